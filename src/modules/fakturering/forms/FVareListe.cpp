@@ -24,6 +24,7 @@
 #include "controls/ThreadFetchGridController.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -35,6 +36,8 @@
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/controlclasses/VareGridController.h"
 #include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -184,7 +187,7 @@ void TfrmVareListe::OpretMenuer()
                           .Caption(QStringLiteral("Vis kontokort"))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
-                          .Aktiv([] { return false; });
+                          .Kald([this] { VisKontokort(); });
     Handling(this, "mniVaerktoejslinie")
         .Caption(QString::fromUtf8("&Værktøjslinie"))
         .Menu(vis)
@@ -652,6 +655,34 @@ void TfrmVareListe::VaelgKontoIGrid()
     grVareListe->SetRowModified();
     grVareListe->GotoCell(GridKolonne(KolKonto), grVareListe->Row());
     grVareListe->RedrawCurrentRow();
+}
+
+void TfrmVareListe::VisKontokort()
+{
+    TVareStateCO *vare = AktuelVare();
+    TPeriodeStateCO *periode = nullptr;
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([&periode, konto] {
+        TKOVForretningsKlasse::Free(periode);
+        TKOVForretningsKlasse::Free(konto);
+    });
+    if (vare) {
+        const auto foreslaaet = KaldOgVisFejl(fmErrorPanel, [&] {
+            return MedGenforsoeg([&] {
+                return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+                    vare->ajourDato(), SysNrForVareListe());
+            });
+        });
+        if (!foreslaaet)
+            return;
+        periode = *foreslaaet;
+        if (vare->kontoGrund() > 0) {
+            konto->SetkontoGrundkonto(vare->kontoGrund());
+            konto->SetkontoSpecifikation(vare->kontoSpec());
+            konto->kontonummer()->SetAsInteger(vare->kontoGrund() * 100 + vare->kontoSpec());
+        }
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
 void TfrmVareListe::UdlaesExcel()

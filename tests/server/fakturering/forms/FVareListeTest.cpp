@@ -298,6 +298,46 @@ TEST_F(FVareListeTest, ExportWaitsForFindAndCoversEveryItemFound)
     EXPECT_TRUE(linier[1].contains(QStringLiteral("Halm, bigballer"))) << linier[1].toStdString();
 }
 
+// "N&y vare" twice adds one row; a delete of a new row and two saved ones asks once, drops the new row
+// without the server and deletes the saved ones.
+TEST_F(FVareListeTest, NewRowOnceAndDeleteOfNewAndSavedRows)
+{
+    AabnListe();
+    TQ27Grid *grid = FListe->grVareListe;
+    const int foer = grid->GetObjectList()->Count();
+    GaaTil(QStringLiteral("51"));
+    FListe->mniNyVare->trigger();
+    FListe->mniNyVare->trigger();
+    EXPECT_EQ(grid->GetObjectList()->Count(), foer + 1);
+    for (const char *nr : {"50", "51"}) {
+        TVareStateCO *vare = Vare(grid, QLatin1String(nr));
+        ASSERT_NE(vare, nullptr);
+        vare->Setchecked(true);
+    }
+    FListe->AktuelVare()->Setchecked(true);
+    FSvar = KOVMessageBox::IDYES;
+    FListe->mniSletVare->trigger();
+    EXPECT_EQ(FSpurgt.size(), 1);
+    EXPECT_FALSE(FListe->fmErrorPanel->HarFejl());
+    EXPECT_EQ(grid->GetObjectList()->Count(), foer - 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr IN ('50', '51')"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90'"), 1);
+}
+
+TEST_F(FVareListeTest, AccountCardOpensOnTheItemsAccount)
+{
+    AabnListe();
+    GaaTil(QStringLiteral("20"));
+    QString titel;
+    VedDialog<QDialog>(FListe.get(), [&](QDialog *Dialog) {
+        titel = Dialog->windowTitle();
+        Dialog->reject();
+    });
+    FListe->mniVisKontokort->trigger();
+    EXPECT_TRUE(titel.contains(QStringLiteral("Kontokort"))) << titel.toStdString();
+    EXPECT_FALSE(FListe->fmErrorPanel->HarFejl());
+}
+
 class RetKontoTest : public FVareListeTest
 {
 protected:
