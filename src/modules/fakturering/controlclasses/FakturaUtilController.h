@@ -3,9 +3,13 @@
 // Small helpers of the invoicing screens around the invoicing facade. So far the look-up of one
 // customer of the current property by its number, which the customer import also uses.
 
+#include <QString>
 #include <QtGlobal>
 
+class TKOVObjectList;
+
 class TKundeStateCO;
+class TVareStateCO;
 
 class TFakturaUtilController
 {
@@ -14,4 +18,13 @@ public:
     // default customer), with one reference for the caller, who frees it; null when there is none. The
     // call is made once more after EReconnected; other failures reach the caller.
     static TKundeStateCO *HentKunde(bool SkipDefault, qint64 KundeNr);
+    // The current property's surcharge item (the setting "FAKTURA_TILLAEG_VARENR"): the item of exactly that
+    // number, else the first the search gives, with one reference for the caller; null when none is set or
+    // found.
+    static TVareStateCO *HentTillaegVare();
+    // Makes Vare the current property's surcharge item.
+    static void GemTillaegVare(TVareStateCO *Vare);
+    // The current property's items whose number begins with VareNr; with more than one, those of exactly that
+    // number. A new list of references.
+    static TKOVObjectList *FindVarer(const QString &VareNr);
 };

@@ -10,6 +10,7 @@
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
@@ -37,6 +38,7 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmVareListe>(90, 90);
     RegistrerForm<TfrmRetKonto>(-1, -1);
+    RegistrerForm<TfrmVaelgTillaegVare>(90, 90);
     RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
     RegistrerForm<TfrmIndbetalMaade>(90, 90);
 }
