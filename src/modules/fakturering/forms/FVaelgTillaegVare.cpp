@@ -36,16 +36,17 @@ TfrmVaelgTillaegVare::TfrmVaelgTillaegVare(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmVaelgTillaegVare"));
     setWindowTitle(QString::fromUtf8("Vælg tillæg vare"));
-    Build(this, Column({
-                    Form({
-                        Field("&Vare nr.", Q27_CONTROL(edVareNr).MinimumWidth(120)),
-                        Field("V&are navn", Q27_CONTROL(edVareNavn).MinimumWidth(260)),
-                    }),
-                    Row({Stretch(), Q27_CONTROL(btnOk).Caption("&OK").Default(),
-                        Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
-                        Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-                    Q27_CONTROL(fmErrorPanel),
-                }));
+    Build(this,
+        Column({
+            Form({
+                Field("&Vare nr.", Q27_CONTROL(edVareNr).MinimumWidth(120)),
+                Field("V&are navn", Q27_CONTROL(edVareNavn).MinimumWidth(260)),
+            }),
+            Row({Stretch(), Q27_CONTROL(btnOk).Caption("&OK").Default(),
+                Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
+                Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
+            Q27_CONTROL(fmErrorPanel),
+        }));
     edVareNavn->setReadOnly(true);
     FarvTillaegFelt(edVareNr, QColor(0xD2, 0xE1, 0xF6));
     FarvTillaegFelt(edVareNavn, kIkkeRedigerbar);

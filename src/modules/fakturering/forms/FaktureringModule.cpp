@@ -10,6 +10,8 @@
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FStartNyNummerering.h"
+#include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/main/EjetObjektListe.h"
@@ -38,6 +40,8 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmVareListe>(90, 90);
     RegistrerForm<TfrmRetKonto>(-1, -1);
+    RegistrerForm<TfrmStartNyNummerering>(-1, -1);
+    RegistrerForm<TfrmStdCheckboxDialog>(-1, -1);
     RegistrerForm<TfrmVaelgTillaegVare>(90, 90);
     RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
     RegistrerForm<TfrmIndbetalMaade>(90, 90);
