@@ -3,17 +3,20 @@
 #include <QByteArray>
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVClass.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -37,7 +40,9 @@ void RegisterFaktureringModule()
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
     });
+    RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
+    RegistrerForm<TfrmLeveringsAdresse>(90, 90);
     RegistrerForm<TfrmVareListe>(90, 90);
     RegistrerForm<TfrmRetKonto>(-1, -1);
     RegistrerForm<TfrmStartNyNummerering>(-1, -1);
