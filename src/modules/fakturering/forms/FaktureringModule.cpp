@@ -16,6 +16,7 @@
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
@@ -43,6 +44,7 @@ void RegisterFaktureringModule()
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmLeveringsAdresse>(90, 90);
+    RegistrerForm<TfrmVisOrdrer>(90, 90);
     RegistrerForm<TfrmVareListe>(90, 90);
     RegistrerForm<TfrmRetKonto>(-1, -1);
     RegistrerForm<TfrmStartNyNummerering>(-1, -1);
