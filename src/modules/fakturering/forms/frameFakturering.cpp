@@ -11,6 +11,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/co/KladdeStateCO.h"
 #include "interfaces/fakturering/co/OrdreStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -59,6 +60,80 @@ void TfmFakturering::SetkundeNr(qint64 Value)
     FForaeldet = true;
     if (FShowing)
         Opdater(true);
+}
+
+TfmFakturaKladder::TfmFakturaKladder(QWidget *Parent)
+    : TfmFakturering(Parent)
+{
+    setObjectName(QStringLiteral("fmFakturaKladder"));
+    pmKladder = new QMenu(this);
+    pmKladder->setObjectName(QStringLiteral("pmKladder"));
+    pmiVisblanket
+        = Handling(this, "pmiVisblanket").Caption(QStringLiteral("Vis &blanket")).Menu(pmKladder).Kald([this] {
+              VisBlanket();
+          });
+    Build(this, Column({Q27_CONTROL(grFakturaKladder).Help(GridHelpContext).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocKladder).Class<TKladdeStateCO>()});
+    static const TQ27Kolonne kolonner[] = {
+        {"Faktura dato", "", "fakturaDato", tyDate, 74},
+        {"Type", "", "blanketType", tyString, 80, 20},
+        {"Momspligtig ialt", "", "momsPligtigIalt", tyNumeric, 100, 15, 12, 2, taRightJustify, false, true, true},
+        {"Ej momspligtig ialt", "", "ejMomsPligtigIalt", tyNumeric, 100, 15, 12, 2, taRightJustify, false, true, true},
+        {"Rabat ialt", "", "rabatIalt", tyNumeric, 90, 15, 12, 2, taRightJustify, false, true, true},
+        {"Moms ialt", "", "momsIalt", tyNumeric, 90, 15, 12, 2, taRightJustify, false, true, true},
+        {"Pris ialt m. moms", "", "prisIaltIncloms", tyNumeric, 100, 15, 12, 2, taRightJustify, false, true, true},
+        {"Ajour. dato", "", "ajourDato", tyDate, 74},
+        {"Ajour. Ini.", "", "ajourIni", tyString, 60, 6},
+    };
+    TilfoejKolonner(grFakturaKladder, kolonner);
+    grFakturaKladder->Loaded();
+    grFakturaKladder->BrugSkaermensSkrift();
+    grFakturaKladder->SetKOVLookupObjectController(pocKladder);
+    grFakturaKladder->SetKOVEditable(false);
+    grFakturaKladder->SetKOVMaintainEmptyLine(false);
+    grFakturaKladder->SetPopupMenu(pmKladder);
+    grFakturaKladder->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = false; });
+    grFakturaKladder->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
+}
+
+TfmFakturaKladder::~TfmFakturaKladder()
+{
+    grFakturaKladder->ClearList();
+}
+
+void TfmFakturaKladder::Indlaes()
+{
+    if (!FForaeldet)
+        return;
+    const TTimeglas timeglas;
+    grFakturaKladder->ClearList();
+    if (FKundeNr > 0) {
+        TKOVObjectList *kladder = nullptr;
+        const auto frigiv = qScopeGuard([&kladder] { FreeAndNilObjectList(kladder); });
+        TfrmQ27::KaldOgVisFejl(FFejlPanel, [&] {
+            kladder = MedGenforsoeg([&] {
+                return SystemKlasse()->faktureringFacade()->listKladder(
+                    SystemKlasse()->aktueltMedlemSystemNummer(), FKundeNr);
+            });
+        });
+        if (kladder)
+            grFakturaKladder->ShowList(kladder);
+    }
+    grFakturaKladder->viewport()->update();
+    FForaeldet = false;
+}
+
+bool TfmFakturaKladder::KanViseBlanket() const
+{
+    return grFakturaKladder->hasFocus() && grFakturaKladder->GetObjectList()->Count() > 0
+        && pocKladder->CurrentObject();
+}
+
+void TfmFakturaKladder::VisBlanket()
+{
+    if (TKOVForretningsKlasse *kladde = pocKladder->CurrentObject(); kladde && FOnOverfoerBlanket)
+        FOnOverfoerBlanket(kladde->ObjectID());
 }
 
 TfmFakturaOrdrer::TfmFakturaOrdrer(QWidget *Parent)

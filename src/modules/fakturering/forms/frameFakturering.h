@@ -1,8 +1,8 @@
 #pragma once
 
-// Declares TfmFakturering and TfmFakturaOrdrer: the invoicing frames that list a customer's unfinished work,
-// read only when the frame shows and its customer has changed; the orders frame, which collects locked
-// orders into a draft.
+// Declares TfmFakturering, TfmFakturaKladder and TfmFakturaOrdrer: the invoicing frames that list a
+// customer's unfinished work, read only when the frame shows and its customer has changed: the drafts, and
+// the orders, which the orders frame collects into a draft.
 
 #include <functional>
 
@@ -49,6 +49,27 @@ protected:
     bool FForaeldet = false;
     bool FShowing = false;
     qint64 FKundeNr = IngenKunde;
+};
+
+class TfmFakturaKladder : public TfmFakturering
+{
+    Q_OBJECT
+
+public:
+    static constexpr int GridHelpContext = 7060140;
+
+    explicit TfmFakturaKladder(QWidget *Parent = nullptr);
+    ~TfmFakturaKladder() override;
+
+    void Indlaes() override;
+    // Hands the current draft's id to the screen, which opens it.
+    void VisBlanket();
+    bool KanViseBlanket() const;
+
+    TQ27Grid *grFakturaKladder = nullptr;
+    TKOVObjectController *pocKladder = nullptr;
+    QMenu *pmKladder = nullptr;
+    QAction *pmiVisblanket = nullptr;
 };
 
 class TfmFakturaOrdrer : public TfmFakturering

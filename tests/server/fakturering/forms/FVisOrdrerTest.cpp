@@ -124,5 +124,24 @@ TEST_F(FVisOrdrerTest, CollectedOrderLinesGoIntoTheDraft)
     EXPECT_EQ(KladdensLinier(), foer + 1) << "the order's line of spring barley";
 }
 
+// The drafts frame reads a customer's drafts once it shows, none for no customer, and hands a draft's id on.
+TEST_F(FVisOrdrerTest, DraftsFrameListsTheCustomersDraftsWhenShown)
+{
+    TfmFakturaKladder frame;
+    TfmErrorPanel panel;
+    frame.SaetFejlPanel(&panel);
+    frame.SetkundeNr(5);
+    EXPECT_EQ(frame.grFakturaKladder->GetObjectList()->Count(), 0) << "nothing is read while hidden";
+    frame.Setshowing(true);
+    ASSERT_EQ(frame.grFakturaKladder->GetObjectList()->Count(), 1) << "the riding club's draft of straw";
+    QString aabnet;
+    frame.SetOnOverfoerBlanket([&](const QString &Id) { aabnet = Id; });
+    frame.grFakturaKladder->GotoCell(0, frame.grFakturaKladder->FixedRows());
+    frame.VisBlanket();
+    EXPECT_EQ(aabnet, frame.grFakturaKladder->GetObjectList()->Objects(0)->ObjectID());
+    frame.SetkundeNr(0);
+    EXPECT_EQ(frame.grFakturaKladder->GetObjectList()->Count(), 0);
+}
+
 } // namespace FVisOrdrerTest
 } // namespace StandinTest
