@@ -324,6 +324,21 @@ TEST_F(FVareListeTest, NewRowOnceAndDeleteOfNewAndSavedRows)
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90'"), 1);
 }
 
+TEST_F(FVareListeTest, ReadOnlyUserSearchesButEditsAndTransfersNothing)
+{
+    FSystem->SetreadAdgang(true);
+    AabnListe();
+    TQ27Grid *grid = FListe->grVareListe;
+    EXPECT_EQ(grid->GetObjectList()->Count(), 10) << "the list is read";
+    for (int kolonne : {int(TfrmVareListe::KolOverfoer), int(TfrmVareListe::KolVaelg), int(TfrmVareListe::KolNavn)})
+        EXPECT_FALSE(grid->FieldEditAllowed(kolonne, 0)) << kolonne;
+    FListe->UpdateControlStates();
+    EXPECT_FALSE(FListe->btnOverfoer->isEnabled());
+    EXPECT_FALSE(FListe->mniNyVare->isEnabled());
+    EXPECT_FALSE(FListe->mniSletVare->isEnabled());
+    FSystem->SetreadAdgang(false);
+}
+
 TEST_F(FVareListeTest, AccountCardOpensOnTheItemsAccount)
 {
     AabnListe();
