@@ -1030,7 +1030,8 @@ KontoState DemoKonto(int KontoNummer, const QString &Tekst)
         const QChar moms = QLatin1Char(grund < 2000 ? 'U' : 'I');
         k->setKodeMomsiu(moms);
         k->setAabningskodeMoms(QLatin1Char('L'));
-        k->setAabningskodeEksternOmsaetning(QLatin1Char('L'));
+        // Open for invoicing: the items' accounts are checked for this code.
+        k->setAabningskodeEksternOmsaetning(QChar(u'\u00C5'));
     }
     for (const TDemoProdGren &p : kDemoProdGrene) {
         if (p.KontoNummer == KontoNummer)

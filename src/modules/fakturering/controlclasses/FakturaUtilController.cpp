@@ -11,6 +11,8 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/fakturering/businessclasses/VareSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerKald.h"
@@ -88,4 +90,58 @@ void TFakturaUtilController::setValueForAllObjectsInList(
     } catch (...) {
         throw Exception(QStringLiteral("TFakturaUtilController.setValueForAllObjectsInList: Uventet fejl"));
     }
+}
+
+namespace {
+
+const QString kTillaegVareNr = QStringLiteral("FAKTURA_TILLAEG_VARENR");
+
+} // namespace
+
+TKOVObjectList *TFakturaUtilController::FindVarer(const QString &VareNr)
+{
+    TSystemKlasse &system = FacadeCalls::System();
+    const int sysNr = FacadeCalls::MedlemSystemNummer();
+    TKOVObjectList *varer = MedGenforsoeg([&] {
+        TVareSoegeParamStateCO *soeg = CreateNew<TVareSoegeParamStateCO>();
+        const auto frigiv = qScopeGuard([soeg] { soeg->Free(); });
+        soeg->SetsysNr(sysNr);
+        soeg->SetvareNr(VareNr);
+        return system.faktureringFacade()->listVarer(soeg);
+    });
+    if (varer && varer->Count() > 1)
+        for (int i = varer->Count() - 1; i >= 0; --i) {
+            auto *vare = static_cast<TVareStateCO *>(varer->Objects(i));
+            if (vare->vareNr() != VareNr) {
+                varer->Delete(i);
+                TKOVForretningsKlasse::Free(vare);
+            }
+        }
+    return varer;
+}
+
+TVareStateCO *TFakturaUtilController::HentTillaegVare()
+{
+    QString vareNr;
+    MedGenforsoeg([&] {
+        FacadeCalls::System().stamoplysningerFacade()->readStringConfig(
+            FacadeCalls::MedlemSystemNummer(), kTillaegVareNr, vareNr);
+    });
+    if (vareNr.trimmed().isEmpty())
+        return nullptr;
+    TKOVObjectList *varer = FindVarer(vareNr.trimmed());
+    const auto frigiv = qScopeGuard([&varer] { FreeAndNilObjectList(varer); });
+    if (!varer || varer->Count() == 0)
+        return nullptr;
+    auto *vare = static_cast<TVareStateCO *>(varer->Objects(0));
+    vare->IncRefCount();
+    return vare;
+}
+
+void TFakturaUtilController::GemTillaegVare(TVareStateCO *Vare)
+{
+    MedGenforsoeg([&] {
+        FacadeCalls::System().stamoplysningerFacade()->writeStringConfig(
+            FacadeCalls::MedlemSystemNummer(), kTillaegVareNr, Vare->vareNr());
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Small helpers of the invoicing screens around the invoicing facade. So far the look-up of one
-// customer of the current property by its number, which the customer import also uses.
+// Small helpers of the invoicing screens around the invoicing facade: the look-up of one customer of the
+// current property by its number (which the customer import also uses), of its payment terms and methods and
+// of its items.
 
 #include <QString>
 #include <QVariant>
@@ -11,6 +12,7 @@ class TBetalBetingStateCO;
 class TIndbetalMaadeStateCO;
 class TKOVObjectList;
 class TKundeStateCO;
+class TVareStateCO;
 
 class TFakturaUtilController
 {
@@ -25,4 +27,13 @@ public:
     static TIndbetalMaadeStateCO *HentIndbetalMaade(const QString &Id);
     // Sets the property of every object of the list by name.
     static void setValueForAllObjectsInList(TKOVObjectList *Liste, const QString &Egenskab, const QVariant &Vaerdi);
+    // The current property's surcharge item (the setting "FAKTURA_TILLAEG_VARENR"): the item of exactly that
+    // number, else the first the search gives, with one reference for the caller; null when none is set or
+    // found.
+    static TVareStateCO *HentTillaegVare();
+    // Makes Vare the current property's surcharge item.
+    static void GemTillaegVare(TVareStateCO *Vare);
+    // The current property's items whose number begins with VareNr; with more than one, those of exactly that
+    // number. A new list of references.
+    static TKOVObjectList *FindVarer(const QString &VareNr);
 };

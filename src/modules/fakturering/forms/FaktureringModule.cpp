@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVClass.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
@@ -12,6 +13,14 @@
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
+#include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FStartNyNummerering.h"
+#include "modules/fakturering/forms/FStdCheckboxDialog.h"
+#include "modules/fakturering/forms/FVaelgTillaegVare.h"
+#include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisOrdrer.h"
+#include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -35,8 +44,16 @@ void RegisterFaktureringModule()
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
     });
+    RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
+    RegistrerForm<TfrmLeveringsAdresse>(90, 90);
+    RegistrerForm<TfrmVisOrdrer>(90, 90);
+    RegistrerForm<TfrmVareListe>(90, 90);
+    RegistrerForm<TfrmRetKonto>(-1, -1);
+    RegistrerForm<TfrmStartNyNummerering>(-1, -1);
+    RegistrerForm<TfrmStdCheckboxDialog>(-1, -1);
+    RegistrerForm<TfrmVaelgTillaegVare>(90, 90);
     RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
     RegistrerForm<TfrmIndbetalMaade>(90, 90);
     RegistrerForm<TfrmKundeListe>(90, 90);
