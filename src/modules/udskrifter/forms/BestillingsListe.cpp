@@ -16,6 +16,8 @@
 #include "controls/Q27StandardMenuer.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -41,6 +43,31 @@ TKOVObjectList *LaesBestillingsmodulListe(
         TfrmQ27::VisFejl(Panel, fejl.get());
     }
     return liste;
+}
+
+bool BekraeftBestillingsAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid)
+{
+    for (int i = 0; i < Advarsler->Count(); ++i) {
+        TKOVError *advarsel = Advarsler->GetError(i);
+        SystemKlasse()->GetErrorText(advarsel);
+        if (Grid) {
+            for (TObject *o : *Grid->GetObjectList()) {
+                auto *raekke = static_cast<TKOVForretningsKlasse *>(o);
+                if (raekke->ObjectID() >= advarsel->ErrObjectID()) {
+                    Grid->GotoCell(Grid->Col(), Grid->RowOfObject(raekke));
+                    break;
+                }
+            }
+        }
+        QString tekst = advarsel->Text();
+        tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+        advarsel->SetText(tekst);
+        advarsel->SetStyle(TKOVError::QuestionStyle);
+        advarsel->SetTitle(QString::fromUtf8("Bekræft"));
+        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDYES)
+            return false;
+    }
+    return true;
 }
 
 void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato)
