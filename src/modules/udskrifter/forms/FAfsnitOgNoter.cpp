@@ -44,6 +44,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
+#include "modules/opgoerelse/forms/preview/LandmandsBestilling.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
@@ -516,43 +517,7 @@ bool TfrmAfsnitOgNoter::KontrollerBestillingsnr()
         edBestillingsnr->setFocus();
         return false;
     }
-    TSystemKlasse *system = SystemKlasse();
-    const int brugertype = system ? system->aktuelBrugertype() : 0;
-    if (brugertype <= 30)
-        return true;
-    if (tekst.isEmpty()) {
-        VisKode(UdfyldBestilling);
-        edBestillingsnr->setFocus();
-        return false;
-    }
-    TKOVObjectList *liste = nullptr;
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                liste = MedGenforsoeg(
-                    [&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
-            },
-            {.Ryd = true}))
-        return false;
-    bool bestilling = false;
-    bool udgave = false;
-    for (int i = 0; liste && i < liste->Count(); ++i) {
-        const auto *l = static_cast<const TLandmandsUdskriftStateCO *>(liste->Objects(i));
-        if (l->bestillingsNr() != nr)
-            continue;
-        bestilling = true;
-        udgave = udgave || l->udgave() == TypetUdgave();
-    }
-    if (!bestilling) {
-        VisKode(LandmandBestilling, {tekst, QString::number(brugertype)});
-        return false;
-    }
-    if (!udgave) {
-        VisKode(LandmandUdgave, {tekst, QString(TypetUdgave()), QString::number(brugertype)});
-        return false;
-    }
-    return true;
+    return LandmandMaaBestille(fmErrorPanel, edBestillingsnr, QString(TypetUdgave()));
 }
 
 bool TfrmAfsnitOgNoter::HentUdskriftNavn()
