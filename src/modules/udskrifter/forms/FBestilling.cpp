@@ -310,14 +310,6 @@ void TfrmBestilling::OpretMenu()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](const char *Navn, const QString &Titel, int Gruppe) {
-        auto *m = new QMenu(Titel, mmMain);
-        m->setObjectName(QLatin1String(Navn));
-        m->menuAction()->setObjectName(QLatin1String(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mmMain->addMenu(m);
-        return m;
-    };
     const auto undermenu = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Titel) {
         QMenu *under = Menu->addMenu(Titel);
         under->setObjectName(QLatin1String(Navn));
@@ -325,7 +317,7 @@ void TfrmBestilling::OpretMenu()
         Punkt->setObjectName(QLatin1String(Navn));
         return under;
     };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"), 1);
     mniSletlinie = Handling(this, "mniSletlinie")
                        .Caption(QString::fromUtf8("Slet linie"))
                        .Shortcut(Qt::CTRL | Qt::Key_Delete)
@@ -341,7 +333,7 @@ void TfrmBestilling::OpretMenu()
                      .IFormen()
                      .Kald([this] { Fortryd(); });
 
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniViskontokort = Handling(this, "mniViskontokort")
                           .Caption(QString::fromUtf8("Vis &kontokort..."))
                           .Shortcut(Qt::Key_F12)
@@ -377,7 +369,7 @@ void TfrmBestilling::OpretMenu()
         = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis).Checkable();
     mniVaerktoejslinie->setChecked(true);
 
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniStartbestilling = Handling(this, "mniStartbestilling")
                              .Caption(QString::fromUtf8("Start &bestilling"))
                              .Shortcut(Qt::CTRL | Qt::Key_B)
