@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
@@ -265,27 +264,12 @@ void TfrmVisUdskrift::OpretMenuer()
     mniFind = Handling(this, "mniFind").Caption(QStringLiteral("Find")).Menu(vis).Kald([this] { btFindClick(); });
     mniZoom = Handling(this, "mniZoom").Caption(QStringLiteral("Zoom")).Menu(vis).Kald([this] { cmbZoom->setFocus(); });
     vis->addSeparator();
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort..."))
-                          .Shortcut(Qt::Key_F12)
-                          .Menu(vis)
-                          .Kald([this] { mniViskontokortClick(); });
-    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
-                               .Caption(QStringLiteral("Vis &resultat produktionsgrene"))
-                               .Menu(vis)
-                               .Kald([this] { mniProdgreneResultatClick(); });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(Qt::CTRL | Qt::Key_Return)
-                          .Menu(vis)
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-    mniMomstilsvar = Handling(this, "mniMomstilsvar")
-                         .Caption(QStringLiteral("Momstilsvar (&x)"))
-                         .Shortcut(Qt::CTRL | Qt::Key_X)
-                         .Menu(vis)
-                         .Kald([this] { mniMomstilsvarClick(); });
     const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
         this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"));
+    mniViskontokort = punkter.Viskontokort;
+    mniProdgreneResultat = punkter.ProdgreneResultat;
+    mniRegnemaskine = punkter.Regnemaskine;
+    mniMomstilsvar = punkter.Momstilsvar;
     mniNotater = punkter.Notater;
     mniKontrolleroversigt = punkter.Kontrolleroversigt;
     mniKonto = punkter.Konto;
@@ -584,23 +568,6 @@ void TfrmVisUdskrift::mniUdskrifteroversigtClick()
     const int id = valg(this, FAktuelId);
     FAktuelId = id;
     VisUdskrift(id);
-}
-
-void TfrmVisUdskrift::mniViskontokortClick()
-{
-    UdskriftVindueKommandoer::VisKontokort(this);
-}
-
-void TfrmVisUdskrift::mniProdgreneResultatClick()
-{
-    if (mniProdgreneResultat->isEnabled())
-        TModulDialoger::VisProdgreneResultat(this);
-}
-
-void TfrmVisUdskrift::mniMomstilsvarClick()
-{
-    if (mniMomstilsvar->isEnabled())
-        TModulDialoger::VisMomsOpgoerelse(this);
 }
 
 void TfrmVisUdskrift::Udskriftsgenerator1Click()

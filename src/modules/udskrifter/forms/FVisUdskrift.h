@@ -65,13 +65,8 @@ public:
     void mniGemSomPdfClick();
     void mniUdskrifteroversigtClick();
     void cmbZoomChange();
-    // The account card of a new, empty account over the task period.
-    void mniViskontokortClick();
     void Udskriftsgenerator1Click();
     void Udskriftsmetadata1Click();
-    // The statement work's other screens; those that need the property open only while one is chosen.
-    void mniProdgreneResultatClick();
-    void mniMomstilsvarClick();
 
     int AktuelId() const { return FAktuelId; }
     const TReport &Rapport() const { return *FRapport; }

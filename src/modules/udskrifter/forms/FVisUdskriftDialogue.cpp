@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
@@ -91,33 +90,12 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
                                 .Kald([this] { mniUdskrifteroversigtClick(); });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     vis->setProperty("GroupIndex", 2);
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort..."))
-                          .Shortcut(Qt::Key_F12)
-                          .Menu(vis)
-                          .Kald([this] { mniViskontokortClick(); });
-    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
-                               .Caption(QStringLiteral("Vis &resultat produktionsgrene"))
-                               .Menu(vis)
-                               .Kald([this] {
-                                   if (mniProdgreneResultat->isEnabled())
-                                       TModulDialoger::VisProdgreneResultat(this);
-                               });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(Qt::CTRL | Qt::Key_Return)
-                          .Menu(vis)
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-    mniMomstilsvar = Handling(this, "mniMomstilsvar")
-                         .Caption(QStringLiteral("Momstilsvar (&x)"))
-                         .Shortcut(Qt::CTRL | Qt::Key_X)
-                         .Menu(vis)
-                         .Kald([this] {
-                             if (mniMomstilsvar->isEnabled())
-                                 TModulDialoger::VisMomsOpgoerelse(this);
-                         });
     const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
         this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; }, QString());
+    mniViskontokort = punkter.Viskontokort;
+    mniProdgreneResultat = punkter.ProdgreneResultat;
+    mniRegnemaskine = punkter.Regnemaskine;
+    mniMomstilsvar = punkter.Momstilsvar;
     mniNotater = punkter.Notater;
     mniKontrolleroversigt = punkter.Kontrolleroversigt;
     mniKonto = punkter.Konto;
@@ -145,11 +123,6 @@ void TfrmVisUdskriftDialogue::mniUdskrifteroversigtClick()
     // A document chosen there is shown here.
     if (FId != foer && FId != QLatin1String("-1"))
         fmVisUdskriftDialogue->AabnDokument(FId, nullptr);
-}
-
-void TfrmVisUdskriftDialogue::mniViskontokortClick()
-{
-    UdskriftVindueKommandoer::VisKontokort(this);
 }
 
 void TfrmVisUdskriftDialogue::UpdateControlStates()

@@ -27,7 +27,6 @@ public:
 
     // The overview of the produced documents; the id chosen there is kept.
     void mniUdskrifteroversigtClick();
-    void mniViskontokortClick();
 
     QString Id() const { return FId; }
     void UpdateControlStates() override;

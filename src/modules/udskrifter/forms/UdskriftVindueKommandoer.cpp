@@ -5,7 +5,9 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
@@ -66,7 +68,7 @@ void VaelgSted(QWidget *Owner)
 }
 
 TVisPunkter OpretVisPunkter(
-    QWidget *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren)
+    TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren)
 {
     // Run by its item only while the item is enabled, also when a button triggers it.
     const auto punkt = [Vindue, Vis](
@@ -79,6 +81,32 @@ TVisPunkter OpretVisPunkter(
         return a;
     };
     TVisPunkter punkter;
+    punkter.Viskontokort = Handling(Vindue, "mniViskontokort")
+                               .Caption(QStringLiteral("Vis &kontokort..."))
+                               .Shortcut(Qt::Key_F12)
+                               .Menu(Vis)
+                               .Kald([Vindue] { VisKontokort(Vindue); });
+    punkter.ProdgreneResultat
+        = Handling(Vindue, "mniProdgreneResultat").Caption(QStringLiteral("Vis &resultat produktionsgrene")).Menu(Vis);
+    QAction *resultat = punkter.ProdgreneResultat;
+    QObject::connect(resultat, &QAction::triggered, resultat, [Vindue, resultat] {
+        if (resultat->isEnabled())
+            TModulDialoger::VisProdgreneResultat(Vindue);
+    });
+    punkter.Regnemaskine = Handling(Vindue, "mniRegnemaskine")
+                               .Caption(QStringLiteral("Re&gnemaskine..."))
+                               .Shortcut(Qt::CTRL | Qt::Key_Return)
+                               .Menu(Vis)
+                               .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    punkter.Momstilsvar = Handling(Vindue, "mniMomstilsvar")
+                              .Caption(QStringLiteral("Momstilsvar (&x)"))
+                              .Shortcut(Qt::CTRL | Qt::Key_X)
+                              .Menu(Vis);
+    QAction *moms = punkter.Momstilsvar;
+    QObject::connect(moms, &QAction::triggered, moms, [Vindue, moms] {
+        if (moms->isEnabled())
+            TModulDialoger::VisMomsOpgoerelse(Vindue);
+    });
     punkter.Notater = punkt("mniNotater", "Notater oversigt...", Qt::Key_N,
         [Vindue, Panel = std::move(Panel)] { VisNotater(Vindue, Panel()); });
     punkter.Kontrolleroversigt = punkt(

@@ -11,6 +11,7 @@ class QMenu;
 class QString;
 class QWidget;
 class TfmErrorPanel;
+class TfrmQ27;
 
 namespace UdskriftVindueKommandoer {
 
@@ -23,11 +24,16 @@ void VaelgKonto();
 void VaelgProduktionsgren(const QString &Gren);
 void VaelgSted(QWidget *Owner);
 
-// The items of "&Vis" both windows show, at the end of Vis, each running its command only while enabled:
-// the notes (errors to the panel Panel answers), the controls' overview, the chart, the production branches
-// from Produktionsgren and the sites.
+// The items of "&Vis" both windows show, at the end of Vis: the account card (F12), the production branches'
+// result and the VAT statement (Ctrl+X), each of these two only while its item is enabled, the calculator
+// (Ctrl+Return); then, each running its command only while enabled, the notes (errors to the panel Panel
+// answers), the controls' overview, the chart, the production branches from Produktionsgren and the sites.
 struct TVisPunkter
 {
+    QAction *Viskontokort = nullptr;
+    QAction *ProdgreneResultat = nullptr;
+    QAction *Regnemaskine = nullptr;
+    QAction *Momstilsvar = nullptr;
     QAction *Notater = nullptr;
     QAction *Kontrolleroversigt = nullptr;
     QAction *Konto = nullptr;
@@ -35,6 +41,6 @@ struct TVisPunkter
     QAction *Steder = nullptr;
 };
 TVisPunkter OpretVisPunkter(
-    QWidget *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren);
+    TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren);
 
 } // namespace UdskriftVindueKommandoer
