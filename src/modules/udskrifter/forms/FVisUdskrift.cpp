@@ -264,17 +264,9 @@ void TfrmVisUdskrift::OpretMenuer()
     mniFind = Handling(this, "mniFind").Caption(QStringLiteral("Find")).Menu(vis).Kald([this] { btFindClick(); });
     mniZoom = Handling(this, "mniZoom").Caption(QStringLiteral("Zoom")).Menu(vis).Kald([this] { cmbZoom->setFocus(); });
     vis->addSeparator();
-    const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
-        this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"));
-    mniViskontokort = punkter.Viskontokort;
-    mniProdgreneResultat = punkter.ProdgreneResultat;
-    mniRegnemaskine = punkter.Regnemaskine;
-    mniMomstilsvar = punkter.Momstilsvar;
-    mniNotater = punkter.Notater;
-    mniKontrolleroversigt = punkter.Kontrolleroversigt;
-    mniKonto = punkter.Konto;
-    mniProduktionsgrene = punkter.Produktionsgrene;
-    mniSteder = punkter.Steder;
+    UdskriftVindueKommandoer::OpretVisPunkter(this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"),
+        {mniViskontokort, mniProdgreneResultat, mniRegnemaskine, mniMomstilsvar, mniNotater, mniKontrolleroversigt,
+            mniKonto, mniProduktionsgrene, mniSteder});
     // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
     // window's, whose own "Opsætning" stays.
     auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);

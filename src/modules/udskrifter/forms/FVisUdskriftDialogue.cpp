@@ -90,17 +90,10 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
                                 .Kald([this] { mniUdskrifteroversigtClick(); });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     vis->setProperty("GroupIndex", 2);
-    const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
-        this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; }, QString());
-    mniViskontokort = punkter.Viskontokort;
-    mniProdgreneResultat = punkter.ProdgreneResultat;
-    mniRegnemaskine = punkter.Regnemaskine;
-    mniMomstilsvar = punkter.Momstilsvar;
-    mniNotater = punkter.Notater;
-    mniKontrolleroversigt = punkter.Kontrolleroversigt;
-    mniKonto = punkter.Konto;
-    mniProduktionsgrene = punkter.Produktionsgrene;
-    mniSteder = punkter.Steder;
+    UdskriftVindueKommandoer::OpretVisPunkter(this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; },
+        QString(),
+        {mniViskontokort, mniProdgreneResultat, mniRegnemaskine, mniMomstilsvar, mniNotater, mniKontrolleroversigt,
+            mniKonto, mniProduktionsgrene, mniSteder});
 }
 
 TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)

@@ -67,8 +67,8 @@ void VaelgSted(QWidget *Owner)
     TModulDialoger::VaelgStedKode(Owner, &tom, false, false, QLatin1Char('E'), sted, aendret);
 }
 
-TVisPunkter OpretVisPunkter(
-    TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren)
+void OpretVisPunkter(TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel,
+    const QString &Produktionsgren, const TVisPunkter &Punkter)
 {
     // Run by its item only while the item is enabled, also when a button triggers it.
     const auto punkt = [Vindue, Vis](
@@ -80,42 +80,40 @@ TVisPunkter OpretVisPunkter(
         });
         return a;
     };
-    TVisPunkter punkter;
-    punkter.Viskontokort = Handling(Vindue, "mniViskontokort")
+    Punkter.Viskontokort = Handling(Vindue, "mniViskontokort")
                                .Caption(QStringLiteral("Vis &kontokort..."))
                                .Shortcut(Qt::Key_F12)
                                .Menu(Vis)
                                .Kald([Vindue] { VisKontokort(Vindue); });
-    punkter.ProdgreneResultat
+    Punkter.ProdgreneResultat
         = Handling(Vindue, "mniProdgreneResultat").Caption(QStringLiteral("Vis &resultat produktionsgrene")).Menu(Vis);
-    QAction *resultat = punkter.ProdgreneResultat;
+    QAction *resultat = Punkter.ProdgreneResultat;
     QObject::connect(resultat, &QAction::triggered, resultat, [Vindue, resultat] {
         if (resultat->isEnabled())
             TModulDialoger::VisProdgreneResultat(Vindue);
     });
-    punkter.Regnemaskine = Handling(Vindue, "mniRegnemaskine")
+    Punkter.Regnemaskine = Handling(Vindue, "mniRegnemaskine")
                                .Caption(QStringLiteral("Re&gnemaskine..."))
                                .Shortcut(Qt::CTRL | Qt::Key_Return)
                                .Menu(Vis)
                                .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-    punkter.Momstilsvar = Handling(Vindue, "mniMomstilsvar")
+    Punkter.Momstilsvar = Handling(Vindue, "mniMomstilsvar")
                               .Caption(QStringLiteral("Momstilsvar (&x)"))
                               .Shortcut(Qt::CTRL | Qt::Key_X)
                               .Menu(Vis);
-    QAction *moms = punkter.Momstilsvar;
+    QAction *moms = Punkter.Momstilsvar;
     QObject::connect(moms, &QAction::triggered, moms, [Vindue, moms] {
         if (moms->isEnabled())
             TModulDialoger::VisMomsOpgoerelse(Vindue);
     });
-    punkter.Notater = punkt("mniNotater", "Notater oversigt...", Qt::Key_N,
+    Punkter.Notater = punkt("mniNotater", "Notater oversigt...", Qt::Key_N,
         [Vindue, Panel = std::move(Panel)] { VisNotater(Vindue, Panel()); });
-    punkter.Kontrolleroversigt = punkt(
+    Punkter.Kontrolleroversigt = punkt(
         "mniKontrolleroversigt", "Kontroller oversigt...", Qt::Key_Q, [Vindue] { VisKontrolleroversigt(Vindue); });
-    punkter.Konto = punkt("mniKonto", "&Kontoplan...", Qt::Key_K, [] { VaelgKonto(); });
-    punkter.Produktionsgrene = punkt("mniProduktionsgrene", "&Produktionsgrene...", Qt::Key_G,
+    Punkter.Konto = punkt("mniKonto", "&Kontoplan...", Qt::Key_K, [] { VaelgKonto(); });
+    Punkter.Produktionsgrene = punkt("mniProduktionsgrene", "&Produktionsgrene...", Qt::Key_G,
         [Produktionsgren] { VaelgProduktionsgren(Produktionsgren); });
-    punkter.Steder = punkt("mniSteder", "&Steder...", Qt::Key_S, [Vindue] { VaelgSted(Vindue); });
-    return punkter;
+    Punkter.Steder = punkt("mniSteder", "&Steder...", Qt::Key_S, [Vindue] { VaelgSted(Vindue); });
 }
 
 } // namespace UdskriftVindueKommandoer

@@ -28,19 +28,20 @@ void VaelgSted(QWidget *Owner);
 // result and the VAT statement (Ctrl+X), each of these two only while its item is enabled, the calculator
 // (Ctrl+Return); then, each running its command only while enabled, the notes (errors to the panel Panel
 // answers), the controls' overview, the chart, the production branches from Produktionsgren and the sites.
+// The window's members that receive the items, in this order.
 struct TVisPunkter
 {
-    QAction *Viskontokort = nullptr;
-    QAction *ProdgreneResultat = nullptr;
-    QAction *Regnemaskine = nullptr;
-    QAction *Momstilsvar = nullptr;
-    QAction *Notater = nullptr;
-    QAction *Kontrolleroversigt = nullptr;
-    QAction *Konto = nullptr;
-    QAction *Produktionsgrene = nullptr;
-    QAction *Steder = nullptr;
+    QAction *&Viskontokort;
+    QAction *&ProdgreneResultat;
+    QAction *&Regnemaskine;
+    QAction *&Momstilsvar;
+    QAction *&Notater;
+    QAction *&Kontrolleroversigt;
+    QAction *&Konto;
+    QAction *&Produktionsgrene;
+    QAction *&Steder;
 };
-TVisPunkter OpretVisPunkter(
-    TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren);
+void OpretVisPunkter(TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel,
+    const QString &Produktionsgren, const TVisPunkter &Punkter);
 
 } // namespace UdskriftVindueKommandoer
