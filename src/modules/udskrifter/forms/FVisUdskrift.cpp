@@ -228,10 +228,7 @@ void TfrmVisUdskrift::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->setVisible(false);
-    QAction *punkt = nullptr;
-    // The main window merges a menu in place of its own of the same group, which the menu carries.
-    QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    menu->setProperty("GroupIndex", 0);
+    QMenu *menu = TilfoejGruppeMenu(mmMain, "mniMenu", QStringLiteral("&Menu"), 0);
     mniUdskriv = Handling(this, "mniUdskrivside")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(Qt::CTRL | Qt::Key_P)
@@ -256,8 +253,7 @@ void TfrmVisUdskrift::OpretMenuer()
           });
     TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("Rediger"))->setProperty("GroupIndex", 1);
     mniRediger->setEnabled(false);
-    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    vis->setProperty("GroupIndex", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);

@@ -79,17 +79,13 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->setVisible(false);
-    QAction *punkt = nullptr;
-    // The main window merges a menu in place of its own of the same group, which the menu carries.
-    QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    menu->setProperty("GroupIndex", 0);
+    QMenu *menu = TilfoejGruppeMenu(mmMain, "mniMenu", QStringLiteral("&Menu"), 0);
     mniUdskrifteroversigt = Handling(this, "mniUdskrifteroversigt")
                                 .Caption(QStringLiteral("Udskrifter-&oversigt..."))
                                 .Shortcut(Qt::CTRL | Qt::Key_O)
                                 .Menu(menu)
                                 .Kald([this] { mniUdskrifteroversigtClick(); });
-    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    vis->setProperty("GroupIndex", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     UdskriftVindueKommandoer::OpretVisPunkter(this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; },
         QString(),
         {mniViskontokort, mniProdgreneResultat, mniRegnemaskine, mniMomstilsvar, mniNotater, mniKontrolleroversigt,
