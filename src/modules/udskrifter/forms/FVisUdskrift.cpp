@@ -260,9 +260,8 @@ void TfrmVisUdskrift::OpretMenuer()
     mniFind = Handling(this, "mniFind").Caption(QStringLiteral("Find")).Menu(vis).Kald([this] { btFindClick(); });
     mniZoom = Handling(this, "mniZoom").Caption(QStringLiteral("Zoom")).Menu(vis).Kald([this] { cmbZoom->setFocus(); });
     vis->addSeparator();
-    UdskriftVindueKommandoer::OpretVisPunkter(this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"),
-        {mniViskontokort, mniProdgreneResultat, mniRegnemaskine, mniMomstilsvar, mniNotater, mniKontrolleroversigt,
-            mniKonto, mniProduktionsgrene, mniSteder});
+    UdskriftVindueKommandoer::OpretVisPunkter(
+        this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"), FVisPunkter);
     // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
     // window's, whose own "Opsætning" stays.
     auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);
@@ -371,20 +370,7 @@ void TfrmVisUdskrift::Render(const QStringList &Linier, int FontSizeStep, int Wi
 
 void TfrmVisUdskrift::AktiverEjendomspunkter()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    const bool ejendom = system && system->aktueltMedlem();
-    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
-        Punkt->setEnabled(ejendom && Registreret);
-        if (Knap)
-            Knap->setEnabled(Punkt->isEnabled());
-    };
-    aktiver(mniNotater, btnNotater, TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    aktiver(mniKontrolleroversigt, btnKontrolleroversigt, true);
-    aktiver(mniKonto, btnKonto, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    aktiver(mniProduktionsgrene, btnProduktionsgrene, TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
-    aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
-    aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    UdskriftVindueKommandoer::AktiverVisPunkter(FVisPunkter);
 }
 
 void TfrmVisUdskrift::OpdaterTilstand()

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "controls/Q27Form.h"
+#include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
 
 class QAction;
 class QComboBox;
@@ -135,4 +136,8 @@ private:
     bool FOptaget = false;
     // The page field holds the page in view, not one typed.
     bool FSideFulgt = false;
+    // The "Vis" items and buttons made and enabled with the other document window's.
+    const UdskriftVindueKommandoer::TVisPunkter FVisPunkter{mniViskontokort, mniProdgreneResultat, mniRegnemaskine,
+        mniMomstilsvar, mniNotater, mniKontrolleroversigt, mniKonto, mniProduktionsgrene, mniSteder, btnNotater,
+        btnKontrolleroversigt, btnKonto, btnProduktionsgrene};
 };

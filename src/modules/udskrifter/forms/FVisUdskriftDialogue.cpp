@@ -86,10 +86,8 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
                                 .Menu(menu)
                                 .Kald([this] { mniUdskrifteroversigtClick(); });
     QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
-    UdskriftVindueKommandoer::OpretVisPunkter(this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; },
-        QString(),
-        {mniViskontokort, mniProdgreneResultat, mniRegnemaskine, mniMomstilsvar, mniNotater, mniKontrolleroversigt,
-            mniKonto, mniProduktionsgrene, mniSteder});
+    UdskriftVindueKommandoer::OpretVisPunkter(
+        this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; }, QString(), FVisPunkter);
 }
 
 TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)
@@ -117,20 +115,7 @@ void TfrmVisUdskriftDialogue::mniUdskrifteroversigtClick()
 void TfrmVisUdskriftDialogue::UpdateControlStates()
 {
     TfrmQ27::UpdateControlStates();
-    const TSystemKlasse *system = SystemKlasse();
-    const bool ejendom = system && system->aktueltMedlem();
-    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
-        Punkt->setEnabled(ejendom && Registreret);
-        if (Knap)
-            Knap->setEnabled(Punkt->isEnabled());
-    };
-    aktiver(mniNotater, btnNotater, TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    aktiver(mniKontrolleroversigt, btnKontrolleroversigt, true);
-    aktiver(mniKonto, btnKonto, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    aktiver(mniProduktionsgrene, btnProduktionsgrene, TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
-    aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
-    aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    UdskriftVindueKommandoer::AktiverVisPunkter(FVisPunkter);
     if (TfrmMainForm *hoved = Hovedvindue(); hoved && hoved->AktueltModul() == this)
         hoved->AktiverUdskriv(false);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QString>
 
@@ -114,6 +115,25 @@ void OpretVisPunkter(TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *(
     Punkter.Produktionsgrene = punkt("mniProduktionsgrene", "&Produktionsgrene...", Qt::Key_G,
         [Produktionsgren] { VaelgProduktionsgren(Produktionsgren); });
     Punkter.Steder = punkt("mniSteder", "&Steder...", Qt::Key_S, [Vindue] { VaelgSted(Vindue); });
+}
+
+void AktiverVisPunkter(const TVisPunkter &Punkter)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const bool ejendom = system && system->aktueltMedlem();
+    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
+        Punkt->setEnabled(ejendom && Registreret);
+        if (Knap)
+            Knap->setEnabled(Punkt->isEnabled());
+    };
+    aktiver(Punkter.Notater, Punkter.NotaterKnap, TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    aktiver(Punkter.Kontrolleroversigt, Punkter.KontrolleroversigtKnap, true);
+    aktiver(Punkter.Konto, Punkter.KontoKnap, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    aktiver(Punkter.Produktionsgrene, Punkter.ProduktionsgreneKnap,
+        TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    aktiver(Punkter.Momstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
+    aktiver(Punkter.Steder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    Punkter.ProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
 }
 
 } // namespace UdskriftVindueKommandoer
