@@ -12,11 +12,14 @@
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridFokusController.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27StandardMenuer.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -68,6 +71,22 @@ bool BekraeftBestillingsAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid)
             return false;
     }
     return true;
+}
+
+TQ27GridFokusController *OpretGaaTilBestillingsnummer(
+    QWidget *Dialog, TQ27ObjectNumEdit *Edit, TKOVPersistentObjectController *Poc, TQ27Grid *Grid)
+{
+    Edit->SetKOVCifre(3);
+    Edit->SetKOVThousandSeparator(false);
+    Edit->SetKOVObjectController(Poc);
+    Edit->SetKOVObjectProperty(QStringLiteral("bestillingsNummer"));
+    Edit->SetKOVSearchField(true);
+    auto *gaaTil = new TQ27GridFokusController(Dialog);
+    gaaTil->setObjectName(QStringLiteral("gaaTil"));
+    gaaTil->SetKOVObjectController(Poc);
+    gaaTil->SetKOVGrid(Grid);
+    gaaTil->Loaded();
+    return gaaTil;
 }
 
 void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato)
