@@ -99,3 +99,12 @@ QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QStri
     Punkt->setObjectName(QString::fromLatin1(Navn));
     return menu;
 }
+
+QMenu *TilfoejGruppeMenu(QMenuBar *Bar, const char *Navn, const QString &Caption, int Gruppe)
+{
+    QMenu *menu = Bar->addMenu(Caption);
+    menu->setObjectName(QString::fromLatin1(Navn));
+    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    menu->setProperty("GroupIndex", Gruppe);
+    return menu;
+}

@@ -64,3 +64,7 @@ inline THandling Handling(QWidget *Owner, const char *Navn)
 
 // A menu at the end of Bar, captioned, named Navn through its menu action, which Punkt gets.
 QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QString &Caption);
+
+// A menu at the end of Bar, captioned, the menu and its action named Navn, in the main window's menu group
+// Gruppe: merged into the main window, it takes the place of the main window's menu of that group.
+QMenu *TilfoejGruppeMenu(QMenuBar *Bar, const char *Navn, const QString &Caption, int Gruppe);

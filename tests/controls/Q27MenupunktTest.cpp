@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -128,6 +129,21 @@ TEST(Q27MenupunktTest, ACheckableItemReportsEachChange)
     linie->trigger();
     linie->trigger();
     EXPECT_EQ(skift, (QList<bool>{false, true}));
+}
+
+// The main window merges a screen's menu by its group and finds it and its item by name.
+TEST(Q27MenupunktTest, AGroupMenuIsNamedWithItsActionAndCarriesItsGroupAtTheEndOfTheBar)
+{
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&Menu"));
+    QMenu *vis = TilfoejGruppeMenu(&bar, "mniVis", QString::fromUtf8("&Vis"), 2);
+    ASSERT_EQ(bar.actions().size(), 2);
+    EXPECT_EQ(bar.actions().last(), vis->menuAction());
+    EXPECT_EQ(vis->title(), QStringLiteral("&Vis"));
+    EXPECT_EQ(vis->objectName(), QStringLiteral("mniVis"));
+    EXPECT_EQ(vis->menuAction()->objectName(), QStringLiteral("mniVis"));
+    EXPECT_EQ(vis->property("GroupIndex").toInt(), 2);
+    EXPECT_EQ(vis->parent(), &bar);
 }
 
 } // namespace Q27MenupunktTest

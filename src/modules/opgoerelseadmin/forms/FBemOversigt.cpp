@@ -21,6 +21,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
@@ -331,14 +332,6 @@ void TfrmBemOversigtBase::OpretMenuer()
     mmBemOversigt->hide();
     tbBemOversigt = new QToolBar(this);
     tbBemOversigt->setObjectName(QStringLiteral("tbBemOversigt"));
-    // The group indexes of the main window's menus that these take the place of while the overview is open.
-    const auto menu = [this](const char *Navn, const QString &Caption, int Gruppe) {
-        QMenu *m = mmBemOversigt->addMenu(Caption);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
         Punkt = Menu->addAction(Caption);
@@ -347,17 +340,17 @@ void TfrmBemOversigtBase::OpretMenuer()
         Punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(Punkt);
     };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmBemOversigt, "mniRediger", QStringLiteral("&Rediger"), 1);
     punkt(rediger, mniNy, "mniNy", QString::fromUtf8("Ny bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     punkt(rediger, mniSlet, "mniSlet", QString::fromUtf8("Slet bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     punkt(rediger, mniKopi, "mniKopi", QStringLiteral("Kopi"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    QMenu *vis = TilfoejGruppeMenu(mmBemOversigt, "mniVis", QStringLiteral("&Vis"), 2);
     punkt(vis, mniViskontokort, "mniViskontokort", QStringLiteral("Vis &kontokort..."));
     punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmBemOversigt, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     punkt(funktioner, mniVaelgPlacering, "mniVaelgPlacering", QString::fromUtf8("Vælg placering..."),
         QKeySequence(Qt::Key_F12));
     punkt(funktioner, mniAabenbemrkning, "mniAabenbemrkning", QString::fromUtf8("Åben bemærkning..."),

@@ -251,14 +251,7 @@ void TfrmDatatilknytning::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](const char *Navn, const QString &Caption, int Gruppe) {
-        QMenu *m = mmMain->addMenu(Caption);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
-    QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", QString::fromUtf8("&Redigér"), 1);
     mniNy = Handling(this, "mniNy")
                 .Caption(QStringLiteral("&Ny"))
                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
@@ -277,11 +270,11 @@ void TfrmDatatilknytning::OpretMenuer()
                      .Menu(rediger)
                      .ShortcutContext(Qt::WidgetWithChildrenShortcut)
                      .IFormen();
-    QMenu *vis = menu("mniVis", QStringLiteral("V&is"), 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("V&is"), 2);
     mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniBilledraekkefoelge = Handling(this, "mniBilledraekkefoelgeModul")
                                 .Caption(QString::fromUtf8("Billedrækkefølge"))
                                 .Menu(funktioner)

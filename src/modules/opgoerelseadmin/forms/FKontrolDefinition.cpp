@@ -465,13 +465,6 @@ void TfrmKontrolDefinition::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        QMenu *m = mmMain->addMenu(QString::fromUtf8(Caption));
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
     const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej = {}) {
         QAction *a = Handling(this, Navn).Caption(Utf8Tekst(Caption)).Menu(Menu);
         if (!Genvej.isEmpty()) {
@@ -481,16 +474,16 @@ void TfrmKontrolDefinition::OpretMenuer()
         }
         return a;
     };
-    QMenu *rediger = menu("mniRediger", "&Redigér", 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", QString::fromUtf8("&Redigér"), 1);
     mniNyLinie = punkt(rediger, "mniNyLinie", "N&y linie", QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSletLinie = punkt(rediger, "mniSletLinie", "Slet linie");
     mniFortryd = punkt(rediger, "mniFortryd", "Fortryd");
-    QMenu *vis = menu("mniVis", "&Vis", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniVisSummeringer = punkt(vis, "mniVisSummeringer", "Vis &summeringer");
     mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", "&Værktøjslinie");
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniSlet = punkt(funktioner, "mniSlet", "Slet kontrol");
     mniGem = punkt(funktioner, "mniGem", "Gem kontrol");
     mniKopi = punkt(funktioner, "mniKopi", "Kopi kontrol");

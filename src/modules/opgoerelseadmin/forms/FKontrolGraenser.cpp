@@ -188,14 +188,7 @@ void TfrmKontrolGraenser::OpretMenuer()
 {
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
-    const auto menu = [this](const char *Navn, const QString &Caption, int Gruppe) {
-        QMenu *m = mmMain->addMenu(Caption);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
-    QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", QString::fromUtf8("&Redigér"), 1);
     // The short-cut is the pop-up item's, which the menu item triggers.
     mniNy = Handling(this, "mniNy").Caption(QStringLiteral("&Ny")).Menu(rediger);
     mniRet = Handling(this, "mniRet")
@@ -223,11 +216,11 @@ void TfrmKontrolGraenser::OpretMenuer()
                          .ShortcutContext(Qt::WidgetWithChildrenShortcut)
                          .IFormen()
                          .Kald([this] { StopKontrol(); });
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))
                           .Shortcut(Qt::CTRL | Qt::Key_Return)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Declares TVelgPlaceringAfsnitGridController, TVelgPlaceringGridController and TfrmVelgPlacering, the
-// dialog "Vælg Placering": the sections of a printout on the left, the legal placements of the chosen
-// section on the right, one of which the user takes over for a remark.
+// Declares TVelgPlaceringLaesGridController, TVelgPlaceringAfsnitGridController, TVelgPlaceringGridController
+// and TfrmVelgPlacering, the dialog "Vælg Placering": the sections of a printout on the left, the legal
+// placements of the chosen section on the right, one of which the user takes over for a remark.
 
 #include <memory>
 
@@ -20,20 +20,26 @@ class TQ27Grid;
 class TSimpleFetchGridController;
 class TfmErrorPanel;
 
-// The sections of one printout as the district sees them; read-only.
-class TVelgPlaceringAfsnitGridController : public TFagImplGridController
+// The dialog's two grids only show: nothing is made, stored or deleted.
+class TVelgPlaceringLaesGridController : public TFagImplGridController
 {
 public:
-    TVelgPlaceringAfsnitGridController(int Bestillingsnummer, int Kredsnummer);
-
-    // Repeated once after EReconnected.
-    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
     using TFagImplGridController::gemPaaServer;
     void gemPaaServer(TKOVForretningsKlasse *) override { }
     using TFagImplGridController::sletPaaServer;
     void sletPaaServer(TKOVForretningsKlasse *) override { }
     TKOVForretningsKlasse *nytObjekt() override { return nullptr; }
     bool maaSlette(TKOVObjectList *) override { return false; }
+};
+
+// The sections of one printout as the district sees them.
+class TVelgPlaceringAfsnitGridController : public TVelgPlaceringLaesGridController
+{
+public:
+    TVelgPlaceringAfsnitGridController(int Bestillingsnummer, int Kredsnummer);
+
+    // Repeated once after EReconnected.
+    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
     // Section times 10 plus sub-section.
     int KeyValue(TKOVForretningsKlasse *Obj) override;
 
@@ -42,8 +48,8 @@ private:
     int FKredsnummer;
 };
 
-// The placements of the section row last chosen; read-only.
-class TVelgPlaceringGridController : public TFagImplGridController
+// The placements of the section row last chosen.
+class TVelgPlaceringGridController : public TVelgPlaceringLaesGridController
 {
 public:
     explicit TVelgPlaceringGridController(int Kredsnummer);
@@ -51,12 +57,6 @@ public:
     void SetAfsnit(const TBemerkningerAfsnitStateCO *Afsnit);
     // Nothing before a section is chosen; repeated once after EReconnected.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *) override { }
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *) override { }
-    TKOVForretningsKlasse *nytObjekt() override { return nullptr; }
-    bool maaSlette(TKOVObjectList *) override { return false; }
     std::unique_ptr<TGridKeyItem> noegle(TKOVForretningsKlasse *Obj) override;
 
 private:

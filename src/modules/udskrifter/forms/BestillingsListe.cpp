@@ -12,10 +12,15 @@
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridFokusController.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27StandardMenuer.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -41,6 +46,47 @@ TKOVObjectList *LaesBestillingsmodulListe(
         TfrmQ27::VisFejl(Panel, fejl.get());
     }
     return liste;
+}
+
+bool BekraeftBestillingsAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid)
+{
+    for (int i = 0; i < Advarsler->Count(); ++i) {
+        TKOVError *advarsel = Advarsler->GetError(i);
+        SystemKlasse()->GetErrorText(advarsel);
+        if (Grid) {
+            for (TObject *o : *Grid->GetObjectList()) {
+                auto *raekke = static_cast<TKOVForretningsKlasse *>(o);
+                if (raekke->ObjectID() >= advarsel->ErrObjectID()) {
+                    Grid->GotoCell(Grid->Col(), Grid->RowOfObject(raekke));
+                    break;
+                }
+            }
+        }
+        QString tekst = advarsel->Text();
+        tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+        advarsel->SetText(tekst);
+        advarsel->SetStyle(TKOVError::QuestionStyle);
+        advarsel->SetTitle(QString::fromUtf8("Bekræft"));
+        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDYES)
+            return false;
+    }
+    return true;
+}
+
+TQ27GridFokusController *OpretGaaTilBestillingsnummer(
+    QWidget *Dialog, TQ27ObjectNumEdit *Edit, TKOVPersistentObjectController *Poc, TQ27Grid *Grid)
+{
+    Edit->SetKOVCifre(3);
+    Edit->SetKOVThousandSeparator(false);
+    Edit->SetKOVObjectController(Poc);
+    Edit->SetKOVObjectProperty(QStringLiteral("bestillingsNummer"));
+    Edit->SetKOVSearchField(true);
+    auto *gaaTil = new TQ27GridFokusController(Dialog);
+    gaaTil->setObjectName(QStringLiteral("gaaTil"));
+    gaaTil->SetKOVObjectController(Poc);
+    gaaTil->SetKOVGrid(Grid);
+    gaaTil->Loaded();
+    return gaaTil;
 }
 
 void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato)

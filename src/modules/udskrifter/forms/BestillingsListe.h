@@ -1,7 +1,8 @@
 #pragma once
 
-// What the order-number and collective-order dialogs share: a read of the ordering facade, the hint of
-// who changed a row, the room of a grid, their menus and their command keys inside a grid's cell editor.
+// What the ordering windows and dialogs share: a read of the ordering facade, the server's questions before
+// an order, the hint of who changed a row, the room of a grid, their menus and their command keys inside a
+// grid's cell editor.
 
 #include <functional>
 
@@ -16,7 +17,11 @@ class QString;
 class QWidget;
 class TKOVDate;
 class TKOVObjectList;
+class TKOVPersistentObjectController;
+class TMultiError;
 class TQ27Grid;
+class TQ27GridFokusController;
+class TQ27ObjectNumEdit;
 class TfmErrorPanel;
 class TfrmQ27;
 
@@ -25,6 +30,15 @@ class TfrmQ27;
 // "Fejl. bestillingsModulFacade.<Kald> returnerer nil". The caller owns the list.
 TKOVObjectList *LaesBestillingsmodulListe(
     TfmErrorPanel *Panel, const QString &Fejltekst, const QString &Kald, const std::function<TKOVObjectList *()> &Laes);
+
+// Asks each of the server's questions (replace, produce again) as a "Bekræft" Yes/No box, the grid's cursor
+// first on the first row at or after the question's object; false at the first No. Grid may be null.
+bool BekraeftBestillingsAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid);
+
+// Makes Edit the go-to field of Grid: an order number of three digits typed there moves the cursor of Grid,
+// whose rows Poc holds, to that number. The controller that moves it is the dialog's child "gaaTil".
+TQ27GridFokusController *OpretGaaTilBestillingsnummer(
+    QWidget *Dialog, TQ27ObjectNumEdit *Edit, TKOVPersistentObjectController *Poc, TQ27Grid *Grid);
 
 // "Ajourført af:" with who changed the grid's current row and when, above its current cell.
 void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato);

@@ -44,6 +44,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
+#include "modules/opgoerelse/forms/preview/LandmandsBestilling.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
@@ -56,50 +57,37 @@ constexpr int kAfsHoejesteFasteAfsnit = 90;
 constexpr int kAfsLangNoteTekst = 28;
 constexpr int kAfsLangSupTekst = 21;
 
-#define AFS_FLAG(Bogstav)                                                                                              \
-    {                                                                                                                  \
-        "-", Bogstav, "indgaar" Bogstav, tyString, 22, 1, 0, 0, taCenter, true                                         \
-    }
-
 // "Nr." first: the grid keeps its first column whichever edition view is shown.
-const TQ27Kolonne kAfsnitKolonner[] = {
-    {"Nr.", "", "afsnitNummer", tyInteger, 32, 2, 2, 0, taRightJustify, true},
+const TQ27Kolonne kAfsnitNoegle[] = {{"Nr.", "", "afsnitNummer", tyInteger, 32, 2, 2, 0, taRightJustify, true}};
+const TQ27Kolonne kNoteNoegle[] = {{"Nr.", "", "note", tyString, 50, 6, 0, 0, taLeftJustify, true}};
+
+// Both grids' editions A to J and "Indgår", after the number.
+const TQ27Kolonne kAfsUdgaveKolonner[] = {
     {"Udgave", "A", "indgaarA", tyString, 22, 1, 0, 0, taCenter, true},
-    AFS_FLAG("B"),
-    AFS_FLAG("C"),
-    AFS_FLAG("D"),
-    AFS_FLAG("E"),
-    AFS_FLAG("F"),
-    AFS_FLAG("G"),
-    AFS_FLAG("H"),
-    AFS_FLAG("I"),
-    AFS_FLAG("J"),
+    {"-", "B", "indgaarB", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "C", "indgaarC", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "D", "indgaarD", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "E", "indgaarE", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "F", "indgaarF", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "G", "indgaarG", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "H", "indgaarH", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "I", "indgaarI", tyString, 22, 1, 0, 0, taCenter, true},
+    {"-", "J", "indgaarJ", tyString, 22, 1, 0, 0, taCenter, true},
     {"Indgår", "", "indgaar", tyString, 50, 1, 0, 0, taCenter, true},
+};
+
+const TQ27Kolonne kAfsnitKolonner[] = {
     {"Del", "", "delAfsnitNummer", tyInteger, 30, 1, 1, 0, taRightJustify, true},
     {"Afsnit", "", "afsnitTekst", tyString, 170, 33, 0, 0, taLeftJustify, true},
 };
 
 const TQ27Kolonne kNoteKolonner[] = {
-    {"Nr.", "", "note", tyString, 50, 6, 0, 0, taLeftJustify, true},
-    {"Udgave", "A", "indgaarA", tyString, 22, 1, 0, 0, taCenter, true},
-    AFS_FLAG("B"),
-    AFS_FLAG("C"),
-    AFS_FLAG("D"),
-    AFS_FLAG("E"),
-    AFS_FLAG("F"),
-    AFS_FLAG("G"),
-    AFS_FLAG("H"),
-    AFS_FLAG("I"),
-    AFS_FLAG("J"),
-    {"Indgår", "", "indgaar", tyString, 50, 1, 0, 0, taCenter, true},
     {"Alt", "", "altNote", tyInteger, 30, 1, 1, 0, taRightJustify, true},
     {"Del", "", "delNote", tyInteger, 30, 2, 2, 0, taRightJustify, true},
     {"Noter", "", "noteTekst", tyString, 140, 80, 0, 0, taLeftJustify, true},
     {"Supplerende tekst", "", "supTekst", tyString, 120, 40, 0, 0, taLeftJustify, true},
     {"K/E", "", "kEKode", tyString, 32, 1, 0, 0, taCenter, true},
 };
-
-#undef AFS_FLAG
 
 bool AfsErFlag(const QString &Egenskab)
 {
@@ -358,8 +346,11 @@ void TfrmAfsnitOgNoter::OpretMenuer()
 
 void TfrmAfsnitOgNoter::OpretGrids()
 {
-    const auto opsaet = [this](TQ27Grid *Grid, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Poc,
-                            QMenu *Menu, bool ErAfsnit) {
+    const auto opsaet = [this](TQ27Grid *Grid, std::span<const TQ27Kolonne> Noegle,
+                            std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Poc, QMenu *Menu,
+                            bool ErAfsnit) {
+        TilfoejKolonner(Grid, Noegle);
+        TilfoejKolonner(Grid, kAfsUdgaveKolonner);
         TilfoejKolonner(Grid, Kolonner);
         Grid->SetOnKOVFieldEditAllowed([this, ErAfsnit](TKOVForretningsKlasse *Obj, const QString &Egenskab,
                                            bool &Tilladt) { Tilladt = MaaRedigere(Obj, Egenskab, ErAfsnit); });
@@ -388,8 +379,8 @@ void TfrmAfsnitOgNoter::OpretGrids()
         Grid->SetPopupMenu(Menu);
         Grid->installEventFilter(this);
     };
-    opsaet(grAfsnit, kAfsnitKolonner, pocAfsnit, pmAfsnit, true);
-    opsaet(grNoter, kNoteKolonner, pocNoter, pmNoter, false);
+    opsaet(grAfsnit, kAfsnitNoegle, kAfsnitKolonner, pocAfsnit, pmAfsnit, true);
+    opsaet(grNoter, kNoteNoegle, kNoteKolonner, pocNoter, pmNoter, false);
     grNoter->SetFyldKolonne(QStringLiteral("noteTekst"));
     grAfsnit->SetFyldKolonne(QStringLiteral("afsnitTekst"));
 
@@ -516,43 +507,7 @@ bool TfrmAfsnitOgNoter::KontrollerBestillingsnr()
         edBestillingsnr->setFocus();
         return false;
     }
-    TSystemKlasse *system = SystemKlasse();
-    const int brugertype = system ? system->aktuelBrugertype() : 0;
-    if (brugertype <= 30)
-        return true;
-    if (tekst.isEmpty()) {
-        VisKode(UdfyldBestilling);
-        edBestillingsnr->setFocus();
-        return false;
-    }
-    TKOVObjectList *liste = nullptr;
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                liste = MedGenforsoeg(
-                    [&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
-            },
-            {.Ryd = true}))
-        return false;
-    bool bestilling = false;
-    bool udgave = false;
-    for (int i = 0; liste && i < liste->Count(); ++i) {
-        const auto *l = static_cast<const TLandmandsUdskriftStateCO *>(liste->Objects(i));
-        if (l->bestillingsNr() != nr)
-            continue;
-        bestilling = true;
-        udgave = udgave || l->udgave() == TypetUdgave();
-    }
-    if (!bestilling) {
-        VisKode(LandmandBestilling, {tekst, QString::number(brugertype)});
-        return false;
-    }
-    if (!udgave) {
-        VisKode(LandmandUdgave, {tekst, QString(TypetUdgave()), QString::number(brugertype)});
-        return false;
-    }
-    return true;
+    return LandmandMaaBestille(fmErrorPanel, edBestillingsnr, QString(TypetUdgave()));
 }
 
 bool TfrmAfsnitOgNoter::HentUdskriftNavn()

@@ -36,8 +36,6 @@ public:
     static constexpr int IngenAfsnit = 1904233;
     static constexpr int UdfyldBestilling = 1905100;
     static constexpr int UgyldigUdgave = 1905110;
-    static constexpr int LandmandBestilling = 1905120;
-    static constexpr int LandmandUdgave = 1905130;
     // How long the notes wait for the cursor in the sections to rest.
     static constexpr int NoteForsinkelse = 500;
 

@@ -62,6 +62,7 @@
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/BestillingsListe.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
@@ -136,31 +137,12 @@ int BrugerType()
     return system ? system->aktuelBrugertype() : 0;
 }
 
-// The list a facade read answered, or null after a failure shown in the panel.
+// A read of the ordering facade whose failure names the call Kald with its arguments.
 TKOVObjectList *LaesBestillingsListe(
     TfmErrorPanel *Panel, const QString &Kald, const std::function<TKOVObjectList *()> &Laes)
 {
-    TKOVObjectList *liste = nullptr;
-    try {
-        const auto laes = [&] {
-            const TTimeglas timeglas;
-            liste = MedGenforsoeg(Laes);
-        };
-        if (!TfrmQ27::KaldOgVisFejl(Panel, laes, {.Ryd = true, .KastUdenFejl = false}))
-            return nullptr;
-    } catch (const std::exception &) {
-        const std::unique_ptr<TKOVError> fejl(
-            TKOVError::CreateCode(QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.") + Kald));
-        TfrmQ27::VisFejl(Panel, fejl.get());
-        return nullptr;
-    }
-    if (!liste) {
-        const QString navn = Kald.left(Kald.indexOf(QLatin1Char('(')));
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
-            QString(), 0, QStringLiteral("Fejl. bestillingsModulFacade.%1 returnerer nil").arg(navn)));
-        TfrmQ27::VisFejl(Panel, fejl.get());
-    }
-    return liste;
+    return LaesBestillingsmodulListe(Panel, QStringLiteral("Fejl i bestillingsModulFacade.") + Kald,
+        Kald.left(Kald.indexOf(QLatin1Char('('))), Laes);
 }
 
 // The property's choice of the ready printouts' detail columns.
@@ -328,14 +310,6 @@ void TfrmBestilling::OpretMenu()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](const char *Navn, const QString &Titel, int Gruppe) {
-        auto *m = new QMenu(Titel, mmMain);
-        m->setObjectName(QLatin1String(Navn));
-        m->menuAction()->setObjectName(QLatin1String(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mmMain->addMenu(m);
-        return m;
-    };
     const auto undermenu = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Titel) {
         QMenu *under = Menu->addMenu(Titel);
         under->setObjectName(QLatin1String(Navn));
@@ -343,7 +317,7 @@ void TfrmBestilling::OpretMenu()
         Punkt->setObjectName(QLatin1String(Navn));
         return under;
     };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"), 1);
     mniSletlinie = Handling(this, "mniSletlinie")
                        .Caption(QString::fromUtf8("Slet linie"))
                        .Shortcut(Qt::CTRL | Qt::Key_Delete)
@@ -359,7 +333,7 @@ void TfrmBestilling::OpretMenu()
                      .IFormen()
                      .Kald([this] { Fortryd(); });
 
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniViskontokort = Handling(this, "mniViskontokort")
                           .Caption(QString::fromUtf8("Vis &kontokort..."))
                           .Shortcut(Qt::Key_F12)
@@ -395,7 +369,7 @@ void TfrmBestilling::OpretMenu()
         = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis).Checkable();
     mniVaerktoejslinie->setChecked(true);
 
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniStartbestilling = Handling(this, "mniStartbestilling")
                              .Caption(QString::fromUtf8("Start &bestilling"))
                              .Shortcut(Qt::CTRL | Qt::Key_B)
@@ -1071,26 +1045,7 @@ void TfrmBestilling::VisMeddelelser(const TMultiError *Afvist, const TMultiError
 bool TfrmBestilling::BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid)
 {
     const QScopedValueRollback<bool> bevar(FBevarFejl, true);
-    for (int i = 0; i < Advarsler->Count(); ++i) {
-        TKOVError *advarsel = Advarsler->GetError(i);
-        SystemKlasse()->GetErrorText(advarsel);
-        for (TObject *o : *Grid->GetObjectList()) {
-            auto *raekke = static_cast<TKOVForretningsKlasse *>(o);
-            if (raekke->ObjectID() >= advarsel->ErrObjectID()) {
-                Grid->GotoCell(Grid->Col(), Grid->RowOfObject(raekke));
-                break;
-            }
-        }
-        QString tekst = advarsel->Text();
-        tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-        advarsel->SetText(tekst);
-        // The server asks whether to go on (replace, produce again): a question to answer Yes or No.
-        advarsel->SetStyle(TKOVError::QuestionStyle);
-        advarsel->SetTitle(QString::fromUtf8("Bekræft"));
-        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDYES)
-            return false;
-    }
-    return true;
+    return BekraeftBestillingsAdvarsler(Advarsler, Grid);
 }
 
 void TfrmBestilling::OverfoerBestilling()

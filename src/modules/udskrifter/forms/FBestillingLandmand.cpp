@@ -35,6 +35,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/udskrifter/forms/BestillingsListe.h"
 
 namespace {
 
@@ -405,32 +406,6 @@ void TfrmBestillingLandmand::btnBestilClick()
     done(Q27ModalResult::mrOk);
 }
 
-bool TfrmBestillingLandmand::BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid)
-{
-    for (int i = 0; i < Advarsler->Count(); ++i) {
-        TKOVError *advarsel = Advarsler->GetError(i);
-        SystemKlasse()->GetErrorText(advarsel);
-        if (Grid) {
-            for (TObject *o : *Grid->GetObjectList()) {
-                auto *raekke = static_cast<TKOVForretningsKlasse *>(o);
-                if (raekke->ObjectID() >= advarsel->ErrObjectID()) {
-                    Grid->GotoCell(Grid->Col(), Grid->RowOfObject(raekke));
-                    break;
-                }
-            }
-        }
-        QString tekst = advarsel->Text();
-        tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-        advarsel->SetText(tekst);
-        // The server asks whether to go on (replace, produce again): a question to answer Yes or No.
-        advarsel->SetStyle(TKOVError::QuestionStyle);
-        advarsel->SetTitle(QString::fromUtf8("Bekræft"));
-        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDYES)
-            return false;
-    }
-    return true;
-}
-
 bool TfrmBestillingLandmand::StartBestillinger(TKOVObjectList *Bestillinger, TQ27Grid *Grid, TfmErrorPanel *Panel)
 {
     if (Panel)
@@ -478,7 +453,7 @@ bool TfrmBestillingLandmand::StartBestillinger(TKOVObjectList *Bestillinger, TQ2
         return false;
     if (!spoergsmaal || spoergsmaal->Count() == 0)
         return true;
-    if (!BekraeftAdvarsler(spoergsmaal.get(), Grid))
+    if (!BekraeftBestillingsAdvarsler(spoergsmaal.get(), Grid))
         return false;
     std::unique_ptr<TMultiError> ingen;
     return start(true, ingen);

@@ -82,7 +82,6 @@ private:
     TBestillingStateCO *AktuelBestilling() const;
     void FjernAndreBestilt(const TBestillingStateCO *Bestilling);
     bool ValiderRaekke(TKOVError *&Fejl);
-    static bool BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid);
 
     std::unique_ptr<TVisMulighederController> FVisMuligheder;
     std::unique_ptr<TKOVError> FRaekkeFejl;

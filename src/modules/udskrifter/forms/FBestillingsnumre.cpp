@@ -117,16 +117,7 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     lbUdgavenavne->setBuddy(grUdgavenavne);
 
     // The go-to edit moves the order numbers' cursor to the number typed.
-    edBestillingsnummer->SetKOVCifre(3);
-    edBestillingsnummer->SetKOVThousandSeparator(false);
-    edBestillingsnummer->SetKOVObjectController(pocBestillingsnummer);
-    edBestillingsnummer->SetKOVObjectProperty(QStringLiteral("bestillingsNummer"));
-    edBestillingsnummer->SetKOVSearchField(true);
-    gaaTil = new TQ27GridFokusController(this);
-    gaaTil->setObjectName(QStringLiteral("gaaTil"));
-    gaaTil->SetKOVObjectController(pocBestillingsnummer);
-    gaaTil->SetKOVGrid(grBestillingsnumre);
-    gaaTil->Loaded();
+    gaaTil = OpretGaaTilBestillingsnummer(this, edBestillingsnummer, pocBestillingsnummer, grBestillingsnumre);
 
     OpretGrids();
     new TGridKommandoTaster(this, {grBestillingsnumre, grUdgavenavne}, {mniNyLinie, mniSletLinie, mniFortryd});

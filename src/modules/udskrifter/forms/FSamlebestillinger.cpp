@@ -173,16 +173,7 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     lbBestillingsnumre->setBuddy(grBestillingsnumre);
 
     // The go-to edit moves the reference list's cursor to the number typed.
-    edBestillingsnummer->SetKOVCifre(3);
-    edBestillingsnummer->SetKOVThousandSeparator(false);
-    edBestillingsnummer->SetKOVObjectController(pocBestillingsnummer);
-    edBestillingsnummer->SetKOVObjectProperty(QStringLiteral("bestillingsNummer"));
-    edBestillingsnummer->SetKOVSearchField(true);
-    gaaTil = new TQ27GridFokusController(this);
-    gaaTil->setObjectName(QStringLiteral("gaaTil"));
-    gaaTil->SetKOVObjectController(pocBestillingsnummer);
-    gaaTil->SetKOVGrid(grBestillingsnumre);
-    gaaTil->Loaded();
+    gaaTil = OpretGaaTilBestillingsnummer(this, edBestillingsnummer, pocBestillingsnummer, grBestillingsnumre);
 
     OpretGrids();
     new TGridKommandoTaster(this, {grSamlebestillinger}, {mniNyLinie, mniSletLinie, mniFortryd});

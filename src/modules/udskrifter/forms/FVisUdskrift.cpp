@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
@@ -229,10 +228,7 @@ void TfrmVisUdskrift::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->setVisible(false);
-    QAction *punkt = nullptr;
-    // The main window merges a menu in place of its own of the same group, which the menu carries.
-    QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    menu->setProperty("GroupIndex", 0);
+    QMenu *menu = TilfoejGruppeMenu(mmMain, "mniMenu", QStringLiteral("&Menu"), 0);
     mniUdskriv = Handling(this, "mniUdskrivside")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(Qt::CTRL | Qt::Key_P)
@@ -257,40 +253,15 @@ void TfrmVisUdskrift::OpretMenuer()
           });
     TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("Rediger"))->setProperty("GroupIndex", 1);
     mniRediger->setEnabled(false);
-    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    vis->setProperty("GroupIndex", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     mniFind = Handling(this, "mniFind").Caption(QStringLiteral("Find")).Menu(vis).Kald([this] { btFindClick(); });
     mniZoom = Handling(this, "mniZoom").Caption(QStringLiteral("Zoom")).Menu(vis).Kald([this] { cmbZoom->setFocus(); });
     vis->addSeparator();
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort..."))
-                          .Shortcut(Qt::Key_F12)
-                          .Menu(vis)
-                          .Kald([this] { mniViskontokortClick(); });
-    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
-                               .Caption(QStringLiteral("Vis &resultat produktionsgrene"))
-                               .Menu(vis)
-                               .Kald([this] { mniProdgreneResultatClick(); });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(Qt::CTRL | Qt::Key_Return)
-                          .Menu(vis)
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-    mniMomstilsvar = Handling(this, "mniMomstilsvar")
-                         .Caption(QStringLiteral("Momstilsvar (&x)"))
-                         .Shortcut(Qt::CTRL | Qt::Key_X)
-                         .Menu(vis)
-                         .Kald([this] { mniMomstilsvarClick(); });
-    const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
-        this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"));
-    mniNotater = punkter.Notater;
-    mniKontrolleroversigt = punkter.Kontrolleroversigt;
-    mniKonto = punkter.Konto;
-    mniProduktionsgrene = punkter.Produktionsgrene;
-    mniSteder = punkter.Steder;
+    UdskriftVindueKommandoer::OpretVisPunkter(
+        this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"), FVisPunkter);
     // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
     // window's, whose own "Opsætning" stays.
     auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);
@@ -399,20 +370,7 @@ void TfrmVisUdskrift::Render(const QStringList &Linier, int FontSizeStep, int Wi
 
 void TfrmVisUdskrift::AktiverEjendomspunkter()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    const bool ejendom = system && system->aktueltMedlem();
-    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
-        Punkt->setEnabled(ejendom && Registreret);
-        if (Knap)
-            Knap->setEnabled(Punkt->isEnabled());
-    };
-    aktiver(mniNotater, btnNotater, TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    aktiver(mniKontrolleroversigt, btnKontrolleroversigt, true);
-    aktiver(mniKonto, btnKonto, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    aktiver(mniProduktionsgrene, btnProduktionsgrene, TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
-    aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
-    aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    UdskriftVindueKommandoer::AktiverVisPunkter(FVisPunkter);
 }
 
 void TfrmVisUdskrift::OpdaterTilstand()
@@ -584,23 +542,6 @@ void TfrmVisUdskrift::mniUdskrifteroversigtClick()
     const int id = valg(this, FAktuelId);
     FAktuelId = id;
     VisUdskrift(id);
-}
-
-void TfrmVisUdskrift::mniViskontokortClick()
-{
-    UdskriftVindueKommandoer::VisKontokort(this);
-}
-
-void TfrmVisUdskrift::mniProdgreneResultatClick()
-{
-    if (mniProdgreneResultat->isEnabled())
-        TModulDialoger::VisProdgreneResultat(this);
-}
-
-void TfrmVisUdskrift::mniMomstilsvarClick()
-{
-    if (mniMomstilsvar->isEnabled())
-        TModulDialoger::VisMomsOpgoerelse(this);
 }
 
 void TfrmVisUdskrift::Udskriftsgenerator1Click()

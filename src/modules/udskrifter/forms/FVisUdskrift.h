@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "controls/Q27Form.h"
+#include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
 
 class QAction;
 class QComboBox;
@@ -65,13 +66,8 @@ public:
     void mniGemSomPdfClick();
     void mniUdskrifteroversigtClick();
     void cmbZoomChange();
-    // The account card of a new, empty account over the task period.
-    void mniViskontokortClick();
     void Udskriftsgenerator1Click();
     void Udskriftsmetadata1Click();
-    // The statement work's other screens; those that need the property open only while one is chosen.
-    void mniProdgreneResultatClick();
-    void mniMomstilsvarClick();
 
     int AktuelId() const { return FAktuelId; }
     const TReport &Rapport() const { return *FRapport; }
@@ -140,4 +136,8 @@ private:
     bool FOptaget = false;
     // The page field holds the page in view, not one typed.
     bool FSideFulgt = false;
+    // The "Vis" items and buttons made and enabled with the other document window's.
+    const UdskriftVindueKommandoer::TVisPunkter FVisPunkter{mniViskontokort, mniProdgreneResultat, mniRegnemaskine,
+        mniMomstilsvar, mniNotater, mniKontrolleroversigt, mniKonto, mniProduktionsgrene, mniSteder, btnNotater,
+        btnKontrolleroversigt, btnKonto, btnProduktionsgrene};
 };

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
@@ -80,49 +79,15 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->setVisible(false);
-    QAction *punkt = nullptr;
-    // The main window merges a menu in place of its own of the same group, which the menu carries.
-    QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    menu->setProperty("GroupIndex", 0);
+    QMenu *menu = TilfoejGruppeMenu(mmMain, "mniMenu", QStringLiteral("&Menu"), 0);
     mniUdskrifteroversigt = Handling(this, "mniUdskrifteroversigt")
                                 .Caption(QStringLiteral("Udskrifter-&oversigt..."))
                                 .Shortcut(Qt::CTRL | Qt::Key_O)
                                 .Menu(menu)
                                 .Kald([this] { mniUdskrifteroversigtClick(); });
-    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    vis->setProperty("GroupIndex", 2);
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort..."))
-                          .Shortcut(Qt::Key_F12)
-                          .Menu(vis)
-                          .Kald([this] { mniViskontokortClick(); });
-    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
-                               .Caption(QStringLiteral("Vis &resultat produktionsgrene"))
-                               .Menu(vis)
-                               .Kald([this] {
-                                   if (mniProdgreneResultat->isEnabled())
-                                       TModulDialoger::VisProdgreneResultat(this);
-                               });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(Qt::CTRL | Qt::Key_Return)
-                          .Menu(vis)
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-    mniMomstilsvar = Handling(this, "mniMomstilsvar")
-                         .Caption(QStringLiteral("Momstilsvar (&x)"))
-                         .Shortcut(Qt::CTRL | Qt::Key_X)
-                         .Menu(vis)
-                         .Kald([this] {
-                             if (mniMomstilsvar->isEnabled())
-                                 TModulDialoger::VisMomsOpgoerelse(this);
-                         });
-    const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
-        this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; }, QString());
-    mniNotater = punkter.Notater;
-    mniKontrolleroversigt = punkter.Kontrolleroversigt;
-    mniKonto = punkter.Konto;
-    mniProduktionsgrene = punkter.Produktionsgrene;
-    mniSteder = punkter.Steder;
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
+    UdskriftVindueKommandoer::OpretVisPunkter(
+        this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; }, QString(), FVisPunkter);
 }
 
 TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)
@@ -147,28 +112,10 @@ void TfrmVisUdskriftDialogue::mniUdskrifteroversigtClick()
         fmVisUdskriftDialogue->AabnDokument(FId, nullptr);
 }
 
-void TfrmVisUdskriftDialogue::mniViskontokortClick()
-{
-    UdskriftVindueKommandoer::VisKontokort(this);
-}
-
 void TfrmVisUdskriftDialogue::UpdateControlStates()
 {
     TfrmQ27::UpdateControlStates();
-    const TSystemKlasse *system = SystemKlasse();
-    const bool ejendom = system && system->aktueltMedlem();
-    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
-        Punkt->setEnabled(ejendom && Registreret);
-        if (Knap)
-            Knap->setEnabled(Punkt->isEnabled());
-    };
-    aktiver(mniNotater, btnNotater, TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    aktiver(mniKontrolleroversigt, btnKontrolleroversigt, true);
-    aktiver(mniKonto, btnKonto, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    aktiver(mniProduktionsgrene, btnProduktionsgrene, TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
-    aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
-    aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    UdskriftVindueKommandoer::AktiverVisPunkter(FVisPunkter);
     if (TfrmMainForm *hoved = Hovedvindue(); hoved && hoved->AktueltModul() == this)
         hoved->AktiverUdskriv(false);
 }

@@ -4,6 +4,7 @@
 // composition tool (or a PDF, TXT or HTML document), with the statement work's other screens in its menu.
 
 #include "controls/Q27Form.h"
+#include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
 
 class QAction;
 class QLabel;
@@ -27,7 +28,6 @@ public:
 
     // The overview of the produced documents; the id chosen there is kept.
     void mniUdskrifteroversigtClick();
-    void mniViskontokortClick();
 
     QString Id() const { return FId; }
     void UpdateControlStates() override;
@@ -59,4 +59,8 @@ private:
     void OpretMenuer();
 
     QString FId = QStringLiteral("-1");
+    // The "Vis" items and buttons made and enabled with the other document window's.
+    const UdskriftVindueKommandoer::TVisPunkter FVisPunkter{mniViskontokort, mniProdgreneResultat, mniRegnemaskine,
+        mniMomstilsvar, mniNotater, mniKontrolleroversigt, mniKonto, mniProduktionsgrene, mniSteder, btnNotater,
+        btnKontrolleroversigt, btnKonto, btnProduktionsgrene};
 };

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QString>
 
+#include "controls/Q27Form.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
@@ -65,8 +68,8 @@ void VaelgSted(QWidget *Owner)
     TModulDialoger::VaelgStedKode(Owner, &tom, false, false, QLatin1Char('E'), sted, aendret);
 }
 
-TVisPunkter OpretVisPunkter(
-    QWidget *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren)
+void OpretVisPunkter(TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel,
+    const QString &Produktionsgren, const TVisPunkter &Punkter)
 {
     // Run by its item only while the item is enabled, also when a button triggers it.
     const auto punkt = [Vindue, Vis](
@@ -78,16 +81,59 @@ TVisPunkter OpretVisPunkter(
         });
         return a;
     };
-    TVisPunkter punkter;
-    punkter.Notater = punkt("mniNotater", "Notater oversigt...", Qt::Key_N,
+    Punkter.Viskontokort = Handling(Vindue, "mniViskontokort")
+                               .Caption(QStringLiteral("Vis &kontokort..."))
+                               .Shortcut(Qt::Key_F12)
+                               .Menu(Vis)
+                               .Kald([Vindue] { VisKontokort(Vindue); });
+    Punkter.ProdgreneResultat
+        = Handling(Vindue, "mniProdgreneResultat").Caption(QStringLiteral("Vis &resultat produktionsgrene")).Menu(Vis);
+    QAction *resultat = Punkter.ProdgreneResultat;
+    QObject::connect(resultat, &QAction::triggered, resultat, [Vindue, resultat] {
+        if (resultat->isEnabled())
+            TModulDialoger::VisProdgreneResultat(Vindue);
+    });
+    Punkter.Regnemaskine = Handling(Vindue, "mniRegnemaskine")
+                               .Caption(QStringLiteral("Re&gnemaskine..."))
+                               .Shortcut(Qt::CTRL | Qt::Key_Return)
+                               .Menu(Vis)
+                               .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    Punkter.Momstilsvar = Handling(Vindue, "mniMomstilsvar")
+                              .Caption(QStringLiteral("Momstilsvar (&x)"))
+                              .Shortcut(Qt::CTRL | Qt::Key_X)
+                              .Menu(Vis);
+    QAction *moms = Punkter.Momstilsvar;
+    QObject::connect(moms, &QAction::triggered, moms, [Vindue, moms] {
+        if (moms->isEnabled())
+            TModulDialoger::VisMomsOpgoerelse(Vindue);
+    });
+    Punkter.Notater = punkt("mniNotater", "Notater oversigt...", Qt::Key_N,
         [Vindue, Panel = std::move(Panel)] { VisNotater(Vindue, Panel()); });
-    punkter.Kontrolleroversigt = punkt(
+    Punkter.Kontrolleroversigt = punkt(
         "mniKontrolleroversigt", "Kontroller oversigt...", Qt::Key_Q, [Vindue] { VisKontrolleroversigt(Vindue); });
-    punkter.Konto = punkt("mniKonto", "&Kontoplan...", Qt::Key_K, [] { VaelgKonto(); });
-    punkter.Produktionsgrene = punkt("mniProduktionsgrene", "&Produktionsgrene...", Qt::Key_G,
+    Punkter.Konto = punkt("mniKonto", "&Kontoplan...", Qt::Key_K, [] { VaelgKonto(); });
+    Punkter.Produktionsgrene = punkt("mniProduktionsgrene", "&Produktionsgrene...", Qt::Key_G,
         [Produktionsgren] { VaelgProduktionsgren(Produktionsgren); });
-    punkter.Steder = punkt("mniSteder", "&Steder...", Qt::Key_S, [Vindue] { VaelgSted(Vindue); });
-    return punkter;
+    Punkter.Steder = punkt("mniSteder", "&Steder...", Qt::Key_S, [Vindue] { VaelgSted(Vindue); });
+}
+
+void AktiverVisPunkter(const TVisPunkter &Punkter)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const bool ejendom = system && system->aktueltMedlem();
+    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
+        Punkt->setEnabled(ejendom && Registreret);
+        if (Knap)
+            Knap->setEnabled(Punkt->isEnabled());
+    };
+    aktiver(Punkter.Notater, Punkter.NotaterKnap, TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    aktiver(Punkter.Kontrolleroversigt, Punkter.KontrolleroversigtKnap, true);
+    aktiver(Punkter.Konto, Punkter.KontoKnap, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    aktiver(Punkter.Produktionsgrene, Punkter.ProduktionsgreneKnap,
+        TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    aktiver(Punkter.Momstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
+    aktiver(Punkter.Steder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    Punkter.ProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
 }
 
 } // namespace UdskriftVindueKommandoer

@@ -296,16 +296,8 @@ void TfrmAnalyse::OpretMenuer()
     mmAnalyse = new QMenuBar(this);
     mmAnalyse->setObjectName(QStringLiteral("mmAnalyse"));
     mmAnalyse->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        auto *m = new QMenu(QString::fromUtf8(Caption), mmAnalyse);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mmAnalyse->addMenu(m);
-        return m;
-    };
     // The form holds the items too, so that their shortcuts work wherever its menu is shown.
-    QMenu *rediger = menu("mniRediger", "&Redigér", 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmAnalyse, "mniRediger", QString::fromUtf8("&Redigér"), 1);
     mniSletLinie = Handling(this, "mniSletLinie")
                        .Caption(QString::fromUtf8("Sl&et liniefordeling"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
@@ -332,7 +324,7 @@ void TfrmAnalyse::OpretMenuer()
                            .Menu(rediger)
                            .IFormen()
                            .Kald([this] { SkiftPeriode(-1); });
-    QMenu *vis = menu("mniVis", "&Vis", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmAnalyse, "mniVis", QStringLiteral("&Vis"), 2);
     mniVisKontokort = Handling(this, "mniVisKontokort")
                           .Caption(QString::fromUtf8("Vis &kontokort"))
                           .Shortcut(QKeySequence(Qt::Key_F12))
@@ -347,7 +339,7 @@ void TfrmAnalyse::OpretMenuer()
                              .IFormen();
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmAnalyse, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniBeregn = Handling(this, "mniBeregn")
                     .Caption(QString::fromUtf8("&Beregn"))
                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))

@@ -108,17 +108,10 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     mmOpgorelse = new QMenuBar(this);
     mmOpgorelse->setObjectName(QStringLiteral("mmOpgorelse"));
     mmOpgorelse->hide();
-    const auto menu = [this](QMenu *&Menu, const char *Navn, const char *Caption, int Gruppe) {
-        Menu = new QMenu(QString::fromUtf8(Caption), mmOpgorelse);
-        Menu->setObjectName(QString::fromLatin1(Navn));
-        Menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        Menu->setProperty("GroupIndex", Gruppe);
-        mmOpgorelse->addMenu(Menu);
-    };
     // The short-cuts work while the picture is the active window, merged or not.
-    menu(mniRediger, "mniRediger", "&Redigér", 1);
-    menu(mniVis, "mniVis", "&Vis", 2);
-    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
+    mniRediger = TilfoejGruppeMenu(mmOpgorelse, "mniRediger", QString::fromUtf8("&Redigér"), 1);
+    mniVis = TilfoejGruppeMenu(mmOpgorelse, "mniVis", QStringLiteral("&Vis"), 2);
+    mniFunktioner = TilfoejGruppeMenu(mmOpgorelse, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
 
     mniNy = Handling(this, "mniNy")
                 .Caption(QString::fromUtf8("N&y"))

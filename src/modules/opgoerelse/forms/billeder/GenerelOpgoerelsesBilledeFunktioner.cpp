@@ -89,6 +89,19 @@ int FunktionsSystemNummer()
     return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
 }
 
+// The line's codes and account on a proposal or a posting the server makes, for the current property.
+template<class TForslag>
+void FunktionsLinieNoegle(TForslag *Forslag, TOpgoerelseStateCO *Linie)
+{
+    Forslag->SetkodePerson(FunktionsKodeTegn(Linie->kodePerson()));
+    Forslag->SetkodeProduktionsgren(FunktionsKodeTal(Linie->produktionsgren()));
+    Forslag->SetkodeSted(FunktionsKodeTal(Linie->kodeSted()));
+    Forslag->SetkodeVirkprivat(FunktionsKodeTegn(Linie->kodeVirksomhed()));
+    Forslag->SetkontoGrund(Linie->kontoGrund());
+    Forslag->SetkontoSpec(Linie->kontoSpecifikation());
+    Forslag->SetsystemNummer(FunktionsSystemNummer());
+}
+
 // The first list of those given that holds anything.
 TMultiError *FoersteListe(std::initializer_list<TMultiError *> Lister)
 {
@@ -502,14 +515,8 @@ bool TGenerelOpgoerelsesBilledeFunktioner::DanSkjultStatuspostering(TOpgoerelseS
         forslag->Setkvantum2(
             FunktionsFelt(Linie, QStringLiteral("ultimoKvantum2")) - FunktionsVaerdi(Linie->beregnetUltimoKvantum2()));
         forslag->Setid(QString());
-        forslag->SetkodePerson(FunktionsKodeTegn(Linie->kodePerson()));
-        forslag->SetkodeProduktionsgren(FunktionsKodeTal(Linie->produktionsgren()));
-        forslag->SetkodeSted(FunktionsKodeTal(Linie->kodeSted()));
-        forslag->SetkodeVirkprivat(FunktionsKodeTegn(Linie->kodeVirksomhed()));
-        forslag->SetkontoGrund(Linie->kontoGrund());
-        forslag->SetkontoSpec(Linie->kontoSpecifikation());
+        FunktionsLinieNoegle(forslag, Linie);
         forslag->SetregnskabsType(Linie->regnskabstype());
-        forslag->SetsystemNummer(FunktionsSystemNummer());
         if (Udfyld)
             Udfyld(Ejer, forslag, Linie);
 
@@ -545,14 +552,8 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GenererEfterpostering(
         }
         TForeslagEfterposteringStateCO *forslag = CreateNew<TForeslagEfterposteringStateCO>();
         const auto frigiv = qScopeGuard([forslag] { forslag->Free(); });
-        forslag->SetkodePerson(FunktionsKodeTegn(Linie->kodePerson()));
-        forslag->SetkodeProduktionsgren(FunktionsKodeTal(Linie->produktionsgren()));
-        forslag->SetkodeSted(FunktionsKodeTal(Linie->kodeSted()));
-        forslag->SetkodeVirkprivat(FunktionsKodeTegn(Linie->kodeVirksomhed()));
-        forslag->SetkontoGrund(Linie->kontoGrund());
-        forslag->SetkontoSpec(Linie->kontoSpecifikation());
+        FunktionsLinieNoegle(forslag, Linie);
         forslag->SetregnskabsType(Linie->regnskabstype());
-        forslag->SetsystemNummer(FunktionsSystemNummer());
         int modkonto = -1;
         if (Setter)
             Setter(forslag, Linie, modkonto, Felt);
@@ -844,13 +845,7 @@ bool TSkabelon9OpgoerelsesBilledeFunktioner::GenererStatusposteringSkatOgDrift(
         postering->Setkvantum2Indtastet(
             QLatin1Char(kvantum2 != FunktionsVaerdi(Linie->beregnetUltimoKvantum2()) ? '*' : ' '));
         postering->Setundertype(Billedform()->BilledKode());
-        postering->SetkodePerson(FunktionsKodeTegn(Linie->kodePerson()));
-        postering->SetkodeProduktionsgren(FunktionsKodeTal(Linie->produktionsgren()));
-        postering->SetkodeSted(FunktionsKodeTal(Linie->kodeSted()));
-        postering->SetkodeVirkprivat(FunktionsKodeTegn(Linie->kodeVirksomhed()));
-        postering->SetkontoGrund(Linie->kontoGrund());
-        postering->SetkontoSpec(Linie->kontoSpecifikation());
-        postering->SetsystemNummer(FunktionsSystemNummer());
+        FunktionsLinieNoegle(postering, Linie);
 
         gemt = GemStatuspostering(
             Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {

@@ -591,24 +591,7 @@ void TfrmMomsOpgoerelse::TestOverfoer()
     TMomsTilsvarStateCO *a = AktuelAngivelse();
     if (!a)
         return;
-    QString resultat;
-    try {
-        if (!KaldOgVisFejl(
-                fmErrorPanel1,
-                [&] {
-                    MedGenforsoeg([&] {
-                        Controller().TestOverfoerTilSkat(a, false, resultat);
-                        return 0;
-                    });
-                },
-                FejlMedGridFokus()))
-            return;
-    } catch (const std::exception &E) {
-        ShowKOVMessageBox(FailureText(E), QString(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
-        return;
-    }
-    if (!resultat.isEmpty())
-        TfmNote::VisNote(QStringLiteral("Testresultat"), resultat);
+    Controller().TestOverfoerTilSkat(a, false, fmErrorPanel1, FejlMedGridFokus(), QString());
 }
 
 void TfrmMomsOpgoerelse::Sted()

@@ -381,26 +381,9 @@ void TfrmSkabelon21::TestOverfoer()
     TMomsTilsvarStateCO *a = AktuelAngivelse();
     if (!a)
         return;
-    QString resultat;
-    try {
-        if (!KaldOgVisFejl(
-                frameErrorPanel,
-                [&] {
-                    MedGenforsoeg([&] {
-                        Controller().TestOverfoerTilSkat(a, true, resultat);
-                        return 0;
-                    });
-                },
-                FejlMedGridFokus()))
-            return;
-    } catch (const std::exception &E) {
-        ShowKOVMessageBox(QStringLiteral("Fejl efter kald til Test Lås og overfør til SKAT") + FailureText(E),
-            QString(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
-        return;
-    }
-    if (!resultat.isEmpty())
-        TfmNote::VisNote(QStringLiteral("Testresultat"), resultat);
-    frameMomsOpgoerelse->GentegnAktuelKolonne();
+    if (Controller().TestOverfoerTilSkat(a, true, frameErrorPanel, FejlMedGridFokus(),
+            QStringLiteral("Fejl efter kald til Test Lås og overfør til SKAT")))
+        frameMomsOpgoerelse->GentegnAktuelKolonne();
 }
 
 void TfrmSkabelon21::BeregnEnergiafgift()

@@ -1,13 +1,16 @@
 #include "modules/opgoerelse/forms/moms/MomsOpgoerelseController.h"
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/Q27Form.h"
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
+#include "modules/opgoerelse/forms/FNote.h"
 #include "platform/Q27Config.h"
 
 namespace {
@@ -44,11 +47,29 @@ bool TMomsOpgoerelseController::LaasOgOverfoerTilSkat(
         SystemNummer(), Angivelse, FraOpgoerelse, &BekraeftAdvarsler, Fejl);
 }
 
-void TMomsOpgoerelseController::TestOverfoerTilSkat(
-    TMomsTilsvarStateCO *Angivelse, bool FraOpgoerelse, QString &Resultat)
+bool TMomsOpgoerelseController::TestOverfoerTilSkat(TMomsTilsvarStateCO *Angivelse, bool FraOpgoerelse,
+    TfmErrorPanel *Panel, const TFejlVisning &Visning, const QString &Fejltekst)
 {
-    SystemKlasse()->momsOpgoerelseFacade()->testLaasOgOverfoerMomsTilSkat(
-        SystemNummer(), Angivelse, FraOpgoerelse, Resultat);
+    QString resultat;
+    try {
+        if (!TfrmQ27::KaldOgVisFejl(
+                Panel,
+                [&] {
+                    MedGenforsoeg([&] {
+                        SystemKlasse()->momsOpgoerelseFacade()->testLaasOgOverfoerMomsTilSkat(
+                            SystemNummer(), Angivelse, FraOpgoerelse, resultat);
+                        return 0;
+                    });
+                },
+                Visning))
+            return false;
+    } catch (const std::exception &E) {
+        ShowKOVMessageBox(Fejltekst + FailureText(E), QString(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
+        return false;
+    }
+    if (!resultat.isEmpty())
+        TfmNote::VisNote(QStringLiteral("Testresultat"), resultat);
+    return true;
 }
 
 bool TMomsOpgoerelseController::BekraeftAdvarsler(const TMultiError &Advarsler)

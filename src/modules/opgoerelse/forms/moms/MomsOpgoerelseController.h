@@ -8,6 +8,8 @@
 
 class TMomsTilsvarStateCO;
 class TMultiError;
+class TfmErrorPanel;
+struct TFejlVisning;
 
 class TMomsOpgoerelseController
 {
@@ -21,7 +23,11 @@ public:
     // last step was reached. Fejl receives the last error list of the steps. A step the server does not
     // advance ends with the error on the return (EKOVSaveException).
     bool LaasOgOverfoerTilSkat(TMomsTilsvarStateCO *Angivelse, TMultiError *&Fejl, bool FraOpgoerelse);
-    void TestOverfoerTilSkat(TMomsTilsvarStateCO *Angivelse, bool FraOpgoerelse, QString &Resultat);
+    // The test of the transfer, its report (when there is one) shown in a note "Testresultat": a refusal is
+    // shown in Panel as Visning says, any other failure in a message box after Fejltekst; false after a
+    // failure.
+    bool TestOverfoerTilSkat(TMomsTilsvarStateCO *Angivelse, bool FraOpgoerelse, TfmErrorPanel *Panel,
+        const TFejlVisning &Visning, const QString &Fejltekst);
     // Each warning as a Yes/No question titled "Bekræft" with No as the default; false at the first No.
     static bool BekraeftAdvarsler(const TMultiError &Advarsler);
 

@@ -41,6 +41,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/preview/LandmandsBestilling.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
@@ -516,45 +517,7 @@ void TfrmTekstSumLinier::VisMaaleKolonner()
 
 bool TfrmTekstSumLinier::LandmandTjek()
 {
-    TSystemKlasse *system = SystemKlasse();
-    const int brugertype = system ? system->aktuelBrugertype() : 0;
-    if (brugertype <= 30)
-        return true;
-    const QString nr = edBestillingsnr->text().trimmed();
-    if (nr.isEmpty()) {
-        VisFejl(fmErrorPanel, UdfyldBestilling);
-        edBestillingsnr->setFocus();
-        return false;
-    }
-    TKOVObjectList *liste = nullptr;
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                liste = MedGenforsoeg(
-                    [&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
-            },
-            {.Ryd = true}))
-        return false;
-    bool bestilling = false;
-    bool udgave = false;
-    const QString u = edUdgave->text().left(1);
-    for (int i = 0; liste && i < liste->Count(); ++i) {
-        const auto *l = static_cast<const TLandmandsUdskriftStateCO *>(liste->Objects(i));
-        if (l->bestillingsNr() != nr.toInt())
-            continue;
-        bestilling = true;
-        udgave = udgave || (!u.isEmpty() && QString(l->udgave()) == u);
-    }
-    if (!bestilling) {
-        VisFejl(fmErrorPanel, LandmandBestilling, {nr, QString::number(brugertype)});
-        return false;
-    }
-    if (!udgave) {
-        VisFejl(fmErrorPanel, LandmandUdgave, {nr, u, QString::number(brugertype)});
-        return false;
-    }
-    return true;
+    return LandmandMaaBestille(fmErrorPanel, edBestillingsnr, edUdgave->text().left(1));
 }
 
 bool TfrmTekstSumLinier::BestillingTjek()

@@ -35,8 +35,6 @@ public:
     static constexpr int NoteIkkeFundet = 1905001;
     static constexpr int UdfyldBestilling = 1905100;
     static constexpr int UgyldigUdgave = 1905110;
-    static constexpr int LandmandBestilling = 1905120;
-    static constexpr int LandmandUdgave = 1905130;
     static constexpr int UkendtUdgave = 1904504;
 
     // Made by the main window without set-up: it is then set up as opened without an order.

@@ -211,28 +211,26 @@ void TfrmStatusseddelListe::VisDetaljer()
     const TStatusseddelStateCO *s = Valgt();
     if (!s)
         return;
+    // Each step's date column, with when and by whom the step was taken.
+    static const struct
+    {
+        const char *Kolonne;
+        TKOVTime *(TStatusseddelStateCO::*Klok)() const;
+        QString (TStatusseddelStateCO::*Ini)() const;
+    } trin[] = {
+        {"dannetDato", &TStatusseddelStateCO::dannetKlok, &TStatusseddelStateCO::dannetIni},
+        {"gemtDato", &TStatusseddelStateCO::gemtKlok, &TStatusseddelStateCO::gemtIni},
+        {"godkendtDato", &TStatusseddelStateCO::godkendtKlok, &TStatusseddelStateCO::godkentIni},
+        {"overfortDato", &TStatusseddelStateCO::overfortKlok, &TStatusseddelStateCO::overfoertIni},
+        {"afvistDato", &TStatusseddelStateCO::afvistKlok, &TStatusseddelStateCO::afvistIni},
+    };
     const int kolonne = grStatusSedler->Col();
-    const auto er
-        = [&](const char *Egenskab) { return grStatusSedler->KolonneIndeks(QString::fromLatin1(Egenskab)) == kolonne; };
-    QString klok, ini;
-    if (er("dannetDato")) {
-        klok = s->dannetKlok()->AsString();
-        ini = s->dannetIni();
-    } else if (er("gemtDato")) {
-        klok = s->gemtKlok()->AsString();
-        ini = s->gemtIni();
-    } else if (er("godkendtDato")) {
-        klok = s->godkendtKlok()->AsString();
-        ini = s->godkentIni();
-    } else if (er("overfortDato")) {
-        klok = s->overfortKlok()->AsString();
-        ini = s->overfoertIni();
-    } else if (er("afvistDato")) {
-        klok = s->afvistKlok()->AsString();
-        ini = s->afvistIni();
-    } else {
+    const auto *valgt = std::find_if(std::begin(trin), std::end(trin),
+        [&](const auto &T) { return grStatusSedler->KolonneIndeks(QString::fromLatin1(T.Kolonne)) == kolonne; });
+    if (valgt == std::end(trin))
         return;
-    }
+    const QString klok = (s->*valgt->Klok)()->AsString();
+    const QString ini = (s->*valgt->Ini)();
     const QRect celle = grStatusSedler->CellRect(kolonne, grStatusSedler->Row());
     QToolTip::showText(grStatusSedler->mapToGlobal(QPoint(celle.left() + 10, celle.top() - 36)),
         QStringLiteral("Klok : ") + klok + QStringLiteral(" Initialer : ") + ini, grStatusSedler);

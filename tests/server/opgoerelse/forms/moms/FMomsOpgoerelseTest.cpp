@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
@@ -28,6 +29,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
+#include "modules/opgoerelse/forms/FNote.h"
 #include "modules/opgoerelse/forms/moms/FMomsKvittering.h"
 #include "modules/opgoerelse/forms/moms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/moms/MomsOpgoerelseParameter.h"
@@ -382,6 +384,35 @@ TEST_F(MomsOpgoerelseTest, LockGreysTheColumnAndLockAndTransferShowsTheReceipt)
     EXPECT_TRUE(kvittering.contains(QStringLiteral("er modtaget af SKAT"))) << kvittering.toStdString();
     EXPECT_EQ(senr.remove(QLatin1Char('.')), QString::number(Frame()->Angivelse(k - 1)->senr()));
     EXPECT_EQ(Count("SELECT count(*) FROM moms_kvittering WHERE tilsvar_id = CAST(?1 AS INTEGER)", id), 1);
+}
+
+// An adviser's test of the transfer shows the server's report on the current return in "Testresultat" and
+// sends nothing to SKAT.
+TEST_F(MomsOpgoerelseTest, TheTestOfTheTransferShowsTheServersReportInANote)
+{
+    FSystem->SetaktuelBrugertype(10);
+    Aabn();
+    const int k = AarsKolonne();
+    Grid()->setFocus();
+    Grid()->FocusCell(GridKolonne(k), Grid()->FixedRows() + Raekke(kSalg), true);
+    FDialog->UpdateControlStates();
+    ASSERT_TRUE(FDialog->mniTestOverfoer->isEnabled());
+    const int status = Frame()->Angivelse(k - 1)->statusTS();
+    QString titel;
+    QString rapport;
+    VedDialog<TfmNote>(FDialog.get(), [&](TfmNote *Note) {
+        titel = Note->windowTitle();
+        rapport = Note->reText->toPlainText();
+        Note->accept();
+    });
+    FDialog->mniTestOverfoer->trigger();
+    QTRY_COMPARE(titel, QStringLiteral("Testresultat"));
+    EXPECT_TRUE(rapport.startsWith(
+        QStringLiteral("Test af overførsel til SKAT: SE-nr. %1,").arg(Frame()->Angivelse(k - 1)->senr())))
+        << rapport.toStdString();
+    EXPECT_TRUE(FBeskeder.isEmpty());
+    EXPECT_FALSE(FDialog->fmErrorPanel1->HarLinier());
+    EXPECT_EQ(Frame()->Angivelse(k - 1)->statusTS(), status);
 }
 
 // Ctrl+U shows the current return's VAT printout as a PDF; a run whose server stays away shows 1002.
