@@ -226,7 +226,7 @@ TEST_F(Q27FormServerKald, WhatTheScreenDoesBesidesShowingComesAfterTheError)
              panelVistFoerst = form.Panel->HarFejlkode(3);
          }}));
     EXPECT_TRUE(panelVistFoerst);
-    QTRY_VERIFY(felt->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return felt->hasFocus(); }));
 
     // Told so, a failure with nothing to show is a failed call, not raised on, and leaves the panel as it was.
     bool derefter = false;
@@ -369,7 +369,7 @@ TEST_F(Q27FormServerKald, AnErrorOfTheScreensOwnForABoxGoesToTheScreenNamedWhenI
     TfrmQ27::VisFejlIBoks(11, {.Fokus = felt, .Skaerm = &visende});
     EXPECT_TRUE(visende.Panel->HarFejlkode(11));
     EXPECT_TRUE(FSpurgt.isEmpty());
-    QTRY_VERIFY(felt->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return felt->hasFocus(); }));
 
     // The newest screen shows nothing, and neither does the one named here.
     TfrmQ27::VisFejlIBoks(12);

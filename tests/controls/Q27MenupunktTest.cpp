@@ -51,7 +51,7 @@ TEST(Q27MenupunktTest, TheEnablingRuleIsAskedEachTimeTheMenuOpens)
     EXPECT_TRUE(slet->isEnabled());
 
     rediger.popup(QPoint(10, 10));
-    QTRY_VERIFY(rediger.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rediger.isVisible(); }));
     EXPECT_FALSE(slet->isEnabled());
     EXPECT_TRUE(fortryd->isEnabled());
     rediger.close();
@@ -59,14 +59,14 @@ TEST(Q27MenupunktTest, TheEnablingRuleIsAskedEachTimeTheMenuOpens)
     kan = true;
     EXPECT_FALSE(slet->isEnabled());
     rediger.popup(QPoint(10, 10));
-    QTRY_VERIFY(rediger.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rediger.isVisible(); }));
     EXPECT_TRUE(slet->isEnabled());
     EXPECT_FALSE(fortryd->isEnabled());
     rediger.close();
 
     kan = false;
     popup.popup(QPoint(10, 10));
-    QTRY_VERIFY(popup.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isVisible(); }));
     EXPECT_TRUE(fortryd->isEnabled());
     popup.close();
 }
@@ -92,12 +92,12 @@ TEST(Q27MenupunktTest, ACommandsShortCutWorksInsideItsOwnerOnly)
     vindue.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&vindue));
     felt->setFocus();
-    QTRY_VERIFY(felt->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return felt->hasFocus(); }));
     QTest::keyClick(felt, Qt::Key_Delete, Qt::ControlModifier);
-    QTRY_COMPARE(slettet, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slettet == 1; }));
 
     andet->setFocus();
-    QTRY_VERIFY(andet->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return andet->hasFocus(); }));
     QTest::keyClick(andet, Qt::Key_Delete, Qt::ControlModifier);
     QTest::qWait(50);
     EXPECT_EQ(slettet, 1);

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/FakeDokumentvaerktoej.h"
 #include "common/VedDialog.h"
@@ -161,8 +162,10 @@ protected:
         FModal->SetUdskrift(udskrift);
         TKOVForretningsKlasse::Free(udskrift);
         FModal->show();
-        QTRY_VERIFY(
-            FModal->fmVisUdskriftDialogue->Udskrift() || FModal->fmVisUdskriftDialogue->fmErrorPanel->LinjeAntal() > 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return FModal->fmVisUdskriftDialogue->Udskrift()
+                || FModal->fmVisUdskriftDialogue->fmErrorPanel->LinjeAntal() > 0;
+        }));
     }
 
     TfmVisUdskriftDialogue *Frame() const { return FModal->fmVisUdskriftDialogue; }
@@ -207,8 +210,8 @@ TEST_F(VisUdskriftDialogueTest, ADocumentEditedInTheToolIsStoredWhileOpenAndWhen
     EXPECT_NE(Frame()->XmlTraadId(), 0);
     EXPECT_EQ(Laes(Frame()->Fil()), Dokument(700));
     const QString xml = TUdskriftsController::GetMemberXmlFile();
-    QTRY_COMPARE_WITH_TIMEOUT(XmlUploads(700), 1, 3000);
-    QTRY_VERIFY(!QFile::exists(xml));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(xml); }));
     const int sessioner = int(FServer->Log().count(QLatin1String("createSession")));
     const QString cookie = FSystem->GetSessionCookie();
 
@@ -234,11 +237,11 @@ TEST_F(VisUdskriftDialogueTest, ADocumentEditedInTheToolIsStoredWhileOpenAndWhen
 TEST_F(VisUdskriftDialogueTest, TwoDocumentsOpenedInTurnStoreEachItsOwnBytes)
 {
     AabnModal(700);
-    QTRY_COMPARE_WITH_TIMEOUT(XmlUploads(700), 1, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 3000));
     Frame()->AabnDokument(Id(710), nullptr);
     ASSERT_EQ(Frame()->Udskrift()->bstNr(), 710);
     EXPECT_TRUE(Frame()->Vaerktoej()->Koerer());
-    QTRY_COMPARE_WITH_TIMEOUT(XmlUploads(710), 1, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(710) == 1; }, 3000));
     FModal->btnOk->click();
     ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(20000));
     EXPECT_EQ(Gemt(700), 1);
@@ -253,7 +256,7 @@ TEST_F(VisUdskriftDialogueTest, ARefusedXmlUploadIsToldAndStoredNextRound)
 {
     Execute("INSERT INTO dialogue_afvis (antal) VALUES (1)");
     AabnModal(700);
-    QTRY_COMPARE_WITH_TIMEOUT(XmlUploads(700), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 5000));
     EXPECT_EQ(Count("SELECT antal FROM dialogue_afvis"), 0);
     ASSERT_EQ(FBeskeder.size(), 1);
     EXPECT_TRUE(FBeskeder.at(0).contains(QStringLiteral("kan ikke gemme dokumentet"))) << FBeskeder.at(0).toStdString();
@@ -269,7 +272,7 @@ TEST_F(VisUdskriftDialogueTest, AFailedSaveIsToldAndItsEditsGoUpAtTheNextOpening
     Execute("INSERT INTO dialogue_afvis (antal) VALUES (2)");
     FModal->btnOk->click();
     ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(20000));
-    QTRY_COMPARE(FBeskeder.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FBeskeder.size() == 2; }));
     EXPECT_TRUE(FBeskeder.at(1).contains(TUdskriftsController::GetGemtDLFFil(Id(700))))
         << FBeskeder.at(1).toStdString();
     EXPECT_EQ(Gemt(700), 0);
@@ -281,7 +284,7 @@ TEST_F(VisUdskriftDialogueTest, AFailedSaveIsToldAndItsEditsGoUpAtTheNextOpening
     EXPECT_EQ(Gemt(700), 1) << FBeskeder.join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(TUdskriftsController::GetGemtDLFFil(Id(700))));
     // The kept XML goes with the watch's first round.
-    QTRY_COMPARE_WITH_TIMEOUT(XmlUploads(700), 1, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 3000));
 }
 
 TEST_F(VisUdskriftDialogueTest, WithoutTheBackgroundSaveNoWatchRunsAndClosingStillSaves)
@@ -289,7 +292,7 @@ TEST_F(VisUdskriftDialogueTest, WithoutTheBackgroundSaveNoWatchRunsAndClosingSti
     qputenv("Q27_BACKGROUND_SAVE_DLF", "NO");
     AabnModal(730);
     EXPECT_EQ(Frame()->XmlTraadId(), 0);
-    QTRY_VERIFY(QFile::exists(TUdskriftsController::GetMemberXmlFile()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(TUdskriftsController::GetMemberXmlFile()); }));
     QTest::qWait(800);
     EXPECT_EQ(Uploads("1"), 0);
     FModal->btnOk->click();
@@ -335,13 +338,13 @@ TEST_F(VisUdskriftDialogueTest, TheBudgetOverviewOpensItsDocumentInTheModalWindo
     EXPECT_EQ(dlf, QStringList({"700", "710", "730"}));
     int vist = 0;
     VedDialog<TfrmVisUdskriftDialogueModal>(&budgetDialog, [&vist](TfrmVisUdskriftDialogueModal *D) {
-        QTRY_VERIFY(D->fmVisUdskriftDialogue->Udskrift());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return D->fmVisUdskriftDialogue->Udskrift(); }));
         vist = D->fmVisUdskriftDialogue->Udskrift()->bstNr();
         D->btnOk->click();
     });
     oversigt.show();
     oversigt.mniVisUdskriftClick();
-    QTRY_VERIFY(!oversigt.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !oversigt.isVisible(); }));
     EXPECT_EQ(vist, 710);
     EXPECT_EQ(oversigt.result(), 1);
 }
@@ -369,16 +372,19 @@ TEST_F(VisUdskriftDialogueTest, ADLFRowOfTheOverviewOpensInTheModuleWindow)
     ASSERT_EQ(oversigt.fmOversigtDialogue->AktuelType(), QStringLiteral("DLF"));
     oversigt.show();
     oversigt.mniVisUdskriftClick();
-    QTRY_VERIFY(!oversigt.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !oversigt.isVisible(); }));
     auto *vindue = qobject_cast<TfrmVisUdskriftDialogue *>(FHoved->AktueltModul());
     ASSERT_NE(vindue, nullptr);
     EXPECT_TRUE(vindue->windowTitle().startsWith(QStringLiteral("Vis udskrift")));
     ASSERT_NE(vindue->fmVisUdskriftDialogue->Udskrift(), nullptr);
     EXPECT_EQ(vindue->fmVisUdskriftDialogue->Udskrift()->bstNr(), 570);
     EXPECT_TRUE(vindue->fmVisUdskriftDialogue->Vaerktoej()->Koerer());
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(TUdskriftsController::GetMemberXmlFile())
-            && Uploads("udskrift_id = " + Id(570).toStdString()) == 1,
-        3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !QFile::exists(TUdskriftsController::GetMemberXmlFile())
+                && Uploads("udskrift_id = " + Id(570).toStdString()) == 1;
+        },
+        3000));
     vindue->close();
     ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(20000));
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE id = " + Id(570).toStdString()
@@ -391,19 +397,23 @@ TEST_F(VisUdskriftDialogueTest, ADLFRowOfTheOverviewOpensInTheModuleWindow)
 // starts no order of that number.
 TEST_F(VisUdskriftDialogueTest, TheOrderingScreenWaitsWhileADocumentOfItsNumberIsSaved)
 {
+    // The key figures (570), the order with a document of the tool, are passive in the demo: listed here.
+    Execute("UPDATE bestilling SET visning = 0 WHERE nr = 570");
     FBestilling = std::make_unique<TfrmBestilling>();
     FBestilling->resize(1280, 800);
     FBestilling->show();
     TQ27Grid *numre = FBestilling->grBestilling;
     numre->setFocus();
-    QTRY_VERIFY(FServer->Log().count(QLatin1String("listUdgaver")) > 0);
-    const qsizetype foer = FServer->Log().count(QLatin1String("listUdgaver"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer->Log().count(QLatin1String("listUdgaver")) > 0; }));
     for (TObject *o : *numre->GetObjectList()) {
         if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == 570)
-            numre->GotoCell(0, numre->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
+            numre->GotoCell(numre->Col(), numre->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
     }
-    QTRY_VERIFY(FServer->Log().count(QLatin1String("listUdgaver")) > foer);
-    QTRY_VERIFY(FBestilling->grUdgaver->GetObjectList()->Count() > 0);
+    // 570 may be the order the screen opened on; either way its editions follow once the cursor rests.
+    const auto *hvile = FBestilling->findChild<QTimer *>(QStringLiteral("timerUdgaver"));
+    ASSERT_TRUE(hvile);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !hvile->isActive() && FBestilling->grUdgaver->GetObjectList()->Count() > 0; }));
     TQ27Grid *udgaver = FBestilling->grUdgaver;
     udgaver->setFocus();
     udgaver->GotoCell(0, udgaver->FixedRows());
@@ -418,7 +428,7 @@ TEST_F(VisUdskriftDialogueTest, TheOrderingScreenWaitsWhileADocumentOfItsNumberI
     // The save waits ten seconds before it sends, as SAVE_DLF_DELAY asks.
     qputenv("SAVE_DLF_DELAY", "YES");
     AabnModal(570);
-    QTRY_COMPARE_WITH_TIMEOUT(Uploads("udskrift_id = " + Id(570).toStdString()), 1, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Uploads("udskrift_id = " + Id(570).toStdString()) == 1; }, 3000));
     FModal->btnOk->click();
     ASSERT_TRUE(TDialogueSaveThreadController::ErDLFGemIGang(570));
     const int starter = int(FServer->Log().count(QLatin1String("startBestillinger")));

@@ -99,7 +99,8 @@ protected:
     static void GemSom(QPushButton *Knap, const QString &Fil)
     {
         QTimer::singleShot(0, [Fil] {
-            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }));
             VaelgFil(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()), Fil);
         });
         Knap->click();

@@ -88,7 +88,7 @@ TEST_F(UdskrivKontroldefTest, EscapeInTheEditingGridCancelsTheDialog)
     QObject vent;
     bool lukket = false;
     VedDialog<TfrmUdskrivKontroldef>(&vent, [&lukket](TfrmUdskrivKontroldef *Dialog) {
-        QTRY_VERIFY(Dialog->grUdskrivKontrolDef->HarFokus());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog->grUdskrivKontrolDef->HarFokus(); }));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         lukket = QTest::qWaitFor([Dialog] { return !Dialog->isVisible(); }, 5000);

@@ -262,8 +262,10 @@ TEST_F(AfsnitOgNoterTest, ADistrictTakesASectionOverForEveryEditionAndANoteForOn
     // A note's change marks only its own edition.
     d->grAfsnit->setFocus();
     d->grAfsnit->GotoCell(0, d->grAfsnit->FixedRows() + Raekke(d->grAfsnit, 3));
-    QTRY_VERIFY(Antal(d->grNoter) == 1
-        && static_cast<TNoteStateCO *>(d->grNoter->GetObjectList()->Objects(0))->note() == QLatin1String("N3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return Antal(d->grNoter) == 1
+            && static_cast<TNoteStateCO *>(d->grNoter->GetObjectList()->Objects(0))->note() == QLatin1String("N3");
+    }));
     Skriv(d->grNoter, "indgaarB", 0, QStringLiteral("N"));
     const auto *note = static_cast<TNoteStateCO *>(d->grNoter->GetObjectList()->Objects(0));
     EXPECT_EQ(note->indgaarNivB(), u'K');
@@ -359,7 +361,7 @@ TEST_F(AfsnitOgNoterTest, ALongNoteTextIsShownWholeInAHint)
         d->grNoter->setFocus();
         d->grNoter->GotoCell(0, d->grNoter->FixedRows());
         QCoreApplication::processEvents();
-        QTRY_VERIFY2(!QToolTip::isVisible(), "the number column shows none");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible(); })) << "the number column shows none";
         d->grNoter->GotoCell(d->grNoter->KolonneIndeks(QLatin1String(t.Egenskab)), d->grNoter->FixedRows());
         QCoreApplication::processEvents();
         EXPECT_EQ(QToolTip::isVisible(), t.Vist);
@@ -431,9 +433,11 @@ TEST_F(AfsnitOgNoterTest, TheOrderingScreenOpensItForTheCurrentOrderAndEdition)
             if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == Nummer)
                 grid->GotoCell(0, grid->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
         }
-        QTRY_VERIFY(
-            static_cast<TBestillingStateCO *>(form->pocBestilling->CurrentObject())->bestillingsNummer() == Nummer);
-        QTRY_VERIFY(form->grUdgaver->GetObjectList()->Count() > 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return static_cast<TBestillingStateCO *>(form->pocBestilling->CurrentObject())->bestillingsNummer()
+                == Nummer;
+        }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->grUdgaver->GetObjectList()->Count() > 0; }));
     };
     gaaTil(600);
     form->grUdgaver->setFocus();

@@ -162,9 +162,9 @@ protected:
             if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == Nummer)
                 grid->GotoCell(0, grid->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
         }
-        QTRY_VERIFY(FServer->Log().count(QStringLiteral("listUdgaver")) > foer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FServer->Log().count(QStringLiteral("listUdgaver")) > foer; }));
 
-        QTRY_VERIFY(Form()->grUdgaver->GetObjectList()->Count() > 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form()->grUdgaver->GetObjectList()->Count() > 0; }));
     }
 
     static void Tryk(QWidget *Modtager, QKeyCombination Taster)
@@ -209,7 +209,7 @@ TEST_F(BestillingTest, MovingOverTheOpenOrdersFetchesTheEditionsOnceTheCursorRes
     EXPECT_EQ(Numre(FForm->grBestilling), QStringList({"134", "420", "501", "545", "560", "600", "620"}));
     EXPECT_EQ(FForm->lbNavn->text(), QStringLiteral("Bestilling af udskrift Ejendom"));
     EXPECT_TRUE(Viser(TfrmBestilling::IngenKlarListe)) << Panel().toStdString();
-    QTRY_VERIFY(FForm->grUdgaver->GetObjectList()->Count() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->grUdgaver->GetObjectList()->Count() > 0; }));
     // The set-up's start number puts the cursor on the first order from 500 on.
     EXPECT_EQ(static_cast<TBestillingStateCO *>(FForm->pocBestilling->CurrentObject())->bestillingsNummer(), 501);
     const int foer = Kald("listUdgaver");
@@ -220,7 +220,7 @@ TEST_F(BestillingTest, MovingOverTheOpenOrdersFetchesTheEditionsOnceTheCursorRes
     for (int i = 0; i < 9; ++i)
         Tryk(FForm->grBestilling, i % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
     Tryk(FForm->grBestilling, Qt::Key_Down);
-    QTRY_COMPARE(Kald("listUdgaver"), foer + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Kald("listUdgaver") == foer + 1; }));
     QTest::qWait(2 * TfrmBestilling::UdgaveForsinkelse);
     EXPECT_EQ(Kald("listUdgaver"), foer + 1);
 }
@@ -272,7 +272,7 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt"), raekker + 1);
-    QTRY_VERIFY(besked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return besked; }));
     EXPECT_EQ(type, QStringLiteral("AFP"));
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
 }
@@ -582,6 +582,8 @@ TEST_F(BestillingTest, AStartWaitsWhileADocumentOfItsNumberIsBeingSaved)
 
     gemning = TDialogueSaveThreadController::StopTraad(gemning);
     EXPECT_FALSE(TDialogueSaveThreadController::ErDLFGemIGang(600));
+    // The demo produced 600 A before: the start asks first, and Yes makes it anew.
+    FSvar = KOVMessageBox::IDYES;
     bool oversigt = false;
     VedDialog<TfrmOversigtDialogue>(&FKontekst, [&oversigt](TfrmOversigtDialogue *D) {
         oversigt = true;
@@ -589,7 +591,7 @@ TEST_F(BestillingTest, AStartWaitsWhileADocumentOfItsNumberIsBeingSaved)
     });
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_GT(Kald("startBestillinger"), starter);
-    QTRY_VERIFY(oversigt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oversigt; }));
 }
 
 TEST_F(BestillingTest, TheReportGeneratorRunsForThePropertyFromTheMenu)

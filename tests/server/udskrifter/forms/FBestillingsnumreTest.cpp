@@ -100,9 +100,10 @@ protected:
         FForm->edBestillingsnummer->selectAll();
         QTest::keyClicks(FForm->edBestillingsnummer, QString::number(Nummer));
         QTest::keyClick(FForm->edBestillingsnummer, Qt::Key_Return);
-        QTRY_VERIFY(FForm->AktueltNummer() && FForm->AktueltNummer()->bestillingsNummer() == Nummer);
-        QTRY_VERIFY(Kald("listUdgaverLandKreds") > foer);
-        QTRY_COMPARE(FForm->grUdgavenavne->GetObjectList()->Count(), 10);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return FForm->AktueltNummer() && FForm->AktueltNummer()->bestillingsNummer() == Nummer; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Kald("listUdgaverLandKreds") > foer; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->grUdgavenavne->GetObjectList()->Count() == 10; }));
     }
 
     TUdgaveLandKredsStateCO *Udgave(int Raekke) const

@@ -313,7 +313,7 @@ TEST_F(OversigtTest, APrintLinePrintoutChosenFromTheViewerGoesBackToIt)
         }
         D->UpdateControlStates();
         D->mniVisUdskriftClick();
-        QTRY_VERIFY(!D->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !D->isVisible(); }));
         lukket = true;
     });
     viewer.mniUdskrifteroversigtClick();
@@ -360,7 +360,7 @@ TEST_F(OversigtTest, APdfOpensWithTheDesktopsDefault)
     Aaben();
     ASSERT_TRUE(GaaTil(501, "PDF"));
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_U);
-    QTRY_COMPARE(FAabnede.Adresser.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FAabnede.Adresser.size() == 1; }));
     const QString fil = QUrl(FAabnede.Adresser[0]).toLocalFile();
     EXPECT_TRUE(QFileInfo(fil).fileName().startsWith(QLatin1String("Dia"))) << fil.toStdString();
     EXPECT_TRUE(fil.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive));

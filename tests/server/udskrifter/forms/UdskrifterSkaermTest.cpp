@@ -379,17 +379,17 @@ TEST_F(UdskrifterSkaermTest, ThePageFieldFollowsThePageShownAndPageDownPages)
     TfrmVisUdskrift *viser = Vis(600);
     ASSERT_NE(viser, nullptr);
     TQ27frxPreview *preview = viser->Preview;
-    QTRY_VERIFY_WITH_TIMEOUT(viser->edSide->hasFocus(), kVentMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viser->edSide->hasFocus(); }, kVentMs));
     EXPECT_EQ(viser->edSide->text().toStdString(), "1");
 
     Tast(viser->edSide, Qt::Key_PageDown);
-    QTRY_COMPARE_WITH_TIMEOUT(preview->PageNo(), 2, kVentMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->PageNo() == 2; }, kVentMs));
     EXPECT_EQ(viser->edSide->text().toStdString(), "2");
 
     // A page typed over the one shown.
     QTest::keyClicks(viser->edSide, QStringLiteral("3"));
     Tast(viser->edSide, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(preview->PageNo(), 3, kVentMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->PageNo() == 3; }, kVentMs));
     EXPECT_EQ(viser->edSide->text().toStdString(), "3");
 
     // The zoom box through its choices keeps the page.
@@ -405,11 +405,11 @@ TEST_F(UdskrifterSkaermTest, ThePageFieldFollowsThePageShownAndPageDownPages)
     viser->edTekst->setFocus();
     QTest::keyClicks(viser->edTekst, QStringLiteral("i alt"));
     Tast(viser->edTekst, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(preview->FoundObject() != nullptr, kVentMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->FoundObject() != nullptr; }, kVentMs));
     const TReportObject *foerste = preview->FoundObject();
     EXPECT_EQ(viser->edSide->text().toStdString(), std::to_string(preview->PageNo()));
     Tast(viser->edTekst, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(preview->FoundObject() != foerste, kVentMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->FoundObject() != foerste; }, kVentMs));
     EXPECT_NE(preview->FoundObject(), nullptr);
     EXPECT_EQ(viser->edSide->text().toStdString(), std::to_string(preview->PageNo()));
 }

@@ -467,9 +467,9 @@ TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->rbKundesegmenter->isEnabled());
     Klik(form->rbKundesegmenter);
-    QTRY_VERIFY_WITH_TIMEOUT(form->rbKundesegmenter->isChecked(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->rbKundesegmenter->isChecked(); }, 10000));
     TQ27Grid *grid = form->fmKundesegmenter->grSupplerendeOplysninger;
-    QTRY_COMPARE_WITH_TIMEOUT(grid->GetObjectList()->Count(), 3, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() == 3; }, 10000));
     int raekke = -1;
     for (int i = 0; i < grid->GetObjectList()->Count(); ++i) {
         const auto *linie = dynamic_cast<TSupplerendeOplysningBatchCO *>(grid->GetObjectList()->Objects(i));
@@ -503,7 +503,7 @@ TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
         + " AND system_nummer = 5001 AND boolsk = 1";
     if (t.Fejl) {
         EXPECT_FALSE(gemt);
-        QTRY_VERIFY_WITH_TIMEOUT(form->frameErrorPanel->HarLinier(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->frameErrorPanel->HarLinier(); }, 10000));
         EXPECT_EQ(form->frameErrorPanel->LinjeFejl(0)->Code(), t.Fejl)
             << PanelTekst(form->frameErrorPanel).toStdString();
         EXPECT_FALSE(PanelTekst(form->frameErrorPanel).isEmpty());
@@ -511,7 +511,7 @@ TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
     } else {
         EXPECT_TRUE(gemt) << PanelTekst(form->frameErrorPanel).toStdString();
         EXPECT_FALSE(form->frameErrorPanel->HarFejl()) << PanelTekst(form->frameErrorPanel).toStdString();
-        QTRY_COMPARE_WITH_TIMEOUT(Count(vaerdi), 1, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(vaerdi) == 1; }, 10000));
     }
 }
 

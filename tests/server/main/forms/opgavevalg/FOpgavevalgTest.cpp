@@ -491,10 +491,10 @@ TEST_F(OpgavevalgTest, AnUnknownPropertyIsRefusedInThePanelWithoutAClientErrorRe
         return;
     Tast(form->edEjendom, QStringLiteral("99999"));
     QTest::keyClick(form->edEjendom, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4"), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4"); }, 10000));
     EXPECT_EQ(SystemKlasse()->aktueltMedlem(), nullptr);
     EXPECT_TRUE(form->laMedlemNavn->text().isEmpty());
-    QTRY_VERIFY(form->fmErrorPanel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->isVisible(); }));
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1101001))
         << (form->fmErrorPanel->HarLinier() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : "no lines");
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
@@ -696,7 +696,7 @@ TEST_F(OpgavevalgTest, TheEInvoiceSiteThatNoBrowserTakesIsToldOf)
         return;
     auto *efaktura = FHovedvindue->findChild<QAction *>(QStringLiteral("mniEfaktura"));
     ASSERT_NE(efaktura, nullptr);
-    QTRY_VERIFY(efaktura->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return efaktura->isEnabled(); }));
     for (const bool aabnes : {true, false}) {
         SCOPED_TRACE(aabnes);
         QStringList aabnet;
@@ -745,7 +745,7 @@ TEST_F(OpgavevalgTest, TheStatusNoteItemLeavesTheTaskSelectionToCheckAgain)
         return;
     auto *statusseddel = FHovedvindue->findChild<QAction *>(QStringLiteral("mniStatusSeddel"));
     ASSERT_NE(statusseddel, nullptr);
-    QTRY_VERIFY(statusseddel->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statusseddel->isEnabled(); }));
     // The status slip opens on its list of slips; declined, the slip closes too.
     FVentedeDialoger = {QStringLiteral("TfrmStatusseddelListe")};
     QString aabnet;

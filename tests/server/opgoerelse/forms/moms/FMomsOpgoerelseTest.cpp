@@ -406,7 +406,7 @@ TEST_F(MomsOpgoerelseTest, TheTestOfTheTransferShowsTheServersReportInANote)
         Note->accept();
     });
     FDialog->mniTestOverfoer->trigger();
-    QTRY_COMPARE(titel, QStringLiteral("Testresultat"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titel == QStringLiteral("Testresultat"); }));
     EXPECT_TRUE(rapport.startsWith(
         QStringLiteral("Test af overførsel til SKAT: SE-nr. %1,").arg(Frame()->Angivelse(k - 1)->senr())))
         << rapport.toStdString();

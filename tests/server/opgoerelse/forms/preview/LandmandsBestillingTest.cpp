@@ -64,8 +64,9 @@ TEST_F(LandmandsBestillingTest, AFarmerGoesOnOnlyWithAnOrderAndEditionOfTheList)
 
         EXPECT_EQ(LandmandMaaBestille(panel, nr, QString::fromLatin1(t.Udgave)), t.Maa);
         EXPECT_EQ(PanelKode(panel), t.Kode);
-        if (t.Kode == 1905100)
-            QTRY_COMPARE(QApplication::focusWidget(), nr);
+        if (t.Kode == 1905100) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == nr; })) << t.Nr;
+        }
     }
 }
 

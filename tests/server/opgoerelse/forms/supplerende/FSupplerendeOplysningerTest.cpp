@@ -496,7 +496,7 @@ TEST_F(FSupplerendeOplysningerTest, TheISDistributionHeadsAColumnForEachParticip
             }
             return kolonner;
         };
-        QTRY_COMPARE(deltagere(), e.Deltagere);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deltagere() == e.Deltagere; }));
         EXPECT_FALSE(dialog.errPanel->HarFejl()) << dialog.errPanel->LinjeTekst(0).toStdString();
     }
 }
