@@ -99,6 +99,22 @@ void TfrmBudgetSuper::SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilli
     }
 }
 
+void TfrmBudgetSuper::IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup)
+{
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVVisitStrategy(vs_Edit);
+    Grid->SetKOVMaintainEmptyLine(false);
+    Grid->SetKOVMultipleNewObjects(false);
+    Grid->SetKOVTitleSort(false);
+    Grid->Loaded();
+    Grid->SetDefaultRowHeight(21);
+    Grid->SetchangeDelay(500);
+    Grid->SetPopupMenu(Popup);
+    Grid->setMinimumSize(300, 150);
+}
+
 TQ27PageControl *TfrmBudgetSuper::OpretFaneblade(QWidget *Parent)
 {
     auto *faner = new TQ27PageControl(Parent);

@@ -22,6 +22,7 @@
 #include "modules/main/EjetObjektListe.h"
 
 class QKeyEvent;
+class QMenu;
 namespace Q27Layout {
 class TLayout;
 }
@@ -30,6 +31,7 @@ class TQ27PageControl;
 class TfmErrorPanel;
 class TKOVEditSession;
 class TKOVError;
+class TKOVObjectController;
 class TKOVObjectList;
 class TKolonneOpstillingStateCO;
 class TQ27RadioButton;
@@ -133,6 +135,9 @@ protected:
     static bool KlikUdskriftMedCtrl(const QKeyEvent *Event);
     // The screen's title and layout labels: bold Arial of 37 and 20 pixels in navy.
     static void SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilling);
+    // A tab's tree grid as the screens edit it: looked up in Controller, edited in place and committed as typed,
+    // no empty line, no sorting by title, rows of 21 pixels, Popup as its context menu.
+    static void IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup);
     // The upper page control of the screen (its tabs owner-drawn, its popup the screen's), and a tab of it:
     // a page named Navn laid out as Indhold.
     static TQ27PageControl *OpretFaneblade(QWidget *Parent);

@@ -415,18 +415,7 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
 
 void TfrmBudgetKontrolSuper::OpretGrid(TQ27TreeGrid *Grid, TFane Fane)
 {
-    Grid->SetKOVLookupObjectController(Controller(Fane));
-    Grid->SetKOVAutoCommit(true);
-    Grid->SetKOVEditable(true);
-    Grid->SetKOVVisitStrategy(vs_Edit);
-    Grid->SetKOVMaintainEmptyLine(false);
-    Grid->SetKOVMultipleNewObjects(false);
-    Grid->SetKOVTitleSort(false);
-    Grid->Loaded();
-    Grid->SetDefaultRowHeight(21);
-    Grid->SetchangeDelay(500);
-    Grid->SetPopupMenu(pmKontrol);
-    Grid->setMinimumSize(300, 150);
+    IndstilFaneGrid(Grid, Controller(Fane), pmKontrol);
     QFont skrift(QStringLiteral("Arial"));
     skrift.setPixelSize(13);
     Grid->setFont(skrift);
