@@ -614,17 +614,7 @@ void TfrmBudgetKontrol::mniBudgetopgaverClick()
     if (!valgt)
         return;
     DanBudgetOpgaverSomFindesIRegnskabet();
-    KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] {
-                System().BudgetFacade()->budgetKontrolBeregning(
-                    SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
-            });
-        },
-        {.Ryd = true, .KastUdenFejl = false});
-    OpdaterAktivSide(this);
-    if (fejl)
-        fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyAdvarsel, true);
+    BeregnEfterOpgavevalg(fejl);
 }
 
 TBudgetOpgaveStateCO *TfrmBudgetKontrol::HentAktuelOpgave()
