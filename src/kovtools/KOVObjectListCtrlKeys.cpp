@@ -50,6 +50,17 @@ void TKOVObjectListCtrl::GotoCell(int GridCol, int ARow)
     EnterCell(GridCol, ARow);
 }
 
+void TKOVObjectListCtrl::GotoFirstEditableCell(int ARow)
+{
+    for (int col = 0; col < ColCount(); ++col) {
+        const TObjectColumn *column = GetColumnByGridCol(col);
+        if (column && !column->Omit && column->Editable && CanEditCell(col, ARow)) {
+            GotoCell(col, ARow);
+            return;
+        }
+    }
+}
+
 void TKOVObjectListCtrl::MoveToNextCell(bool NextRow, bool FromField)
 {
     Q_UNUSED(FromField);
