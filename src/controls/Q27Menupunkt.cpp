@@ -99,3 +99,13 @@ QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QStri
     Punkt->setObjectName(QString::fromLatin1(Navn));
     return menu;
 }
+
+QMenu *TilfoejGruppeMenu(QMenuBar *Bar, const char *Navn, const QString &Caption, int Gruppe)
+{
+    auto *menu = new QMenu(Caption, Bar);
+    menu->setObjectName(QString::fromLatin1(Navn));
+    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    menu->setProperty("GroupIndex", Gruppe);
+    Bar->addMenu(menu);
+    return menu;
+}

@@ -64,3 +64,6 @@ inline THandling Handling(QWidget *Owner, const char *Navn)
 
 // A menu at the end of Bar, captioned, named Navn through its menu action, which Punkt gets.
 QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QString &Caption);
+// A menu at the end of Bar, captioned, named Navn (the menu and its menu action), merged in place of the main
+// window's menus of group Gruppe.
+QMenu *TilfoejGruppeMenu(QMenuBar *Bar, const char *Navn, const QString &Caption, int Gruppe);
