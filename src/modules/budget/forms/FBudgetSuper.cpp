@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QKeyEvent>
 
+#include "controls/AdvarselFremviser.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27PageControl.h"
@@ -17,6 +18,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -243,6 +246,28 @@ bool TfrmBudgetSuper::AdvarselMedParametre(int Kode, const QStringList &Parametr
     spoergsmaal->SetTitle(QStringLiteral("Advarsel"));
     TSystemKlasse *system = SystemKlasse();
     return system && system->ShowError(spoergsmaal.get(), nullptr) == 6;
+}
+
+bool TfrmBudgetSuper::GemBekraeftet(
+    const TLinieGem &Gem, bool &Bekraeftet, TEjetObjektListe &Linier, std::unique_ptr<TMultiError> &Fejl)
+{
+    for (;;) {
+        TKOVObjectList *nye = nullptr;
+        TMultiError *modtagetFejl = nullptr;
+        TMultiError *spoergsmaal = nullptr;
+        {
+            TTimeglas timeglas;
+            Gem(nye, modtagetFejl, Bekraeftet, spoergsmaal);
+        }
+        Linier.reset(nye);
+        Fejl.reset(modtagetFejl);
+        const std::unique_ptr<TMultiError> spoergsmaalEjer(spoergsmaal);
+        if (!spoergsmaal || spoergsmaal->Count() == 0 || Bekraeftet)
+            return true;
+        if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
+            return false;
+        Bekraeftet = true;
+    }
 }
 
 TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)

@@ -8,6 +8,8 @@
 // two follow-up screens alike; aktueltModul tells them which screen it is. A frame finds its owner by
 // casting the widget that created it to TfrmBudgetSuper.
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,7 @@ class TKOVEditSession;
 class TKOVError;
 class TKOVObjectController;
 class TKOVObjectList;
+class TMultiError;
 class TKolonneOpstillingStateCO;
 class TQ27RadioButton;
 class TQ27TreeGrid;
@@ -167,6 +170,14 @@ protected:
         std::vector<std::pair<QString, QVariant>> FGamle;
         bool FGemt = false;
     };
+
+    // A tab's line save with the server's questions: Gem saves (the lines to show, errors and questions out)
+    // with Bekraeftet, until the server asks nothing more or the questions were confirmed as "Bekræft" warnings,
+    // which sets Bekraeftet. Linier and Fejl hold the last answer's; False when a question was answered No.
+    using TLinieGem = std::function<void(
+        TKOVObjectList *&Nye, TMultiError *&ModtagetFejl, bool Bekraeftet, TMultiError *&Spoergsmaal)>;
+    static bool GemBekraeftet(
+        const TLinieGem &Gem, bool &Bekraeftet, TEjetObjektListe &Linier, std::unique_ptr<TMultiError> &Fejl);
 
     // The screen's columns of the last list call (TKolonneOpstillingStateCO).
     TEjetObjektListe FKolonner;
