@@ -404,11 +404,8 @@ void TfrmBudgetOpgaver::showEvent(QShowEvent *Event)
 void TfrmBudgetOpgaver::HentBudgetOpgaver(TKOVObjectList *&Opgaver)
 {
     KaldOgVisFejl(fmErrorPanel, [&Opgaver] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&Opgaver] {
-            FreeAndNilObjectList(Opgaver);
-            SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), Opgaver, false);
-        });
+        FreeAndNilObjectList(Opgaver);
+        Opgaver = ListBudgetOpgaver();
     });
 }
 

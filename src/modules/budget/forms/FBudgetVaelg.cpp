@@ -56,6 +56,19 @@ int BudgetSystemNummer()
     return medlem ? medlem->systemNummer() : 0;
 }
 
+TKOVObjectList *ListBudgetOpgaver()
+{
+    TKOVObjectList *opgaver = nullptr;
+    auto frigiv = qScopeGuard([&opgaver] { FreeAndNilObjectList(opgaver); });
+    const TTimeglas timeglas;
+    MedGenforsoeg([&opgaver] {
+        FreeAndNilObjectList(opgaver);
+        SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), opgaver, false);
+    });
+    frigiv.dismiss();
+    return opgaver;
+}
+
 TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Klasse, QWidget *Grid, QWidget *Panel)
 {
     TBudgetGridRedigering dele;
@@ -245,13 +258,7 @@ void TfrmBudgetValg::Indlaes(int AlternativNr, int StedNr)
 {
     TKOVObjectList *opgaver = nullptr;
     const auto frigiv = qScopeGuard([&opgaver] { FreeAndNilObjectList(opgaver); });
-    KaldOgVisFejl(fmErrorPanel, [&opgaver] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&opgaver] {
-            FreeAndNilObjectList(opgaver);
-            SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), opgaver, false);
-        });
-    });
+    KaldOgVisFejl(fmErrorPanel, [&opgaver] { opgaver = ListBudgetOpgaver(); });
     if (opgaver && AlternativNr >= 0 && StedNr >= 0) {
         for (int i = opgaver->Count() - 1; i >= 0; --i) {
             auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));
