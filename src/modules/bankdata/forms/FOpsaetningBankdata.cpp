@@ -805,8 +805,7 @@ bool TfrmOpsaetningBankdata::FormCloseQuery()
 
 void TfrmOpsaetningBankdata::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+    if (!SkaermMaaLukkes([this] { return FormCloseQuery(); })) {
         Event->ignore();
         return;
     }

@@ -474,8 +474,7 @@ bool TfrmIndlaesFraPostkasse::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmIndlaesFraPostkasse::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !grIndlaesFraPostkasse->UpdateCurrentRow()) {
+    if (!SkaermMaaLukkes([this] { return grIndlaesFraPostkasse->UpdateCurrentRow(); })) {
         Event->ignore();
         return;
     }

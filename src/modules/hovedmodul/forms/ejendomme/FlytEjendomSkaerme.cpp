@@ -382,8 +382,7 @@ void TfrmFlytEjendomOrdrer::OpdaterFejlpanel()
 
 void TfrmFlytEjendomOrdrer::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !grMain->UpdateCurrentRow()) {
+    if (!SkaermMaaLukkes([this] { return grMain->UpdateCurrentRow(); })) {
         Event->ignore();
         return;
     }

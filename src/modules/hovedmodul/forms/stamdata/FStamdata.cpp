@@ -994,8 +994,7 @@ bool TfrmStamdata::FormCloseQuery()
 
 void TfrmStamdata::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+    if (!SkaermMaaLukkes([this] { return FormCloseQuery(); })) {
         Event->ignore();
         return;
     }

@@ -417,8 +417,7 @@ bool TfrmIndlaesKundevare::FormCloseQuery()
 
 void TfrmIndlaesKundevare::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+    if (!SkaermMaaLukkes([this] { return FormCloseQuery(); })) {
         Event->ignore();
         return;
     }
