@@ -270,6 +270,19 @@ bool TfrmBudgetSuper::GemBekraeftet(
     }
 }
 
+void TfrmBudgetSuper::VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner, TKOVObjectList *Linier,
+    TMultiError *Fejl, std::unique_ptr<TNodeContainer> Noder)
+{
+    const std::unique_ptr<TMultiError> fejlEjer(Fejl);
+    if (Kolonner)
+        FKolonner.reset(Kolonner);
+    Grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(Linier ? Linier : new TKOVObjectList()));
+    if (Fejl && Fejl->Count() > 0)
+        VisFejlIPanel(Fejl, true);
+    Grid->BuildNodes(std::move(Noder), 0);
+    Grid->CollapseAll();
+}
+
 TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)
 {
     for (QObject *o = Frame ? Frame->parent() : nullptr; o; o = o->parent()) {

@@ -36,6 +36,7 @@ class TKOVError;
 class TKOVObjectController;
 class TKOVObjectList;
 class TMultiError;
+class TNodeContainer;
 class TKolonneOpstillingStateCO;
 class TQ27RadioButton;
 class TQ27TreeGrid;
@@ -178,6 +179,11 @@ protected:
         TKOVObjectList *&Nye, TMultiError *&ModtagetFejl, bool Bekraeftet, TMultiError *&Spoergsmaal)>;
     static bool GemBekraeftet(
         const TLinieGem &Gem, bool &Bekraeftet, TEjetObjektListe &Linier, std::unique_ptr<TMultiError> &Fejl);
+
+    // A tab's list answer shown, all taken: its columns, when it sent some, as the screen's; its lines (none: an
+    // empty list) as Grid's whole list; its errors in the panel; then the tree built by Noder and folded.
+    void VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner, TKOVObjectList *Linier, TMultiError *Fejl,
+        std::unique_ptr<TNodeContainer> Noder);
 
     // The screen's columns of the last list call (TKolonneOpstillingStateCO).
     TEjetObjektListe FKolonner;
