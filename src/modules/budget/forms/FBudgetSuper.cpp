@@ -171,6 +171,17 @@ QString TfrmBudgetSuper::VaerdiNavn(const QString &Underoverskrift, bool Balance
     return navn.at(0).toLower() + navn.mid(1);
 }
 
+QString TfrmBudgetSuper::MaanedTekst(const QString &Maaned)
+{
+    static const QStringList tekster
+        = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
+            QStringLiteral("maj"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
+            QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("dec")};
+    bool tal = false;
+    const int nr = Maaned.trimmed().toInt(&tal);
+    return tal && nr >= 1 && nr <= 12 ? tekster.at(nr - 1) : Maaned;
+}
+
 QChar TfrmBudgetSuper::GetKodeVirkPrivatTegn(QChar KodeVirkprivat)
 {
     return KodeVirkprivat == QLatin1Char('2') ? QLatin1Char('P') : QChar();

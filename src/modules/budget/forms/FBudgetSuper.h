@@ -110,6 +110,8 @@ public:
     // "resultatKol", "prisKol" or "kvantumKol"; on Balance prefixed "primo"/"ultimo" with a capital
     // ("primoPrisKol", "ultimoResultatKol").
     static QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo);
+    // A month as its short text ("jan" ... "dec"): the server may send it as its number; another text stays.
+    static QString MaanedTekst(const QString &Maaned);
     // 'P' for the business/private code '2', else the null character.
     static QChar GetKodeVirkPrivatTegn(QChar KodeVirkprivat);
     // Adds a TBudgetKontoNrOgTekst to Liste unless one of the same account is there (the first text stays).
