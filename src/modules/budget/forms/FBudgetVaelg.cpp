@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include <QFont>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -88,6 +90,17 @@ TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Kl
 std::span<const TQ27Kolonne> BudgetOpgaveKolonner()
 {
     return kBudgetOpgaveKolonner;
+}
+
+void SaetBudgetTitel(QLabel *Titel)
+{
+    QFont skrift(QStringLiteral("Arial"));
+    skrift.setPixelSize(37);
+    skrift.setBold(true);
+    Titel->setFont(skrift);
+    QPalette palette = Titel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    Titel->setPalette(palette);
 }
 
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)

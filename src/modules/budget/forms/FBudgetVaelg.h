@@ -32,6 +32,9 @@ int BudgetSystemNummer();
 // list is the caller's. Raises what the read raises.
 TKOVObjectList *ListBudgetOpgaver();
 
+// A dialog's title label as the budget dialogs show it: bold Arial of 37 pixels in navy.
+void SaetBudgetTitel(QLabel *Titel);
+
 // A top item of a dialog's menu bar, named.
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
 
