@@ -17,25 +17,14 @@ bool TQ27DateEdit::IsComplete()
     return !Text().isEmpty() && TKOVDateEdit::IsComplete();
 }
 
-bool TQ27DateEdit::TryStore()
-{
-    try {
-        StoreText();
-        return true;
-    } catch (const EKOVInvalidValue &E) {
-        ShowInvalidValue(E);
-        return false;
-    }
-}
-
 void TQ27DateEdit::AutoSkip()
 {
-    if (TryStore())
+    if (TryStoreText())
         TKOVDateEdit::AutoSkip();
 }
 
 void TQ27DateEdit::DoExit()
 {
-    if (TryStore())
+    if (TryStoreText())
         TKOVDateEdit::DoExit();
 }

@@ -18,8 +18,4 @@ public:
 
 protected:
     void DoExit() override;
-
-private:
-    // Stores the text; on an invalid value shows the error and answers false.
-    bool TryStore();
 };

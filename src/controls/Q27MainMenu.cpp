@@ -6,20 +6,9 @@
 #include <QLocale>
 #include <QMenu>
 
-namespace {
+#include "controls/Q27Button.h"
 
-// The character behind the caption's "&" ("&&" is an ampersand); null when there is none.
-QChar HotKeyOf(const QString &Caption)
-{
-    for (qsizetype i = 0; i + 1 < Caption.size(); ++i) {
-        if (Caption.at(i) != u'&')
-            continue;
-        if (Caption.at(i + 1) != u'&')
-            return Caption.at(i + 1);
-        ++i;
-    }
-    return QChar();
-}
+namespace {
 
 // Without regard to case in the user's locale.
 bool SameLetter(QChar A, QChar B)
@@ -133,7 +122,7 @@ int TQ27PopupList::MenuChar(QChar Key, QMenu *OpenMenu)
     // Pass 1: hot keys.
     for (int i = 0; i < items.size(); ++i) {
         const QAction *item = items.at(i);
-        const QChar hotKey = item->isSeparator() ? QChar() : HotKeyOf(item->text());
+        const QChar hotKey = item->isSeparator() ? QChar() : TQ27Button::HotKey(item->text());
         if (hotKey.isNull() || !SameLetter(hotKey, Key))
             continue;
         if (!item->isEnabled()) {
@@ -151,7 +140,7 @@ int TQ27PopupList::MenuChar(QChar Key, QMenu *OpenMenu)
         for (int i = 0; i < items.size(); ++i) {
             const QAction *item = items.at(i);
             const QString caption = item->isSeparator() ? QString() : item->text();
-            if (caption.isEmpty() || !HotKeyOf(caption).isNull() || !SameLetter(caption.at(0), Key))
+            if (caption.isEmpty() || !TQ27Button::HotKey(caption).isNull() || !SameLetter(caption.at(0), Key))
                 continue;
             if (!item->isEnabled())
                 return MncClose << 16;

@@ -102,9 +102,10 @@ QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QStri
 
 QMenu *TilfoejGruppeMenu(QMenuBar *Bar, const char *Navn, const QString &Caption, int Gruppe)
 {
-    QMenu *menu = Bar->addMenu(Caption);
+    auto *menu = new QMenu(Caption, Bar);
     menu->setObjectName(QString::fromLatin1(Navn));
     menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
     menu->setProperty("GroupIndex", Gruppe);
+    Bar->addMenu(menu);
     return menu;
 }

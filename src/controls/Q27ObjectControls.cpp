@@ -137,26 +137,15 @@ TQ27ObjectDateEdit::TQ27ObjectDateEdit(QWidget *Parent)
     SetKOVAutoCompleteDate(false);
 }
 
-bool TQ27ObjectDateEdit::TryStore()
-{
-    try {
-        StoreText();
-        return true;
-    } catch (const EKOVInvalidValue &E) {
-        ShowInvalidValue(E);
-        return false;
-    }
-}
-
 void TQ27ObjectDateEdit::AutoSkip()
 {
-    if (TryStore())
+    if (TryStoreText())
         TKOVObjectDateEdit::AutoSkip();
 }
 
 void TQ27ObjectDateEdit::DoExit()
 {
-    if (TryStore())
+    if (TryStoreText())
         TKOVObjectDateEdit::DoExit();
 }
 

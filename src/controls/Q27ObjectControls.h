@@ -94,10 +94,6 @@ public:
 
 protected:
     void DoExit() override;
-
-private:
-    // Stores the text; an invalid value is shown (with the edit's name as property) and answers false.
-    bool TryStore();
 };
 
 class TQ27ObjectTimeEdit : public TKOVObjectTimeEdit

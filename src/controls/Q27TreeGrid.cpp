@@ -193,6 +193,16 @@ void TQ27TreeGrid::OpdaterVisning()
 
 void TQ27TreeGrid::ExpandAll()
 {
+    FoldAlle(true);
+}
+
+void TQ27TreeGrid::CollapseAll()
+{
+    FoldAlle(false);
+}
+
+void TQ27TreeGrid::FoldAlle(bool Udfold)
+{
     const int top = TopRow();
     const int raekke = Row();
     const int kolonne = Col();
@@ -201,37 +211,20 @@ void TQ27TreeGrid::ExpandAll()
     holdt.Hold(aktuel);
     for (int i = 0; FNodeListe && i < FNodeListe->Count(); ++i) {
         TNode *node = FNodeListe->Items(i);
-        if (node->HarBoern())
-            node->udfoldet = true;
+        if (!Udfold || node->HarBoern())
+            node->udfoldet = Udfold;
     }
-    FAllExpanded = true;
+    FAllExpanded = Udfold;
     OpdaterVisning();
-    if (aktuel)
-        SetCurrentRow(RowOfObject(aktuel));
-    SetTopRowChecked(std::max(FixedRows(), Row() + top - raekke));
-    SetCurrentCol(kolonne);
-}
-
-void TQ27TreeGrid::CollapseAll()
-{
-    const int top = TopRow();
-    const int raekke = Row();
-    const int kolonne = Col();
-    THoldteObjekter holdt;
-    TObj *aktuel = GetCurrentObject();
-    holdt.Hold(aktuel);
-    for (int i = 0; FNodeListe && i < FNodeListe->Count(); ++i)
-        FNodeListe->Items(i)->udfoldet = false;
-    FAllExpanded = false;
-    OpdaterVisning();
-    if (aktuel) {
+    if (aktuel && !Udfold) {
         // The top-level ancestor of the current object becomes current.
         int i = NodeIndex(aktuel);
         while (i >= 0 && FNodeListe->Items(i)->niveau != 1)
             --i;
-        if (i >= 0)
-            SetCurrentRow(RowOfObject(FNodeListe->Items(i)->objekt));
+        aktuel = i >= 0 ? FNodeListe->Items(i)->objekt : nullptr;
     }
+    if (aktuel)
+        SetCurrentRow(RowOfObject(aktuel));
     SetTopRowChecked(std::max(FixedRows(), Row() + top - raekke));
     SetCurrentCol(kolonne);
 }

@@ -141,6 +141,9 @@ private:
     // The node of the current row when it can be folded; null otherwise.
     TNode *AktuelForaelder() const;
     void SaetUdfoldet(TNode *Node, bool Udfoldet);
+    // Unfolds every node with children (Udfold) or folds every node, keeping the position; folded, the current
+    // object's top-level ancestor becomes current.
+    void FoldAlle(bool Udfold);
 
     int FTraeKolonne = 0;
     std::unique_ptr<TKOVObjectList> FListeAlle;

@@ -338,6 +338,9 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
+    // KeyDown for Event's key, Backtab as Shift+Tab; True for Return, Enter and Esc, which belong to the dialog
+    // unless the grid edits.
+    bool KeyDownOf(const QKeyEvent *Event);
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;

@@ -242,7 +242,7 @@ void TxCustomGrid::KeyPress(QChar &Key)
         FOnKeyPress(this, Key);
 }
 
-void TxCustomGrid::keyPressEvent(QKeyEvent *Event)
+bool TxCustomGrid::KeyDownOf(const QKeyEvent *Event)
 {
     int key = Event->key();
     TShiftState shift = ShiftStateOf(Event->modifiers());
@@ -252,6 +252,12 @@ void TxCustomGrid::keyPressEvent(QKeyEvent *Event)
     }
     const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
     KeyDown(key, shift);
+    return dialogKey;
+}
+
+void TxCustomGrid::keyPressEvent(QKeyEvent *Event)
+{
+    const bool dialogKey = KeyDownOf(Event);
     // Every character the key produces, control characters such as Enter and Esc included.
     const QString text = Event->text();
     if (!text.isEmpty()) {

@@ -224,3 +224,26 @@ private:
 
 // The one association broker of the process, made on first use.
 TKOVAssociationBroker *AssociationBroker();
+
+// While it lives, and Active, the broker loads no associations; it resumes when the scope is left, by an
+// exception too.
+class TAssociationsSuspended
+{
+public:
+    explicit TAssociationsSuspended(bool Active)
+        : FActive(Active)
+    {
+        if (FActive)
+            AssociationBroker()->Suspend(false);
+    }
+    ~TAssociationsSuspended()
+    {
+        if (FActive)
+            AssociationBroker()->Suspend(true);
+    }
+    TAssociationsSuspended(const TAssociationsSuspended &) = delete;
+    TAssociationsSuspended &operator=(const TAssociationsSuspended &) = delete;
+
+private:
+    bool FActive;
+};

@@ -311,6 +311,17 @@ void TKOVDateEdit::ShowInvalidValue(const EKOVInvalidValue &E)
         HandleApplicationException(E);
 }
 
+bool TKOVDateEdit::TryStoreText()
+{
+    try {
+        StoreText();
+        return true;
+    } catch (const EKOVInvalidValue &E) {
+        ShowInvalidValue(E);
+        return false;
+    }
+}
+
 void TKOVDateEdit::ApplyDefaultValues()
 {
     SetText(FillDefaults(this, Text()));

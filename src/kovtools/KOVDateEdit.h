@@ -151,6 +151,8 @@ protected:
     // Shows E as this edit's error (the edit's name as property, E's code) through the system
     // object's ShowError, with ShowingError set meanwhile.
     void ShowInvalidValue(const EKOVInvalidValue &E);
+    // StoreText; an invalid value is shown as ShowInvalidValue does and answers false.
+    bool TryStoreText();
 
 private:
     friend class TKOVYearAttributes;

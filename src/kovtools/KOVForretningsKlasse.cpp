@@ -656,8 +656,7 @@ TKOVForretningsKlasse *TKOVForretningsKlasse::FindMaxObject(
 
 TKOVObjectList *TKOVForretningsKlasse::LockInMemory(const TKOVClass *Self, TKOVHint *Hint, int &LockID)
 {
-    AssociationBroker()->Suspend(false);
-    auto resume = qScopeGuard([] { AssociationBroker()->Suspend(true); });
+    const TAssociationsSuspended suspended(true);
     TKOVObjectList *list = Self->List(Hint);
     LockID = TaskBroker()->LockInMemory(Self, Hint);
     AssociationBroker()->RecountLocked();

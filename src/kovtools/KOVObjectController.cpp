@@ -417,8 +417,7 @@ void TKOVRealObjectController::FindObject(const QString &ObjectID)
             owned.reset(edited);
             hint = edited;
         }
-        AssociationBroker()->Suspend(false);
-        const auto resume = qScopeGuard([] { AssociationBroker()->Suspend(true); });
+        const TAssociationsSuspended suspended(true);
         TKOVObjectList *list = FObjectClass->List(hint);
         if (list->Count() > 0) {
             found = list->Objects(0);

@@ -357,18 +357,7 @@ bool TKOVObjectListCtrl::List(TKOVHint *Hint)
     if (!StoreAndCheckRow())
         return true;
     const QScopedValueRollback<bool> listing(FListing, true);
-    const bool suspend = FKOVAutoLoadAssociations;
-    if (suspend)
-        AssociationBroker()->Suspend(false);
-    struct TResume
-    {
-        bool Active;
-        ~TResume()
-        {
-            if (Active)
-                AssociationBroker()->Suspend(true);
-        }
-    } resume{suspend};
+    const TAssociationsSuspended suspended(FKOVAutoLoadAssociations);
     TKOVObjectController *controller = FKOVLookupObjectController;
     if (!controller)
         return true;
@@ -994,18 +983,7 @@ void TKOVObjectListCtrl::ReloadMessage(TMessageEvent *Msg)
         std::unique_ptr<TKOVHint> hint(cls ? cls->CreateHint() : nullptr);
         if (hint)
             AddColumnPathsToHint(hint.get(), QString());
-        const bool suspend = FKOVAutoLoadAssociations;
-        if (suspend)
-            AssociationBroker()->Suspend(false);
-        struct TResume
-        {
-            bool Active;
-            ~TResume()
-            {
-                if (Active)
-                    AssociationBroker()->Suspend(true);
-            }
-        } resume{suspend};
+        const TAssociationsSuspended suspended(FKOVAutoLoadAssociations);
         const QScopedValueRollback<bool> reloading(FReloading, true);
         TKOVObjectList *list = parent->CurrentObject()->GetManyRelation(controller->KOVObjectProperty(), hint.get());
         hint.reset();

@@ -321,6 +321,8 @@ public:
     void SetPopupMenu(QMenu *Value) { FPopupMenu = Value; }
     // The move-cell message 0x406: GridCol -1 moves the row only.
     void GotoCell(int GridCol, int ARow);
+    // GotoCell to the first shown, editable column the row lets the user edit; none such, no move.
+    void GotoFirstEditableCell(int ARow);
     void KeySelection(TShiftState Shift, int Key);
     void MouseSelection(TShiftState Shift);
     void SelectRows(bool FromRange, int ARow);

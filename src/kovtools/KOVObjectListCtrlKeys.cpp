@@ -50,6 +50,17 @@ void TKOVObjectListCtrl::GotoCell(int GridCol, int ARow)
     EnterCell(GridCol, ARow);
 }
 
+void TKOVObjectListCtrl::GotoFirstEditableCell(int ARow)
+{
+    for (int col = 0; col < ColCount(); ++col) {
+        const TObjectColumn *column = GetColumnByGridCol(col);
+        if (column && !column->Omit && column->Editable && CanEditCell(col, ARow)) {
+            GotoCell(col, ARow);
+            return;
+        }
+    }
+}
+
 void TKOVObjectListCtrl::MoveToNextCell(bool NextRow, bool FromField)
 {
     Q_UNUSED(FromField);
@@ -194,14 +205,7 @@ void TKOVObjectListCtrl::keyPressEvent(QKeyEvent *Event)
         return;
     }
     // Only the key-down: characters typed while the grid itself has the focus are not the grid's.
-    int key = Event->key();
-    TShiftState shift = ShiftStateOf(Event->modifiers());
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        shift |= ssShift;
-    }
-    const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-    KeyDown(key, shift);
+    const bool dialogKey = KeyDownOf(Event);
     // Enter and Esc belong to the dialog unless the grid edits.
     if (dialogKey && !(Options() & goEditing))
         Event->ignore();

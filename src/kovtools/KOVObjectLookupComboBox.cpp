@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCollator>
+#include <QScopeGuard>
 
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVDate.h"
@@ -334,25 +335,16 @@ void TKOVObjectLookupComboBox::AddLoadAttributes(TKOVHint *Hint)
 void TKOVObjectLookupComboBox::LoadList()
 {
     TKOVObjectList *list = nullptr;
-    TKOVHint *hint = nullptr;
-    const bool suspend = FKOVAutoLoadAssociations;
-    if (suspend)
-        AssociationBroker()->Suspend(false);
-    try {
+    {
+        TKOVHint *hint = nullptr;
+        const auto deleteHint = qScopeGuard([&hint] { delete hint; });
+        const TAssociationsSuspended suspended(FKOVAutoLoadAssociations);
         TKOVRealObjectController *controller = FKOVObjectController;
         if (controller && controller->GetSearchHint(hint, true) && hint && controller->ObjectClass()) {
             AddLoadAttributes(hint);
             list = controller->ObjectClass()->List(hint);
         }
-    } catch (...) {
-        if (suspend)
-            AssociationBroker()->Suspend(true);
-        delete hint;
-        throw;
     }
-    if (suspend)
-        AssociationBroker()->Suspend(true);
-    delete hint;
     try {
         FillFromList(list);
     } catch (...) {

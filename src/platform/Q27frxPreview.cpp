@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
@@ -36,6 +38,25 @@ void TQ27frxPreview::SetReport(const TReport *Report)
     // Every report shown starts at its first page.
     FPageNo = 0;
     Refresh();
+}
+
+QDialog *TQ27frxPreview::ShowInWindow(
+    QWidget *Owner, std::shared_ptr<TReport> Report, const QString &WindowName, QSize Size)
+{
+    auto *window = new QDialog(Owner);
+    window->setObjectName(WindowName);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(Report->Name);
+    window->resize(Size);
+    auto *preview = new TQ27frxPreview(window);
+    preview->setObjectName(QStringLiteral("frxPreview"));
+    QObject::connect(preview, &QObject::destroyed, [Report] {});
+    preview->SetReport(Report.get());
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(preview);
+    window->show();
+    return window;
 }
 
 void TQ27frxPreview::Refresh()

@@ -3,12 +3,14 @@
 // The preview of a report's pages: pages one under the other (or two side by side) at a zoom, paging and
 // scrolling keys, a text search and the pointing hand over clickable markers.
 
+#include <memory>
 #include <vector>
 
 #include <QAbstractScrollArea>
 #include <QRectF>
 #include <QStringList>
 
+class QDialog;
 class TReport;
 class TReportObject;
 
@@ -22,6 +24,11 @@ public:
 
     explicit TQ27frxPreview(QWidget *Parent = nullptr);
     ~TQ27frxPreview() override;
+
+    // A window of its own for Owner showing Report's pages, named WindowName, of Size, shown and deleted when
+    // closed; it keeps the report for as long as it shows it.
+    static QDialog *ShowInWindow(
+        QWidget *Owner, std::shared_ptr<TReport> Report, const QString &WindowName, QSize Size);
 
     // The report shown; not owned. Call Refresh after its pages changed.
     void SetReport(const TReport *Report);

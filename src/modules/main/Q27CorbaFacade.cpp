@@ -105,60 +105,54 @@ bool TQ27CorbaFacade::IsClosing()
     return system && (system->vedAtAfslutte() || system->opdateringStartet());
 }
 
-void TQ27CorbaFacade::HandleSaveError(const std::exception &E, TKOVForretningsKlasse *Obj)
+namespace {
+
+// A failed save of Obj (null allowed) raised as EKOVSaveException unless the program is closing: the server's
+// refusal as Obj's error, a lost connection through Lost, a carried save failure as it came, anything else as
+// the unknown server error on Obj. Reset readies Obj for its error.
+template<class TObj, class TReset, class TLost>
+void RaiseSaveFailure(const std::exception &E, TObj *Obj, TReset Reset, TLost Lost)
 {
-    if (IsClosing())
+    if (TQ27CorbaFacade::IsClosing())
         return;
     if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E)) {
-        std::unique_ptr<TKOVError> error(ErrorFromException(*invalid));
+        std::unique_ptr<TKOVError> error(TQ27CorbaFacade::ErrorFromException(*invalid));
         if (!Obj)
             RaiseSaveException(nullptr, error.get());
-        Obj->SetDeleting(false);
+        Reset(Obj);
         Obj->SetError(error.release());
         RaiseSaveException(Obj, nullptr);
     }
-    if (IsConnectionLost(E))
-        RaiseConnectionLost(Obj);
+    if (TQ27CorbaFacade::IsConnectionLost(E)) {
+        Lost(Obj);
+        return;
+    }
     if (const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E)) {
         const TKOVError *carried = saveError->Error();
         if (!carried && saveError->Object())
             carried = saveError->Object()->Error();
         RaiseSaveException(saveError->Object(), carried);
     }
-    if (!Obj)
-        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(NewError(ErrUnknownServerError)).get());
-    Obj->SetDeleting(false);
-    SetNewError(Obj, ErrUnknownServerError);
+    if (!Obj) {
+        RaiseSaveException(nullptr,
+            std::unique_ptr<TKOVError>(TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrUnknownServerError)).get());
+    }
+    Reset(Obj);
+    SetNewError(Obj, TQ27CorbaFacade::ErrUnknownServerError);
     RaiseSaveException(Obj, nullptr);
+}
+
+} // namespace
+
+void TQ27CorbaFacade::HandleSaveError(const std::exception &E, TKOVForretningsKlasse *Obj)
+{
+    RaiseSaveFailure(
+        E, Obj, [](TKOVForretningsKlasse *O) { O->SetDeleting(false); }, &TQ27CorbaFacade::RaiseConnectionLost);
 }
 
 void TQ27CorbaFacade::HandleObjectSaveError(const std::exception &E, TKOVCorbaObject *Obj)
 {
-    if (IsClosing())
-        return;
-    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E)) {
-        std::unique_ptr<TKOVError> error(ErrorFromException(*invalid));
-        if (!Obj)
-            RaiseSaveException(nullptr, error.get());
-        SetStoredFromID(Obj);
-        Obj->SetError(error.release());
-        RaiseSaveException(Obj, nullptr);
-    }
-    if (IsConnectionLost(E)) {
-        HandleObjectConnectionLost(Obj);
-        return;
-    }
-    if (const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E)) {
-        const TKOVError *carried = saveError->Error();
-        if (!carried && saveError->Object())
-            carried = saveError->Object()->Error();
-        RaiseSaveException(saveError->Object(), carried);
-    }
-    if (!Obj)
-        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(NewError(ErrUnknownServerError)).get());
-    SetStoredFromID(Obj);
-    SetNewError(Obj, ErrUnknownServerError);
-    RaiseSaveException(Obj, nullptr);
+    RaiseSaveFailure(E, Obj, SetStoredFromID, &TQ27CorbaFacade::HandleObjectConnectionLost);
 }
 
 void TQ27CorbaFacade::HandleCallError(const std::exception &E, bool Reraise)

@@ -262,6 +262,12 @@ TSystemKlasse *SystemKlasse()
     return gSystemKlasse.load(std::memory_order_acquire);
 }
 
+bool SkaermMaaLukkes(const std::function<bool()> &Klar)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return !system || system->programAfsluttes() || Klar();
+}
+
 void SetSystemKlasse(TSystemKlasse *Obj)
 {
     gSystemKlasse.store(Obj, std::memory_order_release);

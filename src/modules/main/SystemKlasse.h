@@ -704,3 +704,6 @@ private:
 TSystemKlasse *SystemKlasse();
 // Stores the system object in this global and in the framework's (SetSystemObject).
 void SetSystemKlasse(TSystemKlasse *Obj);
+// A screen's close rule: it stays open while Klar answers false, unless the program is ending (Klar is then not
+// asked).
+bool SkaermMaaLukkes(const std::function<bool()> &Klar);

@@ -346,16 +346,9 @@ void TfrmOpsaetningBankdata::OpretMenu()
     mmOpsaetningBankdata = new QMenuBar(this);
     mmOpsaetningBankdata->setObjectName(QStringLiteral("mmOpsaetningBankdata"));
     mmOpsaetningBankdata->hide();
-    const auto menu = [this](QMenu *&Member, const char *Navn, const char *Caption, int Gruppe) {
-        Member = new QMenu(QString::fromUtf8(Caption), mmOpsaetningBankdata);
-        Member->setObjectName(QString::fromLatin1(Navn));
-        Member->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        Member->setProperty("GroupIndex", Gruppe);
-        mmOpsaetningBankdata->addMenu(Member);
-    };
-    menu(mniRediger, "mniRediger", "&Redigér", 1);
-    menu(mniVis, "mniVis", "&Vis", 2);
-    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
+    mniRediger = TilfoejGruppeMenu(mmOpsaetningBankdata, "mniRediger", "&Redigér", 1);
+    mniVis = TilfoejGruppeMenu(mmOpsaetningBankdata, "mniVis", "&Vis", 2);
+    mniFunktioner = TilfoejGruppeMenu(mmOpsaetningBankdata, "mniFunktioner", "&Funktioner", 3);
     mniNy = Handling(this, "mniNy")
                 .Caption(QStringLiteral("N&y"))
                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
@@ -812,8 +805,7 @@ bool TfrmOpsaetningBankdata::FormCloseQuery()
 
 void TfrmOpsaetningBankdata::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+    if (!SkaermMaaLukkes([this] { return FormCloseQuery(); })) {
         Event->ignore();
         return;
     }

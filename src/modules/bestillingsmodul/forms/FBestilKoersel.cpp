@@ -189,15 +189,7 @@ void TfrmBestilKoersel::OpretMenu()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](const char *Navn, const QString &Titel, int Gruppe) {
-        auto *m = new QMenu(Titel, mmMain);
-        m->setObjectName(QLatin1String(Navn));
-        m->menuAction()->setObjectName(QLatin1String(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mmMain->addMenu(m);
-        return m;
-    };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"), 1);
     mniOpretKoersel = Handling(this, "mniOpretKoersel")
                           .Caption(QString::fromUtf8("Opret kørsel"))
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
@@ -214,14 +206,14 @@ void TfrmBestilKoersel::OpretMenu()
                      .Caption(QStringLiteral("Fortryd"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
                      .Menu(rediger);
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", QStringLiteral("&Vis"), 2);
     mniVisInitDato = Handling(this, "mniVisInitDato").Caption(QStringLiteral("Vis init/dato")).Menu(vis).Kald([this] {
         VisInitDato();
     });
     mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniFindKoersel = Handling(this, "mniFindKoersel").Caption(QString::fromUtf8("Find kørsel")).Menu(funktioner);
     mniBestilKoersel = Handling(this, "mniBestilKoersel")
                            .Caption(QString::fromUtf8("Bestil kørsel"))

@@ -295,18 +295,7 @@ void TfrmBudget::OpretKomponenter()
 
 void TfrmBudget::OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane)
 {
-    Grid->SetKOVLookupObjectController(Controller);
-    Grid->SetKOVAutoCommit(true);
-    Grid->SetKOVEditable(true);
-    Grid->SetKOVVisitStrategy(vs_Edit);
-    Grid->SetKOVMaintainEmptyLine(false);
-    Grid->SetKOVMultipleNewObjects(false);
-    Grid->SetKOVTitleSort(false);
-    Grid->Loaded();
-    Grid->SetDefaultRowHeight(21);
-    Grid->SetchangeDelay(500);
-    Grid->SetPopupMenu(pmBudget);
-    Grid->setMinimumSize(300, 150);
+    IndstilFaneGrid(Grid, Controller, pmBudget);
 
     // The screen answers every cell: its values (the tree column's indentation included, in place of the
     // grid's own), colours, fonts and number texts, for the five grids as one family.

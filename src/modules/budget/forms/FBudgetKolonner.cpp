@@ -28,16 +28,9 @@ const QString kBudgetFortsat = QStringLiteral("-");
 
 QString BudgetMaanedAar(const QString &Maaned, int Aar)
 {
-    // The server may send the month as its number: it shows as the month's text.
-    static const QStringList tekster
-        = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
-            QStringLiteral("maj"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
-            QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("dec")};
-    bool tal = false;
-    const int nr = Maaned.trimmed().toInt(&tal);
-    const QString tekst = tal && nr >= 1 && nr <= 12 ? tekster.at(nr - 1) : Maaned;
     // Digits 3 and 4 of the year written in full.
-    return tekst + QLatin1Char(' ') + QString::number(Aar).rightJustified(4, QLatin1Char('0')).mid(2, 2);
+    return TfrmBudgetSuper::MaanedTekst(Maaned) + QLatin1Char(' ')
+        + QString::number(Aar).rightJustified(4, QLatin1Char('0')).mid(2, 2);
 }
 
 // The heading text, lock state and sub-heading text of a screen column, as every builder works them out.

@@ -28,7 +28,6 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/BudgetFocusController.h"
@@ -356,22 +355,7 @@ void TfrmBudget::mniKopierBudgetopgaveClick()
     if (!opgave || opgave->fraaar() <= 0)
         return;
     frmAKBalance->sidsteKonto()->SetAsInteger(0);
-    TBudgetKopiStateCO *ordre = CreateNew<TBudgetKopiStateCO>();
-    const auto frigivOrdre = qScopeGuard([ordre] { TKOVForretningsKlasse::Free(ordre); });
-    ordre->SetkopierFraTil(QString());
-    ordre->SetbudgetOpgaveId(opgave->ObjectID());
-    ordre->SetopgType(opgave->opgType());
-    ordre->SetalternativNr(opgave->alternativNr());
-    ordre->SetalternativTekst(opgave->alternativTekst());
-    ordre->SetstedNr(opgave->stedNr());
-    ordre->SetstedTekst(opgave->stedTekst());
-    ordre->Setframdn(opgave->framdn());
-    ordre->Setfraaar(opgave->fraaar());
-    ordre->Settilmdn(opgave->tilmdn());
-    ordre->SetvisTilaar(opgave->tilaar() == 0 ? TQ27CorbaObject::NullInt : opgave->tilaar());
-    ordre->Setoverskrift(opgave->overskrift());
-    ordre->SetunderOverskrift(opgave->underOverskrift());
-    if (TfrmBudgetKopi::Vis(this, ordre))
+    if (TfrmBudgetKopi::VisForOpgave(this, opgave))
         OpdaterAktivSide(this);
 }
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27TreeGrid.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
@@ -32,14 +33,6 @@ void TfrmBudget::OpretMenuer()
     mnMain = new QMenuBar(this);
     mnMain->setObjectName(QStringLiteral("mnMain"));
     mnMain->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        auto *m = new QMenu(QString::fromUtf8(Caption), mnMain);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mnMain->addMenu(m);
-        return m;
-    };
     const auto undermenu = [](QMenu *Menu, const char *Navn, const char *Caption) {
         auto *m = new QMenu(QString::fromUtf8(Caption), Menu);
         m->setObjectName(QString::fromLatin1(Navn));
@@ -66,7 +59,7 @@ void TfrmBudget::OpretMenuer()
         return Punkt;
     };
 
-    mniRediger = menu("mniRediger", "&Rediger", 1);
+    mniRediger = TilfoejGruppeMenu(mnMain, "mniRediger", "&Rediger", 1);
     mniSlet = undermenu(mniRediger, "mniSlet", "&Slet");
     mniSletUdvalgtKalkule
         = punkt(mniSlet, "mniSletUdvalgtKalkule", "Udvalgte kalkuler", {}, &TfrmBudget::mniSletUdvalgtKalkuleClick);
@@ -113,7 +106,7 @@ void TfrmBudget::OpretMenuer()
     connect(mniRediger, &QMenu::aboutToShow, this, [this] { mniRedigerClick(); });
     connect(mniKopier, &QMenu::aboutToShow, this, [this] { mniKopierClick(); });
 
-    mniVis = menu("mniVis", "&Vis", 2);
+    mniVis = TilfoejGruppeMenu(mnMain, "mniVis", "&Vis", 2);
     mniVisallevisanvendte = punkt(mniVis, "mniVisallevisanvendte", "Vis &alle / Vis anvendte", QKeySequence(Qt::Key_F9),
         &TfrmBudget::mniVisallevisanvendteClick);
     mniUdfoldlinieSammenfoldlinie = punkt(mniVis, "mniUdfoldlinieSammenfoldlinie", "&Udfold linie/ Sammenfold linie",
@@ -141,7 +134,7 @@ void TfrmBudget::OpretMenuer()
     mniVisBeskedVedBudgetStart = punkt(mniVis, "mniVisBeskedVedBudgetStart", "Vis besked ved budget start", {},
         &TfrmBudget::mniVisBeskedVedBudgetStartClick);
 
-    mniFunktioner = menu("mniFunktioner", "&Funktioner", 3);
+    mniFunktioner = TilfoejGruppeMenu(mnMain, "mniFunktioner", "&Funktioner", 3);
     mniOpsaetning
         = punkt(mniFunktioner, "mniOpsaetning", "K&olonne opsætning...", {}, &TfrmBudget::visKolonneopsaetning);
     mniBudgetopgaver

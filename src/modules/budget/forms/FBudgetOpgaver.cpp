@@ -34,7 +34,6 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudgetSuper.h"
@@ -405,11 +404,8 @@ void TfrmBudgetOpgaver::showEvent(QShowEvent *Event)
 void TfrmBudgetOpgaver::HentBudgetOpgaver(TKOVObjectList *&Opgaver)
 {
     KaldOgVisFejl(fmErrorPanel, [&Opgaver] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&Opgaver] {
-            FreeAndNilObjectList(Opgaver);
-            SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), Opgaver, false);
-        });
+        FreeAndNilObjectList(Opgaver);
+        Opgaver = ListBudgetOpgaver();
     });
 }
 
@@ -800,22 +796,7 @@ void TfrmBudgetOpgaver::KopierBudgetOpgave()
     TBudgetOpgaveStateCO *opgave = AktuelOpgave();
     if (!opgave || opgave->fraaar() <= 0 || TKOVCorbaObject::IsNewID(opgave))
         return;
-    TBudgetKopiStateCO *ordre = CreateNew<TBudgetKopiStateCO>();
-    const auto frigiv = qScopeGuard([ordre] { TKOVForretningsKlasse::Free(ordre); });
-    ordre->SetkopierFraTil(QString());
-    ordre->SetbudgetOpgaveId(opgave->ObjectID());
-    ordre->SetopgType(opgave->opgType());
-    ordre->SetalternativNr(opgave->alternativNr());
-    ordre->SetalternativTekst(opgave->alternativTekst());
-    ordre->SetstedNr(opgave->stedNr());
-    ordre->SetstedTekst(opgave->stedTekst());
-    ordre->Setframdn(opgave->framdn());
-    ordre->Setfraaar(opgave->fraaar());
-    ordre->Settilmdn(opgave->tilmdn());
-    ordre->SetvisTilaar(opgave->tilaar() == 0 ? NullInt : opgave->tilaar());
-    ordre->Setoverskrift(opgave->overskrift());
-    ordre->SetunderOverskrift(opgave->underOverskrift());
-    if (TfrmBudgetKopi::Vis(this, ordre)) {
+    if (TfrmBudgetKopi::VisForOpgave(this, opgave)) {
         gridBudgetopgaver->ClearList();
         IndlaesListe(true);
     }

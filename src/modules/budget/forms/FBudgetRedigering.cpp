@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QTimer>
 
-#include "controls/AdvarselFremviser.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -278,33 +277,22 @@ void TfrmBudget::GemLinie(TFane Fane)
     const auto gem = [&](TBudgetFacadeCO *Facade) {
         TEjetObjektListe linier;
         std::unique_ptr<TMultiError> fejl;
-        for (;;) {
-            TKOVObjectList *nye = nullptr;
-            TMultiError *modtagetFejl = nullptr;
-            TMultiError *spoergsmaal = nullptr;
-            {
-                TTimeglas timeglas;
-                if (Fane == fBalance)
-                    Facade->saveBalanceLinie(systemNummer, version, static_cast<TBalanceLinieStateCO *>(linie), nye,
-                        modtagetFejl, anvendte, oversigt, kasse, opstilling, BrugConfig(), bekraeftet, spoergsmaal);
-                else if (Fane == fResultat)
-                    Facade->saveResultatBudgetLinie(systemNummer, version,
-                        static_cast<TResultatBudgetLinieStateCO *>(linie), nye, modtagetFejl, anvendte, oversigt, kasse,
-                        opstilling, BrugConfig(), bekraeftet, spoergsmaal);
-                else
-                    Facade->saveInvesteringFinansLinie(systemNummer, version,
-                        static_cast<TResultatBudgetLinieStateCO *>(linie), nye, modtagetFejl, anvendte, oversigt, kasse,
-                        opstilling, BrugConfig(), bekraeftet, spoergsmaal);
-            }
-            linier.reset(nye);
-            fejl.reset(modtagetFejl);
-            const std::unique_ptr<TMultiError> spoergsmaalEjer(spoergsmaal);
-            if (!spoergsmaal || spoergsmaal->Count() == 0 || bekraeftet)
-                break;
-            if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
-                return false;
-            bekraeftet = true;
-        }
+        const auto send
+            = [&](TKOVObjectList *&Nye, TMultiError *&ModtagetFejl, bool Bekraeftet, TMultiError *&Spoergsmaal) {
+                  if (Fane == fBalance)
+                      Facade->saveBalanceLinie(systemNummer, version, static_cast<TBalanceLinieStateCO *>(linie), Nye,
+                          ModtagetFejl, anvendte, oversigt, kasse, opstilling, BrugConfig(), Bekraeftet, Spoergsmaal);
+                  else if (Fane == fResultat)
+                      Facade->saveResultatBudgetLinie(systemNummer, version,
+                          static_cast<TResultatBudgetLinieStateCO *>(linie), Nye, ModtagetFejl, anvendte, oversigt,
+                          kasse, opstilling, BrugConfig(), Bekraeftet, Spoergsmaal);
+                  else
+                      Facade->saveInvesteringFinansLinie(systemNummer, version,
+                          static_cast<TResultatBudgetLinieStateCO *>(linie), Nye, ModtagetFejl, anvendte, oversigt,
+                          kasse, opstilling, BrugConfig(), Bekraeftet, Spoergsmaal);
+              };
+        if (!GemBekraeftet(send, bekraeftet, linier, fejl))
+            return false;
         tastning.SaetGemt();
         if (linier)
             grid->ReloadList(std::unique_ptr<TKOVObjectList>(linier.release()));

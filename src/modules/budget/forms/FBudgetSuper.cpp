@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QKeyEvent>
 
+#include "controls/AdvarselFremviser.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27PageControl.h"
@@ -17,6 +18,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -99,6 +102,22 @@ void TfrmBudgetSuper::SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilli
     }
 }
 
+void TfrmBudgetSuper::IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup)
+{
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVVisitStrategy(vs_Edit);
+    Grid->SetKOVMaintainEmptyLine(false);
+    Grid->SetKOVMultipleNewObjects(false);
+    Grid->SetKOVTitleSort(false);
+    Grid->Loaded();
+    Grid->SetDefaultRowHeight(21);
+    Grid->SetchangeDelay(500);
+    Grid->SetPopupMenu(Popup);
+    Grid->setMinimumSize(300, 150);
+}
+
 TQ27PageControl *TfrmBudgetSuper::OpretFaneblade(QWidget *Parent)
 {
     auto *faner = new TQ27PageControl(Parent);
@@ -150,6 +169,17 @@ QString TfrmBudgetSuper::VaerdiNavn(const QString &Underoverskrift, bool Balance
     if (Balance)
         return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
     return navn.at(0).toLower() + navn.mid(1);
+}
+
+QString TfrmBudgetSuper::MaanedTekst(const QString &Maaned)
+{
+    static const QStringList tekster
+        = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
+            QStringLiteral("maj"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
+            QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("dec")};
+    bool tal = false;
+    const int nr = Maaned.trimmed().toInt(&tal);
+    return tal && nr >= 1 && nr <= 12 ? tekster.at(nr - 1) : Maaned;
 }
 
 QChar TfrmBudgetSuper::GetKodeVirkPrivatTegn(QChar KodeVirkprivat)
@@ -227,6 +257,41 @@ bool TfrmBudgetSuper::AdvarselMedParametre(int Kode, const QStringList &Parametr
     spoergsmaal->SetTitle(QStringLiteral("Advarsel"));
     TSystemKlasse *system = SystemKlasse();
     return system && system->ShowError(spoergsmaal.get(), nullptr) == 6;
+}
+
+bool TfrmBudgetSuper::GemBekraeftet(
+    const TLinieGem &Gem, bool &Bekraeftet, TEjetObjektListe &Linier, std::unique_ptr<TMultiError> &Fejl)
+{
+    for (;;) {
+        TKOVObjectList *nye = nullptr;
+        TMultiError *modtagetFejl = nullptr;
+        TMultiError *spoergsmaal = nullptr;
+        {
+            TTimeglas timeglas;
+            Gem(nye, modtagetFejl, Bekraeftet, spoergsmaal);
+        }
+        Linier.reset(nye);
+        Fejl.reset(modtagetFejl);
+        const std::unique_ptr<TMultiError> spoergsmaalEjer(spoergsmaal);
+        if (!spoergsmaal || spoergsmaal->Count() == 0 || Bekraeftet)
+            return true;
+        if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
+            return false;
+        Bekraeftet = true;
+    }
+}
+
+void TfrmBudgetSuper::VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner, TKOVObjectList *Linier,
+    TMultiError *Fejl, std::unique_ptr<TNodeContainer> Noder)
+{
+    const std::unique_ptr<TMultiError> fejlEjer(Fejl);
+    if (Kolonner)
+        FKolonner.reset(Kolonner);
+    Grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(Linier ? Linier : new TKOVObjectList()));
+    if (Fejl && Fejl->Count() > 0)
+        VisFejlIPanel(Fejl, true);
+    Grid->BuildNodes(std::move(Noder), 0);
+    Grid->CollapseAll();
 }
 
 TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)

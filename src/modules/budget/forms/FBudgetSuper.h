@@ -8,6 +8,8 @@
 // two follow-up screens alike; aktueltModul tells them which screen it is. A frame finds its owner by
 // casting the widget that created it to TfrmBudgetSuper.
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "modules/main/EjetObjektListe.h"
 
 class QKeyEvent;
+class QMenu;
 namespace Q27Layout {
 class TLayout;
 }
@@ -30,7 +33,10 @@ class TQ27PageControl;
 class TfmErrorPanel;
 class TKOVEditSession;
 class TKOVError;
+class TKOVObjectController;
 class TKOVObjectList;
+class TMultiError;
+class TNodeContainer;
 class TKolonneOpstillingStateCO;
 class TQ27RadioButton;
 class TQ27TreeGrid;
@@ -104,6 +110,8 @@ public:
     // "resultatKol", "prisKol" or "kvantumKol"; on Balance prefixed "primo"/"ultimo" with a capital
     // ("primoPrisKol", "ultimoResultatKol").
     static QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo);
+    // A month as its short text ("jan" ... "dec"): the server may send it as its number; another text stays.
+    static QString MaanedTekst(const QString &Maaned);
     // 'P' for the business/private code '2', else the null character.
     static QChar GetKodeVirkPrivatTegn(QChar KodeVirkprivat);
     // Adds a TBudgetKontoNrOgTekst to Liste unless one of the same account is there (the first text stays).
@@ -133,6 +141,9 @@ protected:
     static bool KlikUdskriftMedCtrl(const QKeyEvent *Event);
     // The screen's title and layout labels: bold Arial of 37 and 20 pixels in navy.
     static void SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilling);
+    // A tab's tree grid as the screens edit it: looked up in Controller, edited in place and committed as typed,
+    // no empty line, no sorting by title, rows of 21 pixels, Popup as its context menu.
+    static void IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup);
     // The upper page control of the screen (its tabs owner-drawn, its popup the screen's), and a tab of it:
     // a page named Navn laid out as Indhold.
     static TQ27PageControl *OpretFaneblade(QWidget *Parent);
@@ -162,6 +173,19 @@ protected:
         std::vector<std::pair<QString, QVariant>> FGamle;
         bool FGemt = false;
     };
+
+    // A tab's line save with the server's questions: Gem saves (the lines to show, errors and questions out)
+    // with Bekraeftet, until the server asks nothing more or the questions were confirmed as "Bekræft" warnings,
+    // which sets Bekraeftet. Linier and Fejl hold the last answer's; False when a question was answered No.
+    using TLinieGem = std::function<void(
+        TKOVObjectList *&Nye, TMultiError *&ModtagetFejl, bool Bekraeftet, TMultiError *&Spoergsmaal)>;
+    static bool GemBekraeftet(
+        const TLinieGem &Gem, bool &Bekraeftet, TEjetObjektListe &Linier, std::unique_ptr<TMultiError> &Fejl);
+
+    // A tab's list answer shown, all taken: its columns, when it sent some, as the screen's; its lines (none: an
+    // empty list) as Grid's whole list; its errors in the panel; then the tree built by Noder and folded.
+    void VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner, TKOVObjectList *Linier, TMultiError *Fejl,
+        std::unique_ptr<TNodeContainer> Noder);
 
     // The screen's columns of the last list call (TKolonneOpstillingStateCO).
     TEjetObjektListe FKolonner;

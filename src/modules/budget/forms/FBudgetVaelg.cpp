@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include <QFont>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -56,6 +58,19 @@ int BudgetSystemNummer()
     return medlem ? medlem->systemNummer() : 0;
 }
 
+TKOVObjectList *ListBudgetOpgaver()
+{
+    TKOVObjectList *opgaver = nullptr;
+    auto frigiv = qScopeGuard([&opgaver] { FreeAndNilObjectList(opgaver); });
+    const TTimeglas timeglas;
+    MedGenforsoeg([&opgaver] {
+        FreeAndNilObjectList(opgaver);
+        SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), opgaver, false);
+    });
+    frigiv.dismiss();
+    return opgaver;
+}
+
 TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Klasse, QWidget *Grid, QWidget *Panel)
 {
     TBudgetGridRedigering dele;
@@ -75,6 +90,17 @@ TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Kl
 std::span<const TQ27Kolonne> BudgetOpgaveKolonner()
 {
     return kBudgetOpgaveKolonner;
+}
+
+void SaetBudgetTitel(QLabel *Titel)
+{
+    QFont skrift(QStringLiteral("Arial"));
+    skrift.setPixelSize(37);
+    skrift.setBold(true);
+    Titel->setFont(skrift);
+    QPalette palette = Titel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    Titel->setPalette(palette);
 }
 
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)
@@ -245,13 +271,7 @@ void TfrmBudgetValg::Indlaes(int AlternativNr, int StedNr)
 {
     TKOVObjectList *opgaver = nullptr;
     const auto frigiv = qScopeGuard([&opgaver] { FreeAndNilObjectList(opgaver); });
-    KaldOgVisFejl(fmErrorPanel, [&opgaver] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&opgaver] {
-            FreeAndNilObjectList(opgaver);
-            SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), opgaver, false);
-        });
-    });
+    KaldOgVisFejl(fmErrorPanel, [&opgaver] { opgaver = ListBudgetOpgaver(); });
     if (opgaver && AlternativNr >= 0 && StedNr >= 0) {
         for (int i = opgaver->Count() - 1; i >= 0; --i) {
             auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));

@@ -28,6 +28,12 @@ struct TQ27Kolonne;
 
 // The current property's system number, which every budget dialog passes with its calls.
 int BudgetSystemNummer();
+// The property's budget tasks (TBudgetOpgaveStateCO) under the hourglass, repeated once after a reconnect; the
+// list is the caller's. Raises what the read raises.
+TKOVObjectList *ListBudgetOpgaver();
+
+// A dialog's title label as the budget dialogs show it: bold Arial of 37 pixels in navy.
+void SaetBudgetTitel(QLabel *Titel);
 
 // A top item of a dialog's menu bar, named.
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);

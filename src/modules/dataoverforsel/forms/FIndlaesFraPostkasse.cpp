@@ -128,15 +128,8 @@ void TfrmIndlaesFraPostkasse::OpretMenu()
     mmIndlaesFraPostkasse = new QMenuBar(this);
     mmIndlaesFraPostkasse->setObjectName(QStringLiteral("mmIndlaesFraPostkasse"));
     mmIndlaesFraPostkasse->hide();
-    const auto menu = [this](QMenu *&Member, const char *Navn, const QString &Caption, int Gruppe) {
-        Member = new QMenu(Caption, mmIndlaesFraPostkasse);
-        Member->setObjectName(QString::fromLatin1(Navn));
-        Member->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        Member->setProperty("GroupIndex", Gruppe);
-        mmIndlaesFraPostkasse->addMenu(Member);
-    };
-    menu(mniRediger, "mniRediger", QString::fromUtf8("&Redigér"), 1);
-    menu(mniVis, "mniVis", QStringLiteral("Vis"), 2);
+    mniRediger = TilfoejGruppeMenu(mmIndlaesFraPostkasse, "mniRediger", QString::fromUtf8("&Redigér"), 1);
+    mniVis = TilfoejGruppeMenu(mmIndlaesFraPostkasse, "mniVis", QStringLiteral("Vis"), 2);
     mniOpretPostkasse = Handling(this, "mniOpretPostkasse")
                             .Caption(QStringLiteral("Opret postkasse"))
                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
@@ -481,8 +474,7 @@ bool TfrmIndlaesFraPostkasse::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmIndlaesFraPostkasse::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !grIndlaesFraPostkasse->UpdateCurrentRow()) {
+    if (!SkaermMaaLukkes([this] { return grIndlaesFraPostkasse->UpdateCurrentRow(); })) {
         Event->ignore();
         return;
     }

@@ -130,14 +130,7 @@ void TfrmOmraadeLinier::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        QMenu *m = mmMain->addMenu(QString::fromUtf8(Caption));
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
-    QMenu *rediger = menu("mniRediger", "&Redigér", 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmMain, "mniRediger", "&Redigér", 1);
     mniNy = Handling(this, "mniNy").Caption(Utf8Tekst(FOpsaetning.NyTekst)).Menu(rediger);
     mniSlet = Handling(this, "mniSlet").Caption(Utf8Tekst(FOpsaetning.SletTekst)).Menu(rediger);
     mniRedigerOmraader
@@ -145,11 +138,11 @@ void TfrmOmraadeLinier::OpretMenuer()
               if (RedigerOmraader())
                   LaesOmraader();
           });
-    QMenu *vis = menu("mniVis", "&Vis", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", "&Vis", 2);
     mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    menu("mniFunktioner", "&Funktioner", 3);
+    TilfoejGruppeMenu(mmMain, "mniFunktioner", "&Funktioner", 3);
 
     pmGrid = PopupMenu(this, "pmGrid");
     pmiNy = Handling(this, "pmiNy")

@@ -575,19 +575,8 @@ void TfrmOpsplitPostering::mniNyposteringClick()
     grPosteringer->InsertObject(ny, index, true, true);
     TKOVForretningsKlasse::Free(ny);
     grPosteringer->setFocus();
-    FokuserFoersteKolonne(grPosteringer->FixedRows() + index);
+    grPosteringer->GotoFirstEditableCell(grPosteringer->FixedRows() + index);
     UpdateControlStates();
-}
-
-void TfrmOpsplitPostering::FokuserFoersteKolonne(int Raekke)
-{
-    for (int kol = 0; kol < grPosteringer->ColCount(); ++kol) {
-        const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(kol);
-        if (kolonne && !kolonne->Omit && kolonne->Editable && grPosteringer->CanEditCell(kol, Raekke)) {
-            grPosteringer->GotoCell(kol, Raekke);
-            return;
-        }
-    }
 }
 
 void TfrmOpsplitPostering::mniSletposteringClick()
@@ -735,7 +724,7 @@ void TfrmOpsplitPostering::IndsaetKoblede(TEksternposteringStateCO *Raekke, TKOV
     FOptaget = false;
     grPosteringer->EnablePaint();
     if (antal > 0)
-        FokuserFoersteKolonne(grPosteringer->FixedRows() + index + antal - 1);
+        grPosteringer->GotoFirstEditableCell(grPosteringer->FixedRows() + index + antal - 1);
     grPosteringer->setFocus();
     if (esMain->HasChanges())
         esMain->Rollback();

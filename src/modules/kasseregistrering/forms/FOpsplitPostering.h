@@ -164,7 +164,6 @@ private:
     void mniStederClick();
     void mniProduktionsgreneClick();
     void SaetIRaekke(const QString &Kolonne, const std::function<void(TEksternposteringStateCO *)> &Saet);
-    void FokuserFoersteKolonne(int Raekke);
 
     TEksternposteringStateCO *FHovedpostering = nullptr;
     TfmPosteringsGrid *FPosteringsGrid = nullptr;

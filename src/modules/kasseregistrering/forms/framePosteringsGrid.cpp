@@ -1177,14 +1177,7 @@ void TfmPosteringsGrid::IndlaesOverspringsfelter()
 
 void TfmPosteringsGrid::FokuserFoersteKolonne()
 {
-    const int raekke = grPosteringer->Row();
-    for (int kol = 0; kol < grPosteringer->ColCount(); ++kol) {
-        const TObjectColumn *kolonne = grPosteringer->GetColumnByGridCol(kol);
-        if (kolonne && !kolonne->Omit && kolonne->Editable && grPosteringer->CanEditCell(kol, raekke)) {
-            grPosteringer->GotoCell(kol, raekke);
-            return;
-        }
-    }
+    grPosteringer->GotoFirstEditableCell(grPosteringer->Row());
 }
 
 void TfmPosteringsGrid::PrimosaldiOprettet()

@@ -98,14 +98,7 @@ void TfrmBudget::IndlaesFane(TFane Fane)
                     TKOVObjectList *linier = nullptr;
                     TMultiError *fejl = nullptr;
                     ListFane(Fane, kolonner, linier, fejl);
-                    const std::unique_ptr<TMultiError> fejlEjer(fejl);
-                    if (kolonner)
-                        FKolonner.reset(kolonner);
-                    grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(linier ? linier : new TKOVObjectList()));
-                    if (fejl && fejl->Count() > 0)
-                        VisFejlIPanel(fejl, true);
-                    grid->BuildNodes(BudgetNodeContainer(Fane), 0);
-                    grid->CollapseAll();
+                    VisFaneListe(grid, kolonner, linier, fejl, BudgetNodeContainer(Fane));
                 });
             },
             {.Ryd = true, .KastUdenFejl = false});

@@ -210,15 +210,7 @@ void TfrmBudgetIndlaesAndenEjendom::VisHoved()
 
 void TfrmBudgetIndlaesAndenEjendom::HentEgneOpgaver()
 {
-    TKOVObjectList *egne = nullptr;
-    {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&egne] {
-            FreeAndNilObjectList(egne);
-            SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), egne, false);
-        });
-    }
-    FEgneOpgaver.reset(egne);
+    FEgneOpgaver.reset(ListBudgetOpgaver());
     FOverlap.clear();
 }
 

@@ -201,6 +201,26 @@ bool TfrmBudgetKopi::Vis(QWidget *Owner, TBudgetKopiStateCO *Ordre)
     return dialog->kopieret();
 }
 
+bool TfrmBudgetKopi::VisForOpgave(QWidget *Owner, const TBudgetOpgaveStateCO *Opgave)
+{
+    TBudgetKopiStateCO *ordre = CreateNew<TBudgetKopiStateCO>();
+    const auto frigiv = qScopeGuard([ordre] { TKOVForretningsKlasse::Free(ordre); });
+    ordre->SetkopierFraTil(QString());
+    ordre->SetbudgetOpgaveId(Opgave->ObjectID());
+    ordre->SetopgType(Opgave->opgType());
+    ordre->SetalternativNr(Opgave->alternativNr());
+    ordre->SetalternativTekst(Opgave->alternativTekst());
+    ordre->SetstedNr(Opgave->stedNr());
+    ordre->SetstedTekst(Opgave->stedTekst());
+    ordre->Setframdn(Opgave->framdn());
+    ordre->Setfraaar(Opgave->fraaar());
+    ordre->Settilmdn(Opgave->tilmdn());
+    ordre->SetvisTilaar(Opgave->tilaar() == 0 ? NullInt : Opgave->tilaar());
+    ordre->Setoverskrift(Opgave->overskrift());
+    ordre->SetunderOverskrift(Opgave->underOverskrift());
+    return Vis(Owner, ordre);
+}
+
 TfrmBudgetKopi::TValg TfrmBudgetKopi::Valg() const
 {
     if (rbAlternativ->isChecked())

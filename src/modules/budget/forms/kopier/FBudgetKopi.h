@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TBudgetKopiStateCO;
+class TBudgetOpgaveStateCO;
 class TKOVEditSession;
 class TKOVObjectController;
 class TMultiError;
@@ -37,6 +38,9 @@ public:
     // Takes a reference to Ordre (built from the task copied), shows the dialog modally for Owner; True when a
     // copy was made, so that the caller reloads its tasks.
     static bool Vis(QWidget *Owner, TBudgetKopiStateCO *Ordre);
+    // Vis with the order built from Opgave, the task copied: its id, kind, alternative, place, period and
+    // headings.
+    static bool VisForOpgave(QWidget *Owner, const TBudgetOpgaveStateCO *Opgave);
 
     TValg Valg() const;
     bool kopieret() const { return FKopieret; }

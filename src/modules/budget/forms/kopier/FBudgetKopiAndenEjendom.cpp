@@ -223,13 +223,7 @@ void TfrmBudgetKopiAndenEjendom::IndlaesAlle()
 {
     TKOVObjectList *opgaver = nullptr;
     const auto frigiv = qScopeGuard([&opgaver] { FreeAndNilObjectList(opgaver); });
-    KaldOgVisFejl(fmErrorPanel, [&opgaver] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&opgaver] {
-            FreeAndNilObjectList(opgaver);
-            SystemKlasse()->BudgetFacade()->listBudgetOpgaver(BudgetSystemNummer(), opgaver, false);
-        });
-    });
+    KaldOgVisFejl(fmErrorPanel, [&opgaver] { opgaver = ListBudgetOpgaver(); });
     grKopiBudget->GenindlaesListe(opgaver);
     SorterBudgetOpgaver(grKopiBudget->GetObjectList(), QStringLiteral("alternativNr"), false);
     grKopiBudget->RedrawList();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QDate>
-#include <QFont>
 #include <QLabel>
 
 #include "controls/AdvarselFremviser.h"
@@ -17,6 +16,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -60,13 +60,7 @@ TfrmBudgetKopiKasseregistrering::TfrmBudgetKopiKasseregistrering(TKolonneOpstill
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp"), Stretch(),
                 Q27_CONTROL(btnKopier).Caption("&Kopier").Default(), Q27_CONTROL(btnLuk).Caption("L&uk")}),
         }));
-    QFont overskrift(QStringLiteral("Arial"));
-    overskrift.setPixelSize(37);
-    overskrift.setBold(true);
-    lbOverskrift->setFont(overskrift);
-    QPalette palette = lbOverskrift->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    lbOverskrift->setPalette(palette);
+    SaetBudgetTitel(lbOverskrift);
     rbAlleKonti->setChecked(true);
     gbKonti->setEnabled(false);
     fmErrorPanel->SkjulPanel();

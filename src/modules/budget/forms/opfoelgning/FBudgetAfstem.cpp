@@ -35,6 +35,7 @@
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/BudgetNoder.h"
+#include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -174,13 +175,7 @@ TfrmBudgetAfstem::TfrmBudgetAfstem(bool IsFinansiering, int Kolonne, QWidget *Ow
         {afstem});
     fmErrorPanel->SkjulPanel();
 
-    QFont overskrift(QStringLiteral("Arial"));
-    overskrift.setPixelSize(37);
-    overskrift.setBold(true);
-    lbOverskrift1->setFont(overskrift);
-    QPalette palette = lbOverskrift1->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    lbOverskrift1->setPalette(palette);
+    SaetBudgetTitel(lbOverskrift1);
     comboVisGrp->setMinimumContentsLength(30);
     rbVisAlle->setChecked(true);
 

@@ -41,21 +41,9 @@ namespace {
 
 using budget::OpgaveType;
 
-// A month as its short text: the server may send the number.
-QString KontrolMaaned(const QString &Maaned)
-{
-    static const QStringList tekster
-        = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
-            QStringLiteral("maj"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
-            QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("dec")};
-    bool tal = false;
-    const int nr = Maaned.trimmed().toInt(&tal);
-    return tal && nr >= 1 && nr <= 12 ? tekster.at(nr - 1) : Maaned;
-}
-
 QString KontrolMaanedAar(const QString &Maaned, int Aar)
 {
-    return KontrolMaaned(Maaned) + QLatin1Char(' ') + QString::number(Aar).left(4);
+    return TfrmBudgetSuper::MaanedTekst(Maaned) + QLatin1Char(' ') + QString::number(Aar).left(4);
 }
 
 // The follow-up date (yyyymmdd) where the column's figures end: the realised figures, the budget beside them
@@ -614,17 +602,7 @@ void TfrmBudgetKontrol::mniBudgetopgaverClick()
     if (!valgt)
         return;
     DanBudgetOpgaverSomFindesIRegnskabet();
-    KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] {
-                System().BudgetFacade()->budgetKontrolBeregning(
-                    SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
-            });
-        },
-        {.Ryd = true, .KastUdenFejl = false});
-    OpdaterAktivSide(this);
-    if (fejl)
-        fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyAdvarsel, true);
+    BeregnEfterOpgavevalg(fejl);
 }
 
 TBudgetOpgaveStateCO *TfrmBudgetKontrol::HentAktuelOpgave()

@@ -19,6 +19,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
@@ -145,14 +146,6 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     mnMain = new QMenuBar(this);
     mnMain->setObjectName(QStringLiteral("mnMain"));
     mnMain->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        auto *m = new QMenu(QString::fromUtf8(Caption), mnMain);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mnMain->addMenu(m);
-        return m;
-    };
     // The form holds the items too, so that their shortcuts work wherever its menu is shown.
     const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, bool Afkrydset = false) {
         auto *a = new QAction(QString::fromUtf8(Caption), this);
@@ -164,7 +157,7 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
         addAction(a);
         return a;
     };
-    mniRediger = menu("mniRediger", "&Rediger", 1);
+    mniRediger = TilfoejGruppeMenu(mnMain, "mniRediger", "&Rediger", 1);
     mniSlet = new QMenu(QStringLiteral("&Slet"), mniRediger);
     mniSlet->setObjectName(QStringLiteral("mniSlet"));
     mniSlet->menuAction()->setObjectName(QStringLiteral("mniSlet"));
@@ -185,7 +178,7 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     mniNaesteKonto = punkt(mniRediger, "mniNaesteKonto", "&Næste konto");
     mniNaesteKonto->setShortcut(QKeySequence(Qt::Key_F8));
 
-    mniVis = menu("mniVis", "&Vis", 2);
+    mniVis = TilfoejGruppeMenu(mnMain, "mniVis", "&Vis", 2);
     mniVisAlleAnvendte = punkt(mniVis, "mniVisAlleAnvendte", "Vis &alle / Vis anvendte");
     mniVisAlleAnvendte->setShortcut(QKeySequence(Qt::Key_F9));
     mniUdfoldLinie = punkt(mniVis, "mniUdfoldLinie", "&Udfold linie/ Sammenfold linie");
@@ -206,7 +199,7 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     mniVisNavnekonto = punkt(mniVis, "mniVisNavnekonto", "Vis &Anlægsaktiv konto");
     mniVisNavnekonto->setVisible(false);
 
-    mniFunktioner = menu("mniFunktioner", "&Funktioner", 3);
+    mniFunktioner = TilfoejGruppeMenu(mnMain, "mniFunktioner", "&Funktioner", 3);
     mniBudgetopgaver = punkt(mniFunktioner, "mniBudgetopgaver", "&Budgetopgaver...");
     mniKontoplan = punkt(mniFunktioner, "mniKontoplan", "&Kontoplan...");
     mniKontoplan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -415,18 +408,7 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
 
 void TfrmBudgetKontrolSuper::OpretGrid(TQ27TreeGrid *Grid, TFane Fane)
 {
-    Grid->SetKOVLookupObjectController(Controller(Fane));
-    Grid->SetKOVAutoCommit(true);
-    Grid->SetKOVEditable(true);
-    Grid->SetKOVVisitStrategy(vs_Edit);
-    Grid->SetKOVMaintainEmptyLine(false);
-    Grid->SetKOVMultipleNewObjects(false);
-    Grid->SetKOVTitleSort(false);
-    Grid->Loaded();
-    Grid->SetDefaultRowHeight(21);
-    Grid->SetchangeDelay(500);
-    Grid->SetPopupMenu(pmKontrol);
-    Grid->setMinimumSize(300, 150);
+    IndstilFaneGrid(Grid, Controller(Fane), pmKontrol);
     QFont skrift(QStringLiteral("Arial"));
     skrift.setPixelSize(13);
     Grid->setFont(skrift);

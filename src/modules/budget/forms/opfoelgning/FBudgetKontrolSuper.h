@@ -285,6 +285,9 @@ protected:
         = 0;
     // "Opfrisk sammenhænge mellem faner": the screen's recalculation call.
     virtual void Genberegn() = 0;
+    // After a budget task was chosen: the follow-up calculated again on the server (a failure in the panel),
+    // the active tab refreshed, then Advarsel, the choice's warning, shown when there is one.
+    void BeregnEfterOpgavevalg(const TKOVError *Advarsel);
     // The heading, the sub-caption text of its amounts and the lock kind of column N (1..).
     struct THoved
     {

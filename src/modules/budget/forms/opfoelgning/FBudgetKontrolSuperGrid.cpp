@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QTimer>
 
-#include "controls/AdvarselFremviser.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -118,14 +117,7 @@ void TfrmBudgetKontrolSuper::IndlaesFane(TFane Fane)
                     TKOVObjectList *linier = nullptr;
                     TMultiError *fejl = nullptr;
                     ListFane(Fane, kolonner, linier, fejl, fuldt);
-                    const std::unique_ptr<TMultiError> fejlEjer(fejl);
-                    if (kolonner)
-                        FKolonner.reset(kolonner);
-                    grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(linier ? linier : new TKOVObjectList()));
-                    if (fejl && fejl->Count() > 0)
-                        VisFejlIPanel(fejl, true);
-                    grid->BuildNodes(NodeContainer(Fane), 0);
-                    grid->CollapseAll();
+                    VisFaneListe(grid, kolonner, linier, fejl, NodeContainer(Fane));
                 });
             },
             {.Ryd = true, .KastUdenFejl = false});
@@ -430,23 +422,12 @@ bool TfrmBudgetKontrolSuper::GemLinie(TFane Fane)
         bool bekraeftet = false;
         TEjetObjektListe linier;
         std::unique_ptr<TMultiError> fejl;
-        for (;;) {
-            TKOVObjectList *nye = nullptr;
-            TMultiError *modtagetFejl = nullptr;
-            TMultiError *spoergsmaal = nullptr;
-            {
-                TTimeglas timeglas;
-                GemFaneLinie(Fane, linie, nye, modtagetFejl, bekraeftet, spoergsmaal);
-            }
-            linier.reset(nye);
-            fejl.reset(modtagetFejl);
-            const std::unique_ptr<TMultiError> spoergsmaalEjer(spoergsmaal);
-            if (!spoergsmaal || spoergsmaal->Count() == 0 || bekraeftet)
-                break;
-            if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
-                return;
-            bekraeftet = true;
-        }
+        const auto send
+            = [&](TKOVObjectList *&Nye, TMultiError *&ModtagetFejl, bool Bekraeftet, TMultiError *&Spoergsmaal) {
+                  GemFaneLinie(Fane, linie, Nye, ModtagetFejl, Bekraeftet, Spoergsmaal);
+              };
+        if (!GemBekraeftet(send, bekraeftet, linier, fejl))
+            return;
         tastning.SaetGemt();
         if (linier)
             grid->ReloadList(std::unique_ptr<TKOVObjectList>(linier.release()));

@@ -510,6 +510,22 @@ void TfrmBudgetKontrolSuper::mniOpfriskSammenhaengClick()
     OpdaterAktivSide(this);
 }
 
+void TfrmBudgetKontrolSuper::BeregnEfterOpgavevalg(const TKOVError *Advarsel)
+{
+    TSystemKlasse *system = SystemKlasse();
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                system->BudgetFacade()->budgetKontrolBeregning(
+                    system->aktueltMedlemSystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    OpdaterAktivSide(this);
+    if (Advarsel)
+        fmErrorPanel->VisFejlOgPanel(Advarsel, TfmErrorPanel::tyAdvarsel, true);
+}
+
 void TfrmBudgetKontrolSuper::mniBeregnAutomatiskClick()
 {
     TSystemKlasse *system = SystemKlasse();

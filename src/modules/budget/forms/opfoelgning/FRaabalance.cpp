@@ -399,15 +399,5 @@ void TfrmRaabalance::mniBudgetopgaverClick()
     const std::unique_ptr<TKOVError> fejlEjer(fejl);
     if (!valgt)
         return;
-    KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] {
-                System().BudgetFacade()->budgetKontrolBeregning(
-                    SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
-            });
-        },
-        {.Ryd = true, .KastUdenFejl = false});
-    OpdaterAktivSide(this);
-    if (fejl)
-        fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyAdvarsel, true);
+    BeregnEfterOpgavevalg(fejl);
 }

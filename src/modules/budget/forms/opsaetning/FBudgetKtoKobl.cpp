@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QAction>
-#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QShowEvent>
@@ -81,13 +80,7 @@ TfrmBudgetKtoKobl::TfrmBudgetKtoKobl(QWidget *Owner)
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
         }));
-    QFont overskrift(QStringLiteral("Arial"));
-    overskrift.setPixelSize(37);
-    overskrift.setBold(true);
-    lbOverskrift->setFont(overskrift);
-    QPalette palette = lbOverskrift->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    lbOverskrift->setPalette(palette);
+    SaetBudgetTitel(lbOverskrift);
     frameErrorPanel->SkjulPanel();
 
     pmMain = new QMenu(this);

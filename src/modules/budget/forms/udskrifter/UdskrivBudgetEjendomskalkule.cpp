@@ -14,13 +14,5 @@ TUdskrivBudgetEjendomskalkule::TUdskrivBudgetEjendomskalkule(const TKOVObjectLis
 
 TUdskrivBudgetKalkule::THoved TUdskrivBudgetEjendomskalkule::Hoved(int Index) const
 {
-    THoved hoved;
-    if (const auto *kalkule = dynamic_cast<const TEnhedsKalkuleEjendomStateCO *>(FKalkuler->Objects(Index))) {
-        hoved.prodgren = kalkule->prodgren();
-        hoved.navn = kalkule->navn();
-        hoved.kommentar = kalkule->kommentar();
-        hoved.kalkuleperiodeFra = kalkule->kalkuleperiodeFra()->FormatDate(true);
-        hoved.kalkuleperiodeTil = kalkule->kalkuleperiodeTil()->FormatDate(true);
-    }
-    return hoved;
+    return HovedAf(dynamic_cast<const TEnhedsKalkuleEjendomStateCO *>(FKalkuler->Objects(Index)));
 }

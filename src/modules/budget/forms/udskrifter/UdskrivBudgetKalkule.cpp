@@ -3,10 +3,8 @@
 #include <span>
 
 #include <QDate>
-#include <QDialog>
 #include <QLocale>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/budget/dk_kov_q27_budget_decl.h"
@@ -301,21 +299,7 @@ void TUdskrivBudgetKalkule::KontrollerPrinter()
 void TUdskrivBudgetKalkule::VisRapport(const std::shared_ptr<TReport> &Rapport, QWidget *Ejer)
 {
     KontrollerPrinter();
-    auto *vindue = new QDialog(Ejer);
-    vindue->setObjectName(QStringLiteral("frmKalkuleUdskrift"));
-    vindue->setAttribute(Qt::WA_DeleteOnClose);
-    vindue->setWindowTitle(Rapport->Name);
-    vindue->resize(900, 700);
-    auto *preview = new TQ27frxPreview(vindue);
-    preview->setObjectName(QStringLiteral("frxPreview"));
-    // The window keeps the pages for as long as it shows them.
-    std::shared_ptr<TReport> rapport = Rapport;
-    QObject::connect(preview, &QObject::destroyed, [rapport] {});
-    preview->SetReport(rapport.get());
-    auto *layout = new QVBoxLayout(vindue);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(preview);
-    vindue->show();
+    TQ27frxPreview::ShowInWindow(Ejer, Rapport, QStringLiteral("frmKalkuleUdskrift"), QSize(900, 700));
 }
 
 void TUdskrivBudgetKalkule::UdskrivRapport(const TReport &Rapport)

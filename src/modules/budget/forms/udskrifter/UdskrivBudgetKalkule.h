@@ -65,6 +65,20 @@ protected:
 
     void opbygRapport();
     virtual THoved Hoved(int Index) const = 0;
+    // The head of a property or national calculation; empty for none.
+    template<class TKalkule>
+    static THoved HovedAf(const TKalkule *Kalkule)
+    {
+        THoved hoved;
+        if (Kalkule) {
+            hoved.prodgren = Kalkule->prodgren();
+            hoved.navn = Kalkule->navn();
+            hoved.kommentar = Kalkule->kommentar();
+            hoved.kalkuleperiodeFra = Kalkule->kalkuleperiodeFra()->FormatDate(true);
+            hoved.kalkuleperiodeTil = Kalkule->kalkuleperiodeTil()->FormatDate(true);
+        }
+        return hoved;
+    }
     virtual QString AndenTitel() const = 0;
     // The first title: with the details the branch before the name.
     virtual QString ForsteTitel(int Index, const THoved &Hoved) const;

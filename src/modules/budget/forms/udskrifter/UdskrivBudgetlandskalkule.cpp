@@ -18,15 +18,7 @@ TUdskrivBudgetlandskalkule::TUdskrivBudgetlandskalkule(const TKOVObjectList *Kal
 
 TUdskrivBudgetKalkule::THoved TUdskrivBudgetlandskalkule::Hoved(int Index) const
 {
-    THoved hoved;
-    if (const auto *kalkule = dynamic_cast<const TEnhedsKalkuleLandStateCO *>(FKalkuler->Objects(Index))) {
-        hoved.prodgren = kalkule->prodgren();
-        hoved.navn = kalkule->navn();
-        hoved.kommentar = kalkule->kommentar();
-        hoved.kalkuleperiodeFra = kalkule->kalkuleperiodeFra()->FormatDate(true);
-        hoved.kalkuleperiodeTil = kalkule->kalkuleperiodeTil()->FormatDate(true);
-    }
-    return hoved;
+    return HovedAf(dynamic_cast<const TEnhedsKalkuleLandStateCO *>(FKalkuler->Objects(Index)));
 }
 
 void TUdskrivBudgetlandskalkule::opbygEkstra(int, double &Y)

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include <QDate>
-#include <QDialog>
 #include <QLocale>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
@@ -247,21 +245,7 @@ void KdKontrollerPrinter()
 void TUdskrivKalkuledefinition::VisUdskrift(QWidget *Ejer)
 {
     KdKontrollerPrinter();
-    auto *vindue = new QDialog(Ejer);
-    vindue->setObjectName(QStringLiteral("frmKalkuledefinitionUdskrift"));
-    vindue->setAttribute(Qt::WA_DeleteOnClose);
-    vindue->setWindowTitle(FRapport->Name);
-    vindue->resize(1100, 780);
-    auto *preview = new TQ27frxPreview(vindue);
-    preview->setObjectName(QStringLiteral("frxPreview"));
-    // The window keeps the pages for as long as it shows them.
-    std::shared_ptr<TReport> rapport = FRapport;
-    QObject::connect(preview, &QObject::destroyed, [rapport] {});
-    preview->SetReport(rapport.get());
-    auto *layout = new QVBoxLayout(vindue);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(preview);
-    vindue->show();
+    TQ27frxPreview::ShowInWindow(Ejer, FRapport, QStringLiteral("frmKalkuledefinitionUdskrift"), QSize(1100, 780));
 }
 
 void TUdskrivKalkuledefinition::Udskriv()

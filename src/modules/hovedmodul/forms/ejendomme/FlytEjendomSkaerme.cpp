@@ -78,16 +78,9 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->hide();
-    const auto menu = [this](QMenu *&Member, const char *Navn, const char *Caption, int Gruppe) {
-        Member = new QMenu(Utf8Tekst(Caption), mmMain);
-        Member->setObjectName(QString::fromLatin1(Navn));
-        Member->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        Member->setProperty("GroupIndex", Gruppe);
-        mmMain->addMenu(Member);
-    };
-    menu(mniRediger, "mniRediger", "&Redigér", 1);
-    menu(mniVis, "mniVis", "&Vis", 2);
-    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
+    mniRediger = TilfoejGruppeMenu(mmMain, "mniRediger", "&Redigér", 1);
+    mniVis = TilfoejGruppeMenu(mmMain, "mniVis", "&Vis", 2);
+    mniFunktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", "&Funktioner", 3);
     const QKeySequence ny(Qt::CTRL | Qt::Key_Y);
     const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
     const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
@@ -389,8 +382,7 @@ void TfrmFlytEjendomOrdrer::OpdaterFejlpanel()
 
 void TfrmFlytEjendomOrdrer::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !grMain->UpdateCurrentRow()) {
+    if (!SkaermMaaLukkes([this] { return grMain->UpdateCurrentRow(); })) {
         Event->ignore();
         return;
     }

@@ -144,14 +144,7 @@ void TfrmLegalisering::OpretMenuer()
     mmLegalisering = new QMenuBar(this);
     mmLegalisering->setObjectName(QStringLiteral("mmLegalisering"));
     mmLegalisering->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        QMenu *m = mmLegalisering->addMenu(Utf8Tekst(Caption));
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
-    QMenu *rediger = menu("mniRediger", "&Redigér", 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmLegalisering, "mniRediger", "&Redigér", 1);
     mniNyBruger = Handling(this, "mniNyBruger")
                       .Caption(Utf8Tekst("&Ny bruger"))
                       .Shortcut(Qt::CTRL | Qt::Key_Y)
@@ -167,7 +160,7 @@ void TfrmLegalisering::OpretMenuer()
                               .Shortcut(Qt::CTRL | Qt::Key_Z)
                               .Menu(rediger)
                               .Kald([this] { frameBrugere->pmiFortrydRettelser->trigger(); });
-    QMenu *vis = menu("mniVis", "&Vis", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmLegalisering, "mniVis", "&Vis", 2);
     mniInaktiveBrugere
         = Handling(this, "mniInaktiveBrugere").Caption(Utf8Tekst("Inaktive / fejlramte brugere")).Menu(vis);
     mniInaktiveBrugere->setCheckable(true);
@@ -176,7 +169,7 @@ void TfrmLegalisering::OpretMenuer()
                              .Menu(vis)
                              .Checkable(true)
                              .Skift([this](bool Vis) { tbLegalisering->setVisible(Vis); });
-    QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmLegalisering, "mniFunktioner", "&Funktioner", 3);
     mniKredsID = Handling(this, "mniKredsID").Caption(Utf8Tekst("&Kreds-ID...")).Menu(funktioner).Kald([] {
         TfrmKredsoplysninger::VisKredsoplysninger();
     });

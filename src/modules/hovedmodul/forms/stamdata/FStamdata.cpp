@@ -301,19 +301,12 @@ void TfrmStamdata::OpretMenu()
     mmStamdata = new QMenuBar(this);
     mmStamdata->setObjectName(QStringLiteral("mmStamdata"));
     mmStamdata->hide();
-    const auto menu = [this](QMenu *&Member, const char *Navn, const char *Caption, int Gruppe) {
-        Member = new QMenu(QString::fromUtf8(Caption), mmStamdata);
-        Member->setObjectName(QString::fromLatin1(Navn));
-        Member->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        Member->setProperty("GroupIndex", Gruppe);
-        mmStamdata->addMenu(Member);
-    };
-    menu(mniRediger, "mniRediger", "&Redigér", 1);
-    menu(mniVis, "mniVis", "&Vis", 2);
-    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
-    menu(mniStamdataMv, "mniStamdataMv", "Sta&mdata mv.", 3);
-    menu(mniPeriodensData, "mniPeriodensData", "P&eriodens data mv.", 3);
-    menu(mniSidsteAarsTal, "mniSidsteAarsTal", "Sidste &års tal", 3);
+    mniRediger = TilfoejGruppeMenu(mmStamdata, "mniRediger", "&Redigér", 1);
+    mniVis = TilfoejGruppeMenu(mmStamdata, "mniVis", "&Vis", 2);
+    mniFunktioner = TilfoejGruppeMenu(mmStamdata, "mniFunktioner", "&Funktioner", 3);
+    mniStamdataMv = TilfoejGruppeMenu(mmStamdata, "mniStamdataMv", "Sta&mdata mv.", 3);
+    mniPeriodensData = TilfoejGruppeMenu(mmStamdata, "mniPeriodensData", "P&eriodens data mv.", 3);
+    mniSidsteAarsTal = TilfoejGruppeMenu(mmStamdata, "mniSidsteAarsTal", "Sidste &års tal", 3);
 
     mniFortryd = Handling(this, "mniFortryd")
                      .Caption(QStringLiteral("&Fortryd"))
@@ -1001,8 +994,7 @@ bool TfrmStamdata::FormCloseQuery()
 
 void TfrmStamdata::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+    if (!SkaermMaaLukkes([this] { return FormCloseQuery(); })) {
         Event->ignore();
         return;
     }

@@ -20,6 +20,7 @@
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
@@ -141,14 +142,6 @@ void TfrmIndlaesData::OpretMenu()
     mmIndlaesData = new QMenuBar(this);
     mmIndlaesData->setObjectName(QStringLiteral("mmIndlaesData"));
     mmIndlaesData->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        auto *m = new QMenu(QString::fromUtf8(Caption), mmIndlaesData);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mmIndlaesData->addMenu(m);
-        return m;
-    };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Caption,
                            const QKeySequence &Genvej, void (TfrmIndlaesData::*Handling)()) {
         Punkt = new QAction(QString::fromUtf8(Caption), this);
@@ -159,15 +152,15 @@ void TfrmIndlaesData::OpretMenu()
             connect(Punkt, &QAction::triggered, this, [this, Handling] { (this->*Handling)(); });
     };
     using F = TfrmIndlaesData;
-    QMenu *rediger = menu("mniRediger", "&Redigér", 1);
+    QMenu *rediger = TilfoejGruppeMenu(mmIndlaesData, "mniRediger", "&Redigér", 1);
     punkt(rediger, mniSlet, "mniSlet", "&Slet", QKeySequence(Qt::CTRL | Qt::Key_Delete), &F::mniSletClick);
     punkt(rediger, mniFortryd, "mniFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z), &F::mniFortrydClick);
     punkt(rediger, mniGem, "mniGem", "&Gem", QKeySequence(Qt::CTRL | Qt::Key_M), &F::mniGemClick);
-    QMenu *vis = menu("mniVis", "&Vis", 2);
+    QMenu *vis = TilfoejGruppeMenu(mmIndlaesData, "mniVis", "&Vis", 2);
     punkt(vis, mniVisToolbar, "mniVisToolbar", "&Værktøjslinie", {}, nullptr);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
+    QMenu *funktioner = TilfoejGruppeMenu(mmIndlaesData, "mniFunktioner", "&Funktioner", 3);
     punkt(funktioner, mniHentDataFil, "mniHentDataFil", "Hent ka&ssefil...", {}, &F::mniHentDataFilClick);
     punkt(
         funktioner, mniHentKontoplanFil, "mniHentKontoplanFil", "Hent &kontofil...", {}, &F::mniHentKontoplanFilClick);

@@ -184,16 +184,9 @@ void TfrmIndlaesKundevare::OpretMenu()
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
     mainMenu->hide();
-    const auto menu = [this](QMenu *&Member, const char *Navn, const char *Caption, int Gruppe) {
-        Member = new QMenu(QString::fromUtf8(Caption), mainMenu);
-        Member->setObjectName(QString::fromLatin1(Navn));
-        Member->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        Member->setProperty("GroupIndex", Gruppe);
-        mainMenu->addMenu(Member);
-    };
-    menu(mniRediger, "mniRediger", "&Redigér", 1);
-    menu(mniVis, "mniVis", "&Vis", 2);
-    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
+    mniRediger = TilfoejGruppeMenu(mainMenu, "mniRediger", "&Redigér", 1);
+    mniVis = TilfoejGruppeMenu(mainMenu, "mniVis", "&Vis", 2);
+    mniFunktioner = TilfoejGruppeMenu(mainMenu, "mniFunktioner", "&Funktioner", 3);
     mniSlet = Handling(this, "mniSlet")
                   .Caption(QStringLiteral("&Slet"))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
@@ -424,8 +417,7 @@ bool TfrmIndlaesKundevare::FormCloseQuery()
 
 void TfrmIndlaesKundevare::closeEvent(QCloseEvent *Event)
 {
-    const TSystemKlasse *system = SystemKlasse();
-    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+    if (!SkaermMaaLukkes([this] { return FormCloseQuery(); })) {
         Event->ignore();
         return;
     }

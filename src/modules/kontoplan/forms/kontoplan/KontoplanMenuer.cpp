@@ -12,15 +12,8 @@
 QMenu *TKontoplanMenuer::OpretKontoplanMenuer(QWidget *Owner, QMenuBar *Menu, TFmKontoplan *Frame, TEjer Ejer)
 {
     FFrame = Frame;
-    const auto menu = [Menu](const char *Navn, const QString &Caption, int Gruppe) {
-        QMenu *m = Menu->addMenu(Caption);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        return m;
-    };
     const bool vindue = Ejer == TEjer::Vindue;
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Redigér"), 1);
+    QMenu *rediger = TilfoejGruppeMenu(Menu, "mniRediger", QStringLiteral("&Redigér"), 1);
     mniNyKonto = Handling(Owner, "mniNyKonto")
                      .Caption(QStringLiteral("N&y konto"))
                      .Shortcut(Qt::CTRL | Qt::Key_Y)
@@ -35,7 +28,7 @@ QMenu *TKontoplanMenuer::OpretKontoplanMenuer(QWidget *Owner, QMenuBar *Menu, TF
                      .Menu(rediger);
     mniOverskrift = Handling(Owner, "mniOverskrift").Caption(QStringLiteral("&Overskrift...")).Menu(rediger);
     mniKontotekst = Handling(Owner, "mniKontotekst").Caption(QStringLiteral("Suppl. &kontotekst...")).Menu(rediger);
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    QMenu *vis = TilfoejGruppeMenu(Menu, "mniVis", QStringLiteral("&Vis"), 2);
     mniUdfold = Handling(Owner, "mniUdfold").Caption(QStringLiteral("&Udfold linje")).Menu(vis);
     mniUdfoldAlle = Handling(Owner, "mniUdfoldAlle").Caption(QStringLiteral("U&dfold alle linjer")).Menu(vis);
     mniSammenfold = Handling(Owner, "mniSammenfold").Caption(QStringLiteral("&Sammenfold linje")).Menu(vis);
@@ -48,7 +41,7 @@ QMenu *TKontoplanMenuer::OpretKontoplanMenuer(QWidget *Owner, QMenuBar *Menu, TF
     mniVaerktoejslinie = Handling(Owner, "mniVaerktoejslinie").Caption(QStringLiteral("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    QMenu *funktioner = TilfoejGruppeMenu(Menu, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniRegnemaskine = Handling(Owner, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))
                           .Shortcut(Qt::CTRL | Qt::Key_Return)
