@@ -1,6 +1,7 @@
 #include "platform/ReportPainter.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -169,7 +170,10 @@ TReportTextPlace ReportTextPlace(
     // A single line is aligned by its whole advance, blanks at the end included; a glyph's ink may reach
     // past its advance. Latin letters are laid glyph after glyph (kerning is off), so their advance and
     // ink are summed from each letter's metrics without shaping the text once more.
-    QRectF ink;
+    double inkLeft = std::numeric_limits<double>::max();
+    double inkRight = std::numeric_limits<double>::lowest();
+    double inkTop = inkLeft;
+    double inkBottom = inkRight;
     double width = 0;
     bool latin = true;
     for (const QChar c : Text) {
@@ -178,10 +182,17 @@ TReportTextPlace ReportTextPlace(
             break;
         }
         const TReportDeviceFont::TLetter &letter = Font.Letter(c);
-        if (!letter.Ink.isEmpty())
-            ink |= letter.Ink.translated(width, 0);
+        if (!letter.Ink.isEmpty()) {
+            inkLeft = std::min(inkLeft, width + letter.Ink.left());
+            inkRight = std::max(inkRight, width + letter.Ink.right());
+            inkTop = std::min(inkTop, letter.Ink.top());
+            inkBottom = std::max(inkBottom, letter.Ink.bottom());
+        }
         width += letter.Advance;
     }
+    QRectF ink;
+    if (inkLeft <= inkRight)
+        ink = QRectF(QPointF(inkLeft, inkTop), QPointF(inkRight, inkBottom));
     if (!latin) {
         width = metrics.horizontalAdvance(Text);
         ink = metrics.tightBoundingRect(Text);
