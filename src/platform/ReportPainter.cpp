@@ -177,7 +177,9 @@ TReportTextPlace ReportTextPlace(
     double width = 0;
     bool latin = true;
     for (const QChar c : Text) {
-        if (c.unicode() >= TReportDeviceFont::kLatinEnd) {
+        // A soft hyphen or a control character inside a line is shaped to no glyph of its own.
+        if (c.unicode() >= TReportDeviceFont::kLatinEnd || c.unicode() == 0xAD
+            || c.category() == QChar::Other_Control) {
             latin = false;
             break;
         }
