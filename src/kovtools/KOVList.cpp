@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -138,20 +139,26 @@ void TKOVObjectList::MatchesHint(TObject *Hint)
     }
 }
 
+// The identity map's lock is taken once for a whole list: each element's own taking of it is then only a
+// count of the owning thread's.
+
 void TKOVObjectList::IncRefAll()
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TObject *item : *this)
         static_cast<TKOVForretningsKlasse *>(item)->IncRefCount();
 }
 
 void TKOVObjectList::AttachViews(QObject *Control)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TObject *item : *this)
         static_cast<TKOVForretningsKlasse *>(item)->AttachView(Control);
 }
 
 void TKOVObjectList::DetachViews(QObject *Control)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TObject *item : *this)
         static_cast<TKOVForretningsKlasse *>(item)->DetachView(Control);
 }
@@ -451,6 +458,10 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         if (i + prefetchAhead < n)
             PrefetchListObject(Items(i + prefetchAhead));
         TKOVForretningsKlasse *obj = Objects(i);
+        // A sort leaves no cached values of dotted keys: they go while the element is at hand, and again
+        // after the sort when the compare routine, which may cache them, took part.
+        if (pathKeys)
+            obj->SetSortCache(nullptr);
         for (size_t k = 0; k < keyCount; ++k) {
             const size_t at = size_t(i) * keyCount + k;
             TSortCell &cell = cells[at];
@@ -508,6 +519,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     std::vector<quint64> packed(size_t(n) * keyCount);
     for (size_t k = 0; k < keyCount; ++k)
         packedKey[k] = PackKey(cells, k, keyCount, keys[k].Descending, packed);
+    bool routineCompared = false;
     auto compare = [&](int A, int B) {
         if (A == B)
             return 0;
@@ -518,9 +530,11 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
                 result = packed[ia] < packed[ib] ? -1 : (packed[ib] < packed[ia] ? 1 : 0);
             else if (cells[ia].IsProperty && cells[ib].IsProperty)
                 result = CompareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
-            else if (CompareRoutine)
+            else if (CompareRoutine) {
+                routineCompared = true;
                 result
                     = CompareRoutine(Objects(A), Objects(B), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
+            }
             if (result != 0)
                 return result;
         }
@@ -554,7 +568,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         sorted.append(Items(order[size_t(i)]));
     QList<TObject *> &items = RawItems();
     items = std::move(sorted);
-    if (pathKeys) {
+    if (pathKeys && routineCompared) {
         for (TObject *item : items)
             static_cast<TKOVForretningsKlasse *>(item)->SetSortCache(nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -119,6 +120,7 @@ void TKOVObjectListCtrl::AddReferrers(size_t Index, const std::vector<TObj *> &O
         // The common case of a fill: every object is new and there once. The objects and then their
         // identity entries are fetched ahead, as the rows' order is seldom memory's.
         constexpr size_t objectAhead = 16, nodeAhead = 8;
+        const std::lock_guard guard(KOVObjectLock());
         for (size_t i = 0; i < Objects.size(); ++i) {
             if (i + objectAhead < Objects.size())
                 PrefetchListObject(Objects[i + objectAhead]);
