@@ -188,7 +188,7 @@ struct TCashBook
         for (int i = 0; i < Entries; ++i) {
             auto *post = CreateNew<TBenchPost>();
             post->SetTekst(QStringLiteral("Bilag %1").arg(i));
-            post->SetBeloeb(((i * 7919) % 100000) / 100.0 - 200);
+            post->SetBeloeb(double((qint64(i) * 7919) % 100000) / 100.0 - 200);
             post->SetBilag(Entries - i);
             post->SetKonto(Accounts[size_t(i % 40)]);
             Posts.Add(post);
