@@ -6,6 +6,7 @@
 // std::sort of the same two keys.
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -236,6 +237,16 @@ benchmark::Counter PerEntry(benchmark::State &State)
 }
 
 // Filling the grid up to its first paint, as the user waits for it.
+
+// The sizes of the million-row benchmarks. The sanitizer build runs each benchmark once for its undefined
+// behaviour, which 100,000 rows show as well: there the million is left to the measured runs.
+void Stoerrelser(benchmark::internal::Benchmark *B)
+{
+    B->Arg(1000)->Arg(100000);
+    if (!std::getenv("Q27_BENCH_ONCE"))
+        B->Arg(1000000);
+}
+
 void BM_ObjectGridFill(benchmark::State &State)
 {
     TCashBook book(static_cast<int>(State.range(0)));
@@ -246,7 +257,7 @@ void BM_ObjectGridFill(benchmark::State &State)
     State.counters["rows"] = book.Grid->RowCount();
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_ObjectGridFill)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectGridFill)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 // The anchor of the fill: the same entries' four columns as a model, shown by a bare QTableView.
 class TBareCashBookModel : public QAbstractTableModel
@@ -301,7 +312,7 @@ void BM_BareTableViewFill(benchmark::State &State)
     State.counters["rows"] = model.rowCount({});
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_BareTableViewFill)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTableViewFill)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectGridFullPaint(benchmark::State &State)
 {
@@ -344,7 +355,7 @@ void BM_ObjectGridSortTwoColumns(benchmark::State &State)
     }
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_ObjectGridSortTwoColumns)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectGridSortTwoColumns)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 // The sort alone, the anchor's work: the grid's list in the order of the two columns.
 void BM_ObjectGridSortListOnly(benchmark::State &State)
@@ -364,7 +375,7 @@ void BM_ObjectGridSortListOnly(benchmark::State &State)
     }
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_ObjectGridSortListOnly)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectGridSortListOnly)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 // The anchor of the sort: the same two keys of the same random order read and sorted by std::sort.
 void BM_StdSortTwoKeys(benchmark::State &State)
@@ -396,7 +407,7 @@ void BM_StdSortTwoKeys(benchmark::State &State)
     }
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_StdSortTwoKeys)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdSortTwoKeys)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectGridNotice(benchmark::State &State)
 {
