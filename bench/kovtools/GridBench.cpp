@@ -236,8 +236,6 @@ benchmark::Counter PerEntry(benchmark::State &State)
         double(State.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Filling the grid up to its first paint, as the user waits for it.
-
 // The sizes of the million-row benchmarks. The sanitizer build runs each benchmark once for its undefined
 // behaviour, which 100,000 rows show as well: there the million is left to the measured runs.
 void Stoerrelser(benchmark::internal::Benchmark *B)
@@ -247,6 +245,7 @@ void Stoerrelser(benchmark::internal::Benchmark *B)
         B->Arg(1000000);
 }
 
+// Filling the grid up to its first paint, as the user waits for it.
 void BM_ObjectGridFill(benchmark::State &State)
 {
     TCashBook book(static_cast<int>(State.range(0)));
