@@ -335,9 +335,9 @@ dataoverforsel::PosteringOpfolgningState GemPosteringOpfolgning(
     TSqlStatement n(Db, "SELECT id FROM postering_opfolgning WHERE prediction_id = ?1 AND opfolgning_id = ?2");
     n.Bind(1, prediction).Bind(2, O->opfolgningId().trimmed());
     const QString id = GemmeId(Db, "postering_opfolgning", "PO-", O->id(), n.Step() ? n.Text(0) : QString());
-    const int loestDato = !O->opfolgningLoest() ? 0
-        : O->opfolgningLoestDato() > 0          ? O->opfolgningLoestDato()
-                                                : Hovedmodul::Today();
+    int loestDato = 0;
+    if (O->opfolgningLoest())
+        loestDato = O->opfolgningLoestDato() > 0 ? O->opfolgningLoestDato() : Hovedmodul::Today();
     TSqlStatement(Db,
         "INSERT INTO postering_opfolgning (id, nummer, prediction_id, system_nummer, opfolgning_id, kategori, "
         "under_kategori, handling, tids_horisont, loest, loest_dato, posterings_dato, leverandoer, tekst, konto_grund, "
