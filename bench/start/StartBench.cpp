@@ -25,6 +25,12 @@
 
 #include "../kasseregistrering/BenchStandin.h"
 
+// A build without the browser engine has neither program to start.
+#ifndef Q27_TOTAL_PATH
+#define Q27_TOTAL_PATH ""
+#define Q27_BARE_START_PATH ""
+#endif
+
 namespace StartBench {
 
 constexpr int kVentMs = 60000;
@@ -127,6 +133,10 @@ qint64 VentPaaBarVindue(QProcess &Bar)
 template<bool Klient>
 void BM_StartTilVindue(benchmark::State &State)
 {
+    if (!*Q27_TOTAL_PATH) {
+        State.SkipWithError("built without the browser engine");
+        return;
+    }
     TStartMiljoe *miljoe = StandinBench::FaellesMiljoe<TStartMiljoe>(State);
     if (!miljoe)
         return;
