@@ -329,6 +329,7 @@ void BM_AnswerOnDemandBound(benchmark::State &State)
     TSimdjsonDom dom(text);
     const simdjson::padded_string padded(text);
     simdjson::ondemand::parser onDemand;
+    const bool haswell = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
     double anchor = 0, path = 0, events = 0, visit = 0, avx2Visit = 0;
     for (auto _ : State) {
         const double t0 = BenchMeasure::ThreadSeconds();
@@ -360,7 +361,7 @@ void BM_AnswerOnDemandBound(benchmark::State &State)
         if (!OnDemandAsBuilt::VisitDocument(onDemand, padded, sink))
             State.SkipWithError("the On-Demand reader cannot read the answer");
         const double t4 = BenchMeasure::ThreadSeconds();
-        if (!OnDemandHaswell::VisitText(padded, sink))
+        if (haswell && !OnDemandHaswell::VisitText(padded, sink))
             State.SkipWithError("the On-Demand reader cannot read the answer");
         const double t5 = BenchMeasure::ThreadSeconds();
         benchmark::DoNotOptimize(sink);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -116,6 +119,78 @@ int WaitForChange(const std::atomic<int> &Value, int Seen)
     return Value.load(std::memory_order_acquire);
 }
 
+// The thread kept for the second half of large bodies, so that a body does not wait for a thread to start.
+// It takes one body at a time; a body that finds it busy starts a thread of its own.
+class TPipelineHelper
+{
+public:
+    static TPipelineHelper &Instance()
+    {
+        static TPipelineHelper helper;
+        return helper;
+    }
+
+    // Runs Job on the kept thread, or on a new one when it is busy; Finished is set when the job is done.
+    void Run(std::function<void()> Job, const std::shared_ptr<std::atomic<int>> &Finished)
+    {
+        {
+            std::lock_guard guard(FLock);
+            if (!FJob && !FStop) {
+                FJob = std::move(Job);
+                FFinished = Finished;
+                FWake.notify_one();
+                return;
+            }
+        }
+        std::thread([Job = std::move(Job), Finished] {
+            Job();
+            Finished->store(1, std::memory_order_release);
+            Finished->notify_one();
+        }).detach();
+    }
+
+    ~TPipelineHelper()
+    {
+        {
+            std::lock_guard guard(FLock);
+            FStop = true;
+            FWake.notify_one();
+        }
+        FThread.join();
+    }
+
+private:
+    TPipelineHelper()
+        : FThread([this] { Loop(); })
+    { }
+
+    void Loop()
+    {
+        std::unique_lock lock(FLock);
+        for (;;) {
+            FWake.wait(lock, [this] { return FJob || FStop; });
+            if (FStop)
+                return;
+            std::function<void()> job = FJob;
+            const std::shared_ptr<std::atomic<int>> finished = FFinished;
+            lock.unlock();
+            job();
+            lock.lock();
+            FJob = nullptr;
+            finished->store(1, std::memory_order_release);
+            finished->notify_one();
+        }
+    }
+
+    std::mutex FLock;
+    std::condition_variable FWake;
+    std::function<void()> FJob;
+    // Shared with the body that waits on it, which may be gone once it is set.
+    std::shared_ptr<std::atomic<int>> FFinished;
+    bool FStop = false;
+    std::thread FThread;
+};
+
 // Writes the Base64 of the cipher of Text's Windows-1252 bytes at Out, which has room for
 // MaxBase64Length(Text); answers its end. Buffer has room for Text.size() + 16 bytes.
 char *EncipherSerially(const unsigned char *Key, const unsigned char *Iv, QStringView Text, unsigned char *Buffer,
@@ -152,7 +227,8 @@ char *EncipherPipelined(const unsigned char *Key, const unsigned char *Iv, QStri
     qsizetype firstAt = 0;
     int firstWritten = 0;
     convertPiece(firstAt, firstWritten, kFirstUnits);
-    std::thread helper([&, at = firstAt, written = firstWritten]() mutable {
+    const auto helperDone = std::make_shared<std::atomic<int>>(0);
+    auto helper = [&, at = firstAt, written = firstWritten]() mutable {
         while (at < n) {
             convertPiece(at, written, kConvertUnits);
             converted.notify_one();
@@ -174,7 +250,8 @@ char *EncipherPipelined(const unsigned char *Key, const unsigned char *Iv, QStri
             }
             WaitForChange(enciphered, state);
         }
-    });
+    };
+    TPipelineHelper::Instance().Run(helper, helperDone);
 
     bool ok = false;
     int done = 0;
@@ -211,7 +288,8 @@ char *EncipherPipelined(const unsigned char *Key, const unsigned char *Iv, QStri
         state = WaitForChange(converted, state);
     enciphered.store(done | kFinished, std::memory_order_release);
     enciphered.notify_one();
-    helper.join();
+    for (int state = helperDone->load(std::memory_order_acquire); !state;)
+        state = WaitForChange(*helperDone, state);
     if (!ok)
         EncipherFailed();
     return end;
