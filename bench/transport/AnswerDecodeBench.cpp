@@ -4,6 +4,7 @@
 // decoding of the parsed document are also measured alone.
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -243,6 +244,15 @@ void BM_AnswerBesideSimdjsonDom(benchmark::State &State)
 }
 BENCHMARK(BM_AnswerBesideSimdjsonDom)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The 5 MB and the 50 MB answer. The sanitizer build runs each benchmark once for its undefined behaviour,
+// which the 5 MB answer shows as well: there the large one is left to the measured runs.
+void Svarstoerrelser(benchmark::internal::Benchmark *B)
+{
+    B->Arg(10000);
+    if (!std::getenv("Q27_BENCH_ONCE"))
+        B->Arg(100000);
+}
+
 // The same for a text that comes in pieces of 512 KB, as the transport reads a large answer while it arrives.
 // The reader works on more than one thread, so both are timed by the wall clock.
 void BM_AnswerInPiecesBesideSimdjsonDom(benchmark::State &State)
@@ -284,7 +294,7 @@ void BM_AnswerInPiecesBesideSimdjsonDom(benchmark::State &State)
     State.counters["vs_simdjson_dom"] = path > 0 ? anchor / path : 0;
     State.counters["answer_bytes"] = double(text.size());
 }
-BENCHMARK(BM_AnswerInPiecesBesideSimdjsonDom)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerInPiecesBesideSimdjsonDom)->Apply(Svarstoerrelser)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The parser's events dropped: what Boost.JSON's event parser costs the path by itself.
 struct TNullHandler
@@ -383,7 +393,7 @@ void BM_AnswerOnDemandBound(benchmark::State &State)
     State.counters["ondemand_avx2_visit_ms"] = avx2Visit * 1000 / rounds;
     State.counters["ondemand_avx2_bound_vs_dom"] = codec + avx2Visit > 0 ? anchor / (codec + avx2Visit) : 0;
 }
-BENCHMARK(BM_AnswerOnDemandBound)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerOnDemandBound)->Apply(Svarstoerrelser)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 #endif
 
