@@ -23,7 +23,6 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
-#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -120,6 +119,8 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     setObjectName(QStringLiteral("frmFakturering"));
     setWindowTitle(QStringLiteral("Fakturaindtastning"));
     setProperty("HelpContext", HelpContext);
+    // Esc and Ctrl+A reach the screen before its fields also where it sits in the main window.
+    SetKeyPreviewEmbedded(true);
     reqIndlaesData = new TKOVRequestHandler(this);
     reqIndlaesData->setObjectName(QStringLiteral("reqIndlaesData"));
     reqIndlaesData->SetOnKOVExecute([this](QObject *) { reqIndlaesDataKOVExecute(); });
@@ -130,88 +131,78 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     pcFaner->setObjectName(QStringLiteral("pcFaner"));
     Build(this,
         Column({
-                   Widget(tbFakturering),
-                   Q27_CONTROL(panValglinjer)
-                       .Layout(Column({
-                           Q27_CONTROL(panValglinje1)
-                               .Help(Valglinje1HelpContext)
-                               .Layout(Grid({
-                                   {Field("Type", Q27_CONTROL(ocCmbBlankettype).Bind("blanketTypeNrStreng")),
-                                       Field("Status", Q27_CONTROL(edStatus).Bind("status").Enabled(false)),
-                                       Field("Faktura nr.",
-                                           Q27_CONTROL(edFakturaNr).Bind("fakturaNr").Enabled(false).With(
-                                               FakturaTal(5))),
-                                       Field("Ordre nr.",
-                                           Q27_CONTROL(edOrdreNummer).Bind("ordreNummer").Enabled(false).With(
-                                               FakturaTal(5)))},
-                                   {Field("Kunde nr.", Q27_CONTROL(edKundenr).Bind("kundeNr").With([](TQ27ObjectNumEdit *E) {
-                                        E->SetKOVDataType(TKOVNumEdit::NT_Int64);
-                                        E->SetKOVCifre(12);
-                                        E->SetKOVDecimaler(0);
-                                        E->SetKOVThousandSeparator(false);
-                                    })),
-                                       Field("Navn", Q27_CONTROL(ednavn).Bind("navn").With(FakturaTekst(60))),
-                                       Field("Adresse",
-                                           Q27_CONTROL(edadresse).Bind("adresse").With(FakturaTekst(60)))},
-                                   {Field("Faktura dato", Q27_CONTROL(odFakturaDato).Bind("fakturaDato")),
-                                       Field("Bet. senest",
-                                           Q27_CONTROL(odBetalesSenestDato).Bind("betalesSenestDato")),
-                                       Field("Betalingsbetingelse",
-                                           Q27_CONTROL(edBetalBetingAsText)
-                                               .Bind("betalBetingAsText")
-                                               .With(FakturaTekst(200, true))),
-                                       Field(QString::fromUtf8("Indbetalingsmåde"),
-                                           Q27_CONTROL(edIndbetalMaadeAsText)
-                                               .Bind("indbetalMaadeAsText")
-                                               .With(FakturaTekst(200, true)))},
-                                   {Field("Udskriftstyper",
-                                       Q27_CONTROL(edUdskriftstype)
-                                           .Bind("udskLayoutNavn")
-                                           .With(FakturaTekst(200, true)))},
-                               })),
-                           Q27_CONTROL(panValglinje2)
-                               .Help(Valglinje2HelpContext)
-                               .Layout(Grid({
-                                   {Field("Post nr.", Q27_CONTROL(edpostNummer).Bind("postNummer").With(FakturaTekst(10))),
-                                       Field("By", Q27_CONTROL(edbyNavn).Bind("byNavn").With(FakturaTekst(60))),
-                                       Field("Periode fra", Q27_CONTROL(odPeriodeFra).Bind("fraDato")),
-                                       Field("Periode til", Q27_CONTROL(odPeriodeTil).Bind("tilDato"))},
-                                   {Field("Kundens Ordre nr.",
-                                        Q27_CONTROL(odOrdrenr).Bind("ordreNr").With(FakturaTekst(60))),
-                                       Field("Attention",
-                                           Q27_CONTROL(odAttention).Bind("attention").With(FakturaTekst(60))),
-                                       Field("Konto nr.", Q27_CONTROL(edkontonr).Bind("kontonummer").Enabled(false)),
-                                       Field("Leveringsadresse",
-                                           Q27_CONTROL(edLeveringsAdresseAsText)
-                                               .Bind("leveringsAdresseAsText")
-                                               .With(FakturaTekst(200, true)))},
-                                   {Field("Sted", Q27_CONTROL(edSted).Bind("kodeSted").With(FakturaTal(2))),
-                                       Field("Valutabetegnelse",
-                                           Q27_CONTROL(oeValutabetegnelse).Bind("valutaBetegnelse").With(
-                                               FakturaTekst(10))),
-                                       Field("Kurs",
-                                           Q27_CONTROL(oneKurs).Bind("valutakursIndtast").With(FakturaTal(20, 7)))},
-                               })),
-                       })),
-                   Q27_CONTROL(panFakturaLinieGrid)
-                       .Help(GridHelpContext)
-                       .Stretch(1)
-                       .Layout(Column({Q27_CONTROL(grBlanketLinier).MinimumSize(900, 220).Stretch(1)}).Margins(0)),
-                   Q27_CONTROL(panSumLinie)
-                       .Help(SumLinieHelpContext)
-                       .Layout(Row({
-                           Field("Momspligtig ialt", Sum(Q27_CONTROL(neMomspligtigIalt))),
-                           Field("Ej momspligtig ialt", Sum(Q27_CONTROL(neEjMomspligtigIalt))),
-                           Field("Moms ialt", Sum(Q27_CONTROL(neMomsIalt))),
-                           Field("Rabat ialt", Sum(Q27_CONTROL(neRabatIalt))),
-                           Field("Pris ialt m.moms", Sum(Q27_CONTROL(nePrisIaltMMoms))),
-                           Field("Pris ialt (Valuta)", Sum(Q27_CONTROL(nePrisIaltValuta))),
-                       })),
-                   Widget(pcFaner),
-                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-               })
-            .MenuBar(mmFakturering),
-        {blanket, Q27_CONTROLLER(pocBlanketLinier).Class<TBlanketLinieStateCO>().Session(Q27_SESSION(esBlanketLinier))});
+            Widget(tbFakturering),
+            Q27_CONTROL(panValglinjer)
+                .Layout(Column({
+                    Q27_CONTROL(panValglinje1)
+                        .Help(Valglinje1HelpContext)
+                        .Layout(Grid({
+                            {Field("Type", Q27_CONTROL(ocCmbBlankettype).Bind("blanketTypeNrStreng")),
+                                Field("Status", Q27_CONTROL(edStatus).Bind("status").Enabled(false)),
+                                Field("Faktura nr.",
+                                    Q27_CONTROL(edFakturaNr).Bind("fakturaNr").Enabled(false).With(FakturaTal(5))),
+                                Field("Ordre nr.",
+                                    Q27_CONTROL(edOrdreNummer).Bind("ordreNummer").Enabled(false).With(FakturaTal(5)))},
+                            {Field("Kunde nr.", Q27_CONTROL(edKundenr).Bind("kundeNr").With([](TQ27ObjectNumEdit *E) {
+                                 E->SetKOVDataType(TKOVNumEdit::NT_Int64);
+                                 E->SetKOVCifre(12);
+                                 E->SetKOVDecimaler(0);
+                                 E->SetKOVThousandSeparator(false);
+                             })),
+                                Field("Navn", Q27_CONTROL(ednavn).Bind("navn").With(FakturaTekst(60))),
+                                Field("Adresse", Q27_CONTROL(edadresse).Bind("adresse").With(FakturaTekst(60)))},
+                            {Field("Faktura dato", Q27_CONTROL(odFakturaDato).Bind("fakturaDato")),
+                                Field("Bet. senest", Q27_CONTROL(odBetalesSenestDato).Bind("betalesSenestDato")),
+                                Field("Betalingsbetingelse",
+                                    Q27_CONTROL(edBetalBetingAsText)
+                                        .Bind("betalBetingAsText")
+                                        .With(FakturaTekst(200, true))),
+                                Field(QString::fromUtf8("Indbetalingsmåde"),
+                                    Q27_CONTROL(edIndbetalMaadeAsText)
+                                        .Bind("indbetalMaadeAsText")
+                                        .With(FakturaTekst(200, true)))},
+                            {Field("Udskriftstyper",
+                                Q27_CONTROL(edUdskriftstype).Bind("udskLayoutNavn").With(FakturaTekst(200, true)))},
+                        })),
+                    Q27_CONTROL(panValglinje2)
+                        .Help(Valglinje2HelpContext)
+                        .Layout(Grid({
+                            {Field("Post nr.", Q27_CONTROL(edpostNummer).Bind("postNummer").With(FakturaTekst(10))),
+                                Field("By", Q27_CONTROL(edbyNavn).Bind("byNavn").With(FakturaTekst(60))),
+                                Field("Periode fra", Q27_CONTROL(odPeriodeFra).Bind("fraDato")),
+                                Field("Periode til", Q27_CONTROL(odPeriodeTil).Bind("tilDato"))},
+                            {Field("Kundens Ordre nr.", Q27_CONTROL(odOrdrenr).Bind("ordreNr").With(FakturaTekst(60))),
+                                Field("Attention", Q27_CONTROL(odAttention).Bind("attention").With(FakturaTekst(60))),
+                                Field("Konto nr.", Q27_CONTROL(edkontonr).Bind("kontonummer").Enabled(false)),
+                                Field("Leveringsadresse",
+                                    Q27_CONTROL(edLeveringsAdresseAsText)
+                                        .Bind("leveringsAdresseAsText")
+                                        .With(FakturaTekst(200, true)))},
+                            {Field("Sted", Q27_CONTROL(edSted).Bind("kodeSted").With(FakturaTal(2))),
+                                Field("Valutabetegnelse",
+                                    Q27_CONTROL(oeValutabetegnelse).Bind("valutaBetegnelse").With(FakturaTekst(10))),
+                                Field("Kurs", Q27_CONTROL(oneKurs).Bind("valutakursIndtast").With(FakturaTal(20, 7)))},
+                        })),
+                })),
+            Q27_CONTROL(panFakturaLinieGrid)
+                .Help(GridHelpContext)
+                .Stretch(1)
+                .Layout(Column({Q27_CONTROL(grBlanketLinier).MinimumSize(900, 220).Stretch(1)}).Margins(0)),
+            Q27_CONTROL(panSumLinie)
+                .Help(SumLinieHelpContext)
+                .Layout(Row({
+                    Field("Momspligtig ialt", Sum(Q27_CONTROL(neMomspligtigIalt))),
+                    Field("Ej momspligtig ialt", Sum(Q27_CONTROL(neEjMomspligtigIalt))),
+                    Field("Moms ialt", Sum(Q27_CONTROL(neMomsIalt))),
+                    Field("Rabat ialt", Sum(Q27_CONTROL(neRabatIalt))),
+                    Field("Pris ialt m.moms", Sum(Q27_CONTROL(nePrisIaltMMoms))),
+                    Field("Pris ialt (Valuta)", Sum(Q27_CONTROL(nePrisIaltValuta))),
+                })),
+            Widget(pcFaner),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+        }),
+        {blanket,
+            Q27_CONTROLLER(pocBlanketLinier).Class<TBlanketLinieStateCO>().Session(Q27_SESSION(esBlanketLinier))});
 
     ocCmbBlankettype->SetItems({QStringLiteral("Kladde"), QStringLiteral("Tilbud"), QStringLiteral("Ordre")});
     ocCmbBlankettype->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6")});
@@ -233,8 +224,8 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
 
     const QColor opslag(0xD2, 0xE1, 0xF6);
     for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, ednavn, edadresse, edpostNummer, edbyNavn, edSted,
-             edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype,
-             oeValutabetegnelse, oneKurs}) {
+             edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype, oeValutabetegnelse,
+             oneKurs}) {
         QPalette p = felt->palette();
         p.setColor(QPalette::Base, opslag);
         felt->setPalette(p);
@@ -276,12 +267,13 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
 
     QString valg;
     KaldOgVisFejl(fmErrorPanel, [&] {
-        MedGenforsoeg([&] { SystemKlasse()->stamoplysningerFacade()->readStringConfig(SysNrFakturering(), kValglinje2, valg); });
+        MedGenforsoeg(
+            [&] { SystemKlasse()->stamoplysningerFacade()->readStringConfig(SysNrFakturering(), kValglinje2, valg); });
     });
     mniValgLinje->setChecked(valg.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
     panValglinje2->setVisible(mniValgLinje->isChecked());
-    if (const auto pelvar = KaldOgVisFejl(fmErrorPanel,
-            [] { return SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(SysNrFakturering()); }))
+    if (const auto pelvar = KaldOgVisFejl(
+            fmErrorPanel, [] { return SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(SysNrFakturering()); }))
         FPelvarSalg = *pelvar;
     if (TfrmMainForm *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue())) {
         hoved->FletMenu(mmFakturering, QStringLiteral("Hjælp til Fakturaindtastning"));
@@ -311,10 +303,21 @@ void TfrmFakturering::OpretMenu()
 {
     mmFakturering = new QMenuBar(this);
     mmFakturering->setObjectName(QStringLiteral("mmFakturering"));
+    // The main window shows the menus merged into its own.
+    mmFakturering->hide();
     QAction *punkt = nullptr;
     QMenu *rediger = TilfoejMenu(mmFakturering, punkt, "mniRediger", QString::fromUtf8("&Redigér"));
     const auto skriv = [this] { return HarSkriveAdgang(); };
     const auto skabe = [this] { return HarSkriveAdgang() && !FPelvarSalg; };
+    const auto kunde = [this, skabe] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return skabe() && b && b->kundeNr() > 0;
+    };
+    // Each rule is asked when its menu opens and in the idle step, which the tool bar follows.
+    const auto Regel = [this](std::function<bool()> Aktiv) {
+        FRegler.push_back(Aktiv);
+        return Aktiv;
+    };
     mniNyFaktura = Handling(this, "mniNyFaktura")
                        .Caption(QStringLiteral("Ny f&aktura"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_A))
@@ -324,7 +327,7 @@ void TfrmFakturering::OpretMenu()
                            GemBlanket(true);
                            NyBlanket(false, btKladde);
                        })
-                       .Aktiv(skabe);
+                       .Aktiv(Regel(skabe));
     mniNyKladde = Handling(this, "mniNyKladde")
                       .Caption(QStringLiteral("Ny kla&dde"))
                       .Menu(rediger)
@@ -332,7 +335,7 @@ void TfrmFakturering::OpretMenu()
                           GemBlanket(true);
                           NyKladde();
                       })
-                      .Aktiv([this, skabe] { return skabe() && pocBlanket->CurrentObject() && AktuelBlanket()->kundeNr() > 0; });
+                      .Aktiv(Regel(kunde));
     mniNyOrdre = Handling(this, "mniNyOrdre")
                      .Caption(QStringLiteral("Ny ordre"))
                      .Menu(rediger)
@@ -340,42 +343,48 @@ void TfrmFakturering::OpretMenu()
                          GemBlanket(true);
                          NyBlanket(true, btOrdre);
                      })
-                     .Aktiv([this, skabe] { return skabe() && pocBlanket->CurrentObject() && AktuelBlanket()->kundeNr() > 0; });
+                     .Aktiv(Regel(kunde));
     rediger->addSeparator();
     const auto linie = [this] { return KanRedigere() && HarSkriveAdgang(); };
+    const auto nyLinie
+        = [this, linie] { return linie() && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges(); };
     mniNyLinie = Handling(this, "mniNyLinie")
                      .Caption(QStringLiteral("N&y linie"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { NyLinie(); })
-                     .Aktiv([this, linie] { return linie() && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges(); });
+                     .Aktiv(Regel(nyLinie));
     mniSletLinie = Handling(this, "mniSletLinie")
                        .Caption(QStringLiteral("Slet linie"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                        .Menu(rediger)
                        .IFormen()
                        .Kald([this] { SletLinie(); })
-                       .Aktiv(linie);
-    mniLinieOp = Handling(this, "mniLinieOp").Caption(QStringLiteral("Linie op")).Menu(rediger).Kald([this] {
-        FlytLinie(true);
-    }).Aktiv(linie);
-    mniLinieNed = Handling(this, "mniLinieNed").Caption(QStringLiteral("Linie ned")).Menu(rediger).Kald([this] {
-        FlytLinie(false);
-    }).Aktiv(linie);
+                       .Aktiv(Regel(linie));
+    mniLinieOp = Handling(this, "mniLinieOp")
+                     .Caption(QStringLiteral("Linie op"))
+                     .Menu(rediger)
+                     .Kald([this] { FlytLinie(true); })
+                     .Aktiv(Regel(linie));
+    mniLinieNed = Handling(this, "mniLinieNed")
+                      .Caption(QStringLiteral("Linie ned"))
+                      .Menu(rediger)
+                      .Kald([this] { FlytLinie(false); })
+                      .Aktiv(Regel(linie));
     rediger->addSeparator();
     mniSletKladde = Handling(this, "mniSletKladde")
                         .Caption(QStringLiteral("&Slet kladde"))
                         .Menu(rediger)
                         .Kald([this] { SletKladde(); })
-                        .Aktiv(linie);
+                        .Aktiv(Regel(linie));
     mniFortryd = Handling(this, "mniFortryd")
                      .Caption(QStringLiteral("&Fortryd"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { Fortryd(); })
-                     .Aktiv(skriv);
+                     .Aktiv(Regel(skriv));
     QMenu *vis = TilfoejMenu(mmFakturering, punkt, "mniVis", QStringLiteral("&Vis"));
     mniValgLinje = Handling(this, "mniValgLinje")
                        .Caption(QStringLiteral("Valglinie &2"))
@@ -395,12 +404,11 @@ void TfrmFakturering::OpretMenu()
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { Vareliste(); })
-                       .Aktiv(linie);
-    QMenu *opsaetning = TilfoejMenu(mmFakturering, punkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    QMenu *hjaelp = TilfoejMenu(mmFakturering, punkt, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    StandardMenuer(this, opsaetning, hjaelp,
-        {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("Hjælp til Fakturaindtastning")},
-            .HelpContext = HelpContext});
+                       .Aktiv(Regel(linie));
+    QAction *const styrede[] = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp,
+        mniLinieNed, mniSletKladde, mniFortryd, mniVareliste};
+    for (std::size_t i = 0; i < FRegler.size(); ++i)
+        FStyrede.push_back({styrede[i], FRegler[i]});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
     for (QAction *knap : {mniNyFaktura, mniNyLinie, mniSletLinie, mniFortryd, mniVareliste})
@@ -429,22 +437,15 @@ void TfrmFakturering::OpretKolonner()
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(true);
     grid->SetKOVMultipleNewObjects(false);
-    grid->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) {
-        Tilladt = !FLukker && HarSkriveAdgang() && KanRedigere();
-    });
+    grid->SetOnKOVRowEditAllowed(
+        [this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !FLukker && HarSkriveAdgang() && KanRedigere(); });
     grid->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
         auto *linie = static_cast<TBlanketLinieStateCO *>(Obj);
         TBlanketStateCO *blanket = AktuelBlanket();
         linie->SetblanketKurs(blanket->valutakursIndtast());
         if (KanRedigere() && HarSkriveAdgang()) {
-            if (linie->loebeNr() <= 0) {
-                const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
-                qint64 sidste = 0;
-                for (int i = 0; i < linier->Count(); ++i)
-                    if (linier->Objects(i) != linie)
-                        sidste = std::max(sidste, static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr());
-                linie->SetloebeNr(sidste + LoebeNrSkridt);
-            }
+            if (linie->loebeNr() <= 0)
+                linie->SetloebeNr(SidsteLoebeNr(linie) + LoebeNrSkridt);
             linie->SetblanketId(blanket->ObjectID());
         }
     });
@@ -468,6 +469,31 @@ int TfrmFakturering::BeregnBetalesSenest(int FakturaDato, int BetbetingType, int
         dato = dato.addDays(tillaeg);
     }
     return DatoSomTal(dato);
+}
+
+qint64 TfrmFakturering::SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const
+{
+    qint64 sidste = 0;
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *linie = static_cast<const TBlanketLinieStateCO *>(linier->Objects(i));
+        if (linie != Undtagen && !TKOVCorbaObject::IsNewID(linie->ObjectID()))
+            sidste = std::max(sidste, linie->loebeNr());
+    }
+    return sidste;
+}
+
+// The grid's empty line took its number when it was made; lines stored since may have taken it.
+void TfrmFakturering::GivLedigtLoebeNr(TBlanketLinieStateCO *Linie) const
+{
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *anden = static_cast<const TBlanketLinieStateCO *>(linier->Objects(i));
+        if (anden != Linie && anden->loebeNr() == Linie->loebeNr()) {
+            Linie->SetloebeNr(SidsteLoebeNr(Linie) + LoebeNrSkridt);
+            return;
+        }
+    }
 }
 
 qint64 TfrmFakturering::MidterLoebeNr(qint64 Foer, qint64 Efter)
@@ -537,6 +563,7 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
         FIndlaeser = false;
         fmErrorPanel->FjernDubletter();
         BeregnSumFelter();
+        grBlanketLinier->setFocus();
     });
     const TTimeglas timeglas;
     grBlanketLinier->ClearList();
@@ -627,7 +654,8 @@ void TfrmFakturering::NyBlanket(bool BevarKunde, int Type)
             ny->SetkundeNr(kundeNr);
         if (!FSenesteBogfoerteHentet) {
             FSenesteBogfoerteHentet = true;
-            KaldOgVisFejl(fmErrorPanel, [&] { FSenesteBogfoerte = TFakturaUtilController::HentSidstBogfoerteBlanket(); });
+            KaldOgVisFejl(
+                fmErrorPanel, [&] { FSenesteBogfoerte = TFakturaUtilController::HentSidstBogfoerteBlanket(); });
         }
         int valg = 0;
         KaldOgVisFejl(fmErrorPanel, [&] { valg = TFakturaUtilController::NyFakturaDatoValg(); });
@@ -780,9 +808,8 @@ void TfrmFakturering::OverfoerKunde(TKundeStateCO *Kunde, TBlanketStateCO *Blank
     Blanket->SetlevAdrPostnr(QString());
     Blanket->SetlevAdrBy(QString());
     if (const int n = Kunde->levAdrAktivNr(); n > 0) {
-        const auto felt = [&](const char *Format) {
-            return Kunde->GetPropertyByName(QString::asprintf(Format, n)).toString();
-        };
+        const auto felt
+            = [&](const char *Format) { return Kunde->GetPropertyByName(QString::asprintf(Format, n)).toString(); };
         Blanket->SetlevAdrNavn(felt("levAdr%dNavn"));
         Blanket->SetlevAdrAdresse(felt("levAdr%dAdresse"));
         Blanket->SetlevAdrAdresse2(felt("levAdr%dAdresse2"));
@@ -796,8 +823,8 @@ void TfrmFakturering::OverfoerKunde(TKundeStateCO *Kunde, TBlanketStateCO *Blank
         Blanket->SetblanketType(btKladde);
     Blanket->Setsendt(false);
     Blanket->Setudskrevet(false);
-    Blanket->betalesSenestDato()->SetAsInteger(BeregnBetalesSenest(
-        Blanket->fakturaDato()->AsInteger(), Blanket->betbetingType(), Blanket->betbetingDage()));
+    Blanket->betalesSenestDato()->SetAsInteger(
+        BeregnBetalesSenest(Blanket->fakturaDato()->AsInteger(), Blanket->betbetingType(), Blanket->betbetingDage()));
     if (Blanket->udskLayoutIdx().isEmpty()) {
         if (type == btTilbud)
             Blanket->SetudskLayoutIdx(Kunde->udsktypetilbudidx());
@@ -943,8 +970,12 @@ void TfrmFakturering::GemLinie()
         return;
     const TTimeglas timeglas;
     linie->SetblanketId(AktuelBlanket()->ObjectID());
+    if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
+        GivLedigtLoebeNr(linie);
     KaldOgVisFejl(fmErrorPanel,
-        [&] { MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); }); },
+        [&] {
+            MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
+        },
         {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
     grBlanketLinier->RedrawCurrentRow();
     BeregnSumFelter();
@@ -959,8 +990,7 @@ void TfrmFakturering::NyLinie()
         return;
     const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
     const int indeks = aktuel && linier->IndexOf(aktuel) >= 0 ? linier->IndexOf(aktuel) + 1 : linier->Count();
-    const qint64 foer
-        = indeks > 0 ? static_cast<TBlanketLinieStateCO *>(linier->Objects(indeks - 1))->loebeNr() : 0;
+    const qint64 foer = indeks > 0 ? static_cast<TBlanketLinieStateCO *>(linier->Objects(indeks - 1))->loebeNr() : 0;
     qint64 efter = foer + LoebeNrSkridt;
     for (int i = 0; i < linier->Count(); ++i) {
         const qint64 nr = static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr();
@@ -1071,8 +1101,8 @@ void TfrmFakturering::SletKladde()
         return;
     TKOVObjectList liste;
     liste.Add(blanket);
-    const bool ok
-        = KaldOgVisFejl(fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketter(&liste); }, {.Ryd = true});
+    const bool ok = KaldOgVisFejl(
+        fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketter(&liste); }, {.Ryd = true});
     liste.Clear();
     if (!ok)
         return;
@@ -1095,14 +1125,15 @@ void TfrmFakturering::Vareliste()
     const auto frigiv = qScopeGuard([&valgte] { FreeAndNilObjectList(valgte); });
     const TTimeglas timeglas;
     TBlanketStateCO *blanket = AktuelBlanket();
+    const TBlanketLinieStateCO *foerste = nullptr;
     for (int i = 0; i < valgte->Count(); ++i) {
         const auto *vare = static_cast<TVareStateCO *>(valgte->Objects(i));
         auto *linie = CreateNew<TBlanketLinieStateCO>();
         const auto frigivLinie = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
-        const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
         qint64 sidste = 0;
-        for (int j = 0; j < linier->Count(); ++j)
-            sidste = std::max(sidste, static_cast<TBlanketLinieStateCO *>(linier->Objects(j))->loebeNr());
+        for (int j = 0; j < blanket->BlanketLinier()->Count(); ++j)
+            sidste = std::max(
+                sidste, static_cast<TBlanketLinieStateCO *>(blanket->BlanketLinier()->Objects(j))->loebeNr());
         linie->SetloebeNr(sidste + LoebeNrSkridt);
         linie->SetblanketId(blanket->ObjectID());
         linie->SetblanketKurs(blanket->valutakursIndtast());
@@ -1115,19 +1146,23 @@ void TfrmFakturering::Vareliste()
         linie->SetmomsKode(vare->momsKode());
         linie->SetmomsSats(vare->momsSats());
         linie->SetmomsForvalg(vare->momsForvalg());
-        linie->Setantal(1);
         TBlanketLinieStateCO *gemt = nullptr;
         if (!KaldOgVisFejl(fmErrorPanel,
                 [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
                 {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true}))
             break;
         TBlanketLinieStateCO *vis = gemt ? gemt : linie;
-        grBlanketLinier->AddObject(vis, true);
+        if (!foerste)
+            foerste = vis;
         blanket->BlanketLinier()->Add(vis);
         vis->IncRefCount();
     }
-    grBlanketLinier->RedrawList();
+    // The grid is shown anew: its empty line stays the last.
+    VisLinier(blanket);
     BeregnSumFelter();
+    if (foerste)
+        grBlanketLinier->GotoCell(0, grBlanketLinier->GetObjectList()->IndexOf(foerste) + grBlanketLinier->FixedRows());
+    grBlanketLinier->setFocus();
 }
 
 void TfrmFakturering::Fortryd()
@@ -1173,11 +1208,13 @@ void TfrmFakturering::UpdateControlStates()
     TfrmQ27::UpdateControlStates();
     if (FLukker)
         return;
+    for (const auto &[punkt, regel] : FStyrede)
+        punkt->setEnabled(regel());
     const bool laast = ErLaast() || !HarSkriveAdgang();
-    for (QWidget *felt : std::initializer_list<QWidget *>{odFakturaDato, odBetalesSenestDato, odPeriodeFra,
-             odPeriodeTil, edKundenr, ednavn, edadresse, edpostNummer, edbyNavn, odOrdrenr, odAttention,
-             ocCmbBlankettype, edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edSted,
-             oeValutabetegnelse, oneKurs})
+    for (QWidget *felt :
+        std::initializer_list<QWidget *>{odFakturaDato, odBetalesSenestDato, odPeriodeFra, odPeriodeTil, edKundenr,
+            ednavn, edadresse, edpostNummer, edbyNavn, odOrdrenr, odAttention, ocCmbBlankettype, edIndbetalMaadeAsText,
+            edBetalBetingAsText, edLeveringsAdresseAsText, edSted, oeValutabetegnelse, oneKurs})
         felt->setEnabled(!laast);
     edUdskriftstype->setEnabled(HarSkriveAdgang());
     const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
@@ -1193,6 +1230,12 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
+    // A text field would take Ctrl+A as "select all".
+    if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
+        if (mniNyFaktura->isEnabled())
+            mniNyFaktura->trigger();
+        return true;
+    }
     if (Event->key() == Qt::Key_Escape && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges()
         && !grBlanketLinier->IsRowModified()) {
         if (QWidget *hoved = SystemKlasse()->Hovedvindue())

@@ -5,6 +5,10 @@
 // customer's note and unfinished drafts in the tabs. The header is saved when the user leaves it; each
 // line when its row is left.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QString>
 
 #include "controls/Q27Form.h"
@@ -151,6 +155,9 @@ private:
     bool KanRedigere() const;
     bool HarSkriveAdgang() const;
     TBlanketLinieStateCO *AktuelLinie() const;
+    // The highest running number of the stored lines but Undtagen (0 without any).
+    qint64 SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const;
+    void GivLedigtLoebeNr(TBlanketLinieStateCO *Linie) const;
     void VisLinier(TBlanketStateCO *Blanket);
     void OverfoerKurs();
     void OverfoerBetalingsbetingelse(TBlanketStateCO *Blanket, TBetalBetingStateCO *Beting);
@@ -182,4 +189,6 @@ private:
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
     QMetaObject::Connection FFokusForbindelse;
+    std::vector<std::function<bool()>> FRegler;
+    std::vector<std::pair<QAction *, std::function<bool()>>> FStyrede;
 };

@@ -141,7 +141,8 @@ TEST_F(FFaktureringTest, AChangedCustomerAsksAndNoRestoresTheNumber)
     FSpurgt.clear();
     FSvar = KOVMessageBox::IDYES;
     Skriv(FForm->edKundenr, QString::number(kRideklub));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
     EXPECT_EQ(FSpurgt.size(), 1);
 }
 
