@@ -1,7 +1,7 @@
 """Invoice entry of Østergård (10001) as DEMO, by keyboard: "&Fakturaindtastning" opens on the form saved last;
 Ctrl+A starts a form, Søndergård's number (2) and Tab fill its name and address and store it; Ctrl+R and
 "Vareliste" hand combining, carting and straw into three lines numbered 5,000,000 apart; the quantities 42, 6 and
-40 give the line totals, and the sum under the grid is the sum of the stored lines."""
+40 give the line totals, and the sums under the grid are those of the stored lines; Esc returns to "Opgavevalg"."""
 
 import journey
 
@@ -114,6 +114,9 @@ def body(j):
 
     j.wait(lambda: (s := sums())[0] + s[1] == ialt and s[2] == moms and s[3] == round(ialt + moms, 2),
            f"the sums under the grid to be {ialt} and VAT {moms} (they are {sums()})")
+
+    j.step("Esc with nothing pending returns to Opgavevalg")
+    j.key_until(["Escape"], lambda: any("Opgavevalg" in t for t in j.window_titles()), '"Opgavevalg"')
 
 
 journey.run("fakturaindtastning", body)

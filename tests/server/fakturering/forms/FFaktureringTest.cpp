@@ -19,11 +19,14 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
 
@@ -89,6 +92,26 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
             << "the header is saved once the customer is applied";
     }
+
+    // Two lines of wheat on the current, stored form, numbered 5,000,000 and 10,000,000, shown anew.
+    void ToLinier()
+    {
+        for (const qint64 nr : {qint64(5000000), qint64(10000000)}) {
+            auto *linie = CreateNew<TBlanketLinieStateCO>();
+            linie->SetblanketId(Blanket()->ObjectID());
+            linie->SetloebeNr(nr);
+            linie->SetvareNr(QStringLiteral("10"));
+            linie->Setantal(1);
+            linie->SetsalgsPris(1.65);
+            FSystem->faktureringFacade()->saveBlanketLinie(FSystem->aktueltMedlemSystemNummer(), linie);
+            TKOVForretningsKlasse::Free(linie);
+        }
+        FForm->VisBlanketMedId(Blanket()->ObjectID());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 2; }));
+    }
+
+    static constexpr const char *kNyeste
+        = "(SELECT id FROM faktura_blanket WHERE system_nummer = 5001 ORDER BY noegle DESC LIMIT 1)";
 
     std::unique_ptr<TfrmFakturering> FForm;
     QStringList FSpurgt;
@@ -160,6 +183,39 @@ TEST_F(FFaktureringTest, ACurrencyWithoutOneQuoteLeavesTheRateToTheUser)
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(FForm->panValglinje2->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+}
+
+// The neighbour is saved first; when the moved line's save is refused, both running numbers are put back.
+TEST_F(FFaktureringTest, ARefusedSaveOfAMovedLineSavesItsNeighbourBack)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    ASSERT_EQ(static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject())->loebeNr(), 10000000);
+    Execute(std::string("DELETE FROM faktura_linie WHERE loebe_nr = 10000000 AND blanket = ") + kNyeste);
+
+    FForm->mniLinieOp->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(Count(std::string("SELECT loebe_nr FROM faktura_linie WHERE blanket = ") + kNyeste), 5000000)
+        << "the line above keeps its number";
+}
+
+// A refused delete leaves the form on the screen with the server's error.
+TEST_F(FFaktureringTest, ARefusedDeleteKeepsTheForm)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const QString id = Blanket()->ObjectID();
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+
+    FForm->mniSletKladde->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(Blanket()->ObjectID(), id);
+    EXPECT_EQ(FForm->ednavn->text(), QString::fromUtf8("Søndergård"));
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM faktura_blanket WHERE id = ") + kNyeste), 1);
 }
 
 TEST(FFaktureringRegler, TheDueDate)
