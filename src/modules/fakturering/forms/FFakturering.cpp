@@ -16,6 +16,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
@@ -39,6 +40,7 @@
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -449,7 +451,15 @@ void TfrmFakturering::OpretKolonner()
             linie->SetblanketId(blanket->ObjectID());
         }
     });
-    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { BeregnSumFelter(); });
+    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Fejl) {
+        auto *linie = static_cast<TBlanketLinieStateCO *>(Obj);
+        linie->SetkodeAflusning(' ');
+        if (Egenskab == QLatin1String("vareNr"))
+            VareNrIndtastet(linie, Fejl);
+        else if (Egenskab == QLatin1String("salgsPris") && (linie->antal() == 0 || linie->antal() == kHeltalNull))
+            linie->Setantal(1);
+        BeregnSumFelter();
+    });
     grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (!KanRedigere() || Egenskab == QLatin1String("prisIalt") || Egenskab == QLatin1String("rabatIalt"))
             Baggrund = kIkkeRedigerbar;
@@ -576,6 +586,15 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
         FPostNrByVedEnter = AktuelBlanket()->postNummer();
         return;
     }
+    QString maade;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        SystemKlasse()->stamoplysningerFacade()->readStringConfig(
+            SysNrFakturering(), QStringLiteral("AKT_INDBETALMAADE"), maade);
+    });
+    TIndbetalMaadeStateCO *valgt = nullptr;
+    const auto frigivValgt = qScopeGuard([&valgt] { TKOVForretningsKlasse::Free(valgt); });
+    if (maade.trimmed().isEmpty() && !TfrmIndbetalMaade::VaelgMedForklaring(this, valgt, true))
+        valgt = nullptr;
     KaldOgVisFejl(fmErrorPanel, [] {
         TStamoplysningerFacadeCO *stam = SystemKlasse()->stamoplysningerFacade();
         QString beting;
@@ -587,11 +606,16 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
     esBlanket->Rollback();
     esBlanketLinier->Rollback();
     NyBlanket(false, btKladde);
+    if (valgt) {
+        OverfoerIndbetalingsmaade(AktuelBlanket(), valgt);
+        pocBlanket->ShowObject();
+    }
 }
 
 void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
 {
     pocBlanket->SetObject(Blanket);
+    FGemtKundeNr = Blanket ? Blanket->kundeNr() : -1;
     FVaelgerType = true;
     QStringList tekster{QStringLiteral("Kladde"), QStringLiteral("Tilbud"), QStringLiteral("Ordre")};
     QStringList vaerdier{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6")};
@@ -884,7 +908,7 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
     if (!esBlanket->HasChanges())
         return;
     const TTimeglas timeglas;
-    const qint64 foer = blanket->kundeNr();
+    const qint64 foer = FGemtKundeNr;
     TBlanketStateCO *gemt = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel,
         [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
@@ -979,6 +1003,42 @@ void TfrmFakturering::GemLinie()
         {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
     grBlanketLinier->RedrawCurrentRow();
     BeregnSumFelter();
+}
+
+// The item of exactly the typed number fills the line; an item that cannot be invoiced is refused.
+void TfrmFakturering::VareNrIndtastet(TBlanketLinieStateCO *Linie, TKOVError *&Fejl)
+{
+    if (Linie->vareNr().trimmed().isEmpty())
+        return;
+    TKOVObjectList *varer = nullptr;
+    const auto frigiv = qScopeGuard([&varer] { FreeAndNilObjectList(varer); });
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { varer = TFakturaUtilController::FindVarer(Linie->vareNr().trimmed()); })
+        || !varer || varer->Count() != 1)
+        return;
+    const auto *vare = static_cast<TVareStateCO *>(varer->Objects(0));
+    if (vare->kontonummer()->AsInteger() == IkkeFakturerbarKonto) {
+        Fejl = TKOVError::CreateFmt(QStringLiteral("vareNr"), FejlVareIkkeFakturerbar, QString(), {vare->vareNr()});
+        Fejl->SetSeverity(TKOVError::sevWarning);
+        return;
+    }
+    esBlanketLinier->Start();
+    OverfoerVare(vare, Linie);
+    esBlanketLinier->Stop();
+    if (Linie->antal() == 0 || Linie->antal() == kHeltalNull)
+        Linie->Setantal(1);
+}
+
+void TfrmFakturering::OverfoerVare(const TVareStateCO *Vare, TBlanketLinieStateCO *Linie)
+{
+    Linie->SetvareNr(Vare->vareNr());
+    Linie->SetvareBetegnelse(Vare->navn());
+    Linie->Setenhed(Vare->enhed());
+    Linie->SetsalgsPris(Vare->salgsPris());
+    Linie->SetrabatPct(Vare->rabat());
+    Linie->SettillaegPct(Vare->tillaeg());
+    Linie->SetmomsKode(Vare->momsKode());
+    Linie->SetmomsSats(Vare->momsSats());
+    Linie->SetmomsForvalg(Vare->momsForvalg());
 }
 
 void TfrmFakturering::NyLinie()
@@ -1137,15 +1197,7 @@ void TfrmFakturering::Vareliste()
         linie->SetloebeNr(sidste + LoebeNrSkridt);
         linie->SetblanketId(blanket->ObjectID());
         linie->SetblanketKurs(blanket->valutakursIndtast());
-        linie->SetvareNr(vare->vareNr());
-        linie->SetvareBetegnelse(vare->navn());
-        linie->Setenhed(vare->enhed());
-        linie->SetsalgsPris(vare->salgsPris());
-        linie->SetrabatPct(vare->rabat());
-        linie->SettillaegPct(vare->tillaeg());
-        linie->SetmomsKode(vare->momsKode());
-        linie->SetmomsSats(vare->momsSats());
-        linie->SetmomsForvalg(vare->momsForvalg());
+        OverfoerVare(vare, linie);
         TBlanketLinieStateCO *gemt = nullptr;
         if (!KaldOgVisFejl(fmErrorPanel,
                 [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },

@@ -28,6 +28,7 @@ class TKOVPersistentObjectController;
 class TKOVRequestHandler;
 class TKundeStateCO;
 class TQ27Grid;
+class TVareStateCO;
 class TQ27NumEdit;
 class TQ27ObjectComboBox;
 class TQ27ObjectDateEdit;
@@ -53,6 +54,9 @@ public:
     static constexpr int FejlDatoEfterIDag = 1630509;
     static constexpr int SpoergKundeskift = 1630521;
     static constexpr int LoebeNrSkridt = 5000000;
+    static constexpr int FejlVareIkkeFakturerbar = 1638019;
+    // The account of an item that cannot be invoiced.
+    static constexpr int IkkeFakturerbarKonto = 799966;
     enum TBlanketType { btKladde = 0, btTilbud = 1, btFaktura = 2, btKreditnota = 3, btOrdre = 6 };
 
     Q_INVOKABLE explicit TfrmFakturering(QWidget *Owner = nullptr);
@@ -168,6 +172,8 @@ private:
     void PostNummerByForladt(bool FraPostNummer);
     void GemNotat();
     void GemLinie();
+    void VareNrIndtastet(TBlanketLinieStateCO *Linie, TKOVError *&Fejl);
+    static void OverfoerVare(const TVareStateCO *Vare, TBlanketLinieStateCO *Linie);
     void NyLinie();
     void SletLinie();
     void FlytLinie(bool Op);
@@ -182,6 +188,8 @@ private:
     // The next clearing of the error panel is skipped once.
     bool FBevarFejlEnGang = false;
     qint64 FKundeNrVedEnter = -1;
+    // The customer of the form as it was shown or last saved.
+    qint64 FGemtKundeNr = -1;
     QString FPostNrByVedEnter;
     QString FNotatVedEnter;
     int FFakturaDatoVedEnter = 0;

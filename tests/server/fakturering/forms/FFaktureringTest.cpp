@@ -218,6 +218,49 @@ TEST_F(FFaktureringTest, ARefusedDeleteKeepsTheForm)
     EXPECT_EQ(Count(std::string("SELECT count(*) FROM faktura_blanket WHERE id = ") + kNyeste), 1);
 }
 
+// An item number typed over a line's fills it; one of the account that cannot be invoiced is refused.
+TEST_F(FFaktureringTest, ATypedItemNumberFillsTheLine)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const struct
+    {
+        const char *VareNr;
+        const char *Tekst; // null: refused
+    } tilfaelde[] = {{"50", "Mejetærskning"}, {"99", nullptr}};
+    for (const auto &t : tilfaelde) {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t.VareNr));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto linie
+            = [this] { return static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject()); };
+        if (t.Tekst) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return linie() && linie()->vareBetegnelse() == QString::fromUtf8(t.Tekst);
+            })) << t.VareNr;
+            ASSERT_NE(linie(), nullptr);
+            EXPECT_EQ(linie()->salgsPris(), 1100.0);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlVareIkkeFakturerbar); }));
+            EXPECT_NE(linie()->vareBetegnelse(), QString::fromUtf8("Udlæg uden moms")) << "nothing is copied";
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(FFaktureringTest, TheCashCustomerIsNamedAfterTheSave)
+{
+    Aabn();
+    NyFakturaTil(KontantKundeNr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlKontantKunde); }));
+}
+
 TEST(FFaktureringRegler, TheDueDate)
 {
     const struct
