@@ -1100,10 +1100,10 @@ void TfrmFakturering::SletLinie()
     esBlanketLinier->Rollback();
     const int indeks = grBlanketLinier->GetObjectList()->IndexOf(linie);
     if (indeks >= 0) {
-        linie->IncRefCount();
+        // The grid's and the form's references go; the line controller's keeps it until it moves on.
         grBlanketLinier->GetObjectList()->Delete(indeks);
-        AktuelBlanket()->BlanketLinier()->Remove(linie);
-        TKOVForretningsKlasse::Free(linie);
+        if (AktuelBlanket()->BlanketLinier()->Remove(linie) >= 0)
+            TKOVForretningsKlasse::Free(linie);
         TKOVForretningsKlasse::Free(linie);
         grBlanketLinier->ResetRows();
         grBlanketLinier->RedrawList();

@@ -203,6 +203,27 @@ TEST_F(FFaktureringTest, ARefusedSaveOfAMovedLineSavesItsNeighbourBack)
         << "the line above keeps its number";
 }
 
+TEST_F(FFaktureringTest, CtrlDelRemovesTheLine)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Count(std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste) == 1; }));
+    EXPECT_EQ(Count(std::string("SELECT loebe_nr FROM faktura_linie WHERE blanket = ") + kNyeste), 10000000);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const TKOVObjectList *linier = grid->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i)
+            if (static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr() == 5000000)
+                return false;
+        return true;
+    })) << "the line is gone from the grid";
+}
+
 // A refused delete leaves the form on the screen with the server's error.
 TEST_F(FFaktureringTest, ARefusedDeleteKeepsTheForm)
 {
