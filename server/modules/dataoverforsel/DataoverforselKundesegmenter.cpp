@@ -118,7 +118,7 @@ dataoverforsel::KundesegmentKonteringState SegmentKontering(TSqlStatement &Q)
     return k;
 }
 
-// The postings by the accounts (-1 for any basic account or specification) and the segments (none: all).
+// The postings by the accounts (-1 for any basic account or sub-account) and the segments (none: all).
 dataoverforsel::KundesegmentKonteringStateArray SegmentKonteringer(
     sqlite3 *Db, const TFacade::TListKundeSegmenterOgKontering &A)
 {

@@ -650,7 +650,7 @@ void RegisterVareregler(TFacade &Facade)
             Hovedmodul::Given(A.varetekstIndividuel, "Reglen").id(), A.fejl);
     });
     // Makes the property's own rule for a text from a prediction: property, text, basic account and
-    // specification, purchase (0) or sale (1), whether it may be overwritten no more, the company. True when
+    // sub-account, purchase (0) or sale (1), whether it may be overwritten no more, the company. True when
     // the rule is stored.
     Facade.danVaretekstIndividuelPelvar(
         TAccess::Change(Right::Property("nummer1")), [](TCall &C, TFacade::TDanVaretekstIndividuelPelvar &A) {
