@@ -1,6 +1,7 @@
 // The client objects of the automatic-posting rules: what each refuses and in which order, the limits shown
 // as percentages, the accounts made from and sent as their pairs, and the defaults of new rules.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,15 @@
 #include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/dataoverforsel/businessclasses/BilagskonteringRegelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/businessclasses/LandsVaretekstIndividuelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/LeverandoerStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MellemregningKontoStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VareMomsStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VaretekstDropStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VaretekstIndividuelStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VaretekstKontokoblingStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstMomsStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
@@ -35,6 +41,18 @@ struct TUdfald
 std::ostream &operator<<(std::ostream &Out, const TUdfald &Udfald)
 {
     return Out << Udfald.Kode << " on \"" << Udfald.Egenskab.toStdString() << "\"";
+}
+
+std::unique_ptr<TQ27KontoNr> Konto(int Value)
+{
+    auto konto = std::make_unique<TQ27KontoNr>();
+    konto->SetAsInteger(Value);
+    return konto;
+}
+
+bool Sender(const std::string &Sendt, const std::string &Del)
+{
+    return Sendt.find(Del) != std::string::npos;
 }
 
 TUdfald Valider(TKOVForretningsKlasse *Obj)
@@ -240,6 +258,215 @@ TEST_F(RegelStateCOTest, AGoodsVatCodeNeedsItsCode)
     EXPECT_EQ(Valider(kode.get()), (TUdfald{1001004, "kodeMoms"}));
     kode->SetkontoMoms(0);
     EXPECT_EQ(Valider(kode.get()), TUdfald{});
+}
+
+template<class CO, class V>
+void ExpectGoodsTextAccountTravelsAsItsPair()
+{
+    const auto tom = Loaded<CO>(FromJson<V>(
+        R"({"id":"g1","vareTekst":"Diesel","tekstType":"V","koebSalgKode":{"value":0},"kontoGrund":0,"kontoSpec":0})"));
+    EXPECT_TRUE(tom->bKontonummer()->IsEmpty());
+    EXPECT_TRUE(Sender(Saved<V>(tom.get()), R"("kontoGrund":0,"kontoSpec":0)"));
+    const auto fuld = Loaded<CO>(FromJson<V>(
+        R"({"id":"g1","vareTekst":"Diesel","tekstType":"V","koebSalgKode":{"value":0},"kontoGrund":3110,"kontoSpec":5})"));
+    EXPECT_EQ(fuld->bKontonummer()->AsInteger(), 311005);
+    fuld->SetkontoGrund(9999);
+    fuld->SetbKontonummer(Konto(211000).get());
+    EXPECT_TRUE(Sender(Saved<V>(fuld.get()), R"("kontoGrund":2110,"kontoSpec":0)"));
+}
+
+TEST_F(RegelStateCOTest, AGoodsTextRulesAccountIsMadeFromItsPairAndSentAsIt)
+{
+    {
+        SCOPED_TRACE("individual");
+        ExpectGoodsTextAccountTravelsAsItsPair<TVaretekstIndividuelStateCO,
+            dataoverforsel::TVaretekstIndividuelState>();
+    }
+    {
+        SCOPED_TRACE("national");
+        ExpectGoodsTextAccountTravelsAsItsPair<TLandsVaretekstIndividuelStateCO,
+            dataoverforsel::TLandsVaretekstIndividuelState>();
+    }
+}
+
+// A rule missing its type, its text and its account names the type first, then the text, then the account.
+template<class CO>
+void ExpectGoodsTextRuleChecksInOrder(bool MedKonto)
+{
+    struct TTilfaelde
+    {
+        const char *Hvad;
+        QString Type;
+        QString Tekst;
+        int Konto;
+        TUdfald Forventet;
+    };
+    const QString intet = QStringLiteral("  ");
+    std::vector<TTilfaelde> tilfaelde = {
+        {"complete", QStringLiteral("V"), QStringLiteral("Diesel"), 311000, {}},
+        {"nothing", intet, intet, -1, {1001004, "tekstType"}},
+        {"no text, no account", QStringLiteral("D"), intet, -1, {1001004, "vareTekst"}},
+    };
+    if (MedKonto)
+        tilfaelde.push_back(
+            {"no account", QStringLiteral("V"), QStringLiteral("Diesel"), -1, {1001004, "bKontonummer"}});
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Hvad);
+        const TNew<CO> regel = MakeNew<CO>();
+        regel->SettekstType(t.Type);
+        regel->SetvareTekst(t.Tekst);
+        if constexpr (requires { regel->SetbKontonummer(nullptr); })
+            regel->SetbKontonummer(Konto(t.Konto).get());
+        EXPECT_EQ(Valider(regel.get()), t.Forventet);
+    }
+}
+
+TEST_F(RegelStateCOTest, AGoodsTextRuleNeedsItsTypeThenItsTextThenItsAccount)
+{
+    {
+        SCOPED_TRACE("individual");
+        ExpectGoodsTextRuleChecksInOrder<TVaretekstIndividuelStateCO>(true);
+    }
+    {
+        SCOPED_TRACE("national");
+        ExpectGoodsTextRuleChecksInOrder<TLandsVaretekstIndividuelStateCO>(true);
+    }
+    {
+        SCOPED_TRACE("account link");
+        ExpectGoodsTextRuleChecksInOrder<TVaretekstKontokoblingStateCO>(false);
+    }
+    const TNew<TVaretekstDropStateCO> drop = MakeNew<TVaretekstDropStateCO>();
+    EXPECT_EQ(Valider(drop.get()), TUdfald{});
+}
+
+TEST_F(RegelStateCOTest, AnIndividualRuleNotesWhetherItsAccountWasChanged)
+{
+    const auto regel = Loaded<TVaretekstIndividuelStateCO>(FromJson<dataoverforsel::TVaretekstIndividuelState>(
+        R"({"id":"VI-1","vareTekst":"Diesel","koebSalgKode":{"value":0},"kontoGrund":1234,"kontoSpec":56})"));
+    EXPECT_FALSE(regel->KontonummerAendret());
+    EXPECT_EQ(regel->bKontonummer()->AsInteger(), 123456);
+    const std::pair<int, bool> skridt[] = {{123456, false}, {123457, true}, {123456, false}};
+    for (const auto &[konto, aendret] : skridt) {
+        regel->SetbKontonummer(Konto(konto).get());
+        EXPECT_EQ(regel->KontonummerAendret(), aendret) << konto;
+    }
+    regel->SetbKontonummer(Konto(123457).get());
+    regel->SetbKontonummer(Konto(123457).get());
+    EXPECT_TRUE(regel->KontonummerAendret()) << "still not the server's account";
+    regel->SetbKontonummer(nullptr);
+    EXPECT_TRUE(regel->KontonummerAendret());
+    EXPECT_EQ(regel->bKontonummer()->AsInteger(), 123457);
+
+    const TNew<TVaretekstIndividuelStateCO> ny = MakeNew<TVaretekstIndividuelStateCO>();
+    ny->SetbKontonummer(Konto(211000).get());
+    EXPECT_TRUE(ny->KontonummerAendret());
+}
+
+TEST_F(RegelStateCOTest, NewGoodsTextRulesTakeTheirDefaultsAndTheirCodeByNumber)
+{
+    const TNew<TVaretekstIndividuelStateCO> individuel = MakeNew<TVaretekstIndividuelStateCO>();
+    EXPECT_TRUE(individuel->bKontonummer()->IsEmpty());
+    EXPECT_EQ(individuel->tekstType(), QStringLiteral("V"));
+    EXPECT_EQ(individuel->systemNummer(), 0);
+    EXPECT_EQ(individuel->sidstAnvendtPredictionId(), QString(16, u' '));
+    EXPECT_EQ(individuel->koebsalgKode(), KSKode::KOEB);
+    EXPECT_EQ(MakeNew<TVaretekstKontokoblingStateCO>()->tekstType(), QStringLiteral("V"));
+
+    const TNew<TVaretekstDropStateCO> drop = MakeNew<TVaretekstDropStateCO>();
+    for (const auto &[nr, kode] :
+        {std::pair{0, KSKode::KOEB}, {1, KSKode::SALG}, {7, KSKode::BLANK}, {-1, KSKode::BLANK}}) {
+        drop->SetKoebsalgKodeNr(nr);
+        EXPECT_EQ(drop->koebsalgKode(), kode) << nr;
+        individuel->SetKoebsalgKodeNr(nr);
+        EXPECT_EQ(individuel->koebsalgKode(), kode) << nr;
+    }
+    EXPECT_EQ(drop->KoebsalgKodeNr(), 2);
+}
+
+TEST_F(RegelStateCOTest, GoodsTextRulesTravelUnderTheWiresNames)
+{
+    const std::string drop = R"({"id":"VD-1","varetekst":"Fragt","koebSalgKode":{"value":1},"virkId":"1502-1",)"
+                             R"("sidstAnvendt":20261201,"isMomslinie":true,"ajourIni":"AB","ajourDato":20261130})";
+    const auto regel = Loaded<TVaretekstDropStateCO>(FromJson<dataoverforsel::TVaretekstDropState>(drop));
+    EXPECT_EQ(regel->vareTekst(), QStringLiteral("Fragt"));
+    EXPECT_EQ(regel->ajourDato()->AsInteger(), 20261130);
+    EXPECT_EQ(Saved<dataoverforsel::TVaretekstDropState>(regel.get()), drop);
+
+    const auto individuel = Loaded<TVaretekstIndividuelStateCO>(FromJson<dataoverforsel::TVaretekstIndividuelState>(
+        R"({"id":"VI-1","vareTekst":"Diesel","koebSalgKode":{"value":2},"kontoGrund":3110,"ajourdato":20261130,)"
+        R"("erHjaelpeTekst":true})"));
+    EXPECT_TRUE(individuel->erHjaelpetekst());
+    EXPECT_EQ(individuel->ajourDato()->AsInteger(), 20261130);
+    EXPECT_EQ(individuel->koebsalgKode(), KSKode::BLANK);
+    ExpectEmptyIdChangesOnlyTheId<TVaretekstIndividuelStateCO, dataoverforsel::TVaretekstIndividuelState>(
+        R"({"id":"VI-1","vareTekst":"Diesel","koebSalgKode":{"value":0},"kontoGrund":3110,"kontoSpec":0})");
+}
+
+// The server holds "no place" as -1 and no branch or CVR number as 0; the screen shows them blank.
+TEST_F(RegelStateCOTest, AVoucherRuleHoldsItsEmptyPlaceBranchAndCvrAsNullAndSendsThemBack)
+{
+    const std::string tekst = R"({"id":"BR-1","virkId":"1502-1","systemNummer":5001,"prodgren":0,"sted":-1,)"
+                              R"("tekst":"Vandværket","cvrNummer":0,"cvrTekst":"","kontoGrund":0,"kontoSpec":0,)"
+                              R"("sidstAnvendt":0,"ajourdato":0,"ajourini":""})";
+    const auto regel
+        = Loaded<TBilagskonteringRegelStateCO>(FromJson<dataoverforsel::TBilagskonteringRegelState>(tekst));
+    EXPECT_EQ(regel->sted(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(regel->prodgren(), TQ27CorbaObject::NullInt);
+    EXPECT_EQ(regel->cvrNummer(), TQ27CorbaObject::NullInt);
+    EXPECT_TRUE(regel->bKontonummer()->IsEmpty());
+    EXPECT_EQ(Saved<dataoverforsel::TBilagskonteringRegelState>(regel.get()), tekst);
+
+    const auto fuld = Loaded<TBilagskonteringRegelStateCO>(FromJson<dataoverforsel::TBilagskonteringRegelState>(
+        R"({"id":"BR-2","prodgren":3,"sted":0,"cvrNummer":29384762,"kontoGrund":3310,"kontoSpec":1})"));
+    EXPECT_EQ(fuld->sted(), 0);
+    EXPECT_EQ(fuld->prodgren(), 3);
+    EXPECT_EQ(fuld->bKontonummer()->AsInteger(), 331001);
+
+    const TNew<TBilagskonteringRegelStateCO> ny = MakeNew<TBilagskonteringRegelStateCO>();
+    EXPECT_EQ(ny->sted(), TQ27CorbaObject::NullInt);
+    EXPECT_TRUE(ny->bKontonummer()->IsEmpty());
+    const std::string sendt = Saved<dataoverforsel::TBilagskonteringRegelState>(ny.get());
+    EXPECT_TRUE(Sender(sendt, R"("prodgren":0,"sted":-1,)")) << sendt;
+    EXPECT_TRUE(Sender(sendt, R"("cvrNummer":0,)")) << sendt;
+}
+
+TEST_F(RegelStateCOTest, AVoucherRuleNeedsATextOrCvrAndSomewhereToPost)
+{
+    constexpr int null = TQ27CorbaObject::NullInt;
+    struct TTilfaelde
+    {
+        const char *Hvad;
+        QString Tekst;
+        int Cvr;
+        int Sted;
+        int Prodgren;
+        int Konto;
+        TUdfald Forventet;
+    };
+    const QString tekst = QStringLiteral("Vandværket");
+    const std::vector<TTilfaelde> tilfaelde = {
+        {"text and account", tekst, null, null, null, 331000, {}},
+        {"CVR and account", QStringLiteral(" "), 29384762, null, null, 331000, {}},
+        {"neither text nor CVR", QStringLiteral(" "), null, null, null, 331000, {1213040, "tekst"}},
+        {"CVR 0 is none", QString(), 0, null, null, 331000, {1213040, "tekst"}},
+        {"nowhere to post", tekst, null, null, null, -1, {1213038, "sted"}},
+        {"place -1 is none", tekst, null, -1, 0, -1, {1213038, "sted"}},
+        {"a place", tekst, null, 0, null, -1, {}},
+        {"a branch", tekst, null, null, 4, -1, {}},
+        {"place -2", tekst, null, -2, null, 331000, {1103023, "sted"}},
+        {"negative branch", tekst, null, null, -1, 331000, {1103023, "prodgren"}},
+        {"negative CVR", tekst, -1, null, null, 331000, {1103023, "cvrNummer"}},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Hvad);
+        const TNew<TBilagskonteringRegelStateCO> regel = MakeNew<TBilagskonteringRegelStateCO>();
+        regel->Settekst(t.Tekst);
+        regel->SetcvrNummer(t.Cvr);
+        regel->Setsted(t.Sted);
+        regel->Setprodgren(t.Prodgren);
+        regel->SetbKontonummer(Konto(t.Konto).get());
+        EXPECT_EQ(Valider(regel.get()), t.Forventet);
+    }
 }
 
 } // namespace RegelStateCOTest

@@ -36,9 +36,10 @@ bool TLeverandoerStateCO::ValidateProperty(const QString &Name)
         {"mlAnvendIkke", mlAnvendIkke() < 0},
         {"mlAnvendAltid", mlAnvendAltid() < 0},
     };
-    for (const auto &[navn, fejl] : negative)
-        if (fejl)
-            return SetErrorFmt(QString::fromLatin1(navn), ErrIkkeNegativ, QString(), {QString::fromLatin1(navn)});
+    for (const auto &[egenskab, negativ] : negative)
+        if (negativ)
+            return SetErrorFmt(
+                QString::fromLatin1(egenskab), ErrIkkeNegativ, QString(), {QString::fromLatin1(egenskab)});
     return true;
 }
 

@@ -2,30 +2,10 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ClientMemberCopy.h"
 #include "modules/main/SystemKlasse.h"
-
-namespace {
-
-void MellemregningKontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Spec)
-{
-    if (Konto.IsEmpty()) {
-        Grund = 0;
-        Spec = 0;
-        return;
-    }
-    Grund = Konto.GetGrundkonto();
-    Spec = Konto.GetSpecifikation();
-}
-
-void MellemregningKontoFraPar(TQ27KontoNr &Konto, int Grund, int Spec)
-{
-    const int value = Grund > 0 ? Grund * 100 + Spec : 0;
-    Konto.SetAsInteger(value == 0 ? -1 : value);
-}
-
-} // namespace
 
 TMellemregningKontoStateCO::TMellemregningKontoStateCO()
     : FBKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("bKontonummer")))
@@ -94,12 +74,12 @@ bool TMellemregningKontoStateCO::Validate()
 
 void TMellemregningKontoStateCO::BeforeSend()
 {
-    MellemregningKontoTilPar(*FBKontonummer, FKontoGrund, FKontoSpec);
-    MellemregningKontoTilPar(*FBKontonummerAfr, FKontoGrundAfr, FKontoSpecAfr);
+    TDataoverforselUtils::RegelKontoTilPar(*FBKontonummer, FKontoGrund, FKontoSpec);
+    TDataoverforselUtils::RegelKontoTilPar(*FBKontonummerAfr, FKontoGrundAfr, FKontoSpecAfr);
 }
 
 void TMellemregningKontoStateCO::OwnTypedFromValue(const dataoverforsel::TMellemregningKontoState &Value)
 {
-    MellemregningKontoFraPar(*FBKontonummer, Value.kontoGrund(), Value.kontoSpec());
-    MellemregningKontoFraPar(*FBKontonummerAfr, Value.kontoGrundAfr(), Value.kontoSpecAfr());
+    TDataoverforselUtils::RegelKontoFraPar(*FBKontonummer, Value.kontoGrund(), Value.kontoSpec());
+    TDataoverforselUtils::RegelKontoFraPar(*FBKontonummerAfr, Value.kontoGrundAfr(), Value.kontoSpecAfr());
 }
