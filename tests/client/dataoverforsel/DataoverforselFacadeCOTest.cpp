@@ -26,6 +26,7 @@
 #include "modules/dataoverforsel/businessclasses/LaanTilKontoStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstDialogStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VaretekstMomsStateCO.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaObject.h"

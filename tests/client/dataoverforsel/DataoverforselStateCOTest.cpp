@@ -27,6 +27,7 @@
 #include "modules/dataoverforsel/businessclasses/LeveringsfrekevensStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MachinelearningKontoStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VareMomsStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstDialogStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstStateCO.h"

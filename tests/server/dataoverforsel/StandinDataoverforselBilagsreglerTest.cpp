@@ -4,9 +4,9 @@
 // placed by a goods text of the property's own, its fertiliser was not.
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/dataoverforsel/co/BilagskonteringRegelStateCO.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "kovtools/KOVList.h"
+#include "modules/dataoverforsel/businessclasses/BilagskonteringRegelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/DataOverforselMeddelelseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/main/MultiError.h"
@@ -56,7 +56,9 @@ TEST_F(StandinDataoverforselBilagsreglerTest, ANewRuleIsAnsweredWithItsIdAndKept
         auto *r = static_cast<TBilagskonteringRegelStateCO *>(TBilagskonteringRegelStateCO::StaticClass()->CreateNew());
         r->SetsystemNummer(5001);
         r->Settekst(QStringLiteral("Vandværket"));
-        r->SetkontoGrund(Konto);
+        TQ27KontoNr konto;
+        konto.SetAsInteger(Konto * 100);
+        r->SetbKontonummer(&konto);
         r->Setsted(-1);
         return Held(r);
     };

@@ -3,11 +3,11 @@
 // whose key is held changing the stored one, a refused one storing nothing; a supplier with clearing accounts
 // is not deleted; a clearing account is kept only by who may change its level, refused among the objections.
 
-#include "interfaces/dataoverforsel/co/LeverandoerStateCO.h"
-#include "interfaces/dataoverforsel/co/MellemregningKontoStateCO.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/LeverandoerStateCO.h"
+#include "modules/dataoverforsel/businessclasses/MellemregningKontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "server/StandinFacadeFixture.h"

@@ -5,10 +5,11 @@
 
 #include <functional>
 
-#include "interfaces/dataoverforsel/co/LandsVaretekstIndividuelStateCO.h"
+#include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/LandsVaretekstIndividuelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MachinelearningKontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
@@ -217,7 +218,9 @@ TEST_F(StandinDataoverforselVarereglerTest, ANationalRuleSavedByItsClientObjectT
         r->SetvirkId(QStringLiteral("1502-3"));
         r->SetvareTekst(Tekst);
         r->SettekstType(QStringLiteral("V"));
-        r->SetkontoGrund(2210);
+        TQ27KontoNr konto;
+        konto.SetAsInteger(221000);
+        r->SetbKontonummer(&konto);
         return Held(r);
     };
     TMultiError *spoergsmaal = nullptr;

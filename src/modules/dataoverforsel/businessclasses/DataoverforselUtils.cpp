@@ -109,6 +109,22 @@ void TDataoverforselUtils::KontoFraPar(TQ27KontoNr &Konto, int Grund, int Underk
     Konto.SetKonto(Grund, Underkonto);
 }
 
+void TDataoverforselUtils::RegelKontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Underkonto)
+{
+    if (Konto.IsEmpty()) {
+        Grund = 0;
+        Underkonto = 0;
+        return;
+    }
+    Grund = Konto.GetGrundkonto();
+    Underkonto = Konto.GetSpecifikation();
+}
+
+void TDataoverforselUtils::RegelKontoFraPar(TQ27KontoNr &Konto, int Grund, int Underkonto)
+{
+    Konto.SetAsInteger(Grund > 0 ? Grund * 100 + Underkonto : -1);
+}
+
 QString TDataoverforselUtils::StoreBogstaver(const QString &Tekst)
 {
     QString result = Tekst;

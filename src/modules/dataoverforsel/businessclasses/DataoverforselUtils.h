@@ -34,6 +34,10 @@ public:
     // The account of a loaded pair: -1 and -1 is no account; a pair outside the account numbers raises
     // "Ugyldigt kontonummer" and leaves the account as it was.
     static void KontoFraPar(TQ27KontoNr &Konto, int Grund, int Underkonto);
+    // The pair a rule sends for its account: 0 and 0 for no account (a value of 0 or less).
+    static void RegelKontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Underkonto);
+    // The account of a rule's loaded pair: none unless the basic account is above 0.
+    static void RegelKontoFraPar(TQ27KontoNr &Konto, int Grund, int Underkonto);
     // The letters a to z capitalised; every other character as it stands.
     static QString StoreBogstaver(const QString &Tekst);
 };
