@@ -96,7 +96,7 @@ dataoverforsel::LeverandoerState GemLev(
             LevIndvend(Fejl, klasse, kNavnTomt, L.id(), "navn");
         if (L.cvr() <= 0 && L.bilagsnr() <= 0)
             LevIndvend(Fejl, klasse, kUdenNoegle, L.id(), "cvr");
-        if (L.mlAnvendIkke() < 0 || L.mlAnvendAltid() > 100 || L.mlAnvendIkke() > L.mlAnvendAltid())
+        if (L.mlAnvendIkke() < 0 || L.mlAnvendAltid() > 1 || L.mlAnvendIkke() > L.mlAnvendAltid())
             LevIndvend(Fejl, klasse, kGraenser, L.id(), "mlAnvendIkke");
         QString id = L.id();
         const bool ny = Hovedmodul::ErNytId(id) || !FindLevPaaId(Db, id);
@@ -362,8 +362,8 @@ void SeedLeverandoerer(sqlite3 *Db)
     const int dato = Hovedmodul::DemoAar() * 10000 + 110;
     TSqlStatement(Db,
         "INSERT INTO leverandoer (id, navn, bilagsnr, cvr, ml_anvend_ikke, ml_anvend_altid, ajour_ini, ajour_dato) "
-        "VALUES ('LEV-1', 'Foderstoffen Øst A/S', 0, 29384762, 6000, 9000, 'LANDSADM', ?1), ('LEV-2', 'Demo "
-        "Grovvarer A/S', 2001, 0, 7500, 9500, 'LANDSADM', ?1)")
+        "VALUES ('LEV-1', 'Foderstoffen Øst A/S', 0, 29384762, 60, 90, 'LANDSADM', ?1), ('LEV-2', 'Demo "
+        "Grovvarer A/S', 2001, 0, 75, 95, 'LANDSADM', ?1)")
         .Bind(1, dato)
         .Run();
     TSqlStatement(Db,

@@ -45,8 +45,8 @@ TEST_F(StandinDataoverforselLeverandoerTest, BothSuppliersComeWithTheirLimitsAnd
     delete fejl;
     generel::InvalidStateStates ingen;
     const dataoverforsel::LeverandoerState foder = FStub.findLeverandoer(0, kFoderstoffen, ingen);
-    EXPECT_DOUBLE_EQ(foder->mlAnvendIkke(), 60.0);
-    EXPECT_DOUBLE_EQ(foder->mlAnvendAltid(), 90.0);
+    EXPECT_DOUBLE_EQ(foder->mlAnvendIkke(), 0.6);
+    EXPECT_DOUBLE_EQ(foder->mlAnvendAltid(), 0.9);
 
     const struct
     {
@@ -88,29 +88,29 @@ TEST_F(StandinDataoverforselLeverandoerTest, ANewSupplierIsAnsweredWithItsIdAndK
     const std::string gemte = "SELECT count(*) FROM leverandoer WHERE cvr = 12121212";
     TMultiError *spoergsmaal = nullptr;
     TMultiError *fejl = nullptr;
-    TLeverandoerStateCO *gemt = Facade()->saveLeverandoer(ny(50, 80), spoergsmaal, fejl);
+    TLeverandoerStateCO *gemt = Facade()->saveLeverandoer(ny(0.5, 0.8), spoergsmaal, fejl);
     ASSERT_TRUE(gemt);
     EXPECT_FALSE(fejl);
     EXPECT_EQ(gemt->ObjectID(), QStringLiteral("LEV-3"));
-    EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 5000"), 1);
+    EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 50"), 1);
 
-    TLeverandoerStateCO *igen = Facade()->saveLeverandoer(ny(40, 80), spoergsmaal, fejl);
+    TLeverandoerStateCO *igen = Facade()->saveLeverandoer(ny(0.4, 0.8), spoergsmaal, fejl);
     ASSERT_TRUE(igen);
     EXPECT_EQ(igen->ObjectID(), QStringLiteral("LEV-3"));
     EXPECT_EQ(Count(gemte), 1);
-    EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 4000"), 1);
+    EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 40"), 1);
 
     generel::InvalidStateStates objektioner;
     generel::InvalidStateStates advarsler;
     auto forkert = std::make_shared<dataoverforsel::TLeverandoerState>();
     forkert->setNavn(QStringLiteral("Vestjysk Grovvare"));
     forkert->setCvr(12121212);
-    forkert->setMlAnvendIkke(90);
-    forkert->setMlAnvendAltid(80);
+    forkert->setMlAnvendIkke(0.9);
+    forkert->setMlAnvendAltid(0.8);
     const dataoverforsel::LeverandoerState svar = FStub.saveLeverandoer(forkert, objektioner, advarsler);
     EXPECT_TRUE(!svar || svar->id().isEmpty());
     EXPECT_EQ(Objection(objektioner), 1516063);
-    EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 4000"), 1);
+    EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 40"), 1);
 
     objektioner.clear();
     auto grovvarer = FStub.findLeverandoer(2001, 0, objektioner);
