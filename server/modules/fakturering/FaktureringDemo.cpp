@@ -72,7 +72,8 @@ struct TKunde
     bool Standard;
 };
 
-// The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer".
+// The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer". The riding club's name
+// is longer than an account text.
 constexpr TKunde kKunder[] = {
     {1, 621001, "Hansens Kornhandel A/S", "Havnevej 4", "5700", "Svendborg", "korn@hansens-kornhandel.dk", 1, 1, 0,
         false, false},
@@ -80,8 +81,8 @@ constexpr TKunde kKunder[] = {
     {3, 621003, "Nordgård", "Nordvej 21", "5750", "Ringe", "karen@nordgaard.dk", 2, 91, 0, false, false},
     {4, 621004, "Svendborg Kommune", "Ramsherred 5", "5700", "Svendborg", "faktura@svendborg.dk", 1, 92, 5798005770008,
         false, false},
-    {5, 621005, "Vester Skerninge Rideklub", "Rideskolevej 2", "5762", "Vester Skerninge", "kasserer@vsrideklub.dk", 1,
-        1, 0, false, false},
+    {5, 621005, "Vester Skerninge Rideklub og Ponyforening fra 1962", "Rideskolevej 2", "5762", "Vester Skerninge",
+        "kasserer@vsrideklub.dk", 1, 1, 0, false, false},
     {kKontantKundeNr, 621006, "Kontantkunde", "", "", "", "", 3, 93, 0, false, false},
     {999999999998, 621006, "Standardkunde", "", "", "", "", 1, 1, 0, false, true},
     {999999999999, 621006, "Diverse kunder", "", "", "", "", 1, 1, 0, true, false},
@@ -339,7 +340,7 @@ constexpr TTekst kTekster[] = {
     {1637007, "Der er %s %s. Vil du fortsætte?"},
     {1637015, "Teksten er ændret."},
     {1637020, "Der er ikke flere ledige kundekonti."},
-    {1637023, "Vil du gemme ændringerne?"},
+    {1637023, "Kontoen i kontoplanen hedder %s. Skal den have kundens navn?"},
     {1637030, "EAN-nummeret er ugyldigt."},
     {1637035, "Søgefelterne er ændret. Tryk Find først."},
     {1637036, "Vælg indbetalingsmåde for kunden."},

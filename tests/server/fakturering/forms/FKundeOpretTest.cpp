@@ -328,5 +328,31 @@ TEST_F(FKundeOpretTest, F12OpensTheAccountCardOfTheCustomersAccountInTheTaskPeri
     EXPECT_EQ(fra, 20260101);
 }
 
+TEST_F(FKundeOpretTest, TheDemosCustomersAskAboutTheirAccountTextOnlyWhereItDiffers)
+{
+    FSvar = KOVMessageBox::IDNO;
+    const struct
+    {
+        qint64 Kunde;
+        const char *Spoergsmaal; // null: none
+    } tilfaelde[] = {
+        {2, nullptr},
+        {3, "Debitor Nordgård \r\nKaren Nordgård \r\nNordvej 21, 5750 Ringe"},
+        {5, nullptr},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Kunde);
+        FSpurgt.clear();
+        Aabn(Kunde(t.Kunde));
+        if (!t.Spoergsmaal) {
+            EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(FSpurgt.size(), 1);
+        EXPECT_TRUE(FSpurgt.first().contains(QString::fromUtf8(t.Spoergsmaal))) << FSpurgt.first().toStdString();
+    }
+    EXPECT_EQ(Kunde(5)->navn().size(), 50) << "a name longer than an account text";
+}
+
 } // namespace FKundeOpretTest
 } // namespace StandinTest
