@@ -72,6 +72,9 @@ struct TKunde
     bool Standard;
 };
 
+// Where the cash sale and the miscellaneous customers are posted.
+constexpr int kDiverseKonto = 621006;
+
 // The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer". The riding club's name
 // is longer than an account text.
 constexpr TKunde kKunder[] = {
@@ -83,9 +86,9 @@ constexpr TKunde kKunder[] = {
         false, false},
     {5, 621005, "Vester Skerninge Rideklub og Ponyforening fra 1962", "Rideskolevej 2", "5762", "Vester Skerninge",
         "kasserer@vsrideklub.dk", 1, 1, 0, false, false},
-    {kKontantKundeNr, 621006, "Kontantkunde", "", "", "", "", 3, 93, 0, false, false},
-    {999999999998, 621006, "Standardkunde", "", "", "", "", 1, 1, 0, false, true},
-    {999999999999, 621006, "Diverse kunder", "", "", "", "", 1, 1, 0, true, false},
+    {kKontantKundeNr, kDiverseKonto, "Kontantkunde", "", "", "", "", 3, 93, 0, false, false},
+    {999999999998, kDiverseKonto, "Standardkunde", "", "", "", "", 1, 1, 0, false, true},
+    {999999999999, kDiverseKonto, "Diverse kunder", "", "", "", "", 1, 1, 0, true, false},
 };
 
 struct TVare
@@ -610,8 +613,9 @@ void NyeKunder(sqlite3 *Db, int SystemNummer, int Antal)
         const QString navn = QStringLiteral("%1 %2").arg(QString::fromUtf8(navne[i % 6])).arg(nr);
         auto k = std::make_shared<fakturering::TKundeState>();
         k->setKundeNr(nr);
-        k->setKontoGrund(6210);
-        k->setKontoSpec(int(nr % 100));
+        // On the account of the miscellaneous debtors: the next free customer account stays free.
+        k->setKontoGrund(kDiverseKonto / 100);
+        k->setKontoSpec(kDiverseKonto % 100);
         k->setNavn(navn);
         k->setByNavn(QString::fromUtf8(byer[i % 6]));
         k->setLevAdrAktivNr(-1);
@@ -622,7 +626,7 @@ void NyeKunder(sqlite3 *Db, int SystemNummer, int Antal)
             "vaerdi) VALUES (?1, ?2, ?3, ?4, '', '', ?5, '', ?6)")
             .Bind(1, SystemNummer)
             .Bind(2, nr)
-            .Bind(3, 621000 + nr % 100)
+            .Bind(3, kDiverseKonto)
             .Bind(4, navn)
             .Bind(5, QString::fromUtf8(byer[i % 6]))
             .Bind(6, WireTekst(k))
