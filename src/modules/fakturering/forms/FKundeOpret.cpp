@@ -798,17 +798,13 @@ void TfrmKundeOpret::VaelgKundeliste()
 void TfrmKundeOpret::VaelgKonto()
 {
     const int konto = FKunde->kontonummer()->AsInteger();
-    TQ27KontoNr *valgt = nullptr;
-    {
-        const TTimeglas timeglas;
-        valgt = TModulDialoger::Kontoplan().VaelgKontonummer(
-            konto > 0 ? QString::number(konto) : QStringLiteral("220100"), Opdateringsret());
-    }
-    if (!valgt)
+    // A locked customer's account is looked up, never changed.
+    const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(
+        konto > 0 ? QString::number(konto) : QStringLiteral("220100"), Redigerbar()));
+    if (!valgt || !Redigerbar())
         return;
-    const std::unique_ptr<TQ27KontoNr> frigiv(valgt);
     esMain->Start();
-    FKunde->Setkontonummer(valgt);
+    FKunde->Setkontonummer(valgt.get());
     esMain->Stop();
 }
 

@@ -71,7 +71,7 @@ public:
     void VaelgKundeliste();
     void VaelgSkabelon(const QString &Type);
     // "&Kontoplan...": the chart at the customer's account, else at 220100; the account chosen is the
-    // customer's.
+    // customer's, unless the card may not change the customer.
     void VaelgKonto();
     // The quotes of today to choose the customer's currency from.
     void VaelgValuta();

@@ -279,6 +279,12 @@ TEST_F(FKundeOpretTest, F4InTheAccountOpensTheChartAtTheCustomersAccountAndTakes
         form->UpdateControlStates();
         EXPECT_TRUE(form->mniGemkunde->isEnabled()) << "the change is the card's to save";
     }
+
+    // The miscellaneous customer is locked: its account is looked up only.
+    auto *form = Aabn(Kunde(999999999999));
+    form->mniKontoplan->trigger();
+    EXPECT_FALSE(TTestKontoplanVaelger::SidsteOverfoer);
+    EXPECT_EQ(form->Kunde()->kontonummer()->AsInteger(), 621006);
 }
 
 TEST_F(FKundeOpretTest, F4InTheCurrencyChoosesAmongTodaysQuotes)
