@@ -1,13 +1,23 @@
 // The grid's hot paths on a large list: a full paint of the viewport, a click's hit test and a page
 // down. Their cost must follow the visible rows, not the row count (Args: rows). The business-object
 // grid on a cash book: filling it, a full paint, a sort by two columns and the notice of one changed
-// entry (Args: entries); "per_entry" shows whether a cost grows faster than the list.
+// entry (Args: entries); "per_entry" shows whether a cost grows faster than the list. Beside the fill and
+// the sort stand their anchors over the same entries: a bare QTableView painting a model of them, and
+// std::sort of the same two keys.
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <random>
+#include <vector>
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -179,7 +189,7 @@ struct TCashBook
         for (int i = 0; i < Entries; ++i) {
             auto *post = CreateNew<TBenchPost>();
             post->SetTekst(QStringLiteral("Bilag %1").arg(i));
-            post->SetBeloeb(((i * 7919) % 100000) / 100.0 - 200);
+            post->SetBeloeb(double((qint64(i) * 7919) % 100000) / 100.0 - 200);
             post->SetBilag(Entries - i);
             post->SetKonto(Accounts[size_t(i % 40)]);
             Posts.Add(post);
@@ -226,6 +236,15 @@ benchmark::Counter PerEntry(benchmark::State &State)
         double(State.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The sizes of the million-row benchmarks. The sanitizer build runs each benchmark once for its undefined
+// behaviour, which 100,000 rows show as well: there the million is left to the measured runs.
+void Stoerrelser(benchmark::internal::Benchmark *B)
+{
+    B->Arg(1000)->Arg(100000);
+    if (!std::getenv("Q27_BENCH_ONCE"))
+        B->Arg(1000000);
+}
+
 // Filling the grid up to its first paint, as the user waits for it.
 void BM_ObjectGridFill(benchmark::State &State)
 {
@@ -237,7 +256,62 @@ void BM_ObjectGridFill(benchmark::State &State)
     State.counters["rows"] = book.Grid->RowCount();
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_ObjectGridFill)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectGridFill)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
+
+// The anchor of the fill: the same entries' four columns as a model, shown by a bare QTableView.
+class TBareCashBookModel : public QAbstractTableModel
+{
+public:
+    void Show(const TKOVObjectList &Posts)
+    {
+        beginResetModel();
+        FPosts.assign(Posts.begin(), Posts.end());
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &Parent) const override { return Parent.isValid() ? 0 : int(FPosts.size()); }
+    int columnCount(const QModelIndex &Parent) const override { return Parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &Index, int Role) const override
+    {
+        if (Role != Qt::DisplayRole)
+            return {};
+        const auto *post = static_cast<const TBenchPost *>(FPosts[size_t(Index.row())]);
+        switch (Index.column()) {
+        case 0:
+            return QString::number(post->Bilag());
+        case 1:
+            return post->Tekst();
+        case 2:
+            return post->Konto() ? post->Konto()->Navn() : QString();
+        default:
+            return FLocale.toString(post->Beloeb(), 'f', 2);
+        }
+    }
+
+private:
+    std::vector<TObject *> FPosts;
+    QLocale FLocale;
+};
+
+void BM_BareTableViewFill(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    book.Grid->hide();
+    TBareCashBookModel model;
+    QTableView view(&book.Window);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->setDefaultSectionSize(book.Grid->DefaultRowHeight());
+    view.setModel(&model);
+    view.setGeometry(0, 0, 600, 500);
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : State) {
+        model.Show(book.Posts);
+        view.viewport()->repaint();
+    }
+    State.counters["rows"] = model.rowCount({});
+    State.counters["per_entry"] = PerEntry(State);
+}
+BENCHMARK(BM_BareTableViewFill)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectGridFullPaint(benchmark::State &State)
 {
@@ -249,25 +323,90 @@ void BM_ObjectGridFullPaint(benchmark::State &State)
 }
 BENCHMARK(BM_ObjectGridFullPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// A title sort's work: sort by the account and the amount, then refill the rows and paint them.
+// The entries in a new random order, the same for the grid and its anchor at each iteration.
+void ShuffleEntries(TKOVObjectList &Posts, std::mt19937 &Random)
+{
+    std::vector<TObject *> items(Posts.begin(), Posts.end());
+    std::shuffle(items.begin(), items.end(), Random);
+    Posts.Clear();
+    for (TObject *item : items)
+        Posts.Add(item);
+}
+
+// A title sort's work from a random order: sort by the account and the amount, then refill the rows and
+// paint them.
 void BM_ObjectGridSortTwoColumns(benchmark::State &State)
 {
     TCashBook book(static_cast<int>(State.range(0)));
-    book.Grid->ShowList(&book.Posts);
-    bool descending = false;
+    std::mt19937 random(27);
     for (auto _ : State) {
+        State.PauseTiming();
         TSortCollection *keys = book.Grid->KOVSortCollection();
         keys->Clear();
-        keys->AddSort(QStringLiteral("Konto.Navn"), descending ? soDescending : soAscending);
-        keys->AddSort(QStringLiteral("Beloeb"), descending ? soAscending : soDescending);
+        ShuffleEntries(book.Posts, random);
+        book.Grid->ShowList(&book.Posts);
+        State.ResumeTiming();
+        keys->AddSort(QStringLiteral("Konto.Navn"), soAscending);
+        keys->AddSort(QStringLiteral("Beloeb"), soDescending);
         book.Grid->SortList();
         book.Grid->RedrawList();
         book.Grid->viewport()->repaint();
-        descending = !descending;
     }
     State.counters["per_entry"] = PerEntry(State);
 }
-BENCHMARK(BM_ObjectGridSortTwoColumns)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectGridSortTwoColumns)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
+
+// The sort alone, the anchor's work: the grid's list in the order of the two columns.
+void BM_ObjectGridSortListOnly(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    std::mt19937 random(27);
+    for (auto _ : State) {
+        State.PauseTiming();
+        TSortCollection *keys = book.Grid->KOVSortCollection();
+        keys->Clear();
+        ShuffleEntries(book.Posts, random);
+        book.Grid->ShowList(&book.Posts);
+        keys->AddSort(QStringLiteral("Konto.Navn"), soAscending);
+        keys->AddSort(QStringLiteral("Beloeb"), soDescending);
+        State.ResumeTiming();
+        book.Grid->SortList();
+    }
+    State.counters["per_entry"] = PerEntry(State);
+}
+BENCHMARK(BM_ObjectGridSortListOnly)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
+
+// The anchor of the sort: the same two keys of the same random order read and sorted by std::sort.
+void BM_StdSortTwoKeys(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    std::mt19937 random(27);
+    struct TKey
+    {
+        QString Konto;
+        double Beloeb;
+        TObject *Post;
+    };
+    std::vector<TKey> keys;
+    for (auto _ : State) {
+        State.PauseTiming();
+        ShuffleEntries(book.Posts, random);
+        keys.clear();
+        State.ResumeTiming();
+        keys.reserve(size_t(book.Posts.Count()));
+        for (TObject *item : book.Posts) {
+            const auto *post = static_cast<const TBenchPost *>(item);
+            keys.push_back({post->Konto()->Navn(), post->Beloeb(), item});
+        }
+        std::sort(keys.begin(), keys.end(), [](const TKey &A, const TKey &B) {
+            const int c = QString::compare(A.Konto, B.Konto, Qt::CaseSensitive);
+            return c != 0 ? c < 0 : A.Beloeb > B.Beloeb;
+        });
+        benchmark::DoNotOptimize(keys.front().Post);
+    }
+    State.counters["per_entry"] = PerEntry(State);
+}
+BENCHMARK(BM_StdSortTwoKeys)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectGridNotice(benchmark::State &State)
 {

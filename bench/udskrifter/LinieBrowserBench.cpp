@@ -1,10 +1,16 @@
 // Print-line printouts as the server sends them: zipped parts of packed text, each of at most 999 lines.
-// Measured: unpacking and cutting 10 MB of packed text, a 200-page printout written to a PDF file, and
-// the first page painted after the print text has arrived.
+// Measured: unpacking and cutting 10 MB of packed text, a 200-page printout written to a PDF file beside a
+// bare QPdfWriter drawing the same text and rules, and the first page painted after the print text has
+// arrived.
+
+#include <map>
+#include <tuple>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -140,6 +146,131 @@ void BM_Pdf200Sider(benchmark::State &State)
     State.counters["sider"] = pages;
 }
 BENCHMARK(BM_Pdf200Sider)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(5));
+
+// The same printout written from its laid-out pages, as the bare writer below starts from its texts.
+void BM_Pdf200SiderFraSiderne(benchmark::State &State)
+{
+    qsizetype size = 0;
+    const std::vector<QByteArray> parts = Dele(Udskrift(200), &size);
+    TReport report;
+    TLinieBrowserUdskrift udskrift;
+    udskrift.Lines = Udpak(parts);
+    udskrift.BuildPages(report, true);
+    report.Name = QStringLiteral("Q27 - Udskrift");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("udskrift.pdf"));
+    for (auto _ : State) {
+        if (!ReportOutput::WritePdf(report, file))
+            State.SkipWithError("PDF-filen blev ikke skrevet");
+    }
+    State.counters["kB"] = double(QFile(file).size()) / 1e3;
+    State.counters["sider"] = report.PageCount();
+}
+BENCHMARK(BM_Pdf200SiderFraSiderne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(5));
+
+// What the printout's pages hold, flattened for a bare painter: each text at its baseline in the font it is
+// printed in, each rule and frame as a line, at the writer's 600 dots per inch.
+struct TBarTekst
+{
+    QPointF Sted;
+    int Skrift;
+    QString Tekst;
+};
+
+struct TBarSide
+{
+    std::vector<TBarTekst> Tekster;
+    std::vector<QLineF> Streger;
+};
+
+struct TBarUdskrift
+{
+    std::vector<QFont> Skrifter;
+    std::vector<TBarSide> Sider;
+};
+
+TBarUdskrift BarUdskrift(const TReport &Report)
+{
+    constexpr double kSkala = 600.0 / 96.0;
+    TBarUdskrift bar;
+    std::map<std::tuple<QString, double, bool>, int> skrifter;
+    QPdfWriter maaler(QStringLiteral("/dev/null"));
+    maaler.setResolution(600);
+    for (int i = 0; i < Report.PageCount(); ++i) {
+        TBarSide side;
+        for (const auto &object : Report.Page(i).Objects()) {
+            const QRectF box(object->Bounds.topLeft() * kSkala, object->Bounds.size() * kSkala);
+            if (object->Kind() == TReportObjectKind::Line) {
+                const bool vandret = object->Bounds.width() >= object->Bounds.height();
+                side.Streger.emplace_back(box.topLeft(), vandret ? box.topRight() : box.bottomLeft());
+                continue;
+            }
+            if (object->Kind() != TReportObjectKind::Text)
+                continue;
+            const auto &tekst = static_cast<const TReportText &>(*object);
+            if (tekst.FrameLines & TReportText::FrameTop)
+                side.Streger.emplace_back(box.topLeft(), box.topRight());
+            if (tekst.FrameLines & TReportText::FrameBottom)
+                side.Streger.emplace_back(box.bottomLeft(), box.bottomRight());
+            if (tekst.Text.isEmpty())
+                continue;
+            const auto noegle = std::make_tuple(tekst.FontName, tekst.FontSize, tekst.Bold);
+            auto fundet = skrifter.find(noegle);
+            if (fundet == skrifter.end()) {
+                bar.Skrifter.push_back(TReportPainter::FontFor(tekst, kSkala, maaler.logicalDpiY()));
+                fundet = skrifter.emplace(noegle, int(bar.Skrifter.size()) - 1).first;
+            }
+            const QFontMetricsF metrics(bar.Skrifter[std::size_t(fundet->second)], &maaler);
+            const QPointF sted(box.left() + tekst.GapX * kSkala, box.top() + tekst.GapY * kSkala + metrics.ascent());
+            side.Tekster.push_back({sted, fundet->second, tekst.Text});
+        }
+        bar.Sider.push_back(std::move(side));
+    }
+    return bar;
+}
+
+void BM_Pdf200SiderBarQPdfWriter(benchmark::State &State)
+{
+    qsizetype size = 0;
+    const std::vector<QByteArray> parts = Dele(Udskrift(200), &size);
+    TReport report;
+    TLinieBrowserUdskrift udskrift;
+    udskrift.Lines = Udpak(parts);
+    udskrift.BuildPages(report, true);
+    const TBarUdskrift bar = BarUdskrift(report);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bar.pdf"));
+    for (auto _ : State) {
+        QPdfWriter writer(file);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        QPainter painter(&writer);
+        painter.setPen(QPen(Qt::black, 600.0 / 96.0, Qt::SolidLine, Qt::FlatCap));
+        for (std::size_t s = 0; s < bar.Sider.size(); ++s) {
+            if (s > 0)
+                writer.newPage();
+            int skrift = -1;
+            for (const TBarTekst &tekst : bar.Sider[s].Tekster) {
+                if (tekst.Skrift != skrift) {
+                    skrift = tekst.Skrift;
+                    painter.setFont(bar.Skrifter[std::size_t(skrift)]);
+                }
+                painter.drawText(tekst.Sted, tekst.Tekst);
+            }
+            for (const QLineF &streg : bar.Sider[s].Streger)
+                painter.drawLine(streg);
+        }
+        if (!painter.end())
+            State.SkipWithError("PDF-filen blev ikke skrevet");
+    }
+    State.counters["kB"] = double(QFile(file).size()) / 1e3;
+    State.counters["sider"] = double(bar.Sider.size());
+}
+BENCHMARK(BM_Pdf200SiderBarQPdfWriter)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(5));
 
 void BM_FoersteSideVist(benchmark::State &State)
 {

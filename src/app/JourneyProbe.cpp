@@ -1,5 +1,7 @@
 #include "JourneyProbe.h"
 
+#include <chrono>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -206,12 +208,18 @@ QWidget *ProbeFind(const QString &Name)
     return nullptr;
 }
 
-QJsonValue ProbeAnswer(const QString &Line)
+QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet)
 {
     const QString command = Line.section(u' ', 0, 0);
     const QString argument = Line.section(u' ', 1);
     if (command == QLatin1String("windows"))
         return ProbeWindows();
+    if (command == QLatin1String("painted")) {
+        QJsonObject painted;
+        for (auto it = Malet.cbegin(); it != Malet.cend(); ++it)
+            painted.insert(it.key(), QString::number(it.value()));
+        return painted;
+    }
     if (command == QLatin1String("texts")) {
         QWidget *window = ProbeFind(argument);
         QJsonObject o{{"controls", ProbeTexts(window)}};
@@ -286,6 +294,20 @@ TJourneyProbe::TJourneyProbe(QObject *Owner, QLocalServer *Server)
 {
     FServer->setParent(this);
     connect(FServer, &QLocalServer::newConnection, this, &TJourneyProbe::Accept);
+    qApp->installEventFilter(this);
+}
+
+bool TJourneyProbe::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::Paint && Watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(Watched);
+        if (widget->isWindow() && !FMalet.contains(widget->windowTitle()))
+            FMalet.insert(widget->windowTitle(),
+                std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch())
+                    .count());
+    }
+    return false;
 }
 
 void TJourneyProbe::Accept()
@@ -300,7 +322,7 @@ void TJourneyProbe::Read(QLocalSocket *Socket)
 {
     while (Socket->canReadLine()) {
         const QString line = QString::fromUtf8(Socket->readLine()).trimmed();
-        const QJsonValue answer = ProbeAnswer(line);
+        const QJsonValue answer = ProbeAnswer(line, FMalet);
         const QByteArray text = answer.isArray() ? QJsonDocument(answer.toArray()).toJson(QJsonDocument::Compact)
             : answer.isObject()                  ? QJsonDocument(answer.toObject()).toJson(QJsonDocument::Compact)
                                                  : QByteArrayLiteral("null");

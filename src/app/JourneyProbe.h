@@ -3,8 +3,10 @@
 // The journeys' window on the running program: with Q27_JOURNEY_PROBE set to a socket path, the program
 // answers on that local socket what its windows show (titles, texts, grid cells, menus, the focus), one
 // JSON line per command line. It only reads: the journeys type and click through the X server as a
-// user does, and nothing of the program runs because a question came.
+// user does, and nothing of the program runs because a question came. It also notes when each window
+// was first painted (`painted`: title and steady-clock nanoseconds), which the start-up benchmark reads.
 
+#include <QHash>
 #include <QObject>
 
 class QLocalServer;
@@ -20,6 +22,9 @@ private:
     TJourneyProbe(QObject *Owner, QLocalServer *Server);
     void Accept();
     void Read(QLocalSocket *Socket);
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
     QLocalServer *FServer;
+    // Window title -> the steady clock when its window was first painted.
+    QHash<QString, qint64> FMalet;
 };

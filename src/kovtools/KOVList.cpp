@@ -1,6 +1,9 @@
 #include "kovtools/KOVList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -81,7 +84,10 @@ TKOVForretningsKlasse *TKOVObjectList::Objects(int Index) const
 
 void TKOVObjectList::ClearItems()
 {
+    constexpr int prefetchAhead = 16;
     while (!IsEmpty()) {
+        if (Count() > prefetchAhead)
+            PrefetchListObject(Items(prefetchAhead));
         TKOVForretningsKlasse *obj = Objects(0);
         Delete(0);
         TKOVForretningsKlasse::Free(obj);
@@ -133,20 +139,26 @@ void TKOVObjectList::MatchesHint(TObject *Hint)
     }
 }
 
+// The identity map's lock is taken once for a whole list: each element's own taking of it is then only a
+// count of the owning thread's.
+
 void TKOVObjectList::IncRefAll()
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TObject *item : *this)
         static_cast<TKOVForretningsKlasse *>(item)->IncRefCount();
 }
 
 void TKOVObjectList::AttachViews(QObject *Control)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TObject *item : *this)
         static_cast<TKOVForretningsKlasse *>(item)->AttachView(Control);
 }
 
 void TKOVObjectList::DetachViews(QObject *Control)
 {
+    const std::lock_guard guard(KOVObjectLock());
     for (TObject *item : *this)
         static_cast<TKOVForretningsKlasse *>(item)->DetachView(Control);
 }
@@ -303,6 +315,77 @@ int CompareCells(const TSortCell &A, const TSortCell &B, const QVariant &Va, con
     return Descending ? -result : result;
 }
 
+// Writes key K of every element as a word whose unsigned order is the cells' order in the key's
+// direction; answers false, writing nothing, when the cells are not all of one kind that allows that.
+bool PackKey(
+    const std::vector<TSortCell> &Cells, size_t K, size_t KeyCount, bool Descending, std::vector<quint64> &Packed)
+{
+    const size_t n = Cells.size() / KeyCount;
+    if (n == 0)
+        return false;
+    const TSortCell::Tag kind = Cells[K].Kind;
+    if (kind == TSortCell::Other)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        const TSortCell &cell = Cells[i * KeyCount + K];
+        if (!cell.IsProperty || cell.Kind != kind || (kind == TSortCell::Float && std::isnan(cell.Dbl)))
+            return false;
+    }
+    constexpr quint64 sign = quint64(1) << 63;
+    for (size_t i = 0; i < n; ++i) {
+        const TSortCell &cell = Cells[i * KeyCount + K];
+        quint64 word;
+        if (kind == TSortCell::Float) {
+            // Zero and minus zero are equal cells.
+            const quint64 bits = std::bit_cast<quint64>(cell.Dbl == 0 ? 0.0 : cell.Dbl);
+            word = (bits & sign) ? ~bits : bits | sign;
+        } else {
+            word = quint64(cell.Int) ^ sign;
+        }
+        Packed[i * KeyCount + K] = Descending ? ~word : word;
+    }
+    return true;
+}
+
+struct TPackedElement
+{
+    quint64 First;
+    quint64 Second;
+    int Index;
+};
+
+// The classic quicksort with the middle element as pivot; equal elements may change places, the same
+// way for the same comparisons.
+template<typename TItem, typename TCompare>
+void ClassicQuickSort(std::vector<TItem> &Items, const TCompare &Compare)
+{
+    auto quickSort = [&](auto &Self, int L, int R) -> void {
+        int i;
+        do {
+            i = L;
+            int j = R;
+            const TItem pivot = Items[size_t(L + R) >> 1];
+            do {
+                while (Compare(Items[size_t(i)], pivot) < 0)
+                    ++i;
+                while (Compare(Items[size_t(j)], pivot) > 0)
+                    --j;
+                if (i <= j) {
+                    if (i != j)
+                        std::swap(Items[size_t(i)], Items[size_t(j)]);
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (L < j)
+                Self(Self, L, j);
+            L = i;
+        } while (i < R);
+    };
+    if (!Items.empty())
+        quickSort(quickSort, 0, int(Items.size()) - 1);
+}
+
 } // namespace
 
 int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B,
@@ -359,23 +442,47 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     const size_t keyCount = keys.size();
     std::vector<TSortCell> cells(size_t(n) * keyCount);
     std::vector<QVariant> values(size_t(n) * keyCount);
-    for (size_t k = 0; k < keyCount; ++k) {
-        // Distinct texts of the key, and the text of each cell as an index into them.
-        std::unordered_map<QString, size_t, TStringHash> distinctIndex;
-        std::vector<QString> distinct;
-        std::vector<std::pair<size_t, size_t>> texts; // (cell, distinct index)
-        for (int i = 0; i < n; ++i) {
+    // Per key: its distinct texts, each found first by the address of its characters (a text shared by
+    // many elements is hashed once), and the text of each cell as an index into them.
+    struct TTextKey
+    {
+        std::unordered_map<QString, size_t, TStringHash> DistinctIndex;
+        std::unordered_map<const QChar *, std::pair<qsizetype, size_t>> SharedIndex;
+        std::vector<QString> Distinct;
+        std::vector<std::pair<size_t, size_t>> Texts; // (cell, distinct index)
+    };
+    std::vector<TTextKey> textKeys(keyCount);
+    // Each element's keys are read together, so that an element is fetched from memory once.
+    constexpr int prefetchAhead = 16;
+    for (int i = 0; i < n; ++i) {
+        if (i + prefetchAhead < n)
+            PrefetchListObject(Items(i + prefetchAhead));
+        TKOVForretningsKlasse *obj = Objects(i);
+        // A sort leaves no cached values of dotted keys: they go while the element is at hand, and again
+        // after the sort when the compare routine, which may cache them, took part.
+        if (pathKeys)
+            obj->SetSortCache(nullptr);
+        for (size_t k = 0; k < keyCount; ++k) {
             const size_t at = size_t(i) * keyCount + k;
             TSortCell &cell = cells[at];
-            cell.IsProperty = KeyValue(Objects(i), keys[k], values[at]);
+            cell.IsProperty = KeyValue(obj, keys[k], values[at]);
             switch (values[at].metaType().id()) {
             case QMetaType::QString: {
                 cell.Kind = TSortCell::Text;
+                TTextKey &textKey = textKeys[k];
                 const QString &text = *static_cast<const QString *>(values[at].constData());
-                auto [it, added] = distinctIndex.try_emplace(text, distinct.size());
-                if (added)
-                    distinct.push_back(text);
-                texts.emplace_back(at, it->second);
+                const auto shared = textKey.SharedIndex.find(text.constData());
+                size_t index;
+                if (shared != textKey.SharedIndex.end() && shared->second.first == text.size()) {
+                    index = shared->second.second;
+                } else {
+                    auto [it, added] = textKey.DistinctIndex.try_emplace(text, textKey.Distinct.size());
+                    if (added)
+                        textKey.Distinct.push_back(text);
+                    index = it->second;
+                    textKey.SharedIndex[text.constData()] = {text.size(), index};
+                }
+                textKey.Texts.emplace_back(at, index);
                 break;
             }
             case QMetaType::Int:
@@ -391,7 +498,10 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
                 break;
             }
         }
+    }
+    for (TTextKey &textKey : textKeys) {
         // Texts compare character by character by character code: their ranks keep that order.
+        const std::vector<QString> &distinct = textKey.Distinct;
         std::vector<size_t> byText(distinct.size());
         for (size_t t = 0; t < byText.size(); ++t)
             byText[t] = t;
@@ -400,54 +510,57 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         std::vector<qint64> rank(distinct.size());
         for (size_t r = 0; r < byText.size(); ++r)
             rank[byText[r]] = qint64(r);
-        for (const auto &[cell, index] : texts)
+        for (const auto &[cell, index] : textKey.Texts)
             cells[cell].Int = rank[index];
     }
+    // A key whose cells are all numbers of one kind, or all texts, compares as one unsigned word per cell
+    // that keeps the cells' order in the key's direction.
+    std::vector<bool> packedKey(keyCount, false);
+    std::vector<quint64> packed(size_t(n) * keyCount);
+    for (size_t k = 0; k < keyCount; ++k)
+        packedKey[k] = PackKey(cells, k, keyCount, keys[k].Descending, packed);
+    bool routineCompared = false;
     auto compare = [&](int A, int B) {
         if (A == B)
             return 0;
         for (size_t k = 0; k < keyCount; ++k) {
             const size_t ia = size_t(A) * keyCount + k, ib = size_t(B) * keyCount + k;
             int result = 0;
-            if (cells[ia].IsProperty && cells[ib].IsProperty)
+            if (packedKey[k])
+                result = packed[ia] < packed[ib] ? -1 : (packed[ib] < packed[ia] ? 1 : 0);
+            else if (cells[ia].IsProperty && cells[ib].IsProperty)
                 result = CompareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
-            else if (CompareRoutine)
+            else if (CompareRoutine) {
+                routineCompared = true;
                 result
                     = CompareRoutine(Objects(A), Objects(B), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
+            }
             if (result != 0)
                 return result;
         }
         return 0;
     };
 
-    // The classic quicksort with the middle element as pivot; equal elements may change places.
     std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        order[size_t(i)] = i;
-    std::function<void(int, int)> quickSort = [&](int L, int R) {
-        int i;
-        do {
-            i = L;
-            int j = R;
-            const int pivot = order[size_t(L + R) >> 1];
-            do {
-                while (compare(order[size_t(i)], pivot) < 0)
-                    ++i;
-                while (compare(order[size_t(j)], pivot) > 0)
-                    --j;
-                if (i <= j) {
-                    if (i != j)
-                        std::swap(order[size_t(i)], order[size_t(j)]);
-                    ++i;
-                    --j;
-                }
-            } while (i <= j);
-            if (L < j)
-                quickSort(L, j);
-            L = i;
-        } while (i < R);
-    };
-    quickSort(0, n - 1);
+    if (keyCount <= 2 && std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; })) {
+        // The elements move with their keys, so that a comparison reads no table.
+        std::vector<TPackedElement> elements(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const size_t at = size_t(i) * keyCount;
+            elements[size_t(i)] = {packed[at], keyCount > 1 ? packed[at + 1] : 0, i};
+        }
+        ClassicQuickSort(elements, [](const TPackedElement &A, const TPackedElement &B) {
+            if (A.First != B.First)
+                return A.First < B.First ? -1 : 1;
+            return A.Second < B.Second ? -1 : (B.Second < A.Second ? 1 : 0);
+        });
+        for (int i = 0; i < n; ++i)
+            order[size_t(i)] = elements[size_t(i)].Index;
+    } else {
+        for (int i = 0; i < n; ++i)
+            order[size_t(i)] = i;
+        ClassicQuickSort(order, compare);
+    }
 
     QList<TObject *> sorted;
     sorted.reserve(n);
@@ -455,7 +568,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         sorted.append(Items(order[size_t(i)]));
     QList<TObject *> &items = RawItems();
     items = std::move(sorted);
-    if (pathKeys) {
+    if (pathKeys && routineCompared) {
         for (TObject *item : items)
             static_cast<TKOVForretningsKlasse *>(item)->SetSortCache(nullptr);
     }

@@ -103,6 +103,15 @@ private:
     TObjectAssociationNode *FListNode = nullptr;
 };
 
+// Asks the processor for the first lines of a list's object ahead of its use: a pass over a long list in
+// an order other than memory's waits on memory for each object otherwise.
+inline void PrefetchListObject(const TObject *Obj)
+{
+    const char *start = reinterpret_cast<const char *>(Obj);
+    for (int offset = 0; offset < 256; offset += 64)
+        __builtin_prefetch(start + offset);
+}
+
 // Free every element's reference; the list is not changed.
 void ReleaseListObjects(TKOVObjectList *List);
 // ClearItems, free the list, List = null.

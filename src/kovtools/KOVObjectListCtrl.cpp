@@ -654,25 +654,63 @@ void TKOVObjectListCtrl::DeferRows(int First, int Count)
 {
     if (FPendingRows.size() < size_t(First + Count))
         FPendingRows.resize(size_t(First + Count), nullptr);
-    QStringList paths;
+    // Each dotted column path split once into the links that lead to the object it shows.
+    std::vector<QStringList> paths;
     const TKOVClass *cls = FKOVLookupObjectController ? FKOVLookupObjectController->ObjectClass() : nullptr;
     const int columns = std::min(ColCount(), FKOVColumns->Count());
     for (int col = 0; cls && col < columns; ++col) {
         const TObjectColumn *column = GetColumnByGridCol(col);
-        if (column && !column->IsUnbound() && column->PropertyName.contains(QLatin1Char('.')))
-            paths.append(column->PropertyName);
-    }
-    for (int i = First; i < First + Count; ++i) {
-        TObj *obj = FObjects->Objects(i);
-        FPendingRows[size_t(i)] = obj;
-        if (paths.isEmpty() || !obj->ClassType()->InheritsFrom(cls))
-            continue;
-        for (const QString &path : paths) {
-            QString property = path;
-            if (TObj *target = ResolvePath(obj, property))
-                AddReferrer(target, obj);
+        if (column && !column->IsUnbound() && column->PropertyName.contains(QLatin1Char('.'))) {
+            paths.push_back(column->PropertyName.split(QLatin1Char('.')));
+            paths.back().removeLast();
         }
     }
+    // The referrers of each related object, gathered in the rows' order and added at the end, also when
+    // reading a path fails part way.
+    std::vector<std::vector<TObj *>> referrers;
+    auto addReferrers = [&] {
+        for (size_t index = 0; index < referrers.size(); ++index) {
+            if (!referrers[index].empty())
+                AddReferrers(index, referrers[index]);
+        }
+    };
+    const TKOVClass *lastClass = nullptr;
+    bool lastInherits = false;
+    try {
+        constexpr int prefetchAhead = 16;
+        for (int i = First; i < First + Count; ++i) {
+            TObj *obj = FObjects->Objects(i);
+            FPendingRows[size_t(i)] = obj;
+            if (paths.empty())
+                continue;
+            if (i + prefetchAhead < First + Count)
+                PrefetchListObject(FObjects->Items(i + prefetchAhead));
+            if (obj->ClassType() != lastClass) {
+                lastClass = obj->ClassType();
+                lastInherits = lastClass->InheritsFrom(cls);
+            }
+            if (!lastInherits)
+                continue;
+            for (const QStringList &links : paths) {
+                TObj *target = obj;
+                for (const QString &link : links) {
+                    target = dynamic_cast<TKOVForretningsKlasse *>(VarToObject(target->GetPropertyByName(link)));
+                    if (!target)
+                        break;
+                }
+                if (!target)
+                    continue;
+                const size_t index = RelatedIndexOf(target, obj);
+                if (referrers.size() <= index)
+                    referrers.resize(index + 1);
+                referrers[index].push_back(obj);
+            }
+        }
+    } catch (...) {
+        addReferrers();
+        throw;
+    }
+    addReferrers();
 }
 
 void TKOVObjectListCtrl::FillPendingRow(int ARow)
@@ -931,8 +969,11 @@ void TKOVObjectListCtrl::NotifyMessage(int Kind, TObj *Obj, const QString *Prope
                 FNewRowPending = false;
             Obj->DetachView(this);
             // The identity map takes a deleted object out of the referrer lists.
-            for (QSet<const TKOVForretningsKlasse *> &members : FReferrerSets)
-                members.remove(Obj);
+            for (std::vector<const TKOVForretningsKlasse *> &members : FReferrerSets) {
+                const auto at = std::lower_bound(members.begin(), members.end(), Obj);
+                if (at != members.end() && *at == Obj)
+                    members.erase(at);
+            }
             RemoveRowCells(index + fixed);
             if (FUnboundStoreActive)
                 RemoveUnboundEntry(Obj);

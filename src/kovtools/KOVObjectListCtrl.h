@@ -410,6 +410,10 @@ protected:
     void TakeObject(TObj *Obj);
     void ReleaseObject(TObj *Obj);
     void AddReferrer(TObj *Related, TObj *Obj);
+    // The index of Related among the related objects, taken on first sight for referrers of Obj's class.
+    size_t RelatedIndexOf(TObj *Related, TObj *Obj);
+    // Adds those of Objects not yet in the referrer list at Index, in their order.
+    void AddReferrers(size_t Index, const std::vector<TObj *> &Objects);
     QVariant ReadProperty(TObj *Obj, const QString &PropertyName) const;
     QString FormatByKind(TObj *Obj, TObj *Target, const QString &Property, const TObjectColumn *Column);
 
@@ -509,8 +513,9 @@ private:
     QHash<const TKOVForretningsKlasse *, int> FRelatedIndex;
     // Parallel to FRelatedObjects; each list is registered with the identity map.
     std::vector<std::unique_ptr<TKOVObjectList>> FReferrerLists;
-    // The members of each referrer list, for a constant-time check while rows are filled.
-    std::vector<QSet<const TKOVForretningsKlasse *>> FReferrerSets;
+    // The members of each referrer list in address order, for a check in logarithmic time while rows are
+    // filled that costs a fill of a long list no hashing per row.
+    std::vector<std::vector<const TKOVForretningsKlasse *>> FReferrerSets;
     // The values CompareByColumn compares, by object and grid column, while SortList sorts.
     struct TSortValues;
     TSortValues *FSortValues = nullptr;

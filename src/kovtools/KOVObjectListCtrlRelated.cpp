@@ -1,5 +1,9 @@
 // The business-object grid's related objects, association preloading and unbound values.
 
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
@@ -77,26 +81,70 @@ TKOVObjectList *TKOVObjectListCtrl::ReferrersOf(const TObj *Related) const
     return index < 0 ? nullptr : FReferrerLists[size_t(index)].get();
 }
 
+size_t TKOVObjectListCtrl::RelatedIndexOf(TObj *Related, TObj *Obj)
+{
+    const int index = FRelatedIndex.value(Related, -1);
+    if (index >= 0)
+        return size_t(index);
+    TakeObject(Related);
+    FRelatedIndex.insert(Related, FRelatedObjects->Count());
+    FRelatedObjects->Add(Related);
+    auto referrers = std::make_unique<TKOVObjectList>();
+    referrers->SetListClass(Obj->ClassType());
+    TaskBroker()->AddObjectList(referrers.get(), Obj->ClassType());
+    FReferrerLists.push_back(std::move(referrers));
+    FReferrerSets.emplace_back();
+    return size_t(FRelatedObjects->Count() - 1);
+}
+
 void TKOVObjectListCtrl::AddReferrer(TObj *Related, TObj *Obj)
 {
-    int index = FRelatedIndex.value(Related, -1);
-    if (index < 0) {
-        TakeObject(Related);
-        FRelatedIndex.insert(Related, FRelatedObjects->Count());
-        FRelatedObjects->Add(Related);
-        auto referrers = std::make_unique<TKOVObjectList>();
-        referrers->SetListClass(Obj->ClassType());
-        TaskBroker()->AddObjectList(referrers.get(), Obj->ClassType());
-        FReferrerLists.push_back(std::move(referrers));
-        FReferrerSets.emplace_back();
-        index = FRelatedObjects->Count() - 1;
-    }
-    QSet<const TObj *> &members = FReferrerSets[size_t(index)];
-    if (members.contains(Obj))
+    const size_t index = RelatedIndexOf(Related, Obj);
+    std::vector<const TObj *> &members = FReferrerSets[index];
+    const auto at = std::lower_bound(members.begin(), members.end(), Obj);
+    if (at != members.end() && *at == Obj)
         return;
-    members.insert(Obj);
+    members.insert(at, Obj);
     Obj->IncRefCount();
-    FReferrerLists[size_t(index)]->Add(Obj);
+    FReferrerLists[index]->Add(Obj);
+}
+
+void TKOVObjectListCtrl::AddReferrers(size_t Index, const std::vector<TObj *> &Objects)
+{
+    std::vector<const TObj *> &members = FReferrerSets[Index];
+    std::vector<const TObj *> distinct(Objects.begin(), Objects.end());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    TKOVObjectList *list = FReferrerLists[Index].get();
+    if (members.empty() && distinct.size() == Objects.size()) {
+        // The common case of a fill: every object is new and there once. The objects and then their
+        // identity entries are fetched ahead, as the rows' order is seldom memory's.
+        constexpr size_t objectAhead = 16, nodeAhead = 8;
+        const std::lock_guard guard(KOVObjectLock());
+        for (size_t i = 0; i < Objects.size(); ++i) {
+            if (i + objectAhead < Objects.size())
+                PrefetchListObject(Objects[i + objectAhead]);
+            if (i + nodeAhead < Objects.size())
+                __builtin_prefetch(Objects[i + nodeAhead]->IdentityNode());
+            Objects[i]->IncRefCount();
+            list->Add(Objects[i]);
+        }
+        members = std::move(distinct);
+        return;
+    }
+    std::vector<const TObj *> added;
+    std::set_difference(distinct.begin(), distinct.end(), members.begin(), members.end(), std::back_inserter(added));
+    std::vector<bool> taken(added.size(), false);
+    for (TObj *obj : Objects) {
+        const auto at = std::lower_bound(added.begin(), added.end(), obj);
+        if (at == added.end() || *at != obj || taken[size_t(at - added.begin())])
+            continue;
+        taken[size_t(at - added.begin())] = true;
+        obj->IncRefCount();
+        list->Add(obj);
+    }
+    const auto middle = members.insert(members.end(), added.begin(), added.end());
+    std::inplace_merge(members.begin(), middle, members.end());
 }
 
 void TKOVObjectListCtrl::ClearRelatedObjects(bool FreeLists)

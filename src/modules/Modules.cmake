@@ -13,7 +13,7 @@ q27_add_module(budget
     SCREENS fakturering kasseregistrering kontoplan/forms lagereksport)
 q27_add_module(dataoverforsel GROUND generel)
 q27_add_module(efaktura)
-q27_add_module(fakturering GROUND bankdata SCREENS kasseregistrering/forms kontoplan/forms udskrifter)
+q27_add_module(fakturering GROUND bankdata SCREENS kasseregistrering/forms kontoplan/forms kurser udskrifter)
 q27_add_module(generel)
 # The printouts' overview that hovedmodul's screens open is declared with the printouts' ground and defined
 # with their screens.

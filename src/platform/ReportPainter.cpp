@@ -1,9 +1,14 @@
 #include "platform/ReportPainter.h"
 
+#include <array>
+#include <limits>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
@@ -66,8 +71,149 @@ void PaintReportTextFrame(QPainter &Painter, const TReportText &Text, const QRec
         Painter.drawLine(Box.topRight(), Box.bottomRight());
 }
 
-void PaintReportText(
-    QPainter &Painter, const TReportText &Text, QPointF Origin, double Scale, bool DrawFrames, int PageNo)
+// A font as a text object is painted in on a device, with what its fit is judged by: the font's metrics
+// and, for Latin letters, each letter's advance and ink, read once.
+class TReportDeviceFont
+{
+public:
+    TReportDeviceFont(const QFont &Font, QPaintDevice *Device)
+        : Font(Font)
+        , Metrics(Font, Device)
+    { }
+
+    struct TLetter
+    {
+        double Advance = 0;
+        QRectF Ink;
+        bool Read = false;
+    };
+    static constexpr char16_t kLatinEnd = 0x250;
+
+    const TLetter &Letter(QChar C)
+    {
+        TLetter &letter = FLetters[C.unicode()];
+        if (!letter.Read) {
+            letter.Advance = Metrics.horizontalAdvance(C);
+            if (!C.isSpace())
+                letter.Ink = Metrics.boundingRect(C);
+            letter.Read = true;
+        }
+        return letter;
+    }
+
+    const QFont Font;
+    const QFontMetricsF Metrics;
+
+private:
+    std::array<TLetter, kLatinEnd> FLetters;
+};
+
+// The fonts of the texts painted in one go: a printout uses a handful, on thousands of texts.
+class TReportFonts
+{
+public:
+    TReportDeviceFont &For(const TReportText &Text, double Scale, QPaintDevice *Device)
+    {
+        const TKey key{
+            Text.FontName, Text.FontSize * Scale, Text.Bold, Text.Italic, Device->logicalDpiX(), Device->logicalDpiY()};
+        for (auto &[known, font] : FFonts) {
+            if (known == key)
+                return *font;
+        }
+        FFonts.emplace_back(key,
+            std::make_unique<TReportDeviceFont>(TReportPainter::FontFor(Text, Scale, Device->logicalDpiY()), Device));
+        return *FFonts.back().second;
+    }
+
+private:
+    struct TKey
+    {
+        QString FontName;
+        double Size;
+        bool Bold;
+        bool Italic;
+        int DpiX;
+        int DpiY;
+        bool operator==(const TKey &) const = default;
+    };
+    std::vector<std::pair<TKey, std::unique_ptr<TReportDeviceFont>>> FFonts;
+};
+
+// How one line of a text lies in Inner as a box-aligned drawText lays it: whether its ink stays inside Frame
+// (the clip), so that the clip would cut nothing, and for Latin text the baseline drawText starts it at.
+struct TReportTextPlace
+{
+    bool Fits = false;
+    std::optional<QPointF> Baseline;
+};
+
+TReportTextPlace ReportTextPlace(
+    const QString &Text, TReportDeviceFont &Font, const QRectF &Frame, const QRectF &Inner, const TReportText &Object)
+{
+    TReportTextPlace place;
+    if (Object.WordWrap || Object.HAlign == TReportText::THAlign::Justify)
+        return place;
+    for (const QChar c : Text) {
+        if (c.unicode() < 0x20)
+            return place;
+    }
+    const QFontMetricsF &metrics = Font.Metrics;
+    double top = Inner.top();
+    if (Object.VAlign == TReportText::TVAlign::Center)
+        top += (Inner.height() - metrics.height()) / 2;
+    else if (Object.VAlign == TReportText::TVAlign::Bottom)
+        top += Inner.height() - metrics.height();
+    // The line's box with its leading, wherever the leading goes.
+    const double leading = std::max(0.0, metrics.lineSpacing() - metrics.height());
+    if (top - leading < Frame.top() || top + metrics.height() + leading > Frame.bottom())
+        return place;
+    // A single line is aligned by its whole advance, blanks at the end included; a glyph's ink may reach
+    // past its advance. Latin letters are laid glyph after glyph (kerning is off), so their advance and
+    // ink are summed from each letter's metrics without shaping the text once more.
+    double inkLeft = std::numeric_limits<double>::max();
+    double inkRight = std::numeric_limits<double>::lowest();
+    double inkTop = inkLeft;
+    double inkBottom = inkRight;
+    double width = 0;
+    bool latin = true;
+    for (const QChar c : Text) {
+        // A soft hyphen or a control character inside a line is shaped to no glyph of its own.
+        if (c.unicode() >= TReportDeviceFont::kLatinEnd || c.unicode() == 0xAD
+            || c.category() == QChar::Other_Control) {
+            latin = false;
+            break;
+        }
+        const TReportDeviceFont::TLetter &letter = Font.Letter(c);
+        if (!letter.Ink.isEmpty()) {
+            inkLeft = std::min(inkLeft, width + letter.Ink.left());
+            inkRight = std::max(inkRight, width + letter.Ink.right());
+            inkTop = std::min(inkTop, letter.Ink.top());
+            inkBottom = std::max(inkBottom, letter.Ink.bottom());
+        }
+        width += letter.Advance;
+    }
+    QRectF ink;
+    if (inkLeft <= inkRight)
+        ink = QRectF(QPointF(inkLeft, inkTop), QPointF(inkRight, inkBottom));
+    if (!latin) {
+        width = metrics.horizontalAdvance(Text);
+        ink = metrics.tightBoundingRect(Text);
+    }
+    double left = Inner.left();
+    if (Object.HAlign == TReportText::THAlign::Right)
+        left += Inner.width() - width;
+    else if (Object.HAlign == TReportText::THAlign::Center)
+        left += (Inner.width() - width) / 2;
+    const QPointF baseline(left, top + metrics.ascent());
+    ink.translate(baseline);
+    place.Fits = ink.isEmpty() || (Frame.contains(ink.topLeft()) && Frame.contains(ink.bottomRight()));
+    if (latin)
+        place.Baseline = baseline;
+    return place;
+}
+
+void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin, double Scale, bool DrawFrames,
+    int PageNo, TReportFonts &Fonts)
 {
     const QRectF box = ReportDeviceRect(Text.Bounds, Origin, Scale);
     if (Text.FillColour.isValid())
@@ -81,21 +227,33 @@ void PaintReportText(
     }
     if (Text.Text.isEmpty())
         return;
-    Painter.save();
-    if (Text.Clipped)
-        Painter.setClipRect(box, Qt::IntersectClip);
-    Painter.setFont(TReportPainter::FontFor(Text, Scale, Painter.device()->logicalDpiY()));
-    Painter.setPen(Text.FontColour);
-    QRectF inner = box;
-    if (Text.Rotation == 90) {
-        // Painted in a turned frame whose width is the box's height.
-        Painter.translate(box.bottomLeft());
-        Painter.rotate(-90);
-        inner = QRectF(0, 0, box.height(), box.width());
+    TReportDeviceFont &font = Fonts.For(Text, Scale, Painter.device());
+    const QString text = TReportPainter::PageText(Text.Text, PageNo);
+    // A turned text is painted in a turned frame whose width is the box's height.
+    const QRectF frame = Text.Rotation == 90 ? QRectF(0, 0, box.height(), box.width()) : box;
+    const QRectF inner = frame.adjusted(Text.GapX * Scale, Text.GapY * Scale, -Text.GapX * Scale, -Text.GapY * Scale);
+    // Every clip and saved state is written into a PDF page; a text whose ink stays in its box needs neither.
+    const TReportTextPlace place = ReportTextPlace(text, font, frame, inner, Text);
+    const bool clip = Text.Clipped && !place.Fits;
+    const bool own = clip || Text.Rotation == 90;
+    if (own) {
+        Painter.save();
+        if (clip)
+            Painter.setClipRect(box, Qt::IntersectClip);
+        if (Text.Rotation == 90) {
+            Painter.translate(box.bottomLeft());
+            Painter.rotate(-90);
+        }
     }
-    inner.adjust(Text.GapX * Scale, Text.GapY * Scale, -Text.GapX * Scale, -Text.GapY * Scale);
-    Painter.drawText(inner, ReportTextFlags(Text), TReportPainter::PageText(Text.Text, PageNo));
-    Painter.restore();
+    Painter.setFont(font.Font);
+    Painter.setPen(Text.FontColour);
+    // Drawn at its baseline the line skips the box layout's line breaking, which one line does not need.
+    if (place.Fits && place.Baseline)
+        Painter.drawText(*place.Baseline, text);
+    else
+        Painter.drawText(inner, ReportTextFlags(Text), text);
+    if (own)
+        Painter.restore();
 }
 
 void PaintReportLine(QPainter &Painter, const TReportLine &Line, QPointF Origin, double Scale)
@@ -125,12 +283,13 @@ QPageLayout ReportPageLayout(const TReportPage &Page)
 }
 
 void PaintReportObjects(QPainter &Painter, const std::vector<std::unique_ptr<TReportObject>> &Objects, QPointF Origin,
-    double Scale, bool DrawFrames, int PageNo)
+    double Scale, bool DrawFrames, int PageNo, TReportFonts &Fonts)
 {
     for (const auto &object : Objects) {
         switch (object->Kind()) {
         case TReportObjectKind::Text:
-            PaintReportText(Painter, static_cast<const TReportText &>(*object), Origin, Scale, DrawFrames, PageNo);
+            PaintReportText(
+                Painter, static_cast<const TReportText &>(*object), Origin, Scale, DrawFrames, PageNo, Fonts);
             break;
         case TReportObjectKind::Line:
             PaintReportLine(Painter, static_cast<const TReportLine &>(*object), Origin, Scale);
@@ -142,6 +301,24 @@ void PaintReportObjects(QPainter &Painter, const std::vector<std::unique_ptr<TRe
     }
 }
 
+void PaintReportPage(QPainter &Painter, const TReport &Report, int Index, QPointF Origin, double Scale, bool DrawFrames,
+    TReportFonts &Fonts)
+{
+    const TReportPage &page = Report.Page(Index);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (Report.PageHeader.Height > 0)
+        PaintReportObjects(Painter, Report.PageHeader.Objects(), Origin, Scale, DrawFrames, Index + 1, Fonts);
+    if (Report.PageFooter.Height > 0) {
+        const double top = page.PrintableSize().height() - Report.PageFooter.Height;
+        PaintReportObjects(Painter, Report.PageFooter.Objects(), Origin + QPointF(0, top * Scale), Scale, DrawFrames,
+            Index + 1, Fonts);
+    }
+    PaintReportObjects(Painter, page.Objects(), Origin, Scale, DrawFrames, Index + 1, Fonts);
+    Painter.restore();
+}
+
 } // namespace
 
 void TReportPainter::PaintPage(
@@ -150,26 +327,16 @@ void TReportPainter::PaintPage(
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PaintReportObjects(Painter, Page.Objects(), Origin, Scale, DrawFrames, 0);
+    TReportFonts fonts;
+    PaintReportObjects(Painter, Page.Objects(), Origin, Scale, DrawFrames, 0, fonts);
     Painter.restore();
 }
 
 void TReportPainter::PaintPage(
     QPainter &Painter, const TReport &Report, int Index, QPointF Origin, double Scale, bool DrawFrames)
 {
-    const TReportPage &page = Report.Page(Index);
-    Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (Report.PageHeader.Height > 0)
-        PaintReportObjects(Painter, Report.PageHeader.Objects(), Origin, Scale, DrawFrames, Index + 1);
-    if (Report.PageFooter.Height > 0) {
-        const double top = page.PrintableSize().height() - Report.PageFooter.Height;
-        PaintReportObjects(
-            Painter, Report.PageFooter.Objects(), Origin + QPointF(0, top * Scale), Scale, DrawFrames, Index + 1);
-    }
-    PaintReportObjects(Painter, page.Objects(), Origin, Scale, DrawFrames, Index + 1);
-    Painter.restore();
+    TReportFonts fonts;
+    PaintReportPage(Painter, Report, Index, Origin, Scale, DrawFrames, fonts);
 }
 
 QString TReportPainter::PageText(const QString &Text, int PageNo)
@@ -209,6 +376,7 @@ bool PaintReportPages(const TReport &Report, QPagedPaintDevice &Device, const st
     QPainter painter;
     if (!painter.begin(&Device))
         return false;
+    TReportFonts fonts;
     for (std::size_t n = 0; n < Indices.size(); ++n) {
         const int i = Indices[n];
         if (n > 0) {
@@ -219,7 +387,7 @@ bool PaintReportPages(const TReport &Report, QPagedPaintDevice &Device, const st
             }
         }
         // The painter's origin is the printable area's top left; a report unit is 1/96 inch.
-        TReportPainter::PaintPage(painter, Report, i, QPointF(0, 0), Device.logicalDpiX() / 96.0);
+        PaintReportPage(painter, Report, i, QPointF(0, 0), Device.logicalDpiX() / 96.0, false, fonts);
     }
     return painter.end();
 }

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -572,6 +576,92 @@ TEST_F(KOVObjectListTest, SortsByKeysAndDirections)
     EXPECT_EQ(Names(), (QStringList{"Carl", "Asta", "Eva", "Bo"}));
     for (TTestPerson *p : FPeople)
         EXPECT_EQ(p->SortCache(), nullptr);
+}
+
+// The order a list's sort must give: the classic quicksort with the middle element as pivot over the
+// comparison of the keys' values, so that equal elements land where that quicksort puts them.
+std::vector<TKOVForretningsKlasse *> QuickSortedByKeys(const TKOVObjectList &List)
+{
+    std::vector<TKOVForretningsKlasse *> items;
+    for (int i = 0; i < List.Count(); ++i)
+        items.push_back(List.Objects(i));
+    auto compare = [&](TKOVForretningsKlasse *A, TKOVForretningsKlasse *B) {
+        return CompareBySortProperties(A, B, {}, false, List.SortProperties());
+    };
+    std::function<void(int, int)> quickSort = [&](int L, int R) {
+        int i;
+        do {
+            i = L;
+            int j = R;
+            TKOVForretningsKlasse *pivot = items[size_t(L + R) >> 1];
+            do {
+                while (compare(items[size_t(i)], pivot) < 0)
+                    ++i;
+                while (compare(items[size_t(j)], pivot) > 0)
+                    --j;
+                if (i <= j) {
+                    std::swap(items[size_t(i)], items[size_t(j)]);
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (L < j)
+                quickSort(L, j);
+            L = i;
+        } while (i < R);
+    };
+    quickSort(0, int(items.size()) - 1);
+    return items;
+}
+
+TEST(KOVObjectListSort, TiesNullsAndSignedZerosLandWhereTheClassicQuickSortPutsThem)
+{
+    // Few distinct values per key, so that most elements tie; names that differ only in case, weights
+    // of both zeros, and entries without a partner (a missing value).
+    const QStringList names{"Eva", "eva", "Bo", "Asta", "asta", ""};
+    const double weights[] = {0.0, -0.0, 1.5, -2.5, 1e300, -1e-300};
+    std::vector<TTestPerson *> people;
+    for (int i = 0; i < 240; ++i) {
+        TTestPerson *p = NewPerson(names[(i * 7) % names.size()], (i * 13) % 5);
+        p->SetPropertyByName(QStringLiteral("Vaegt"), weights[(i * 11) % 6]);
+        people.push_back(p);
+    }
+    for (size_t i = 0; i < people.size(); ++i) {
+        if (i % 4 != 0)
+            people[i]->SetPartner(people[(i * 37) % people.size()]);
+    }
+    const struct
+    {
+        std::vector<std::pair<const char *, bool>> Keys; // property path, descending
+    } cases[] = {
+        {{{"Alder", true}, {"Navn", false}}},
+        {{{"Vaegt", false}}},
+        {{{"Vaegt", true}, {"Alder", false}}},
+        {{{"Partner.Navn", false}, {"Vaegt", true}}},
+        {{{"Partner.Alder", true}}},
+        {{{"Navn", true}, {"Alder", false}, {"Vaegt", false}}},
+    };
+    std::mt19937 random(5);
+    for (const auto &c : cases) {
+        std::shuffle(people.begin(), people.end(), random);
+        TKOVObjectList list;
+        for (TTestPerson *p : people)
+            list.Add(p);
+        QString keys;
+        for (const auto &[path, descending] : c.Keys) {
+            list.AddSortProperty(QString::fromLatin1(path), descending);
+            keys += QString::fromLatin1(path) + (descending ? QStringLiteral(" desc ") : QStringLiteral(" "));
+        }
+        const std::vector<TKOVForretningsKlasse *> expected = QuickSortedByKeys(list);
+        list.Sort();
+        std::vector<TKOVForretningsKlasse *> sorted;
+        for (int i = 0; i < list.Count(); ++i)
+            sorted.push_back(list.Objects(i));
+        EXPECT_EQ(sorted, expected) << keys.toStdString();
+        list.Clear();
+    }
+    for (TTestPerson *p : people)
+        p->Free();
 }
 
 TEST_F(KOVObjectListTest, KeysThatAreNoPropertiesGoToTheCompareRoutine)

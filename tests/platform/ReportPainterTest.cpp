@@ -162,6 +162,120 @@ TEST(ReportPainter, ClipsTextAtItsBoundsAndDrawsFramesOnlyWhenAsked)
     EXPECT_NE(framed.pixel(10, 20), QColor(Qt::white).rgb());
 }
 
+// A text is cut at its box wherever its ink would leave it, however it is aligned or turned; a text that
+// stays inside looks the same as one never clipped.
+TEST(ReportPainter, CutsAtTheBoxWhateverTheAlignmentAndOnlyWhereInkWouldLeaveIt)
+{
+    using TH = TReportText::THAlign;
+    using TV = TReportText::TVAlign;
+    struct TCase
+    {
+        const char *Name;
+        QString Text;
+        QRectF Bounds;
+        double Size;
+        TH HAlign;
+        TV VAlign;
+        int Rotation;
+        // Whether the ink, unclipped, would reach past the box.
+        bool Leaves;
+    };
+    // Blanks at the end of a right-aligned or centred line move its letters left, past the box.
+    const QString blanks(12, u' ');
+    const TCase cases[] = {
+        {"right, blanks at the end", QStringLiteral("WWW") + blanks, QRectF(60, 20, 60, 20), 10, TH::Right, TV::Top, 0,
+            true},
+        {"centred, blanks at the end", QStringLiteral("WWW") + blanks, QRectF(60, 20, 60, 20), 10, TH::Center, TV::Top,
+            0, true},
+        {"too high, at the bottom", QStringLiteral("Wg"), QRectF(60, 20, 60, 12), 14, TH::Left, TV::Bottom, 0, true},
+        {"too high, centred", QStringLiteral("Wg"), QRectF(60, 20, 60, 12), 14, TH::Left, TV::Center, 0, true},
+        {"turned, too long", QStringLiteral("WWWWWWWWWWWWWWWW"), QRectF(60, 10, 20, 40), 10, TH::Left, TV::Top, 90,
+            true},
+        {"fits", QStringLiteral("Wg") + blanks, QRectF(60, 20, 100, 24), 10, TH::Left, TV::Top, 0, false},
+        {"turned, fits", QStringLiteral("Wg"), QRectF(60, 10, 24, 40), 10, TH::Right, TV::Top, 90, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto paint = [&c](bool Clipped) {
+            TReportPage page;
+            TReportText *text = AddText(page, c.Text, c.Bounds, c.Size);
+            text->HAlign = c.HAlign;
+            text->VAlign = c.VAlign;
+            text->Rotation = c.Rotation;
+            text->Clipped = Clipped;
+            QImage image(240, 70, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            TReportPainter::PaintPage(painter, page, QPointF(0, 0), 1.0);
+            return image;
+        };
+        const QImage clipped = paint(true);
+        const QImage free = paint(false);
+        const QRect box = c.Bounds.toAlignedRect();
+        bool leaves = false;
+        int inkInside = 0;
+        for (int y = 0; y < clipped.height(); ++y) {
+            for (int x = 0; x < clipped.width(); ++x) {
+                const bool inside = box.contains(x, y);
+                leaves = leaves || (!inside && free.pixel(x, y) != QColor(Qt::white).rgb());
+                if (clipped.pixel(x, y) == QColor(Qt::white).rgb())
+                    continue;
+                EXPECT_TRUE(inside) << x << "," << y;
+                ++inkInside;
+            }
+        }
+        EXPECT_GT(inkInside, 0);
+        ASSERT_EQ(leaves, c.Leaves);
+        if (!leaves) {
+            EXPECT_EQ(clipped, free);
+        }
+    }
+}
+
+// A text that fits its box lies exactly where a box-aligned drawText puts it, in every alignment.
+TEST(ReportPainter, PlacesAFittingTextAsTheBoxAlignedDrawTextDoes)
+{
+    using TH = TReportText::THAlign;
+    using TV = TReportText::TVAlign;
+    const QString texts[] = {QStringLiteral("Æblegrød 1.234,50"), QStringLiteral("  -7,25   ")};
+    // A fractional scale puts the texts between device pixels, where a small shift shows.
+    const double scale = 2.37;
+    for (const QString &shown : texts) {
+        for (const TH h : {TH::Left, TH::Right, TH::Center}) {
+            for (const TV v : {TV::Top, TV::Center, TV::Bottom}) {
+                SCOPED_TRACE(shown.toStdString() + " " + std::to_string(int(h)) + "/" + std::to_string(int(v)));
+                TReportPage page;
+                TReportText *text = AddText(page, shown, QRectF(10.3, 7.7, 150, 30), 11);
+                text->HAlign = h;
+                text->VAlign = v;
+                text->Bold = v == TV::Center;
+                QImage ours(420, 110, QImage::Format_RGB32);
+                ours.fill(Qt::white);
+                QImage plain = ours;
+                {
+                    QPainter painter(&ours);
+                    TReportPainter::PaintPage(painter, page, QPointF(0, 0), scale);
+                }
+                {
+                    QPainter painter(&plain);
+                    painter.setRenderHint(QPainter::TextAntialiasing, true);
+                    painter.setFont(TReportPainter::FontFor(*text, scale, plain.logicalDpiY()));
+                    const QRectF box(text->Bounds.topLeft() * scale, text->Bounds.size() * scale);
+                    const int flags = Qt::TextSingleLine | Qt::TextDontClip
+                        | (h == TH::Left         ? Qt::AlignLeft
+                                : h == TH::Right ? Qt::AlignRight
+                                                 : Qt::AlignHCenter)
+                        | (v == TV::Top           ? Qt::AlignTop
+                                : v == TV::Bottom ? Qt::AlignBottom
+                                                  : Qt::AlignVCenter);
+                    painter.drawText(box.adjusted(2 * scale, 3 * scale, -2 * scale, -3 * scale), flags, shown);
+                }
+                EXPECT_EQ(ours, plain);
+            }
+        }
+    }
+}
+
 TEST(ReportPainter, SizesFontsForTheDeviceAndPaintsArielAsArial)
 {
     TReportText text;

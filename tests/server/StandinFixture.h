@@ -226,6 +226,20 @@ inline constexpr const char *kKasseDagsumAfvigelser
       "FROM eksternpostering GROUP BY system_nummer, kode_betalingsart, posterings_dato) "
       "GROUP BY system_nummer, betalingsart, dato, belob_oere, antal HAVING count(*) <> 2)";
 
+// The days whose kept totals per property, account and day differ from the sums of the postings (the real
+// sum of the first quantity to a millionth, the rest exactly), or that are kept without a posting; 0 when
+// the totals are right.
+inline constexpr const char *kKasseKontodagsumAfvigelser
+    = "SELECT (SELECT count(*) FROM (SELECT system_nummer, konto, posterings_dato, sum(belob_oere) AS b, "
+      "sum(CAST(kvantum1 AS REAL)) AS k1, sum(CASE WHEN kvantum1 > -1e100 THEN CAST(round(kvantum1 * 100) AS "
+      "INTEGER) ELSE 0 END) AS h1, sum(CASE WHEN kvantum2 > -1e100 THEN CAST(round(kvantum2 * 100) AS INTEGER) "
+      "ELSE 0 END) AS h2, count(*) AS n FROM eksternpostering GROUP BY system_nummer, konto, posterings_dato) r "
+      "LEFT JOIN kasse_kontodagsum k ON k.system_nummer = r.system_nummer AND k.konto = r.konto "
+      "AND k.dato = r.posterings_dato WHERE k.dato IS NULL OR k.belob_oere <> r.b OR abs(k.kvantum1 - r.k1) > 1e-6 "
+      "OR k.kvantum1_hundrededele <> r.h1 OR k.kvantum2_hundrededele <> r.h2 OR k.antal <> r.n) "
+      "+ (SELECT count(*) FROM kasse_kontodagsum k WHERE NOT EXISTS (SELECT 1 FROM eksternpostering e "
+      "WHERE e.system_nummer = k.system_nummer AND e.konto = k.konto AND e.posterings_dato = k.dato))";
+
 // The SQL of the sum in øre of a property's postings on the accounts Konti (a condition on konto) dated
 // Dato (a condition such as " BETWEEN 20260101 AND 20261231") as the cash book states it (income and
 // receipts positive): the cash book's as it keeps them, the statement's adjusting and internal postings,

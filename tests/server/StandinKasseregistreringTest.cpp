@@ -574,6 +574,57 @@ TEST_F(StandinKassePosteringTest, TheKeptDayTotalsFollowEveryChangeOfThePostings
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_dagsum WHERE antal <= 0"), 0) << "no empty day is kept";
 }
 
+// The account totals that the statement's pictures and the budget read instead of the postings, through the
+// cash book's save, change and delete, and through changes the other modules make in SQL of their own.
+TEST_F(StandinKassePosteringTest, TheKeptAccountTotalsFollowEveryChangeOfThePostings)
+{
+    EXPECT_EQ(Count(kKasseKontodagsumAfvigelser), 0) << "the demo's generated postings";
+    const EksternposteringState foerste = Gem(NyPostering(QStringLiteral("Foder"))).Postering;
+    const EksternposteringState anden = Gem(NyPostering(QStringLiteral("Korn"))).Postering;
+    ASSERT_TRUE(foerste && anden);
+    EXPECT_EQ(Count(kKasseKontodagsumAfvigelser), 0) << "two new postings on one day";
+
+    const std::pair<const char *, std::function<void(TEksternposteringState &)>> aendringer[] = {
+        {"amount", [](TEksternposteringState &P) { P.setBelob(-1234.56); }},
+        {"quantities",
+            [](TEksternposteringState &P) {
+                P.setKvantum1Postering(0.1);
+                P.setKvantum2Postering(7.005);
+            }},
+        {"account", [](TEksternposteringState &P) { P.setKontoSpecifikation(0); }},
+        {"date", [](TEksternposteringState &P) { P.setPosteringsDato(DemoDato(0, 306)); }},
+    };
+    EksternposteringState rettet = anden;
+    for (const auto &[navn, aendr] : aendringer) {
+        SCOPED_TRACE(navn);
+        aendr(*rettet);
+        const TGemSvar svar = Gem(rettet);
+        ASSERT_TRUE(svar.Fejl.isEmpty());
+        rettet = svar.Postering;
+        EXPECT_EQ(Count(kKasseKontodagsumAfvigelser), 0);
+    }
+
+    EXPECT_TRUE(Slet(foerste).isEmpty());
+    EXPECT_EQ(Count(kKasseKontodagsumAfvigelser), 0) << "deleted";
+
+    const char *sql[] = {
+        "UPDATE eksternpostering SET kvantum1 = kvantum1 + 0.3, konto = 201000 WHERE system_nummer = 5001 "
+        "AND posterings_dato / 100 % 100 = 2",
+        "UPDATE eksternpostering SET system_nummer = 5002, loebenummer = loebenummer + 100000 "
+        "WHERE system_nummer = 5001 AND posterings_dato / 100 % 100 = 3",
+        "DELETE FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato / 100 % 100 = 4",
+        "UPDATE eksternpostering SET kvantum2 = kvantum2 + 1.005 WHERE system_nummer = 5001 "
+        "AND posterings_dato / 100 % 100 = 5",
+    };
+    for (const char *s : sql) {
+        SCOPED_TRACE(s);
+        Execute(s);
+        EXPECT_EQ(Count(kKasseKontodagsumAfvigelser), 0);
+    }
+
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_kontodagsum WHERE antal <= 0"), 0) << "no empty day is kept";
+}
+
 // Under --drop-save-answers the server stores the posting and closes the connection unanswered, as a
 // network failure during the save would; the next save is answered again.
 class StandinKasseTabtSvarTest : public StandinKassePosteringTest

@@ -204,14 +204,16 @@ const TServedTable kExpected = {
             // Goods texts, part texts, groups and their links.
             "listMangledeVaretekster", "listVaredeltekster", "gemVaredeltekster", "sletVaredeltekster",
             "findAlleVareTilGruppeSomIndeholderVareTekst", "gemVareTilGruppe", "sletVirksomhedskoblingForVare",
-            "findAlleVirksomhederSomAnvenderVaretekst", "listGrupper", "sletGruppe",
+            "findAlleVirksomhederSomAnvenderVaretekst", "listGrupper", "gemGruppe", "sletGruppe",
             // The posting rules of the groups' plans and of a property, its help texts, the plans' texts.
             "listKonteringsreglerForOverforselsplan", "listIndividuelKonteringsregler", "opretIndividuelKonteringsregl",
             "listKonteringsregler", "gemKonteringsregl", "sletIndividuelKonteringsregl", "hentOvfPlanTekst",
-            "listHjaelpeVaretekster", "sletHjaelpeVaretekst",
+            "hentOvfPlanTekster", "listHjaelpeVaretekster", "sletHjaelpeVaretekst",
             // The segments of the automatic posting and their postings.
             "listAlleKundesegmenter", "listValgteKundesegmenter", "listKundeSegmenterOgKontering",
-            "deleteKundesegmentKontering", "deleteKundesegment"}},
+            "deleteKundesegmentKontering", "deleteKundesegment", "saveKundesegmentKontering", "saveKundesegment",
+            // A predicted posting's follow-up; a consenting property's chart, items and customers for the web service.
+            "savePosteringOpfolgning", "webserviceHentKontoPlan", "webserviceHentVarer", "webserviceHentKunder"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",
         {"listFejledeEfakturaer", "listEfakturaerOversigt", "listKvitteringerEfakturaer", "listFejletEfaktura",
             "listEfakturaOversigt",

@@ -84,6 +84,47 @@ TEST(WireCipherTest, BodiesOfEveryShortLengthAreTheFrameAroundThePlainEncoding)
     }
 }
 
+// Large texts are converted, enciphered and encoded in pieces; they give the bytes of the whole text done at
+// once, wherever a surrogate pair, a character the code page maps or lacks, or the end of a piece falls.
+TEST(WireCipherTest, LargeTextsAreTheCipherOfTheWholeText)
+{
+    const TWireCipher cipher = DevelopmentCipher();
+    struct TCase
+    {
+        const char *Name;
+        qsizetype Size;
+        QString Pattern;
+    };
+    const QString pair = QString::fromUcs4(U"\U0001F33E");
+    const TCase cases[] = {
+        {"plain, at the size pieces begin", 128 * 1024, QStringLiteral("abcdefghij")},
+        {"Danish letters and the euro sign", 300 * 1024 + 7, QStringLiteral("Blåbærgrød på Ærø € ")},
+        // Seven units a round: some piece ends between the two units of a pair.
+        {"surrogate pairs across pieces", 200 * 1024 + 3, QStringLiteral("abcde") + pair},
+        {"units the code page lacks", 150 * 1024, QStringLiteral("Ā€—x")},
+        {"a lone surrogate", 140 * 1024 + 1, QStringLiteral("ab") + QChar(0xD800)},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString text;
+        while (text.size() < c.Size)
+            text += c.Pattern;
+        text.truncate(c.Size);
+        const QByteArray cipherText = cipher.Encrypt(Win1252::FromUnicode(text));
+        auto base64 = [&](bool LineBreaks) {
+            QByteArray out(TBase64::EncodedLength(cipherText.size(), LineBreaks), Qt::Uninitialized);
+            TBase64::EncodeTo(reinterpret_cast<const unsigned char *>(cipherText.constData()), cipherText.size(),
+                out.data(), LineBreaks);
+            return out;
+        };
+        EXPECT_EQ(cipher.RequestBody(text), "{\"content\": \"" + base64(false) + "\"}");
+        EXPECT_EQ(cipher.EncryptText(text, false), base64(false));
+        const QByteArray broken = cipher.EncryptText(text, true);
+        EXPECT_EQ(broken, base64(true));
+        EXPECT_EQ(cipher.DecryptText(broken), Win1252::ToUnicode(Win1252::FromUnicode(text)));
+    }
+}
+
 TEST(WireCipherTest, DecryptsWhatItEnciphers)
 {
     const TWireCipher cipher = DevelopmentCipher();

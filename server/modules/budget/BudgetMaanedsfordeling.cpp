@@ -133,8 +133,8 @@ std::vector<TMfMaaned> MfLaesMaaneder(sqlite3 *Db, int SystemNummer, int Konto, 
     }
     if (K.Opgave.Id == 0) {
         TSqlStatement q(Db,
-            "SELECT posterings_dato / 100, sum(belob_oere), sum(CAST(kvantum1 AS REAL)) FROM eksternpostering WHERE "
-            "system_nummer = ?1 AND konto = ?2 AND posterings_dato BETWEEN ?3 AND ?4 GROUP BY 1");
+            "SELECT dato / 100, sum(belob_oere), sum(kvantum1) FROM kasse_kontodagsum WHERE "
+            "system_nummer = ?1 AND konto = ?2 AND dato BETWEEN ?3 AND ?4 GROUP BY 1");
         q.Bind(1, SystemNummer).Bind(2, Konto).Bind(3, K.Fra).Bind(4, K.Til);
         while (q.Step()) {
             const auto it = indeks.find(int(q.Int(0)));

@@ -801,8 +801,8 @@ qint64 Omfang(sqlite3 *Db, qint64 OpgaveId, int Produktionsgren)
 TPosteringsSum PosteringerMellem(sqlite3 *Db, int SystemNummer, int KontoFra, int KontoTil, int Fra, int Til)
 {
     TSqlStatement q(Db,
-        "SELECT coalesce(sum(belob_oere), 0), coalesce(sum(CAST(kvantum1 AS REAL)), 0) FROM eksternpostering "
-        "WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND posterings_dato BETWEEN ?4 AND ?5");
+        "SELECT coalesce(sum(belob_oere), 0), coalesce(sum(kvantum1), 0) FROM kasse_kontodagsum "
+        "WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato BETWEEN ?4 AND ?5");
     q.Bind(1, SystemNummer).Bind(2, KontoFra).Bind(3, KontoTil).Bind(4, Fra).Bind(5, Til);
     if (!q.Step())
         return {};
@@ -850,8 +850,8 @@ void BeregnOpgave(sqlite3 *Db, qint64 OpgaveId)
     const QDate fra = Hovedmodul::AfDato(opgave.FraDato).addYears(-1);
     const QDate til = Hovedmodul::AfDato(opgave.TilDato).addYears(-1);
     TSqlStatement sum(Db,
-        "SELECT konto, sum(belob_oere), sum(CAST(kvantum1 AS REAL)) FROM eksternpostering WHERE system_nummer = ?1 "
-        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY konto");
+        "SELECT konto, sum(belob_oere), sum(kvantum1) FROM kasse_kontodagsum WHERE system_nummer = ?1 "
+        "AND dato BETWEEN ?2 AND ?3 GROUP BY konto");
     sum.Bind(1, opgave.SystemNummer).Bind(2, Hovedmodul::Dato(fra)).Bind(3, Hovedmodul::Dato(til));
     // A typed month keeps its row; the account's other months take their computed share.
     TSqlStatement indsaet(Db,

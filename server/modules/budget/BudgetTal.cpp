@@ -325,12 +325,12 @@ TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til, bo
     TKontoTal tal;
     if (Til < Fra)
         return tal;
-    // The cash book's postings and the statement's adjusting and internal ones, in the statement's sign;
-    // the budget keeps its figures as the cash book does.
+    // The cash book's postings (its day sums per account) and the statement's adjusting and internal ones,
+    // in the statement's sign; the budget keeps its figures as the cash book does.
     TSqlStatement q(Db,
         "SELECT konto, sum(oere), sum(kvantum) FROM (SELECT konto, " + Beloeb(TPost::Kassebog, "belob_oere")
-            + " AS oere, " + Beloeb(TPost::Kassebog, "CAST(kvantum1 AS REAL)")
-            + " AS kvantum FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
+            + " AS oere, " + Beloeb(TPost::Kassebog, "kvantum1")
+            + " AS kvantum FROM kasse_kontodagsum WHERE system_nummer = ?1 AND dato BETWEEN ?2 AND ?3 "
               "UNION ALL SELECT konto, "
             + Beloeb(TPost::Opgoerelse, "belob_oere") + ", "
             + Beloeb(TPost::Opgoerelse, "kvantum1_hundrededele / 100.0")

@@ -4,6 +4,8 @@
 // companies', the deliveries' and the goods-text rules' tables, handlers and demo data, which the module's entry
 // runs with its own.
 
+#include <QString>
+
 struct sqlite3;
 class TDispatcher;
 
@@ -58,6 +60,10 @@ void RegisterGrupper(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedGrupper(sqlite3 *Db);
 // Refuses a save whose key another stored row holds.
 [[noreturn]] void AfvisDublet();
+// The id a saved row of the table (ids Praefiks and its number) is kept under: a stored row's own, or the
+// row that holds its key (Noegleholder, empty for none), a stored row that another already holds the key
+// of being refused; else the next number.
+QString GemmeId(sqlite3 *Db, const char *Tabel, const char *Praefiks, const QString &Id, const QString &Noegleholder);
 
 void CreateKonteringsreglSchema(sqlite3 *Db);
 void RegisterKonteringsregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);

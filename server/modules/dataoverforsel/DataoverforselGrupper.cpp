@@ -31,6 +31,8 @@ constexpr TRefusal kVaretekstUkendt{1516043, "Vareteksten findes ikke."};
 constexpr TRefusal kDeltekstTom{1516044, "Varedelteksten skal udfyldes."};
 constexpr TRefusal kGruppeVaretekstTom{1516045, "Vareteksten skal udfyldes."};
 constexpr TRefusal kAfgiverUkendt{1516046, "Virksomheden findes ikke."};
+constexpr TRefusal kGruppeTekstTom{1516080, "Varegruppen skal have en tekst."};
+constexpr TRefusal kGruppeNumreUgyldige{1516081, "Hovedgruppe og undergruppe skal være større end 0."};
 
 struct TOmraadeTekst
 {
@@ -70,22 +72,6 @@ bool ErGemt(sqlite3 *Db, const char *Tabel, const QString &Id)
     TSqlStatement q(Db, std::string("SELECT 1 FROM ") + Tabel + " WHERE id = ?1");
     q.Bind(1, Id);
     return q.Step();
-}
-
-// The id a saved row is kept under: the key holder's; a stored row that another already holds the key of
-// is refused; a new one gets the next number.
-QString GemmeId(sqlite3 *Db, const char *Tabel, const char *Praefiks, const QString &Id, const QString &Noegleholder)
-{
-    const bool gemt = ErGemt(Db, Tabel, Id);
-    if (gemt && !Noegleholder.isEmpty() && Noegleholder != Id)
-        AfvisDublet();
-    if (gemt)
-        return Id;
-    if (!Noegleholder.isEmpty())
-        return Noegleholder;
-    TSqlStatement n(Db, std::string("SELECT coalesce(max(nummer), 0) + 1 FROM ") + Tabel);
-    n.Step();
-    return QString::fromLatin1(Praefiks) + QString::number(n.Int(0));
 }
 
 // -- Part texts --------------------------------------------------------------------------------------------
@@ -204,15 +190,34 @@ std::string PaaNiveau(int KredsParam, int SystemParam)
     return s;
 }
 
+constexpr const char *kGruppeSelect
+    = "SELECT g.id, g.hovedgruppe, g.undergruppe, g.hu_tekst, g.cvr_leverandor, EXISTS (SELECT 1 FROM "
+      "kontering_regel r WHERE r.gruppe_id = g.id AND r.ejer_niveau < 3), g.sidst_anvendt, g.ajour_dato, "
+      "g.ajour_ini FROM vare_gruppe g ";
+
+dataoverforsel::GruppeState VareGruppe(TSqlStatement &Q)
+{
+    auto g = std::make_shared<dataoverforsel::TGruppeState>();
+    g->setId(Q.Text(0));
+    g->setHovedgruppe(int(Q.Int(1)));
+    g->setUndergruppe(int(Q.Int(2)));
+    g->setHuTekst(Q.Text(3));
+    g->setCvrLeverandor(Q.Text(4));
+    g->setKobling(Q.Int(5) != 0);
+    g->setSidstAnvendt(int(Q.Int(6)));
+    g->setAjourdato(int(Q.Int(7)));
+    g->setAjourInit(Q.Text(8));
+    return g;
+}
+
 dataoverforsel::GruppeStateArray Grupper(sqlite3 *Db, TFacade::TListGrupper &A)
 {
     TSqlStatement q(Db,
-        "SELECT g.id, g.hovedgruppe, g.undergruppe, g.hu_tekst, g.cvr_leverandor, EXISTS (SELECT 1 FROM "
-        "kontering_regel r WHERE r.gruppe_id = g.id AND r.ejer_niveau < 3), g.sidst_anvendt, g.ajour_dato, "
-        "g.ajour_ini FROM vare_gruppe g WHERE (?1 = 0 OR ((?3 = ?11 OR g.hovedgruppe = ?3) AND (?4 = ?11 OR "
-        "g.undergruppe = ?4))) AND (?1 <> 0 OR ?5 = '' OR g.cvr_leverandor = ?5) AND (?6 = '' OR "
-        "instr(lower(g.hu_tekst), lower(?6)) > 0) AND (?2 <> 0 OR EXISTS (SELECT 1 FROM kontering_regel r WHERE "
-        "r.gruppe_id = g.id AND "
+        std::string(kGruppeSelect)
+            + "WHERE (?1 = 0 OR ((?3 = ?11 OR g.hovedgruppe = ?3) AND (?4 = ?11 OR "
+              "g.undergruppe = ?4))) AND (?1 <> 0 OR ?5 = '' OR g.cvr_leverandor = ?5) AND (?6 = '' OR "
+              "instr(lower(g.hu_tekst), lower(?6)) > 0) AND (?2 <> 0 OR EXISTS (SELECT 1 FROM kontering_regel r WHERE "
+              "r.gruppe_id = g.id AND "
             + PaaNiveau(9, 10)
             + ")) AND (?7 = ?11 OR EXISTS (SELECT 1 FROM kontering_regel r WHERE r.gruppe_id = g.id AND r.konto_grund "
               "= "
@@ -222,20 +227,72 @@ dataoverforsel::GruppeStateArray Grupper(sqlite3 *Db, TFacade::TListGrupper &A)
     q.Bind(5, A.cvrLeverandor.trimmed()).Bind(6, A.gruppeTekst.trimmed()).Bind(7, A.kontoGrund);
     q.Bind(8, A.kontoSpec).Bind(9, A.kredsNr).Bind(10, A.systemNummer).Bind(11, kTomtTal);
     dataoverforsel::GruppeStateArray liste;
-    while (q.Step()) {
-        auto g = std::make_shared<dataoverforsel::TGruppeState>();
-        g->setId(q.Text(0));
-        g->setHovedgruppe(int(q.Int(1)));
-        g->setUndergruppe(int(q.Int(2)));
-        g->setHuTekst(q.Text(3));
-        g->setCvrLeverandor(q.Text(4));
-        g->setKobling(q.Int(5) != 0);
-        g->setSidstAnvendt(int(q.Int(6)));
-        g->setAjourdato(int(q.Int(7)));
-        g->setAjourInit(q.Text(8));
-        liste.append(g);
-    }
+    while (q.Step())
+        liste.append(VareGruppe(q));
     return liste;
+}
+
+void SletGruppeMedRegler(sqlite3 *Db, const QString &Id)
+{
+    for (const char *sql : {"DELETE FROM vare_til_gruppe WHERE gruppe_id = ?1",
+             "DELETE FROM kontering_regel WHERE gruppe_id = ?1", "DELETE FROM vare_gruppe WHERE id = ?1"})
+        TSqlStatement(Db, sql).Bind(1, Id).Run();
+}
+
+// A group is kept under its numbers and supplier; one saved with its delete mark goes with its links and
+// rules, and the empty id of the answer says so.
+dataoverforsel::GruppeState GemGruppe(sqlite3 *Db, const TCall &C, const dataoverforsel::TGruppeState &G)
+{
+    if (G.slet()) {
+        SletGruppeMedRegler(Db, G.id());
+        auto slettet = std::make_shared<dataoverforsel::TGruppeState>(G);
+        slettet->setId(QString());
+        return slettet;
+    }
+    const QString tekst = G.huTekst().trimmed();
+    const QString cvr = G.cvrLeverandor().trimmed();
+    if (tekst.isEmpty())
+        AfvisGruppe(kGruppeTekstTom);
+    if (G.hovedgruppe() <= 0 || G.undergruppe() <= 0)
+        AfvisGruppe(kGruppeNumreUgyldige);
+    TSqlStatement v(Db, "SELECT 1 FROM dataoverforsel_virksomhed WHERE cvr = ?1 AND ?1 <> '' AND sletmarkering = 0");
+    v.Bind(1, cvr);
+    if (!v.Step())
+        AfvisGruppe(kAfgiverUkendt);
+    TSqlStatement k(
+        Db, "SELECT id FROM vare_gruppe WHERE hovedgruppe = ?1 AND undergruppe = ?2 AND cvr_leverandor = ?3");
+    k.Bind(1, G.hovedgruppe()).Bind(2, G.undergruppe()).Bind(3, cvr);
+    const QString noegleholder = IdAfNoegle(std::move(k));
+    QString id = G.id();
+    const bool gemt = !Hovedmodul::ErNytId(id) && ErGemt(Db, "vare_gruppe", id);
+    if (gemt && !noegleholder.isEmpty() && noegleholder != id)
+        AfvisDublet();
+    if (!gemt)
+        id = noegleholder;
+    for (int n = 1; id.isEmpty(); ++n) {
+        const QString forslag = QStringLiteral("G-%1-%2").arg(G.hovedgruppe()).arg(G.undergruppe())
+            + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        if (!ErGemt(Db, "vare_gruppe", forslag))
+            id = forslag;
+    }
+    TSqlStatement(Db,
+        "INSERT INTO vare_gruppe (id, hovedgruppe, undergruppe, hu_tekst, cvr_leverandor, sidst_anvendt, ajour_dato, "
+        "ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (id) DO UPDATE SET hovedgruppe = "
+        "excluded.hovedgruppe, undergruppe = excluded.undergruppe, hu_tekst = excluded.hu_tekst, cvr_leverandor = "
+        "excluded.cvr_leverandor, ajour_dato = excluded.ajour_dato, ajour_ini = excluded.ajour_ini")
+        .Bind(1, id)
+        .Bind(2, G.hovedgruppe())
+        .Bind(3, G.undergruppe())
+        .Bind(4, tekst)
+        .Bind(5, cvr)
+        .Bind(6, G.sidstAnvendt())
+        .Bind(7, Hovedmodul::Today())
+        .Bind(8, Initialer(C))
+        .Run();
+    TSqlStatement q(Db, std::string(kGruppeSelect) + "WHERE g.id = ?1");
+    q.Bind(1, id);
+    q.Step();
+    return VareGruppe(q);
 }
 
 constexpr const char *kKoblingSelect
@@ -397,6 +454,20 @@ dataoverforsel::VirksomhedstilladelseStateArray AnvenderVaretekst(sqlite3 *Db, c
 
 } // namespace
 
+QString GemmeId(sqlite3 *Db, const char *Tabel, const char *Praefiks, const QString &Id, const QString &Noegleholder)
+{
+    const bool gemt = ErGemt(Db, Tabel, Id);
+    if (gemt && !Noegleholder.isEmpty() && Noegleholder != Id)
+        AfvisDublet();
+    if (gemt)
+        return Id;
+    if (!Noegleholder.isEmpty())
+        return Noegleholder;
+    TSqlStatement n(Db, std::string("SELECT coalesce(max(nummer), 0) + 1 FROM ") + Tabel);
+    n.Step();
+    return QString::fromLatin1(Praefiks) + QString::number(n.Int(0));
+}
+
 void AfvisDublet()
 {
     throw EStandinFault::InvalidState(QString::fromUtf8(kDublet.Tekst), kDublet.Kode);
@@ -480,13 +551,13 @@ void RegisterGrupper(TFacade &Facade)
     Facade.listGrupper(TAccess::Read, [](TCall &C, TFacade::TListGrupper &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Grupper(Db, A); });
     });
+    Facade.gemGruppe(TAccess::Change(Right::National()), [](TCall &C, TFacade::TGemGruppe &A) {
+        const dataoverforsel::TGruppeState &gruppe = Hovedmodul::Given(A.gruppe, "gruppe");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemGruppe(Db, C, gruppe); });
+    });
     // The group with its links and posting rules.
     Facade.sletGruppe(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSletGruppe &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            for (const char *sql : {"DELETE FROM vare_til_gruppe WHERE gruppe_id = ?1",
-                     "DELETE FROM kontering_regel WHERE gruppe_id = ?1", "DELETE FROM vare_gruppe WHERE id = ?1"})
-                TSqlStatement(Db, sql).Bind(1, A.gruppe->id()).Run();
-        });
+        C.Server.Db.Transaction([&](sqlite3 *Db) { SletGruppeMedRegler(Db, A.gruppe->id()); });
     });
 }
 
@@ -519,7 +590,8 @@ void SeedGrupper(sqlite3 *Db)
         "'LANDSADM'), ('VG-3', 3, '1502-1', 'NPK 21-3-10 Gødning', 'NPK 21-3-10', 0, 'G-12-3', ?1, ?1, 'LANDSADM')")
         .Bind(1, dato)
         .Run();
-    for (const TRefusal &t : {kGruppeUkendt, kVaretekstUkendt, kDeltekstTom, kGruppeVaretekstTom, kAfgiverUkendt})
+    for (const TRefusal &t : {kGruppeUkendt, kVaretekstUkendt, kDeltekstTom, kGruppeVaretekstTom, kAfgiverUkendt,
+             kGruppeTekstTom, kGruppeNumreUgyldige})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
     Hovedmodul::GemFejltekstOmraade(Db, 213, QStringLiteral("Automatisk kontering"));
     for (const TOmraadeTekst &t : kKonteringTekster)

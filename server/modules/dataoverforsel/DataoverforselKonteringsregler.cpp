@@ -405,6 +405,16 @@ void RegisterKonteringsregler(TFacade &Facade)
             return q.Step() ? q.Text(0) : QString();
         });
     });
+    // The texts of all plans, by number.
+    Facade.hentOvfPlanTekster(TAccess::Read, [](TCall &C, TFacade::THentOvfPlanTekster &A) {
+        A.Result = C.Server.Db.With([](sqlite3 *Db) {
+            generel::Strings tekster;
+            TSqlStatement q(Db, "SELECT tekst FROM overforselsplan ORDER BY nr");
+            while (q.Step())
+                tekster.append(q.Text(0));
+            return tekster;
+        });
+    });
     Facade.listHjaelpeVaretekster(TAccess::Read, [](TCall &C, TFacade::TListHjaelpeVaretekster &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             dataoverforsel::HjelpeVaretekstStateArray liste;

@@ -60,6 +60,13 @@ constexpr TDemoSegmentKontering kSegmentKonteringer[] = {
 };
 
 constexpr TRefusal kSegmentHarKonteringer{1516040, "Kundesegmentet har konteringer og kan ikke slettes."};
+constexpr TRefusal kSegmentUdenNavn{1516082, "Kundesegmentet skal have et navn."};
+constexpr TRefusal kSegmentNummerFast{1516083, "Kundesegmentets nummer kan ikke ændres."};
+constexpr TRefusal kSegmentUkendt{1516084, "Kundesegmentet findes ikke."};
+// The goods-text rules' refusal of an unknown account, whose text they keep.
+constexpr TRefusal kSegmentKontoUkendt{1516010, "Kontoen findes ikke i kontoplanen."};
+// Its text, kept with the automatic posting's, names the segment.
+constexpr int kSegmentTypeUgyldig = 1213038;
 
 constexpr const char *kSegmentKolonner = "kunde_segment, segment_navn, segment_type, sortering, reference_nr, "
                                          "kan_ikke_kombineres, ajour_dato, ajour_ini";
@@ -87,6 +94,30 @@ dataoverforsel::KundesegmentStateArray Segmenter(TSqlStatement &Q)
     return liste;
 }
 
+constexpr const char *kKonteringSelect
+    = "SELECT k.id, k.generel_grund, k.generel_spec, coalesce((SELECT navn FROM konto WHERE grundkonto = "
+      "k.generel_grund AND specifikation = k.generel_spec ORDER BY kontoplan_nr LIMIT 1), ''), k.kunde_segment, "
+      "s.segment_navn, k.segment_grund, k.segment_spec, coalesce((SELECT navn FROM konto WHERE grundkonto = "
+      "k.segment_grund AND specifikation = k.segment_spec ORDER BY kontoplan_nr LIMIT 1), ''), k.ajour_dato, "
+      "k.ajour_ini FROM kundesegment_kontering k JOIN kundesegment s ON s.kunde_segment = k.kunde_segment ";
+
+dataoverforsel::KundesegmentKonteringState SegmentKontering(TSqlStatement &Q)
+{
+    auto k = std::make_shared<dataoverforsel::TKundesegmentKonteringState>();
+    k->setId(Q.Text(0));
+    k->setGenerelKontogrund(int(Q.Int(1)));
+    k->setGenerelKontospec(int(Q.Int(2)));
+    k->setGenerelKontotekst(Q.Text(3));
+    k->setKundeSegment(int(Q.Int(4)));
+    k->setSegmentNavn(Q.Text(5));
+    k->setSegmentKontogrund(int(Q.Int(6)));
+    k->setSegmentKontospec(int(Q.Int(7)));
+    k->setSegmentKontotekst(Q.Text(8));
+    k->setAjourDato(int(Q.Int(9)));
+    k->setAjourIni(Q.Text(10));
+    return k;
+}
+
 // The postings by the accounts (-1 for any basic account or specification) and the segments (none: all).
 dataoverforsel::KundesegmentKonteringStateArray SegmentKonteringer(
     sqlite3 *Db, const TFacade::TListKundeSegmenterOgKontering &A)
@@ -95,33 +126,107 @@ dataoverforsel::KundesegmentKonteringStateArray SegmentKonteringer(
     for (const dataoverforsel::KundesegmentState &s : A.kundesegmenter)
         segmenter.append(QString::number(s->kundeSegment()));
     TSqlStatement q(Db,
-        "SELECT k.id, k.generel_grund, k.generel_spec, coalesce((SELECT navn FROM konto WHERE grundkonto = "
-        "k.generel_grund AND specifikation = k.generel_spec ORDER BY kontoplan_nr LIMIT 1), ''), k.kunde_segment, "
-        "s.segment_navn, k.segment_grund, k.segment_spec, coalesce((SELECT navn FROM konto WHERE grundkonto = "
-        "k.segment_grund AND specifikation = k.segment_spec ORDER BY kontoplan_nr LIMIT 1), ''), k.ajour_dato, "
-        "k.ajour_ini FROM kundesegment_kontering k JOIN kundesegment s ON s.kunde_segment = k.kunde_segment WHERE (?1 "
-        "< 0 OR k.generel_grund = ?1) AND (?2 < 0 OR k.generel_spec = ?2) AND (?3 < 0 OR k.segment_grund = ?3) AND (?4 "
-        "< 0 OR k.segment_spec = ?4) AND (?5 = '' OR instr(',' || ?5 || ',', ',' || k.kunde_segment || ',') > 0) "
-        "ORDER BY k.generel_grund, k.generel_spec, s.sortering, k.kunde_segment");
+        std::string(kKonteringSelect)
+            + "WHERE (?1 < 0 OR k.generel_grund = ?1) AND (?2 < 0 OR k.generel_spec = ?2) AND (?3 < 0 OR "
+              "k.segment_grund = ?3) AND (?4 < 0 OR k.segment_spec = ?4) AND (?5 = '' OR instr(',' || ?5 || ',', ',' "
+              "|| k.kunde_segment || ',') > 0) ORDER BY k.generel_grund, k.generel_spec, s.sortering, "
+              "k.kunde_segment");
     q.Bind(1, A.generelKontogrund).Bind(2, A.generelKontospec).Bind(3, A.segmentKontogrund);
     q.Bind(4, A.segmentKontospec).Bind(5, segmenter.join(QLatin1Char(',')));
     dataoverforsel::KundesegmentKonteringStateArray liste;
-    while (q.Step()) {
-        auto k = std::make_shared<dataoverforsel::TKundesegmentKonteringState>();
-        k->setId(q.Text(0));
-        k->setGenerelKontogrund(int(q.Int(1)));
-        k->setGenerelKontospec(int(q.Int(2)));
-        k->setGenerelKontotekst(q.Text(3));
-        k->setKundeSegment(int(q.Int(4)));
-        k->setSegmentNavn(q.Text(5));
-        k->setSegmentKontogrund(int(q.Int(6)));
-        k->setSegmentKontospec(int(q.Int(7)));
-        k->setSegmentKontotekst(q.Text(8));
-        k->setAjourDato(int(q.Int(9)));
-        k->setAjourIni(q.Text(10));
-        liste.append(k);
-    }
+    while (q.Step())
+        liste.append(SegmentKontering(q));
     return liste;
+}
+
+[[noreturn]] void AfvisSegment(const TRefusal &R)
+{
+    throw EStandinFault::InvalidState(QString::fromUtf8(R.Text), R.Code);
+}
+
+// A segment is kept under its number: a new one whose number is held changes that segment, one without
+// a number gets the next; a stored segment keeps its number, as its postings and the properties' items
+// name it.
+dataoverforsel::KundesegmentState GemSegment(sqlite3 *Db, const TCall &C, const dataoverforsel::TKundesegmentState &S)
+{
+    const QString navn = S.segmentNavn().trimmed();
+    const QString type = S.segmentType().trimmed().toUpper();
+    if (navn.isEmpty())
+        AfvisSegment(kSegmentUdenNavn);
+    if (type != QLatin1String("K") && type != QLatin1String("T"))
+        throw Hovedmodul::Afvisning(Db, kSegmentTypeUgyldig, S.id(), QStringLiteral("segmentType"), {navn});
+    int nummer = S.kundeSegment();
+    if (!Hovedmodul::ErNytId(S.id())) {
+        TSqlStatement gemt(Db, "SELECT kunde_segment FROM kundesegment WHERE kunde_segment = ?1");
+        gemt.Bind(1, Hovedmodul::RowOfId(S.id()));
+        if (gemt.Step() && gemt.Int(0) != nummer)
+            AfvisSegment(kSegmentNummerFast);
+    }
+    if (nummer <= 0) {
+        TSqlStatement n(Db, "SELECT coalesce(max(kunde_segment), 0) + 1 FROM kundesegment");
+        n.Step();
+        nummer = int(n.Int(0));
+    }
+    TSqlStatement(Db,
+        "INSERT INTO kundesegment (kunde_segment, segment_navn, segment_type, sortering, reference_nr, "
+        "kan_ikke_kombineres, ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT "
+        "(kunde_segment) DO UPDATE SET segment_navn = excluded.segment_navn, segment_type = excluded.segment_type, "
+        "sortering = excluded.sortering, reference_nr = excluded.reference_nr, kan_ikke_kombineres = "
+        "excluded.kan_ikke_kombineres, ajour_dato = excluded.ajour_dato, ajour_ini = excluded.ajour_ini")
+        .Bind(1, nummer)
+        .Bind(2, navn)
+        .Bind(3, type)
+        .Bind(4, S.sortering())
+        .Bind(5, S.referenceNr())
+        .Bind(6, int(S.kanIkkeKombineres()))
+        .Bind(7, Hovedmodul::Today())
+        .Bind(8, Hovedmodul::Initialer(C))
+        .Run();
+    TSqlStatement q(Db, std::string("SELECT ") + kSegmentKolonner + " FROM kundesegment WHERE kunde_segment = ?1");
+    q.Bind(1, nummer);
+    q.Step();
+    return Segment(q);
+}
+
+// A posting is kept under its general account and segment: a new one whose key is held changes the
+// stored one, a stored one moved onto another's key is refused. Both accounts must be in a chart.
+dataoverforsel::KundesegmentKonteringState GemSegmentKontering(
+    sqlite3 *Db, const TCall &C, const dataoverforsel::TKundesegmentKonteringState &K)
+{
+    TSqlStatement s(Db, "SELECT 1 FROM kundesegment WHERE kunde_segment = ?1");
+    s.Bind(1, K.kundeSegment());
+    if (!s.Step())
+        AfvisSegment(kSegmentUkendt);
+    for (const auto &[grund, spec] : {std::pair{K.generelKontogrund(), K.generelKontospec()},
+             std::pair{K.segmentKontogrund(), K.segmentKontospec()}}) {
+        TSqlStatement k(Db, "SELECT 1 FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 AND ?1 > 0");
+        k.Bind(1, grund).Bind(2, spec);
+        if (!k.Step())
+            AfvisSegment(kSegmentKontoUkendt);
+    }
+    TSqlStatement n(Db,
+        "SELECT id FROM kundesegment_kontering WHERE generel_grund = ?1 AND generel_spec = ?2 AND kunde_segment = ?3");
+    n.Bind(1, K.generelKontogrund()).Bind(2, K.generelKontospec()).Bind(3, K.kundeSegment());
+    const QString id = GemmeId(Db, "kundesegment_kontering", "SK-", K.id(), n.Step() ? n.Text(0) : QString());
+    TSqlStatement(Db,
+        "INSERT INTO kundesegment_kontering (id, nummer, generel_grund, generel_spec, kunde_segment, segment_grund, "
+        "segment_spec, ajour_dato, ajour_ini) VALUES (?1, CAST(substr(?1, 4) AS INTEGER), ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
+        "ON CONFLICT (id) DO UPDATE SET generel_grund = excluded.generel_grund, generel_spec = excluded.generel_spec, "
+        "kunde_segment = excluded.kunde_segment, segment_grund = excluded.segment_grund, segment_spec = "
+        "excluded.segment_spec, ajour_dato = excluded.ajour_dato, ajour_ini = excluded.ajour_ini")
+        .Bind(1, id)
+        .Bind(2, K.generelKontogrund())
+        .Bind(3, K.generelKontospec())
+        .Bind(4, K.kundeSegment())
+        .Bind(5, K.segmentKontogrund())
+        .Bind(6, K.segmentKontospec())
+        .Bind(7, Hovedmodul::Today())
+        .Bind(8, Hovedmodul::Initialer(C))
+        .Run();
+    TSqlStatement q(Db, std::string(kKonteringSelect) + "WHERE k.id = ?1");
+    q.Bind(1, id);
+    q.Step();
+    return SegmentKontering(q);
 }
 
 struct TSegmentTekst
@@ -165,7 +270,8 @@ void SeedPosteringsSegmenter(sqlite3 *Db)
             .Bind(8, aar * 10000 + 101)
             .Run();
     }
-    Hovedmodul::GemFejltekst(Db, kSegmentHarKonteringer.Code, 1, QString::fromUtf8(kSegmentHarKonteringer.Text));
+    for (const TRefusal &t : {kSegmentHarKonteringer, kSegmentUdenNavn, kSegmentNummerFast, kSegmentUkendt})
+        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
 }
 
 } // namespace
@@ -235,6 +341,15 @@ void RegisterKundesegmenter(TFacade &Facade)
                     .Run();
             });
         });
+    Facade.saveKundesegmentKontering(
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveKundesegmentKontering &A) {
+            const auto &kontering = Hovedmodul::Given(A.kundesegmentKontering, "kundesegmentKontering");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSegmentKontering(Db, C, kontering); });
+        });
+    Facade.saveKundesegment(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveKundesegment &A) {
+        const auto &segment = Hovedmodul::Given(A.kundesegment, "kundesegment");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSegment(Db, C, segment); });
+    });
     Facade.deleteKundesegment(TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteKundesegment &A) {
         C.Server.Db.Transaction([&A](sqlite3 *Db) {
             TSqlStatement k(Db, "SELECT 1 FROM kundesegment_kontering WHERE kunde_segment = ?1");

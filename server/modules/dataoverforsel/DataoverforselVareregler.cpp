@@ -37,6 +37,7 @@ constexpr TReglFejl kVaretekstTom{1516009, "Vareteksten skal udfyldes."};
 constexpr TReglFejl kKontoUkendt{1516010, "Kontoen findes ikke i kontoplanen."};
 constexpr TReglFejl kReglUkendt{1516056, "Reglen findes ikke."};
 constexpr TReglFejl kMomskodeUkendt{1516057, "Momskoden skal være 0, 1, 2, 3 eller 9."};
+constexpr TReglFejl kForudsigelseUkendt{1516086, "Forudsigelsen findes ikke på ejendommen."};
 
 constexpr const char *kReglKolonner
     = "id, virk_id AS virkId, vare_tekst AS vareTekst, tekst_type AS tekstType, konto_grund AS kontoGrund, "
@@ -300,6 +301,85 @@ dataoverforsel::MachineLearningKontoState Forudsigelse(sqlite3 *Db, const QStrin
     return m;
 }
 
+// -- Follow-ups of the predicted postings
+
+constexpr const char *kOpfolgningKolonner
+    = "id, prediction_id AS predictionId, system_nummer AS systemNummer, opfolgning_id AS opfolgningId, kategori AS "
+      "opfolgningKategori, under_kategori AS opfolgningUnderKategori, handling AS opfolgningHandling, tids_horisont "
+      "AS opfolgningTidsHorisont, loest AS opfolgningLoest, loest_dato AS opfolgningLoestDato, posterings_dato AS "
+      "posteringsDato, leverandoer AS posteringsLeverandoer, tekst AS posteringsTekst, konto_grund AS "
+      "posteringsKontoGrund, konto_spec AS posteringsKontoSpec, ml_type AS mlKonteringsType, ml_grund AS "
+      "mlKontoGrund, ml_spec AS mlKontoSpec, segment_grund AS segmentKontoGrund, segment_spec AS segmentKontoSpec";
+
+// A follow-up belongs to a prediction of its property and is kept under the prediction and its follow-up
+// id: a new one whose key is held changes the stored one. A resolved one without a date is resolved today.
+// One for another property's prediction is answered as it came, with the objection in Fejl, and nothing
+// is stored.
+dataoverforsel::PosteringOpfolgningState GemPosteringOpfolgning(
+    sqlite3 *Db, const TCall &C, const dataoverforsel::PosteringOpfolgningState &O, generel::InvalidStateStates &Fejl)
+{
+    Hovedmodul::KontrollerEjendom(Db, O->systemNummer());
+    const QString prediction = O->predictionId().trimmed();
+    TSqlStatement p(Db, "SELECT 1 FROM ml_prediction WHERE prediction_id = ?1 AND system_nummer = ?2");
+    p.Bind(1, prediction).Bind(2, O->systemNummer());
+    if (!p.Step()) {
+        auto fejl = std::make_shared<generel::TInvalidStateState>();
+        fejl->setCName(QStringLiteral("PosteringOpfolgningState"));
+        fejl->setObjectID(O->id());
+        fejl->setPropertyName(QStringLiteral("predictionId"));
+        fejl->setErrorCode(kForudsigelseUkendt.Code);
+        fejl->setErrorText(QString::fromUtf8(kForudsigelseUkendt.Text));
+        Fejl.append(fejl);
+        return O;
+    }
+    TSqlStatement n(Db, "SELECT id FROM postering_opfolgning WHERE prediction_id = ?1 AND opfolgning_id = ?2");
+    n.Bind(1, prediction).Bind(2, O->opfolgningId().trimmed());
+    const QString id = GemmeId(Db, "postering_opfolgning", "PO-", O->id(), n.Step() ? n.Text(0) : QString());
+    int loestDato = 0;
+    if (O->opfolgningLoest())
+        loestDato = O->opfolgningLoestDato() > 0 ? O->opfolgningLoestDato() : Hovedmodul::Today();
+    TSqlStatement(Db,
+        "INSERT INTO postering_opfolgning (id, nummer, prediction_id, system_nummer, opfolgning_id, kategori, "
+        "under_kategori, handling, tids_horisont, loest, loest_dato, posterings_dato, leverandoer, tekst, konto_grund, "
+        "konto_spec, ml_type, ml_grund, ml_spec, segment_grund, segment_spec, ajour_dato, ajour_ini) VALUES (?1, "
+        "CAST(substr(?1, 4) AS INTEGER), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+        "?19, ?20, ?21, ?22) ON CONFLICT (id) DO UPDATE SET prediction_id = excluded.prediction_id, opfolgning_id = "
+        "excluded.opfolgning_id, kategori = excluded.kategori, under_kategori = excluded.under_kategori, handling = "
+        "excluded.handling, tids_horisont = excluded.tids_horisont, loest = excluded.loest, loest_dato = "
+        "excluded.loest_dato, posterings_dato = excluded.posterings_dato, leverandoer = excluded.leverandoer, tekst = "
+        "excluded.tekst, konto_grund = excluded.konto_grund, konto_spec = excluded.konto_spec, ml_type = "
+        "excluded.ml_type, ml_grund = excluded.ml_grund, ml_spec = excluded.ml_spec, segment_grund = "
+        "excluded.segment_grund, segment_spec = excluded.segment_spec, ajour_dato = excluded.ajour_dato, ajour_ini = "
+        "excluded.ajour_ini")
+        .Bind(1, id)
+        .Bind(2, prediction)
+        .Bind(3, O->systemNummer())
+        .Bind(4, O->opfolgningId().trimmed())
+        .Bind(5, O->opfolgningKategori())
+        .Bind(6, O->opfolgningUnderKategori())
+        .Bind(7, O->opfolgningHandling())
+        .Bind(8, O->opfolgningTidsHorisont())
+        .Bind(9, int(O->opfolgningLoest()))
+        .Bind(10, loestDato)
+        .Bind(11, O->posteringsDato())
+        .Bind(12, O->posteringsLeverandoer())
+        .Bind(13, O->posteringsTekst())
+        .Bind(14, O->posteringsKontoGrund())
+        .Bind(15, O->posteringsKontoSpec())
+        .Bind(16, O->mlKonteringsType())
+        .Bind(17, O->mlKontoGrund())
+        .Bind(18, O->mlKontoSpec())
+        .Bind(19, O->segmentKontoGrund())
+        .Bind(20, O->segmentKontoSpec())
+        .Bind(21, Hovedmodul::Today())
+        .Bind(22, Hovedmodul::Initialer(C))
+        .Run();
+    TSqlStatement q(Db, std::string("SELECT ") + kOpfolgningKolonner + " FROM postering_opfolgning WHERE id = ?1");
+    q.Bind(1, id);
+    q.Step();
+    return RowValue<dataoverforsel::TPosteringOpfolgningState>(q);
+}
+
 // -- National rules
 
 constexpr const char *kLandKolonner
@@ -450,6 +530,32 @@ void CreateVareregelSchema(sqlite3 *Db)
         bilagskontering_regel_id TEXT NOT NULL DEFAULT '',
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL))");
+    // The follow-ups of the predicted postings.
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS postering_opfolgning (
+        id TEXT PRIMARY KEY,
+        nummer INTEGER NOT NULL,
+        prediction_id TEXT NOT NULL REFERENCES ml_prediction,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        opfolgning_id TEXT NOT NULL,
+        kategori INTEGER NOT NULL,
+        under_kategori INTEGER NOT NULL,
+        handling TEXT NOT NULL,
+        tids_horisont INTEGER NOT NULL,
+        loest INTEGER NOT NULL,
+        loest_dato INTEGER NOT NULL,
+        posterings_dato INTEGER NOT NULL,
+        leverandoer INTEGER NOT NULL,
+        tekst TEXT NOT NULL,
+        konto_grund INTEGER NOT NULL,
+        konto_spec INTEGER NOT NULL,
+        ml_type TEXT NOT NULL,
+        ml_grund INTEGER NOT NULL,
+        ml_spec INTEGER NOT NULL,
+        segment_grund INTEGER NOT NULL,
+        segment_spec INTEGER NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        UNIQUE (prediction_id, opfolgning_id)))");
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS varetekst_moms (
         id TEXT PRIMARY KEY,
         virk_id TEXT NOT NULL,
@@ -564,6 +670,13 @@ void RegisterVareregler(TFacade &Facade)
     Facade.findMachineLearningKontoOnPredId(TAccess::Read, [](TCall &C, TFacade::TFindMachineLearningKontoOnPredId &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Forudsigelse(Db, A.predictionId); });
     });
+    // The two flags ask nothing of the stand-in, which has no warnings for a follow-up.
+    Facade.savePosteringOpfolgning(TAccess::Change(Right::Property("posteringOpfolgning.systemNummer")),
+        [](TCall &C, TFacade::TSavePosteringOpfolgning &A) {
+            Hovedmodul::Given(A.posteringOpfolgning, "posteringOpfolgning");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return GemPosteringOpfolgning(Db, C, A.posteringOpfolgning, A.fejl); });
+        });
 
     Facade.listVaretekstMoms(TAccess::Read, [](TCall &C, TFacade::TListVaretekstMoms &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -768,7 +881,7 @@ void SeedVareregler(sqlite3 *Db)
         "VALUES ('VK-1', '1502-1', 'Kalkammonsalpeter', 'D', 0, ?1, 'LANDSADM')")
         .Bind(1, ajour)
         .Run();
-    for (const TReglFejl &t : {kVaretekstTom, kKontoUkendt, kReglUkendt, kMomskodeUkendt})
+    for (const TReglFejl &t : {kVaretekstTom, kKontoUkendt, kReglUkendt, kMomskodeUkendt, kForudsigelseUkendt})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
 }
 

@@ -1,9 +1,10 @@
 // The server's web-service entry points, which the web service calls as the system administrator on behalf
 // of the companies: the receipt of consents, invoices, loans, payments and documents, the validation of
-// a supplier's credentials, a property's master data and its newest posting, and the applications a
-// delegated user may use for a company; beside them the tracking state of scanned documents. A message
-// is received once under its sender's id: a retry after a lost answer stores nothing twice. A company
-// that is unknown, suspended or deleted, or a property that has given it no consent, is refused.
+// a supplier's credentials, a property's master data, chart of accounts, invoicing customers and items and
+// its newest posting, and the applications a delegated user may use for a company; beside them the
+// tracking state of scanned documents. A message is received once under its sender's id: a retry after
+// a lost answer stores nothing twice. A company that is unknown, suspended or deleted, or a property that
+// has given it no consent, is refused.
 
 #include <QString>
 
@@ -17,7 +18,9 @@
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_s.h"
 #include "modules/dataoverforsel/Dataoverforsel.h"
 #include "modules/dataoverforsel/DataoverforselTilladelser.h"
+#include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/kontoplan/Kontoplan.h"
 
 namespace Dataoverforsel {
 namespace {
@@ -168,6 +171,83 @@ QList<int> Delegeret(sqlite3 *Db, const QString &Bruger, int Cvr)
     while (q.Step())
         ejendomme.append(int(q.Int(0)));
     return ejendomme;
+}
+
+// The chart of accounts as the property sees it: each account its own chart, district or it sets, by number.
+kontoplan::KontoStateArray EjendomsKontoplan(sqlite3 *Db, int SysNr)
+{
+    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SysNr);
+    TSqlStatement q(Db,
+        "SELECT DISTINCT konto_nummer FROM konto_niveau WHERE kontoplan_nr = ?1 AND ((kreds_nr = -1 AND system_nummer "
+        "= -1) OR (kreds_nr = ?2 AND system_nummer = -1) OR (kreds_nr = ?2 AND system_nummer = ?3)) ORDER BY 1");
+    q.Bind(1, Kontoplan::EjendommensKontoplan(Db, SysNr)).Bind(2, niveau.KredsNr).Bind(3, SysNr);
+    kontoplan::KontoStateArray konti;
+    while (q.Step()) {
+        const int nummer = int(q.Int(0));
+        if (kontoplan::KontoState k = Kontoplan::KontoAfEjendom(Db, SysNr, nummer / 100, nummer % 100))
+            konti.append(k);
+    }
+    return konti;
+}
+
+fakturering::VareStateArray Varer(sqlite3 *Db, int SysNr)
+{
+    TSqlStatement q(Db, "SELECT id, vaerdi FROM faktura_vare WHERE system_nummer = ?1 ORDER BY vare_nr");
+    q.Bind(1, SysNr);
+    fakturering::VareStateArray varer;
+    while (q.Step()) {
+        fakturering::VareState v = Fakturering::VareAfTekst(q.Text(1));
+        v->setId(Hovedmodul::IdOfRow(q.Int(0)));
+        varer.append(v);
+    }
+    return varer;
+}
+
+// The property's invoicing customers with their delivery addresses and payment terms, by number.
+fakturering::KundeBetalStateArray KunderMedBetaling(sqlite3 *Db, int SysNr)
+{
+    TSqlStatement q(Db, "SELECT vaerdi FROM faktura_kunde WHERE system_nummer = ?1 ORDER BY kunde_nr");
+    q.Bind(1, SysNr);
+    fakturering::KundeBetalStateArray kunder;
+    while (q.Step()) {
+        const fakturering::KundeState k = Fakturering::KundeAfTekst(q.Text(0));
+        auto b = std::make_shared<fakturering::TKundeBetalState>();
+        b->setKundeNr(k->kundeNr());
+        b->setKundeNavn(k->navn());
+        b->setAdresse(k->adresse());
+        b->setAdresse2(k->adresse2());
+        b->setPostNummer(k->postNummer());
+        b->setByNavn(k->byNavn());
+        b->setLand(k->land());
+        b->setTelefonNummer1(k->telefonNummer1());
+        b->setTelefonNummer2(k->telefonNummer2());
+        b->setEmailAdresse1(k->emailAdresse1());
+        b->setWebAdresse(k->webAdresse());
+        b->setAttention(k->attention());
+        b->setCvrNummer(k->cvrNummer());
+        b->setEanNr(k->eanNr());
+        b->setNotat(k->notat());
+        b->setLevAdr1Navn(k->levAdr1Navn());
+        b->setLevAdr1Adresse(k->levAdr1Adresse());
+        b->setLevAdr1Adresse2(k->levAdr1Adresse2());
+        b->setLevAdr1Postnr(k->levAdr1Postnr());
+        b->setLevAdr1By(k->levAdr1By());
+        b->setLevAdr2Navn(k->levAdr2Navn());
+        b->setLevAdr2Adresse(k->levAdr2Adresse());
+        b->setLevAdr2Adresse2(k->levAdr2Adresse2());
+        b->setLevAdr2Postnr(k->levAdr2Postnr());
+        b->setLevAdr2By(k->levAdr2By());
+        b->setBetalbetingNavn(k->betalbetingNavn());
+        TSqlStatement t(Db, "SELECT navn, betalings_type, betalings_dage FROM faktura_betalbeting WHERE id = ?1");
+        t.Bind(1, Hovedmodul::RowOfId(k->betalbetingidx()));
+        if (t.Step()) {
+            b->setBetalbetingNavn(t.Text(0));
+            b->setBType(int(t.Int(1)));
+            b->setBetalingsdage(int(t.Int(2)));
+        }
+        kunder.append(b);
+    }
+    return kunder;
 }
 
 // The document of the scanning id (and CVR number, when the query gives one) among the sources; the
@@ -360,6 +440,28 @@ void RegisterWebservice(TFacade &Facade)
                 return d;
             });
         });
+    Facade.webserviceHentKontoPlan(TAccess::Secret(kWebservice), [](TCall &C, TFacade::TWebserviceHentKontoPlan &A) {
+        const auto &s = Hovedmodul::Given(A.kontoPlanSoeg, "kontoPlanSoeg");
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            KraevSamtykke(Db, s.ejdsysnr(), s.virktilladelseId());
+            return EjendomsKontoplan(Db, s.ejdsysnr());
+        });
+    });
+    Facade.webserviceHentVarer(TAccess::Secret(kWebservice), [](TCall &C, TFacade::TWebserviceHentVarer &A) {
+        const auto &s = Hovedmodul::Given(A.vareSoeg, "vareSoeg");
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            KraevSamtykke(Db, s.ejdsysnr(), s.virktilladelseId());
+            return Varer(Db, s.ejdsysnr());
+        });
+    });
+    // The search names no company: the web service asks for a property it serves.
+    Facade.webserviceHentKunder(TAccess::Secret(kWebservice), [](TCall &C, TFacade::TWebserviceHentKunder &A) {
+        const auto &s = Hovedmodul::Given(A.kundeSoeg, "kundeSoeg");
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, s.ejdsysnr());
+            return KunderMedBetaling(Db, s.ejdsysnr());
+        });
+    });
     Facade.webserviceValidateUserDelegatedToPelvarSalg(
         TAccess::Secret(kWebservice), [](TCall &C, TFacade::TWebserviceValidateUserDelegatedToPelvarSalg &A) {
             Hovedmodul::Given(A.delegation, "delegation");

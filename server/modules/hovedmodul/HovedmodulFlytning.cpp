@@ -46,16 +46,17 @@ constexpr const char kLand[] = "L";
 
 // Tables whose rows of a property a copy leaves behind: the property row itself is made anew, a closing
 // and the orders are no part of the books, and a share in a partnership belongs to the partnership's
-// composition, which the copy does not join. The cash book's day sums are the postings' own: their
-// triggers write the copy's as its postings are copied. What companies delivered to the property and the
-// accounts delivered of it are theirs and its history (the postings they made are copied with the cash book),
-// the spouse's property is the original's, and the goods-text and voucher rules of the property are kept under
-// text ids that a copy cannot number anew. So are the loans its mortgage bank delivered, the messages of the
-// data-transfer runs and the machine learning's predictions, which are the data transfer's history.
+// composition, which the copy does not join. The cash book's day sums (per payment type and per account)
+// are the postings' own: their triggers write the copy's as its postings are copied. What companies
+// delivered to the property and the accounts delivered of it are theirs and its history (the postings they
+// made are copied with the cash book), the spouse's property is the original's, and the goods-text and voucher
+// rules of the property are kept under text ids that a copy cannot number anew. So are the loans its mortgage
+// bank delivered, the messages of the data-transfer runs and the machine learning's predictions, which are the
+// data transfer's history.
 const std::set<std::string> kIkkeKopieret
     = {"ejendom", "ejendom_nedlagt", "ejendom_flytning", "ejendom_flytning_kvittering", "qiro_salgsfaktura",
-        "is_deltager", "kasse_dagsum", "leverance", "regnskab_levering", "ejendom_agtefalle", "varetekst_individuel",
-        "bilagskontering_regel", "laan", "dataoverforsel_meddelelse", "ml_prediction"};
+        "is_deltager", "kasse_dagsum", "kasse_kontodagsum", "leverance", "regnskab_levering", "ejendom_agtefalle",
+        "varetekst_individuel", "bilagskontering_regel", "laan", "dataoverforsel_meddelelse", "ml_prediction"};
 
 // Links between rows that the schema does not declare: table, column, the table it names a row of.
 struct TLink

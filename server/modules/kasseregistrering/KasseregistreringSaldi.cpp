@@ -254,6 +254,71 @@ kasseregistrering::AfstemningsLinieStateArray AfstemningsLinier(sqlite3 *Db, int
     return linier;
 }
 
+namespace {
+
+// The postings summed per property, account and day, for the statement's and the budget's figures of an
+// account over a period: the amount, the first quantity as the budget sums it (as a real number) and both
+// quantities in hundredths as the statement rounds each posting's. A new posting is added to its day; a
+// changed or deleted one has its days summed anew from the postings, so that no rounding of the real sum
+// stays behind. Kept by the triggers through every way a posting is stored, changed or deleted.
+void CreateKontoDagsumSchema(sqlite3 *Db)
+{
+    const bool ny = [Db] {
+        TSqlStatement q(Db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kasse_kontodagsum'");
+        return q.Step() && q.Int(0) == 0;
+    }();
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS kasse_kontodagsum (
+        system_nummer INTEGER NOT NULL,
+        konto INTEGER NOT NULL,
+        dato INTEGER NOT NULL,
+        belob_oere INTEGER NOT NULL,
+        kvantum1 REAL NOT NULL,
+        kvantum1_hundrededele INTEGER NOT NULL,
+        kvantum2_hundrededele INTEGER NOT NULL,
+        antal INTEGER NOT NULL,
+        PRIMARY KEY (system_nummer, konto, dato)) WITHOUT ROWID)");
+    const auto hundrededele = [](const std::string &Kolonne) {
+        return "CASE WHEN " + Kolonne + " > -1e100 THEN CAST(round(" + Kolonne + " * 100) AS INTEGER) ELSE 0 END";
+    };
+    // The sums of the postings of a property, account and day (the condition names them).
+    const auto summer = [&](const std::string &Betingelse) {
+        return "SELECT system_nummer, konto, posterings_dato, sum(belob_oere), sum(CAST(kvantum1 AS REAL)), sum("
+            + hundrededele("kvantum1") + "), sum(" + hundrededele("kvantum2")
+            + "), count(*) FROM eksternpostering WHERE " + Betingelse
+            + " GROUP BY system_nummer, konto, posterings_dato";
+    };
+    constexpr const char *kKolonner
+        = "INSERT INTO kasse_kontodagsum (system_nummer, konto, dato, belob_oere, kvantum1, kvantum1_hundrededele, "
+          "kvantum2_hundrededele, antal) ";
+    if (ny)
+        TStandinDatabase::Exec(Db, (kKolonner + summer("1")).c_str());
+    const std::string tilfoej = std::string(kKolonner)
+        + "VALUES (NEW.system_nummer, NEW.konto, NEW.posterings_dato, NEW.belob_oere, CAST(NEW.kvantum1 AS REAL), "
+        + hundrededele("NEW.kvantum1") + ", " + hundrededele("NEW.kvantum2")
+        + ", 1) ON CONFLICT DO UPDATE SET belob_oere = belob_oere + excluded.belob_oere, kvantum1 = kvantum1 + "
+          "excluded.kvantum1, kvantum1_hundrededele = kvantum1_hundrededele + excluded.kvantum1_hundrededele, "
+          "kvantum2_hundrededele = kvantum2_hundrededele + excluded.kvantum2_hundrededele, antal = antal + 1;";
+    const auto summerIgen = [&](const std::string &Raekke) {
+        const std::string noegle = "system_nummer = " + Raekke + ".system_nummer AND konto = " + Raekke
+            + ".konto AND posterings_dato = " + Raekke + ".posterings_dato";
+        return "DELETE FROM kasse_kontodagsum WHERE system_nummer = " + Raekke + ".system_nummer AND konto = " + Raekke
+            + ".konto AND dato = " + Raekke + ".posterings_dato; " + kKolonner + summer(noegle) + ";";
+    };
+    const std::string triggere[] = {
+        "CREATE TRIGGER IF NOT EXISTS eksternpostering_kontodagsum_ny AFTER INSERT ON eksternpostering BEGIN " + tilfoej
+            + " END",
+        "CREATE TRIGGER IF NOT EXISTS eksternpostering_kontodagsum_ret AFTER UPDATE OF system_nummer, konto, "
+        "posterings_dato, belob_oere, kvantum1, kvantum2 ON eksternpostering BEGIN "
+            + summerIgen("OLD") + " " + summerIgen("NEW") + " END",
+        "CREATE TRIGGER IF NOT EXISTS eksternpostering_kontodagsum_slet AFTER DELETE ON eksternpostering BEGIN "
+            + summerIgen("OLD") + " END",
+    };
+    for (const std::string &sql : triggere)
+        TStandinDatabase::Exec(Db, sql.c_str());
+}
+
+} // namespace
+
 void CreateSaldiSchema(sqlite3 *Db)
 {
     // The postings summed per property, payment type and day, kept by the triggers below through every
@@ -296,6 +361,7 @@ void CreateSaldiSchema(sqlite3 *Db)
     };
     for (const std::string &sql : triggere)
         TStandinDatabase::Exec(Db, sql.c_str());
+    CreateKontoDagsumSchema(Db);
 
     // konto: basic account * 100 + sub-account; the balance in øre.
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS kasse_primosaldo (

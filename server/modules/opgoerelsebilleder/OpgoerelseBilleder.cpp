@@ -316,7 +316,7 @@ std::map<qint64, int> Betalingsarter(sqlite3 *Db, int SystemNummer)
 }
 
 // The sums per account of the intervals over the period Fra to Til, in the statement's sign: the opening
-// from the status postings of the day before, the movements from the cash book (each posting on its
+// from the status postings of the day before, the movements from the cash book's day sums (each posting on its
 // account and on its payment type's account), the internal turnover and the adjusting postings of the
 // period, and the status postings of its last day.
 TSummer Summer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInterval> &Intervaller)
@@ -330,17 +330,13 @@ TSummer Summer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInt
     std::string journalKonti;
     for (const auto &[nummer, konto] : betalingsarter)
         journalKonti += (journalKonti.empty() ? "" : ", ") + std::to_string(konto);
-    const auto kvantum = [](const char *Kolonne) {
-        return Beloeb(TPost::Kassebog,
-            std::string("CASE WHEN ") + Kolonne + " > -1e100 THEN CAST(round(" + Kolonne
-                + " * 100) AS INTEGER) ELSE 0 END");
-    };
     TSqlStatement q(Db,
         "WITH " + IntervalTabel(Intervaller.size(), 5) + " SELECT konto, art, SUM(b), SUM(k1), SUM(k2) FROM ("
             + "SELECT e.konto AS konto, 'M' AS art, " + Beloeb(TPost::Kassebog, "e.belob_oere") + " AS b, "
-            + kvantum("e.kvantum1") + " AS k1, " + kvantum("e.kvantum2")
-            + " AS k2 FROM iv JOIN eksternpostering e ON e.system_nummer = ?1 AND e.konto BETWEEN iv.fra AND iv.til "
-              "AND e.posterings_dato BETWEEN ?2 AND ?3"
+            + Beloeb(TPost::Kassebog, "e.kvantum1_hundrededele") + " AS k1, "
+            + Beloeb(TPost::Kassebog, "e.kvantum2_hundrededele")
+            + " AS k2 FROM iv JOIN kasse_kontodagsum e ON e.system_nummer = ?1 AND e.konto BETWEEN iv.fra AND iv.til "
+              "AND e.dato BETWEEN ?2 AND ?3"
             + (journalKonti.empty() ? std::string() : " AND e.konto NOT IN (" + journalKonti + ")")
             + " UNION ALL "
               "SELECT s.konto, CASE WHEN s.posterings_type <> 'U' THEN s.posterings_type WHEN s.dato = ?3 THEN 'S' "
@@ -382,12 +378,11 @@ TSummer Summer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInt
     }
     if (modkonti.empty())
         return summer;
-    std::string sql = "SELECT kode_betalingsart, SUM(" + Beloeb(TPost::Betalingsart, "belob_oere")
-        + ") FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
-          "AND kode_betalingsart IN (";
+    std::string sql = "SELECT betalingsart, SUM(" + Beloeb(TPost::Betalingsart, "belob_oere")
+        + ") FROM kasse_dagsum WHERE system_nummer = ?1 AND dato BETWEEN ?2 AND ?3 AND betalingsart IN (";
     for (std::size_t i = 0; i < modkonti.size(); ++i)
         sql += (i ? ", ?" : "?") + std::to_string(4 + i);
-    TSqlStatement m(Db, sql + ") GROUP BY kode_betalingsart");
+    TSqlStatement m(Db, sql + ") GROUP BY betalingsart");
     m.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
     int n = 4;
     for (const auto &entry : modkonti)

@@ -461,7 +461,13 @@ QByteArray TJson_Controller::RequestBody(const QString &RequestText)
 {
     static constexpr char prefix[] = "{\"content\": \"";
     static constexpr char suffix[] = "\"}";
-    const QByteArray content = DoEncryptContent(RequestText, false);
+    QByteArray content = DoEncryptContent(RequestText, false);
+    if (!content.contains('\r')) {
+        // The cipher's text has room for the frame around it.
+        content.prepend(prefix, qsizetype(sizeof(prefix) - 1));
+        content.append(suffix, qsizetype(sizeof(suffix) - 1));
+        return content;
+    }
     QByteArray body(qsizetype(sizeof(prefix) - 1) + content.size() + qsizetype(sizeof(suffix) - 1), Qt::Uninitialized);
     char *o = body.data();
     std::memcpy(o, prefix, sizeof(prefix) - 1);

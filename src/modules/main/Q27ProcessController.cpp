@@ -1,6 +1,7 @@
 #include "modules/main/Q27ProcessController.h"
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 
@@ -68,9 +69,26 @@ QString ExecutableOf(pid_t Pid)
     return path;
 }
 
+// The file name of the process's executable as the link tells it, without resolving anything: the start-up
+// asks it of every process on the machine, and only a match is looked at further.
+QString ExecutableNameOf(pid_t Pid)
+{
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/%d/exe", int(Pid));
+    char target[4096];
+    const ssize_t length = readlink(link, target, sizeof target);
+    if (length <= 0 || size_t(length) >= sizeof target)
+        return QString();
+    const QString path = QFile::decodeName(QByteArray(target, qsizetype(length)));
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 bool Matches(const TTarget &Target, pid_t Pid)
 {
     if (Target.Folder.isEmpty())
+        return false;
+    const QString quick = ExecutableNameOf(Pid);
+    if (!quick.startsWith(Target.Stem, Qt::CaseInsensitive))
         return false;
     const QString exe = ExecutableOf(Pid);
     if (exe.isEmpty())

@@ -254,6 +254,36 @@ TEST_F(KOVObjectListCtrlTest, AddObjectsAboveKeepsTheUserOnTheSameObject)
     below.Clear();
 }
 
+TEST_F(KOVObjectListCtrlTest, AnEntryRefersToItsAccountOnceHoweverOftenItsRowsAreFilled)
+{
+    DesignCashBook();
+    Bind();
+    TGKonto *kasse = NewKonto(1000, QStringLiteral("Kasse"));
+    TGPost *a = NewPost(QStringLiteral("A"));
+    TGPost *b = NewPost(QStringLiteral("B"));
+    TGPost *c = NewPost(QStringLiteral("C"));
+    for (TGPost *post : {a, b, c})
+        post->SetKonto(kasse);
+    ShowObjects({a, b, a});
+    ASSERT_NE(FGrid->ReferrersOf(kasse), nullptr);
+    EXPECT_EQ(FGrid->ReferrersOf(kasse)->Count(), 2) << "an entry shown twice refers once";
+
+    // Appended rows: one entry already referring, one new.
+    const int refsOfA = Refs(a), refsOfC = Refs(c);
+    TKOVObjectList more;
+    more.Add(c);
+    more.Add(a);
+    FGrid->AddObjects(&more, true);
+    more.Clear();
+    EXPECT_EQ(FGrid->ReferrersOf(kasse)->Count(), 3);
+    EXPECT_EQ(Refs(a), refsOfA + 1) << "the grid's reference for the new row, no second referrer's";
+    EXPECT_EQ(Refs(c), refsOfC + 2) << "the grid's and the referrer list's";
+
+    FGrid->PaintAll();
+    EXPECT_EQ(FGrid->ReferrersOf(kasse)->Count(), 3) << "painting the rows adds no referrer";
+    EXPECT_EQ(Refs(c), refsOfC + 2);
+}
+
 TEST_F(KOVObjectListCtrlTest, TheEmptyLineFollowsEditableAndEnablingRestoresIt)
 {
     DesignCashBook();

@@ -117,6 +117,7 @@ TEST_F(StandinFlytningTest, ACopyToAnotherDistrictTakesEveryRowWithWhatHangsOnIt
     for (const auto &[tabel, antal] : kopiens)
         EXPECT_EQ(antal, original.at(tabel)) << tabel;
     EXPECT_EQ(Raekker(5001), original) << "the original stays as it was";
+    EXPECT_EQ(Count(kKasseKontodagsumAfvigelser), 0) << "the copy's account totals are its postings'";
 
     const std::string k = std::to_string(kopi);
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_posteringsmaerke m JOIN eksternpostering p ON p.id = m.postering_id "

@@ -5,8 +5,11 @@
 
 #include <QScopeGuard>
 
+#include "interfaces/fakturering/co/BlanketSoegeParamStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
@@ -67,6 +70,77 @@ TKundeStateCO *TFakturaUtilController::HentKunde(bool SkipDefault, qint64 KundeN
         }
     }
     return nullptr;
+}
+
+TBlanketStateCO *TFakturaUtilController::HentBlanket(const QString &Id, int SidstOpdaterede, int SidstBogfoerte)
+{
+    if ((SidstOpdaterede >= 0 && SidstBogfoerte >= 0)
+        || ((SidstOpdaterede >= 0 || SidstBogfoerte >= 0) && !Id.isEmpty()))
+        throw Exception(QStringLiteral("HentBlanket kan ikke kaldes med anvendte parametre"));
+    const TTimeglas timeglas;
+    TSystemKlasse &system = FacadeCalls::System();
+    const int sysNr = FacadeCalls::MedlemSystemNummer();
+    TKOVObjectList *blanketter = nullptr;
+    const auto frigiv = qScopeGuard([&blanketter] { FreeAndNilObjectList(blanketter); });
+    MedGenforsoeg([&] {
+        FreeAndNilObjectList(blanketter);
+        TBlanketSoegeParamStateCO *soeg = CreateNew<TBlanketSoegeParamStateCO>();
+        const auto frigivSoeg = qScopeGuard([soeg] { soeg->Free(); });
+        soeg->SetsysNr(sysNr);
+        soeg->SetblanketId(Id);
+        soeg->SetsidstOpdaterede(SidstOpdaterede);
+        soeg->SetsidstBogfoerte(SidstBogfoerte);
+        soeg->SetmedtagBlanketLinier(true);
+        system.faktureringFacade()->listBlanketter(soeg, blanketter);
+    });
+    if (!blanketter || blanketter->Count() == 0)
+        return nullptr;
+    auto *blanket = static_cast<TBlanketStateCO *>(blanketter->Objects(0));
+    blanket->IncRefCount();
+    return blanket;
+}
+
+TBlanketStateCO *TFakturaUtilController::HentBlanket(int FakturaNr, const TKOVDate *Fra, const TKOVDate *Til)
+{
+    const TTimeglas timeglas;
+    return MedGenforsoeg([&] {
+        return FacadeCalls::System().faktureringFacade()->hentNyesteFakturaPaaFakturaNrIPeriode(
+            FacadeCalls::MedlemSystemNummer(), FakturaNr, Fra->AsInteger(), Til->AsInteger());
+    });
+}
+
+TBlanketStateCO *TFakturaUtilController::HentBlanketMedId(const QString &Id)
+{
+    return HentBlanket(Id, -1, -1);
+}
+
+TBlanketStateCO *TFakturaUtilController::HentSidstBogfoerteBlanket()
+{
+    return HentBlanket(QString(), -1, 1);
+}
+
+TBlanketStateCO *TFakturaUtilController::HentSidstGemteBlanket()
+{
+    return HentBlanket(QString(), 1, -1);
+}
+
+namespace {
+
+const QString kNyFakturaDato = QStringLiteral("FAKTURA_NY_FAKTURA_DATO");
+
+} // namespace
+
+int TFakturaUtilController::NyFakturaDatoValg()
+{
+    const int valg = FacadeCalls::System().stamoplysningerFacade()->readIntegerConfig(
+        FacadeCalls::MedlemSystemNummer(), kNyFakturaDato);
+    return valg == 1 ? 1 : 0;
+}
+
+void TFakturaUtilController::GemNyFakturaDatoValg(int Valg)
+{
+    FacadeCalls::System().stamoplysningerFacade()->writeIntegerConfig(
+        FacadeCalls::MedlemSystemNummer(), kNyFakturaDato, Valg);
 }
 
 TBetalBetingStateCO *TFakturaUtilController::HentBetalBeting(const QString &Id)

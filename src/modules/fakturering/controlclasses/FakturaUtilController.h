@@ -9,6 +9,8 @@
 #include <QtGlobal>
 
 class TBetalBetingStateCO;
+class TBlanketStateCO;
+class TKOVDate;
 class TIndbetalMaadeStateCO;
 class TKOVObjectList;
 class TKundeStateCO;
@@ -21,6 +23,19 @@ public:
     // default customer), with one reference for the caller, who frees it; null when there is none. The
     // call is made once more after EReconnected; other failures reach the caller.
     static TKundeStateCO *HentKunde(bool SkipDefault, qint64 KundeNr);
+    // The current property's first form that meets the search, with its lines and one reference for the
+    // caller; null when there is none. Id a form's id (or empty); SidstOpdaterede and SidstBogfoerte 1 for
+    // the form saved or posted last, -1 when not used. Contradictory arguments raise an Exception before
+    // any call.
+    static TBlanketStateCO *HentBlanket(const QString &Id, int SidstOpdaterede, int SidstBogfoerte);
+    // The newest invoice with the number in the period.
+    static TBlanketStateCO *HentBlanket(int FakturaNr, const TKOVDate *Fra, const TKOVDate *Til);
+    static TBlanketStateCO *HentBlanketMedId(const QString &Id);
+    static TBlanketStateCO *HentSidstBogfoerteBlanket();
+    static TBlanketStateCO *HentSidstGemteBlanket();
+    // The member's date of a new form: 0 the newest invoice's, 1 today's; any other stored value counts as 0.
+    static int NyFakturaDatoValg();
+    static void GemNyFakturaDatoValg(int Valg);
     // The property's payment terms (method) of the id, or with a blank id those of the member's setting
     // "AKT_BETALBETING" ("AKT_INDBETALMAADE"); with one reference for the caller, null when there is none.
     static TBetalBetingStateCO *HentBetalBeting(const QString &Id);

@@ -9,6 +9,7 @@
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FKundeListe.h"
@@ -58,4 +59,5 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmIndbetalMaade>(90, 90);
     RegistrerForm<TfrmKundeListe>(90, 90);
     RegistrerForm<TfrmKundeOpret>(90, 90);
+    RegistrerForm<TfrmFakturering>(90, 90);
 }

@@ -1,0 +1,1363 @@
+#include "modules/fakturering/forms/FFakturering.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QToolBar>
+
+#include "controls/Q27Colors.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/fakturering/businessclasses/Beloeb.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/frameFakturering.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kurser/businessclasses/KursFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "platform/Kalender.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+constexpr int kHeltalNull = -2147483647;
+const QString kValglinje2 = QStringLiteral("VALGLINJE_2_AKTIV");
+
+int SysNrFakturering()
+{
+    return SystemKlasse()->aktueltMedlemSystemNummer();
+}
+
+int DatoSomTal(const QDate &Dato)
+{
+    return Dato.year() * 10000 + Dato.month() * 100 + Dato.day();
+}
+
+QDate TalSomDato(int Dato)
+{
+    return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100);
+}
+
+bool FakturaSpoerg(int Kode)
+{
+    const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateFmt(QString(), Kode, QString(), {}));
+    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
+    spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
+    return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) == KOVMessageBox::IDYES;
+}
+
+auto FakturaTekst(int Tegn, bool Laast = false)
+{
+    return [Tegn, Laast](TQ27ObjectEdit *Felt) {
+        Felt->setMaxLength(Tegn);
+        if (Laast)
+            Felt->setReadOnly(true);
+    };
+}
+
+auto FakturaTal(int Cifre, int Decimaler = 0)
+{
+    return [Cifre, Decimaler](TQ27ObjectNumEdit *Felt) {
+        Felt->SetKOVDataType(Decimaler > 0 ? TKOVNumEdit::NT_Double : TKOVNumEdit::NT_Integer);
+        Felt->SetKOVCifre(Cifre);
+        Felt->SetKOVDecimaler(Decimaler);
+        Felt->SetKOVThousandSeparator(false);
+    };
+}
+
+TControl<TQ27NumEdit> Sum(TControl<TQ27NumEdit> Felt)
+{
+    return Felt.MinimumWidth(110).With([](TQ27NumEdit *E) {
+        E->SetKOVDataType(TKOVNumEdit::NT_Double);
+        E->SetKOVCifre(12);
+        E->SetKOVDecimaler(2);
+        E->SetKOVThousandSeparator(true);
+        E->setReadOnly(true);
+        E->setFocusPolicy(Qt::NoFocus);
+        E->setAlignment(Qt::AlignRight);
+    });
+}
+
+} // namespace
+
+TfrmFakturering::TfrmFakturering(QWidget *Owner)
+    : TfrmQ27(Owner)
+{
+    setObjectName(QStringLiteral("frmFakturering"));
+    setWindowTitle(QStringLiteral("Fakturaindtastning"));
+    setProperty("HelpContext", HelpContext);
+    // Esc and Ctrl+A reach the screen before its fields also where it sits in the main window.
+    SetKeyPreviewEmbedded(true);
+    reqIndlaesData = new TKOVRequestHandler(this);
+    reqIndlaesData->setObjectName(QStringLiteral("reqIndlaesData"));
+    reqIndlaesData->SetOnKOVExecute([this](QObject *) { reqIndlaesDataKOVExecute(); });
+
+    OpretMenu();
+    const auto blanket = Q27_CONTROLLER(pocBlanket).Class<TBlanketStateCO>().Session(Q27_SESSION(esBlanket));
+    pcFaner = new TQ27PageControl(this);
+    pcFaner->setObjectName(QStringLiteral("pcFaner"));
+    Build(this,
+        Column({
+            Widget(tbFakturering),
+            Q27_CONTROL(panValglinjer)
+                .Layout(Column({
+                    Q27_CONTROL(panValglinje1)
+                        .Help(Valglinje1HelpContext)
+                        .Layout(Grid({
+                            {Field("Type", Q27_CONTROL(ocCmbBlankettype).Bind("blanketTypeNrStreng")),
+                                Field("Status", Q27_CONTROL(edStatus).Bind("status").Enabled(false)),
+                                Field("Faktura nr.",
+                                    Q27_CONTROL(edFakturaNr).Bind("fakturaNr").Enabled(false).With(FakturaTal(5))),
+                                Field("Ordre nr.",
+                                    Q27_CONTROL(edOrdreNummer).Bind("ordreNummer").Enabled(false).With(FakturaTal(5)))},
+                            {Field("Kunde nr.", Q27_CONTROL(edKundenr).Bind("kundeNr").With([](TQ27ObjectNumEdit *E) {
+                                 E->SetKOVDataType(TKOVNumEdit::NT_Int64);
+                                 E->SetKOVCifre(12);
+                                 E->SetKOVDecimaler(0);
+                                 E->SetKOVThousandSeparator(false);
+                             })),
+                                Field("Navn", Q27_CONTROL(ednavn).Bind("navn").With(FakturaTekst(60))),
+                                Field("Adresse", Q27_CONTROL(edadresse).Bind("adresse").With(FakturaTekst(60)))},
+                            {Field("Faktura dato", Q27_CONTROL(odFakturaDato).Bind("fakturaDato")),
+                                Field("Bet. senest", Q27_CONTROL(odBetalesSenestDato).Bind("betalesSenestDato")),
+                                Field("Betalingsbetingelse",
+                                    Q27_CONTROL(edBetalBetingAsText)
+                                        .Bind("betalBetingAsText")
+                                        .With(FakturaTekst(200, true))),
+                                Field(QString::fromUtf8("Indbetalingsmåde"),
+                                    Q27_CONTROL(edIndbetalMaadeAsText)
+                                        .Bind("indbetalMaadeAsText")
+                                        .With(FakturaTekst(200, true)))},
+                            {Field("Udskriftstyper",
+                                Q27_CONTROL(edUdskriftstype).Bind("udskLayoutNavn").With(FakturaTekst(200, true)))},
+                        })),
+                    Q27_CONTROL(panValglinje2)
+                        .Help(Valglinje2HelpContext)
+                        .Layout(Grid({
+                            {Field("Post nr.", Q27_CONTROL(edpostNummer).Bind("postNummer").With(FakturaTekst(10))),
+                                Field("By", Q27_CONTROL(edbyNavn).Bind("byNavn").With(FakturaTekst(60))),
+                                Field("Periode fra", Q27_CONTROL(odPeriodeFra).Bind("fraDato")),
+                                Field("Periode til", Q27_CONTROL(odPeriodeTil).Bind("tilDato"))},
+                            {Field("Kundens Ordre nr.", Q27_CONTROL(odOrdrenr).Bind("ordreNr").With(FakturaTekst(60))),
+                                Field("Attention", Q27_CONTROL(odAttention).Bind("attention").With(FakturaTekst(60))),
+                                Field("Konto nr.", Q27_CONTROL(edkontonr).Bind("kontonummer").Enabled(false)),
+                                Field("Leveringsadresse",
+                                    Q27_CONTROL(edLeveringsAdresseAsText)
+                                        .Bind("leveringsAdresseAsText")
+                                        .With(FakturaTekst(200, true)))},
+                            {Field("Sted", Q27_CONTROL(edSted).Bind("kodeSted").With(FakturaTal(2))),
+                                Field("Valutabetegnelse",
+                                    Q27_CONTROL(oeValutabetegnelse).Bind("valutaBetegnelse").With(FakturaTekst(10))),
+                                Field("Kurs", Q27_CONTROL(oneKurs).Bind("valutakursIndtast").With(FakturaTal(20, 7)))},
+                        })),
+                })),
+            Q27_CONTROL(panFakturaLinieGrid)
+                .Help(GridHelpContext)
+                .Stretch(1)
+                .Layout(Column({Q27_CONTROL(grBlanketLinier).MinimumSize(900, 220).Stretch(1)}).Margins(0)),
+            Q27_CONTROL(panSumLinie)
+                .Help(SumLinieHelpContext)
+                .Layout(Row({
+                    Field("Momspligtig ialt", Sum(Q27_CONTROL(neMomspligtigIalt))),
+                    Field("Ej momspligtig ialt", Sum(Q27_CONTROL(neEjMomspligtigIalt))),
+                    Field("Moms ialt", Sum(Q27_CONTROL(neMomsIalt))),
+                    Field("Rabat ialt", Sum(Q27_CONTROL(neRabatIalt))),
+                    Field("Pris ialt m.moms", Sum(Q27_CONTROL(nePrisIaltMMoms))),
+                    Field("Pris ialt (Valuta)", Sum(Q27_CONTROL(nePrisIaltValuta))),
+                })),
+            Widget(pcFaner),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+        }),
+        {blanket,
+            Q27_CONTROLLER(pocBlanketLinier).Class<TBlanketLinieStateCO>().Session(Q27_SESSION(esBlanketLinier))});
+
+    ocCmbBlankettype->SetItems({QStringLiteral("Kladde"), QStringLiteral("Tilbud"), QStringLiteral("Ordre")});
+    ocCmbBlankettype->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6")});
+    ocCmbBlankettype->SetUseValues(true);
+
+    meNotat = new QPlainTextEdit;
+    meNotat->setObjectName(QStringLiteral("meNotat"));
+    meNotat->installEventFilter(this);
+    tsKundetekst = meNotat;
+    fmFakturaKladder = new TfmFakturaKladder;
+    tsIgangvaerende = fmFakturaKladder;
+    pcFaner->addTab(tsKundetekst, QStringLiteral("&Kundetekst"));
+    pcFaner->addTab(tsIgangvaerende, QString::fromUtf8("&Igangværende arbejde"));
+    pcFaner->setMaximumHeight(140);
+    connect(pcFaner, &QTabWidget::currentChanged, this,
+        [this](int) { fmFakturaKladder->Setshowing(pcFaner->currentWidget() == tsIgangvaerende); });
+    fmFakturaKladder->SaetFejlPanel(fmErrorPanel);
+    fmFakturaKladder->SetOnOverfoerBlanket([this](const QString &Id) { VisBlanketMedId(Id); });
+
+    const QColor opslag(0xD2, 0xE1, 0xF6);
+    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, ednavn, edadresse, edpostNummer, edbyNavn, edSted,
+             edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype, oeValutabetegnelse,
+             oneKurs}) {
+        QPalette p = felt->palette();
+        p.setColor(QPalette::Base, opslag);
+        felt->setPalette(p);
+    }
+    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn})
+        felt->installEventFilter(this);
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
+        if (FLukker || FIndlaeser || !Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel)
+            || panValglinjer->isAncestorOf(Ny) || !isAncestorOf(Ny))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            QWidget *fokus = QApplication::focusWidget();
+            if (!fokus || !panValglinjer->isAncestorOf(fokus))
+                ForladHoved();
+        });
+    });
+    connect(oneKurs, &QLineEdit::editingFinished, this, [this] {
+        OverfoerKurs();
+        BeregnSumFelter();
+    });
+    connect(oneKurs, &QLineEdit::textEdited, this, [this] {
+        if (auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject()))
+            b->SetvalutakursIndtastet(true);
+    });
+    connect(ocCmbBlankettype, &QLineEdit::textChanged, this, [this](const QString &) {
+        auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        if (!FVaelgerType && b) {
+            b->SetudskLayoutIdx(QString());
+            b->SetudskLayoutNavn(QString());
+        }
+        FVaelgerType = false;
+    });
+    OpretKolonner();
+    esBlanketLinier->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
+    esBlanketLinier->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        VisFejl(fmErrorPanel, Fejl, Obj);
+        Handled = true;
+    });
+
+    QString valg;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        MedGenforsoeg(
+            [&] { SystemKlasse()->stamoplysningerFacade()->readStringConfig(SysNrFakturering(), kValglinje2, valg); });
+    });
+    mniValgLinje->setChecked(valg.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
+    panValglinje2->setVisible(mniValgLinje->isChecked());
+    if (const auto pelvar = KaldOgVisFejl(
+            fmErrorPanel, [] { return SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(SysNrFakturering()); }))
+        FPelvarSalg = *pelvar;
+    if (TfrmMainForm *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue())) {
+        hoved->FletMenu(mmFakturering, QStringLiteral("Hjælp til Fakturaindtastning"));
+        QString titel = QStringLiteral("Fakturaindtastning");
+        hoved->TilfoejOpgavePeriode(titel);
+        setWindowTitle(titel);
+    }
+    SetFirstControl(grBlanketLinier);
+    reqIndlaesData->PostRequest(nullptr);
+}
+
+TfrmFakturering::~TfrmFakturering()
+{
+    // The fields' signals and filters would reach the screen while its children go.
+    disconnect(FFokusForbindelse);
+    FLukker = true;
+    for (QObject *felt : std::initializer_list<QObject *>{oneKurs, ocCmbBlankettype, pcFaner})
+        disconnect(felt, nullptr, this, nullptr);
+    for (QObject *felt : std::initializer_list<QObject *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, meNotat})
+        felt->removeEventFilter(this);
+    grBlanketLinier->ClearList();
+    if (FSenesteBogfoerte)
+        TKOVForretningsKlasse::Free(FSenesteBogfoerte);
+}
+
+void TfrmFakturering::OpretMenu()
+{
+    mmFakturering = new QMenuBar(this);
+    mmFakturering->setObjectName(QStringLiteral("mmFakturering"));
+    // The main window shows the menus merged into its own.
+    mmFakturering->hide();
+    QAction *punkt = nullptr;
+    QMenu *rediger = TilfoejMenu(mmFakturering, punkt, "mniRediger", QString::fromUtf8("&Redigér"));
+    const auto skriv = [this] { return HarSkriveAdgang(); };
+    const auto skabe = [this] { return HarSkriveAdgang() && !FPelvarSalg; };
+    const auto kunde = [this, skabe] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return skabe() && b && b->kundeNr() > 0;
+    };
+    // Each rule is asked when its menu opens and in the idle step, which the tool bar follows.
+    const auto Regel = [this](std::function<bool()> Aktiv) {
+        FRegler.push_back(Aktiv);
+        return Aktiv;
+    };
+    mniNyFaktura = Handling(this, "mniNyFaktura")
+                       .Caption(QStringLiteral("Ny f&aktura"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_A))
+                       .Menu(rediger)
+                       .IFormen()
+                       .Kald([this] {
+                           GemBlanket(true);
+                           NyBlanket(false, btKladde);
+                       })
+                       .Aktiv(Regel(skabe));
+    mniNyKladde = Handling(this, "mniNyKladde")
+                      .Caption(QStringLiteral("Ny kla&dde"))
+                      .Menu(rediger)
+                      .Kald([this] {
+                          GemBlanket(true);
+                          NyKladde();
+                      })
+                      .Aktiv(Regel(kunde));
+    mniNyOrdre = Handling(this, "mniNyOrdre")
+                     .Caption(QStringLiteral("Ny ordre"))
+                     .Menu(rediger)
+                     .Kald([this] {
+                         GemBlanket(true);
+                         NyBlanket(true, btOrdre);
+                     })
+                     .Aktiv(Regel(kunde));
+    rediger->addSeparator();
+    const auto linie = [this] { return KanRedigere() && HarSkriveAdgang(); };
+    const auto nyLinie
+        = [this, linie] { return linie() && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges(); };
+    mniNyLinie = Handling(this, "mniNyLinie")
+                     .Caption(QStringLiteral("N&y linie"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                     .Menu(rediger)
+                     .IFormen()
+                     .Kald([this] { NyLinie(); })
+                     .Aktiv(Regel(nyLinie));
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QStringLiteral("Slet linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .Menu(rediger)
+                       .IFormen()
+                       .Kald([this] { SletLinie(); })
+                       .Aktiv(Regel(linie));
+    mniLinieOp = Handling(this, "mniLinieOp")
+                     .Caption(QStringLiteral("Linie op"))
+                     .Menu(rediger)
+                     .Kald([this] { FlytLinie(true); })
+                     .Aktiv(Regel(linie));
+    mniLinieNed = Handling(this, "mniLinieNed")
+                      .Caption(QStringLiteral("Linie ned"))
+                      .Menu(rediger)
+                      .Kald([this] { FlytLinie(false); })
+                      .Aktiv(Regel(linie));
+    rediger->addSeparator();
+    mniSletKladde = Handling(this, "mniSletKladde")
+                        .Caption(QStringLiteral("&Slet kladde"))
+                        .Menu(rediger)
+                        .Kald([this] { SletKladde(); })
+                        .Aktiv(Regel(linie));
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); })
+                     .Aktiv(Regel(skriv));
+    QMenu *vis = TilfoejMenu(mmFakturering, punkt, "mniVis", QStringLiteral("&Vis"));
+    mniValgLinje = Handling(this, "mniValgLinje")
+                       .Caption(QStringLiteral("Valglinie &2"))
+                       .Menu(vis)
+                       .Checkable(true)
+                       .Skift([this](bool Vis) {
+                           panValglinje2->setVisible(Vis);
+                           KaldOgVisFejl(fmErrorPanel, [Vis] {
+                               SystemKlasse()->stamoplysningerFacade()->writeStringConfig(SysNrFakturering(),
+                                   kValglinje2, Vis ? QStringLiteral("True") : QStringLiteral("False"));
+                           });
+                       });
+    QMenu *funktioner = TilfoejMenu(mmFakturering, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    mniVareliste = Handling(this, "mniVareliste")
+                       .Caption(QStringLiteral("Vareliste..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] { Vareliste(); })
+                       .Aktiv(Regel(linie));
+    QAction *const styrede[] = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp,
+        mniLinieNed, mniSletKladde, mniFortryd, mniVareliste};
+    for (std::size_t i = 0; i < FRegler.size(); ++i)
+        FStyrede.push_back({styrede[i], FRegler[i]});
+    tbFakturering = new QToolBar(this);
+    tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
+    for (QAction *knap : {mniNyFaktura, mniNyLinie, mniSletLinie, mniFortryd, mniVareliste})
+        tbFakturering->addAction(knap);
+}
+
+void TfrmFakturering::OpretKolonner()
+{
+    static const TQ27Kolonne kolonner[] = {
+        {"Varenummer", "", "vareNr", tyString, 90, 60, 0, 0, taLeftJustify, true},
+        {"Antal", "", "antal", tyNumeric, 70, 12, 8, 2, taRightJustify, true},
+        {"Enhed", "", "enhed", tyString, 50, 10, 0, 0, taLeftJustify, true},
+        {"Varebetegnelse", "", "vareBetegnelseAsPlainText", tyString, 260, 1000, 0, 0, taLeftJustify, true},
+        {"Salgspris", "", "salgsPris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
+        {"Rabat %", "", "rabatPct", tyNumeric, 60, 6, 3, 2, taRightJustify, true},
+        {"Pris ialt", "", "prisIalt", tyNumeric, 100, 15, 12, 2, taRightJustify, false, true, true},
+        {"Rabat ialt", "", "rabatIalt", tyNumeric, 90, 15, 12, 2, taRightJustify, false, true, true},
+        {"Momskode", "", "momsKode", tyNumeric, 60, 2, 2, 0, taRightJustify, true},
+    };
+    TQ27Grid *grid = grBlanketLinier;
+    TilfoejKolonner(grid, kolonner);
+    grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    grid->SetKOVLookupObjectController(pocBlanketLinier);
+    grid->SetKOVAutoCommit(true);
+    grid->SetKOVEditable(true);
+    grid->SetKOVMaintainEmptyLine(true);
+    grid->SetKOVMultipleNewObjects(false);
+    grid->SetOnKOVRowEditAllowed(
+        [this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !FLukker && HarSkriveAdgang() && KanRedigere(); });
+    grid->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
+        auto *linie = static_cast<TBlanketLinieStateCO *>(Obj);
+        TBlanketStateCO *blanket = AktuelBlanket();
+        linie->SetblanketKurs(blanket->valutakursIndtast());
+        if (KanRedigere() && HarSkriveAdgang()) {
+            if (linie->loebeNr() <= 0)
+                linie->SetloebeNr(SidsteLoebeNr(linie) + LoebeNrSkridt);
+            linie->SetblanketId(blanket->ObjectID());
+        }
+    });
+    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Fejl) {
+        auto *linie = static_cast<TBlanketLinieStateCO *>(Obj);
+        linie->SetkodeAflusning(' ');
+        if (Egenskab == QLatin1String("vareNr"))
+            VareNrIndtastet(linie, Fejl);
+        else if (Egenskab == QLatin1String("salgsPris") && (linie->antal() == 0 || linie->antal() == kHeltalNull))
+            linie->Setantal(1);
+        BeregnSumFelter();
+    });
+    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        if (!KanRedigere() || Egenskab == QLatin1String("prisIalt") || Egenskab == QLatin1String("rabatIalt"))
+            Baggrund = kIkkeRedigerbar;
+    });
+}
+
+int TfrmFakturering::BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage)
+{
+    if (FakturaDato <= 0)
+        return kHeltalNull;
+    QDate dato = TalSomDato(FakturaDato);
+    const int dage = BetbetingDage > 0 ? BetbetingDage : 0;
+    if (BetbetingDage > 0 || BetbetingType == 2) {
+        int tillaeg = dage;
+        if (BetbetingType == 2)
+            tillaeg += dato.daysInMonth() - dato.day();
+        dato = dato.addDays(tillaeg);
+    }
+    return DatoSomTal(dato);
+}
+
+qint64 TfrmFakturering::SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const
+{
+    qint64 sidste = 0;
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *linie = static_cast<const TBlanketLinieStateCO *>(linier->Objects(i));
+        if (linie != Undtagen && !TKOVCorbaObject::IsNewID(linie->ObjectID()))
+            sidste = std::max(sidste, linie->loebeNr());
+    }
+    return sidste;
+}
+
+// The grid's empty line took its number when it was made; lines stored since may have taken it.
+void TfrmFakturering::GivLedigtLoebeNr(TBlanketLinieStateCO *Linie) const
+{
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *anden = static_cast<const TBlanketLinieStateCO *>(linier->Objects(i));
+        if (anden != Linie && anden->loebeNr() == Linie->loebeNr()) {
+            Linie->SetloebeNr(SidsteLoebeNr(Linie) + LoebeNrSkridt);
+            return;
+        }
+    }
+}
+
+qint64 TfrmFakturering::MidterLoebeNr(qint64 Foer, qint64 Efter)
+{
+    return (Foer + Efter) / 2;
+}
+
+bool TfrmFakturering::HarSkriveAdgang() const
+{
+    return HarOpdateringsAdgang(QLatin1Char('E'), false);
+}
+
+bool TfrmFakturering::ErLaast() const
+{
+    const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    return b && (b->bogfoert() || (b->blanketType() == btOrdre && b->ordreLaast()));
+}
+
+bool TfrmFakturering::KanRedigere() const
+{
+    const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    return b && !ErLaast() && !TKOVCorbaObject::IsNewID(b->ObjectID());
+}
+
+TBlanketStateCO *TfrmFakturering::AktuelBlanket()
+{
+    if (!pocBlanket->CurrentObject())
+        NyBlanket(false, btKladde);
+    return static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+}
+
+TBlanketLinieStateCO *TfrmFakturering::AktuelLinie() const
+{
+    return static_cast<TBlanketLinieStateCO *>(pocBlanketLinier->CurrentObject());
+}
+
+void TfrmFakturering::IndlaesData()
+{
+    reqIndlaesData->PostRequest(nullptr);
+}
+
+void TfrmFakturering::RydFejl()
+{
+    if (FBevarFejlEnGang) {
+        FBevarFejlEnGang = false;
+        return;
+    }
+    fmErrorPanel->RydFejl();
+}
+
+void TfrmFakturering::VisFejlTekst(int Kode)
+{
+    VisFejl(fmErrorPanel, Kode, QStringList{}, true);
+}
+
+bool TfrmFakturering::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+void TfrmFakturering::reqIndlaesDataKOVExecute()
+{
+    if (FIndlaeser)
+        return;
+    FIndlaeser = true;
+    const auto slut = qScopeGuard([this] {
+        FIndlaeser = false;
+        fmErrorPanel->FjernDubletter();
+        BeregnSumFelter();
+        grBlanketLinier->setFocus();
+    });
+    const TTimeglas timeglas;
+    grBlanketLinier->ClearList();
+    TBlanketStateCO *sidste = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [&] { sidste = TFakturaUtilController::HentSidstGemteBlanket(); });
+    if (sidste) {
+        VisBlanket(sidste);
+        TKOVForretningsKlasse::Free(sidste);
+        FKundeNrVedEnter = AktuelBlanket()->kundeNr();
+        FPostNrByVedEnter = AktuelBlanket()->postNummer();
+        return;
+    }
+    QString maade;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        SystemKlasse()->stamoplysningerFacade()->readStringConfig(
+            SysNrFakturering(), QStringLiteral("AKT_INDBETALMAADE"), maade);
+    });
+    TIndbetalMaadeStateCO *valgt = nullptr;
+    const auto frigivValgt = qScopeGuard([&valgt] { TKOVForretningsKlasse::Free(valgt); });
+    if (maade.trimmed().isEmpty() && !TfrmIndbetalMaade::VaelgMedForklaring(this, valgt, true))
+        valgt = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [] {
+        TStamoplysningerFacadeCO *stam = SystemKlasse()->stamoplysningerFacade();
+        QString beting;
+        stam->readStringConfig(SysNrFakturering(), QStringLiteral("AKT_BETALBETING"), beting);
+        if (beting.trimmed().isEmpty())
+            stam->writeStringConfig(SysNrFakturering(), QStringLiteral("AKT_BETALBETING"), QStringLiteral("91"));
+        SystemKlasse()->faktureringFacade()->setDefaultStamdataFakturering(SysNrFakturering());
+    });
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    NyBlanket(false, btKladde);
+    if (valgt) {
+        OverfoerIndbetalingsmaade(AktuelBlanket(), valgt);
+        pocBlanket->ShowObject();
+    }
+}
+
+void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
+{
+    pocBlanket->SetObject(Blanket);
+    FGemtKundeNr = Blanket ? Blanket->kundeNr() : -1;
+    FVaelgerType = true;
+    QStringList tekster{QStringLiteral("Kladde"), QStringLiteral("Tilbud"), QStringLiteral("Ordre")};
+    QStringList vaerdier{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6")};
+    if (Blanket && Blanket->bogfoert()) {
+        tekster << QStringLiteral("Faktura") << QStringLiteral("Kreditnota") << QStringLiteral("Rykker")
+                << QStringLiteral("Rentetilskrivning");
+        vaerdier << QStringLiteral("2") << QStringLiteral("3") << QStringLiteral("4") << QStringLiteral("5");
+    }
+    ocCmbBlankettype->SetItems(tekster);
+    ocCmbBlankettype->SetValues(vaerdier);
+    pocBlanket->ShowObject();
+    FVaelgerType = false;
+    VisLinier(Blanket);
+    OverfoerKurs();
+    fmFakturaKladder->SetkundeNr(Blanket ? Blanket->kundeNr() : TfmFakturering::IngenKunde);
+}
+
+void TfrmFakturering::VisLinier(TBlanketStateCO *Blanket)
+{
+    grBlanketLinier->ClearList();
+    if (Blanket)
+        grBlanketLinier->ShowList(Blanket->BlanketLinier());
+}
+
+void TfrmFakturering::VisBlanketMedId(const QString &Id)
+{
+    GemBlanket(true);
+    TBlanketStateCO *blanket = nullptr;
+    if (KaldOgVisFejl(fmErrorPanel, [&] { blanket = TFakturaUtilController::HentBlanketMedId(Id); }) && blanket) {
+        VisBlanket(blanket);
+        TKOVForretningsKlasse::Free(blanket);
+    }
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::OverfoerKurs()
+{
+    const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; b && i < linier->Count(); ++i)
+        static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->SetblanketKurs(b->valutakursIndtast());
+    grBlanketLinier->viewport()->update();
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::NyBlanket(bool BevarKunde, int Type)
+{
+    qint64 kundeNr = -1;
+    if (BevarKunde) {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        kundeNr = b ? b->kundeNr() : -1;
+    }
+    if (!esBlanket->HasChanges() && !esBlanketLinier->HasChanges()) {
+        RydFejl();
+        grBlanketLinier->ClearList();
+        auto *ny = CreateNew<TBlanketStateCO>();
+        const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
+        ny->SetblanketType(Type);
+        if (BevarKunde)
+            ny->SetkundeNr(kundeNr);
+        if (!FSenesteBogfoerteHentet) {
+            FSenesteBogfoerteHentet = true;
+            KaldOgVisFejl(
+                fmErrorPanel, [&] { FSenesteBogfoerte = TFakturaUtilController::HentSidstBogfoerteBlanket(); });
+        }
+        int valg = 0;
+        KaldOgVisFejl(fmErrorPanel, [&] { valg = TFakturaUtilController::NyFakturaDatoValg(); });
+        if (FSenesteBogfoerte && valg == 0)
+            ny->fakturaDato()->SetAsInteger(FSenesteBogfoerte->fakturaDato()->AsInteger());
+        else
+            ny->fakturaDato()->SetAsInteger(DatoSomTal(Kalender::IDag()));
+        TBetalBetingStateCO *beting = nullptr;
+        TIndbetalMaadeStateCO *maade = nullptr;
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            beting = TFakturaUtilController::HentBetalBeting(QString());
+            maade = TFakturaUtilController::HentIndbetalMaade(QString());
+        });
+        OverfoerBetalingsbetingelse(ny, beting);
+        OverfoerIndbetalingsmaade(ny, maade);
+        TKOVForretningsKlasse::Free(beting);
+        TKOVForretningsKlasse::Free(maade);
+        VisBlanket(ny);
+    }
+    BeregnSumFelter();
+    if (BevarKunde) {
+        FKundeNrVedEnter = -1;
+        if (KundeNrForladt())
+            grBlanketLinier->setFocus();
+    } else {
+        edKundenr->setFocus();
+    }
+    meNotat->clear();
+    FNotatVedEnter.clear();
+    FKundeNrVedEnter = -1;
+}
+
+TBlanketStateCO *TfrmFakturering::NyKladde()
+{
+    NyBlanket(true, btKladde);
+    return AktuelBlanket();
+}
+
+void TfrmFakturering::OverfoerBetalingsbetingelse(TBlanketStateCO *Blanket, TBetalBetingStateCO *Beting)
+{
+    Blanket->SetbetbetingRente(kHeltalNull);
+    Blanket->SetbetbetingDage(kHeltalNull);
+    Blanket->SetbetbetingNavn(QString());
+    Blanket->SetbetbetingSuppl(QString());
+    Blanket->SetbetbetingType(kHeltalNull);
+    if (!Beting)
+        return;
+    Blanket->SetbetbetingRente(Beting->rente());
+    Blanket->SetbetbetingDage(Beting->betalingsDage());
+    Blanket->SetbetbetingNavn(Beting->navn());
+    Blanket->SetbetbetingSuppl(Beting->supplerendeTekst());
+    Blanket->SetbetbetingType(Beting->betalingsType());
+}
+
+void TfrmFakturering::OverfoerIndbetalingsmaade(TBlanketStateCO *Blanket, TIndbetalMaadeStateCO *Maade)
+{
+    Blanket->SetbetMaadeType(kHeltalNull);
+    Blanket->SetbetmaadeSuppl(QString());
+    Blanket->SetbetmaadeRegNr(kHeltalNull);
+    Blanket->SetbetmaadeKontoNr(QString());
+    if (!Maade)
+        return;
+    Blanket->SetbetMaadeType(Maade->indbetalMaadeType());
+    Blanket->SetbetmaadeSuppl(Maade->supplerendeTekst());
+    Blanket->SetbetmaadeRegNr(Maade->regNr());
+    Blanket->SetbetmaadeKontoNr(Maade->kontoNr());
+}
+
+bool TfrmFakturering::KundeNrForladt()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    OpdaterAktivtFelt(pocBlanket);
+    const qint64 nyt = blanket->kundeNr();
+    if (nyt == FKundeNrVedEnter)
+        return true;
+    if (FKundeNrVedEnter > 0 && nyt >= 0 && !FakturaSpoerg(SpoergKundeskift)) {
+        esBlanket->Start();
+        blanket->SetkundeNr(FKundeNrVedEnter);
+        esBlanket->Stop();
+        pocBlanket->ShowObject();
+        edKundenr->setFocus();
+        return false;
+    }
+    if (nyt <= 0)
+        return true;
+    TKundeStateCO *kunde = nullptr;
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { kunde = TFakturaUtilController::HentKunde(false, nyt); }) || !kunde)
+        return true;
+    const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
+    OverfoerKunde(kunde, blanket, true);
+    OverfoerKurs();
+    meNotat->setPlainText(kunde->notat());
+    FNotatVedEnter = kunde->notat();
+    RydFejl();
+    GemBlanket(false);
+    pocBlanket->ShowObject();
+    FKundeNrVedEnter = AktuelBlanket()->kundeNr();
+    if (fmErrorPanel->HarFejl()) {
+        edKundenr->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmFakturering::OverfoerKunde(TKundeStateCO *Kunde, TBlanketStateCO *Blanket, bool Overskriv)
+{
+    esBlanket->Start();
+    const auto stop = qScopeGuard([this] { esBlanket->Stop(); });
+    TBetalBetingStateCO *beting = nullptr;
+    TIndbetalMaadeStateCO *maade = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        beting = TFakturaUtilController::HentBetalBeting(Kunde->betalbetingidx());
+        maade = TFakturaUtilController::HentIndbetalMaade(Kunde->indbetalmaadeidx());
+    });
+    const auto frigiv = qScopeGuard([&] {
+        TKOVForretningsKlasse::Free(beting);
+        TKOVForretningsKlasse::Free(maade);
+    });
+    Blanket->SetkundeNr(Kunde->kundeNr());
+    FKundeNrVedEnter = Kunde->kundeNr();
+    Blanket->SetkontoGrund(Kunde->kontoGrund());
+    Blanket->SetkontoSpec(Kunde->kontoSpec());
+    if (Overskriv || Blanket->navn().trimmed().isEmpty())
+        Blanket->Setnavn(Kunde->navn());
+    if (Overskriv || Blanket->titel().trimmed().isEmpty())
+        Blanket->Settitel(Kunde->titel());
+    if (Overskriv || Blanket->adresse().trimmed().isEmpty())
+        Blanket->Setadresse(Kunde->adresse());
+    Blanket->Setadresse2(Kunde->adresse2());
+    if (Overskriv || Blanket->postNummer().isEmpty())
+        Blanket->SetpostNummer(Kunde->postNummer());
+    if (Overskriv || Blanket->byNavn().isEmpty())
+        Blanket->SetbyNavn(Kunde->byNavn());
+    Blanket->Setland(Kunde->land());
+    Blanket->SettelefonNummer1(Kunde->telefonNummer1());
+    Blanket->SettelefonNummer2(Kunde->telefonNummer2());
+    Blanket->SetfaxNummer(Kunde->faxNummer());
+    Blanket->SetemailAdresse1(Kunde->emailAdresse1());
+    Blanket->SetwebAdresse(Kunde->webAdresse());
+    Blanket->Setattention(Kunde->attention());
+    Blanket->SetrabatProcent(Kunde->rabatProcent());
+    Blanket->SetcvrNummer(Kunde->cvrNummer());
+    Blanket->SetchrNummer(Kunde->chrNummer());
+    Blanket->SetmomsnrUdenlandsk(Kunde->momsnrUdenlandsk());
+    Blanket->SetAnvendeFaktura(Kunde->AnvendeFaktura());
+    Blanket->SeteanNr(Kunde->eanNr());
+    Blanket->SetlevAdrNavn(QString());
+    Blanket->SetlevAdrAdresse(QString());
+    Blanket->SetlevAdrAdresse2(QString());
+    Blanket->SetlevAdrPostnr(QString());
+    Blanket->SetlevAdrBy(QString());
+    if (const int n = Kunde->levAdrAktivNr(); n > 0) {
+        const auto felt
+            = [&](const char *Format) { return Kunde->GetPropertyByName(QString::asprintf(Format, n)).toString(); };
+        Blanket->SetlevAdrNavn(felt("levAdr%dNavn"));
+        Blanket->SetlevAdrAdresse(felt("levAdr%dAdresse"));
+        Blanket->SetlevAdrAdresse2(felt("levAdr%dAdresse2"));
+        Blanket->SetlevAdrPostnr(felt("levAdr%dpostnr"));
+        Blanket->SetlevAdrBy(felt("levAdr%dby"));
+    }
+    OverfoerBetalingsbetingelse(Blanket, beting);
+    OverfoerIndbetalingsmaade(Blanket, maade);
+    const int type = Blanket->blanketType();
+    if (type != btKladde && type != btTilbud && type != btOrdre)
+        Blanket->SetblanketType(btKladde);
+    Blanket->Setsendt(false);
+    Blanket->Setudskrevet(false);
+    Blanket->betalesSenestDato()->SetAsInteger(
+        BeregnBetalesSenest(Blanket->fakturaDato()->AsInteger(), Blanket->betbetingType(), Blanket->betbetingDage()));
+    if (Blanket->udskLayoutIdx().isEmpty()) {
+        if (type == btTilbud)
+            Blanket->SetudskLayoutIdx(Kunde->udsktypetilbudidx());
+        else if (type == btOrdre)
+            Blanket->SetudskLayoutIdx(Kunde->udsktypeordreidx());
+        else if (Blanket->betMaadeType() == 2)
+            Blanket->SetudskLayoutIdx(Kunde->udsktypegiroidx());
+        else
+            Blanket->SetudskLayoutIdx(Kunde->udsktypefakturaidx());
+    }
+    Blanket->SetudskLayoutNavn(QString());
+    Blanket->SetvalutaBetegnelse(Kunde->valutaBetegnelse());
+    Blanket->SetvalutakursIndtast(0);
+    if (!Kunde->valutaBetegnelse().trimmed().isEmpty())
+        Blanket->SetvalutakursIndtast(HentValutakurs(Kunde->valutaBetegnelse(), Blanket->fakturaDato()->AsInteger()));
+    Blanket->SetmomsFravalg(Kunde->momsFravalg());
+}
+
+// The rate stays 0 (every price then converts to 0) unless exactly one quote answers: the panel says why and
+// the user types the rate. Kroner need no quote: 100 kroner are 100 kroner.
+double TfrmFakturering::HentValutakurs(const QString &Valuta, int Dato)
+{
+    if (Valuta.trimmed().compare(QStringLiteral("DKK"), Qt::CaseInsensitive) == 0)
+        return 100;
+    RydFejl();
+    TKOVDate dato;
+    dato.SetAsInteger(Dato);
+    double kurs = 0;
+    QString besked;
+    if (SystemKlasse()->KursFacade()->hentValutakurs(Valuta.trimmed(), &dato, &dato, kurs, besked))
+        return kurs;
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QStringLiteral("valutakursIndtast"), 0, besked));
+    VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true, .Fokus = oneKurs});
+    FBevarFejlEnGang = true;
+    if (!panValglinje2->isVisible())
+        mniValgLinje->trigger();
+    QTimer::singleShot(0, oneKurs, [this] { oneKurs->setFocus(); });
+    return 0;
+}
+
+void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
+{
+    auto *blanket = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    if (!blanket)
+        return;
+    if (ErLaast() || !HarSkriveAdgang()) {
+        esBlanket->Rollback();
+        esBlanketLinier->Rollback();
+        return;
+    }
+    if (GemAktivtFelt) {
+        esBlanket->Start();
+        OpdaterAktivtFelt(pocBlanket);
+        esBlanket->Stop();
+    }
+    grBlanketLinier->UpdateCurrentRow();
+    if (!esBlanket->HasChanges())
+        return;
+    const TTimeglas timeglas;
+    const qint64 foer = FGemtKundeNr;
+    TBlanketStateCO *gemt = nullptr;
+    const bool ok = KaldOgVisFejl(fmErrorPanel,
+        [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+        {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true, .Bip = true});
+    if (ok && gemt) {
+        esBlanket->Commit();
+        const bool kontant = gemt->kundeNr() == KontantKundeNr && foer != KontantKundeNr;
+        VisBlanket(gemt);
+        if (kontant) {
+            FLukker = false;
+            VisFejlTekst(FejlKontantKunde);
+        }
+    }
+    pocBlanket->ShowObject();
+}
+
+void TfrmFakturering::ForladHoved()
+{
+    RydFejl();
+    GemBlanket(true);
+    if (fmErrorPanel->HarFejl() && !fmErrorPanel->HarFejlkode(FejlKontantKunde))
+        edKundenr->setFocus();
+}
+
+void TfrmFakturering::FakturaDatoForladt()
+{
+    OpdaterAktivtFelt(pocBlanket);
+    TBlanketStateCO *blanket = AktuelBlanket();
+    const int dato = blanket->fakturaDato()->AsInteger();
+    if (dato == FFakturaDatoVedEnter)
+        return;
+    if (dato > DatoSomTal(Kalender::IDag()))
+        VisFejlTekst(FejlDatoEfterIDag);
+    esBlanket->Start();
+    blanket->betalesSenestDato()->SetAsInteger(
+        BeregnBetalesSenest(dato, blanket->betbetingType(), blanket->betbetingDage()));
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+// The town is kept when the master data know no town of the number, and the number when they know none of
+// the town.
+void TfrmFakturering::PostNummerByForladt(bool FraPostNummer)
+{
+    QLineEdit *felt = FraPostNummer ? static_cast<QLineEdit *>(edpostNummer) : edbyNavn;
+    QLineEdit *andet = FraPostNummer ? static_cast<QLineEdit *>(edbyNavn) : edpostNummer;
+    if (felt->text() == FPostNrByVedEnter)
+        return;
+    RydFejl();
+    QString svar;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        SystemKlasse()->stamoplysningerFacade()->findPostNummerBy(
+            FraPostNummer ? felt->text() : QString(), FraPostNummer ? QString() : felt->text(), svar);
+    });
+    if (svar.trimmed().isEmpty())
+        return;
+    OpdaterAktivtFelt(pocBlanket);
+    esBlanket->Start();
+    if (FraPostNummer)
+        AktuelBlanket()->SetbyNavn(svar.trimmed());
+    else
+        AktuelBlanket()->SetpostNummer(svar.trimmed());
+    esBlanket->Stop();
+    andet->setText(svar.trimmed());
+}
+
+void TfrmFakturering::GemNotat()
+{
+    if (!HarSkriveAdgang() || meNotat->toPlainText() == FNotatVedEnter)
+        return;
+    const qint64 kundeNr = AktuelBlanket()->kundeNr();
+    if (kundeNr > 0)
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            SystemKlasse()->faktureringFacade()->opdaterNotat(SysNrFakturering(), meNotat->toPlainText(), kundeNr);
+        });
+    FNotatVedEnter = meNotat->toPlainText();
+}
+
+void TfrmFakturering::GemLinie()
+{
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (!linie || !HarSkriveAdgang() || !KanRedigere())
+        return;
+    const TTimeglas timeglas;
+    linie->SetblanketId(AktuelBlanket()->ObjectID());
+    if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
+        GivLedigtLoebeNr(linie);
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
+        },
+        {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
+    grBlanketLinier->RedrawCurrentRow();
+    BeregnSumFelter();
+}
+
+// The item of exactly the typed number fills the line; an item that cannot be invoiced is refused.
+void TfrmFakturering::VareNrIndtastet(TBlanketLinieStateCO *Linie, TKOVError *&Fejl)
+{
+    if (Linie->vareNr().trimmed().isEmpty())
+        return;
+    TKOVObjectList *varer = nullptr;
+    const auto frigiv = qScopeGuard([&varer] { FreeAndNilObjectList(varer); });
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { varer = TFakturaUtilController::FindVarer(Linie->vareNr().trimmed()); })
+        || !varer || varer->Count() != 1)
+        return;
+    const auto *vare = static_cast<TVareStateCO *>(varer->Objects(0));
+    if (vare->kontonummer()->AsInteger() == IkkeFakturerbarKonto) {
+        Fejl = TKOVError::CreateFmt(QStringLiteral("vareNr"), FejlVareIkkeFakturerbar, QString(), {vare->vareNr()});
+        Fejl->SetSeverity(TKOVError::sevWarning);
+        return;
+    }
+    esBlanketLinier->Start();
+    OverfoerVare(vare, Linie);
+    esBlanketLinier->Stop();
+    if (Linie->antal() == 0 || Linie->antal() == kHeltalNull)
+        Linie->Setantal(1);
+}
+
+void TfrmFakturering::OverfoerVare(const TVareStateCO *Vare, TBlanketLinieStateCO *Linie)
+{
+    Linie->SetvareNr(Vare->vareNr());
+    Linie->SetvareBetegnelse(Vare->navn());
+    Linie->Setenhed(Vare->enhed());
+    Linie->SetsalgsPris(Vare->salgsPris());
+    Linie->SetrabatPct(Vare->rabat());
+    Linie->SettillaegPct(Vare->tillaeg());
+    Linie->SetmomsKode(Vare->momsKode());
+    Linie->SetmomsSats(Vare->momsSats());
+    Linie->SetmomsForvalg(Vare->momsForvalg());
+}
+
+void TfrmFakturering::NyLinie()
+{
+    if (!KanRedigere() || !HarSkriveAdgang())
+        return;
+    TBlanketLinieStateCO *aktuel = AktuelLinie();
+    if (aktuel && TKOVCorbaObject::IsNewID(aktuel->ObjectID()) && !grBlanketLinier->IsRowModified())
+        return;
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    const int indeks = aktuel && linier->IndexOf(aktuel) >= 0 ? linier->IndexOf(aktuel) + 1 : linier->Count();
+    const qint64 foer = indeks > 0 ? static_cast<TBlanketLinieStateCO *>(linier->Objects(indeks - 1))->loebeNr() : 0;
+    qint64 efter = foer + LoebeNrSkridt;
+    for (int i = 0; i < linier->Count(); ++i) {
+        const qint64 nr = static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr();
+        if (nr > foer && nr < efter)
+            efter = nr;
+    }
+    qint64 nr = MidterLoebeNr(foer, efter);
+    if (nr == foer) {
+        TKOVObjectList *nye = nullptr;
+        if (!KaldOgVisFejl(fmErrorPanel, [&] {
+                nye = MedGenforsoeg([&] {
+                    return SystemKlasse()->faktureringFacade()->renummererBlanket(
+                        SysNrFakturering(), AktuelBlanket()->ObjectID());
+                });
+            }))
+            return;
+        FreeAndNilObjectList(nye);
+        grBlanketLinier->SortList();
+        grBlanketLinier->RedrawList();
+        NyLinie();
+        return;
+    }
+    auto *linie = CreateNew<TBlanketLinieStateCO>();
+    linie->SetblanketId(AktuelBlanket()->ObjectID());
+    linie->SetblanketKurs(AktuelBlanket()->valutakursIndtast());
+    linie->SetloebeNr(nr);
+    grBlanketLinier->InsertObject(linie, indeks, true, true);
+    TKOVForretningsKlasse::Free(linie);
+    grBlanketLinier->GotoCell(0, indeks + grBlanketLinier->FixedRows());
+    grBlanketLinier->setFocus();
+}
+
+void TfrmFakturering::SletLinie()
+{
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (!linie || !KanRedigere() || !HarSkriveAdgang())
+        return;
+    if (!TKOVCorbaObject::IsNewID(linie->ObjectID())) {
+        TKOVObjectList liste;
+        liste.Add(linie);
+        const bool ok = KaldOgVisFejl(
+            fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketLinier(&liste); }, {.Ryd = true});
+        liste.Clear();
+        if (!ok)
+            return;
+    }
+    esBlanketLinier->Rollback();
+    const int indeks = grBlanketLinier->GetObjectList()->IndexOf(linie);
+    if (indeks >= 0) {
+        // The grid's and the form's references go; the line controller's keeps it until it moves on.
+        grBlanketLinier->GetObjectList()->Delete(indeks);
+        if (AktuelBlanket()->BlanketLinier()->Remove(linie) >= 0)
+            TKOVForretningsKlasse::Free(linie);
+        TKOVForretningsKlasse::Free(linie);
+        grBlanketLinier->ResetRows();
+        grBlanketLinier->RedrawList();
+    }
+    BeregnSumFelter();
+}
+
+// A failed second save would leave both lines on one running number: the first is saved back.
+void TfrmFakturering::FlytLinie(bool Op)
+{
+    if (!KanRedigere() || !HarSkriveAdgang())
+        return;
+    const TTimeglas timeglas;
+    grBlanketLinier->UpdateCurrentRow();
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (!linie || TKOVCorbaObject::IsNewID(linie->ObjectID()))
+        return;
+    TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    const int indeks = linier->IndexOf(linie);
+    const int andenIndeks = Op ? indeks - 1 : indeks + 1;
+    if (indeks < 0 || andenIndeks < 0 || andenIndeks >= linier->Count())
+        return;
+    auto *nabo = static_cast<TBlanketLinieStateCO *>(linier->Objects(andenIndeks));
+    if (TKOVCorbaObject::IsNewID(nabo->ObjectID()))
+        return;
+    const qint64 linieNr = linie->loebeNr();
+    const qint64 naboNr = nabo->loebeNr();
+    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
+    nabo->SetloebeNr(linieNr);
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { facade->saveBlanketLinie(SysNrFakturering(), nabo); },
+            {.Ryd = true, .Obj = nabo, .ObjektetsFoerst = true})) {
+        nabo->SetloebeNr(naboNr);
+        return;
+    }
+    linie->SetloebeNr(naboNr);
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { facade->saveBlanketLinie(SysNrFakturering(), linie); },
+            {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true})) {
+        linie->SetloebeNr(linieNr);
+        nabo->SetloebeNr(naboNr);
+        TfmErrorPanel tavs;
+        KaldOgVisFejl(&tavs, [&] { facade->saveBlanketLinie(SysNrFakturering(), nabo); });
+        grBlanketLinier->RedrawList();
+        return;
+    }
+    grBlanketLinier->SortList();
+    grBlanketLinier->RedrawList();
+    grBlanketLinier->GotoCell(grBlanketLinier->Col(), linier->IndexOf(linie) + grBlanketLinier->FixedRows());
+}
+
+// A refused delete leaves the form on the screen with the server's error.
+void TfrmFakturering::SletKladde()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!KanRedigere() || !HarSkriveAdgang())
+        return;
+    TKOVObjectList liste;
+    liste.Add(blanket);
+    const bool ok = KaldOgVisFejl(
+        fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketter(&liste); }, {.Ryd = true});
+    liste.Clear();
+    if (!ok)
+        return;
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    grBlanketLinier->ClearList();
+    pocBlanket->SetObject(nullptr);
+    NyBlanket(false, btKladde);
+}
+
+void TfrmFakturering::Vareliste()
+{
+    GemBlanket(true);
+    grBlanketLinier->UpdateCurrentRow();
+    if (!KanRedigere() || !HarSkriveAdgang())
+        return;
+    TKOVObjectList *valgte = nullptr;
+    if (!TfrmVareListe::Vaelg(this, nullptr, true, valgte) || !valgte)
+        return;
+    const auto frigiv = qScopeGuard([&valgte] { FreeAndNilObjectList(valgte); });
+    const TTimeglas timeglas;
+    TBlanketStateCO *blanket = AktuelBlanket();
+    const TBlanketLinieStateCO *foerste = nullptr;
+    for (int i = 0; i < valgte->Count(); ++i) {
+        const auto *vare = static_cast<TVareStateCO *>(valgte->Objects(i));
+        auto *linie = CreateNew<TBlanketLinieStateCO>();
+        const auto frigivLinie = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+        qint64 sidste = 0;
+        for (int j = 0; j < blanket->BlanketLinier()->Count(); ++j)
+            sidste = std::max(
+                sidste, static_cast<TBlanketLinieStateCO *>(blanket->BlanketLinier()->Objects(j))->loebeNr());
+        linie->SetloebeNr(sidste + LoebeNrSkridt);
+        linie->SetblanketId(blanket->ObjectID());
+        linie->SetblanketKurs(blanket->valutakursIndtast());
+        OverfoerVare(vare, linie);
+        TBlanketLinieStateCO *gemt = nullptr;
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true}))
+            break;
+        TBlanketLinieStateCO *vis = gemt ? gemt : linie;
+        if (!foerste)
+            foerste = vis;
+        blanket->BlanketLinier()->Add(vis);
+        vis->IncRefCount();
+    }
+    // The grid is shown anew: its empty line stays the last.
+    VisLinier(blanket);
+    BeregnSumFelter();
+    if (foerste)
+        grBlanketLinier->GotoCell(0, grBlanketLinier->GetObjectList()->IndexOf(foerste) + grBlanketLinier->FixedRows());
+    grBlanketLinier->setFocus();
+}
+
+void TfrmFakturering::Fortryd()
+{
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    pocBlanket->ShowObject();
+    grBlanketLinier->RedrawList();
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::BeregnSumFelter()
+{
+    double momspligtig = 0, ejMomspligtig = 0, moms = 0, rabat = 0, ialt = 0, valuta = 0;
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *linie = static_cast<const TBlanketLinieStateCO *>(linier->Objects(i));
+        const double pris = linie->prisIalt();
+        if (linie->momsPligtig()) {
+            const double m = linie->momsSats() > 0 ? TBeloeb::Afrund(2, pris / 100 * linie->momsSats()) : 0;
+            momspligtig += pris;
+            moms += m;
+            ialt += pris + m;
+        } else {
+            ejMomspligtig += pris;
+            ialt += pris;
+        }
+        if (linie->rabatIalt() != 0)
+            rabat += linie->rabatIalt();
+        if (linie->blanketKurs() != 0)
+            valuta += linie->omrSalgsprisIalt();
+    }
+    neMomspligtigIalt->SetKOVValue(momspligtig);
+    neEjMomspligtigIalt->SetKOVValue(ejMomspligtig);
+    neMomsIalt->SetKOVValue(moms);
+    neRabatIalt->SetKOVValue(rabat);
+    nePrisIaltMMoms->SetKOVValue(ialt);
+    nePrisIaltValuta->SetKOVValue(valuta);
+}
+
+void TfrmFakturering::UpdateControlStates()
+{
+    TfrmQ27::UpdateControlStates();
+    if (FLukker)
+        return;
+    for (const auto &[punkt, regel] : FStyrede)
+        punkt->setEnabled(regel());
+    const bool laast = ErLaast() || !HarSkriveAdgang();
+    for (QWidget *felt :
+        std::initializer_list<QWidget *>{odFakturaDato, odBetalesSenestDato, odPeriodeFra, odPeriodeTil, edKundenr,
+            ednavn, edadresse, edpostNummer, edbyNavn, odOrdrenr, odAttention, ocCmbBlankettype, edIndbetalMaadeAsText,
+            edBetalBetingAsText, edLeveringsAdresseAsText, edSted, oeValutabetegnelse, oneKurs})
+        felt->setEnabled(!laast);
+    edUdskriftstype->setEnabled(HarSkriveAdgang());
+    const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    const bool notat = HarSkriveAdgang() && b && b->kundeNr() > 0 && b->kundeNr() != KontantKundeNr;
+    if (!notat && meNotat->isEnabled()) {
+        meNotat->clear();
+        FNotatVedEnter.clear();
+    }
+    meNotat->setEnabled(notat);
+}
+
+bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (TfrmQ27::FormKeyDown(Sender, Event))
+        return true;
+    // A text field would take Ctrl+A as "select all".
+    if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
+        if (mniNyFaktura->isEnabled())
+            mniNyFaktura->trigger();
+        return true;
+    }
+    if (Event->key() == Qt::Key_Escape && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges()
+        && !grBlanketLinier->IsRowModified()) {
+        if (QWidget *hoved = SystemKlasse()->Hovedvindue())
+            if (auto *opgavevalg = hoved->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))) {
+                QTimer::singleShot(0, opgavevalg, &QAction::trigger);
+                return true;
+            }
+    }
+    return false;
+}
+
+bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
+{
+    const bool ind = Event->type() == QEvent::FocusIn;
+    const bool ud = Event->type() == QEvent::FocusOut;
+    if (ud && Watched != meNotat && !FLukker && !FIndlaeser) {
+        // The field stores its value only after its focus-out: the handlers below need it now.
+        try {
+            const std::unique_ptr<TKOVError> fejl(
+                pocBlanket->SendFieldAction(static_cast<QWidget *>(Watched), KOVFieldAction::Store));
+        } catch (...) {
+            // A value that cannot be stored shows at the next validation.
+        }
+    }
+    if (ind || ud) {
+        if (Watched == edKundenr) {
+            if (ind)
+                FKundeNrVedEnter = AktuelBlanket()->kundeNr();
+            else if (!FLukker && !FIndlaeser)
+                KundeNrForladt();
+        } else if (Watched == odFakturaDato) {
+            if (ind)
+                FFakturaDatoVedEnter = AktuelBlanket()->fakturaDato()->AsInteger();
+            else
+                FakturaDatoForladt();
+        } else if (Watched == edpostNummer || Watched == edbyNavn) {
+            if (ind)
+                FPostNrByVedEnter = static_cast<QLineEdit *>(Watched)->text();
+            else
+                PostNummerByForladt(Watched == edpostNummer);
+        } else if (Watched == meNotat) {
+            if (ind)
+                FNotatVedEnter = meNotat->toPlainText();
+            else
+                GemNotat();
+        }
+    }
+    return TfrmQ27::eventFilter(Watched, Event);
+}
+
+bool TfrmFakturering::FormCloseQuery()
+{
+    if (FLukker)
+        return true;
+    FLukker = true;
+    const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    if (!b || b->bogfoert() || !HarSkriveAdgang())
+        return true;
+    grBlanketLinier->UpdateCurrentRow();
+    RydFejl();
+    GemBlanket(true);
+    return !fmErrorPanel->HarFejl();
+}
+
+void TfrmFakturering::closeEvent(QCloseEvent *Event)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (system && !system->programAfsluttes() && !FormCloseQuery()) {
+        Event->ignore();
+        return;
+    }
+    TfrmQ27::closeEvent(Event);
+}

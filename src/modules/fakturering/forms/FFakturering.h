@@ -1,0 +1,202 @@
+#pragma once
+
+// The module window "Fakturaindtastning": the invoicing forms of the current property, one at a time. The
+// header of the current form above, its lines in the grid below with the six sums under them, the
+// customer's note and unfinished drafts in the tabs. The header is saved when the user leaves it; each
+// line when its row is left.
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "controls/Q27Form.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolBar;
+class TBetalBetingStateCO;
+class TBlanketLinieStateCO;
+class TBlanketStateCO;
+class TIndbetalMaadeStateCO;
+class TKOVEditSession;
+class TKOVObjectController;
+class TKOVPersistentObjectController;
+class TKOVRequestHandler;
+class TKundeStateCO;
+class TQ27Grid;
+class TVareStateCO;
+class TQ27NumEdit;
+class TQ27ObjectComboBox;
+class TQ27ObjectDateEdit;
+class TQ27ObjectEdit;
+class TQ27ObjectMemo;
+class TQ27ObjectNumEdit;
+class TQ27PageControl;
+class TQ27Panel;
+class TfmErrorPanel;
+class TfmFakturaKladder;
+
+class TfrmFakturering : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 7060000;
+    static constexpr int SumLinieHelpContext = 8010150;
+    static constexpr int Valglinje1HelpContext = 7060110;
+    static constexpr int Valglinje2HelpContext = 7060120;
+    static constexpr int GridHelpContext = 7060130;
+    static constexpr int FejlKontantKunde = 1630001;
+    static constexpr int FejlDatoEfterIDag = 1630509;
+    static constexpr int SpoergKundeskift = 1630521;
+    static constexpr int LoebeNrSkridt = 5000000;
+    static constexpr int FejlVareIkkeFakturerbar = 1638019;
+    // The account of an item that cannot be invoiced.
+    static constexpr int IkkeFakturerbarKonto = 799966;
+    enum TBlanketType { btKladde = 0, btTilbud = 1, btFaktura = 2, btKreditnota = 3, btOrdre = 6 };
+
+    Q_INVOKABLE explicit TfrmFakturering(QWidget *Owner = nullptr);
+    ~TfrmFakturering() override;
+
+    // The due date of a form dated FakturaDato (yyyymmdd, 0 or less: none) by its terms; the integer null
+    // without a date.
+    static int BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage);
+    // The running number of a line inserted between Foer and Efter (0: none); Foer when there is no room.
+    static qint64 MidterLoebeNr(qint64 Foer, qint64 Efter);
+
+    TBlanketStateCO *AktuelBlanket();
+    bool ErLaast() const;
+    void GemBlanket(bool GemAktivtFelt);
+    void VisBlanket(TBlanketStateCO *Blanket);
+    void VisBlanketMedId(const QString &Id);
+    void NyBlanket(bool BevarKunde, int Type);
+    TBlanketStateCO *NyKladde();
+    bool KundeNrForladt();
+    void OverfoerKunde(TKundeStateCO *Kunde, TBlanketStateCO *Blanket, bool Overskriv);
+    void BeregnSumFelter();
+    void IndlaesData();
+    void VisFejlTekst(int Kode);
+    void RydFejl();
+
+    void UpdateControlStates() override;
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+
+    QMenuBar *mmFakturering = nullptr;
+    QToolBar *tbFakturering = nullptr;
+    QAction *mniNyFaktura = nullptr;
+    QAction *mniNyKladde = nullptr;
+    QAction *mniNyOrdre = nullptr;
+    QAction *mniNyLinie = nullptr;
+    QAction *mniSletLinie = nullptr;
+    QAction *mniLinieOp = nullptr;
+    QAction *mniLinieNed = nullptr;
+    QAction *mniSletKladde = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniVareliste = nullptr;
+    QAction *mniValgLinje = nullptr;
+
+    TQ27Panel *panValglinjer = nullptr;
+    TQ27Panel *panValglinje1 = nullptr;
+    TQ27Panel *panValglinje2 = nullptr;
+    TQ27ObjectComboBox *ocCmbBlankettype = nullptr;
+    TQ27ObjectEdit *edStatus = nullptr;
+    TQ27ObjectNumEdit *edFakturaNr = nullptr;
+    TQ27ObjectNumEdit *edOrdreNummer = nullptr;
+    TQ27ObjectNumEdit *edKundenr = nullptr;
+    TQ27ObjectEdit *ednavn = nullptr;
+    TQ27ObjectEdit *edadresse = nullptr;
+    TQ27ObjectDateEdit *odFakturaDato = nullptr;
+    TQ27ObjectDateEdit *odBetalesSenestDato = nullptr;
+    TQ27ObjectEdit *edBetalBetingAsText = nullptr;
+    TQ27ObjectEdit *edIndbetalMaadeAsText = nullptr;
+    TQ27ObjectEdit *edUdskriftstype = nullptr;
+    TQ27ObjectEdit *edpostNummer = nullptr;
+    TQ27ObjectEdit *edbyNavn = nullptr;
+    TQ27ObjectDateEdit *odPeriodeFra = nullptr;
+    TQ27ObjectDateEdit *odPeriodeTil = nullptr;
+    TQ27ObjectEdit *odOrdrenr = nullptr;
+    TQ27ObjectEdit *odAttention = nullptr;
+    TQ27ObjectEdit *edkontonr = nullptr;
+    TQ27ObjectEdit *edLeveringsAdresseAsText = nullptr;
+    TQ27ObjectNumEdit *edSted = nullptr;
+    TQ27ObjectEdit *oeValutabetegnelse = nullptr;
+    TQ27ObjectNumEdit *oneKurs = nullptr;
+    TQ27Panel *panFakturaLinieGrid = nullptr;
+    TQ27Grid *grBlanketLinier = nullptr;
+    TQ27Panel *panSumLinie = nullptr;
+    TQ27NumEdit *neMomspligtigIalt = nullptr;
+    TQ27NumEdit *neEjMomspligtigIalt = nullptr;
+    TQ27NumEdit *neMomsIalt = nullptr;
+    TQ27NumEdit *neRabatIalt = nullptr;
+    TQ27NumEdit *nePrisIaltMMoms = nullptr;
+    TQ27NumEdit *nePrisIaltValuta = nullptr;
+    TQ27PageControl *pcFaner = nullptr;
+    QWidget *tsKundetekst = nullptr;
+    QWidget *tsIgangvaerende = nullptr;
+    QPlainTextEdit *meNotat = nullptr;
+    TfmFakturaKladder *fmFakturaKladder = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+
+    TKOVPersistentObjectController *pocBlanket = nullptr;
+    TKOVEditSession *esBlanket = nullptr;
+    TKOVPersistentObjectController *pocBlanketLinier = nullptr;
+    TKOVEditSession *esBlanketLinier = nullptr;
+    TKOVRequestHandler *reqIndlaesData = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void OpretMenu();
+    void OpretKolonner();
+    void reqIndlaesDataKOVExecute();
+    bool KanRedigere() const;
+    bool HarSkriveAdgang() const;
+    TBlanketLinieStateCO *AktuelLinie() const;
+    // The highest running number of the stored lines but Undtagen (0 without any).
+    qint64 SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const;
+    void GivLedigtLoebeNr(TBlanketLinieStateCO *Linie) const;
+    void VisLinier(TBlanketStateCO *Blanket);
+    void OverfoerKurs();
+    void OverfoerBetalingsbetingelse(TBlanketStateCO *Blanket, TBetalBetingStateCO *Beting);
+    void OverfoerIndbetalingsmaade(TBlanketStateCO *Blanket, TIndbetalMaadeStateCO *Maade);
+    double HentValutakurs(const QString &Valuta, int Dato);
+    void ForladHoved();
+    void FakturaDatoForladt();
+    void PostNummerByForladt(bool FraPostNummer);
+    void GemNotat();
+    void GemLinie();
+    void VareNrIndtastet(TBlanketLinieStateCO *Linie, TKOVError *&Fejl);
+    static void OverfoerVare(const TVareStateCO *Vare, TBlanketLinieStateCO *Linie);
+    void NyLinie();
+    void SletLinie();
+    void FlytLinie(bool Op);
+    void SletKladde();
+    void Vareliste();
+    void Fortryd();
+    bool FormCloseQuery();
+
+    bool FLukker = false;
+    bool FIndlaeser = false;
+    bool FVaelgerType = false;
+    // The next clearing of the error panel is skipped once.
+    bool FBevarFejlEnGang = false;
+    qint64 FKundeNrVedEnter = -1;
+    // The customer of the form as it was shown or last saved.
+    qint64 FGemtKundeNr = -1;
+    QString FPostNrByVedEnter;
+    QString FNotatVedEnter;
+    int FFakturaDatoVedEnter = 0;
+    TBlanketStateCO *FSenesteBogfoerte = nullptr;
+    bool FSenesteBogfoerteHentet = false;
+    bool FPelvarSalg = false;
+    QMetaObject::Connection FFokusForbindelse;
+    std::vector<std::function<bool()>> FRegler;
+    std::vector<std::pair<QAction *, std::function<bool()>>> FStyrede;
+};

@@ -1,0 +1,122 @@
+"""Invoice entry of Østergård (10001) as DEMO, by keyboard: "&Fakturaindtastning" opens on the form saved last;
+Ctrl+A starts a form, Søndergård's number (2) and Tab fill its name and address and store it; Ctrl+R and
+"Vareliste" hand combining, carting and straw into three lines numbered 5,000,000 apart; the quantities 42, 6 and
+40 give the line totals, and the sums under the grid are those of the stored lines; Esc returns to "Opgavevalg"."""
+
+import journey
+
+ANTAL = 1
+VARER = [("50", "42"), ("51", "6"), ("30", "40")]
+
+
+def newest_form(j):
+    rows = j.sql("SELECT id, kunde_nr FROM faktura_blanket WHERE system_nummer = 5001 ORDER BY noegle DESC LIMIT 1")
+    return rows[0] if rows else (None, None)
+
+
+def lines(j, blanket):
+    return j.sql("SELECT loebe_nr, json_extract(vaerdi, '$.vareNr'), json_extract(vaerdi, '$.antal') "
+                 "FROM faktura_linie WHERE blanket = ? ORDER BY loebe_nr", blanket)
+
+
+def amount(text):
+    text = (text or "").strip().replace(".", "").replace(",", ".")
+    return round(float(text), 2) if text else None
+
+
+def go_to_row(j, grid, target):
+    for _ in range(30):
+        row = j.grid(grid).get("row")
+        if row == target:
+            return
+        j.key("Down" if row < target else "Up")
+        j.wait(lambda: j.grid(grid).get("row") != row, f"the cursor of {grid} to move", deadline=5)
+    raise journey.JourneyFailure(f"the cursor of {grid} did not reach row {target}")
+
+
+def body(j):
+    j.step("log-on and Fakturaindtastning")
+    j.log_on()
+    _, last_customer = newest_form(j)
+    j.choose_item("mniFaktura")
+    j.wait_window("Fakturaindtastning", active=True)
+    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(last_customer),
+           "the form saved last")
+
+    j.step("Ctrl+A and Søndergård")
+    j.key_until(["ctrl+a"], lambda: (j.probe("focus") or {}).get("name") == "edKundenr", "a new form")
+    j.type("2")
+    j.key("Tab")
+    j.wait(lambda: (j.control("ednavn") or {}).get("text") == "Søndergård", "Søndergård's name")
+    j.wait(lambda: (j.control("edadresse") or {}).get("text") == "Søndergårdsvej 8", "Søndergård's address")
+    blanket = j.wait(lambda: (f := newest_form(j))[1] == 2 and f[0], "the form stored for customer 2")
+
+    j.step("three items from Vareliste")
+    j.key_until(["ctrl+r"], lambda: any("Vareliste" in t for t in j.window_titles()), '"Vareliste"')
+    j.wait(lambda: len(j.grid("grVareListe").get("cells", [])) > 5, "the items")
+    # The dialog opens in its search fields; the user tabs down to the list, whose cell editor takes the focus.
+    def in_list():
+        return (j.probe("focus") or {}).get("class", "").startswith("TGrid")
+
+    for _ in range(8):
+        if in_list():
+            break
+        before = (j.probe("focus") or {}).get("name")
+        j.key("Tab")
+        j.wait(lambda: in_list() or (j.probe("focus") or {}).get("name") != before, "the focus to move", deadline=5)
+    j.wait(in_list, "the focus in the item list")
+    for vare, _ in VARER:
+        cells = j.grid("grVareListe")["cells"]
+        target = next(r for r, row in enumerate(cells) if len(row) > 2 and row[2].strip() == vare)
+        go_to_row(j, "grVareListe", target)
+        for _ in range(5):
+            if j.grid("grVareListe").get("col") == 0:
+                break
+            j.key("shift+Tab")
+        j.key("space")
+    j.key("alt+e")
+    j.wait_no_window("Vareliste")
+    j.wait(lambda: len(lines(j, blanket)) == 3, "three stored lines")
+    numbers = [row[0] for row in lines(j, blanket)]
+    if numbers != [5000000, 10000000, 15000000]:
+        raise journey.JourneyFailure(f"the lines are numbered {numbers}")
+
+    j.step("the quantities")
+    j.wait(lambda: (j.probe("focus") or {}).get("class", "").startswith("TGrid") or
+           (j.probe("focus") or {}).get("name") == "grBlanketLinier", "the focus in the lines")
+    def row_of(vare):
+        for r, row in enumerate(j.grid("grBlanketLinier").get("cells", [])):
+            if row and row[0].strip() == vare:
+                return r
+        return None
+
+    for vare, antal in VARER:
+        go_to_row(j, "grBlanketLinier", j.wait(lambda: row_of(vare), f"item {vare} in the lines"))
+        j.tab_to("grBlanketLinier", ANTAL)
+        j.type(antal)
+        # Leaving the row stores the line.
+        j.key("Down")
+        j.wait(lambda: any(row[1] == vare and float(row[2] or 0) == float(antal) for row in lines(j, blanket)),
+               f"the quantity {antal} of item {vare} stored")
+
+    j.step("the sums agree with the stored lines")
+    ialt, moms = j.sql("SELECT round(sum(antal * pris), 2), round(sum(CASE WHEN forvalg IN ('I', 'U') THEN "
+                       "round(antal * pris * sats / 100, 2) ELSE 0 END), 2) FROM (SELECT "
+                       "json_extract(vaerdi, '$.antal') AS antal, json_extract(vaerdi, '$.salgsPris') AS pris, "
+                       "json_extract(vaerdi, '$.momsSats') AS sats, json_extract(vaerdi, '$.momsForvalg') AS forvalg "
+                       "FROM faktura_linie WHERE blanket = ?)", blanket)[0]
+    if ialt != 42 * 1100 + 6 * 650 + 40 * 350:
+        raise journey.JourneyFailure(f"the stored lines total {ialt}")
+
+    def sums():
+        return [amount((j.control(n) or {}).get("text"))
+                for n in ("neMomspligtigIalt", "neEjMomspligtigIalt", "neMomsIalt", "nePrisIaltMMoms")]
+
+    j.wait(lambda: (s := sums())[0] + s[1] == ialt and s[2] == moms and s[3] == round(ialt + moms, 2),
+           f"the sums under the grid to be {ialt} and VAT {moms} (they are {sums()})")
+
+    j.step("Esc with nothing pending returns to Opgavevalg")
+    j.key_until(["Escape"], lambda: any("Opgavevalg" in t for t in j.window_titles()), '"Opgavevalg"')
+
+
+journey.run("fakturaindtastning", body)

@@ -1,0 +1,310 @@
+// "Fakturaindtastning" against the stand-in as DEMO on Østergård (10001): it opens on the form saved last; a
+// new form takes Søndergård's name, address, terms, method and due date from its number; a changed number
+// asks first and No restores it; a currency without exactly one quote leaves the rate to the user; the due
+// date rule; line numbers between two lines.
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FFaktureringTest {
+
+constexpr qint64 kSoendergaard = 2;
+constexpr qint64 kRideklub = 5;
+
+class FFaktureringTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterUdskrifterClasses();
+        RegisterFaktureringModule();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt << Request.Text;
+            return FSvar;
+        });
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        SetMessageBoxHook(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    TfrmFakturering *Aabn()
+    {
+        FForm = std::make_unique<TfrmFakturering>();
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
+        return FForm.get();
+    }
+
+    TBlanketStateCO *Blanket() const { return static_cast<TBlanketStateCO *>(FForm->pocBlanket->CurrentObject()); }
+
+    // Types Tekst into Felt and leaves it with Tab.
+    static void Skriv(QLineEdit *Felt, const QString &Tekst)
+    {
+        QApplication::setActiveWindow(Felt->window());
+        Felt->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
+        Felt->selectAll();
+        QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Tab);
+    }
+
+    // A new form (Ctrl+A) for Nr typed into the customer field.
+    void NyFakturaTil(qint64 Nr)
+    {
+        QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Blanket() && Blanket()->kundeNr() <= 0; }));
+        Skriv(FForm->edKundenr, QString::number(Nr));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
+            << "the header is saved once the customer is applied";
+    }
+
+    // Two lines of wheat on the current, stored form, numbered 5,000,000 and 10,000,000, shown anew.
+    void ToLinier()
+    {
+        for (const qint64 nr : {qint64(5000000), qint64(10000000)}) {
+            auto *linie = CreateNew<TBlanketLinieStateCO>();
+            linie->SetblanketId(Blanket()->ObjectID());
+            linie->SetloebeNr(nr);
+            linie->SetvareNr(QStringLiteral("10"));
+            linie->Setantal(1);
+            linie->SetsalgsPris(1.65);
+            FSystem->faktureringFacade()->saveBlanketLinie(FSystem->aktueltMedlemSystemNummer(), linie);
+            TKOVForretningsKlasse::Free(linie);
+        }
+        FForm->VisBlanketMedId(Blanket()->ObjectID());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 2; }));
+    }
+
+    static constexpr const char *kNyeste
+        = "(SELECT id FROM faktura_blanket WHERE system_nummer = 5001 ORDER BY noegle DESC LIMIT 1)";
+
+    std::unique_ptr<TfrmFakturering> FForm;
+    QStringList FSpurgt;
+    int FSvar = KOVMessageBox::IDYES;
+};
+
+TEST_F(FFaktureringTest, OpensOnTheFormSavedLast)
+{
+    Aabn();
+    const qint64 kundeNr = Count("SELECT kunde_nr FROM faktura_blanket WHERE system_nummer = 5001 "
+                                 "ORDER BY noegle DESC LIMIT 1");
+    EXPECT_EQ(Blanket()->kundeNr(), kundeNr);
+    EXPECT_EQ(FForm->edKundenr->text(), QString::number(kundeNr));
+    EXPECT_FALSE(FForm->ednavn->text().isEmpty());
+    EXPECT_EQ(FForm->grBlanketLinier->GetObjectList()->Count(),
+        Count("SELECT count(*) FROM faktura_linie WHERE blanket = (SELECT id FROM faktura_blanket WHERE "
+              "system_nummer = 5001 ORDER BY noegle DESC LIMIT 1)"));
+}
+
+TEST_F(FFaktureringTest, ACustomersNumberFillsTheHeaderAndSavesIt)
+{
+    Aabn();
+    const qint64 foer = Count("SELECT count(*) FROM faktura_blanket WHERE system_nummer = 5001");
+    NyFakturaTil(kSoendergaard);
+    EXPECT_EQ(FForm->ednavn->text(), QString::fromUtf8("Søndergård"));
+    EXPECT_EQ(FForm->edadresse->text(), QString::fromUtf8("Søndergårdsvej 8"));
+    EXPECT_TRUE(FForm->edBetalBetingAsText->text().contains(QStringLiteral("Netto 21 dage")))
+        << FForm->edBetalBetingAsText->text().toStdString();
+    EXPECT_TRUE(FForm->edIndbetalMaadeAsText->text().contains(QStringLiteral("Fynske Bank")))
+        << FForm->edIndbetalMaadeAsText->text().toStdString();
+    const QDate dato = QDate::fromString(QString::number(Blanket()->fakturaDato()->AsInteger()), "yyyyMMdd");
+    EXPECT_EQ(Blanket()->betalesSenestDato()->AsInteger(), dato.addDays(21).toString("yyyyMMdd").toInt());
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE system_nummer = 5001"), foer + 1);
+    EXPECT_EQ(Count("SELECT kunde_nr FROM faktura_blanket WHERE system_nummer = 5001 ORDER BY noegle DESC LIMIT 1"),
+        kSoendergaard);
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+}
+
+TEST_F(FFaktureringTest, AChangedCustomerAsksAndNoRestoresTheNumber)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    FSvar = KOVMessageBox::IDNO;
+    Skriv(FForm->edKundenr, QString::number(kRideklub));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FSpurgt.isEmpty(); })) << "question 1630521";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Blanket()->kundeNr() == kSoendergaard; }));
+    EXPECT_EQ(FForm->edKundenr->text(), QString::number(kSoendergaard));
+    EXPECT_EQ(FForm->ednavn->text(), QString::fromUtf8("Søndergård"));
+
+    FSpurgt.clear();
+    FSvar = KOVMessageBox::IDYES;
+    Skriv(FForm->edKundenr, QString::number(kRideklub));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
+    EXPECT_EQ(FSpurgt.size(), 1);
+}
+
+// A rate of 0 would convert every price to 0 without a word: the panel says so and the rate field waits.
+TEST_F(FFaktureringTest, ACurrencyWithoutOneQuoteLeavesTheRateToTheUser)
+{
+    Execute("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.valutaBetegnelse', 'XQZ') "
+            "WHERE system_nummer = 5001 AND kunde_nr = 5");
+    Aabn();
+    NyFakturaTil(kRideklub);
+    EXPECT_EQ(Blanket()->valutaBetegnelse(), QStringLiteral("XQZ"));
+    EXPECT_EQ(Blanket()->valutakursIndtast(), 0.0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("XQZ")))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(FForm->panValglinje2->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+}
+
+// The neighbour is saved first; when the moved line's save is refused, both running numbers are put back.
+TEST_F(FFaktureringTest, ARefusedSaveOfAMovedLineSavesItsNeighbourBack)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    ASSERT_EQ(static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject())->loebeNr(), 10000000);
+    Execute(std::string("DELETE FROM faktura_linie WHERE loebe_nr = 10000000 AND blanket = ") + kNyeste);
+
+    FForm->mniLinieOp->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(Count(std::string("SELECT loebe_nr FROM faktura_linie WHERE blanket = ") + kNyeste), 5000000)
+        << "the line above keeps its number";
+}
+
+TEST_F(FFaktureringTest, CtrlDelRemovesTheLine)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Count(std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste) == 1; }));
+    EXPECT_EQ(Count(std::string("SELECT loebe_nr FROM faktura_linie WHERE blanket = ") + kNyeste), 10000000);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const TKOVObjectList *linier = grid->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i)
+            if (static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr() == 5000000)
+                return false;
+        return true;
+    })) << "the line is gone from the grid";
+}
+
+// A refused delete leaves the form on the screen with the server's error.
+TEST_F(FFaktureringTest, ARefusedDeleteKeepsTheForm)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const QString id = Blanket()->ObjectID();
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+
+    FForm->mniSletKladde->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(Blanket()->ObjectID(), id);
+    EXPECT_EQ(FForm->ednavn->text(), QString::fromUtf8("Søndergård"));
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM faktura_blanket WHERE id = ") + kNyeste), 1);
+}
+
+// An item number typed over a line's fills it; one of the account that cannot be invoiced is refused.
+TEST_F(FFaktureringTest, ATypedItemNumberFillsTheLine)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const struct
+    {
+        const char *VareNr;
+        const char *Tekst; // null: refused
+    } tilfaelde[] = {{"50", "Mejetærskning"}, {"99", nullptr}};
+    for (const auto &t : tilfaelde) {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t.VareNr));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto linie
+            = [this] { return static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject()); };
+        if (t.Tekst) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return linie() && linie()->vareBetegnelse() == QString::fromUtf8(t.Tekst);
+            })) << t.VareNr;
+            ASSERT_NE(linie(), nullptr);
+            EXPECT_EQ(linie()->salgsPris(), 1100.0);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlVareIkkeFakturerbar); }));
+            EXPECT_NE(linie()->vareBetegnelse(), QString::fromUtf8("Udlæg uden moms")) << "nothing is copied";
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(FFaktureringTest, TheCashCustomerIsNamedAfterTheSave)
+{
+    Aabn();
+    NyFakturaTil(KontantKundeNr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlKontantKunde); }));
+}
+
+TEST(FFaktureringRegler, TheDueDate)
+{
+    const struct
+    {
+        int Dato, Type, Dage, Forventet;
+    } tilfaelde[] = {
+        {20260315, 2, 10, 20260410}, // the end of the month plus the days
+        {20260315, 1, 8, 20260323},
+        {20260315, 0, 8, 20260323},
+        {20260215, 2, 0, 20260228},
+        {20260315, 1, 0, 20260315},
+        {0, 1, 8, -2147483647},
+    };
+    for (const auto &t : tilfaelde)
+        EXPECT_EQ(TfrmFakturering::BeregnBetalesSenest(t.Dato, t.Type, t.Dage), t.Forventet) << t.Dato << " " << t.Type;
+}
+
+TEST(FFaktureringRegler, TheRunningNumberBetweenTwoLines)
+{
+    EXPECT_EQ(TfrmFakturering::MidterLoebeNr(5000000, 10000000), 7500000);
+    EXPECT_EQ(TfrmFakturering::MidterLoebeNr(0, 5000000), 2500000);
+    EXPECT_EQ(TfrmFakturering::MidterLoebeNr(7, 8), 7) << "no room: the caller renumbers";
+}
+
+} // namespace FFaktureringTest
+} // namespace StandinTest
