@@ -75,17 +75,17 @@ struct TKunde
 // Where the cash sale and the miscellaneous customers are posted.
 constexpr int kDiverseKonto = 621006;
 
-// The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer". The riding club's name
+// The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer". The municipality's name
 // is longer than an account text.
 constexpr TKunde kKunder[] = {
     {1, 621001, "Hansens Kornhandel A/S", "Havnevej 4", "5700", "Svendborg", "korn@hansens-kornhandel.dk", 1, 1, 0,
         false, false},
     {2, 621002, "Søndergård", "Søndergårdsvej 8", "5750", "Ringe", "peter@soendergaard.dk", 1, 1, 0, false, false},
     {3, 621003, "Nordgård", "Nordvej 21", "5750", "Ringe", "karen@nordgaard.dk", 2, 91, 0, false, false},
-    {4, 621004, "Svendborg Kommune", "Ramsherred 5", "5700", "Svendborg", "faktura@svendborg.dk", 1, 92, 5798005770008,
-        false, false},
-    {5, 621005, "Vester Skerninge Rideklub og Ponyforening fra 1962", "Rideskolevej 2", "5762", "Vester Skerninge",
-        "kasserer@vsrideklub.dk", 1, 1, 0, false, false},
+    {4, 621004, "Svendborg Kommune, Park og Vej, Vintertjeneste Syd", "Ramsherred 5", "5700", "Svendborg",
+        "faktura@svendborg.dk", 1, 92, 5798005770008, false, false},
+    {5, 621005, "Vester Skerninge Rideklub", "Rideskolevej 2", "5762", "Vester Skerninge", "kasserer@vsrideklub.dk", 1,
+        1, 0, false, false},
     {kKontantKundeNr, kDiverseKonto, "Kontantkunde", "", "", "", "", 3, 93, 0, false, false},
     {999999999998, kDiverseKonto, "Standardkunde", "", "", "", "", 1, 1, 0, false, true},
     {999999999999, kDiverseKonto, "Diverse kunder", "", "", "", "", 1, 1, 0, true, false},

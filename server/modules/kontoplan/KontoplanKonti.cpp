@@ -1002,8 +1002,8 @@ constexpr TDemoRettelse kDemoRettelser[] = {
     {kDemoKreds, kDemoSystem, 621001, "Hansens Kornhandel A/S", 0, nullptr},
     {kDemoKreds, kDemoSystem, 621002, "Søndergård", 0, nullptr},
     {kDemoKreds, kDemoSystem, 621003, "Debitor Nordgård", 0, "Karen Nordgård|Nordvej 21, 5750 Ringe"},
-    {kDemoKreds, kDemoSystem, 621004, "Svendborg Kommune", 0, nullptr},
-    {kDemoKreds, kDemoSystem, 621005, "Vester Skerninge Rideklub og Ponyforening fra", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 621004, "Svendborg Kommune, Park og Vej, Vintertjenest", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 621005, "Vester Skerninge Rideklub", 0, nullptr},
     {kDemoKreds, kDemoSystem, 621006, "Debitorer, kontantsalg og diverse", 0, nullptr},
     {kDemoKreds, kDemoSystem, 799966, "Udlæg uden moms", 0, nullptr},
 };

@@ -344,7 +344,7 @@ TEST_F(FKundeOpretTest, TheDemosCustomersAskAboutTheirAccountTextOnlyWhereItDiff
     } tilfaelde[] = {
         {2, nullptr},
         {3, "Debitor Nordgård \r\nKaren Nordgård \r\nNordvej 21, 5750 Ringe"},
-        {5, nullptr},
+        {4, nullptr},
     };
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(t.Kunde);
@@ -357,7 +357,7 @@ TEST_F(FKundeOpretTest, TheDemosCustomersAskAboutTheirAccountTextOnlyWhereItDiff
         ASSERT_EQ(FSpurgt.size(), 1);
         EXPECT_TRUE(FSpurgt.first().contains(QString::fromUtf8(t.Spoergsmaal))) << FSpurgt.first().toStdString();
     }
-    EXPECT_EQ(Kunde(5)->navn().size(), 50) << "a name longer than an account text";
+    EXPECT_EQ(Kunde(4)->navn().size(), 50) << "a name longer than an account text";
 }
 
 } // namespace FKundeOpretTest
