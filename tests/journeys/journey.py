@@ -38,9 +38,8 @@ def _die_with_journey():
 
 
 class Journey:
-    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=()):
+    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001"):
         self.build_dir = os.path.abspath(build_dir)
-        self.standin_args = list(standin_args)
         self.name = name
         self.user, self.password, self.property_number = user, password, property_number
         self.dir = tempfile.mkdtemp(prefix=f"q27-journey-{name}-")
@@ -109,7 +108,6 @@ class Journey:
         argv = [ON_TEST_DATE, server, "--listen", address, "--db", self.db, "--hash-iterations", "1000"]
         if seed and not os.path.exists(self.db):
             argv.append("--seed-demo")
-        argv += self.standin_args
         log = os.path.join(self.dir, "standin.log")
         start = os.path.getsize(log) if os.path.exists(log) else 0
         process = self._start("standin", argv, log="standin")
