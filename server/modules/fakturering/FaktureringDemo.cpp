@@ -72,19 +72,23 @@ struct TKunde
     bool Standard;
 };
 
-// The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer".
+// Where the cash sale and the miscellaneous customers are posted.
+constexpr int kDiverseKonto = 621006;
+
+// The customers' accounts are Østergård's own sub-accounts of 6210 "Debitorer". The municipality's name
+// is longer than an account text.
 constexpr TKunde kKunder[] = {
     {1, 621001, "Hansens Kornhandel A/S", "Havnevej 4", "5700", "Svendborg", "korn@hansens-kornhandel.dk", 1, 1, 0,
         false, false},
     {2, 621002, "Søndergård", "Søndergårdsvej 8", "5750", "Ringe", "peter@soendergaard.dk", 1, 1, 0, false, false},
     {3, 621003, "Nordgård", "Nordvej 21", "5750", "Ringe", "karen@nordgaard.dk", 2, 91, 0, false, false},
-    {4, 621004, "Svendborg Kommune", "Ramsherred 5", "5700", "Svendborg", "faktura@svendborg.dk", 1, 92, 5798005770008,
-        false, false},
+    {4, 621004, "Svendborg Kommune, Park og Vej, Vintertjeneste Syd", "Ramsherred 5", "5700", "Svendborg",
+        "faktura@svendborg.dk", 1, 92, 5798005770008, false, false},
     {5, 621005, "Vester Skerninge Rideklub", "Rideskolevej 2", "5762", "Vester Skerninge", "kasserer@vsrideklub.dk", 1,
         1, 0, false, false},
-    {kKontantKundeNr, 621006, "Kontantkunde", "", "", "", "", 3, 93, 0, false, false},
-    {999999999998, 621006, "Standardkunde", "", "", "", "", 1, 1, 0, false, true},
-    {999999999999, 621006, "Diverse kunder", "", "", "", "", 1, 1, 0, true, false},
+    {kKontantKundeNr, kDiverseKonto, "Kontantkunde", "", "", "", "", 3, 93, 0, false, false},
+    {999999999998, kDiverseKonto, "Standardkunde", "", "", "", "", 1, 1, 0, false, true},
+    {999999999999, kDiverseKonto, "Diverse kunder", "", "", "", "", 1, 1, 0, true, false},
 };
 
 struct TVare
@@ -339,7 +343,7 @@ constexpr TTekst kTekster[] = {
     {1637007, "Der er %s %s. Vil du fortsætte?"},
     {1637015, "Teksten er ændret."},
     {1637020, "Der er ikke flere ledige kundekonti."},
-    {1637023, "Vil du gemme ændringerne?"},
+    {1637023, "Kontoen i kontoplanen hedder %s. Skal den have kundens navn?"},
     {1637030, "EAN-nummeret er ugyldigt."},
     {1637035, "Søgefelterne er ændret. Tryk Find først."},
     {1637036, "Vælg indbetalingsmåde for kunden."},
@@ -609,8 +613,9 @@ void NyeKunder(sqlite3 *Db, int SystemNummer, int Antal)
         const QString navn = QStringLiteral("%1 %2").arg(QString::fromUtf8(navne[i % 6])).arg(nr);
         auto k = std::make_shared<fakturering::TKundeState>();
         k->setKundeNr(nr);
-        k->setKontoGrund(6210);
-        k->setKontoSpec(int(nr % 100));
+        // On the account of the miscellaneous debtors: the next free customer account stays free.
+        k->setKontoGrund(kDiverseKonto / 100);
+        k->setKontoSpec(kDiverseKonto % 100);
         k->setNavn(navn);
         k->setByNavn(QString::fromUtf8(byer[i % 6]));
         k->setLevAdrAktivNr(-1);
@@ -621,7 +626,7 @@ void NyeKunder(sqlite3 *Db, int SystemNummer, int Antal)
             "vaerdi) VALUES (?1, ?2, ?3, ?4, '', '', ?5, '', ?6)")
             .Bind(1, SystemNummer)
             .Bind(2, nr)
-            .Bind(3, 621000 + nr % 100)
+            .Bind(3, kDiverseKonto)
             .Bind(4, navn)
             .Bind(5, QString::fromUtf8(byer[i % 6]))
             .Bind(6, WireTekst(k))

@@ -996,13 +996,14 @@ constexpr TDemoRettelse kDemoRettelser[] = {
     {kDemoKreds, kDemoSystem, 141000, "Salg af juletræer", 0, nullptr},
     {kDemoKreds, kDemoSystem, 123400, "Salg af kartofler", 0, nullptr},
     {kDemoKreds, kDemoSystem, 123456, "Salg af læggekartofler", 0, "Leveret til pakkeriet|Afregnes efter sortering"},
-    // The invoicing's own accounts: the work for others, the customers' accounts and an outlay.
+    // The invoicing's own accounts: the work for others, the customers' accounts and an outlay. A customer's
+    // account holds its name, cut to 45 characters; Nordgård's was renamed in the chart.
     {kDemoKreds, kDemoSystem, 142000, "Maskinarbejde for andre", 0, nullptr},
-    {kDemoKreds, kDemoSystem, 621001, "Debitor Hansens Kornhandel A/S", 0, nullptr},
-    {kDemoKreds, kDemoSystem, 621002, "Debitor Søndergård", 0, nullptr},
-    {kDemoKreds, kDemoSystem, 621003, "Debitor Nordgård", 0, nullptr},
-    {kDemoKreds, kDemoSystem, 621004, "Debitor Svendborg Kommune", 0, nullptr},
-    {kDemoKreds, kDemoSystem, 621005, "Debitor Vester Skerninge Rideklub", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 621001, "Hansens Kornhandel A/S", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 621002, "Søndergård", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 621003, "Debitor Nordgård", 0, "Karen Nordgård|Nordvej 21, 5750 Ringe"},
+    {kDemoKreds, kDemoSystem, 621004, "Svendborg Kommune, Park og Vej, Vintertjenest", 0, nullptr},
+    {kDemoKreds, kDemoSystem, 621005, "Vester Skerninge Rideklub", 0, nullptr},
     {kDemoKreds, kDemoSystem, 621006, "Debitorer, kontantsalg og diverse", 0, nullptr},
     {kDemoKreds, kDemoSystem, 799966, "Udlæg uden moms", 0, nullptr},
 };

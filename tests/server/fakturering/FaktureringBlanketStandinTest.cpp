@@ -592,5 +592,23 @@ TEST_F(FaktureringListeStandinTest, TheInvoiceListIsReadPageByPage)
         13);
 }
 
+// Generated customers past a hundred: none on the basic account, and the next customer account still free.
+class FaktureringGenereredeKunderStandinTest : public FaktureringBlanketStandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FaktureringBlanketStandinTest::ServerArgs()
+            << QStringLiteral("--generate-customers") << QStringLiteral("10001:120");
+    }
+};
+
+TEST_F(FaktureringGenereredeKunderStandinTest, TheGeneratedCustomersLeaveTheNextAccountFree)
+{
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_kunde WHERE system_nummer = 5001"), 128);
+    EXPECT_EQ(Count("SELECT max(konto) FROM faktura_kunde WHERE system_nummer = 5001"), 621006);
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_kunde WHERE system_nummer = 5001 AND konto % 100 = 0"), 0);
+}
+
 } // namespace FaktureringBlanketStandinTest
 } // namespace StandinTest

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QToolBar>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -21,10 +21,13 @@
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/Q27SpeedButton.h"
 #include "controls/Q27StandardMenuer.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -37,6 +40,8 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/KundeGridController.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -73,6 +78,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     setProperty("HelpContext", HelpContext);
 
     OpretMenu();
+    OpretVaerktoejslinie();
     const auto soegning
         = Q27_CONTROLLER(pocKundeSoegeParam).Class<TKundeSoegeParamStateCO>().Session(Q27_SESSION(esKundeSoegeParam));
     const auto raekker = Q27_CONTROLLER(pocKundeliste).Class<TKundeListStateCO>().Session(Q27_SESSION(esKundeliste));
@@ -195,8 +201,6 @@ void TfrmKundeListe::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    tbKundeliste = new QToolBar(this);
-    tbKundeliste->setObjectName(QStringLiteral("tbKundeliste"));
     const auto menu = [this](const char *Navn, const QString &Caption) {
         QMenu *m = mainMenu->addMenu(Caption);
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
@@ -234,6 +238,16 @@ void TfrmKundeListe::OpretMenu()
                         .Menu(rediger)
                         .Kald([this] { MarkerAlle(); });
     pmiSlet = Handling(this, "pmiSlet").Caption(QStringLiteral("&Slet")).Folger(mniSletkunde);
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
+    mniVisToolbar->setCheckable(true);
+    mniVisToolbar->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniOpretkunde = Handling(this, "mniOpretkunde")
                         .Caption(QStringLiteral("&Opret/ret kunde"))
@@ -263,9 +277,31 @@ void TfrmKundeListe::OpretMenu()
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
         {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til kundeliste")}, .HelpContext = HelpContext});
-    for (QAction *a :
-        {mniOpretkunde, mniSletkunde, mniFind, mniNySoegning, mniVisUdskrift, mniUdskriv, mniExportafdatatilExcel})
-        tbKundeliste->addAction(a);
+}
+
+void TfrmKundeListe::OpretVaerktoejslinie()
+{
+    tbKundeliste = new TQ27ControlBar(this);
+    tbKundeliste->setObjectName(QStringLiteral("tbKundeliste"));
+    tbKundeliste->SetKOVautoSkjul(true);
+    tbKundeliste->SetKOVtoggleMenu(mniVisToolbar);
+    Build(tbKundeliste,
+        Row({Vaerktoejsknap(Q27_CONTROL(sbOpretkunde), mniOpretkunde, QStringLiteral("Opret/ret kunde")),
+                Label(QStringLiteral("Ctrl+O")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbSletkunde), mniSletkunde, QStringLiteral("Slet kunde")),
+                Label(QStringLiteral("Ctrl+Del")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find")), Label(QStringLiteral("F5")),
+                Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter")),
+                Label(QStringLiteral("Ctrl+F5")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbVisUdskrift), mniVisUdskrift, QStringLiteral("Vis udskrift...")),
+                Label(QStringLiteral("Ctrl+U")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv...")),
+                Label(QStringLiteral("Ctrl+P")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbExport), mniExportafdatatilExcel, QStringLiteral("Data til Excel")),
+                Label(QString::fromUtf8("Ctrl+Ø")), Stretch()})
+            .Margins(2)
+            .Spacing(4));
 }
 
 TKundeListStateCO *TfrmKundeListe::AktuelRaekke() const
@@ -503,6 +539,25 @@ void TfrmKundeListe::EksporterTilExcel()
     }
     TExportController::EksporterListe(raekker, sti);
     grKundeliste->setFocus();
+}
+
+void TfrmKundeListe::VisKontokort()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([periode, konto] {
+        TKOVForretningsKlasse::Free(periode);
+        TKOVForretningsKlasse::Free(konto);
+    });
+    periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
+    periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
+    if (const TKundeListStateCO *raekke = AktuelRaekke(); raekke && raekke->kontoGrund() > 0) {
+        konto->SetkontoGrundkonto(raekke->kontoGrund());
+        konto->SetkontoSpecifikation(raekke->kontoSpec());
+        konto->kontonummer()->SetAsInteger(raekke->kontoGrund() * 100 + raekke->kontoSpec());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
 bool TfrmKundeListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

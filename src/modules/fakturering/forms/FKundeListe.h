@@ -11,7 +11,6 @@
 class QAction;
 class QMenuBar;
 class QPushButton;
-class QToolBar;
 class TKOVEditSession;
 class TKOVObjectController;
 class TKOVObjectList;
@@ -19,11 +18,13 @@ class TKundeGridController;
 class TKundeListStateCO;
 class TKundeSoegeParamStateCO;
 class TKundeStateCO;
+class TQ27ControlBar;
 class TQ27Grid;
 class TQ27ObjectEdit;
 class TQ27ObjectKontoNrEdit;
 class TQ27ObjectMemo;
 class TQ27ObjectNumEdit;
+class TQ27SpeedButton;
 class TThreadFetchGridController;
 class TfmErrorPanel;
 
@@ -58,17 +59,28 @@ public:
     void SletKunder();
     void MarkerAlle();
     void EksporterTilExcel();
+    // The account card of the current row's account, in the task's period.
+    void VisKontokort();
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void UpdateControlStates() override;
 
     QMenuBar *mainMenu = nullptr;
-    QToolBar *tbKundeliste = nullptr;
+    TQ27ControlBar *tbKundeliste = nullptr;
+    TQ27SpeedButton *sbOpretkunde = nullptr;
+    TQ27SpeedButton *sbSletkunde = nullptr;
+    TQ27SpeedButton *sbFind = nullptr;
+    TQ27SpeedButton *sbNySoegning = nullptr;
+    TQ27SpeedButton *sbVisUdskrift = nullptr;
+    TQ27SpeedButton *sbUdskriv = nullptr;
+    TQ27SpeedButton *sbExport = nullptr;
     QAction *mniExportafdatatilExcel = nullptr;
     QAction *mniVisUdskrift = nullptr;
     QAction *mniUdskriv = nullptr;
     QAction *mniSletkunde = nullptr;
     QAction *mniMarkerAlle = nullptr;
+    QAction *mniViskontokort = nullptr;
+    QAction *mniVisToolbar = nullptr;
     QAction *mniOpretkunde = nullptr;
     QAction *mniFind = nullptr;
     QAction *mniNySoegning = nullptr;
@@ -98,6 +110,7 @@ protected:
 
 private:
     void OpretMenu();
+    void OpretVaerktoejslinie();
     void ListKunder();
     void HentAlle();
     // The full customer of the current row, with a reference for the caller; null when the server has none.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,20 +14,24 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolBar>
 
 #include "controls/FStdTexboxDialog.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/Q27SpeedButton.h"
 #include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/co/StamdataFaktureringStateCO.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -43,14 +48,17 @@
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -90,6 +98,7 @@ TfrmKundeOpret::TfrmKundeOpret(QWidget *Owner, TKundeStateCO *Kunde)
     setProperty("HelpContext", HelpContext);
 
     OpretMenu();
+    OpretVaerktoejslinie();
     const auto heltal = [](int Cifre) { return kKundeTal(Cifre, 0, TKOVNumEdit::NT_Int64); };
     Build(this,
         Column(
@@ -317,8 +326,6 @@ void TfrmKundeOpret::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    tbKunde = new QToolBar(this);
-    tbKunde->setObjectName(QStringLiteral("tbKunde"));
     const auto menu = [this](const char *Navn, const QString &Caption) {
         QMenu *m = mainMenu->addMenu(Caption);
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
@@ -338,6 +345,16 @@ void TfrmKundeOpret::OpretMenu()
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { Fortryd(); });
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
+    mniVisToolbar->setCheckable(true);
+    mniVisToolbar->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniKundeliste = Handling(this, "mniKundeliste")
                         .Caption(QStringLiteral("K&undeliste..."))
@@ -365,6 +382,12 @@ void TfrmKundeOpret::OpretMenu()
                       throw Exception(QString::fromUtf8("Gem må ikke kunne kaldes når der ikke er ændret noget"));
                   Gem();
               });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] { VaelgKonto(); });
     mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
                                   .Caption(QStringLiteral("&Betalingsbetingelser..."))
                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
@@ -381,8 +404,32 @@ void TfrmKundeOpret::OpretMenu()
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
         {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til kunde")}, .HelpContext = HelpContext});
-    for (QAction *a : {mniNy, mniGemkunde, mniFortryd, mniKundeliste, mniBetalingsbetingelser, mniIndbetalingsmaader})
-        tbKunde->addAction(a);
+}
+
+void TfrmKundeOpret::OpretVaerktoejslinie()
+{
+    tbKunde = new TQ27ControlBar(this);
+    tbKunde->setObjectName(QStringLiteral("tbKunde"));
+    tbKunde->SetKOVautoSkjul(true);
+    tbKunde->SetKOVtoggleMenu(mniVisToolbar);
+    Build(tbKunde,
+        Row({Vaerktoejsknap(Q27_CONTROL(sbNy), mniNy, QStringLiteral("Ny kunde")), Label(QStringLiteral("Ctrl+Y")),
+                Spacing(8), Vaerktoejsknap(Q27_CONTROL(sbGemkunde), mniGemkunde, QStringLiteral("Gem kunde")),
+                Label(QStringLiteral("Ctrl+M")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd")),
+                Label(QStringLiteral("Ctrl+Z")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbKontoplan), mniKontoplan, QStringLiteral("Kontoplan...")),
+                Label(QStringLiteral("Ctrl+K")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbKundeliste), mniKundeliste, QStringLiteral("Kundeliste...")),
+                Q27_CONTROL(lblKundeliste).Caption(QStringLiteral("Ctrl+L")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbBetalingsbetingelser), mniBetalingsbetingelser,
+                    QStringLiteral("Betalingsbetingelser...")),
+                Label(QStringLiteral("Ctrl+E")), Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(sbIndbetalingsmaader), mniIndbetalingsmaader,
+                    QString::fromUtf8("Indbetalingsmåder...")),
+                Label(QStringLiteral("Ctrl+I")), Stretch()})
+            .Margins(2)
+            .Spacing(4));
 }
 
 int TfrmKundeOpret::SysNr() const
@@ -748,6 +795,58 @@ void TfrmKundeOpret::VaelgKundeliste()
     VisKunde(valgt);
 }
 
+void TfrmKundeOpret::VaelgKonto()
+{
+    const int konto = FKunde->kontonummer()->AsInteger();
+    // A locked customer's account is looked up, never changed.
+    const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(
+        konto > 0 ? QString::number(konto) : QStringLiteral("220100"), Redigerbar()));
+    if (!valgt || !Redigerbar())
+        return;
+    esMain->Start();
+    FKunde->Setkontonummer(valgt.get());
+    esMain->Stop();
+}
+
+void TfrmKundeOpret::VaelgValuta()
+{
+    const auto &vaelg = Tjeneste<TVaelgKurs>();
+    if (!vaelg)
+        return;
+    QString isinkode;
+    double kurs = 0;
+    const int idag = DatoTal(Kalender::IDag());
+    bool valgt = false;
+    {
+        const TTimeglas timeglas;
+        valgt = vaelg(this, isinkode, kurs, idag, idag);
+    }
+    if (!valgt || isinkode.isEmpty())
+        return;
+    esMain->Start();
+    FKunde->SetvalutaBetegnelse(isinkode);
+    esMain->Stop();
+}
+
+void TfrmKundeOpret::VisKontokort()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([periode, konto] {
+        TKOVForretningsKlasse::Free(periode);
+        TKOVForretningsKlasse::Free(konto);
+    });
+    periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
+    periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
+    if (FKunde && FKunde->kontoGrund() > 0) {
+        konto->SetkontoGrundkonto(FKunde->kontoGrund());
+        konto->SetkontoSpecifikation(FKunde->kontoSpec());
+        konto->kontonummer()->SetAsInteger(FKunde->kontoGrund() * 100 + FKunde->kontoSpec());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
 bool TfrmKundeOpret::Modulus10(const QString &Cifre)
 {
     int sum = 0;
@@ -857,6 +956,10 @@ bool TfrmKundeOpret::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     using namespace fakturering;
     if (felt == edKundenr && mniKundeliste->isEnabled())
         VaelgKundeliste();
+    else if (felt == edkontonr)
+        VaelgKonto();
+    else if (felt == oedValutabetegnelse)
+        VaelgValuta();
     else if (felt == edBetalBeting)
         VaelgBetalingsBetingelse();
     else if (felt == edBetalMaade)
@@ -885,6 +988,7 @@ void TfrmKundeOpret::UpdateControlStates()
     mniGemkunde->setEnabled(redigerbar && aendret);
     mniFortryd->setEnabled(redigerbar && aendret);
     mniKundeliste->setEnabled(!qobject_cast<TfrmKundeListe *>(parentWidget()));
+    lblKundeliste->setEnabled(mniKundeliste->isEnabled());
     btnOverfoer->setEnabled(redigerbar && FOverfoerTilladt);
     for (QWidget *felt :
         std::initializer_list<QWidget *>{edKundenr, edkontonr, edtitel, ednavn, edadresse, edadresse2, edpostNummer,

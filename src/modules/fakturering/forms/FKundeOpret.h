@@ -10,21 +10,23 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
-class QToolBar;
 class TKOVEditSession;
 class TKOVObjectController;
 class TKontoStateCO;
 class TKundeStateCO;
+class TQ27ControlBar;
 class TQ27ObjectCheckBox;
 class TQ27ObjectEdit;
 class TQ27ObjectKontoNrEdit;
 class TQ27ObjectMemo;
 class TQ27ObjectNumEdit;
 class TQ27ObjectRadioGroup;
+class TQ27SpeedButton;
 class TStamdataFaktureringStateCO;
 class TfmErrorPanel;
 
@@ -68,6 +70,13 @@ public:
     void VaelgIndbetalingsMaade();
     void VaelgKundeliste();
     void VaelgSkabelon(const QString &Type);
+    // "&Kontoplan...": the chart at the customer's account, else at 220100; the account chosen is the
+    // customer's, unless the card may not change the customer.
+    void VaelgKonto();
+    // The quotes of today to choose the customer's currency from.
+    void VaelgValuta();
+    // The account card of the customer's account, in the task's period.
+    void VisKontokort();
     // The EAN number typed is valid: 0, or 13 digits with their check digit, typed a second time alike.
     bool KontrollerEan();
     // The check digit of an EAN number: the digits weighted 1, 3, 1, 3 ... from the left sum to a
@@ -78,12 +87,23 @@ public:
     void UpdateControlStates() override;
 
     QMenuBar *mainMenu = nullptr;
-    QToolBar *tbKunde = nullptr;
+    TQ27ControlBar *tbKunde = nullptr;
+    TQ27SpeedButton *sbNy = nullptr;
+    TQ27SpeedButton *sbGemkunde = nullptr;
+    TQ27SpeedButton *sbFortryd = nullptr;
+    TQ27SpeedButton *sbKontoplan = nullptr;
+    TQ27SpeedButton *sbKundeliste = nullptr;
+    QLabel *lblKundeliste = nullptr;
+    TQ27SpeedButton *sbBetalingsbetingelser = nullptr;
+    TQ27SpeedButton *sbIndbetalingsmaader = nullptr;
     QAction *mniNy = nullptr;
     QAction *mniFortryd = nullptr;
     QAction *mniKundeliste = nullptr;
     QAction *mniRegnemaskine = nullptr;
     QAction *mniGemkunde = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniViskontokort = nullptr;
+    QAction *mniVisToolbar = nullptr;
     QAction *mniBetalingsbetingelser = nullptr;
     QAction *mniIndbetalingsmaader = nullptr;
     TQ27ObjectNumEdit *edKundenr = nullptr;
@@ -161,6 +181,7 @@ protected:
 
 private:
     void OpretMenu();
+    void OpretVaerktoejslinie();
     // Makes Ny the customer shown (a new one when null), with a new customer's defaults.
     void VisKunde(TKundeStateCO *Ny);
     void SaetStandardvaerdier(TKundeStateCO *Kunde);

@@ -57,6 +57,10 @@ struct TVisOverspringFakturering : TModulTjeneste<bool()>
 // Statement: the supplementary information of a kind (its dialog designation) for the property.
 struct TVisSupplerendeOplysninger : TModulTjeneste<void(int Betegnelse, int Venstre, QWidget *Owner)>
 { };
+// Statement: the quotes overview to choose from in the period FraDato to TilDato (yyyymmdd); True on OK
+// with the chosen quote's code and rate.
+struct TVaelgKurs : TModulTjeneste<bool(QWidget *Owner, QString &Isinkode, double &Kurs, int FraDato, int TilDato)>
+{ };
 // Statement: whether the property's fixed item ReferenceNummer is available and says yes.
 struct TFastOplysningSand : TModulTjeneste<bool(int ReferenceNummer)>
 { };

@@ -91,6 +91,7 @@ void RegisterOpgoerelseModule()
         const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
         return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning();
     });
+    RegistrerTjeneste<TVaelgKurs>(TFrmKursoversigt::VaelgPapirMedKurs);
     // What the task selection runs of the statement.
     RegistrerTjeneste<TVisKontrolleroversigt>([](QWidget *Owner, QString &Billede) {
         TfrmKontrolUdfald::VisKontrolleroversigt(Owner, true, QString(), 0, 0, 0, true, Billede, nullptr);

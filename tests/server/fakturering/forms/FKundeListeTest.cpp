@@ -20,6 +20,8 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/KundeListStateCO.h"
@@ -30,6 +32,7 @@
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
@@ -248,6 +251,25 @@ TEST_F(FKundeListeTest, TheChooserHandsBackTheRowsCustomerOrNothingAndWrapsARefu
             << e.Message().toStdString();
     }
     EXPECT_EQ(kunde, nullptr);
+}
+
+TEST_F(FKundeListeTest, F12OpensTheAccountCardOfTheCurrentRowInTheTaskPeriod)
+{
+    SystemKlasse()->SetopgaveValgFradato(20260101);
+    SystemKlasse()->SetopgaveValgTildato(20261231);
+    Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    GaaTil(RaekkeMedNr(3));
+    int konto = 0;
+    int fra = 0;
+    VedDialog<TfrmKontokort>(&FVent, [&](TfrmKontokort *Kort) {
+        konto = Kort->kontonummer->GetKontoNr()->AsInteger();
+        fra = Kort->VistPeriode() ? Kort->VistPeriode()->fraDato()->AsInteger() : 0;
+        Kort->reject();
+    });
+    QTest::keyClick(FForm->grKundeliste, Qt::Key_F12);
+    EXPECT_EQ(konto, 621003);
+    EXPECT_EQ(fra, 20260101);
 }
 
 } // namespace FKundeListeTest

@@ -1,7 +1,7 @@
 // "Opret kunde" against the stand-in as DEMO on Østergård (10001): the EAN number's check digit and
 // re-entry, the EAN question whose No keeps the card open with nothing saved, the account text that changes
 // only after the question, the postal code that completes the town or leaves it, the next free account and
-// its fallback, and "N&æste" after the last customer.
+// its fallback, "N&æste" after the last customer, and the chart, quote and account-card look-ups.
 
 #include <memory>
 #include <string>
@@ -9,23 +9,32 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
 #include "common/VedDialog.h"
 #include "controls/FStdTexboxDialog.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace FKundeOpretTest {
@@ -238,6 +247,117 @@ TEST_F(FKundeOpretTest, NextAfterTheLastCustomerShowsTheFirst)
     form->btnForrige->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 999999999999; }));
     EXPECT_EQ(form->Tilstand(), TfrmKundeOpret::Ret);
+}
+
+TEST_F(FKundeOpretTest, F4InTheAccountOpensTheChartAtTheCustomersAccountAndTakesTheOneChosen)
+{
+    const auto gemt = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&gemt] { TModulDialoger::Gendan(gemt); });
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(621050, QString()));
+    const struct
+    {
+        qint64 Kunde;
+        int Konto;
+        const char *Start;
+    } tilfaelde[] = {{1, 621001, "621001"}, {1, 0, "220100"}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Start);
+        TTestKontoplanVaelger::Kald.clear();
+        Execute("UPDATE faktura_kunde SET konto = " + std::to_string(t.Konto)
+            + ", vaerdi = json_set(vaerdi, '$.kontoGrund', " + std::to_string(t.Konto / 100) + ", '$.kontoSpec', "
+            + std::to_string(t.Konto % 100) + ") WHERE system_nummer = 5001 AND kunde_nr = 1");
+        auto *form = Aabn(Kunde(t.Kunde));
+        ASSERT_EQ(form->Kunde()->kontonummer()->AsInteger(), t.Konto);
+        form->edkontonr->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->edkontonr->hasFocus(); }));
+        QTest::keyClick(form->edkontonr, Qt::Key_F4);
+        EXPECT_EQ(TTestKontoplanVaelger::Kald, QStringList{QStringLiteral("Nummer:") + QLatin1String(t.Start)});
+        EXPECT_TRUE(TTestKontoplanVaelger::SidsteOverfoer) << "the chart's Overfør with update access";
+        EXPECT_EQ(form->Kunde()->kontonummer()->AsInteger(), 621050);
+        EXPECT_EQ(form->Kunde()->kontoGrund(), 6210);
+        EXPECT_EQ(form->Kunde()->kontoSpec(), 50);
+        form->UpdateControlStates();
+        EXPECT_TRUE(form->mniGemkunde->isEnabled()) << "the change is the card's to save";
+    }
+
+    // The miscellaneous customer is locked: its account is looked up only.
+    auto *form = Aabn(Kunde(999999999999));
+    form->mniKontoplan->trigger();
+    EXPECT_FALSE(TTestKontoplanVaelger::SidsteOverfoer);
+    EXPECT_EQ(form->Kunde()->kontonummer()->AsInteger(), 621006);
+}
+
+TEST_F(FKundeOpretTest, F4InTheCurrencyChoosesAmongTodaysQuotes)
+{
+    const TGemteTjenester<TVaelgKurs> gemt;
+    const bool tilfaelde[] = {true, false};
+    for (const bool ok : tilfaelde) {
+        SCOPED_TRACE(ok);
+        int fra = 0;
+        int til = 0;
+        RegistrerTjeneste<TVaelgKurs>([&](QWidget *, QString &Isinkode, double &Kurs, int FraDato, int TilDato) {
+            fra = FraDato;
+            til = TilDato;
+            Isinkode = QStringLiteral("EUR");
+            Kurs = 7.46;
+            return ok;
+        });
+        auto *form = Aabn(Kunde(1));
+        const QString valuta = ok ? QStringLiteral("EUR") : form->Kunde()->valutaBetegnelse();
+        form->oedValutabetegnelse->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->oedValutabetegnelse->hasFocus(); }));
+        QTest::keyClick(form->oedValutabetegnelse, Qt::Key_F4);
+        const int idag = DatoTal(Kalender::IDag());
+        EXPECT_EQ(fra, idag);
+        EXPECT_EQ(til, idag);
+        EXPECT_EQ(form->Kunde()->valutaBetegnelse(), valuta);
+        EXPECT_EQ(form->oedValutabetegnelse->text(), valuta);
+        form->UpdateControlStates();
+        EXPECT_EQ(form->mniGemkunde->isEnabled(), ok);
+    }
+}
+
+TEST_F(FKundeOpretTest, F12OpensTheAccountCardOfTheCustomersAccountInTheTaskPeriod)
+{
+    SystemKlasse()->SetopgaveValgFradato(20260101);
+    SystemKlasse()->SetopgaveValgTildato(20261231);
+    auto *form = Aabn(Kunde(1));
+    int konto = 0;
+    int fra = 0;
+    VedDialog<TfrmKontokort>(&FVent, [&](TfrmKontokort *Kort) {
+        konto = Kort->kontonummer->GetKontoNr()->AsInteger();
+        fra = Kort->VistPeriode() ? Kort->VistPeriode()->fraDato()->AsInteger() : 0;
+        Kort->reject();
+    });
+    QTest::keyClick(form, Qt::Key_F12);
+    EXPECT_EQ(konto, 621001);
+    EXPECT_EQ(fra, 20260101);
+}
+
+TEST_F(FKundeOpretTest, TheDemosCustomersAskAboutTheirAccountTextOnlyWhereItDiffers)
+{
+    FSvar = KOVMessageBox::IDNO;
+    const struct
+    {
+        qint64 Kunde;
+        const char *Spoergsmaal; // null: none
+    } tilfaelde[] = {
+        {2, nullptr},
+        {3, "Debitor Nordgård \r\nKaren Nordgård \r\nNordvej 21, 5750 Ringe"},
+        {4, nullptr},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Kunde);
+        FSpurgt.clear();
+        Aabn(Kunde(t.Kunde));
+        if (!t.Spoergsmaal) {
+            EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(FSpurgt.size(), 1);
+        EXPECT_TRUE(FSpurgt.first().contains(QString::fromUtf8(t.Spoergsmaal))) << FSpurgt.first().toStdString();
+    }
+    EXPECT_EQ(Kunde(4)->navn().size(), 50) << "a name longer than an account text";
 }
 
 } // namespace FKundeOpretTest
