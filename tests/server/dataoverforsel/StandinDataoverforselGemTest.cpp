@@ -280,7 +280,7 @@ TEST_F(StandinDataoverforselGemTest, TheWebServiceReadsAConsentingPropertysChart
     QMap<int, QString> konti;
     for (const kontoplan::KontoState &k : FStub.webserviceHentKontoPlan(soeg("1502-1", 5001)))
         konti.insert(k->kontoGrundkonto() * 100 + k->kontoSpecifikation(), k->tekstKontoplan());
-    EXPECT_EQ(konti.value(621001), QStringLiteral("Debitor Hansens Kornhandel A/S"));
+    EXPECT_EQ(konti.value(621001), QStringLiteral("Hansens Kornhandel A/S"));
     EXPECT_EQ(konti.value(201000), QStringLiteral("Indkøbt foder"));
 
     const fakturering::VareStateArray varer = FStub.webserviceHentVarer(vareSoeg("1502-1", 5001));
