@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <string>
 
 #include <QByteArray>
 #include <QString>
@@ -41,4 +43,7 @@ struct TStandinContext
     std::atomic<int> OperationsCarriedOut{0};
     // Posting saves still to be stored and then left unanswered (--drop-save-answers).
     std::atomic<int> DropSaveAnswers{0};
+    // Calls of each operation still to be carried out and then left unanswered (--drop-answers); the map is
+    // filled before the server starts.
+    std::map<std::string, std::atomic<int>> DropAnswers;
 };

@@ -31,6 +31,7 @@
 #include "modules/StandinModules.h"
 #include "modules/bankdata/Bankdata.h"
 #include "modules/budget/Budget.h"
+#include "modules/dataoverforsel/Dataoverforsel.h"
 #include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
@@ -97,6 +98,10 @@ Options:
                          default 100000); fewer only for tests, which start servers by the thousand
   --drop-save-answers N  the first N cash-book postings saved are stored, but their connection is
                          closed unanswered (default 0), as when the network fails during a save
+  --drop-answers OPERATION:N  the first N calls of OPERATION are carried out, but their connection is
+                         closed unanswered; may be given for several operations
+  --goods-text-rules N   N more of property 10001's own goods-text rules
+  --waiting-lines N      a delivery to property 10001 of N invoice lines that no rule places yet
   --help                 show this text
 
 The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
@@ -126,6 +131,9 @@ struct TOptions
     int MaxSessions = 1000;
     int MaxUserSessions = 10;
     int DropSaveAnswers = 0;
+    QList<std::pair<QString, int>> DropAnswers; // --drop-answers
+    int VaretekstRegler = 0; // --goods-text-rules
+    int VentendeLinier = 0; // --waiting-lines
     int HashIterations = TPasswordHash::DefaultIterations;
     bool Help = false;
 };
@@ -267,6 +275,23 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(0, 1000000, n))
                 return std::nullopt;
             o.DropSaveAnswers = int(n);
+        } else if (arg == QLatin1String("--drop-answers")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            const qsizetype kolon = text.lastIndexOf(QLatin1Char(':'));
+            bool ok = false;
+            const int n = kolon > 0 ? text.mid(kolon + 1).toInt(&ok) : 0;
+            if (!ok || n < 0) {
+                Error = QStringLiteral("%1: %2 is not OPERATION:N (an operation and a count from 0)").arg(arg, text);
+                return std::nullopt;
+            }
+            o.DropAnswers.append({text.left(kolon), n});
+        } else if (arg == QLatin1String("--goods-text-rules") || arg == QLatin1String("--waiting-lines")) {
+            qint64 n = 0;
+            if (!number(0, 1000000, n))
+                return std::nullopt;
+            (arg == QLatin1String("--goods-text-rules") ? o.VaretekstRegler : o.VentendeLinier) = int(n);
         } else {
             Error = QStringLiteral("unknown option %1").arg(arg);
             return std::nullopt;
@@ -332,6 +357,8 @@ int Serve(const TOptions &Options)
 
     TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
     context.DropSaveAnswers = Options.DropSaveAnswers;
+    for (const auto &[operation, antal] : Options.DropAnswers)
+        context.DropAnswers[operation.toStdString()] = antal;
     // The port is taken before the start-up work, so that a second server gives up before it changes
     // anything; the clients that connect meanwhile wait for the first answers.
     TStandinServer server(context, Options.Limits);
@@ -413,6 +440,20 @@ int Serve(const TOptions &Options)
             RequestLog::Message(
                 QStringLiteral("%1 budget lines generated for property 10001").arg(Options.BudgetLinier));
         }
+        if (Options.VaretekstRegler > 0) {
+            db->Transaction(
+                [&](sqlite3 *Handle) { Dataoverforsel::GenererVaretekstRegler(Handle, Options.VaretekstRegler); });
+            RequestLog::Message(
+                QStringLiteral("%1 goods-text rules generated for property 10001").arg(Options.VaretekstRegler));
+        }
+        if (Options.VentendeLinier > 0) {
+            db->Transaction(
+                [&](sqlite3 *Handle) { Dataoverforsel::GenererVentendeLinier(Handle, Options.VentendeLinier); });
+            RequestLog::Message(
+                QStringLiteral("a delivery of %1 waiting lines for property 10001").arg(Options.VentendeLinier));
+        }
+        // The transfer run left off when the server stopped.
+        db->Transaction([](sqlite3 *Handle) { Dataoverforsel::KoerLeverancer(Handle); });
         if (Options.UdskriftSider > 0) {
             db->Transaction(
                 [&](sqlite3 *Handle) { Udskrifter::ProducerProeveUdskrift(Handle, Options.UdskriftSider); });

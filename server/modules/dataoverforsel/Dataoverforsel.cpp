@@ -38,6 +38,7 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateGruppeSchema(Db);
     Dataoverforsel::CreateKonteringsreglSchema(Db);
     Dataoverforsel::CreateWebserviceSchema(Db);
+    Dataoverforsel::CreateKoerselSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -88,6 +89,7 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedKonteringsregler(Db);
     Dataoverforsel::SeedKredse(Db);
     Dataoverforsel::SeedWebservice(Db);
+    Dataoverforsel::SeedKoersel(Db);
 }
 
 } // namespace

@@ -69,6 +69,15 @@ void CreateKonteringsreglSchema(sqlite3 *Db);
 void RegisterKonteringsregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedKonteringsregler(sqlite3 *Db);
 
+void CreateKoerselSchema(sqlite3 *Db);
+// Places what it can of the waiting lines of the delivered invoices; run inside the caller's transaction.
+void KoerLeverancer(sqlite3 *Db);
+void SeedKoersel(sqlite3 *Db);
+// A delivery of Antal lines of one text that no rule takes (--waiting-lines).
+void GenererVentendeLinier(sqlite3 *Db, int Antal);
+// Antal more of Østergård's own goods-text rules (--goods-text-rules).
+void GenererVaretekstRegler(sqlite3 *Db, int Antal);
+
 void RegisterKredse(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedKredse(sqlite3 *Db);
 

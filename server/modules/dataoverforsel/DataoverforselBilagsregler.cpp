@@ -116,6 +116,7 @@ dataoverforsel::BilagskonteringRegelState GemBilagsregel(
             .Bind(11, Hovedmodul::Today())
             .Bind(12, Hovedmodul::Initialer(C))
             .Run();
+        KoerLeverancer(Db);
         return FindBilagsregel(Db, R.systemNummer(), R.tekst(), R.virkId(), R.cvrNummer());
     });
 }
@@ -218,6 +219,8 @@ void RegisterBilagsregler(TFacade &Facade)
                 TSqlStatement(Db, "DELETE FROM bilagskontering_regel WHERE id = ?1").Bind(1, id).Run();
                 if (sqlite3_changes(Db) == 0)
                     BilagIndvend(A.fejl, kBilagUkendt, id, "id");
+                else
+                    KoerLeverancer(Db);
             });
         });
     Facade.listDataoverforselMeddelelse(TAccess::Read, [](TCall &C, TFacade::TListDataoverforselMeddelelse &A) {

@@ -38,6 +38,10 @@ constexpr TReglFejl kKontoUkendt{1516010, "Kontoen findes ikke i kontoplanen."};
 constexpr TReglFejl kReglUkendt{1516056, "Reglen findes ikke."};
 constexpr TReglFejl kMomskodeUkendt{1516057, "Momskoden skal være 0, 1, 2, 3 eller 9."};
 constexpr TReglFejl kForudsigelseUkendt{1516086, "Forudsigelsen findes ikke på ejendommen."};
+constexpr TReglFejl kOpsamlingskonto{
+    1516087, "Kontoen 7999 65 opsamler de linier, der ikke kan placeres. Reglen er ikke gemt."};
+constexpr int kOpsamlingGrund = 7999;
+constexpr int kOpsamlingSpec = 65;
 
 constexpr const char *kReglKolonner
     = "id, virk_id AS virkId, vare_tekst AS vareTekst, tekst_type AS tekstType, konto_grund AS kontoGrund, "
@@ -86,9 +90,14 @@ bool KontoFindes(sqlite3 *Db, int Grund, int Underkonto)
     return q.Step();
 }
 
-// The rule as stored; null with the objections in Fejl, nothing stored then.
-TRegel Gem(TCall &C, const TRegel &R, generel::InvalidStateStates &Fejl)
+// The rule as stored; null with the objections in Fejl, nothing stored then. A rule on the collecting account
+// of unplaced lines is answered as sent with a warning, and not stored either.
+TRegel Gem(TCall &C, const TRegel &R, generel::InvalidStateStates &Fejl, generel::InvalidStateStates &Advarsler)
 {
+    if (R->kontoGrund() == kOpsamlingGrund && R->kontoSpec() == kOpsamlingSpec) {
+        Indvend(Advarsler, kOpsamlingskonto, R, "kontoGrund");
+        return R;
+    }
     return C.Server.Db.Transaction([&](sqlite3 *Db) -> TRegel {
         if (R->vareTekst().trimmed().isEmpty())
             Indvend(Fejl, kVaretekstTom, R, "vareTekst");
@@ -139,6 +148,7 @@ TRegel Gem(TCall &C, const TRegel &R, generel::InvalidStateStates &Fejl)
             .Bind(14, R->blankKv2() ? 1 : 0)
             .Bind(15, R->sidstAnvendtPredictionId().trimmed())
             .Run();
+        KoerLeverancer(Db);
         return FindRegel(Db, R->systemNummer(), R->virkId(), R->vareTekst(), R->koebSalgKode(), R->tekstType());
     });
 }
@@ -179,6 +189,8 @@ void SletVareRegl(TCall &C, const char *Tabel, const char *Klasse, const QString
         TSqlStatement(Db, std::string("DELETE FROM ") + Tabel + " WHERE id = ?1").Bind(1, Id).Run();
         if (sqlite3_changes(Db) == 0)
             IndvendPaa(Fejl, kReglUkendt, Klasse, Id, "id");
+        else
+            KoerLeverancer(Db);
     });
 }
 
@@ -257,6 +269,7 @@ dataoverforsel::VaretekstMomsState GemMoms(
             .Bind(9, Hovedmodul::Today())
             .Bind(10, Hovedmodul::Initialer(C))
             .Run();
+        KoerLeverancer(Db);
         return FindMoms(Db, R.vareTekst(), R.koebSalgKode(), R.tekstType(), R.virkId(), R.leverandorcvr());
     });
 }
@@ -437,6 +450,7 @@ dataoverforsel::LandsVaretekstIndividuelState GemLand(
             .Bind(10, Hovedmodul::Today())
             .Bind(11, Hovedmodul::Initialer(C))
             .Run();
+        KoerLeverancer(Db);
         return FindLand(Db, R.vareTekst(), R.koebSalgKode(), R.tekstType(), R.virkId());
     });
 }
@@ -615,11 +629,11 @@ void RegisterVareregler(TFacade &Facade)
 
     Facade.saveVaretekstIndividuelMedMoms(TAccess::Change(Right::Property("varetekstIndividuel.systemNummer")),
         [](TCall &C, TFacade::TSaveVaretekstIndividuelMedMoms &A) {
-            A.Result = Gem(C, A.varetekstIndividuel, A.fejl);
+            A.Result = Gem(C, A.varetekstIndividuel, A.fejl, A.advarsler);
         });
     Facade.saveVaretekstIndividuelUdenMoms(TAccess::Change(Right::Property("varetekstIndividuel.systemNummer")),
         [](TCall &C, TFacade::TSaveVaretekstIndividuelUdenMoms &A) {
-            A.Result = Gem(C, A.varetekstIndividuel, A.fejl);
+            A.Result = Gem(C, A.varetekstIndividuel, A.fejl, A.advarsler);
         });
     Facade.findVaretekstIndividuel(TAccess::Read, [](TCall &C, TFacade::TFindVaretekstIndividuel &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
@@ -665,7 +679,8 @@ void RegisterVareregler(TFacade &Facade)
             r->setVirkId(A.tekst2.trimmed());
             C.Server.Db.With([&](sqlite3 *Db) { Hovedmodul::KontrollerEjendom(Db, A.nummer1); });
             generel::InvalidStateStates fejl;
-            A.Result = Gem(C, r, fejl) != nullptr;
+            generel::InvalidStateStates advarsler;
+            A.Result = Gem(C, r, fejl, advarsler) != nullptr && advarsler.isEmpty();
         });
     Facade.findMachineLearningKontoOnPredId(TAccess::Read, [](TCall &C, TFacade::TFindMachineLearningKontoOnPredId &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Forudsigelse(Db, A.predictionId); });
@@ -829,6 +844,7 @@ void RegisterVareregler(TFacade &Facade)
                 .Bind(6, Hovedmodul::Today())
                 .Bind(7, Hovedmodul::Initialer(C))
                 .Run();
+            KoerLeverancer(Db);
             return FindDrop(Db, r.varetekst(), r.koebSalgKode(), r.virkId());
         });
     });
@@ -881,7 +897,8 @@ void SeedVareregler(sqlite3 *Db)
         "VALUES ('VK-1', '1502-1', 'Kalkammonsalpeter', 'D', 0, ?1, 'LANDSADM')")
         .Bind(1, ajour)
         .Run();
-    for (const TReglFejl &t : {kVaretekstTom, kKontoUkendt, kReglUkendt, kMomskodeUkendt, kForudsigelseUkendt})
+    for (const TReglFejl &t :
+        {kVaretekstTom, kKontoUkendt, kReglUkendt, kMomskodeUkendt, kForudsigelseUkendt, kOpsamlingskonto})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
 }
 

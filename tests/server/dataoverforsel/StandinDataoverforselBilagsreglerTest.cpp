@@ -126,15 +126,18 @@ TEST_F(StandinDataoverforselBilagsreglerTest, ThisWeeksRunMessagesTellWhereTheIn
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     TMultiError *fejl = nullptr;
     TKOVObjectList *uge = Held(Facade()->listDataoverforselMeddelelse(5001, 20261224, 20261230, fejl));
-    ASSERT_EQ(uge->Count(), 3);
+    ASSERT_EQ(uge->Count(), 4);
     QStringList tekster;
     for (int i = 0; i < uge->Count(); ++i)
         tekster << static_cast<TDataOverforselMeddelelseStateCO *>(uge->Items(i))->meddelelse();
     EXPECT_TRUE(tekster[0].contains(QStringLiteral("Foderstoffen Øst A/S")));
     EXPECT_TRUE(tekster[1].contains(QLatin1String("\"Diesel\"")));
     EXPECT_TRUE(tekster[2].contains(QLatin1String("\"Kalkammonsalpeter 27\"")));
+    EXPECT_TRUE(tekster[3].contains(QString::fromUtf8("\"Kalkammonsalpeter 27\" på faktura 70413")))
+        << "the line of this week's invoice that waits for a rule";
     EXPECT_EQ(static_cast<TDataOverforselMeddelelseStateCO *>(uge->Items(1))->bKontonummer()->GetGrundkonto(), 3110);
-    EXPECT_EQ(Held(Facade()->listDataoverforselMeddelelse(5001, 20261201, 20261223, fejl))->Count(), 0);
+    EXPECT_EQ(Held(Facade()->listDataoverforselMeddelelse(5001, 20261201, 20261223, fejl))->Count(), 1)
+        << "the run of nine days ago";
     EXPECT_EQ(Held(Facade()->listDataoverforselMeddelelse(5002, 20261224, 20261230, fejl))->Count(), 0);
     delete fejl;
 }

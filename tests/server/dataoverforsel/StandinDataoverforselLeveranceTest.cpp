@@ -104,7 +104,8 @@ TEST_F(StandinDataoverforselLeveranceTest, TheOverviewShowsEachCompanysDays)
     EXPECT_EQ(foder[13], 1) << "today: goods error beside a posted delivery";
     EXPECT_EQ(foder[12], 2) << "yesterday: data error beside one not posted";
     EXPECT_EQ(foder[11], 6) << "Monday 28th: due, not delivered";
-    EXPECT_EQ(foder[10], 0);
+    EXPECT_EQ(foder[10], 3) << "the 27th: the invoice whose fertiliser waits for a rule";
+    EXPECT_EQ(foder[9], 0);
     EXPECT_EQ(alle.value(QStringLiteral("1502-3")).value(13), 7) << "Demo Grovvarer is expected today";
 
     std::set<int> koder;

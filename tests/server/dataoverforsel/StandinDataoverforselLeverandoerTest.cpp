@@ -1,4 +1,4 @@
-// The suppliers of automatic posting and their clearing accounts against the stand-in: both suppliers with
+// The suppliers of automatic posting and their clearing accounts against the stand-in: the suppliers with
 // their limits and their accounts at every level the call reaches; a new supplier answered with its id, one
 // whose key is held changing the stored one, a refused one storing nothing; a supplier with clearing accounts
 // is not deleted; a clearing account is kept only by who may change its level, refused among the objections.
@@ -37,10 +37,11 @@ TEST_F(StandinDataoverforselLeverandoerTest, BothSuppliersComeWithTheirLimitsAnd
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     TMultiError *fejl = nullptr;
     TKOVObjectList *alle = Held(Facade()->listLeverandoer(QString(), 0, 0, fejl));
-    ASSERT_EQ(alle->Count(), 2);
+    ASSERT_EQ(alle->Count(), 3);
     EXPECT_EQ(Held(Facade()->listLeverandoer(QStringLiteral("Foder"), 0, 0, fejl))->Count(), 1);
     EXPECT_EQ(Facade()->findLeverandoer(0, kFoderstoffen, fejl), QStringLiteral("LEV-1"));
     EXPECT_EQ(Facade()->findLeverandoer(2001, 0, fejl), QStringLiteral("LEV-2"));
+    EXPECT_EQ(Facade()->findLeverandoer(9280, 0, fejl), QStringLiteral("LEV-3"));
     EXPECT_TRUE(Facade()->findLeverandoer(2001, 11111111, fejl).isEmpty()) << "a CVR number names the supplier";
     delete fejl;
     generel::InvalidStateStates ingen;
@@ -91,12 +92,12 @@ TEST_F(StandinDataoverforselLeverandoerTest, ANewSupplierIsAnsweredWithItsIdAndK
     TLeverandoerStateCO *gemt = Facade()->saveLeverandoer(ny(0.5, 0.8), spoergsmaal, fejl);
     ASSERT_TRUE(gemt);
     EXPECT_FALSE(fejl);
-    EXPECT_EQ(gemt->ObjectID(), QStringLiteral("LEV-3"));
+    EXPECT_EQ(gemt->ObjectID(), QStringLiteral("LEV-4"));
     EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 50"), 1);
 
     TLeverandoerStateCO *igen = Facade()->saveLeverandoer(ny(0.4, 0.8), spoergsmaal, fejl);
     ASSERT_TRUE(igen);
-    EXPECT_EQ(igen->ObjectID(), QStringLiteral("LEV-3"));
+    EXPECT_EQ(igen->ObjectID(), QStringLiteral("LEV-4"));
     EXPECT_EQ(Count(gemte), 1);
     EXPECT_EQ(Count(gemte + " AND ml_anvend_ikke = 40"), 1);
 
@@ -127,7 +128,7 @@ TEST_F(StandinDataoverforselLeverandoerTest, ANewSupplierIsAnsweredWithItsIdAndK
     EXPECT_EQ(Count("SELECT count(*) FROM leverandoer WHERE id = 'LEV-1'"), 1);
 
     objektioner.clear();
-    foder->setId(QStringLiteral("LEV-3"));
+    foder->setId(QStringLiteral("LEV-4"));
     FStub.deleteLeverandoer(foder, objektioner);
     EXPECT_EQ(Objection(objektioner), 0);
     EXPECT_EQ(Count(gemte), 0);

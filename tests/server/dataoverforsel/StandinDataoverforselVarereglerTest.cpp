@@ -251,13 +251,14 @@ TEST_F(StandinDataoverforselVarereglerTest, APropertysRulesComeWithTheirPredicti
     generel::InvalidStateStates fejl;
     const dataoverforsel::VaretekstIndividuelStateArray regler = FStub.listVaretekstIndividuel(
         QString(), KSKode::BLANK, 0, 0, true, QString(), QStringLiteral("1502-1"), 5001, fejl);
-    ASSERT_EQ(regler.size(), 2);
-    const dataoverforsel::VaretekstIndividuelState foder = regler[1];
+    ASSERT_EQ(regler.size(), 3);
+    const dataoverforsel::VaretekstIndividuelState foder = regler[2];
     EXPECT_EQ(foder->vareTekst(), QStringLiteral("Slagtesvinefoder 3-fase"));
     EXPECT_EQ(foder->mlKontoGrundSpec(), QStringLiteral("2010 00"));
     EXPECT_DOUBLE_EQ(foder->predktoValue(), 0.94);
     EXPECT_EQ(regler[0]->vareTekst(), QStringLiteral("Diesel"));
     EXPECT_EQ(regler[0]->kontoGrund(), 3110);
+    EXPECT_EQ(regler[1]->vareTekst(), QStringLiteral("Kalkammonsalpeter 27")) << "a waiting line's blank rule";
     EXPECT_EQ(FStub
                   .listVaretekstIndividuel(
                       QStringLiteral("Diesel"), KSKode::BLANK, 2010, 0, true, QString(), QString(), 5001, fejl)
