@@ -177,7 +177,8 @@ void Vent(sqlite3 *Db, const TFaktura &F, int Linie, const QString &Tekst, qint6
         .Bind(5, F.Dato)
         .Bind(6, BeloebOere)
         .Bind(7, F.Bilag)
-        .Bind(8, QStringLiteral("Linien \"%1\" på faktura %2 fra %3 kunne ikke placeres: vareteksten har ingen regel.")
+        .Bind(8,
+            QStringLiteral("Linien \"%1\" på faktura %2 fra %3 kunne ikke placeres: vareteksten har ingen regel.")
                 .arg(Tekst, F.FakturaNr, F.VirkNavn))
         .Run();
 }

@@ -26,8 +26,8 @@ constexpr const char *kFakturaensPosteringer
 class StandinDataoverforselKoerselTest : public StandinDemoTest
 {
 protected:
-    dataoverforsel::VaretekstIndividuelState GemRegel(const QString &Id, const QString &Tekst, int Grund, int Spec,
-        generel::InvalidStateStates &Advarsler)
+    dataoverforsel::VaretekstIndividuelState GemRegel(
+        const QString &Id, const QString &Tekst, int Grund, int Spec, generel::InvalidStateStates &Advarsler)
     {
         auto r = std::make_shared<dataoverforsel::TVaretekstIndividuelState>();
         r->setId(Id);
@@ -57,8 +57,9 @@ protected:
 
 TEST_F(StandinDataoverforselKoerselTest, TheSeededInvoiceHasItsDieselPostedAndItsFertiliserWaiting)
 {
-    EXPECT_EQ(Count(std::string(kFakturaensPosteringer) + " AND e.tekst = 'Diesel' AND e.konto = 311000 AND "
-                                                          "e.belob_oere = 312500 AND e.bilag = 70413"),
+    EXPECT_EQ(Count(std::string(kFakturaensPosteringer)
+                  + " AND e.tekst = 'Diesel' AND e.konto = 311000 AND "
+                    "e.belob_oere = 312500 AND e.bilag = 70413"),
         1);
     EXPECT_EQ(Count(kFakturaensPosteringer), 1) << "nothing else of the invoice is posted while a line waits";
 
@@ -108,7 +109,8 @@ TEST_F(StandinDataoverforselKoerselTest, ARuleOnTheCollectingAccountIsAWarningAn
     ASSERT_EQ(advarsler.size(), 1);
     EXPECT_EQ(advarsler[0]->errorCode(), 1516087);
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_individuel WHERE konto_grund = 7999"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27' AND idfelt1 = 'DA'"), 0);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27' AND idfelt1 = 'DA'"), 0);
 }
 
 // Deleting the rule that placed a line leaves what it posted: the line is linked and stays posted once.
@@ -151,12 +153,12 @@ TEST_F(StandinDataoverforselKoerselDrabTest, AServerKilledDuringTheRunPostsEachL
     try {
         generel::InvalidStateStates advarsler;
         GemRegel(QStringLiteral("[NEW]1"), QStringLiteral("Hestefoder"), 2010, 0, advarsler);
-    } catch (...) {
-    }
+    } catch (...) { }
     drab.join();
     const int port = FServer->Port();
     FServer->Stop();
-    ASSERT_TRUE(FServer->Start(StandinDataoverforselKoerselTest::ServerArgs(), port)) << FServer->Output().toStdString();
+    ASSERT_TRUE(FServer->Start(StandinDataoverforselKoerselTest::ServerArgs(), port))
+        << FServer->Output().toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Ventevare' AND konto = 201000"), 1000);
     EXPECT_EQ(Count("SELECT count(*) FROM leverance_placering p JOIN leverance l ON l.id = p.leverance_id WHERE "
                     "l.faktura_nr = '80001'"),
@@ -185,11 +187,13 @@ protected:
 TEST_F(StandinDataoverforselTabtSvarTest, TheFirstSaveIsCarriedOutUnansweredAndItsRetryTakesTheStoredRule)
 {
     EXPECT_ANY_THROW(GemRegel(QStringLiteral("[NEW]1"), QStringLiteral("Kalkammonsalpeter 27"), 2110, 0));
-    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27' AND konto = 211000"), 1);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27' AND konto = 211000"), 1);
     const auto igen = GemRegel(QStringLiteral("[NEW]1"), QStringLiteral("Kalkammonsalpeter 27"), 2110, 0);
     ASSERT_TRUE(igen);
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_individuel WHERE vare_tekst = 'Kalkammonsalpeter 27'"), 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27' AND konto = 211000"), 1);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27' AND konto = 211000"), 1);
 }
 
 } // namespace StandinDataoverforselKoerselTest
