@@ -1329,6 +1329,7 @@ void TfrmFakturering::Kundeliste()
 {
     TBlanketStateCO *blanket = AktuelBlanket();
     auto *soeg = CreateNew<TKundeSoegeParamStateCO>();
+    soeg->SetDefaults();
     const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
     // The list searches on what is typed in the focused field; that text is not stored into the form.
     QWidget *fokus = QApplication::focusWidget();
