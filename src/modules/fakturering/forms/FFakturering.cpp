@@ -37,11 +37,18 @@
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpret.h"
+#include "modules/fakturering/forms/FStartNyNummerering.h"
+#include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
@@ -407,13 +414,73 @@ void TfrmFakturering::OpretMenu()
                        .IFormen()
                        .Kald([this] { Vareliste(); })
                        .Aktiv(Regel(linie));
+    const auto altid = [] { return true; };
+    mniOpretKunde = Handling(this, "mniOpretkunde")
+                        .Caption(QStringLiteral("Opret/ret kunde..."))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald([this] { OpretRetKunde(); })
+                        .Aktiv(Regel(skabe));
+    mniKundeliste = Handling(this, "mniKundeliste")
+                        .Caption(QStringLiteral("Kundelis&te"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald([this] { Kundeliste(); })
+                        .Aktiv(Regel(altid));
+    mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
+                                  .Caption(QStringLiteral("Betalingsbetingelser..."))
+                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
+                                  .Menu(funktioner)
+                                  .IFormen()
+                                  .Kald([this] {
+                                      GemBlanket(true);
+                                      VaelgBetalingsbetingelse();
+                                  })
+                                  .Aktiv(Regel(altid));
+    mniIndbetalingsmaader = Handling(this, "mniIndbetalingsmaader")
+                                .Caption(QString::fromUtf8("Indbetalingsmåder..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                                .Menu(funktioner)
+                                .IFormen()
+                                .Kald([this] {
+                                    GemBlanket(true);
+                                    VaelgIndbetalingsmaade();
+                                })
+                                .Aktiv(Regel(altid));
+    mniVareTillaeg = Handling(this, "mniVareTillaeg")
+                         .Caption(QString::fromUtf8("Vare ti&llæg..."))
+                         .Menu(funktioner)
+                         .Kald([this] {
+                             GemBlanket(true);
+                             TfrmVaelgTillaegVare::Vaelg(this);
+                         })
+                         .Aktiv(Regel(skriv));
+    mniVisOrdrer = Handling(this, "mniVisOrdrer")
+                       .Caption(QStringLiteral("Vis ordrer..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] { VisOrdrer(); })
+                       .Aktiv(Regel(altid));
+    mniStartNyNummerering = Handling(this, "mniStartnynummerering")
+                                .Caption(QStringLiteral("Start &ny nummerering..."))
+                                .Menu(funktioner)
+                                .Kald([this] {
+                                    GemBlanket(true);
+                                    TfrmStartNyNummerering::Vis(this);
+                                })
+                                .Aktiv(Regel(skriv));
     QAction *const styrede[] = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp,
-        mniLinieNed, mniSletKladde, mniFortryd, mniVareliste};
+        mniLinieNed, mniSletKladde, mniFortryd, mniVareliste, mniOpretKunde, mniKundeliste, mniBetalingsbetingelser,
+        mniIndbetalingsmaader, mniVareTillaeg, mniVisOrdrer, mniStartNyNummerering};
     for (std::size_t i = 0; i < FRegler.size(); ++i)
         FStyrede.push_back({styrede[i], FRegler[i]});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
-    for (QAction *knap : {mniNyFaktura, mniNyLinie, mniSletLinie, mniFortryd, mniVareliste})
+    for (QAction *knap :
+        {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd, mniVareliste})
         tbFakturering->addAction(knap);
 }
 
@@ -1215,6 +1282,156 @@ void TfrmFakturering::Vareliste()
     if (foerste)
         grBlanketLinier->GotoCell(0, grBlanketLinier->GetObjectList()->IndexOf(foerste) + grBlanketLinier->FixedRows());
     grBlanketLinier->setFocus();
+}
+
+void TfrmFakturering::KundeOverfoert(TKundeStateCO *Kunde)
+{
+    OverfoerKunde(Kunde, AktuelBlanket(), true);
+    OverfoerKurs();
+    meNotat->setPlainText(Kunde->notat());
+    FNotatVedEnter = Kunde->notat();
+    RydFejl();
+    GemBlanket(true);
+    FKundeNrVedEnter = AktuelBlanket()->kundeNr();
+    if (AktuelBlanket()->kundeNr() == 0)
+        VisFejlTekst(FejlKontantKunde);
+    pocBlanket->ShowObject();
+    if (fmErrorPanel->HarFejl())
+        edKundenr->setFocus();
+}
+
+void TfrmFakturering::OpretRetKunde()
+{
+    OpdaterAktivtFelt(pocBlanket);
+    GemNotat();
+    TBlanketStateCO *blanket = AktuelBlanket();
+    TKundeStateCO *kunde = nullptr;
+    if (blanket && blanket->kundeNr() > 0)
+        KaldOgVisFejl(fmErrorPanel, [&] { kunde = TFakturaUtilController::HentKunde(true, blanket->kundeNr()); });
+    if (!kunde) {
+        kunde = CreateNew<TKundeStateCO>();
+        if (blanket) {
+            kunde->SetkundeNr(blanket->kundeNr());
+            kunde->Setnavn(blanket->navn());
+            kunde->Setadresse(blanket->adresse());
+            kunde->SetpostNummer(blanket->postNummer());
+            kunde->SetbyNavn(blanket->byNavn());
+            kunde->Setattention(blanket->attention());
+        }
+    }
+    const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
+    if (TfrmKundeOpret::Vis(this, kunde, KanRedigere()) != 1 || !blanket || !KanRedigere() || !HarSkriveAdgang())
+        return;
+    KundeOverfoert(kunde);
+}
+
+void TfrmFakturering::Kundeliste()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    auto *soeg = CreateNew<TKundeSoegeParamStateCO>();
+    soeg->SetDefaults();
+    const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+    // The list searches on what is typed in the focused field; that text is not stored into the form.
+    QWidget *fokus = QApplication::focusWidget();
+    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
+    if (blanket) {
+        if (i(edKundenr)) {
+            bool ok = false;
+            const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
+            if (ok)
+                soeg->SetkundeNr(nr);
+        } else if (i(ednavn)) {
+            soeg->Setnavn(ednavn->text());
+        } else if (i(edadresse)) {
+            soeg->Setadresse(edadresse->text());
+        } else if (i(edpostNummer)) {
+            soeg->SetpostNummer(edpostNummer->text());
+        } else if (i(edbyNavn)) {
+            soeg->SetbyNavn(edbyNavn->text());
+        }
+    }
+    GemBlanket(false);
+    GemNotat();
+    TKundeStateCO *kunde = nullptr;
+    const bool valgt = TfrmKundeListe::Vaelg(this, soeg, KanRedigere(), kunde) && kunde;
+    const auto frigiv = qScopeGuard([&kunde] { TKOVForretningsKlasse::Free(kunde); });
+    blanket = AktuelBlanket();
+    if (!valgt || !blanket || !KanRedigere() || !HarSkriveAdgang()
+        || (kunde->kundeNr() > 0 && blanket->kundeNr() >= 0 && kunde->kundeNr() != blanket->kundeNr()
+            && !FakturaSpoerg(SpoergKundeskift))) {
+        esBlanket->Rollback();
+        pocBlanket->ShowObject();
+        return;
+    }
+    KundeOverfoert(kunde);
+}
+
+void TfrmFakturering::VaelgBetalingsbetingelse()
+{
+    TBetalBetingStateCO *beting = nullptr;
+    if (!TfrmBetalingsBetingelser::Vaelg(this, beting, KanRedigere()) || !beting)
+        return;
+    const auto frigiv = qScopeGuard([beting] { TKOVForretningsKlasse::Free(beting); });
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!blanket || !KanRedigere() || !HarSkriveAdgang())
+        return;
+    esBlanket->Start();
+    OverfoerBetalingsbetingelse(blanket, beting);
+    blanket->betalesSenestDato()->SetAsInteger(
+        BeregnBetalesSenest(blanket->fakturaDato()->AsInteger(), blanket->betbetingType(), blanket->betbetingDage()));
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+void TfrmFakturering::VaelgIndbetalingsmaade()
+{
+    TIndbetalMaadeStateCO *maade = nullptr;
+    if (!TfrmIndbetalMaade::Vaelg(this, maade, KanRedigere()) || !maade)
+        return;
+    const auto frigiv = qScopeGuard([maade] { TKOVForretningsKlasse::Free(maade); });
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!blanket || !KanRedigere() || !HarSkriveAdgang())
+        return;
+    esBlanket->Start();
+    // The print template depends on whether giro is used.
+    if (maade->indbetalMaadeType() != blanket->betMaadeType()) {
+        blanket->SetudskLayoutIdx(QString());
+        blanket->SetudskLayoutNavn(QString());
+    }
+    OverfoerIndbetalingsmaade(blanket, maade);
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+void TfrmFakturering::VisOrdrer()
+{
+    GemBlanket(true);
+    GemNotat();
+    TBlanketStateCO *blanket = AktuelBlanket();
+    QString id;
+    qint64 kundeNr = blanket ? blanket->kundeNr() : -1;
+    if (TfrmVisOrdrer::Vis(this, true, id, kundeNr, blanket, [this] { return NyKladde(); })) {
+        if (!id.isEmpty()) {
+            VisBlanketMedId(id);
+            FKundeNrVedEnter = AktuelBlanket() ? AktuelBlanket()->kundeNr() : -1;
+        } else if (kundeNr > 0) {
+            NyBlanket(false, btOrdre);
+            FKundeNrVedEnter = -1;
+            esBlanket->Start();
+            AktuelBlanket()->SetkundeNr(kundeNr);
+            esBlanket->Stop();
+            if (KundeNrForladt()) {
+                esBlanket->Start();
+                AktuelBlanket()->SetblanketType(btOrdre);
+                esBlanket->Stop();
+                pocBlanket->ShowObject();
+            }
+        }
+        grBlanketLinier->setFocus();
+    }
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    BeregnSumFelter();
 }
 
 void TfrmFakturering::Fortryd()

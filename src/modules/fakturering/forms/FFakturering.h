@@ -98,6 +98,13 @@ public:
     QAction *mniSletKladde = nullptr;
     QAction *mniFortryd = nullptr;
     QAction *mniVareliste = nullptr;
+    QAction *mniOpretKunde = nullptr;
+    QAction *mniKundeliste = nullptr;
+    QAction *mniBetalingsbetingelser = nullptr;
+    QAction *mniIndbetalingsmaader = nullptr;
+    QAction *mniVareTillaeg = nullptr;
+    QAction *mniVisOrdrer = nullptr;
+    QAction *mniStartNyNummerering = nullptr;
     QAction *mniValgLinje = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
@@ -155,6 +162,12 @@ protected:
 private:
     void OpretMenu();
     void OpretKolonner();
+    void OpretRetKunde();
+    void Kundeliste();
+    void KundeOverfoert(TKundeStateCO *Kunde);
+    void VaelgBetalingsbetingelse();
+    void VaelgIndbetalingsmaade();
+    void VisOrdrer();
     void reqIndlaesDataKOVExecute();
     bool KanRedigere() const;
     bool HarSkriveAdgang() const;

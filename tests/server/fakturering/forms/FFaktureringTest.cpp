@@ -1,7 +1,7 @@
 // "Fakturaindtastning" against the stand-in as DEMO on Østergård (10001): it opens on the form saved last; a
 // new form takes Søndergård's name, address, terms, method and due date from its number; a changed number
 // asks first and No restores it; a currency without exactly one quote leaves the rate to the user; the due
-// date rule; line numbers between two lines.
+// date rule; line numbers between two lines; the terms and payment method commands take their choice into the form.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -19,10 +20,14 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
@@ -280,6 +285,52 @@ TEST_F(FFaktureringTest, TheCashCustomerIsNamedAfterTheSave)
     NyFakturaTil(KontantKundeNr);
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlKontantKunde); }));
+}
+
+TEST_F(FFaktureringTest, TheChosenPaymentMethodIsTakenIntoTheForm)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    qint64 type = -1;
+    QString konto;
+    VedDialog<TfrmIndbetalMaade>(FForm.get(), [&](TfrmIndbetalMaade *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+            ADD_FAILURE() << "no method to take";
+            Dialog->btnLuk->click();
+            return;
+        }
+        QTest::keyClick(Dialog->grid, Qt::Key_Down);
+        const auto *maade = static_cast<TIndbetalMaadeStateCO *>(Dialog->pocMain->CurrentObject());
+        type = maade ? maade->indbetalMaadeType() : -1;
+        konto = maade ? maade->kontoNr() : QString();
+        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return type >= 0 && Blanket()->betMaadeType() == type; }));
+    EXPECT_EQ(Blanket()->betmaadeKontoNr(), konto);
+}
+
+TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    QString navn;
+    VedDialog<TfrmBetalingsBetingelser>(FForm.get(), [&navn](TfrmBetalingsBetingelser *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+            ADD_FAILURE() << "no terms to take";
+            Dialog->btnLuk->click();
+            return;
+        }
+        QTest::keyClick(Dialog->grid, Qt::Key_Down);
+        const auto *beting = static_cast<TBetalBetingStateCO *>(Dialog->pocMain->CurrentObject());
+        navn = beting ? beting->navn() : QString();
+        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navn.isEmpty() && Blanket()->betbetingNavn() == navn; }));
+    EXPECT_EQ(Blanket()->betalesSenestDato()->AsInteger(),
+        TfrmFakturering::BeregnBetalesSenest(
+            Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
 }
 
 TEST(FFaktureringRegler, TheDueDate)
