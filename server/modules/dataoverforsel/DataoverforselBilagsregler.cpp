@@ -264,7 +264,7 @@ void SeedBilagsregler(sqlite3 *Db)
         const char *Id;
         int Klok;
         const char *Kartotek;
-        int Konto, Spec;
+        int Konto, Underkonto;
         qint64 Oere;
         const char *Tekst;
     } meddelelser[] = {
@@ -286,7 +286,7 @@ void SeedBilagsregler(sqlite3 *Db)
             .Bind(4, QString::fromUtf8(m.Kartotek))
             .Bind(5, Hovedmodul::DemoAar() * 10000 + 101)
             .Bind(6, m.Konto)
-            .Bind(7, m.Spec)
+            .Bind(7, m.Underkonto)
             .Bind(8, m.Oere)
             .Bind(9, QString::fromUtf8(m.Tekst))
             .Run();

@@ -137,10 +137,10 @@ TReglSted StedAf(sqlite3 *Db, bool Individuel, const TRegl &R)
     return {int(NiveauKode::LANDSNIVEAU), -1, -1};
 }
 
-bool ReglKontoFindes(sqlite3 *Db, int Grund, int Spec)
+bool ReglKontoFindes(sqlite3 *Db, int Grund, int Underkonto)
 {
     TSqlStatement q(Db, "SELECT 1 FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 LIMIT 1");
-    q.Bind(1, Grund).Bind(2, Spec);
+    q.Bind(1, Grund).Bind(2, Underkonto);
     return q.Step();
 }
 
@@ -284,7 +284,7 @@ struct TDemoRegl
     const char *VirkId;
     const char *Varetekst;
     int Grund;
-    int Spec;
+    int Underkonto;
     int Moms;
     int Kvantum1;
     int Sum;
@@ -468,7 +468,7 @@ void SeedKonteringsregler(sqlite3 *Db)
             .Bind(8, QString::fromLatin1(r.VirkId))
             .Bind(9, QString::fromUtf8(r.Varetekst))
             .Bind(10, r.Grund)
-            .Bind(11, r.Spec)
+            .Bind(11, r.Underkonto)
             .Bind(12, r.Niveau == 1 ? 0 : r.Niveau)
             .Bind(13, r.Moms)
             .Bind(14, r.Kvantum1)

@@ -197,10 +197,10 @@ dataoverforsel::KundesegmentKonteringState GemSegmentKontering(
     s.Bind(1, K.kundeSegment());
     if (!s.Step())
         AfvisSegment(kSegmentUkendt);
-    for (const auto &[grund, spec] : {std::pair{K.generelKontogrund(), K.generelKontospec()},
+    for (const auto &[grund, underkonto] : {std::pair{K.generelKontogrund(), K.generelKontospec()},
              std::pair{K.segmentKontogrund(), K.segmentKontospec()}}) {
         TSqlStatement k(Db, "SELECT 1 FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 AND ?1 > 0");
-        k.Bind(1, grund).Bind(2, spec);
+        k.Bind(1, grund).Bind(2, underkonto);
         if (!k.Step())
             AfvisSegment(kSegmentKontoUkendt);
     }

@@ -90,22 +90,22 @@ EStandinFault Afvis(sqlite3 *Db, const TLaanFejl &F, const QStringList &Parametr
 }
 
 // An account of a line: empty (-1/-1) or one of the chart.
-void KraevKonto(sqlite3 *Db, int Grund, int Spec)
+void KraevKonto(sqlite3 *Db, int Grund, int Underkonto)
 {
-    if (Grund == -1 && Spec == -1)
+    if (Grund == -1 && Underkonto == -1)
         return;
     TSqlStatement q(Db, "SELECT 1 FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 LIMIT 1");
-    q.Bind(1, Grund).Bind(2, Spec);
+    q.Bind(1, Grund).Bind(2, Underkonto);
     if (!q.Step())
         throw Afvis(Db, kLaanKontoUkendt,
-            {QStringLiteral("%1 %2").arg(Grund, 4, 10, QLatin1Char('0')).arg(Spec, 2, 10, QLatin1Char('0'))});
+            {QStringLiteral("%1 %2").arg(Grund, 4, 10, QLatin1Char('0')).arg(Underkonto, 2, 10, QLatin1Char('0'))});
 }
 
-QString KontoNavn(sqlite3 *Db, int Grund, int Spec)
+QString KontoNavn(sqlite3 *Db, int Grund, int Underkonto)
 {
     TSqlStatement q(
         Db, "SELECT navn FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 ORDER BY kontoplan_nr LIMIT 1");
-    q.Bind(1, Grund).Bind(2, Spec);
+    q.Bind(1, Grund).Bind(2, Underkonto);
     return q.Step() ? q.Text(0) : QString();
 }
 
@@ -524,7 +524,7 @@ void SeedLaan(sqlite3 *Db)
         int Nr;
         const char *R;
         const char *Tekst;
-        int Konto, Spec, ModKonto, ModSpec;
+        int Konto, Underkonto, ModKonto, ModUnderkonto;
     } linier[] = {
         {LaanOplysningType::OMSAETNING, 101, "D", "Rente", 5010, 0, 6310, 0},
         {LaanOplysningType::OMSAETNING, 102, "D", "Bidrag", 5010, 0, 6310, 0},
@@ -546,9 +546,9 @@ void SeedLaan(sqlite3 *Db)
                 .Bind(5, QString::fromLatin1(l.R))
                 .Bind(6, QString::fromUtf8(l.Tekst))
                 .Bind(7, l.Konto)
-                .Bind(8, l.Spec)
+                .Bind(8, l.Underkonto)
                 .Bind(9, l.ModKonto)
-                .Bind(10, l.ModSpec)
+                .Bind(10, l.ModUnderkonto)
                 .Bind(11, aar * 10000 + 105)
                 .Run();
         }

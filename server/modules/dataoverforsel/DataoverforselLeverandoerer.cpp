@@ -80,10 +80,10 @@ dataoverforsel::LeverandoerState FindLevPaaId(sqlite3 *Db, const QString &Id)
     return q.Step() ? RowValue<dataoverforsel::TLeverandoerState>(q) : nullptr;
 }
 
-bool MellemKontoFindes(sqlite3 *Db, int Grund, int Spec)
+bool MellemKontoFindes(sqlite3 *Db, int Grund, int Underkonto)
 {
     TSqlStatement q(Db, "SELECT 1 FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 LIMIT 1");
-    q.Bind(1, Grund).Bind(2, Spec);
+    q.Bind(1, Grund).Bind(2, Underkonto);
     return q.Step();
 }
 
