@@ -7,6 +7,8 @@
 // repeated save stores it once. A property's rules need the right to change the property; national rules
 // the national administrators; the others the consultants and the system and national administrators.
 
+#include <memory>
+
 #include <QString>
 
 #include <sqlite3.h>
@@ -54,11 +56,18 @@ constexpr const char *kReglKolonner
       "AS ksKontoGrundSpec, coalesce((SELECT p.pred_kto FROM ml_prediction p WHERE p.prediction_id = "
       "varetekst_individuel.prediction_id), 0.0) AS predktoValue, prediction_id AS sidstAnvendtPredictionId";
 
-TRegel Regel(const TSqlStatement &Q)
+// A rule of any kind read from its row, with the purchase-or-sale code of the row's column "kskode".
+template<class T>
+std::shared_ptr<T> MedKode(const TSqlStatement &Q)
 {
-    auto r = RowValue<dataoverforsel::TVaretekstIndividuelState>(Q);
+    auto r = RowValue<T>(Q);
     r->setKoebSalgKode(dataoverforsel::KSKode(Q.Int(Q.ColumnIndex("kskode"))));
     return r;
+}
+
+TRegel Regel(const TSqlStatement &Q)
+{
+    return MedKode<dataoverforsel::TVaretekstIndividuelState>(Q);
 }
 
 TRegel FindRegel(sqlite3 *Db, int SystemNummer, const QString &VirkId, const QString &VareTekst,
@@ -217,13 +226,6 @@ constexpr const char *kMomsKolonner
       "leverandor_navn AS leverandorNavn, konto_moms_land AS kontoMomsLand, sidst_anvendt AS sidstAnvendt, "
       "ajour_dato AS ajourdato, ajour_ini AS ajourIni FROM varetekst_moms";
 
-dataoverforsel::VaretekstMomsState MomsRegel(const TSqlStatement &Q)
-{
-    auto r = RowValue<dataoverforsel::TVaretekstMomsState>(Q);
-    r->setKoebSalgKode(dataoverforsel::KSKode(Q.Int(4)));
-    return r;
-}
-
 dataoverforsel::VaretekstMomsState FindMoms(sqlite3 *Db, const QString &VareTekst, dataoverforsel::KSKode Kode,
     const QString &TekstType, const QString &VirkId, int Cvr)
 {
@@ -232,7 +234,7 @@ dataoverforsel::VaretekstMomsState FindMoms(sqlite3 *Db, const QString &VareTeks
             + " WHERE vare_tekst = ?1 AND kskode = ?2 AND tekst_type = ?3 AND virk_id = ?4 AND leverandorcvr = ?5");
     BindFilter(q, VareTekst, Kode, TekstType, VirkId);
     q.Bind(5, Cvr);
-    return q.Step() ? MomsRegel(q) : nullptr;
+    return q.Step() ? MedKode<dataoverforsel::TVaretekstMomsState>(q) : nullptr;
 }
 
 dataoverforsel::VaretekstMomsState GemMoms(
@@ -400,20 +402,13 @@ constexpr const char *kLandKolonner
       "konto_spec AS kontoSpec, kskode, sidst_anvendt AS sidstAnvendt, ajour_dato AS ajourdato, ajour_ini AS "
       "ajourIni, blank_kv1 AS blankKv1, blank_kv2 AS blankKv2 FROM varetekst_land";
 
-dataoverforsel::LandsVaretekstIndividuelState LandRegel(const TSqlStatement &Q)
-{
-    auto r = RowValue<dataoverforsel::TLandsVaretekstIndividuelState>(Q);
-    r->setKoebSalgKode(dataoverforsel::KSKode(Q.Int(6)));
-    return r;
-}
-
 dataoverforsel::LandsVaretekstIndividuelState FindLand(
     sqlite3 *Db, const QString &VareTekst, dataoverforsel::KSKode Kode, const QString &TekstType, const QString &VirkId)
 {
     TSqlStatement q(
         Db, std::string(kLandKolonner) + " WHERE vare_tekst = ?1 AND kskode = ?2 AND tekst_type = ?3 AND virk_id = ?4");
     BindFilter(q, VareTekst, Kode, TekstType, VirkId);
-    return q.Step() ? LandRegel(q) : nullptr;
+    return q.Step() ? MedKode<dataoverforsel::TLandsVaretekstIndividuelState>(q) : nullptr;
 }
 
 dataoverforsel::LandsVaretekstIndividuelState GemLand(
@@ -461,20 +456,13 @@ constexpr const char *kKoblingKolonner
     = "SELECT id, virk_id AS virkId, vare_tekst AS vareTekst, tekst_type AS tekstType, kskode, sidst_anvendt AS "
       "sidstAnvendt, ajour_dato AS ajourdato, ajour_ini AS ajourIni FROM varetekst_kontokobling";
 
-dataoverforsel::VaretekstKontokoblingState KoblingRegel(const TSqlStatement &Q)
-{
-    auto r = RowValue<dataoverforsel::TVaretekstKontokoblingState>(Q);
-    r->setKoebSalgKode(dataoverforsel::KSKode(Q.Int(4)));
-    return r;
-}
-
 dataoverforsel::VaretekstKontokoblingState FindKobling(
     sqlite3 *Db, const QString &VareTekst, dataoverforsel::KSKode Kode, const QString &TekstType, const QString &VirkId)
 {
     TSqlStatement q(Db,
         std::string(kKoblingKolonner) + " WHERE vare_tekst = ?1 AND kskode = ?2 AND tekst_type = ?3 AND virk_id = ?4");
     BindFilter(q, VareTekst, Kode, TekstType, VirkId);
-    return q.Step() ? KoblingRegel(q) : nullptr;
+    return q.Step() ? MedKode<dataoverforsel::TVaretekstKontokoblingState>(q) : nullptr;
 }
 
 // -- Drop rules
@@ -483,19 +471,12 @@ constexpr const char *kDropKolonner
     = "SELECT id, vare_tekst AS varetekst, kskode, virk_id AS virkId, sidst_anvendt AS sidstAnvendt, is_momslinie AS "
       "isMomslinie, ajour_ini AS ajourIni, ajour_dato AS ajourDato FROM varetekst_drop";
 
-dataoverforsel::VaretekstDropState DropRegel(const TSqlStatement &Q)
-{
-    auto r = RowValue<dataoverforsel::TVaretekstDropState>(Q);
-    r->setKoebSalgKode(dataoverforsel::KSKode(Q.Int(2)));
-    return r;
-}
-
 dataoverforsel::VaretekstDropState FindDrop(
     sqlite3 *Db, const QString &VareTekst, dataoverforsel::KSKode Kode, const QString &VirkId)
 {
     TSqlStatement q(Db, std::string(kDropKolonner) + " WHERE vare_tekst = ?1 AND kskode = ?2 AND virk_id = ?4");
     BindFilter(q, VareTekst, Kode, QString(), VirkId);
-    return q.Step() ? DropRegel(q) : nullptr;
+    return q.Step() ? MedKode<dataoverforsel::TVaretekstDropState>(q) : nullptr;
 }
 
 } // namespace VareregelStandin
@@ -703,7 +684,7 @@ void RegisterVareregler(TFacade &Facade)
             q.Bind(5, A.kontoMomsLand).Bind(6, A.leverandorcvr.trimmed());
             dataoverforsel::VaretekstMomsStateArray liste;
             while (q.Step())
-                liste.append(MomsRegel(q));
+                liste.append(MedKode<dataoverforsel::TVaretekstMomsState>(q));
             return liste;
         });
     });
@@ -730,7 +711,7 @@ void RegisterVareregler(TFacade &Facade)
             q.Bind(5, A.kontoGrund).Bind(6, A.kontoSpec).Bind(7, int(A.visBlanke));
             dataoverforsel::LandsVaretekstIndividuelStateArray liste;
             while (q.Step())
-                liste.append(LandRegel(q));
+                liste.append(MedKode<dataoverforsel::TLandsVaretekstIndividuelState>(q));
             return liste;
         });
     });
@@ -763,7 +744,7 @@ void RegisterVareregler(TFacade &Facade)
             BindFilter(q, A.vareTekst, A.koebSalgKode, A.tekstType, A.virkId);
             dataoverforsel::VaretekstKontokoblingStateArray liste;
             while (q.Step())
-                liste.append(KoblingRegel(q));
+                liste.append(MedKode<dataoverforsel::TVaretekstKontokoblingState>(q));
             return liste;
         });
     });
@@ -812,7 +793,7 @@ void RegisterVareregler(TFacade &Facade)
             BindFilter(q, A.vareTekst, A.koebSalgKode, QString(), A.virkId);
             dataoverforsel::VaretekstDropStateArray liste;
             while (q.Step())
-                liste.append(DropRegel(q));
+                liste.append(MedKode<dataoverforsel::TVaretekstDropState>(q));
             return liste;
         });
     });
