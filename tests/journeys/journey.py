@@ -158,10 +158,30 @@ class Journey:
 
     def start_client(self):
         client = os.path.join(self.build_dir, "src", "app", "q27total")
-        self._start("client", [ON_TEST_DATE, client], self.env())
-        # The sanitized program with its browser engine starts slowly while other journeys run beside it.
-        self.wait(lambda: os.path.exists(self.probe_path) and self.probe("windows") is not None, "the program to start",
-                  deadline=2 * DEFAULT_DEADLINE)
+        # The sanitized program with its browser engine starts slowly while other journeys run beside it. Rarely
+        # it hangs at its start with the browser engine up and no window: its threads' stacks are kept in the
+        # journey's folder for finding why, and it is started once more.
+        for attempt in (1, 2):
+            self._start("client", [ON_TEST_DATE, client], self.env())
+            try:
+                self.wait(lambda: os.path.exists(self.probe_path) and self.probe("windows") is not None,
+                          "the program to start", deadline=1.5 * DEFAULT_DEADLINE if attempt == 1 else 2 * DEFAULT_DEADLINE)
+                return
+            except JourneyFailure:
+                if attempt == 2:
+                    raise
+            stacks = os.path.join(self.dir, "client-start-hang.txt")
+            with open(stacks, "w") as out:
+                try:
+                    subprocess.run(["gdb", "-batch", "-p", str(self.processes["client"].pid), "-ex",
+                                    "thread apply all bt"], stdout=out, stderr=subprocess.STDOUT, timeout=60, check=False)
+                except (OSError, subprocess.TimeoutExpired) as e:
+                    out.write(f"no stacks: {e}\n")
+            print(f"{self.name}: the program hung at its start; its stacks are in {stacks}; started again",
+                  file=sys.stderr, flush=True)
+            self._stop("client", signal.SIGKILL)
+            if os.path.exists(self.probe_path):
+                os.remove(self.probe_path)
 
     def client_running(self):
         process = self.processes.get("client")
