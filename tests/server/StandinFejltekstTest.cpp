@@ -34,9 +34,10 @@ TEST_F(StandinFejltekstTest, ADemoAreasCodeGetsItsDanishTextWhileNobodyIsLoggedO
     FSystem->SetPassWord(QStringLiteral("demo"));
     ASSERT_FALSE(FSystem->LoggetPaa());
 
-    std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 1001004, QString()));
+    std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), 1201032, QString()));
     FSystem->GetErrorText(error.get());
-    EXPECT_EQ(error->Text(), QStringLiteral("Adgangskoden er udløbet.\rVælg en ny adgangskode, før du fortsætter."));
+    EXPECT_EQ(error->Text(),
+        QStringLiteral("Din brugertype kan ikke åbne en ejendom ved log ind.\rLad feltet Ejendom stå tomt."));
 
     EXPECT_FALSE(FSystem->LoggetPaa());
     EXPECT_TRUE(FSystem->GetSessionCookie().isEmpty());
@@ -49,9 +50,9 @@ TEST_F(StandinFejltekstTest, ADemoAreasCodeGetsItsDanishTextWhileNobodyIsLoggedO
     EXPECT_TRUE(log.contains(QStringLiteral(" Session.release "))) << log.toStdString();
 
     // The area is cached: a second code of it needs no session.
-    std::unique_ptr<TKOVError> second(TKOVError::CreateCode(QString(), 1001001, QString()));
+    std::unique_ptr<TKOVError> second(TKOVError::CreateCode(QString(), 1201033, QString()));
     FSystem->GetErrorText(second.get());
-    EXPECT_EQ(second->Text(), QStringLiteral("Værdien er ugyldig."));
+    EXPECT_EQ(second->Text(), QStringLiteral("Ejendommen findes ikke."));
     EXPECT_EQ(FServer->Log().count(QStringLiteral(" SessionBroker.createTimeOutSession ")), 1);
 }
 

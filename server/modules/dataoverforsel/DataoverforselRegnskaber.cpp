@@ -31,14 +31,14 @@ namespace {
 using TBestilling = bestillingsmodul::TBestillingsModulFacadeSkeleton;
 using TRegnskab = bestillingsmodul::RegnskabState;
 
-constexpr TRefusal kAlleredeSendt{1520001, "Regnskabet er allerede sendt til modtageren."};
-constexpr TRefusal kRegnskabUkendt{1520002, "Regnskabet findes ikke. Det kan være slettet af en anden bruger."};
+constexpr TRefusal kAlleredeSendt{1522001, "Regnskabet er allerede sendt til modtageren."};
+constexpr TRefusal kRegnskabUkendt{1522002, "Regnskabet findes ikke. Det kan være slettet af en anden bruger."};
 
-constexpr TRefusal kOverfoertUkendt{1520003, "Det overførte regnskab findes ikke."};
-constexpr TRefusal kPeriodeIkkeSlut{1520004, "Regnskabsperioden for %1 slutter først %2."};
-constexpr TRefusal kKunAarsrapport{1520005, "Kun årsrapporten kan indberettes via Virk.dk."};
+constexpr TRefusal kOverfoertUkendt{1522003, "Det overførte regnskab findes ikke."};
+constexpr TRefusal kPeriodeIkkeSlut{1522004, "Regnskabsperioden for %1 slutter først %2."};
+constexpr TRefusal kKunAarsrapport{1522005, "Kun årsrapporten kan indberettes via Virk.dk."};
 constexpr TRefusal kVirkBekraeft{
-    1520006, "Årsrapporten markeres som indberettet via Virk.dk og sendes ikke til modtageren."};
+    1522006, "Årsrapporten markeres som indberettet via Virk.dk og sendes ikke til modtageren."};
 
 constexpr int kSkat = 1530;
 constexpr int kAarsrapport = 2;
@@ -531,7 +531,7 @@ void SeedRegnskaber(sqlite3 *Db)
             .Bind(13, o.Foi > 0 ? HoejstIdag(dag + o.Foi) : 0)
             .Run();
     }
-    Hovedmodul::GemFejltekstOmraade(Db, 520, QString::fromUtf8("Regnskabsoverførsel"));
+    Hovedmodul::GemFejltekstOmraade(Db, 522, QString::fromUtf8("Regnskabsoverførsel"));
     for (const TRefusal &t :
         {kAlleredeSendt, kRegnskabUkendt, kOverfoertUkendt, kPeriodeIkkeSlut, kKunAarsrapport, kVirkBekraeft})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));

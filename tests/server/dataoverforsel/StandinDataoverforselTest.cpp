@@ -289,7 +289,7 @@ TEST_F(StandinDataoverforselTest, ADeliveredTaxReturnIsSentOnce)
     EXPECT_EQ(Count(sendt), 1);
     EXPECT_TRUE(stub.listSkatSvar(5001).contains(QStringLiteral("30-12-2026")));
 
-    EXPECT_EQ(Afvist([&] { stub.saveRegnskab(skat, true, QString(), advarsler); }), 1520001);
+    EXPECT_EQ(Afvist([&] { stub.saveRegnskab(skat, true, QString(), advarsler); }), 1522001);
     EXPECT_EQ(Count(sendt), 1);
 
     LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));

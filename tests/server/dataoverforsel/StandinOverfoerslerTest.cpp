@@ -142,7 +142,7 @@ TEST_F(StandinOverfoerslerTest, ATransferredAccountIsMarkedByTheConsultantAlone)
 
     auto ukendt = std::make_shared<bestillingsmodul::TOverfoertRegnskabState>(*nordgaard);
     ukendt->setId(QStringLiteral("5004-1999"));
-    EXPECT_EQ(Afvist([&] { FBestilling.gemOverfoertRegnskab(ukendt); }), 1520003);
+    EXPECT_EQ(Afvist([&] { FBestilling.gemOverfoertRegnskab(ukendt); }), 1522003);
 }
 
 // Østergård delivers this year's tax return, annual report and VAT return (none sent, their period not
@@ -172,7 +172,7 @@ TEST_F(StandinOverfoerslerTest, TheDeliveredAccountsAreListedByTypeWithWarningsO
     FBestilling.listRegnskaber(4, 10001, QString(), -1, listTyper::ALLE_REGNSKABER, 1502, 1699, advarsler, true);
     ASSERT_EQ(advarsler.size(), 3);
     for (const generel::InvalidStateState &a : advarsler)
-        EXPECT_EQ(a->errorCode(), 1520004);
+        EXPECT_EQ(a->errorCode(), 1522004);
     EXPECT_TRUE(advarsler[0]->errorText().contains(QStringLiteral("31-12-2026")));
 
     const bestillingsmodul::RegnskabSummerState iaar
@@ -200,7 +200,7 @@ TEST_F(StandinOverfoerslerTest, AnAnnualReportIsAcceptedThroughTheBusinessPortal
     generel::InvalidStateStates advarsler;
     const bestillingsmodul::RegnskabState foerst = FBestilling.acceptRegnskabVirkdk(aarsrapport, false, advarsler);
     ASSERT_EQ(advarsler.size(), 1);
-    EXPECT_EQ(advarsler[0]->errorCode(), 1520006);
+    EXPECT_EQ(advarsler[0]->errorCode(), 1522006);
     EXPECT_FALSE(foerst->afsend());
     EXPECT_EQ(Count(sendt), 0);
 
@@ -210,10 +210,10 @@ TEST_F(StandinOverfoerslerTest, AnAnnualReportIsAcceptedThroughTheBusinessPortal
     EXPECT_EQ(accepteret->afsendDato(), 20261230);
     EXPECT_EQ(accepteret->kodeAccept(), QLatin1Char('V'));
     EXPECT_EQ(Count(sendt), 1);
-    EXPECT_EQ(Afvist([&] { FBestilling.acceptRegnskabVirkdk(aarsrapport, true, advarsler); }), 1520001);
+    EXPECT_EQ(Afvist([&] { FBestilling.acceptRegnskabVirkdk(aarsrapport, true, advarsler); }), 1522001);
     EXPECT_EQ(Count(sendt), 1);
 
-    EXPECT_EQ(Afvist([&] { FBestilling.acceptRegnskabVirkdk(Regnskab("5001-1530"), true, advarsler); }), 1520005);
+    EXPECT_EQ(Afvist([&] { FBestilling.acceptRegnskabVirkdk(Regnskab("5001-1530"), true, advarsler); }), 1522005);
     const bestillingsmodul::RegnskabState vestergaard = Regnskab("5002-1530");
     ASSERT_TRUE(vestergaard);
     LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
