@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -17,4 +18,5 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    RegistrerForm<TfrmLeverandoerMellemregningAK>(99, 98);
 }
