@@ -3,6 +3,10 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -17,4 +21,11 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // The goods-text rules: the national ones and the account links are seen by every user up to the
+    // farmer's type and kept by the national administration; the dropped texts and the recently used
+    // individual texts are the staff's.
+    RegistrerForm<TfrmVareteksterIndidividuelLandAK>(30, 12);
+    RegistrerForm<TfrmVareteksterKontokoblingAK>(30, 12);
+    RegistrerForm<TfrmVareteksterDropAK>(19, 19);
+    RegistrerForm<TfrmVareteksterIndidividuelNyeAK>(19, 19);
 }
