@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "controls/Q27Colors.h"
@@ -127,6 +128,7 @@ void TfrmVaretekstRegelAK::Opsaet(const TOpsaetning &Opsaetning)
     setObjectName(QString::fromLatin1(Opsaetning.Navn));
     SaetTitel(QString::fromUtf8(Opsaetning.Titel));
     lbFormTitel->setText(QString::fromUtf8(Opsaetning.Overskrift));
+    btnLuk->setText(QStringLiteral("L&uk"));
     setProperty("HelpContext", Opsaetning.HelpContext);
     FKunVisning = Opsaetning.KunVisning;
     FKontoplan = Opsaetning.Kontoplan;
@@ -231,6 +233,8 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
             kolonne->Editable = false;
             kolonne->ReadOnly = true;
         }
+        if (kolonne->ColType == tyDate)
+            kolonne->FourDigitsYear = true;
         if (kolonne->PropertyName.isEmpty()) {
             // The K/S number, read and written through the rule's own functions.
             kolonne->EventBased = true;
@@ -248,7 +252,20 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
         }
     }
     grid->Loaded();
-    grid->BrugSkaermensSkrift();
+    // The widths are those of the cells in the grid's own font, not widened for the screens' smaller one;
+    // the screen is made as wide as its columns where the screen has room for them.
+    int bredde = 0;
+    for (int kolonne = 0; kolonne < grid->ColCount(); ++kolonne) {
+        TObjectColumn *c = grid->GetColumnByGridCol(kolonne);
+        for (int i = 0; c && i < kolonner->Count(); ++i)
+            if (kolonner->GetItem(i) == c)
+                grid->SetColWidths(
+                    kolonne, std::max(Opsaetning.Kolonner[std::size_t(i)].Bredde, c->FormatWidth(grid->font())));
+        bredde += grid->ColWidths(kolonne) + grid->GridLineWidth();
+    }
+    const QScreen *skaerm = screen();
+    const int plads = skaerm ? skaerm->availableGeometry().width() - 20 : 1260;
+    resize(std::clamp(bredde + 70, width(), std::max(plads, width())), height());
     grid->SetKOVLookupObjectController(pocMaster);
     grid->SetKOVTitleSort(Opsaetning.TitelSortering);
     grid->SetKOVEditable(!FKunVisning);

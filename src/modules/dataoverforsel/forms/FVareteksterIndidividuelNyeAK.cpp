@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QPushButton>
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
@@ -32,15 +33,16 @@ TfrmVareteksterIndidividuelNyeAK::TfrmVareteksterIndidividuelNyeAK(QWidget *Owne
     : TfrmVaretekstRegelAK(Owner)
 {
     using namespace Q27Layout;
-    BygFilter(Row({
-        Field(QStringLiteral("S&ysnr"), Q27_CONTROL(eSysNr).MinimumWidth(60)),
-        Field(QStringLiteral("&Varetekst"), Q27_CONTROL(eVaretekst).MinimumWidth(180)),
-        Field(QStringLiteral("KS kode"), Q27_CONTROL(cbKodeKS).MinimumWidth(45)),
-        Field(QStringLiteral("Virksomhed"), Q27_CONTROL(cbVirksomhed).MinimumWidth(160)),
-        Field(QStringLiteral("Teksttype"), Q27_CONTROL(cbTeksttype).MinimumWidth(110)),
-        Field(QStringLiteral("Konto"), Q27_CONTROL(eKontonummer).MinimumWidth(70)),
-        Field(QStringLiteral("Fra"), Q27_CONTROL(dePeriodeFra).MinimumWidth(70)),
-        Field(QStringLiteral("Til"), Q27_CONTROL(dePeriodeTil).MinimumWidth(70)),
+    // Two lines: the rule's fields, then its account and the period.
+    BygFilter(Column({
+        Row({Field(QStringLiteral("S&ysnr"), Q27_CONTROL(eSysNr).MinimumWidth(60)),
+            Field(QStringLiteral("&Varetekst"), Q27_CONTROL(eVaretekst).MinimumWidth(200)),
+            Field(QStringLiteral("KS kode"), Q27_CONTROL(cbKodeKS).MinimumWidth(45)),
+            Field(QStringLiteral("Virksomhed"), Q27_CONTROL(cbVirksomhed).MinimumWidth(180)), Stretch()}),
+        Row({Field(QStringLiteral("Teksttype"), Q27_CONTROL(cbTeksttype).MinimumWidth(110)),
+            Field(QStringLiteral("Konto"), Q27_CONTROL(eKontonummer).MinimumWidth(70)),
+            Field(QStringLiteral("Fra"), Q27_CONTROL(dePeriodeFra).MinimumWidth(70)),
+            Field(QStringLiteral("Til"), Q27_CONTROL(dePeriodeTil).MinimumWidth(70)), Stretch()}),
     }));
     Opbyg<TVaretekstIndividuelStateCO>({
         .Navn = "frmVareteksterIndidividuelNyeAK",
@@ -56,6 +58,7 @@ TfrmVareteksterIndidividuelNyeAK::TfrmVareteksterIndidividuelNyeAK(QWidget *Owne
     // Nothing here is undone: the rules are only shown.
     mniFortryd->setEnabled(false);
     mniFortryd->setVisible(false);
+    btnFortryd->setVisible(false);
 }
 
 TfrmVareteksterIndidividuelNyeAK::~TfrmVareteksterIndidividuelNyeAK() = default;
