@@ -122,6 +122,40 @@ TEST_F(FVareteksterIndidividuelLandAKTest, ARefusedRuleIsKeptAndNothingStored)
     }
 }
 
+// "Luk" stores the row being typed; one the server refuses keeps the screen open.
+TEST_F(FVareteksterIndidividuelLandAKTest, LukStoresTheTypedRowFirst)
+{
+    const struct
+    {
+        const char *Tekst;
+        const char *Konto;
+        bool Lukker;
+    } tilfaelde[] = {{"Kalk 40", "211000", true}, {"Kalk 41", "999999", false}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Konto);
+        Aabn<TfrmVareteksterIndidividuelLandAK>();
+        Skriv(1, kTekst, QString::fromLatin1(t.Tekst));
+        Skriv(1, kKonto, QString::fromLatin1(t.Konto));
+        QTest::mouseClick(Skaerm()->btnLuk, Qt::LeftButton);
+        if (t.Lukker)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Skaerm()->isVisible(); }, 5000));
+        else
+            EXPECT_TRUE(Skaerm()->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM varetekst_land WHERE vare_tekst = ?1", QString::fromLatin1(t.Tekst)),
+            t.Lukker ? 1 : 0);
+    }
+}
+
+TEST_F(FVareteksterIndidividuelLandAKTest, ASavedRuleIsDeletedOnTheServer)
+{
+    Aabn<TfrmVareteksterIndidividuelLandAK>();
+    GaaTil(0, kTekst);
+    Skaerm()->mniSlet->trigger();
+    EXPECT_EQ(Antal(), 0);
+    EXPECT_EQ(PanelKoder(), QList<int>());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM varetekst_land"), 0);
+}
+
 TEST_F(FVareteksterIndidividuelLandAKTest, TheFilterAsASearchSendsIt)
 {
     Aabn<TfrmVareteksterIndidividuelLandAK>();
