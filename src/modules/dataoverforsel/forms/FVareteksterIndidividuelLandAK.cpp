@@ -252,8 +252,9 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
         }
     }
     grid->Loaded();
-    // The widths are those of the cells in the grid's own font, not widened for the screens' smaller one;
-    // the screen is made as wide as its columns where the screen has room for them.
+    // The grid in the screen's font, as the other goods-text screens; the columns as wide as designed (no
+    // narrower than their values), and the screen as wide as its columns where the display has room.
+    grid->BrugSkaermensSkrift();
     int bredde = 0;
     for (int kolonne = 0; kolonne < grid->ColCount(); ++kolonne) {
         TObjectColumn *c = grid->GetColumnByGridCol(kolonne);
