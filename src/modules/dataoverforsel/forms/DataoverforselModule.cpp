@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
@@ -21,6 +22,7 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    RegistrerForm<TfrmLeverandoerMellemregningAK>(99, 98);
     // The goods-text rules: the national ones and the account links are seen by every user up to the
     // farmer's type and kept by the national administration; the dropped texts and the recently used
     // individual texts are the staff's.
