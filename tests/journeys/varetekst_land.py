@@ -26,6 +26,17 @@ def in_grid(j):
     return focus.get("name") == GRID or any(name in focus.get("within", []) for name in (GRID, "panMain"))
 
 
+def tab_into_grid(j):
+    """Tab from the filter's fields on until the focus is in the grid."""
+    for _ in range(12):
+        if in_grid(j):
+            return
+        before = j.probe("focus")
+        j.key("Tab")
+        j.wait(lambda: j.probe("focus") != before, "the focus to move on", deadline=5)
+    j.wait(lambda: in_grid(j), "the focus in the grid", deadline=5)
+
+
 def column(j, title):
     return next(c for c, text in enumerate(grid(j)["cells"][0]) if title in text)
 
@@ -45,7 +56,7 @@ def body(j):
     first = j.wait(lambda: row_of(j, "Mineralblanding svin"), "the stored rule in the grid")
 
     j.step("a new rule in the empty row")
-    j.key_until(["Tab"], lambda: in_grid(j), "the focus in the grid", tries=10, each=2)
+    tab_into_grid(j)
     konto = column(j, "Kontonr")
     for _ in range(5):
         if grid(j).get("row") == first + 1:
