@@ -43,17 +43,17 @@ using namespace Q27Layout;
 
 namespace {
 
-const QString kVareTekstEgenskab = QStringLiteral("vareTekst");
-const QString kKontoEgenskab = QStringLiteral("bKontonummer");
+const QString kRegelVareTekst = QStringLiteral("vareTekst");
+const QString kRegelKonto = QStringLiteral("bKontonummer");
 
 // The columns the server fills, never typed into.
-bool ErAjourfoering(const QString &Egenskab)
+bool RegelErAjourfoering(const QString &Egenskab)
 {
     return Egenskab == QLatin1String("ajourDato") || Egenskab == QLatin1String("ajourIni")
         || Egenskab == QLatin1String("sidstAnvendt");
 }
 
-int DatoTal(TQ27DateEdit *Dato)
+int RegelDatoTal(TQ27DateEdit *Dato)
 {
     if (!Dato)
         return 0;
@@ -64,13 +64,13 @@ int DatoTal(TQ27DateEdit *Dato)
     }
 }
 
-void SaetDato(TQ27DateEdit *Dato, const QDate &Dag)
+void RegelSaetDato(TQ27DateEdit *Dato, const QDate &Dag)
 {
     Dato->GetDate()->SetAsInteger(Dag.year() * 10000 + Dag.month() * 100 + Dag.day());
     Dato->ShowValue();
 }
 
-void FyldVaelger(TQ27ComboBox *Vaelger, const QStringList &Tekster, const QStringList &Vaerdier)
+void RegelFyldVaelger(TQ27ComboBox *Vaelger, const QStringList &Tekster, const QStringList &Vaerdier)
 {
     Vaelger->SetItems(Tekster);
     Vaelger->SetValues(Vaerdier);
@@ -147,13 +147,13 @@ void TfrmVaretekstRegelAK::OpsaetFilter(const TOpsaetning &Opsaetning)
         eSysNr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         eSysNr->SetKOVValue(eSysNr->NullValue());
     }
-    FyldVaelger(cbKodeKS, {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")},
+    RegelFyldVaelger(cbKodeKS, {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")},
         {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")});
     cbKodeKS->SetItemIndex(0);
     if (cbTeksttype)
-        FyldVaelger(cbTeksttype, Opsaetning.TekstTyper, Opsaetning.TekstTypeVaerdier);
+        RegelFyldVaelger(cbTeksttype, Opsaetning.TekstTyper, Opsaetning.TekstTypeVaerdier);
     HentVirksomheder();
-    FyldVaelger(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
+    RegelFyldVaelger(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
     for (TQ27DateEdit *dato : {dePeriodeFra, dePeriodeTil}) {
         if (!dato)
             continue;
@@ -166,8 +166,8 @@ void TfrmVaretekstRegelAK::OpsaetFilter(const TOpsaetning &Opsaetning)
     }
     if (dePeriodeFra && dePeriodeTil) {
         const QDate idag = Kalender::IDag();
-        SaetDato(dePeriodeFra, idag.addMonths(-1));
-        SaetDato(dePeriodeTil, idag);
+        RegelSaetDato(dePeriodeFra, idag.addMonths(-1));
+        RegelSaetDato(dePeriodeTil, idag);
     }
     if (cbVisBlanke) {
         cbVisBlanke->setChecked(false);
@@ -241,6 +241,7 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
             kolonne->ColButtonStyle = cbsCombo;
             kolonne->ComboItems = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
             kolonne->ComboValues = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
+            kolonne->ComboImmediateUpdate = true;
         } else if (kolonne->PropertyName == QLatin1String("virkId")) {
             kolonne->ColButtonStyle = cbsCombo;
             kolonne->ComboItems = FVirksomhedNavne;
@@ -296,7 +297,7 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
     });
     grid->SetOnKOVOkAtOpretteNytObjekt([this](bool &Ok) { Ok = !FKunVisning && MaaRedigere(); });
     if (FKontoplan)
-        grid->RegistrerVisMulighed(kKontoEgenskab, [this](TVisMulighederController *) { VaelgKonto(); });
+        grid->RegistrerVisMulighed(kRegelKonto, [this](TVisMulighederController *) { VaelgKonto(); });
 
     esMaster->SetOnKOVValidateSession(
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&) { ValiderSession(Obj); });
@@ -389,8 +390,8 @@ TfrmVaretekstRegelAK::TFilter TfrmVaretekstRegelAK::LaesFilter() const
         const double nr = eSysNr->GetKOVValue();
         filter.SystemNummer = nr == eSysNr->NullValue() ? TQ27CorbaObject::NullInt : int(nr);
     }
-    filter.DatoFra = DatoTal(dePeriodeFra);
-    filter.DatoTil = DatoTal(dePeriodeTil);
+    filter.DatoFra = RegelDatoTal(dePeriodeFra);
+    filter.DatoTil = RegelDatoTal(dePeriodeTil);
     return filter;
 }
 
@@ -427,7 +428,7 @@ TKOVForretningsKlasse *TfrmVaretekstRegelAK::AktuelRegel() const
 
 bool TfrmVaretekstRegelAK::FeltMaaRedigeres(const QString &Egenskab) const
 {
-    return !FKunVisning && MaaRedigere() && !ErAjourfoering(Egenskab);
+    return !FKunVisning && MaaRedigere() && !RegelErAjourfoering(Egenskab);
 }
 
 void TfrmVaretekstRegelAK::ValiderSession(TKOVForretningsKlasse *&Obj)
@@ -447,7 +448,7 @@ void TfrmVaretekstRegelAK::ValiderSession(TKOVForretningsKlasse *&Obj)
     delete opslagsliste;
     if (!dublet)
         return;
-    regel->SetErrorText(kVareTekstEgenskab, ErrDublet, QString());
+    regel->SetErrorText(kRegelVareTekst, ErrDublet, QString());
     Obj = regel;
     grMaster->setFocus();
 }
@@ -544,7 +545,7 @@ void TfrmVaretekstRegelAK::VaelgKonto()
         SaetKonto(regel, konto.get());
     }
     grMaster->SetRowModified();
-    grMaster->GaaTilKolonne(kKontoEgenskab);
+    grMaster->GaaTilKolonne(kRegelKonto);
 }
 
 TfrmVareteksterIndidividuelLandAK::TfrmVareteksterIndidividuelLandAK(QWidget *Owner)

@@ -1,6 +1,6 @@
 // "Kontokobling" against the stand-in: the account links are national, so the national administrator and
 // the consultants change them, a district administrator sees them grey and nobody changes them on a
-// property opened for reading only; a rule of no link ("N") saved; a key another rule holds refused.
+// property opened for reading only; a sale rule of no link ("N") saved; a key another rule holds refused.
 
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
 #include "server/dataoverforsel/forms/VaretekstRegelSkaermFixture.h"
@@ -62,15 +62,18 @@ TEST_F(FVareteksterKontokoblingAKTest, WhoMayChangeTheAccountLinks)
     }
 }
 
-TEST_F(FVareteksterKontokoblingAKTest, ARuleOfNoLinkIsSaved)
+TEST_F(FVareteksterKontokoblingAKTest, ASaleRuleOfNoLinkIsSaved)
 {
     Aabn<TfrmVareteksterKontokoblingAK>();
+    // The K/S column, beside the text, has no property of its own: "S" is stored as sale (1).
     Skriv(1, kTekst, QStringLiteral("Fragt retur"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("S"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     Skriv(1, kType, QStringLiteral("Ingen kontokobling"));
     ASSERT_TRUE(Grid()->UpdateCurrentRow());
     EXPECT_EQ(PanelKoder(), QList<int>());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM varetekst_kontokobling WHERE vare_tekst = 'Fragt retur' AND tekst_type = "
-                    "'N' AND ajour_ini = 'LANDSADM'"),
+                    "'N' AND kskode = 1 AND ajour_ini = 'LANDSADM'"),
         1);
 }
 
