@@ -282,9 +282,11 @@ dataoverforsel::VaretekstIndividuelStateArray ListIndividuelle(sqlite3 *Db, cons
     dataoverforsel::KSKode Kode, int KontoGrund, int KontoSpec, bool VisBlanke, const QString &TekstType,
     const QString &VirkId, int SystemNummer, int DatoFra, int DatoTil)
 {
+    // The integer null for the system number lists the rules of every property.
     TSqlStatement q(Db,
         std::string("SELECT ") + kReglKolonner + " FROM varetekst_individuel" + kFaellesFilter
-            + " AND system_nummer = ?5 AND (?6 <= 0 OR konto_grund = ?6 AND (?7 <= 0 OR konto_spec = ?7)) AND (?8 OR "
+            + " AND (?5 = -2147483647 OR system_nummer = ?5) AND (?6 <= 0 OR konto_grund = ?6 AND (?7 <= 0 OR "
+              "konto_spec = ?7)) AND (?8 OR "
               "blank_kv1 = 0 AND blank_kv2 = 0) AND (?9 <= 0 OR ajour_dato >= ?9) AND (?10 <= 0 OR ajour_dato <= ?10) "
               "ORDER BY vare_tekst, virk_id, kskode");
     BindFilter(q, VareTekst, Kode, TekstType, VirkId);

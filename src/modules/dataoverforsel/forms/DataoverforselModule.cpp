@@ -4,6 +4,10 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -19,4 +23,11 @@ void RegisterDataoverforselModule()
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
     RegistrerForm<TfrmLeverandoerMellemregningAK>(99, 98);
+    // The goods-text rules: the national ones and the account links are seen by every user up to the
+    // farmer's type and kept by the national administration; the dropped texts and the recently used
+    // individual texts are the staff's.
+    RegistrerForm<TfrmVareteksterIndidividuelLandAK>(30, 12);
+    RegistrerForm<TfrmVareteksterKontokoblingAK>(30, 12);
+    RegistrerForm<TfrmVareteksterDropAK>(19, 19);
+    RegistrerForm<TfrmVareteksterIndidividuelNyeAK>(19, 19);
 }
