@@ -153,6 +153,9 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
             FListeVist = false;
             return;
         }
+        // The grid announces a sort when it is emptied too; with no rows the user sorted nothing.
+        if (const TKOVObjectList *viste = grKundeliste->GetObjectList(); !viste || viste->Count() == 0)
+            return;
         QTimer::singleShot(0, this, [this] { HentAlle(); });
     });
     pocKundeliste->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
@@ -329,11 +332,12 @@ void TfrmKundeListe::Find()
     fmErrorPanel->RydFejl();
     TKOVObjectList tom;
     grKundeliste->GenindlaesListe(&tom);
-    FListeVist = true;
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    grKundeliste->KOVSortCollection()->Clear();
+    FListeVist = true;
     if (!FHentning)
         ListKunder();
     else {

@@ -142,6 +142,17 @@ TEST_F(FKundeListeTest, PagesAreReadFromTheLastRowWithoutTouchingTheScreensSearc
     EXPECT_FALSE(Raekke(0)->checked());
 }
 
+TEST_F(FKundeListeTest, F5ReadsTheFirstPageAgainAndPagesOnWithoutFetchingTheWholeList)
+{
+    auto *form = Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    QTest::keyClick(form->ednavn, Qt::Key_F5);
+    ASSERT_TRUE(VentPaaLoekken([&] { return Raekker() == 85 && form->grKundeliste->Col() == 1; }));
+    GaaTil(84);
+    EXPECT_TRUE(VentPaaLoekken([&] { return Raekker() == 125; }));
+    EXPECT_EQ(form->Soegning()->antal(), 0) << "the whole list was asked for";
+}
+
 TEST_F(FKundeListeTest, DeleteAsksForTheTickedRowsAndKeepsTheDefaultRow)
 {
     Aabn();
