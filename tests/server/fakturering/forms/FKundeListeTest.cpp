@@ -209,6 +209,7 @@ TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInT
     VedDialog<TfrmKundeOpret>(&FVent, [&konto](TfrmKundeOpret *Kort) {
         EXPECT_EQ(Kort->Tilstand(), TfrmKundeOpret::Ny);
         konto = Kort->Kunde()->kontonummer()->AsInteger();
+        EXPECT_TRUE(QTest::qWaitFor([Kort] { return Kort->ednavn->hasFocus(); })) << "the card opens in the name";
         QApplication::setActiveWindow(Kort);
         Kort->ednavn->setFocus();
         QTest::keyClicks(Kort->ednavn, QStringLiteral("Stenstrup Hestepension"));
