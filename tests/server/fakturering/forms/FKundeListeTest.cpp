@@ -146,6 +146,7 @@ TEST_F(FKundeListeTest, F5ReadsTheFirstPageAgainAndPagesOnWithoutFetchingTheWhol
 {
     auto *form = Aabn();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); })) << "the list opens in the name";
     QTest::keyClick(form->ednavn, Qt::Key_F5);
     ASSERT_TRUE(VentPaaLoekken([&] { return Raekker() == 85 && form->grKundeliste->Col() == 1; }));
     GaaTil(84);
