@@ -41,7 +41,10 @@ def go_to_row(j, target):
         row = j.grid("grKundeliste").get("row")
         if row == target:
             return
-        j.key("Down" if row < target else "Up")
+        if abs(target - row) > 10:
+            j.key("Next" if row < target else "Prior")
+        else:
+            j.key("Down" if row < target else "Up")
         j.wait(lambda: j.grid("grKundeliste").get("row") != row, "the cursor of the list to move", deadline=5)
     raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
 
