@@ -38,10 +38,12 @@ def _die_with_journey():
 
 
 class Journey:
-    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001"):
+    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=()):
         self.build_dir = os.path.abspath(build_dir)
         self.name = name
         self.user, self.password, self.property_number = user, password, property_number
+        # Options of the stand-in for the data it seeds, e.g. ("--generate-customers", "10001:120").
+        self.standin_args = list(standin_args)
         self.dir = tempfile.mkdtemp(prefix=f"q27-journey-{name}-")
         self.db = os.path.join(self.dir, "standin.db")
         self.probe_path = os.path.join(self.dir, "probe")
@@ -107,7 +109,7 @@ class Journey:
         address = f"127.0.0.1:{self.port or 0}"
         argv = [ON_TEST_DATE, server, "--listen", address, "--db", self.db, "--hash-iterations", "1000"]
         if seed and not os.path.exists(self.db):
-            argv.append("--seed-demo")
+            argv += ["--seed-demo", *self.standin_args]
         log = os.path.join(self.dir, "standin.log")
         start = os.path.getsize(log) if os.path.exists(log) else 0
         process = self._start("standin", argv, log="standin")

@@ -1320,7 +1320,8 @@ void TfrmFakturering::OpretRetKunde()
         }
     }
     const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
-    if (TfrmKundeOpret::Vis(this, kunde, KanRedigere()) != 1 || !blanket || !KanRedigere() || !HarSkriveAdgang())
+    // A new form takes a customer as well: the header is saved with it.
+    if (TfrmKundeOpret::Vis(this, kunde, !ErLaast()) != 1 || !blanket || ErLaast() || !HarSkriveAdgang())
         return;
     KundeOverfoert(kunde);
 }
@@ -1353,10 +1354,10 @@ void TfrmFakturering::Kundeliste()
     GemBlanket(false);
     GemNotat();
     TKundeStateCO *kunde = nullptr;
-    const bool valgt = TfrmKundeListe::Vaelg(this, soeg, KanRedigere(), kunde) && kunde;
+    const bool valgt = TfrmKundeListe::Vaelg(this, soeg, !ErLaast(), kunde) && kunde;
     const auto frigiv = qScopeGuard([&kunde] { TKOVForretningsKlasse::Free(kunde); });
     blanket = AktuelBlanket();
-    if (!valgt || !blanket || !KanRedigere() || !HarSkriveAdgang()
+    if (!valgt || !blanket || ErLaast() || !HarSkriveAdgang()
         || (kunde->kundeNr() > 0 && blanket->kundeNr() >= 0 && kunde->kundeNr() != blanket->kundeNr()
             && !FakturaSpoerg(SpoergKundeskift))) {
         esBlanket->Rollback();

@@ -103,7 +103,8 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
                                Field("&Kundetekst", Q27_CONTROL(ednotat).Bind("notat").With(tekst(1000)))},
                        }))
                        .Help(7160100),
-                   Q27_CONTROL(grKundeliste).MinimumSize(900, 300).Stretch(1).Help(7160120),
+                   // Wide enough for every column.
+                   Q27_CONTROL(grKundeliste).MinimumSize(1040, 300).Stretch(1).Help(7160120),
                    Group(QStringLiteral("Kundetekst"),
                        Column({Q27_CONTROL(meKundetekst).Bind(pocKundeliste, "notat").MinimumSize(400, 50)}))
                        .Help(7160110),
@@ -153,6 +154,9 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
             FListeVist = false;
             return;
         }
+        // The grid announces a sort when it is emptied too; with no rows the user sorted nothing.
+        if (const TKOVObjectList *viste = grKundeliste->GetObjectList(); !viste || viste->Count() == 0)
+            return;
         QTimer::singleShot(0, this, [this] { HentAlle(); });
     });
     pocKundeliste->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
@@ -183,6 +187,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     KaldOgVisFejlIBoks(
         [this, sysNr] { FPelvarSalg = SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(sysNr); });
     SetFirstControl(ednavn);
+    QMetaObject::invokeMethod(this, &TfrmKundeListe::FocusFirstControl, Qt::QueuedConnection);
 }
 
 TfrmKundeListe::~TfrmKundeListe()
@@ -329,11 +334,12 @@ void TfrmKundeListe::Find()
     fmErrorPanel->RydFejl();
     TKOVObjectList tom;
     grKundeliste->GenindlaesListe(&tom);
-    FListeVist = true;
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    grKundeliste->KOVSortCollection()->Clear();
+    FListeVist = true;
     if (!FHentning)
         ListKunder();
     else {

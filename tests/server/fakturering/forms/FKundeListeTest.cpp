@@ -1,7 +1,8 @@
 // "Kundeliste" against the stand-in as DEMO on Østergård (10001), with 120 customers more than the demo's:
 // the first page of 85 and the next of 40 read from the customer number of the last row, without touching
 // the search the screen binds; the question before a deletion, which keeps the default row; the CSV file of
-// the ticked rows; and a customer created from the default row with its account in the chart.
+// the ticked rows; a customer created from the default row with its account in the chart; and the customer
+// taken from the list into a new form of "Fakturaindtastning".
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "common/VaelgFil.h"
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
@@ -24,10 +26,12 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/KundeListStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/KundeGridController.h"
+#include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -138,6 +142,18 @@ TEST_F(FKundeListeTest, PagesAreReadFromTheLastRowWithoutTouchingTheScreensSearc
     EXPECT_FALSE(Raekke(0)->checked());
 }
 
+TEST_F(FKundeListeTest, F5ReadsTheFirstPageAgainAndPagesOnWithoutFetchingTheWholeList)
+{
+    auto *form = Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); })) << "the list opens in the name";
+    QTest::keyClick(form->ednavn, Qt::Key_F5);
+    ASSERT_TRUE(VentPaaLoekken([&] { return Raekker() == 85 && form->grKundeliste->Col() == 1; }));
+    GaaTil(84);
+    EXPECT_TRUE(VentPaaLoekken([&] { return Raekker() == 125; }));
+    EXPECT_EQ(form->Soegning()->antal(), 0) << "the whole list was asked for";
+}
+
 TEST_F(FKundeListeTest, DeleteAsksForTheTickedRowsAndKeepsTheDefaultRow)
 {
     Aabn();
@@ -194,6 +210,7 @@ TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInT
     VedDialog<TfrmKundeOpret>(&FVent, [&konto](TfrmKundeOpret *Kort) {
         EXPECT_EQ(Kort->Tilstand(), TfrmKundeOpret::Ny);
         konto = Kort->Kunde()->kontonummer()->AsInteger();
+        EXPECT_TRUE(QTest::qWaitFor([Kort] { return Kort->ednavn->hasFocus(); })) << "the card opens in the name";
         QApplication::setActiveWindow(Kort);
         Kort->ednavn->setFocus();
         QTest::keyClicks(Kort->ednavn, QStringLiteral("Stenstrup Hestepension"));
@@ -270,6 +287,69 @@ TEST_F(FKundeListeTest, F12OpensTheAccountCardOfTheCurrentRowInTheTaskPeriod)
     QTest::keyClick(FForm->grKundeliste, Qt::Key_F12);
     EXPECT_EQ(konto, 621003);
     EXPECT_EQ(fra, 20260101);
+}
+
+TEST_F(FKundeListeTest, TheCustomerTransferredFromTheInvoiceEntryFillsTheForm)
+{
+    auto faktura = std::make_unique<TfrmFakturering>();
+    faktura->show();
+    QApplication::setActiveWindow(faktura.get());
+    const auto blanket = [&] { return static_cast<TBlanketStateCO *>(faktura->pocBlanket->CurrentObject()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket() != nullptr; }));
+    QTest::keyClick(faktura.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket()->kundeNr() <= 0 && faktura->edKundenr->hasFocus(); }));
+
+    bool overfoert = false;
+    VedDialog<TfrmKundeListe>(&FVent, [&overfoert](TfrmKundeListe *Dialog) {
+        TQ27Grid *grid = Dialog->grKundeliste;
+        const auto raekke = [grid](qint64 Nr) {
+            const TKOVObjectList *liste = grid->GetObjectList();
+            for (int i = 0; liste && i < liste->Count(); ++i)
+                if (static_cast<TKundeListStateCO *>(liste->Objects(i))->kundeNr() == Nr)
+                    return i;
+            return -1;
+        };
+        if (!QTest::qWaitFor([&] { return raekke(2) >= 0; })) {
+            ADD_FAILURE() << "Søndergård is not listed";
+            Dialog->btnLuk->click();
+            return;
+        }
+        grid->setFocus();
+        grid->GotoCell(1, grid->FixedRows() + raekke(2));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->AktuelRaekke()->kundeNr() == 2; }));
+        if (!VentPaaLoekken([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+            ADD_FAILURE() << "no transfer";
+            Dialog->btnLuk->click();
+            return;
+        }
+        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+        overfoert = true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(overfoert);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+
+    const auto *kunde = blanket();
+    EXPECT_EQ(kunde->kundeNr(), 2);
+    EXPECT_EQ(faktura->edKundenr->text(), QStringLiteral("2"));
+    EXPECT_EQ(faktura->ednavn->text(), QString::fromUtf8("Søndergård"));
+    EXPECT_FALSE(kunde->adresse().isEmpty());
+    EXPECT_FALSE(kunde->betbetingNavn().isEmpty());
+    EXPECT_GT(kunde->betMaadeType(), 0);
+    EXPECT_TRUE(FSpurgt.isEmpty()) << "an empty form takes a customer without asking: "
+                                   << FSpurgt.join('|').toStdString();
+
+    // Leaving the number field keeps the transferred customer, on the screen and stored.
+    QApplication::setActiveWindow(faktura.get());
+    faktura->edKundenr->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return faktura->edKundenr->hasFocus(); }));
+    QTest::keyClick(faktura->edKundenr, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !faktura->edKundenr->hasFocus(); }));
+    EXPECT_EQ(blanket()->kundeNr(), 2);
+    EXPECT_EQ(faktura->edKundenr->text(), QStringLiteral("2"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Count("SELECT kunde_nr FROM faktura_blanket WHERE id = ?", blanket()->ObjectID()) == 2; }));
+    faktura.reset();
 }
 
 } // namespace FKundeListeTest

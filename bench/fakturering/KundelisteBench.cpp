@@ -1,0 +1,97 @@
+// "Kundeliste" over 10,000 customers of Østergård on the stand-in: from opening the dialog to its first page
+// painted in the grid, and "Find" to the first page again. The target is 150 ms.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
+#include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
+#include "kovtools/KOVList.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+
+namespace KundelisteBench {
+
+class TMiljoe : public StandinBench::TSkaermSession
+{
+public:
+    TMiljoe()
+        : TSkaermSession({QStringLiteral("--generate-customers"), QStringLiteral("10001:10000")}, {}, TAdgang::Demo)
+    { }
+
+    static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
+};
+
+bool VentPaaKunder(const std::function<bool()> &Klar)
+{
+    QElapsedTimer tid;
+    tid.start();
+    while (!Klar()) {
+        if (tid.elapsed() > 30000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+bool FoersteSideVist(const TfrmKundeListe *Dialog)
+{
+    const TKOVObjectList *raekker = Dialog->grKundeliste->GetObjectList();
+    return raekker && raekker->Count() >= TThreadFetchGridController::VindueStoerrelse;
+}
+
+void BM_KundelisteAabnTilFoersteSide(benchmark::State &State)
+{
+    if (!TMiljoe::Faelles(State))
+        return;
+    for (auto _ : State) {
+        std::unique_ptr<TfrmKundeListe> dialog(TfrmQ27Dialog::Create<TfrmKundeListe>(nullptr, true));
+        dialog->resize(1280, 800);
+        dialog->show();
+        if (!VentPaaKunder([&] { return FoersteSideVist(dialog.get()); })) {
+            State.SkipWithError("the first page did not come");
+            return;
+        }
+        dialog->grKundeliste->repaint();
+        State.PauseTiming();
+        dialog.reset();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_KundelisteAabnTilFoersteSide)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(20));
+
+void BM_KundelisteFindTilFoersteSide(benchmark::State &State)
+{
+    if (!TMiljoe::Faelles(State))
+        return;
+    std::unique_ptr<TfrmKundeListe> dialog(TfrmQ27Dialog::Create<TfrmKundeListe>(nullptr, true));
+    dialog->resize(1280, 800);
+    dialog->show();
+    if (!VentPaaKunder([&] { return FoersteSideVist(dialog.get()); })) {
+        State.SkipWithError("the first page did not come");
+        return;
+    }
+    for (auto _ : State) {
+        dialog->Find();
+        if (!VentPaaKunder([&] { return FoersteSideVist(dialog.get()); })) {
+            State.SkipWithError("the page did not come");
+            return;
+        }
+        dialog->grKundeliste->repaint();
+    }
+}
+BENCHMARK(BM_KundelisteFindTilFoersteSide)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(20));
+
+} // namespace KundelisteBench
