@@ -3,6 +3,8 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -17,4 +19,8 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // A property's own goods texts: every user may open them; a property opened for reading only is shown
+    // unchangeable.
+    RegistrerForm<TfrmVareteksterIndidividuelAK>(-1, -1);
+    RegistrerForm<TfrmMomsTeksterAK>(99, 98);
 }
