@@ -4,11 +4,8 @@
 #include <memory>
 
 #include <QAction>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -18,6 +15,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -94,36 +92,19 @@ QString MTValgt(const TQ27ComboBox *Combo)
 
 } // namespace
 
-TMultiError *AKIkkeGemt(TKOVError *Fejl, TMultiError *Fejlliste, TMultiError *Advarsler)
-{
-    std::unique_ptr<TKOVError> fejl(Fejl);
-    std::unique_ptr<TMultiError> fejlliste(Fejlliste);
-    std::unique_ptr<TMultiError> advarsler(Advarsler);
-    if (!fejl && (!fejlliste || fejlliste->Count() == 0) && (!advarsler || advarsler->Count() == 0))
-        return nullptr;
-    auto svar = std::make_unique<TMultiError>();
-    if (auto *liste = dynamic_cast<TMultiError *>(fejl.get()))
-        svar->AddErrors(liste);
-    else if (fejl)
-        svar->AddError(fejl->Clone());
-    for (const TMultiError *liste : {fejlliste.get(), advarsler.get()}) {
-        if (liste)
-            svar->AddErrors(liste);
-    }
-    return svar.release();
-}
-
 TfrmMomsTeksterAK::TfrmMomsTeksterAK(QWidget *Owner)
     : TfrmMomsTeksterAK(Owner, TFilter{})
 { }
 
 TfrmMomsTeksterAK::TfrmMomsTeksterAK(QWidget *Owner, const TFilter &Filter)
-    : TfrmQ27Dialog(Owner)
+    : TfrmSuperAK(Owner)
     , FFilter(Filter)
 {
     setObjectName(QStringLiteral("frmMomsTeksterAK"));
+    SaetTitel(QStringLiteral("Varetekster"));
     setWindowTitle(QStringLiteral("Momskorrektion - Tekster"));
     setProperty("HelpContext", HelpContext);
+    SaetHjaelpMenuTekst(QString::fromUtf8("H&jælp til Varetekster Moms"));
     OpretSkaerm();
     FyldFilter();
     SetFirstControl(grMaster);
@@ -135,7 +116,6 @@ TfrmMomsTeksterAK::~TfrmMomsTeksterAK()
     pocMaster->SetObject(nullptr);
     grMaster->SetKOVLookupObjectController(nullptr);
     grMaster->ClearList();
-    delete FController;
 }
 
 void TfrmMomsTeksterAK::Vis(QWidget *Owner)
@@ -156,21 +136,11 @@ void TfrmMomsTeksterAK::VisMedTekster(
     skaerm->exec();
 }
 
-TFacadeControllerAK *TfrmMomsTeksterAK::FacadeController()
-{
-    if (!FController)
-        FController = new TFacadeControllerAK;
-    return FController;
-}
-
 void TfrmMomsTeksterAK::OpretSkaerm()
 {
-    const auto master = Q27_CONTROLLER(pocMaster).Class<TVaretekstMomsStateCO>().Session(Q27_SESSION(esMaster));
     OpretMenuer();
-    Build(this,
-        Column({
-            Q27_CONTROL(lbFormTitel).Caption("Varetekster"),
-            Row({
+    Build(panFilter,
+        Row({
                 Field("&Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
                 Field("KS kode", Q27_CONTROL(cbKodeKS).MinimumWidth(50)),
                 Field("Virksomhed", Q27_CONTROL(cbVirksomhed).MinimumWidth(200)),
@@ -179,22 +149,13 @@ void TfrmMomsTeksterAK::OpretSkaerm()
                 Field("CVR", Q27_CONTROL(eCvr).MinimumWidth(90)),
                 Q27_CONTROL(btnSoeg).Caption("Søg   (F5)").NoAutoDefault(),
                 Stretch(),
-            }),
-            Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(btnFortryd).Caption("Fortryd").NoAutoDefault(),
-                Q27_CONTROL(btnLuk).Caption("Luk").NoAutoDefault()}),
-            Q27_CONTROL(fmErrorPanel),
-        }),
-        {master});
-    layout()->setMenuBar(mmMenuAK);
-    lbFormTitel->setStyleSheet(QStringLiteral("font: bold 20px Verdana; color: #07646f;"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    fmErrorPanel->SkjulPanel();
+            })
+            .Margins(20, 5, 20, 5));
+    Build(panMain, Column({Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1)}),
+        {Q27_CONTROLLER(pocMaster).Class<TVaretekstMomsStateCO>().Session(Q27_SESSION(esMaster))});
     OpretGrid();
 
     connect(btnSoeg, &QPushButton::clicked, this, [this] { Soeg(); });
-    connect(btnFortryd, &QPushButton::clicked, this, [this] { Fortryd(); });
-    connect(btnLuk, &QPushButton::clicked, this, [this] { close(); });
     esMaster->SetOnKOVValidateSession(
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Fejl) { ValiderSession(Obj, Fejl); });
     esMaster->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
@@ -206,15 +167,6 @@ void TfrmMomsTeksterAK::OpretSkaerm()
 
 void TfrmMomsTeksterAK::OpretMenuer()
 {
-    mmMenuAK = new QMenuBar(this);
-    mmMenuAK->setObjectName(QStringLiteral("mmMenuAK"));
-    mniRediger = TilfoejGruppeMenu(mmMenuAK, "mniRediger", QStringLiteral("&Rediger"), 1);
-    mniFunktioner = TilfoejGruppeMenu(mmMenuAK, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QStringLiteral("Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(mniRediger)
-                     .Kald([this] { Fortryd(); });
     mniSlet = Handling(this, "mniSlet")
                   .Caption(QStringLiteral("Slet linie"))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
@@ -323,7 +275,7 @@ void TfrmMomsTeksterAK::HentVirksomheder()
     const std::unique_ptr<TKOVError> vis(fejl);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     if (fejl) {
-        TfrmQ27::VisFejl(fmErrorPanel, fejl, nullptr, false);
+        VisFejlTilfoej(fejl);
         return;
     }
     if (!liste)
@@ -352,8 +304,10 @@ void TfrmMomsTeksterAK::showEvent(QShowEvent *Event)
 
 void TfrmMomsTeksterAK::Soeg()
 {
-    if (!GemAktuelRaekke())
+    // The list is read anew: what is typed is stored first.
+    if (!GemAabneRaekker())
         return;
+    GlemAlleIkkeGemte();
     bool erTal = false;
     int ks = cbKodeKS->Value().toInt(&erTal);
     if (!erTal || cbKodeKS->ItemIndex() < 0)
@@ -366,7 +320,7 @@ void TfrmMomsTeksterAK::Soeg()
     const QString virk = MTValgt(cbVirksomhed);
     const QString cvr = eCvr->text().trimmed();
 
-    fmErrorPanel->RydFejl();
+    RydFejl();
     TKOVError *fejl = nullptr;
     TMultiError *fejlliste = nullptr;
     TKOVObjectList *liste = nullptr;
@@ -380,10 +334,9 @@ void TfrmMomsTeksterAK::Soeg()
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     const std::unique_ptr<TKOVError> vis(fejl);
     const std::unique_ptr<TMultiError> info(fejlliste);
-    if (fejl)
-        TfrmQ27::VisFejl(fmErrorPanel, fejl, nullptr, false);
+    VisFejlTilfoej(fejl);
     if (fejlliste && fejlliste->Count() > 0)
-        TfrmQ27::VisFejl(fmErrorPanel, fejlliste, {.Som = TfmErrorPanel::tyInformation});
+        VisInfoTilfoej(fejlliste);
     grMaster->GenindlaesListe(liste);
 }
 
@@ -420,25 +373,21 @@ void TfrmMomsTeksterAK::ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&
 void TfrmMomsTeksterAK::GemEfterCommit()
 {
     TVaretekstMomsStateCO *regel = AktuelRegel();
-    if (!regel || !regel->IsChanged())
+    if (!SkalGemmes(regel))
         return;
-    fmErrorPanel->RydFejl();
-    TKOVError *fejl = nullptr;
-    TMultiError *advarsler = nullptr;
-    TMultiError *fejlliste = nullptr;
-    {
-        const TTimeglas timeglas;
-        TFacadeControllerAK::MedFejl(fejl, static_cast<TVaretekstMomsStateCO *>(nullptr),
-            [&] { return FacadeController()->saveVaretekstMoms(regel, advarsler, fejlliste); });
-    }
-    TMultiError *svar = AKIkkeGemt(fejl, fejlliste, advarsler);
-    if (!svar) {
-        grMaster->RedrawCurrentRow();
-        return;
-    }
-    // Not stored: the row stays as typed, its change pending, with the server's answer as its error.
-    regel->SetError(svar);
-    throw EKOVSaveException(regel);
+    RydFejl();
+    GemObjekt(regel);
+    grMaster->RedrawCurrentRow();
+}
+
+bool TfrmMomsTeksterAK::GemObjekt(TKOVForretningsKlasse *Obj)
+{
+    auto *regel = dynamic_cast<TVaretekstMomsStateCO *>(Obj);
+    if (!regel)
+        return true;
+    return GemRegel(regel, [&](TMultiError *&Advarsler, TMultiError *&Fejlliste) {
+        return FacadeController()->saveVaretekstMoms(regel, Advarsler, Fejlliste);
+    });
 }
 
 bool TfrmMomsTeksterAK::GemAktuelRaekke()
@@ -448,19 +397,11 @@ bool TfrmMomsTeksterAK::GemAktuelRaekke()
 
 void TfrmMomsTeksterAK::IndsaetLinie()
 {
-    TKOVObjectList *liste = grMaster->GetObjectList();
-    if (liste->IsEmpty() || !GemAktuelRaekke())
-        return;
-    const int raekke = grMaster->Row() - grMaster->FixedRows();
-    int sidste = grMaster->RowCount() - 1 - grMaster->FixedRows();
-    if (grMaster->KOVMaintainEmptyLine())
-        --sidste;
-    const int plads = raekke == sidste ? raekke : raekke + 1;
-    if (raekke < 0 || plads >= liste->Count())
+    if (!GemAktuelRaekke())
         return;
     TVaretekstMomsStateCO *ny = CreateNew<TVaretekstMomsStateCO>();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    grMaster->InsertObject(ny, plads, true, true);
+    IndsaetObjektIGrid(grMaster, ny);
     grMaster->setFocus();
 }
 
@@ -471,10 +412,10 @@ void TfrmMomsTeksterAK::SletLinie()
         return;
     regel->IncRefCount();
     const auto frigiv = qScopeGuard([regel] { TKOVForretningsKlasse::Free(regel); });
-    fmErrorPanel->RydFejl();
+    RydFejl();
     if (!TKOVCorbaObject::IsNewID(regel)) {
         if (!MaaRetteGemte()) {
-            TfrmQ27::VisFejl(fmErrorPanel, FejlIngenAdgang);
+            VisIngenSkriveadgang();
             return;
         }
         if (!GemAktuelRaekke())
@@ -488,12 +429,19 @@ void TfrmMomsTeksterAK::SletLinie()
                 return true;
             });
         }
-        if (TMultiError *svar = AKIkkeGemt(fejl, nullptr, advarsler)) {
-            regel->SetError(svar);
-            TfrmQ27::VisFejl(fmErrorPanel, svar, regel);
+        const std::unique_ptr<TKOVError> vis(fejl);
+        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
+        VisFejlTilfoej(fejl);
+        // Warnings: not deleted.
+        if (advarsler && advarsler->Count() > 0) {
+            regel->SetErrorCode(advarsler);
+            VisFejlTilfoej(advarsler);
             return;
         }
+        if (fejl)
+            return;
     }
+    GlemIkkeGemt(regel);
     grMaster->CancelCellEdit();
     esMaster->Rollback();
     grMaster->RemoveObject(regel);
@@ -501,22 +449,12 @@ void TfrmMomsTeksterAK::SletLinie()
     grMaster->setFocus();
 }
 
-void TfrmMomsTeksterAK::Fortryd()
+void TfrmMomsTeksterAK::mniFortrydClick()
 {
-    fmErrorPanel->RydFejl();
+    TfrmSuperAK::mniFortrydClick();
     if (!grMaster->HarFokus())
         return;
-    if (TVaretekstMomsStateCO *regel = AktuelRegel())
-        regel->SetError(nullptr);
     esMaster->Rollback();
     grMaster->CancelCellEdit();
     grMaster->RedrawCurrentRow();
-}
-
-void TfrmMomsTeksterAK::done(int Result)
-{
-    // "Luk", Escape and the window's close store the typed row first; the screen stays while it cannot be.
-    if (!GemAktuelRaekke())
-        return;
-    TfrmQ27Dialog::done(Result);
 }

@@ -3,21 +3,18 @@
 // "Momskorrektion - Tekster": the VAT-correction rules of the automatic posting, which goods texts (or parts
 // of them), for which purchase/sale code, company and supplier, get which VAT handling. One grid of the rules
 // that match the filter; a row left is checked for a rule of the same key, then saved, and a rule the server
-// did not store stays pending with its error shown. Opened from the main window empty, or from the
+// did not store keeps its error and is saved again before closing. Opened from the main window empty, or from the
 // individual goods texts with a rule's text, code and type in the filter. Only user types below 13 change
 // stored rules; the others may add new ones (but their VAT code).
 
 #include <QStringList>
 
-#include "controls/Q27Dialog.h"
+#include "modules/dataoverforsel/forms/FSuperAK.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 class QPushButton;
-class TFacadeControllerAK;
 class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
@@ -26,13 +23,8 @@ class TQ27ComboBox;
 class TQ27EditSession;
 class TQ27Grid;
 class TVaretekstMomsStateCO;
-class TfmErrorPanel;
 
-// A save's answer that did not store the rule, as one error for the rule (null when it did store): the
-// failure, the server's objections and its warnings. Takes the three (each may be null).
-TMultiError *AKIkkeGemt(TKOVError *Fejl, TMultiError *Fejlliste, TMultiError *Advarsler);
-
-class TfrmMomsTeksterAK : public TfrmQ27Dialog
+class TfrmMomsTeksterAK : public TfrmSuperAK
 {
     Q_OBJECT
 
@@ -67,12 +59,9 @@ public:
     void Soeg();
     void SletLinie();
     void IndsaetLinie();
-    void Fortryd();
+    void mniFortrydClick() override;
+    bool GemObjekt(TKOVForretningsKlasse *Obj) override;
 
-    QMenuBar *mmMenuAK = nullptr;
-    QMenu *mniRediger = nullptr;
-    QMenu *mniFunktioner = nullptr;
-    QAction *mniFortryd = nullptr;
     QAction *mniSlet = nullptr;
     QAction *mniSoeg = nullptr;
     QMenu *pmGrid = nullptr;
@@ -80,7 +69,6 @@ public:
     QAction *pmiSletLinieMaster = nullptr;
     QAction *pmiFortrydMaster = nullptr;
 
-    QLabel *lbFormTitel = nullptr;
     QLineEdit *eVaretekst = nullptr;
     TQ27ComboBox *cbKodeKS = nullptr;
     TQ27ComboBox *cbVirksomhed = nullptr;
@@ -89,16 +77,12 @@ public:
     QLineEdit *eCvr = nullptr;
     QPushButton *btnSoeg = nullptr;
     TQ27Grid *grMaster = nullptr;
-    QPushButton *btnFortryd = nullptr;
-    QPushButton *btnLuk = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
 
     TKOVObjectController *pocMaster = nullptr;
     TQ27EditSession *esMaster = nullptr;
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    void done(int Result) override;
 
 private:
     void OpretSkaerm();
@@ -114,10 +98,7 @@ private:
     void GemEfterCommit();
     bool GemAktuelRaekke();
 
-    TFacadeControllerAK *FacadeController();
-
     TFilter FFilter;
-    TFacadeControllerAK *FController = nullptr;
     bool FVirksomhederHentet = false;
     QStringList FVirksomhedNavne;
     QStringList FVirksomhedIder;

@@ -151,8 +151,8 @@ protected:
 private:
     void OpretMenu();
     // What GemRegel saw; frees the three lists.
-    bool GemUdfald(TKOVForretningsKlasse *Regel, bool Svar, TKOVError *Fejl, TMultiError *Fejlliste,
-        TMultiError *Advarsler);
+    bool GemUdfald(
+        TKOVForretningsKlasse *Regel, bool Svar, TKOVError *Fejl, TMultiError *Fejlliste, TMultiError *Advarsler);
     void MarkerIkkeGemt(TKOVForretningsKlasse *Regel);
     bool Luk(int Resultat);
 

@@ -5,11 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -21,6 +18,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -114,19 +112,18 @@ std::pair<int, int> VIKontoFilter(const QString &Tekst)
 } // namespace
 
 TfrmVareteksterIndidividuelAK::TfrmVareteksterIndidividuelAK(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmSuperAK(Owner)
 {
     setObjectName(QStringLiteral("frmVareteksterIndidividuelAK"));
+    SaetTitel(QStringLiteral("Varetekst individuel"));
     setWindowTitle(QStringLiteral("Varetekst - individuel"));
     setProperty("HelpContext", HelpContext);
-
-    const auto master = Q27_CONTROLLER(pocMaster).Class<TVaretekstIndividuelStateCO>().Session(Q27_SESSION(esMaster));
+    btnLuk->setText(QStringLiteral("L&uk"));
+    SaetHjaelpMenuTekst(QString::fromUtf8("H&jælp til Varetekst Individuel"));
     OpretMenuer();
 
-    Build(this,
-        Column({
-            Q27_CONTROL(lbFormTitel).Caption("Varetekst individuel"),
-            Row({
+    Build(panFilter,
+        Row({
                 Field("&Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
                 Field("KS kode", Q27_CONTROL(cbKodeKS).MinimumWidth(50)),
                 Field("Virksomhed", Q27_CONTROL(cbVirksomhed).MinimumWidth(200)),
@@ -135,23 +132,14 @@ TfrmVareteksterIndidividuelAK::TfrmVareteksterIndidividuelAK(QWidget *Owner)
                 Q27_CONTROL(cbVisBlanke).Caption("Vis blanke"),
                 Q27_CONTROL(btnSoeg).Caption("Søg   (F5)").NoAutoDefault(),
                 Stretch(),
-            }),
-            Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(btnFortryd).Caption("Fortryd").NoAutoDefault(),
-                Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
-            Q27_CONTROL(fmErrorPanel),
-        }),
-        {master});
-    layout()->setMenuBar(mmMenuAK);
-    lbFormTitel->setStyleSheet(QStringLiteral("font: bold 20px Verdana; color: #07646f;"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    fmErrorPanel->SkjulPanel();
+            })
+            .Margins(20, 5, 20, 5));
+    Build(panMain, Column({Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1)}),
+        {Q27_CONTROLLER(pocMaster).Class<TVaretekstIndividuelStateCO>().Session(Q27_SESSION(esMaster))});
     OpretGrid();
 
     connect(cbVisBlanke, &QCheckBox::toggled, this, [this] { VisBlankeSkiftet(); });
     connect(btnSoeg, &QPushButton::clicked, this, [this] { Soeg(); });
-    connect(btnFortryd, &QPushButton::clicked, this, [this] { Fortryd(); });
-    connect(btnLuk, &QPushButton::clicked, this, [this] { close(); });
     esMaster->SetOnKOVValidateSession(
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Fejl) { ValiderSession(Obj, Fejl); });
     esMaster->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
@@ -174,7 +162,6 @@ TfrmVareteksterIndidividuelAK::~TfrmVareteksterIndidividuelAK()
     pocMaster->SetObject(nullptr);
     grMaster->SetKOVLookupObjectController(nullptr);
     grMaster->ClearList();
-    delete FController;
 }
 
 void TfrmVareteksterIndidividuelAK::Vis(QWidget *Owner)
@@ -184,26 +171,8 @@ void TfrmVareteksterIndidividuelAK::Vis(QWidget *Owner)
     skaerm->exec();
 }
 
-TFacadeControllerAK *TfrmVareteksterIndidividuelAK::FacadeController()
-{
-    if (!FController)
-        FController = new TFacadeControllerAK;
-    return FController;
-}
-
 void TfrmVareteksterIndidividuelAK::OpretMenuer()
 {
-    mmMenuAK = new QMenuBar(this);
-    mmMenuAK->setObjectName(QStringLiteral("mmMenuAK"));
-    mniRediger = TilfoejGruppeMenu(mmMenuAK, "mniRediger", QStringLiteral("&Rediger"), 1);
-    mniFunktioner = TilfoejGruppeMenu(mmMenuAK, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniHjaelp = TilfoejGruppeMenu(mmMenuAK, "mniHjaelp", QString::fromUtf8("&Hjælp"), 3);
-
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QStringLiteral("Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(mniRediger)
-                     .Kald([this] { Fortryd(); });
     mniSlet = Handling(this, "mniSlet")
                   .Caption(QStringLiteral("Slet linie"))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
@@ -334,7 +303,7 @@ void TfrmVareteksterIndidividuelAK::HentVirksomheder()
     const std::unique_ptr<TKOVError> vis(fejl);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     if (fejl) {
-        TfrmQ27::VisFejl(fmErrorPanel, fejl, nullptr, false);
+        VisFejlTilfoej(fejl);
         return;
     }
     if (!liste)
@@ -374,8 +343,10 @@ void TfrmVareteksterIndidividuelAK::showEvent(QShowEvent *Event)
 
 void TfrmVareteksterIndidividuelAK::Soeg()
 {
-    if (!GemAktuelRaekke())
+    // The list is read anew: what is typed is stored first.
+    if (!GemAabneRaekker())
         return;
+    GlemAlleIkkeGemte();
     bool erTal = false;
     int ks = cbKodeKS->Value().toInt(&erTal);
     if (!erTal)
@@ -386,7 +357,7 @@ void TfrmVareteksterIndidividuelAK::Soeg()
     const QString virk = cbVirksomhed->ItemIndex() >= 0 ? cbVirksomhed->Value() : QString();
     const bool blanke = cbVisBlanke->isChecked();
 
-    fmErrorPanel->RydFejl();
+    RydFejl();
     TKOVError *fejl = nullptr;
     TMultiError *fejlliste = nullptr;
     TKOVObjectList *liste = nullptr;
@@ -398,42 +369,22 @@ void TfrmVareteksterIndidividuelAK::Soeg()
         });
     }
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    VisSvar(fejl, fejlliste, nullptr, nullptr);
+    VisSvar(fejl, fejlliste);
     grMaster->GenindlaesListe(liste);
 }
 
-bool TfrmVareteksterIndidividuelAK::VisSvar(
-    TKOVError *Fejl, TMultiError *Fejlliste, TMultiError *Advarsler, TVaretekstIndividuelStateCO *Regel)
+void TfrmVareteksterIndidividuelAK::VisSvar(TKOVError *Fejl, TMultiError *Fejlliste)
 {
     const std::unique_ptr<TKOVError> fejl(Fejl);
     const std::unique_ptr<TMultiError> fejlliste(Fejlliste);
-    std::unique_ptr<TMultiError> advarsler(Advarsler);
-    bool noget = false;
-    if (fejl) {
-        TfrmQ27::VisFejl(fmErrorPanel, fejl.get(), Regel, false);
-        noget = true;
-    }
-    if (fejlliste && fejlliste->Count() > 0) {
-        TfrmQ27::VisFejl(fmErrorPanel, fejlliste.get(), {.Som = TfmErrorPanel::tyInformation});
-        noget = true;
-    }
-    if (advarsler && advarsler->Count() > 0) {
-        TfrmQ27::VisFejl(fmErrorPanel, advarsler.get(), {.Som = TfmErrorPanel::tyAdvarsel});
-        if (Regel)
-            Regel->SetError(advarsler.release());
-        noget = true;
-    }
-    return noget;
+    VisFejlTilfoej(fejl.get());
+    if (fejlliste && fejlliste->Count() > 0)
+        VisInfoTilfoej(fejlliste.get());
 }
 
 TVaretekstIndividuelStateCO *TfrmVareteksterIndidividuelAK::AktuelRegel() const
 {
     return dynamic_cast<TVaretekstIndividuelStateCO *>(pocMaster->CurrentObject());
-}
-
-void TfrmVareteksterIndidividuelAK::AfvisAendring()
-{
-    TfrmQ27::VisFejl(fmErrorPanel, FejlIngenAdgang);
 }
 
 void TfrmVareteksterIndidividuelAK::ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&)
@@ -469,28 +420,24 @@ void TfrmVareteksterIndidividuelAK::ValiderSession(TKOVForretningsKlasse *&Obj, 
 void TfrmVareteksterIndidividuelAK::GemEfterCommit()
 {
     TVaretekstIndividuelStateCO *regel = AktuelRegel();
-    if (!regel || !regel->IsChanged())
+    if (!SkalGemmes(regel))
         return;
-    fmErrorPanel->RydFejl();
-    TKOVError *fejl = nullptr;
-    TMultiError *advarsler = nullptr;
-    TMultiError *fejlliste = nullptr;
-    {
-        const TTimeglas timeglas;
-        TFacadeControllerAK::MedFejl(fejl, static_cast<TVaretekstIndividuelStateCO *>(nullptr), [&] {
-            return regel->KontonummerAendret()
-                ? FacadeController()->saveVaretekstIndividuelMedMoms(regel, FSeNr, advarsler, fejlliste)
-                : FacadeController()->saveVaretekstIndividuelUdenMoms(regel, FSeNr, advarsler, fejlliste);
-        });
-    }
-    TMultiError *svar = AKIkkeGemt(fejl, fejlliste, advarsler);
-    if (!svar) {
-        grMaster->RedrawCurrentRow();
-        return;
-    }
-    // Not stored: the row stays as typed, its change pending, with the server's answer as its error.
-    regel->SetError(svar);
-    throw EKOVSaveException(regel);
+    RydFejl();
+    GemObjekt(regel);
+    grMaster->RedrawCurrentRow();
+}
+
+bool TfrmVareteksterIndidividuelAK::GemObjekt(TKOVForretningsKlasse *Obj)
+{
+    auto *regel = dynamic_cast<TVaretekstIndividuelStateCO *>(Obj);
+    if (!regel)
+        return true;
+    // A changed account brings the VAT handling of the text along.
+    return GemRegel(regel, [&](TMultiError *&Advarsler, TMultiError *&Fejlliste) {
+        return regel->KontonummerAendret()
+            ? FacadeController()->saveVaretekstIndividuelMedMoms(regel, FSeNr, Advarsler, Fejlliste)
+            : FacadeController()->saveVaretekstIndividuelUdenMoms(regel, FSeNr, Advarsler, Fejlliste);
+    });
 }
 
 bool TfrmVareteksterIndidividuelAK::GemAktuelRaekke()
@@ -503,22 +450,14 @@ bool TfrmVareteksterIndidividuelAK::GemAktuelRaekke()
 void TfrmVareteksterIndidividuelAK::IndsaetLinie()
 {
     if (!MaaRette()) {
-        AfvisAendring();
+        VisIngenSkriveadgang();
         return;
     }
-    TKOVObjectList *liste = grMaster->GetObjectList();
-    if (liste->IsEmpty() || !GemAktuelRaekke())
-        return;
-    const int raekke = grMaster->Row() - grMaster->FixedRows();
-    int sidste = grMaster->RowCount() - 1 - grMaster->FixedRows();
-    if (grMaster->KOVMaintainEmptyLine())
-        --sidste;
-    const int plads = raekke == sidste ? raekke : raekke + 1;
-    if (raekke < 0 || plads >= liste->Count())
+    if (!GemAktuelRaekke())
         return;
     TVaretekstIndividuelStateCO *ny = CreateNew<TVaretekstIndividuelStateCO>();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    grMaster->InsertObject(ny, plads, true, true);
+    IndsaetObjektIGrid(grMaster, ny);
     grMaster->setFocus();
 }
 
@@ -528,12 +467,12 @@ void TfrmVareteksterIndidividuelAK::SletLinie()
     if (!regel)
         return;
     if (!MaaRette()) {
-        AfvisAendring();
+        VisIngenSkriveadgang();
         return;
     }
     regel->IncRefCount();
     const auto frigiv = qScopeGuard([regel] { TKOVForretningsKlasse::Free(regel); });
-    fmErrorPanel->RydFejl();
+    RydFejl();
     if (!TKOVCorbaObject::IsNewID(regel)) {
         if (!GemAktuelRaekke())
             return;
@@ -547,9 +486,19 @@ void TfrmVareteksterIndidividuelAK::SletLinie()
                 return true;
             });
         }
-        if (VisSvar(fejl, nullptr, advarsler, regel) || !slettet)
+        const std::unique_ptr<TKOVError> vis(fejl);
+        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
+        VisFejlTilfoej(fejl);
+        // Warnings: not deleted.
+        if (advarsler && advarsler->Count() > 0) {
+            regel->SetErrorCode(advarsler);
+            VisFejlTilfoej(advarsler);
+            return;
+        }
+        if (!slettet)
             return;
     }
+    GlemIkkeGemt(regel);
     grMaster->CancelCellEdit();
     esMaster->Rollback();
     grMaster->RemoveObject(regel);
@@ -557,14 +506,11 @@ void TfrmVareteksterIndidividuelAK::SletLinie()
     grMaster->setFocus();
 }
 
-void TfrmVareteksterIndidividuelAK::Fortryd()
+void TfrmVareteksterIndidividuelAK::mniFortrydClick()
 {
-    fmErrorPanel->RydFejl();
+    TfrmSuperAK::mniFortrydClick();
     if (!grMaster->HarFokus())
         return;
-    TVaretekstIndividuelStateCO *regel = AktuelRegel();
-    if (regel)
-        regel->SetError(nullptr);
     esMaster->Rollback();
     grMaster->CancelCellEdit();
     grMaster->RedrawCurrentRow();
@@ -593,7 +539,7 @@ void TfrmVareteksterIndidividuelAK::Momskorrektion()
         this, regel->vareTekst(), QString::number(regel->KoebsalgKodeNr()), QString(), regel->tekstType());
     if (TKOVCorbaObject::IsNewID(regel))
         return;
-    fmErrorPanel->RydFejl();
+    RydFejl();
     TKOVError *fejl = nullptr;
     TMultiError *fejlliste = nullptr;
     {
@@ -601,15 +547,7 @@ void TfrmVareteksterIndidividuelAK::Momskorrektion()
         TFacadeControllerAK::MedFejl(fejl, static_cast<TVaretekstIndividuelStateCO *>(nullptr),
             [&] { return FacadeController()->findVaretekstIndividuelOnId(regel, fejlliste); });
     }
-    VisSvar(fejl, fejlliste, nullptr, nullptr);
+    VisSvar(fejl, fejlliste);
     pocMaster->RefreshObject();
     grMaster->RedrawCurrentRow();
-}
-
-void TfrmVareteksterIndidividuelAK::done(int Result)
-{
-    // "Luk", Escape and the window's close store the typed row first; the screen stays while it cannot be.
-    if (!GemAktuelRaekke())
-        return;
-    TfrmQ27Dialog::done(Result);
 }

@@ -3,21 +3,19 @@
 // "Varetekst - individuel": the property's own goods-text rules of the automatic posting, one editable
 // grid filtered by text, purchase/sale code, company, text type and account, with what the machine learning
 // and the customer segments propose beside each rule. A row left is checked for a rule of the same key,
-// then saved (with the VAT handling when its account was changed); a rule the server did not store stays
-// pending with its error shown. While the property is opened for reading only nothing can be changed.
+// then saved (with the VAT handling when its account was changed); a rule the server did not store keeps
+// its error and is saved again before the screen closes. While the property is opened for reading only
+// nothing can be changed.
 
 #include <QStringList>
 
-#include "controls/Q27Dialog.h"
+#include "modules/dataoverforsel/forms/FSuperAK.h"
 
 class QAction;
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 class QPushButton;
-class TFacadeControllerAK;
 class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
@@ -27,9 +25,8 @@ class TQ27EditSession;
 class TQ27Grid;
 class TQ27KontoNrEdit;
 class TVaretekstIndividuelStateCO;
-class TfmErrorPanel;
 
-class TfrmVareteksterIndidividuelAK : public TfrmQ27Dialog
+class TfrmVareteksterIndidividuelAK : public TfrmSuperAK
 {
     Q_OBJECT
 
@@ -53,15 +50,11 @@ public:
     void Soeg();
     void SletLinie();
     void IndsaetLinie();
-    void Fortryd();
+    void mniFortrydClick() override;
+    bool GemObjekt(TKOVForretningsKlasse *Obj) override;
     void VaelgKonto();
     void Momskorrektion();
 
-    QMenuBar *mmMenuAK = nullptr;
-    QMenu *mniRediger = nullptr;
-    QMenu *mniFunktioner = nullptr;
-    QMenu *mniHjaelp = nullptr;
-    QAction *mniFortryd = nullptr;
     QAction *mniSlet = nullptr;
     QAction *mniSoeg = nullptr;
     QAction *mniKontoplan = nullptr;
@@ -72,7 +65,6 @@ public:
     QAction *pmiFortrydMaster = nullptr;
     QAction *pmiMomskorrektion = nullptr;
 
-    QLabel *lbFormTitel = nullptr;
     QLineEdit *eVaretekst = nullptr;
     TQ27ComboBox *cbKodeKS = nullptr;
     TQ27ComboBox *cbVirksomhed = nullptr;
@@ -81,16 +73,12 @@ public:
     QCheckBox *cbVisBlanke = nullptr;
     QPushButton *btnSoeg = nullptr;
     TQ27Grid *grMaster = nullptr;
-    QPushButton *btnFortryd = nullptr;
-    QPushButton *btnLuk = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
 
     TKOVObjectController *pocMaster = nullptr;
     TQ27EditSession *esMaster = nullptr;
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    void done(int Result) override;
 
 private:
     void OpretMenuer();
@@ -102,17 +90,11 @@ private:
     bool MaaRedigereFelt(const QString &Egenskab) const;
     void ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&Fejl);
     void GemEfterCommit();
-    // Shows a refusal of a change with 1202088.
-    void AfvisAendring();
-    // The server's error and lists of one call in the panel: the error, the errors as information, the
-    // warnings as the rule's error. Answers whether there was any.
-    bool VisSvar(TKOVError *Fejl, TMultiError *Fejlliste, TMultiError *Advarsler, TVaretekstIndividuelStateCO *Regel);
+    // The error and the errors list of a call shown, the errors as information.
+    void VisSvar(TKOVError *Fejl, TMultiError *Fejlliste);
     // Stores the current row; false, with the row kept and its error shown, when that fails.
     bool GemAktuelRaekke();
 
-    TFacadeControllerAK *FacadeController();
-
-    TFacadeControllerAK *FController = nullptr;
     int FSeNr = 0;
     int FSystemNummer = 0;
     bool FVirksomhederHentet = false;

@@ -224,8 +224,8 @@ TEST_F(FVareteksterIndidividuelAKTest, ARuleOnTheCollectingAccountStaysUnsavedWi
     auto *regel = FForm->AktuelRegel();
     ForladRaekke();
     EXPECT_EQ(PanelKoder(), QList<int>{1516087});
-    EXPECT_EQ(FForm->AktuelRegel(), regel) << "the row is kept, its change pending";
-    EXPECT_TRUE(FGrid->IsRowModified());
+    EXPECT_TRUE(FForm->IkkeGemt(regel));
+    EXPECT_EQ(regel->bKontonummer()->AsInteger(), 799965) << "the row keeps what was typed";
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_individuel WHERE konto_grund = 7999"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27'"), 0);
 
@@ -344,11 +344,11 @@ TEST_F(FVareteksterTabtSvarTest, ASaveWhoseAnswerIsLostIsKeptAndSavedAgainAsOneR
     auto *regel = FForm->AktuelRegel();
     ForladRaekke();
     EXPECT_EQ(PanelKoder(), QList<int>{1002});
-    EXPECT_EQ(FForm->AktuelRegel(), regel);
-    EXPECT_TRUE(FGrid->IsRowModified()) << "not known to be stored: the change stays pending";
+    EXPECT_TRUE(FForm->IkkeGemt(regel)) << "not known to be stored";
 
-    ForladRaekke();
-    EXPECT_EQ(PanelKoder(), QList<int>());
+    // "Luk" saves it again.
+    QTest::keyClick(FForm->btnLuk, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kKalkRegler), 1);
     EXPECT_EQ(Count(kLiniensPostering), 1);
     EXPECT_EQ(Count(kMellemregning), 1);
