@@ -140,16 +140,21 @@ void TfrmMomsTeksterAK::OpretSkaerm()
 {
     OpretMenuer();
     Build(panFilter,
-        Row({
-                Field("&Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
-                Field("KS kode", Q27_CONTROL(cbKodeKS).MinimumWidth(50)),
-                Field("Virksomhed", Q27_CONTROL(cbVirksomhed).MinimumWidth(200)),
-                Field("Teksttype", Q27_CONTROL(cbTeksttype).MinimumWidth(110)),
-                Field("Moms Land", Q27_CONTROL(cbKontoMoms).MinimumWidth(200)),
-                Field("CVR", Q27_CONTROL(eCvr).MinimumWidth(90)),
-                Q27_CONTROL(btnSoeg).Caption("Søg   (F5)").NoAutoDefault(),
-                Stretch(),
-            })
+        Column({
+                   Row({
+                       Field("&Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
+                       Field("KS kode", Q27_CONTROL(cbKodeKS).MinimumWidth(50)),
+                       Field("Virksomhed", Q27_CONTROL(cbVirksomhed).MinimumWidth(200)),
+                       Field("Teksttype", Q27_CONTROL(cbTeksttype).MinimumWidth(110)),
+                       Stretch(),
+                   }),
+                   Row({
+                       Field("Moms Land", Q27_CONTROL(cbKontoMoms).MinimumWidth(250)),
+                       Field("CVR", Q27_CONTROL(eCvr).MinimumWidth(90)),
+                       Q27_CONTROL(btnSoeg).Caption("Søg   (F5)").NoAutoDefault(),
+                       Stretch(),
+                   }),
+               })
             .Margins(20, 5, 20, 5));
     Build(panMain, Column({Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1)}),
         {Q27_CONTROLLER(pocMaster).Class<TVaretekstMomsStateCO>().Session(Q27_SESSION(esMaster))});
@@ -206,6 +211,7 @@ void TfrmMomsTeksterAK::OpretGrid()
     MTKolonneListe(grid, grid->KolonneIndeks(kMTTekstType), kMTTypeTekster, kMTTypeVaerdier);
     MTKolonneListe(grid, grid->KolonneIndeks(kMTKontoMoms), MTMomsTekster(), kMTMomsVaerdier);
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMaster);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);

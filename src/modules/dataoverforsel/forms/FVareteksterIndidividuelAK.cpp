@@ -228,6 +228,7 @@ void TfrmVareteksterIndidividuelAK::OpretGrid()
     VISaetKolonneListe(grid, kVIKolonneKS, kVIKSTekster, kVIKSVaerdier);
     VISaetKolonneListe(grid, grid->KolonneIndeks(kVITekstType), kVITypeTekster, kVITypeVaerdier);
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMaster);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
