@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/main/forms/FMainForm.h"
@@ -19,6 +20,7 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    RegistrerForm<TfrmLeverandoerMellemregningAK>(99, 98);
     // A property's own goods texts: every user may open them; a property opened for reading only is shown
     // unchangeable.
     RegistrerForm<TfrmVareteksterIndidividuelAK>(-1, -1);

@@ -300,6 +300,12 @@ void TfrmSuperAK::GlemAlleIkkeGemte()
         TKOVForretningsKlasse::Free(FIkkeGemte.takeLast());
 }
 
+TKOVError *TfrmSuperAK::BeholdFejl(TKOVError *Fejl)
+{
+    FBeholdtFejl.reset(Fejl);
+    return Fejl;
+}
+
 bool TfrmSuperAK::GemAabneRaekker()
 {
     const QScopedValueRollback<bool> runde(FIRunde, true);
