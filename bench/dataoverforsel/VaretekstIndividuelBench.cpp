@@ -86,7 +86,8 @@ void BM_VaretekstRaekkensCommit(benchmark::State &State)
     for (auto _ : State) {
         // Two accounts of the chart in turn, so that every commit changes the rule.
         konto.SetKonto(++i % 2 ? 2110 : 2010, 0);
-        grid->SaetValgtVaerdi(skaerm->esMaster, QStringLiteral("bKontonummer"), [&] { regel->SetbKontonummer(&konto); });
+        grid->SaetValgtVaerdi(
+            skaerm->esMaster, QStringLiteral("bKontonummer"), [&] { regel->SetbKontonummer(&konto); });
         if (!grid->UpdateCurrentRow() || skaerm->IkkeGemt(regel)) {
             State.SkipWithError("the row was not stored");
             return;

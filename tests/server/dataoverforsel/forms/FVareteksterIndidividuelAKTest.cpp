@@ -290,6 +290,8 @@ TEST_F(FVareteksterIndidividuelAKTest, APropertyOpenedForReadingOnlyRefusesEvery
     FForm->pmiIndsaetlinie->trigger();
     EXPECT_EQ(FGrid->GetObjectList()->Count(), antal);
     EXPECT_EQ(PanelKoder(), QList<int>{TfrmVareteksterIndidividuelAK::FejlIngenAdgang});
+    EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QString::fromUtf8("Du har ikke adgang")))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     const qint64 regler = Count("SELECT count(*) FROM varetekst_individuel");
     FForm->pmiSletLinieMaster->trigger();
     EXPECT_EQ(FGrid->GetObjectList()->Count(), antal);
