@@ -154,8 +154,9 @@ TfrmLeverandoerMellemregningAK::TfrmLeverandoerMellemregningAK(QWidget *Owner)
         if (lev != FKontiFor || (lev && lev->ObjectID() != FKontiForId))
             LaesKonti();
     });
-    esMaster->SetOnKOVValidateSession(
-        [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Error) { esMasterKOVValidateSession(Obj, Error); });
+    esMaster->SetOnKOVValidateSession([this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Error) {
+        esMasterKOVValidateSession(Obj, Error);
+    });
     esMaster->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         SessionFejl(grMaster, Obj, Error);
         Handled = true;
@@ -227,41 +228,49 @@ void TfrmLeverandoerMellemregningAK::OpretMenuer()
                   .IFormen()
                   .Kald([this] { mniSoegClick(); });
     mniFunktioner->addSeparator();
-    mniKontoplan
-        = Handling(this, "mniKontoplan").Caption(QStringLiteral("Kontoplan...")).Menu(mniFunktioner).Kald([this] {
-              mniKontoplanClick();
-          });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan..."))
+                       .Menu(mniFunktioner)
+                       .Kald([this] { mniKontoplanClick(); });
 
     pmMaster = new QMenu(this);
     pmMaster->setObjectName(QStringLiteral("pmMaster"));
-    pmiIndsaetlinie
-        = Handling(this, "pmiIndsaetlinie").Caption(QString::fromUtf8("Indsæt linie")).Menu(pmMaster).Kald([this] {
-              mniIndsaetlinieClick();
-          });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmMaster).Kald([this] {
-              RydFejl();
-              if (grMaster->UpdateCurrentRow())
-                  SletLeverandoer(AktuelLeverandoer());
-          });
-    pmiFortrydMaster
-        = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmMaster).Kald([this] {
-              TfrmSuperAK::mniFortrydClick();
-              FortrydMaster();
-          });
+    pmiIndsaetlinie = Handling(this, "pmiIndsaetlinie")
+                          .Caption(QString::fromUtf8("Indsæt linie"))
+                          .Menu(pmMaster)
+                          .Kald([this] { mniIndsaetlinieClick(); });
+    pmiSletLinieMaster = Handling(this, "pmiSletLinieMaster")
+                             .Caption(QStringLiteral("Slet linie"))
+                             .Menu(pmMaster)
+                             .Kald([this] {
+                                 RydFejl();
+                                 if (grMaster->UpdateCurrentRow())
+                                     SletLeverandoer(AktuelLeverandoer());
+                             });
+    pmiFortrydMaster = Handling(this, "pmiFortrydMaster")
+                           .Caption(QStringLiteral("Fortryd"))
+                           .Menu(pmMaster)
+                           .Kald([this] {
+                               TfrmSuperAK::mniFortrydClick();
+                               FortrydMaster();
+                           });
     pmDetail = new QMenu(this);
     pmDetail->setObjectName(QStringLiteral("pmDetail"));
-    pmiSletLinieDetail
-        = Handling(this, "pmiSletLinieDetail").Caption(QStringLiteral("Slet linie")).Menu(pmDetail).Kald([this] {
-              RydFejl();
-              if (grDetail->UpdateCurrentRow())
-                  SletKonto(AktuelKonto());
-          });
-    pmiFortrydDetail
-        = Handling(this, "pmiFortrydDetail").Caption(QStringLiteral("Fortryd")).Menu(pmDetail).Kald([this] {
-              TfrmSuperAK::mniFortrydClick();
-              FortrydDetail();
-          });
+    pmiSletLinieDetail = Handling(this, "pmiSletLinieDetail")
+                             .Caption(QStringLiteral("Slet linie"))
+                             .Menu(pmDetail)
+                             .Kald([this] {
+                                 RydFejl();
+                                 if (grDetail->UpdateCurrentRow())
+                                     SletKonto(AktuelKonto());
+                             });
+    pmiFortrydDetail = Handling(this, "pmiFortrydDetail")
+                           .Caption(QStringLiteral("Fortryd"))
+                           .Menu(pmDetail)
+                           .Kald([this] {
+                               TfrmSuperAK::mniFortrydClick();
+                               FortrydDetail();
+                           });
 }
 
 void TfrmLeverandoerMellemregningAK::OpretKolonner()
@@ -392,8 +401,7 @@ bool TfrmLeverandoerMellemregningAK::KontoMaaRettes(int Niveau) const
     return !system->readAdgang() && (type <= 21 || type >= 30);
 }
 
-bool TfrmLeverandoerMellemregningAK::MasterFeltMaaRettes(
-    const TKOVForretningsKlasse *Obj, const QString &Egenskab) const
+bool TfrmLeverandoerMellemregningAK::MasterFeltMaaRettes(const TKOVForretningsKlasse *Obj, const QString &Egenskab) const
 {
     if (Egenskab == kAjourDato || Egenskab == kAjourIni)
         return false;
@@ -508,8 +516,7 @@ void TfrmLeverandoerMellemregningAK::VisNiveau()
     grDetail->RedrawList();
 }
 
-void TfrmLeverandoerMellemregningAK::esMasterKOVValidateSession(
-    TKOVForretningsKlasse *&ObjectInError, TKOVError *&Error)
+void TfrmLeverandoerMellemregningAK::esMasterKOVValidateSession(TKOVForretningsKlasse *&ObjectInError, TKOVError *&Error)
 {
     TLeverandoerStateCO *lev = AktuelLeverandoer();
     if (!lev)

@@ -102,8 +102,7 @@ protected:
         QColor baggrund;
         QColor tekst;
         QFont skrift;
-        Grid->CellColors(
-            kolonne, Grid->FixedRows() + Raekke, Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+        Grid->CellColors(kolonne, Grid->FixedRows() + Raekke, Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
         return baggrund;
     }
 
@@ -145,8 +144,7 @@ TEST_F(FLeverandoerMellemregningAKTest, TheCellsThatMayBeTypedFollowTheSuppliers
     GaaTil(FForm->grMaster, 1, QStringLiteral("navn"));
     for (const auto &c : celler) {
         SCOPED_TRACE(c.Egenskab);
-        EXPECT_EQ(
-            Baggrund(FForm->grMaster, c.Raekke, QString::fromLatin1(c.Egenskab)), c.Hvid ? kHvid : kIkkeRedigerbar)
+        EXPECT_EQ(Baggrund(FForm->grMaster, c.Raekke, QString::fromLatin1(c.Egenskab)), c.Hvid ? kHvid : kIkkeRedigerbar)
             << c.Raekke;
     }
 }
@@ -221,8 +219,7 @@ TEST_F(FLeverandoerMellemregningAKTest, OneAccountPerLevelAndOnlyAnAccountOfTheC
     Luk();
     EXPECT_TRUE(PanelViser(kKontoUkendt)) << Panel();
     EXPECT_TRUE(FForm->isVisible());
-    const char *sql
-        = "SELECT count(*) FROM mellemregning_konto WHERE bilagsnr = 2001 AND niveau = 2 AND systemnr = 5001";
+    const char *sql = "SELECT count(*) FROM mellemregning_konto WHERE bilagsnr = 2001 AND niveau = 2 AND systemnr = 5001";
     EXPECT_EQ(Count(sql), 0);
 
     Skriv(detail, 0, QStringLiteral("bKontonummer"), QStringLiteral("631000"));
@@ -255,8 +252,7 @@ TEST_F(FLeverandoerMellemregningAKTest, ASaveWhileTheServerIsStoppedIsKeptAndSto
 TEST_F(FLeverandoerMellemregningAKTest, TheDistrictAdministratorKeepsDistrictAccountsOnly)
 {
     FForm.reset();
-    LogInd(
-        {.Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Brugertype = 21, .Ejendom = 0});
+    LogInd({.Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Brugertype = 21, .Ejendom = 0});
     ASSERT_FALSE(HasFatalFailure());
     Aabn();
     ASSERT_TRUE(FForm->rbKreds->isChecked());
