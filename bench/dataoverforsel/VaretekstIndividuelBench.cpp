@@ -93,6 +93,14 @@ void BM_VaretekstRaekkensCommit(benchmark::State &State)
             return;
         }
     }
+    // The server holds the last account typed.
+    TMultiError *fejl = nullptr;
+    TKOVObjectList *gemt = TFacadeControllerAK().listVaretekstIndividuel(regel->vareTekst(), regel->koebsalgKode(),
+        konto.AsInteger() / 100, 0, true, regel->tekstType(), regel->virkId(), regel->systemNummer(), fejl);
+    delete fejl;
+    if (!gemt || gemt->Count() != 1)
+        State.SkipWithError("the rule's last account is not stored");
+    FreeAndNilObjectList(gemt);
 }
 BENCHMARK(BM_VaretekstRaekkensCommit)
     ->Unit(benchmark::kMillisecond)
