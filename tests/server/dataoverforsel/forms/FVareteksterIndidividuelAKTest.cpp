@@ -26,6 +26,9 @@
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -121,7 +124,10 @@ protected:
     // Leaves the current row upwards, as the user does.
     void ForladRaekke()
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QWidget *felt = QApplication::focusWidget();
+        if (!felt)
+            felt = FGrid->Editor() ? FGrid->Editor() : static_cast<QWidget *>(FGrid);
+        QTest::keyClick(felt, Qt::Key_Up);
         QCoreApplication::processEvents();
     }
 
@@ -326,6 +332,47 @@ TEST_F(FVareteksterIndidividuelAKTest, MomskorrektionOpensTheVatTextsFilteredOnT
     EXPECT_EQ(type, QStringLiteral("V"));
     EXPECT_FALSE(fraHovedmenu);
     EXPECT_EQ(PanelKoder(), QList<int>());
+}
+
+// F4 in "Kontonr" opens the chart of accounts; the account taken over is the rule's new account, saved with
+// the text's VAT handling when the row is left.
+TEST_F(FVareteksterIndidividuelAKTest, F4InKontonrTakesTheAccountFromTheChart)
+{
+    Aabn();
+    VisBlanke();
+    const int raekke = Raekke(kKalk);
+    ASSERT_GE(raekke, 0);
+    GaaTil(raekke, QStringLiteral("bKontonummer"));
+    bool aabnet = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget()); }, 5000));
+        auto *dialog = qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget());
+        aabnet = true;
+        TFmKontoplan *frame = dialog->frameKontoplan;
+        const auto vist = [frame] {
+            const TKontoStateCO *konto = frame->AktuelKonto();
+            return !frame->henter() && konto && konto->kontonummer()->AsInteger() == 211000;
+        };
+        if (QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000)) {
+            frame->GaaTilKonto(211000);
+            if (QTest::qWaitFor(vist, 10000)) {
+                dialog->UpdateControlStates();
+                dialog->pbOverfoer->click();
+            }
+        }
+        if (dialog->isVisible())
+            dialog->done(2);
+    });
+    QTest::keyClick(FGrid->Editor() ? FGrid->Editor() : static_cast<QWidget *>(FGrid), Qt::Key_F4);
+    ASSERT_TRUE(aabnet);
+    auto *regel = FForm->AktuelRegel();
+    ASSERT_NE(regel, nullptr);
+    EXPECT_EQ(regel->bKontonummer()->AsInteger(), 211000);
+    EXPECT_TRUE(regel->KontonummerAendret());
+    ForladRaekke();
+    EXPECT_EQ(PanelKoder(), QList<int>());
+    EXPECT_EQ(Count(kLiniensPostering), 1);
 }
 
 // Under --drop-answers the first save of the rule is carried out and its answer lost.
