@@ -680,7 +680,7 @@ void RegisterVareregler(TFacade &Facade)
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db,
                 std::string(kMomsKolonner) + kFaellesFilter
-                    + " AND (?5 < 0 OR konto_moms_land = ?5) AND (?6 = '' OR leverandorcvr = CAST(?6 AS INTEGER)) "
+                    + " AND (?5 <= 0 OR konto_moms_land = ?5) AND (?6 = '' OR leverandorcvr = CAST(?6 AS INTEGER)) "
                       "ORDER BY vare_tekst, virk_id, kskode");
             BindFilter(q, A.vareTekst, A.koebSalgKode, A.tekstType, A.virkId);
             q.Bind(5, A.kontoMomsLand).Bind(6, A.leverandorcvr.trimmed());

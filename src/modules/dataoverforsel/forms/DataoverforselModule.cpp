@@ -4,7 +4,9 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
+#include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
@@ -30,4 +32,8 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmVareteksterKontokoblingAK>(30, 12);
     RegistrerForm<TfrmVareteksterDropAK>(19, 19);
     RegistrerForm<TfrmVareteksterIndidividuelNyeAK>(19, 19);
+    // A property's own goods texts: every user may open them; a property opened for reading only is shown
+    // unchangeable.
+    RegistrerForm<TfrmVareteksterIndidividuelAK>(-1, -1);
+    RegistrerForm<TfrmMomsTeksterAK>(99, 98);
 }

@@ -1,0 +1,466 @@
+#include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27EditSession.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
+#include "modules/dataoverforsel/businessclasses/VaretekstMomsStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const QString kMTVareTekst = QStringLiteral("vareTekst");
+const QString kMTKontoMoms = QStringLiteral("kontoMomsLand");
+const QString kMTVirk = QStringLiteral("virkId");
+const QString kMTTekstType = QStringLiteral("tekstType");
+constexpr int kMTKolonneKS = 1;
+
+const TQ27Kolonne kMomsTeksterKolonner[] = {
+    {"Varetekst", "", "vareTekst", tyString, 305, 40, 0, 0, taLeftJustify, true},
+    {"K/S", "", "", tyInteger, 50, 1, 1, 0, taCenter, true},
+    {"Virksomhed", "", "virkId", tyString, 250, 16, 0, 0, taLeftJustify, true},
+    {"Type", "", "tekstType", tyString, 110, 1, 0, 0, taLeftJustify, true},
+    {"Moms Land", "", "kontoMomsLand", tyInteger, 250, 1, 1, 0, taLeftJustify, true},
+    {"Leverandør", "CVR", "leverandorcvr", tyInteger, 100, 8, 8, 0, taRightJustify, true},
+    {"-", "Navn", "leverandorNavn", tyString, 150, 40},
+    {"Ajourført", "Dato", "ajourDato", tyDate, 90, 10},
+    {"-", "Initialer", "ajourIni", tyString, 95, 10},
+    {"Sidst anvendt", "", "sidstAnvendt", tyDate, 90, 10},
+};
+
+const QStringList kMTFaste = {QStringLiteral("leverandorNavn"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni"),
+    QStringLiteral("sidstAnvendt")};
+
+const QStringList kMTKSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
+const QStringList kMTKSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
+const QStringList kMTTypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
+const QStringList kMTTypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
+const QStringList kMTMomsVaerdier = {QStringLiteral("0"), QStringLiteral("9")};
+
+QStringList MTMomsTekster()
+{
+    QStringList tekster;
+    for (const QString &kode : kMTMomsVaerdier)
+        tekster.append(kode + QLatin1Char(' ') + TDataoverforselUtils::MomsKodeTekst(kode.toInt()));
+    return tekster;
+}
+
+void MTFyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier, const QString &Vis)
+{
+    Combo->SetUseValues(true);
+    Combo->SetItems(Tekster);
+    Combo->SetValues(Vaerdier);
+    Combo->SetItemIndex(int(Vaerdier.indexOf(Vis)));
+}
+
+void MTKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
+{
+    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
+    kolonne->ColButtonStyle = cbsCombo;
+    kolonne->ComboItems = Tekster;
+    kolonne->ComboValues = Vaerdier;
+}
+
+QString MTValgt(const TQ27ComboBox *Combo)
+{
+    return Combo->ItemIndex() >= 0 ? Combo->Value() : QString();
+}
+
+} // namespace
+
+TfrmMomsTeksterAK::TfrmMomsTeksterAK(QWidget *Owner)
+    : TfrmMomsTeksterAK(Owner, TFilter{})
+{ }
+
+TfrmMomsTeksterAK::TfrmMomsTeksterAK(QWidget *Owner, const TFilter &Filter)
+    : TfrmSuperAK(Owner)
+    , FFilter(Filter)
+{
+    setObjectName(QStringLiteral("frmMomsTeksterAK"));
+    SaetTitel(QStringLiteral("Varetekster"));
+    setWindowTitle(QStringLiteral("Momskorrektion - Tekster"));
+    setProperty("HelpContext", HelpContext);
+    SaetHjaelpMenuTekst(QString::fromUtf8("H&jælp til Varetekster Moms"));
+    OpretSkaerm();
+    FyldFilter();
+    SetFirstControl(grMaster);
+    resize(1280, 700);
+}
+
+TfrmMomsTeksterAK::~TfrmMomsTeksterAK()
+{
+    pocMaster->SetObject(nullptr);
+    grMaster->SetKOVLookupObjectController(nullptr);
+    grMaster->ClearList();
+}
+
+void TfrmMomsTeksterAK::Vis(QWidget *Owner)
+{
+    const std::unique_ptr<TfrmMomsTeksterAK> skaerm(TfrmQ27Dialog::Create<TfrmMomsTeksterAK>(Owner));
+    skaerm->exec();
+}
+
+void TfrmMomsTeksterAK::VisMedTekster(
+    QWidget *Owner, const QString &VareTekst, const QString &KoebSalg, const QString &VirkId, const QString &TekstType)
+{
+    const std::unique_ptr<TfrmMomsTeksterAK> skaerm(TfrmQ27Dialog::Create<TfrmMomsTeksterAK>(Owner,
+        TFilter{.VareTekst = VareTekst,
+            .KoebSalg = KoebSalg,
+            .VirkId = VirkId,
+            .TekstType = TekstType,
+            .FraHovedmenu = false}));
+    skaerm->exec();
+}
+
+void TfrmMomsTeksterAK::OpretSkaerm()
+{
+    OpretMenuer();
+    Build(panFilter,
+        Column({
+                   Row({
+                       Field("&Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
+                       Field("KS kode", Q27_CONTROL(cbKodeKS).MinimumWidth(50)),
+                       Field("Virksomhed", Q27_CONTROL(cbVirksomhed).MinimumWidth(200)),
+                       Field("Teksttype", Q27_CONTROL(cbTeksttype).MinimumWidth(110)),
+                       Stretch(),
+                   }),
+                   Row({
+                       Field("Moms Land", Q27_CONTROL(cbKontoMoms).MinimumWidth(250)),
+                       Field("CVR", Q27_CONTROL(eCvr).MinimumWidth(90)),
+                       Q27_CONTROL(btnSoeg).Caption("Søg   (F5)").NoAutoDefault(),
+                       Stretch(),
+                   }),
+               })
+            .Margins(20, 5, 20, 5));
+    Build(panMain, Column({Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1)}),
+        {Q27_CONTROLLER(pocMaster).Class<TVaretekstMomsStateCO>().Session(Q27_SESSION(esMaster))});
+    OpretGrid();
+
+    connect(btnSoeg, &QPushButton::clicked, this, [this] { Soeg(); });
+    esMaster->SetOnKOVValidateSession(
+        [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Fejl) { ValiderSession(Obj, Fejl); });
+    esMaster->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
+    esMaster->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
+        Handled = true;
+    });
+}
+
+void TfrmMomsTeksterAK::OpretMenuer()
+{
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("Slet linie"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(mniRediger)
+                  .Kald([this] {
+                      if (grMaster->HarFokus())
+                          SletLinie();
+                  });
+    mniSoeg = Handling(this, "mniSoeg")
+                  .Caption(QString::fromUtf8("Søg"))
+                  .Shortcut(QKeySequence(Qt::Key_F5))
+                  .Menu(mniFunktioner)
+                  .Kald([this] { Soeg(); });
+    pmGrid = new QMenu(this);
+    pmGrid->setObjectName(QStringLiteral("pmGrid"));
+    pmiIndsaetlinie = Handling(this, "pmiIndsaetlinie")
+                          .Caption(QStringLiteral("Indsæt linie"))
+                          .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
+                          .Menu(pmGrid)
+                          .Kald([this] { IndsaetLinie(); });
+    pmiSletLinieMaster
+        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmGrid).Kald([this] {
+              SletLinie();
+          });
+    pmiFortrydMaster = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmGrid).Kald([this] {
+        esMaster->Rollback();
+        grMaster->CancelCellEdit();
+        grMaster->RedrawCurrentRow();
+    });
+}
+
+void TfrmMomsTeksterAK::OpretGrid()
+{
+    TQ27Grid *grid = grMaster;
+    TilfoejKolonner(grid, kMomsTeksterKolonner);
+    MTKolonneListe(grid, kMTKolonneKS, kMTKSTekster, kMTKSVaerdier);
+    MTKolonneListe(grid, grid->KolonneIndeks(kMTTekstType), kMTTypeTekster, kMTTypeVaerdier);
+    MTKolonneListe(grid, grid->KolonneIndeks(kMTKontoMoms), MTMomsTekster(), kMTMomsVaerdier);
+    grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    grid->SetKOVLookupObjectController(pocMaster);
+    grid->SetKOVAutoCommit(true);
+    grid->SetKOVEditable(true);
+    grid->SetKOVMaintainEmptyLine(true);
+    grid->SetKOVMultipleNewObjects(false);
+    grid->SetKOVTitleSort(true);
+    grid->SetPopupMenu(pmGrid);
+
+    grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
+        if (const auto *regel = dynamic_cast<TVaretekstMomsStateCO *>(Obj); regel && Kolonne == kMTKolonneKS)
+            Vaerdi = regel->KoebsalgKodeTal();
+    });
+    grid->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&) {
+        if (auto *regel = dynamic_cast<TVaretekstMomsStateCO *>(Obj); regel && Kolonne == kMTKolonneKS)
+            regel->SetKoebsalgKodeTal(Vaerdi.toInt());
+    });
+    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRedigere(Obj, Egenskab);
+    });
+    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        Baggrund = MaaRedigere(Obj, Egenskab) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xEA, 0xEA, 0xEA);
+    });
+    grid->SetOnKOVOkAtOpretteNytObjekt([this](bool &Ok) { Ok = MaaRetteGemte(); });
+}
+
+bool TfrmMomsTeksterAK::MaaRetteGemte() const
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && !system->readAdgang() && system->aktuelBrugertype() < 13;
+}
+
+bool TfrmMomsTeksterAK::MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const
+{
+    if (kMTFaste.contains(Egenskab))
+        return false;
+    if (MaaRetteGemte())
+        return true;
+    const TSystemKlasse *system = SystemKlasse();
+    return Obj && TKOVCorbaObject::IsNewID(Obj) && Egenskab != kMTKontoMoms && system && !system->readAdgang();
+}
+
+void TfrmMomsTeksterAK::FyldFilter()
+{
+    if (!FFilter.VareTekst.trimmed().isEmpty())
+        eVaretekst->setText(FFilter.VareTekst);
+    MTFyldCombo(
+        cbKodeKS, kMTKSTekster, kMTKSVaerdier, FFilter.KoebSalg.isEmpty() ? QStringLiteral("2") : FFilter.KoebSalg);
+    MTFyldCombo(cbKontoMoms, MTMomsTekster(), kMTMomsVaerdier, QString());
+    MTFyldCombo(cbTeksttype, kMTTypeTekster, kMTTypeVaerdier, FFilter.TekstType);
+    HentVirksomheder();
+    MTFyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder, FFilter.VirkId);
+    MTKolonneListe(grMaster, grMaster->KolonneIndeks(kMTVirk), FVirksomhedNavne, FVirksomhedIder);
+}
+
+void TfrmMomsTeksterAK::HentVirksomheder()
+{
+    if (FVirksomhederHentet)
+        return;
+    FVirksomhederHentet = true;
+    TKOVError *fejl = nullptr;
+    TKOVObjectList *liste = nullptr;
+    {
+        const TTimeglas timeglas;
+        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
+            [this] { return FacadeController()->listAktiveVirksomheder(); });
+    }
+    const std::unique_ptr<TKOVError> vis(fejl);
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    if (fejl) {
+        VisFejlTilfoej(fejl);
+        return;
+    }
+    if (!liste)
+        return;
+    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
+    for (int i = 0; i < liste->Count(); ++i) {
+        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
+            virksomheder.append(v);
+    }
+    std::stable_sort(virksomheder.begin(), virksomheder.end(),
+        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
+    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
+        FVirksomhedNavne.append(v->virksomhedsnavn());
+        FVirksomhedIder.append(v->ObjectID());
+    }
+}
+
+void TfrmMomsTeksterAK::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    if (FSoegt)
+        return;
+    FSoegt = true;
+    Soeg();
+}
+
+void TfrmMomsTeksterAK::Soeg()
+{
+    // The list is read anew: what is typed is stored first.
+    if (!GemAabneRaekker())
+        return;
+    GlemAlleIkkeGemte();
+    bool erTal = false;
+    int ks = cbKodeKS->Value().toInt(&erTal);
+    if (!erTal || cbKodeKS->ItemIndex() < 0)
+        ks = 2;
+    int moms = MTValgt(cbKontoMoms).toInt(&erTal);
+    if (!erTal)
+        moms = 0;
+    const QString tekst = eVaretekst->text().trimmed();
+    const QString type = MTValgt(cbTeksttype);
+    const QString virk = MTValgt(cbVirksomhed);
+    const QString cvr = eCvr->text().trimmed();
+
+    RydFejl();
+    TKOVError *fejl = nullptr;
+    TMultiError *fejlliste = nullptr;
+    TKOVObjectList *liste = nullptr;
+    {
+        const TTimeglas timeglas;
+        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr), [&] {
+            return FacadeController()->listVaretekstMoms(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), moms,
+                type, virk, cvr, FFilter.FraHovedmenu, fejlliste);
+        });
+    }
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    const std::unique_ptr<TKOVError> vis(fejl);
+    const std::unique_ptr<TMultiError> info(fejlliste);
+    VisFejlTilfoej(fejl);
+    if (fejlliste && fejlliste->Count() > 0)
+        VisInfoTilfoej(fejlliste);
+    grMaster->GenindlaesListe(liste);
+}
+
+TVaretekstMomsStateCO *TfrmMomsTeksterAK::AktuelRegel() const
+{
+    return dynamic_cast<TVaretekstMomsStateCO *>(pocMaster->CurrentObject());
+}
+
+void TfrmMomsTeksterAK::ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&)
+{
+    pocMaster->UpdateObject();
+    TVaretekstMomsStateCO *regel = AktuelRegel();
+    if (!regel)
+        return;
+    regel->SetError(nullptr);
+    TKOVError *opslag = nullptr;
+    TMultiError *fejlliste = nullptr;
+    bool dublet = true;
+    {
+        const TTimeglas timeglas;
+        dublet = FacadeController()->FindesDubletVaretekstMoms(regel, opslag, fejlliste);
+    }
+    delete fejlliste;
+    if (!dublet) {
+        delete opslag;
+        return;
+    }
+    // A lookup that failed says why; it counts as a rule of the same key all the same.
+    regel->SetError(opslag ? opslag : TKOVError::CreateCode(kMTVareTekst, FejlDublet, QString()));
+    Obj = regel;
+    grMaster->setFocus();
+}
+
+void TfrmMomsTeksterAK::GemEfterCommit()
+{
+    TVaretekstMomsStateCO *regel = AktuelRegel();
+    if (!SkalGemmes(regel))
+        return;
+    RydFejl();
+    GemObjekt(regel);
+    grMaster->RedrawCurrentRow();
+}
+
+bool TfrmMomsTeksterAK::GemObjekt(TKOVForretningsKlasse *Obj)
+{
+    auto *regel = dynamic_cast<TVaretekstMomsStateCO *>(Obj);
+    if (!regel)
+        return true;
+    return GemRegel(regel, [&](TMultiError *&Advarsler, TMultiError *&Fejlliste) {
+        return FacadeController()->saveVaretekstMoms(regel, Advarsler, Fejlliste);
+    });
+}
+
+bool TfrmMomsTeksterAK::GemAktuelRaekke()
+{
+    return !AktuelRegel() || grMaster->UpdateCurrentRow();
+}
+
+void TfrmMomsTeksterAK::IndsaetLinie()
+{
+    if (!GemAktuelRaekke())
+        return;
+    TVaretekstMomsStateCO *ny = CreateNew<TVaretekstMomsStateCO>();
+    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
+    IndsaetObjektIGrid(grMaster, ny);
+    grMaster->setFocus();
+}
+
+void TfrmMomsTeksterAK::SletLinie()
+{
+    TVaretekstMomsStateCO *regel = AktuelRegel();
+    if (!regel)
+        return;
+    regel->IncRefCount();
+    const auto frigiv = qScopeGuard([regel] { TKOVForretningsKlasse::Free(regel); });
+    RydFejl();
+    if (!TKOVCorbaObject::IsNewID(regel)) {
+        if (!MaaRetteGemte()) {
+            VisIngenSkriveadgang();
+            return;
+        }
+        if (!GemAktuelRaekke())
+            return;
+        TKOVError *fejl = nullptr;
+        TMultiError *advarsler = nullptr;
+        {
+            const TTimeglas timeglas;
+            TFacadeControllerAK::MedFejl(fejl, false, [&] {
+                FacadeController()->deleteVaretekstMoms(regel, advarsler);
+                return true;
+            });
+        }
+        const std::unique_ptr<TKOVError> vis(fejl);
+        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
+        VisFejlTilfoej(fejl);
+        // Warnings: not deleted.
+        if (advarsler && advarsler->Count() > 0) {
+            regel->SetErrorCode(advarsler);
+            VisFejlTilfoej(advarsler);
+            return;
+        }
+        if (fejl)
+            return;
+    }
+    GlemIkkeGemt(regel);
+    grMaster->CancelCellEdit();
+    esMaster->Rollback();
+    grMaster->RemoveObject(regel);
+    grMaster->RedrawList();
+    grMaster->setFocus();
+}
+
+void TfrmMomsTeksterAK::mniFortrydClick()
+{
+    TfrmSuperAK::mniFortrydClick();
+    if (!grMaster->HarFokus())
+        return;
+    esMaster->Rollback();
+    grMaster->CancelCellEdit();
+    grMaster->RedrawCurrentRow();
+}
