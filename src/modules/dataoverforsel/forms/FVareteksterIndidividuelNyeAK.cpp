@@ -5,7 +5,13 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27NumEdit.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstIndividuelStateCO.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
