@@ -3,6 +3,8 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FSegmentKontering.h"
+#include "modules/dataoverforsel/forms/FSegmentValg.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -17,4 +19,7 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // The segment postings are national data; every user sees them, the national administrators change them.
+    RegistrerForm<TfrmSegmentKontering>(98, 12);
+    RegistrerForm<TfrmSegmentValg>(98, 12);
 }
