@@ -1,0 +1,166 @@
+#pragma once
+
+// The base of the automatic-posting rule screens: a modal dialog with a title band, a band for the
+// screen's filter, the screen's own area, the buttons "Fortryd" and "Luk", the error panel and the menu
+// "&Rediger", "&Funktioner", "&Hjælp". It reaches the server through one TFacadeControllerAK and shows
+// what the server answers in the error panel. A rule is stored when its row is left; "Luk", Esc and the
+// window's close store the current row first and keep the screen open when that fails, and a rule whose
+// save the server did not carry out (an error, a refusal, its warnings) stays marked as not stored and is
+// saved again before the screen closes.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "controls/Q27Dialog.h"
+#include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
+#include "modules/main/ServerKald.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TKOVError;
+class TKOVForretningsKlasse;
+class TKOVObjectListCtrl;
+class TMultiError;
+class TQ27Panel;
+class TfmErrorPanel;
+
+class TfrmSuperAK : public TfrmQ27Dialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FejlpanelHelpContext = 40040000;
+    // A change the user may not make.
+    static constexpr int FejlIngenSkriveadgang = 1202088;
+    // Line types of VisMeddelelse.
+    static constexpr int LinieFejl = 0;
+    static constexpr int LinieAdvarsel = 1;
+    static constexpr int LinieInfo = 2;
+
+    explicit TfrmSuperAK(QWidget *Owner = nullptr);
+    ~TfrmSuperAK() override;
+
+    // The screen's controller, made on first use and kept while the screen lives.
+    TFacadeControllerAK *FacadeController();
+    // False while the property is opened for reading only; else whether the form's write level admits the
+    // user's type.
+    bool HarSkriveAdgang() const;
+    // The caption of "Hjælp til aktuelt område", enabled.
+    void SaetHjaelpMenuTekst(const QString &Caption);
+    // The screen's caption and title band.
+    void SaetTitel(const QString &Titel);
+
+    // Inserts Obj into Grid below the current row, or at it when the current row is the last object's;
+    // nothing on an empty grid, on the empty new-object line or for an object not of the grid's class.
+    virtual void IndsaetObjektIGrid(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Obj);
+    // The error panel's shown errors cleared (its kept errors shown again).
+    virtual void RydFejl();
+    virtual void RydOgSkjulFejl();
+    using TfrmQ27::VisFejl;
+    virtual void VisFejl(const TKOVError *Fejl, bool Ryd);
+    virtual void VisInfo(const TKOVError *Fejl, bool Ryd);
+    // Shows Fejl in the panel as a line of Type (an error list each entry by its severity) and makes the
+    // panel visible; cleared first with Ryd. Nothing for a null error.
+    virtual void VisMeddelelse(const TKOVError *Fejl, int Type, bool Ryd);
+    // Each warning in turn as a Yes/No question titled "Bekræft", up to the first that is not Yes; true when
+    // every one was answered Yes (also for none).
+    virtual bool BekraeftAdvarsler(const TMultiError *Advarsler);
+    // The text of Kode with Parametre as a Yes/No question titled "Advarsel"; true for Yes.
+    virtual bool SpoergJaNej(int Kode, const QStringList &Parametre);
+    void VisFejlTilfoej(const TKOVError *Fejl);
+    void VisInfoTilfoej(const TKOVError *Fejl);
+    // The refused write: error 1202088, the panel cleared first.
+    void VisIngenSkriveadgang();
+
+    // A save of Regel through Gem(Advarsler, Fejlliste) (a call of the controller answering the saved rule),
+    // its failure taken as an error. The error, the errors list and the warnings are shown; warnings become
+    // the rule's error and are put as questions. True only when the server stored the rule: an error, an
+    // entry of the errors list or a warning mean it did not, and Regel stays marked as not stored.
+    template<class T, class F>
+    bool GemRegel(T *Regel, F &&Gem)
+    {
+        TMultiError *advarsler = nullptr;
+        TMultiError *fejlliste = nullptr;
+        TKOVError *fejl = nullptr;
+        T *gemt = nullptr;
+        {
+            const TTimeglas timeglas;
+            gemt = TFacadeControllerAK::MedFejl(
+                fejl, static_cast<T *>(nullptr), [&] { return Gem(advarsler, fejlliste); });
+        }
+        return GemUdfald(Regel, gemt != nullptr, fejl, fejlliste, advarsler);
+    }
+    // Saves one rule of the screen, as leaving its row does (with GemRegel); true when it was stored. "Luk"
+    // runs it for each rule marked as not stored. The base has nothing to save.
+    virtual bool GemObjekt(TKOVForretningsKlasse *Obj);
+    // Regel has changes of the session committing now, or an earlier save of it was not carried out.
+    bool SkalGemmes(const TKOVForretningsKlasse *Regel) const;
+    bool IkkeGemt(const TKOVForretningsKlasse *Regel) const;
+    // Regel is stored, or gone (deleted, undone, the list read anew).
+    void GlemIkkeGemt(const TKOVForretningsKlasse *Regel);
+    void GlemAlleIkkeGemte();
+    // Stores the current row of every grid of the screen and then each rule not yet stored; false, with
+    // the reason shown, at the first that fails.
+    virtual bool GemAabneRaekker();
+
+    // "Fortryd": the shown errors cleared; a screen's own undo calls this first, then undoes its grid.
+    virtual void mniFortrydClick();
+    void mniContextHelpClick();
+    void mniAKHjaelpClick();
+    void mniOmClick();
+    // "Luk": the open rows stored first; the screen stays open when that fails.
+    void btnLukClick();
+
+    // No idle work (no keep-alive through the system object either).
+    void UpdateControlStates() override;
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    // Esc: as "Luk".
+    void reject() override;
+    // Esc also in a grid's cell: the typed row is stored, not thrown away, and the screen closes.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+
+    QMenuBar *mmMenuAK = nullptr;
+    QMenu *mniRediger = nullptr;
+    QMenu *mniVis = nullptr;
+    QMenu *mniFunktioner = nullptr;
+    QMenu *mniHjaelp = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniContextHelp = nullptr;
+    QAction *mniAKHjaelp = nullptr;
+    QAction *mniOm = nullptr;
+
+    TQ27Panel *panTitel = nullptr;
+    QLabel *lbFormTitel = nullptr;
+    // The screen's filter controls; the screen gives it its layout.
+    TQ27Panel *panFilter = nullptr;
+    // The screen's own area between the filter and the buttons; the screen gives it its layout.
+    QWidget *panMain = nullptr;
+    TQ27Panel *panButton = nullptr;
+    QPushButton *btnFortryd = nullptr;
+    QPushButton *btnLuk = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void OpretMenu();
+    // What GemRegel saw; frees the three lists.
+    bool GemUdfald(TKOVForretningsKlasse *Regel, bool Svar, TKOVError *Fejl, TMultiError *Fejlliste,
+        TMultiError *Advarsler);
+    void MarkerIkkeGemt(TKOVForretningsKlasse *Regel);
+    bool Luk(int Resultat);
+
+    TFacadeControllerAK *FFacadeController = nullptr;
+    // Counted while kept.
+    QList<TKOVForretningsKlasse *> FIkkeGemte;
+    // While GemAabneRaekker runs: the rules whose save it has tried.
+    bool FIRunde = false;
+    QList<const TKOVForretningsKlasse *> FForsoegt;
+    bool FLukker = false;
+};
