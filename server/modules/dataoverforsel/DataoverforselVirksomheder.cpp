@@ -113,7 +113,8 @@ void Gem(sqlite3 *Db, const TVirksomhed &V)
         "tekst = excluded.tekst, person_a_navn = excluded.person_a_navn, person_a_email = excluded.person_a_email, "
         "adresse1 = excluded.adresse1, adresse2 = excluded.adresse2, bekraft_tekst = excluded.bekraft_tekst, "
         "suspenderet = excluded.suspenderet, sletmarkering = excluded.sletmarkering, "
-        "posteringer_laases = excluded.posteringer_laases, brugernavn = excluded.brugernavn, bilagnr = excluded.bilagnr, "
+        "posteringer_laases = excluded.posteringer_laases, brugernavn = excluded.brugernavn, "
+        "bilagnr = excluded.bilagnr, "
         "password = CASE WHEN excluded.password = '' THEN password ELSE excluded.password END")
         .Bind(1, VirkId(V->projNr(), V->virknr()))
         .Bind(2, V->projNr())

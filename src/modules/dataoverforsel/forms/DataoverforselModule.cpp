@@ -2,7 +2,10 @@
 
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FSegmentValg.h"
 #include "modules/main/forms/FMainForm.h"
@@ -21,5 +24,9 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
     // The segment postings are national data; every user sees them, the national administrators change them.
     RegistrerForm<TfrmSegmentKontering>(98, 12);
+    RegistrerForm<TfrmBilagskonteringAK>(31, 31);
+    RegistrerForm<TfrmKundesegmentAK>(30, 12);
+    // Every user who reaches the menu may read the messages.
+    RegistrerForm<TfrmDataoverforselMeddelelse>(-1, -1);
     RegistrerForm<TfrmSegmentValg>(98, 12);
 }
