@@ -317,6 +317,8 @@ void TfrmBilagskonteringAK::showEvent(QShowEvent *Event)
     if (std::exchange(FSoegt, true))
         return;
     Soeg();
+    // The grid had no rows to take the focus while the screen came up.
+    grMaster->setFocus();
 }
 
 TBilagskonteringRegelStateCO *TfrmBilagskonteringAK::AktuelRegel() const
