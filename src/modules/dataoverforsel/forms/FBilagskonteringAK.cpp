@@ -47,16 +47,16 @@ const QString kBilagSted = QStringLiteral("sted");
 const QString kBilagProdgren = QStringLiteral("prodgren");
 
 const TQ27Kolonne kBilagskonteringKolonner[] = {
-    {"Tekst", "", "tekst", tyString, 305, 30, 0, 0, taLeftJustify, true},
-    {"Virksomhed", "", "virkId", tyString, 250, 40},
-    {"Leverandør", " CVR", "cvrNummer", tyInteger, 100, 9, 8, 0, taCenter, true},
-    {"-", "Navn", "cvrTekst", tyString, 250, 40},
-    {"Kontonr", "", "bKontonummer", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true},
+    {"Tekst", "", "tekst", tyString, 170, 30, 0, 0, taLeftJustify, true},
+    {"Virksomhed", "", "virkId", tyString, 130, 40},
+    {"Leverandør", " CVR", "cvrNummer", tyInteger, 70, 9, 8, 0, taCenter, true},
+    {"-", "Navn", "cvrTekst", tyString, 120, 40},
+    {"Kontonr", "", "bKontonummer", tyEmbedded, 60, 7, 0, 0, taLeftJustify, true},
     {"Sted", "", "sted", tyInteger, 35, 3, 2, 0, taCenter, true},
-    {"Prod", "", "prodgren", tyInteger, 50, 5, 4, 0, taCenter, true},
-    {"Ajourført", "Dato", "ajourDato", tyDate, 90},
-    {"-", "Initialer", "ajourIni", tyString, 85, 10},
-    {"Sidst anvendt", "", "sidstAnvendt", tyDate, 90},
+    {"Prod", "", "prodgren", tyInteger, 40, 5, 4, 0, taCenter, true},
+    {"Ajourført", "Dato", "ajourDato", tyDate, 75},
+    {"-", "Initialer", "ajourIni", tyString, 40, 10},
+    {"Sidst anvendt", "", "sidstAnvendt", tyDate, 75},
 };
 
 int BilagSystemNummer()
@@ -277,9 +277,7 @@ void TfrmBilagskonteringAK::OpretKolonner()
     virksomhed->ComboItems = FNavne;
     virksomhed->ComboValues = FIder;
     grid->Loaded();
-    QFont skrift(QStringLiteral("Arial"));
-    skrift.setPixelSize(18);
-    grid->setFont(skrift);
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);

@@ -32,17 +32,17 @@ using namespace Q27Layout;
 namespace {
 
 const TQ27Kolonne kMeddelelseKolonner[] = {
-    {"Kørsel", "Dato", "koerselsDato", tyDate, 80},
-    {"-", "Klok", "koerselsKlok", tyTime, 60},
-    {"Postering", "Kartotek", "bKartotekTxt", tyString, 70, 8},
-    {"-", "Type", "regnskabsType", tyString, 40, 1},
-    {"-", "Dato", "dato", tyDate, 80},
-    {"-", "Bilag", "bilag", tyInteger, 55, 6, 5, 0, taRightJustify},
-    {"-", "Tekst", "kontoTekst", tyString, 200, 35},
-    {"-", "Beløb", "beloeb", tyDouble, 100, 15, 12, 2, taRightJustify, false, true, true},
-    {"-", "Konto", "bKontonummer", tyEmbedded, 70, 7},
-    {"Kode", "Indb.", "indberetterKode", tyString, 45, 1},
-    {"-", "Ajour", "ajourkode", tyString, 45, 1},
+    {"Kørsel", "Dato", "koerselsDato", tyDate, 65},
+    {"-", "Klok", "koerselsKlok", tyTime, 45},
+    {"Postering", "Kartotek", "bKartotekTxt", tyString, 40, 8},
+    {"-", "Type", "regnskabsType", tyString, 25, 1},
+    {"-", "Dato", "dato", tyDate, 65},
+    {"-", "Bilag", "bilag", tyInteger, 45, 6, 5, 0, taRightJustify},
+    {"-", "Tekst", "kontoTekst", tyString, 110, 35},
+    {"-", "Beløb", "beloeb", tyDouble, 80, 11, 9, 2, taRightJustify, false, true, true},
+    {"-", "Konto", "bKontonummer", tyEmbedded, 60, 7},
+    {"Kode", "Indb.", "indberetterKode", tyString, 25, 1},
+    {"-", "Ajour", "ajourkode", tyString, 25, 1},
     {"Meddelelse", "", "meddelelse", tyString, 400, 256},
 };
 
@@ -67,6 +67,8 @@ TfrmDataoverforselMeddelelse::TfrmDataoverforselMeddelelse(QWidget *Owner)
     setObjectName(QStringLiteral("frmDataoverforselMeddelelse"));
     setWindowTitle(QString::fromUtf8("Dataoverførsel"));
     lbFormTitel->setText(QStringLiteral("Meddelelser"));
+    // Room for the message beside the posting it concerns.
+    resize(1240, 640);
 
     mniSoeg = Handling(this, "mniSoeg")
                   .Caption(QString::fromUtf8("Søg"))

@@ -26,13 +26,13 @@ using namespace Q27Layout;
 namespace {
 
 const TQ27Kolonne kKundesegmentKolonner[] = {
-    {"Navn", "", "segmentNavn", tyString, 300, 50, 0, 0, taLeftJustify, true},
-    {"Type", "", "segmentType", tyString, 60, 10, 0, 0, taLeftJustify, true},
-    {"Reference nr", "", "referenceNr", tyInteger, 100, 7, 6, 0, taRightJustify, true},
-    {"Kan ikke kombineres", "", "kanIkkeKombineres", tyBoolean, 140, 1, 0, 0, taCenter, true},
-    {"Sortering", "", "sortering", tyInteger, 80, 3, 2, 0, taRightJustify, true},
-    {"Ajourført", "Dato", "ajourDato", tyDate, 90},
-    {"-", "Initialer", "ajourIni", tyString, 85, 10},
+    {"Navn", "", "segmentNavn", tyString, 200, 50, 0, 0, taLeftJustify, true},
+    {"Type", "", "segmentType", tyString, 40, 10, 0, 0, taLeftJustify, true},
+    {"Reference nr", "", "referenceNr", tyInteger, 80, 7, 6, 0, taRightJustify, true},
+    {"Kan ikke kombineres", "", "kanIkkeKombineres", tyBoolean, 120, 1, 0, 0, taCenter, true},
+    {"Sortering", "", "sortering", tyInteger, 60, 3, 2, 0, taRightJustify, true},
+    {"Ajourført", "Dato", "ajourDato", tyDate, 75},
+    {"-", "Initialer", "ajourIni", tyString, 60, 10},
 };
 
 } // namespace
@@ -127,9 +127,7 @@ void TfrmKundesegmentAK::OpretKolonner()
     type->ComboItems = {QStringLiteral("K"), QStringLiteral("T")};
     type->ComboStyle = gcsDropDown;
     grid->Loaded();
-    QFont skrift(QStringLiteral("Arial"));
-    skrift.setPixelSize(16);
-    grid->setFont(skrift);
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);

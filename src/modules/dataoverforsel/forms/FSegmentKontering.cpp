@@ -47,11 +47,11 @@ const QString kSegmentKontoKundeSegment = QStringLiteral("kundeSegment");
 
 const TQ27Kolonne kSegmentKonteringKolonner[] = {
     {"Generel        ", "   Kontonr", "generelKonto", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true},
-    {"-", "Kontotekst", "generelKontotekst", tyString, 200, 40},
-    {"Kundesegment", "Navn", "kundeSegment", tyInteger, 180, 10, 0, 0, taLeftJustify, true},
+    {"-", "Kontotekst", "generelKontotekst", tyString, 150, 40},
+    {"Kundesegment", "Navn", "kundeSegment", tyInteger, 150, 10, 0, 0, taLeftJustify, true},
     {"-", "   Kontonr", "segmentKonto", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true},
-    {"-", "Kontotekst", "segmentKontotekst", tyString, 200, 40},
-    {"Ajourført", "Dato", "ajourDato", tyDate, 85},
+    {"-", "Kontotekst", "segmentKontotekst", tyString, 150, 40},
+    {"Ajourført", "Dato", "ajourDato", tyDate, 75},
     {"-", "Initialer", "ajourIni", tyString, 70, 10},
 };
 
@@ -117,6 +117,9 @@ TfrmSegmentKontering::TfrmSegmentKontering(QWidget *Owner)
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 
+    // "&Kundesegment" takes the focus into the box, where Enter opens the choice.
+    sbKundesegment->setFocusProxy(sbKundesegment->EditControl());
+    sbKundesegment->setFocusPolicy(Qt::StrongFocus);
     sbKundesegment->SetOnKOVOpenList([this](QObject *) { VaelgSegmenter(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esMain->SetOnKOVHandleError(

@@ -158,7 +158,10 @@ TEST_F(FSegmentKonteringTest, TwoChosenSegmentsShowTheirCountAndNarrowTheSearch)
         valg->btnOverfoer->click();
     });
     vaelger.start(20);
-    FForm->sbKundesegment->OpenList();
+    // By keyboard: "&Kundesegment" and Enter open the choice.
+    QTest::keyClick(FForm.get(), Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(FForm->sbKundesegment->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     vaelger.stop();
     EXPECT_EQ(vist.size(), 5);
     ASSERT_EQ(FForm->ValgteSegmenter()->Count(), 2);
