@@ -12,6 +12,7 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -20,8 +21,10 @@
 #include "modules/dataoverforsel/businessclasses/BilagskonteringRegelStateCO.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace FBilagskonteringAKTest {
@@ -219,6 +222,45 @@ TEST_F(FBilagskonteringAKTest, AStoredRuleIsDeletedOnTheServerANewOneOnlyOnTheSc
     FForm->pmiSletLinieMaster->trigger();
     EXPECT_EQ(Tekster(), QStringList({"", "Dyrlægehuset Vest"}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM bilagskontering_regel"), foer);
+}
+
+// The pickers put their choice into their column of the current rule: the place at the property's level, the
+// branch at the national one, the account from the chart; the row is then saved as a typed one.
+TEST_F(FBilagskonteringAKTest, ThePickersPutTheirChoiceInTheirColumn)
+{
+    QChar stedNiveau;
+    QChar grenNiveau;
+    TModulDialoger::RegistrerStedVaelger(
+        [&stedNiveau](QWidget *, const TKOVDate *, bool, bool, QChar Niveau, TKOVForretningsKlasse *&Sted, bool &) {
+            stedNiveau = Niveau;
+            auto *sted = CreateNew<TStederStateCO>();
+            sted->SetkodeSted(7);
+            Sted = sted;
+            return true;
+        });
+    TModulDialoger::RegistrerProduktionsgrenVaelger([&grenNiveau](const QString &, QChar Niveau, bool, bool &) {
+        grenNiveau = Niveau;
+        return 12;
+    });
+    TModulDialoger::RegistrerKontoplanVaelger(
+        std::make_unique<TTestKontoplanVaelger>(311000, QStringLiteral("Brændstof")));
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TBilagskonteringRegelStateCO *ny = NyRegel({{QStringLiteral("tekst"), QStringLiteral("Vognmand Hansen")}});
+    ASSERT_NE(ny, nullptr);
+    FForm->mniSted->trigger();
+    FForm->mniProdgren->trigger();
+    FForm->mniKontoplan->trigger();
+    EXPECT_EQ(stedNiveau, QLatin1Char('E'));
+    EXPECT_EQ(grenNiveau, QLatin1Char('L'));
+    EXPECT_EQ(ny->sted(), 7);
+    EXPECT_EQ(ny->prodgren(), 12);
+    EXPECT_EQ(ny->bKontonummer()->AsInteger(), 311000);
+    ASSERT_TRUE(Grid()->UpdateCurrentRow()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM bilagskontering_regel WHERE tekst = 'Vognmand Hansen' AND sted = 7 AND "
+                    "prodgren = 12 AND konto_grund = 3110"),
+        1);
 }
 
 TEST_F(FBilagskonteringAKTest, AReadOnlyPropertyShowsTheRulesAndTakesNoNewOne)

@@ -12,6 +12,7 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27ListView.h"
 #include "controls/Q27SelectBox.h"
 #include "controls/frameErrorPanel.h"
@@ -227,6 +228,29 @@ TEST_F(FSegmentKonteringTest, AnAccountOutsideTheChartIsRefusedAndTheRowKept)
     EXPECT_TRUE(FForm->isVisible());
     FForm->btnFortryd->click();
     EXPECT_EQ(Raekker(), QStringList({"111000/111005:11", "201000/201005:11", "201000/221000:12"}));
+}
+
+// "Gå til konto" stands on the first rule from the account on, and empties its field; a number above every rule
+// changes nothing.
+TEST_F(FSegmentKonteringTest, GaaTilKontoFindsTheFirstRuleFromTheAccountOn)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const auto gaaTil = [this](const QString &Konto) {
+        FForm->edGaaTilKonto->setFocus();
+        FForm->edGaaTilKonto->setText(Konto);
+        QTest::keyClick(FForm->edGaaTilKonto, Qt::Key_Return);
+    };
+    gaaTil(QStringLiteral("150000"));
+    ASSERT_NE(FForm->AktuelKontering(), nullptr);
+    EXPECT_EQ(FForm->AktuelKontering()->generelKonto()->AsInteger(), 201000);
+    EXPECT_EQ(FForm->edGaaTilKonto->text().trimmed(), QString());
+
+    GaaTil(0, QStringLiteral("kundeSegment"));
+    gaaTil(QStringLiteral("900000"));
+    EXPECT_EQ(FForm->AktuelKontering()->generelKonto()->AsInteger(), 111000);
+    EXPECT_FALSE(FForm->edGaaTilKonto->text().trimmed().isEmpty());
 }
 
 TEST_F(FSegmentKonteringTest, AboveType12TheRulesAreReadOnly)
