@@ -153,6 +153,20 @@ TEST_F(FBilagskonteringAKTest, ANewRuleNamesTheCompanyOfVoucherNumber9280AndIsSt
     EXPECT_FALSE(FForm->IkkeGemt(ny));
 }
 
+TEST_F(FBilagskonteringAKTest, LukStoresATypedRuleFirst)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(NyRegel({{QStringLiteral("tekst"), QStringLiteral("Vognmand Hansen")},
+                  {QStringLiteral("bKontonummer"), QStringLiteral("311000")}}),
+        nullptr);
+    QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Gemte(QStringLiteral("Vognmand Hansen")), 1);
+}
+
 // Each refused rule stays in its row with the error, and nothing reaches the server's table.
 TEST_F(FBilagskonteringAKTest, ARuleWithoutTextAndCvrWithoutPostingOrWithAHeldKeyIsRefused)
 {

@@ -3,12 +3,14 @@
 // from-date refused with 1100045 and the list kept; an empty to-date searches without the check; a search
 // the server never answered shows the connection error over an empty list.
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -103,6 +105,17 @@ TEST_F(FDataoverforselMeddelelseTest, AToDateBeforeTheFromDateIsRefusedAndTheLis
     QTest::mouseClick(FForm->btnSoeg, Qt::LeftButton);
     EXPECT_EQ(PanelKode(), 0);
     EXPECT_FALSE(Meddelelser().filter(QStringLiteral("Demo Maskinstation")).isEmpty());
+}
+
+TEST_F(FDataoverforselMeddelelseTest, VisMeddelelseShowsTheWholeMessage)
+{
+    TQ27Grid *grid = FForm->grMaster;
+    ASSERT_FALSE(Meddelelser().isEmpty());
+    grid->setFocus();
+    grid->GotoCell(grid->KolonneIndeks(QStringLiteral("meddelelse")), grid->FixedRows());
+    FForm->pmiVisMeddelelse->trigger();
+    ASSERT_NE(FForm->vonMeddelelse->HintWindow(), nullptr);
+    EXPECT_EQ(FForm->vonMeddelelse->OvenliggendeTekst(), FForm->AktuelMeddelelse()->meddelelse());
 }
 
 // A failure that is no refusal of the server used to leave the grid empty with nothing said.
