@@ -46,6 +46,9 @@ constexpr TLevFejl kOvfPlan{1516066, "Overførselsplanen skal være 1 eller dero
 constexpr TLevFejl kMellemKontoUkendt{1516067, "Kontoen findes ikke i kontoplanen."};
 constexpr TLevFejl kMellemUkendt{1516068, "Mellemregningskontoen findes ikke."};
 constexpr TLevFejl kLevFindes{1516069, "En anden leverandør har samme CVR-nummer eller bilagsnummer."};
+// Refused by the client before anything is sent.
+constexpr TLevFejl kNegativ{1103023, "Værdien må ikke være negativ."};
+constexpr TLevFejl kIngenSkriveadgang{1202088, "Du har ikke adgang til at ændre data på dette niveau."};
 
 constexpr const char *kLevKolonner = "id, navn, bilagsnr, cvr, ml_anvend_ikke / 100.0 AS mlAnvendIkke, "
                                      "ml_anvend_altid / 100.0 AS mlAnvendAltid, ajour_ini AS ajourIni, "
@@ -378,6 +381,19 @@ void SeedLeverandoerer(sqlite3 *Db)
     for (const TLevFejl &t : {kNavnTomt, kUdenNoegle, kGraenser, kHarMellemregning, kLevUkendt, kOvfPlan,
              kMellemKontoUkendt, kMellemUkendt, kLevFindes})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
+    // The texts of the screen's own refusals, kept once whichever module gives them first.
+    Hovedmodul::GemFejltekstOmraade(Db, 103, QString::fromUtf8("Talværdier"));
+    Hovedmodul::GemFejltekstOmraade(Db, 202, QStringLiteral("Adgangskoder"));
+    for (const TLevFejl &t : {kNegativ, kIngenSkriveadgang}) {
+        constexpr int kFoersteKode = 1000000;
+        TSqlStatement(Db,
+            "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) SELECT ?1, ?2, 1, ?3 WHERE NOT EXISTS "
+            "(SELECT 1 FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2)")
+            .Bind(1, (t.Code - kFoersteKode) / 1000)
+            .Bind(2, (t.Code - kFoersteKode) % 1000)
+            .Bind(3, QString::fromUtf8(t.Text))
+            .Run();
+    }
 }
 
 } // namespace Dataoverforsel

@@ -6,6 +6,7 @@
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
+#include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FSegmentValg.h"
 #include "modules/main/forms/FMainForm.h"
@@ -29,4 +30,5 @@ void RegisterDataoverforselModule()
     // Every user who reaches the menu may read the messages.
     RegistrerForm<TfrmDataoverforselMeddelelse>(-1, -1);
     RegistrerForm<TfrmSegmentValg>(98, 12);
+    RegistrerForm<TfrmLeverandoerMellemregningAK>(99, 98);
 }

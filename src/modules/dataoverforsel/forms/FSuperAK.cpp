@@ -52,14 +52,12 @@ TfrmSuperAK::TfrmSuperAK(QWidget *Owner)
     OpretMenu();
     Build(this,
         Column({
-                   Q27_CONTROL(panTitel)
-                       .PanelNumber(1)
-                       .Layout(Row({Q27_CONTROL(lbFormTitel).Caption("Title"), Stretch()}).Margins(20, 6, 20, 6)),
+                   Q27_CONTROL(panTitel).PanelNumber(1).Layout(
+                       Row({Q27_CONTROL(lbFormTitel).Caption("Title"), Stretch()}).Margins(20, 6, 20, 6)),
                    Q27_CONTROL(panFilter).PanelNumber(1),
                    Q27_CONTROL(panMain).Stretch(1),
-                   Q27_CONTROL(panButton)
-                       .PanelNumber(5)
-                       .Layout(Row({Stretch(), Q27_CONTROL(btnFortryd).Caption("Fortryd").NoAutoDefault(),
+                   Q27_CONTROL(panButton).PanelNumber(5).Layout(
+                       Row({Stretch(), Q27_CONTROL(btnFortryd).Caption("Fortryd").NoAutoDefault(),
                            Q27_CONTROL(btnLuk).Caption("Luk").NoAutoDefault()})),
                    Q27_CONTROL(fmErrorPanel).Help(FejlpanelHelpContext),
                })
@@ -254,8 +252,7 @@ bool TfrmSuperAK::GemUdfald(
             Regel->SetErrorCode(advarsler.get());
         VisFejlTilfoej(advarsler.get());
     }
-    const bool gemt
-        = Svar && !fejl && !SuperAKHarIndhold(fejlliste.get()) && !SuperAKHarIndhold(advarsler.get());
+    const bool gemt = Svar && !fejl && !SuperAKHarIndhold(fejlliste.get()) && !SuperAKHarIndhold(advarsler.get());
     if (!Regel)
         return gemt;
     if (gemt)
@@ -301,6 +298,12 @@ void TfrmSuperAK::GlemAlleIkkeGemte()
 {
     while (!FIkkeGemte.isEmpty())
         TKOVForretningsKlasse::Free(FIkkeGemte.takeLast());
+}
+
+TKOVError *TfrmSuperAK::BeholdFejl(TKOVError *Fejl)
+{
+    FBeholdtFejl.reset(Fejl);
+    return Fejl;
 }
 
 bool TfrmSuperAK::GemAabneRaekker()
@@ -370,7 +373,8 @@ void TfrmSuperAK::reject()
 bool TfrmSuperAK::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
-        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
         return true;
     }
     return TfrmQ27Dialog::FormKeyDown(Sender, Event);

@@ -8,6 +8,8 @@
 // save the server did not carry out (an error, a refusal, its warnings) stays marked as not stored and is
 // saved again before the screen closes.
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -104,6 +106,10 @@ public:
     // Regel is stored, or gone (deleted, undone, the list read anew).
     void GlemIkkeGemt(const TKOVForretningsKlasse *Regel);
     void GlemAlleIkkeGemte();
+    // Takes Fejl over for a session's validation, which hands its error on without owning it; the error
+    // taken before goes. Answers Fejl.
+    TKOVError *BeholdFejl(TKOVError *Fejl);
+
     // Stores the current row of every grid of the screen and then each rule not yet stored; false, with
     // the reason shown, at the first that fails.
     virtual bool GemAabneRaekker();
@@ -151,12 +157,13 @@ protected:
 private:
     void OpretMenu();
     // What GemRegel saw; frees the three lists.
-    bool GemUdfald(TKOVForretningsKlasse *Regel, bool Svar, TKOVError *Fejl, TMultiError *Fejlliste,
-        TMultiError *Advarsler);
+    bool GemUdfald(
+        TKOVForretningsKlasse *Regel, bool Svar, TKOVError *Fejl, TMultiError *Fejlliste, TMultiError *Advarsler);
     void MarkerIkkeGemt(TKOVForretningsKlasse *Regel);
     bool Luk(int Resultat);
 
     TFacadeControllerAK *FFacadeController = nullptr;
+    std::unique_ptr<TKOVError> FBeholdtFejl;
     // Counted while kept.
     QList<TKOVForretningsKlasse *> FIkkeGemte;
     // While GemAabneRaekker runs: the rules whose save it has tried.

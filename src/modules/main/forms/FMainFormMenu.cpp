@@ -736,6 +736,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modal("mniAKVareteksterMoms", "TfrmMomsTeksterAK"),
             modal("mniAKVareteksterIndividuel", "TfrmVareteksterIndidividuelAK"),
             modal("mniAKBilagskontering", "TfrmBilagskonteringAK"),
+            modal("mniAKLeverandoerMellemregning", "TfrmLeverandoerMellemregningAK"),
             modul("mniIndlaesFraPostkasse", "TfrmIndlaesFraPostkasse", true, udenStart),
             modul("mniIndlaesData", "TfrmIndlaesData"),
             modal("mniFlytPosteringer", "TFrmFlytPosteringer"),

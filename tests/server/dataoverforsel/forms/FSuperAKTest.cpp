@@ -9,8 +9,8 @@
 #include <memory>
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
