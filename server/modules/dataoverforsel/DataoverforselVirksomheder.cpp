@@ -27,7 +27,7 @@ constexpr unsigned kSerAdgangskode = UserGroup::System | UserGroup::National;
 
 constexpr const char *kKolonner
     = "id, proj_nr, virk_nr, cvr, navn, tekst, person_a_navn, person_a_email, adresse1, adresse2, "
-      "bekraft_tekst, suspenderet, sletmarkering, posteringer_laases, brugernavn, password, modtager, afgiver";
+      "bekraft_tekst, suspenderet, sletmarkering, posteringer_laases, brugernavn, password, modtager, afgiver, bilagnr";
 
 QString VirkId(int ProjNr, int VirkNr)
 {
@@ -54,6 +54,7 @@ TVirksomhed Virksomhed(TSqlStatement &Q, bool MedAdgangskode)
     v->setBrugernavn(Q.Text(14));
     if (MedAdgangskode)
         v->setPassword(Q.Text(15));
+    v->setBilagnr(int(Q.Int(18)));
     return v;
 }
 
@@ -106,12 +107,14 @@ void Gem(sqlite3 *Db, const TVirksomhed &V)
     TSqlStatement(Db,
         "INSERT INTO dataoverforsel_virksomhed (id, proj_nr, virk_nr, cvr, navn, tekst, person_a_navn, "
         "person_a_email, adresse1, adresse2, bekraft_tekst, suspenderet, sletmarkering, posteringer_laases, "
-        "brugernavn, password) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16) "
+        "brugernavn, password, bilagnr) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+        "?17) "
         "ON CONFLICT (proj_nr, virk_nr) DO UPDATE SET cvr = excluded.cvr, navn = excluded.navn, "
         "tekst = excluded.tekst, person_a_navn = excluded.person_a_navn, person_a_email = excluded.person_a_email, "
         "adresse1 = excluded.adresse1, adresse2 = excluded.adresse2, bekraft_tekst = excluded.bekraft_tekst, "
         "suspenderet = excluded.suspenderet, sletmarkering = excluded.sletmarkering, "
         "posteringer_laases = excluded.posteringer_laases, brugernavn = excluded.brugernavn, "
+        "bilagnr = excluded.bilagnr, "
         "password = CASE WHEN excluded.password = '' THEN password ELSE excluded.password END")
         .Bind(1, VirkId(V->projNr(), V->virknr()))
         .Bind(2, V->projNr())
@@ -129,6 +132,7 @@ void Gem(sqlite3 *Db, const TVirksomhed &V)
         .Bind(14, V->posteringerLaases() ? 1 : 0)
         .Bind(15, V->brugernavn())
         .Bind(16, V->password())
+        .Bind(17, V->bilagnr())
         .Run();
 }
 
@@ -155,6 +159,7 @@ void CreateVirksomhedSchema(sqlite3 *Db)
         password TEXT NOT NULL DEFAULT '',
         modtager INTEGER NOT NULL DEFAULT 0,
         afgiver INTEGER NOT NULL DEFAULT 0,
+        bilagnr INTEGER NOT NULL DEFAULT 0,
         UNIQUE (proj_nr, virk_nr)))");
 }
 
@@ -184,6 +189,8 @@ void SeedVirksomheder(sqlite3 *Db)
         "1), "
         "('3771-4002', 3771, 4002, 0, 'Demo Landboforening, postkasse 4002', '', '', '', '', '', '', 0, '', '', 0, "
         "1)");
+    // The voucher number of Foderstoffen's scanned vouchers, the company a new voucher-posting rule names first.
+    TStandinDatabase::Exec(Db, "UPDATE dataoverforsel_virksomhed SET bilagnr = 9280 WHERE id = '1502-1'");
     Hovedmodul::GemFejltekst(Db, kWebserviceAfvist.Code, 1, QString::fromUtf8(kWebserviceAfvist.Text));
 }
 

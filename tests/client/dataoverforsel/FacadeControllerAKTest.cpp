@@ -68,6 +68,14 @@ TEST_F(FacadeControllerAKTest, AFailureComesBackAsAnErrorWithTheFailedValue)
     };
     const std::vector<TTilfaelde> tilfaelde = {
         {"refused by the server", [&] { throw EKOVSaveException(regel.get()); }, 1213028},
+        {"a delete refused, the error its own",
+            [] {
+                EKOVSaveException afvist(nullptr);
+                const std::unique_ptr<TKOVError> grund(TKOVError::CreateCode(QString(), 1516040, QString()));
+                afvist.SetError(grund.get());
+                throw afvist;
+            },
+            1516040},
         {"no connection", [] { throw ENoConnection(QStringLiteral("væk")); }, 1002},
         {"reconnected twice", [] { throw EReconnected(QStringLiteral("igen")); }, 1002},
         {"anything else", [] { throw std::runtime_error("?"); }, 1003},

@@ -29,9 +29,11 @@ TKOVError *TFacadeControllerAK::FejlAf(const std::exception_ptr &Undtagelse)
     try {
         std::rethrow_exception(Undtagelse);
     } catch (const EKOVSaveException &e) {
-        if (e.Object() && e.Object()->Error()) {
+        // A delete's refusal is the exception's own; a save's is on its object.
+        const TKOVError *fejl = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
+        if (fejl) {
             auto *kopi = new TKOVError;
-            kopi->Assign(e.Object()->Error());
+            kopi->Assign(fejl);
             return kopi;
         }
     } catch (const EReconnected &) {

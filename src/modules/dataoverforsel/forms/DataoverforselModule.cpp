@@ -2,9 +2,14 @@
 
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
+#include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
+#include "modules/dataoverforsel/forms/FSegmentKontering.h"
+#include "modules/dataoverforsel/forms/FSegmentValg.h"
 #include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
@@ -24,6 +29,13 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // The segment postings are national data; every user sees them, the national administrators change them.
+    RegistrerForm<TfrmSegmentKontering>(98, 12);
+    RegistrerForm<TfrmBilagskonteringAK>(31, 31);
+    RegistrerForm<TfrmKundesegmentAK>(30, 12);
+    // Every user who reaches the menu may read the messages.
+    RegistrerForm<TfrmDataoverforselMeddelelse>(-1, -1);
+    RegistrerForm<TfrmSegmentValg>(98, 12);
     RegistrerForm<TfrmLeverandoerMellemregningAK>(99, 98);
     // The goods-text rules: the national ones and the account links are seen by every user up to the
     // farmer's type and kept by the national administration; the dropped texts and the recently used

@@ -1013,6 +1013,11 @@ void TfrmMainForm::OpdaterMenuer()
             FRegelAktive.insert(it.key());
         t.Enabled = FRegelAktive.contains(it.key()) && PunktKlar(it.key());
     }
+    // An item its menu checks as it opens shows, closed too, the state it will open with.
+    for (const TAabningsRegel &regel : kAabningsRegler) {
+        TTilstand &t = tilstand(Punkt(regel.Punkt));
+        t.Enabled = t.Enabled && regel.Regel(grundlag);
+    }
 
     // Visible first: an action that is shown again takes back the Enabled it was last given.
     for (auto it = tilstande.cbegin(); it != tilstande.cend(); ++it) {

@@ -497,6 +497,25 @@ TEST_F(FMainFormMenuTest, OpeningAMenuOnlyDisablesAndTheMainMenuFirstAppliesTheR
     EXPECT_TRUE(Punkt("mniBudgetKontrol")->isEnabled());
 }
 
+// An item its menu checks as it opens shows, before that, the state it will open with: "Kundesegmenter" is for
+// the national users only, its screen registered or not.
+TEST_F(FMainFormMenuTest, AnItemCheckedAsItsMenuOpensShowsThatStateBefore)
+{
+    const QString segmenter = QStringLiteral("TfrmKundesegmentAK");
+    const TfrmQ27Class forrige = TfrmMainForm::FindModulKlasse(segmenter);
+    TfrmMainForm::RegistrerModulKlasse(segmenter, FormClass<TfrmMenuTestModul>());
+    for (const auto &[type, aktiv] : {std::pair{12, true}, std::pair{30, false}}) {
+        Saet(type, 0xFFFF, true, Fuld);
+        EXPECT_EQ(Punkt("mniAKKundesegmenter")->isEnabled(), aktiv) << type;
+        AabnMenuAf("mniAKKundesegmenter");
+        EXPECT_EQ(Punkt("mniAKKundesegmenter")->isEnabled(), aktiv) << type;
+    }
+    if (forrige.IsNull())
+        TfrmMainForm::AfmeldModulKlasse(segmenter);
+    else
+        TfrmMainForm::RegistrerModulKlasse(segmenter, forrige);
+}
+
 TEST_F(FMainFormMenuTest, NoTwoItemsOfAMenuShareAMnemonic)
 {
     // The district consultant sees the most items.
