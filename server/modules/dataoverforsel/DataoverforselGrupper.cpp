@@ -47,7 +47,7 @@ constexpr TOmraadeTekst kKonteringTekster[] = {
     {1213026, "Vareteksten findes ikke. Opret den, før der tilknyttes varedeltekster."},
     kDublet,
     {1213037, "Der findes allerede en bilagskonteringsregel for teksten og virksomheden."},
-    {1213038, "Kundesegmentets type i %s skal være K eller T."},
+    {1213038, "Værdien i %s er ugyldig eller mangler."},
     {1213040, "Reglen skal have en varetekst eller en leverandør."},
 };
 

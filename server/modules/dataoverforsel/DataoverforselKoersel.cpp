@@ -149,7 +149,7 @@ void Poster(sqlite3 *Db, const TFaktura &F, int Linie, const TPlacering &P, cons
         .Run();
 }
 
-// The line shown as the property's own rule with a blank account, and its message; each once.
+// The line shown as the property's own rule with a blank account, and its message (no account: -1/-1); each once.
 void Vent(sqlite3 *Db, const TFaktura &F, int Linie, const QString &Tekst, qint64 BeloebOere, const QString &PredId)
 {
     TSqlStatement n(Db, "SELECT coalesce(max(nummer), 0) + 1 FROM varetekst_individuel");
@@ -169,7 +169,7 @@ void Vent(sqlite3 *Db, const TFaktura &F, int Linie, const QString &Tekst, qint6
         "INSERT OR IGNORE INTO dataoverforsel_meddelelse (id, system_nummer, koersels_dato, koersels_klok, kartotek, "
         "dato, primo_dato, regnskabs_type, konto_grund, konto_spec, beloeb_oere, indberetter_kode, ajourkode, bilag, "
         "meddelelse, ajour_dato, ajour_ini) VALUES ('DM-' || ?1 || '-' || ?2, ?3, ?4, 0, 'Kasse', ?5, ?5 / 10000 * "
-        "10000 + 101, 'A', 0, 0, ?6, 'D', 'N', ?7, ?8, ?4, 'DATAOVF')")
+        "10000 + 101, 'A', -1, -1, ?6, 'D', 'N', ?7, ?8, ?4, 'DATAOVF')")
         .Bind(1, F.Id)
         .Bind(2, Linie)
         .Bind(3, F.SysNr)
