@@ -257,12 +257,6 @@ void TKOVForm::showEvent(QShowEvent *Event)
 {
     CompleteLoading();
     QDialog::showEvent(Event);
-    // The first control takes the focus once the window is up, so a window opens where the user types.
-    if (!FFoersteVisning)
-        return;
-    FFoersteVisning = false;
-    if (FFirstControl)
-        QMetaObject::invokeMethod(this, &TKOVForm::FocusFirstControl, Qt::QueuedConnection);
 }
 
 void TKOVForm::keyPressEvent(QKeyEvent *Event)

@@ -56,8 +56,8 @@ public:
     // Focuses the first control when there is one and it can take the focus.
     Q_INVOKABLE void FocusFirstControl();
 
-    // The control that gets the focus when the form is first shown; forms set it at the end of their
-    // set-up.
+    // The control that gets the focus first (the form's ActiveControl as set up); forms set it at
+    // the end of their set-up.
     void SetFirstControl(QWidget *Control) { FFirstControl = Control; }
 
     // Screens override it to enable and disable their commands, and call it after state changes.
@@ -110,7 +110,6 @@ private:
     void StorePlacement();
 
     QPointer<QWidget> FFirstControl;
-    bool FFoersteVisning = true;
     std::unique_ptr<TKOVError> FPendingError;
     QPointer<QObject> FPendingErrorControl;
     QString FPlacementKey;

@@ -187,6 +187,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     KaldOgVisFejlIBoks(
         [this, sysNr] { FPelvarSalg = SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(sysNr); });
     SetFirstControl(ednavn);
+    QMetaObject::invokeMethod(this, &TfrmKundeListe::FocusFirstControl, Qt::QueuedConnection);
 }
 
 TfrmKundeListe::~TfrmKundeListe()

@@ -1015,6 +1015,8 @@ int TfrmKundeOpret::Vis(QWidget *Owner, TKundeStateCO *Kunde, bool OverfoerTilla
     else if (Owner && Owner->objectName() == u"frmKundeListe")
         dialog->SetFirstControl(dialog->ednavn);
     dialog->FOverfoerTilladt = OverfoerTilladt;
+    // The field the caller's user goes on with takes the focus once the card shows.
+    QMetaObject::invokeMethod(dialog.get(), &TfrmKundeOpret::FocusFirstControl, Qt::QueuedConnection);
     const int resultat = dialog->exec();
     if (resultat == Q27ModalResult::mrOk && Kunde && dialog->FKunde && dialog->FKunde != Kunde)
         Kunde->Assign(dialog->FKunde);
