@@ -73,6 +73,7 @@ constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1001002, 1, "Adgangskoden er forkert."},
     {1001003, 1, "Du har ikke adgang til denne funktion."},
     {1001004, 1, "%s skal udfyldes."},
+    {1001004, 2, "Feltet må ikke være tomt."},
     {1001006, 1, "Ugyldig dato."},
     {1001011, 1, "Brugertype %s kan ikke anvende Q27."},
     {1001012, 1, "Der opstod en uventet fejl på serveren. Prøv igen."},
