@@ -18,6 +18,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -25,6 +26,9 @@
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -41,21 +45,34 @@
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
+#include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
+#include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/dimensioner/FBetalingsArter.h"
+#include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/opsaetning/FMoms.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "platform/Kalender.h"
 
 using namespace Q27Layout;
@@ -239,7 +256,8 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         p.setColor(QPalette::Base, opslag);
         felt->setPalette(p);
     }
-    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn})
+    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, ednavn,
+             edadresse, edSted, edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype})
         felt->installEventFilter(this);
     FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
         if (FLukker || FIndlaeser || !Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel)
@@ -301,7 +319,9 @@ TfrmFakturering::~TfrmFakturering()
     FLukker = true;
     for (QObject *felt : std::initializer_list<QObject *>{oneKurs, ocCmbBlankettype, pcFaner})
         disconnect(felt, nullptr, this, nullptr);
-    for (QObject *felt : std::initializer_list<QObject *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, meNotat})
+    for (QObject *felt :
+        std::initializer_list<QObject *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, ednavn, edadresse, edSted,
+            edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype, meNotat})
         felt->removeEventFilter(this);
     grBlanketLinier->ClearList();
     if (FSenesteBogfoerte)
@@ -387,6 +407,17 @@ void TfrmFakturering::OpretMenu()
                         .Menu(rediger)
                         .Kald([this] { SletKladde(); })
                         .Aktiv(Regel(linie));
+    const auto laast = [this] { return ErLaast() && HarSkriveAdgang() && !FPelvarSalg; };
+    mniKopiTilKladde = Handling(this, "mniKopitilKladde")
+                           .Caption(QStringLiteral("&Kopi til kladde"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_C))
+                           .Menu(rediger)
+                           .Kald([this] {
+                               GemBlanket(true);
+                               GemNotat();
+                               KopiTilKladde();
+                           })
+                           .Aktiv(Regel(laast));
     mniFortryd = Handling(this, "mniFortryd")
                      .Caption(QStringLiteral("&Fortryd"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
@@ -472,9 +503,85 @@ void TfrmFakturering::OpretMenu()
                                     TfrmStartNyNummerering::Vis(this);
                                 })
                                 .Aktiv(Regel(skriv));
-    QAction *const styrede[] = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp,
-        mniLinieNed, mniSletKladde, mniFortryd, mniVareliste, mniOpretKunde, mniKundeliste, mniBetalingsbetingelser,
-        mniIndbetalingsmaader, mniVareTillaeg, mniVisOrdrer, mniStartNyNummerering};
+    const auto gemOgKald = [this](void (TfrmFakturering::*Kommando)()) {
+        return [this, Kommando] {
+            GemBlanket(true);
+            GemNotat();
+            (this->*Kommando)();
+        };
+    };
+    const auto ordre = [this, skriv] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return skriv() && b && b->blanketType() == btOrdre && !b->ordreLaast()
+            && !TKOVCorbaObject::IsNewID(b->ObjectID());
+    };
+    mniLaasOrdre = Handling(this, "mniLaasOrdre")
+                       .Caption(QString::fromUtf8("Lås ordre"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Aring))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald(gemOgKald(&TfrmFakturering::LaasOrdre))
+                       .Aktiv(Regel(ordre));
+    mniBeregnTillaeg = Handling(this, "mniBeregnTillaeg")
+                           .Caption(QString::fromUtf8("Beregn till&æg"))
+                           .Menu(funktioner)
+                           .Kald(gemOgKald(&TfrmFakturering::BeregnTillaeg))
+                           .Aktiv(Regel(linie));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .IFormen()
+                          .Kald([this] { Regnemaskine(); })
+                          .Aktiv(Regel(altid));
+    funktioner->addSeparator();
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Konto&plan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] {
+                           GemBlanket(true);
+                           GemNotat();
+                           delete TfrmKontoplanDialog::VaelgKontonummer(QString(), false);
+                       })
+                       .Aktiv(Regel(altid));
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(funktioner)
+                    .IFormen()
+                    .Kald(gemOgKald(&TfrmFakturering::VaelgSted))
+                    .Aktiv(Regel(altid));
+    mniBetalingsarter = Handling(this, "mniBetalingsarter")
+                            .Caption(QStringLiteral("&Betalingsarter"))
+                            .Menu(funktioner)
+                            .Kald([this] {
+                                GemBlanket(true);
+                                GemNotat();
+                                QString kode;
+                                TfrmBetalingsarter::VaelgBetalingsart(this, false, kode);
+                            })
+                            .Aktiv(Regel(altid));
+    mniMomsSatser = Handling(this, "mniMomsSatser")
+                        .Caption(QStringLiteral("&Momssatser..."))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald(gemOgKald(&TfrmFakturering::VaelgMomssats))
+                        .Aktiv(Regel(altid));
+    mniVisKontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .IFormen()
+                          .Kald(gemOgKald(&TfrmFakturering::VisKontokort))
+                          .Aktiv(Regel(altid));
+    QAction *const styrede[]
+        = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp, mniLinieNed, mniSletKladde,
+            mniKopiTilKladde, mniFortryd, mniVareliste, mniOpretKunde, mniKundeliste, mniBetalingsbetingelser,
+            mniIndbetalingsmaader, mniVareTillaeg, mniVisOrdrer, mniStartNyNummerering, mniLaasOrdre, mniBeregnTillaeg,
+            mniRegnemaskine, mniKontoplan, mniSteder, mniBetalingsarter, mniMomsSatser, mniVisKontokort};
     for (std::size_t i = 0; i < FRegler.size(); ++i)
         FStyrede.push_back({styrede[i], FRegler[i]});
     tbFakturering = new QToolBar(this);
@@ -526,6 +633,16 @@ void TfrmFakturering::OpretKolonner()
         else if (Egenskab == QLatin1String("salgsPris") && (linie->antal() == 0 || linie->antal() == kHeltalNull))
             linie->Setantal(1);
         BeregnSumFelter();
+    });
+    grid->SetOnKOVLommeregner([grid](int, bool &Aktiver) {
+        const TObjectColumn *kolonne = grid->GetCurrentColumn();
+        static const QStringList tal{
+            QStringLiteral("antal"), QStringLiteral("salgsPris"), QStringLiteral("rabatPct"), QStringLiteral("antal2")};
+        Aktiver = kolonne && tal.contains(kolonne->PropertyName);
+    });
+    grid->RegistrerVisMulighed(QStringLiteral("momsKode"), [this](TVisMulighederController *) {
+        GemBlanket(true);
+        VaelgMomssats();
     });
     grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (!KanRedigere() || Egenskab == QLatin1String("prisIalt") || Egenskab == QLatin1String("rabatIalt"))
@@ -1320,7 +1437,7 @@ void TfrmFakturering::OpretRetKunde()
         }
     }
     const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
-    if (TfrmKundeOpret::Vis(this, kunde, KanRedigere()) != 1 || !blanket || !KanRedigere() || !HarSkriveAdgang())
+    if (TfrmKundeOpret::Vis(this, kunde, !ErLaast()) != 1 || !HovedKanRettes())
         return;
     KundeOverfoert(kunde);
 }
@@ -1353,10 +1470,10 @@ void TfrmFakturering::Kundeliste()
     GemBlanket(false);
     GemNotat();
     TKundeStateCO *kunde = nullptr;
-    const bool valgt = TfrmKundeListe::Vaelg(this, soeg, KanRedigere(), kunde) && kunde;
+    const bool valgt = TfrmKundeListe::Vaelg(this, soeg, !ErLaast(), kunde) && kunde;
     const auto frigiv = qScopeGuard([&kunde] { TKOVForretningsKlasse::Free(kunde); });
     blanket = AktuelBlanket();
-    if (!valgt || !blanket || !KanRedigere() || !HarSkriveAdgang()
+    if (!valgt || !HovedKanRettes()
         || (kunde->kundeNr() > 0 && blanket->kundeNr() >= 0 && kunde->kundeNr() != blanket->kundeNr()
             && !FakturaSpoerg(SpoergKundeskift))) {
         esBlanket->Rollback();
@@ -1369,11 +1486,11 @@ void TfrmFakturering::Kundeliste()
 void TfrmFakturering::VaelgBetalingsbetingelse()
 {
     TBetalBetingStateCO *beting = nullptr;
-    if (!TfrmBetalingsBetingelser::Vaelg(this, beting, KanRedigere()) || !beting)
+    if (!TfrmBetalingsBetingelser::Vaelg(this, beting, !ErLaast()) || !beting)
         return;
     const auto frigiv = qScopeGuard([beting] { TKOVForretningsKlasse::Free(beting); });
     TBlanketStateCO *blanket = AktuelBlanket();
-    if (!blanket || !KanRedigere() || !HarSkriveAdgang())
+    if (!HovedKanRettes())
         return;
     esBlanket->Start();
     OverfoerBetalingsbetingelse(blanket, beting);
@@ -1386,11 +1503,11 @@ void TfrmFakturering::VaelgBetalingsbetingelse()
 void TfrmFakturering::VaelgIndbetalingsmaade()
 {
     TIndbetalMaadeStateCO *maade = nullptr;
-    if (!TfrmIndbetalMaade::Vaelg(this, maade, KanRedigere()) || !maade)
+    if (!TfrmIndbetalMaade::Vaelg(this, maade, !ErLaast()) || !maade)
         return;
     const auto frigiv = qScopeGuard([maade] { TKOVForretningsKlasse::Free(maade); });
     TBlanketStateCO *blanket = AktuelBlanket();
-    if (!blanket || !KanRedigere() || !HarSkriveAdgang())
+    if (!HovedKanRettes())
         return;
     esBlanket->Start();
     // The print template depends on whether giro is used.
@@ -1432,6 +1549,215 @@ void TfrmFakturering::VisOrdrer()
     esBlanket->Rollback();
     esBlanketLinier->Rollback();
     BeregnSumFelter();
+}
+
+bool TfrmFakturering::HovedKanRettes() const
+{
+    return pocBlanket->CurrentObject() && !ErLaast() && HarSkriveAdgang();
+}
+
+void TfrmFakturering::KopiTilKladde()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    TBlanketStateCO *kopi = nullptr;
+    TMultiError *fejl = nullptr;
+    const auto frigiv = qScopeGuard([&] {
+        delete fejl;
+        TKOVForretningsKlasse::Free(kopi);
+    });
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); },
+            {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
+        return;
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fmErrorPanel, fejl);
+    if (!kopi)
+        return;
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    VisBlanket(kopi);
+    FKundeNrVedEnter = kopi->kundeNr();
+    BeregnSumFelter();
+    grBlanketLinier->setFocus();
+}
+
+// The server locks the order; the form is read anew to show it locked.
+void TfrmFakturering::LaasOrdre()
+{
+    RydFejl();
+    const QString id = AktuelBlanket()->ObjectID();
+    TMultiError *fejl = nullptr;
+    const auto frigiv = qScopeGuard([&fejl] { delete fejl; });
+    const bool ok = KaldOgVisFejl(fmErrorPanel,
+        [&] { SystemKlasse()->faktureringFacade()->laasOrdre(SysNrFakturering(), id, true, fejl); }, {.Ryd = true});
+    VisBlanketMedId(id);
+    if (!ok)
+        return;
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fmErrorPanel, fejl);
+    else
+        VisFejlTekst(FejlOrdreLaast);
+}
+
+// Without a surcharge item of the member's the user names one first; cancelling leaves the form alone.
+void TfrmFakturering::BeregnTillaeg()
+{
+    TVareStateCO *vare = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [&] { vare = TFakturaUtilController::HentTillaegVare(); });
+    const bool harVare = vare != nullptr;
+    TKOVForretningsKlasse::Free(vare);
+    if (!harVare && !TfrmVaelgTillaegVare::Vaelg(this))
+        return;
+    RydFejl();
+    TBlanketStateCO *blanket = AktuelBlanket();
+    const QString id = blanket->ObjectID();
+    TMultiError *fejl = nullptr;
+    const auto frigiv = qScopeGuard([&fejl] { delete fejl; });
+    const bool ok = KaldOgVisFejl(fmErrorPanel,
+        [&] { SystemKlasse()->faktureringFacade()->beregnTillaeg(SysNrFakturering(), blanket, fejl); }, {.Ryd = true});
+    VisBlanketMedId(id);
+    if (!ok)
+        return;
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fmErrorPanel, fejl);
+    else
+        VisFejl(fmErrorPanel, FejlTillaegBeregnet, TFejlVisning{.Som = TfmErrorPanel::tyInformation});
+}
+
+void TfrmFakturering::VaelgSted()
+{
+    TKOVForretningsKlasse *sted = nullptr;
+    bool aendret = false;
+    const bool valgt = TfrmSteder::VaelgSted(this, nullptr, !ErLaast(), false, QLatin1Char('E'), sted, aendret);
+    const auto frigiv = qScopeGuard([&sted] { TKOVForretningsKlasse::Free(sted); });
+    const auto *kode = dynamic_cast<const TStederStateCO *>(sted);
+    if (!valgt || !kode || !HovedKanRettes())
+        return;
+    esBlanket->Start();
+    AktuelBlanket()->SetkodeSted(kode->kodeSted());
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+// The rate goes into the current line; leaving the row saves it.
+void TfrmFakturering::VaelgMomssats()
+{
+    TKOVForretningsKlasse *valgt = nullptr;
+    const bool ok = TfrmMoms::VaelgMomssats(this, !ErLaast(), 1, valgt);
+    const auto frigiv = qScopeGuard([&valgt] { TKOVForretningsKlasse::Free(valgt); });
+    const auto *sats = dynamic_cast<const TMomsSatsStateCO *>(valgt);
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (ok && sats && linie && KanRedigere() && HarSkriveAdgang()) {
+        grBlanketLinier->SaetValgtVaerdi(esBlanketLinier, QStringLiteral("momsKode"), [&] {
+            linie->SetmomsKode(sats->momsKode());
+            linie->SetmomsForvalg(sats->forvalg());
+            linie->SetmomsSats(sats->momsSats());
+        });
+    }
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::VaelgLeveringsAdresse()
+{
+    TLeveringsAdresse *adresse = nullptr;
+    const bool valgt = TfrmLeveringsAdresse::Vaelg(this, !ErLaast(), adresse, AktuelBlanket()->kundeNr());
+    const auto frigiv = qScopeGuard([&adresse] { TKOVForretningsKlasse::Free(adresse); });
+    if (!valgt || !adresse || !HovedKanRettes())
+        return;
+    TBlanketStateCO *blanket = AktuelBlanket();
+    esBlanket->Start();
+    blanket->SetlevAdrNavn(adresse->navn());
+    blanket->SetlevAdrAdresse(adresse->adresse());
+    blanket->SetlevAdrAdresse2(adresse->adresse2());
+    blanket->SetlevAdrPostnr(adresse->postnr());
+    blanket->SetlevAdrBy(adresse->byNavn());
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+// The templates offered follow the form's kind; a read-only form stores the choice on the server.
+void TfrmFakturering::VaelgUdskriftstype()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    QString type;
+    switch (blanket->blanketType()) {
+    case btTilbud:
+        type = fakturering::UDSKTYPE_TILBUD.toString();
+        break;
+    case btOrdre:
+        type = fakturering::UDSKTYPE_ORDRE.toString();
+        break;
+    case btKladde:
+    case btFaktura:
+        type = (blanket->betMaadeType() == 2 ? fakturering::UDSKTYPE_GIRO : fakturering::UDSKTYPE_FAKTURA).toString();
+        break;
+    default:
+        break;
+    }
+    TUdskriftSkabelonStateCO *skabelon = nullptr;
+    const bool valgt = TfrmAabnSkabelon::Kald(this, skabelon, type, false, QString::fromUtf8("Ov&erfør"));
+    const auto frigiv = qScopeGuard([&skabelon] { TKOVForretningsKlasse::Free(skabelon); });
+    if (!valgt || !skabelon || !HarSkriveAdgang())
+        return;
+    if (!ErLaast()) {
+        esBlanket->Start();
+        blanket->SetudskLayoutIdx(skabelon->ObjectID());
+        blanket->SetudskLayoutNavn(skabelon->AsPresentation());
+        esBlanket->Stop();
+        pocBlanket->ShowObject();
+        return;
+    }
+    if (KaldOgVisFejl(fmErrorPanel,
+            [&] { SystemKlasse()->faktureringFacade()->opdaterUdskType(blanket->ObjectID(), skabelon->ObjectID()); }))
+        IndlaesData();
+}
+
+void TfrmFakturering::Regnemaskine()
+{
+    if (grBlanketLinier->HarFokus() && grBlanketLinier->LommeregnerTilladt())
+        grBlanketLinier->VisLommeregner();
+    else
+        TQ27Lommeregner::VisLommeregner();
+}
+
+// The card opens on the period of the current line's date, else on the task choice's.
+void TfrmFakturering::VisKontokort()
+{
+    TPeriodeStateCO *periode = nullptr;
+    if (const TBlanketLinieStateCO *linie = AktuelLinie())
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            periode = MedGenforsoeg([&] {
+                return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+                    linie->ajourDato(), SysNrFakturering());
+            });
+        });
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([&] {
+        TKOVForretningsKlasse::Free(konto);
+        TKOVForretningsKlasse::Free(periode);
+    });
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
+bool TfrmFakturering::SoegefeltF4(QObject *Felt)
+{
+    if (Felt == oeValutabetegnelse || Felt == oneKurs)
+        return false;
+    if (Felt == edSted)
+        VaelgSted();
+    else if (Felt == edBetalBetingAsText)
+        VaelgBetalingsbetingelse();
+    else if (Felt == edIndbetalMaadeAsText)
+        VaelgIndbetalingsmaade();
+    else if (Felt == edLeveringsAdresseAsText)
+        VaelgLeveringsAdresse();
+    else if (Felt == edUdskriftstype)
+        VaelgUdskriftstype();
+    else if (Felt == edKundenr || Felt == ednavn || Felt == edadresse || Felt == edpostNummer || Felt == edbyNavn)
+        Kundeliste();
+    else
+        return false;
+    return true;
 }
 
 void TfrmFakturering::Fortryd()
@@ -1518,6 +1844,11 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F4
+        && static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier && !FLukker && !FIndlaeser) {
+        if (SoegefeltF4(Watched))
+            return true;
+    }
     const bool ind = Event->type() == QEvent::FocusIn;
     const bool ud = Event->type() == QEvent::FocusOut;
     if (ud && Watched != meNotat && !FLukker && !FIndlaeser) {

@@ -55,6 +55,8 @@ public:
     static constexpr int SpoergKundeskift = 1630521;
     static constexpr int LoebeNrSkridt = 5000000;
     static constexpr int FejlVareIkkeFakturerbar = 1638019;
+    static constexpr int FejlOrdreLaast = 1630605;
+    static constexpr int FejlTillaegBeregnet = 1638024;
     // The account of an item that cannot be invoiced.
     static constexpr int IkkeFakturerbarKonto = 799966;
     enum TBlanketType { btKladde = 0, btTilbud = 1, btFaktura = 2, btKreditnota = 3, btOrdre = 6 };
@@ -106,6 +108,15 @@ public:
     QAction *mniVisOrdrer = nullptr;
     QAction *mniStartNyNummerering = nullptr;
     QAction *mniValgLinje = nullptr;
+    QAction *mniKopiTilKladde = nullptr;
+    QAction *mniLaasOrdre = nullptr;
+    QAction *mniBeregnTillaeg = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniMomsSatser = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniBetalingsarter = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniVisKontokort = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
     TQ27Panel *panValglinje1 = nullptr;
@@ -168,6 +179,19 @@ private:
     void VaelgBetalingsbetingelse();
     void VaelgIndbetalingsmaade();
     void VisOrdrer();
+    void KopiTilKladde();
+    void LaasOrdre();
+    void BeregnTillaeg();
+    void VaelgSted();
+    void VaelgMomssats();
+    void VaelgLeveringsAdresse();
+    void VaelgUdskriftstype();
+    void Regnemaskine();
+    void VisKontokort();
+    // F4 in a header field: its chooser; false for a field without one.
+    bool SoegefeltF4(QObject *Felt);
+    // The header of a form that is not read-only takes a choice (a new form's too).
+    bool HovedKanRettes() const;
     void reqIndlaesDataKOVExecute();
     bool KanRedigere() const;
     bool HarSkriveAdgang() const;

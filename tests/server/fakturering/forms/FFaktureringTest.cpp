@@ -1,20 +1,25 @@
 // "Fakturaindtastning" against the stand-in as DEMO on Østergård (10001): it opens on the form saved last; a
 // new form takes Søndergård's name, address, terms, method and due date from its number; a changed number
 // asks first and No restores it; a currency without exactly one quote leaves the rate to the user; the due
-// date rule; line numbers between two lines; the terms and payment method commands take their choice into the form.
+// date rule; line numbers between two lines; the terms and payment method commands take their choice into the form;
+// copying a posted form, locking an order, the surcharge, the VAT-rate and place choosers, F4 in the header.
 
 #include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
@@ -25,12 +30,21 @@
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/dimensioner/frameSteder.h"
+#include "modules/kontoplan/forms/opsaetning/FMoms.h"
+#include "modules/kontoplan/forms/opsaetning/frameMoms.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -331,6 +345,174 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
     EXPECT_EQ(Blanket()->betalesSenestDato()->AsInteger(),
         TfrmFakturering::BeregnBetalesSenest(
             Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
+}
+
+// A posted form cannot change; its copy is a new draft of the same customer with the same lines.
+TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const QString id = Blanket()->ObjectID();
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+    FForm->VisBlanketMedId(id);
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniKopiTilKladde->isEnabled(); }));
+    EXPECT_TRUE(FForm->ErLaast());
+
+    FForm->mniKopiTilKladde->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
+    EXPECT_FALSE(FForm->ErLaast());
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
+    EXPECT_EQ(Blanket()->kundeNr(), kSoendergaard);
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste), 2);
+    EXPECT_EQ(Count(std::string("SELECT bogfoert FROM faktura_blanket WHERE id = ") + kNyeste), 0);
+    int linier = 0;
+    const TKOVObjectList *vist = FForm->grBlanketLinier->GetObjectList();
+    for (int i = 0; i < vist->Count(); ++i)
+        linier += TKOVCorbaObject::IsNewID(vist->Objects(i)->ObjectID()) ? 0 : 1;
+    EXPECT_EQ(linier, 2) << "the copy's lines are shown";
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniKopiTilKladde->isEnabled(); }));
+}
+
+TEST_F(FFaktureringTest, ALockedOrderIsReadOnly)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    FForm->mniNyOrdre->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return Blanket()->blanketType() == TfrmFakturering::btOrdre && !TKOVCorbaObject::IsNewID(Blanket()->ObjectID());
+    }));
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniLaasOrdre->isEnabled(); }));
+
+    FForm->mniLaasOrdre->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->ErLaast(); }));
+    EXPECT_EQ(Count(std::string("SELECT ordre_laast FROM faktura_blanket WHERE id = ") + kNyeste), 1);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlOrdreLaast));
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniLaasOrdre->isEnabled() && !FForm->ednavn->isEnabled(); }));
+}
+
+// Without the member's surcharge item the user names one first; cancelling that adds nothing.
+TEST_F(FFaktureringTest, TheSurchargeNeedsItsItem)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const std::string linier = std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste;
+    Execute("DELETE FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = 'FAKTURA_TILLAEG_VARENR'");
+    bool spurgt = false;
+    VedDialog<TfrmVaelgTillaegVare>(FForm.get(), [&spurgt](TfrmVaelgTillaegVare *Dialog) {
+        spurgt = true;
+        Dialog->btnAnnuller->click();
+    });
+    FForm->mniBeregnTillaeg->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spurgt; }));
+    EXPECT_EQ(Count(linier), 2);
+
+    Execute("INSERT INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) "
+            "VALUES (5001, 'FAKTURA_TILLAEG_VARENR', '50')");
+    FForm->mniBeregnTillaeg->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlTillaegBeregnet); }));
+    EXPECT_EQ(Count(linier), 3);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 3; }))
+        << "the form is read anew with its surcharge line";
+}
+
+// The chosen rate goes into the current line and is saved with it.
+TEST_F(FFaktureringTest, TheChosenVatRateGoesIntoTheLine)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    int kode = -1;
+    VedDialog<TfrmMoms>(FForm.get(), [&kode](TfrmMoms *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmMoms->AktuelSats(); })) {
+            ADD_FAILURE() << "no rate to take";
+            Dialog->pbLuk->click();
+            return;
+        }
+        kode = Dialog->fmMoms->AktuelSats()->momsKode();
+        Dialog->pbOverfoer->click();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0; }));
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->momsKode(), kode);
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count(std::string("SELECT json_extract(vaerdi, '$.momsKode') FROM faktura_linie "
+                                 "WHERE loebe_nr = 5000000 AND blanket = ")
+                   + kNyeste)
+            == kode;
+    })) << "leaving the row saves the line";
+}
+
+// F4 in a header field opens its chooser; a place taken there goes into the form.
+TEST_F(FFaktureringTest, F4OpensTheFieldsChooser)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    if (!FForm->panValglinje2->isVisible())
+        FForm->mniValgLinje->trigger();
+    // The customer list is closed once its first page is in: its fetch thread must not outlive it.
+    const auto luk = [](QWidget *Dialog) {
+        if (auto *liste = qobject_cast<TfrmKundeListe *>(Dialog)) {
+            EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->grKundeliste->GetObjectList()->Count() > 0; }));
+        }
+        static_cast<QDialog *>(Dialog)->reject();
+    };
+    const struct
+    {
+        QLineEdit *Felt;
+        const char *Dialog;
+    } tilfaelde[] = {
+        {FForm->edKundenr, "TfrmKundeListe"},
+        {FForm->ednavn, "TfrmKundeListe"},
+        {FForm->edLeveringsAdresseAsText, "TfrmLeveringsAdresse"},
+        {FForm->edUdskriftstype, "TfrmAabnSkabelon"},
+        {FForm->edBetalBetingAsText, "TfrmBetalingsBetingelser"},
+        {FForm->edIndbetalMaadeAsText, "TfrmIndbetalMaade"},
+    };
+    for (const auto &t : tilfaelde) {
+        QString aabnet;
+        auto *timer = new QTimer(FForm.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [&aabnet, timer, luk] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                aabnet = QString::fromLatin1(dialog->metaObject()->className());
+                timer->deleteLater();
+                timer->stop();
+                luk(dialog);
+            }
+        });
+        timer->start(20);
+        QApplication::setActiveWindow(FForm.get());
+        t.Felt->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Felt->hasFocus(); })) << t.Dialog;
+        QTest::keyClick(t.Felt, Qt::Key_F4);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !aabnet.isEmpty(); })) << t.Dialog;
+        EXPECT_EQ(aabnet.toStdString(), t.Dialog);
+    }
+
+    int kode = -1;
+    VedDialog<TfrmSteder>(FForm.get(), [&kode](TfrmSteder *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmSteder->AktueltSted(); })) {
+            ADD_FAILURE() << "no place to take";
+            Dialog->pbLuk->click();
+            return;
+        }
+        kode = Dialog->fmSteder->AktueltSted()->kodeSted();
+        Dialog->pbOverfoer->click();
+    });
+    QApplication::setActiveWindow(FForm.get());
+    FForm->edSted->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edSted->hasFocus(); }));
+    QTest::keyClick(FForm->edSted, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0 && Blanket()->kodeSted() == kode; }));
+    EXPECT_EQ(FForm->edSted->text().trimmed(), QString::number(kode));
 }
 
 TEST(FFaktureringRegler, TheDueDate)
