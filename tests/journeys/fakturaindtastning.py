@@ -5,7 +5,7 @@ Ctrl+A starts a form, Søndergård's number (2) and Tab fill its name and addres
 
 import journey
 
-ANTAL = 1
+ANTAL = 3
 VARER = [("50", "42"), ("51", "6"), ("30", "40")]
 
 

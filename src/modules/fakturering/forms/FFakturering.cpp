@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/FRichTextEditDialog.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -29,6 +30,7 @@
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/generel/co/PeriodeStateCO.h"
 #include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
+#include "interfaces/opsaetning/co/GenerelOpsaetningStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -72,7 +74,10 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
+#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
+#include "platform/KOVMessages.h"
 #include "platform/Kalender.h"
 
 using namespace Q27Layout;
@@ -103,6 +108,12 @@ bool FakturaSpoerg(int Kode)
     spoergsmaal->SetStyle(TKOVError::QuestionStyle);
     spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
     return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) == KOVMessageBox::IDYES;
+}
+
+void FakturaBesked(const QString &Tekst)
+{
+    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0, Tekst));
+    SystemKlasse()->ShowError(besked.get(), nullptr);
 }
 
 auto FakturaTekst(int Tegn, bool Laast = false)
@@ -150,6 +161,15 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     reqIndlaesData = new TKOVRequestHandler(this);
     reqIndlaesData->setObjectName(QStringLiteral("reqIndlaesData"));
     reqIndlaesData->SetOnKOVExecute([this](QObject *) { reqIndlaesDataKOVExecute(); });
+    reqInitKolonner = new TKOVRequestHandler(this);
+    reqInitKolonner->setObjectName(QStringLiteral("reqInitKolonner"));
+    reqInitKolonner->SetOnKOVExecute([this](QObject *) {
+        InitKolonner();
+        InitOverspring();
+    });
+    reqVisVareTekstEditor = new TKOVRequestHandler(this);
+    reqVisVareTekstEditor->setObjectName(QStringLiteral("reqVisVareTekstEditor"));
+    reqVisVareTekstEditor->SetOnKOVExecute([this](QObject *) { VisVaretekstEditor(); });
 
     OpretMenu();
     const auto blanket = Q27_CONTROLLER(pocBlanket).Class<TBlanketStateCO>().Session(Q27_SESSION(esBlanket));
@@ -309,6 +329,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         setWindowTitle(titel);
     }
     SetFirstControl(grBlanketLinier);
+    reqInitKolonner->PostRequest(nullptr);
     reqIndlaesData->PostRequest(nullptr);
 }
 
@@ -323,6 +344,7 @@ TfrmFakturering::~TfrmFakturering()
         std::initializer_list<QObject *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, ednavn, edadresse, edSted,
             edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype, meNotat})
         felt->removeEventFilter(this);
+    grBlanketLinier->viewport()->removeEventFilter(this);
     grBlanketLinier->ClearList();
     if (FSenesteBogfoerte)
         TKOVForretningsKlasse::Free(FSenesteBogfoerte);
@@ -343,8 +365,8 @@ void TfrmFakturering::OpretMenu()
         return skabe() && b && b->kundeNr() > 0;
     };
     // Each rule is asked when its menu opens and in the idle step, which the tool bar follows.
-    const auto Regel = [this](std::function<bool()> Aktiv) {
-        FRegler.push_back(Aktiv);
+    const auto Regel = [this](QAction *TfrmFakturering::*Punkt, std::function<bool()> Aktiv) {
+        FRegler.push_back({Punkt, Aktiv});
         return Aktiv;
     };
     mniNyFaktura = Handling(this, "mniNyFaktura")
@@ -356,7 +378,7 @@ void TfrmFakturering::OpretMenu()
                            GemBlanket(true);
                            NyBlanket(false, btKladde);
                        })
-                       .Aktiv(Regel(skabe));
+                       .Aktiv(Regel(&TfrmFakturering::mniNyFaktura, skabe));
     mniNyKladde = Handling(this, "mniNyKladde")
                       .Caption(QStringLiteral("Ny kla&dde"))
                       .Menu(rediger)
@@ -364,7 +386,7 @@ void TfrmFakturering::OpretMenu()
                           GemBlanket(true);
                           NyKladde();
                       })
-                      .Aktiv(Regel(kunde));
+                      .Aktiv(Regel(&TfrmFakturering::mniNyKladde, kunde));
     mniNyOrdre = Handling(this, "mniNyOrdre")
                      .Caption(QStringLiteral("Ny ordre"))
                      .Menu(rediger)
@@ -372,7 +394,7 @@ void TfrmFakturering::OpretMenu()
                          GemBlanket(true);
                          NyBlanket(true, btOrdre);
                      })
-                     .Aktiv(Regel(kunde));
+                     .Aktiv(Regel(&TfrmFakturering::mniNyOrdre, kunde));
     rediger->addSeparator();
     const auto linie = [this] { return KanRedigere() && HarSkriveAdgang(); };
     const auto nyLinie
@@ -383,30 +405,30 @@ void TfrmFakturering::OpretMenu()
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { NyLinie(); })
-                     .Aktiv(Regel(nyLinie));
+                     .Aktiv(Regel(&TfrmFakturering::mniNyLinie, nyLinie));
     mniSletLinie = Handling(this, "mniSletLinie")
                        .Caption(QStringLiteral("Slet linie"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                        .Menu(rediger)
                        .IFormen()
                        .Kald([this] { SletLinie(); })
-                       .Aktiv(Regel(linie));
+                       .Aktiv(Regel(&TfrmFakturering::mniSletLinie, linie));
     mniLinieOp = Handling(this, "mniLinieOp")
                      .Caption(QStringLiteral("Linie op"))
                      .Menu(rediger)
                      .Kald([this] { FlytLinie(true); })
-                     .Aktiv(Regel(linie));
+                     .Aktiv(Regel(&TfrmFakturering::mniLinieOp, linie));
     mniLinieNed = Handling(this, "mniLinieNed")
                       .Caption(QStringLiteral("Linie ned"))
                       .Menu(rediger)
                       .Kald([this] { FlytLinie(false); })
-                      .Aktiv(Regel(linie));
+                      .Aktiv(Regel(&TfrmFakturering::mniLinieNed, linie));
     rediger->addSeparator();
     mniSletKladde = Handling(this, "mniSletKladde")
                         .Caption(QStringLiteral("&Slet kladde"))
                         .Menu(rediger)
                         .Kald([this] { SletKladde(); })
-                        .Aktiv(Regel(linie));
+                        .Aktiv(Regel(&TfrmFakturering::mniSletKladde, linie));
     const auto laast = [this] { return ErLaast() && HarSkriveAdgang() && !FPelvarSalg; };
     mniKopiTilKladde = Handling(this, "mniKopitilKladde")
                            .Caption(QStringLiteral("&Kopi til kladde"))
@@ -417,14 +439,14 @@ void TfrmFakturering::OpretMenu()
                                GemNotat();
                                KopiTilKladde();
                            })
-                           .Aktiv(Regel(laast));
+                           .Aktiv(Regel(&TfrmFakturering::mniKopiTilKladde, laast));
     mniFortryd = Handling(this, "mniFortryd")
                      .Caption(QStringLiteral("&Fortryd"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { Fortryd(); })
-                     .Aktiv(Regel(skriv));
+                     .Aktiv(Regel(&TfrmFakturering::mniFortryd, skriv));
     QMenu *vis = TilfoejMenu(mmFakturering, punkt, "mniVis", QStringLiteral("&Vis"));
     mniValgLinje = Handling(this, "mniValgLinje")
                        .Caption(QStringLiteral("Valglinie &2"))
@@ -444,7 +466,7 @@ void TfrmFakturering::OpretMenu()
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { Vareliste(); })
-                       .Aktiv(Regel(linie));
+                       .Aktiv(Regel(&TfrmFakturering::mniVareliste, linie));
     const auto altid = [] { return true; };
     mniOpretKunde = Handling(this, "mniOpretkunde")
                         .Caption(QStringLiteral("Opret/ret kunde..."))
@@ -452,14 +474,14 @@ void TfrmFakturering::OpretMenu()
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { OpretRetKunde(); })
-                        .Aktiv(Regel(skabe));
+                        .Aktiv(Regel(&TfrmFakturering::mniOpretKunde, skabe));
     mniKundeliste = Handling(this, "mniKundeliste")
                         .Caption(QStringLiteral("Kundelis&te"))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { Kundeliste(); })
-                        .Aktiv(Regel(altid));
+                        .Aktiv(Regel(&TfrmFakturering::mniKundeliste, altid));
     mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
                                   .Caption(QStringLiteral("Betalingsbetingelser..."))
                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
@@ -469,7 +491,7 @@ void TfrmFakturering::OpretMenu()
                                       GemBlanket(true);
                                       VaelgBetalingsbetingelse();
                                   })
-                                  .Aktiv(Regel(altid));
+                                  .Aktiv(Regel(&TfrmFakturering::mniBetalingsbetingelser, altid));
     mniIndbetalingsmaader = Handling(this, "mniIndbetalingsmaader")
                                 .Caption(QString::fromUtf8("Indbetalingsmåder..."))
                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
@@ -479,7 +501,7 @@ void TfrmFakturering::OpretMenu()
                                     GemBlanket(true);
                                     VaelgIndbetalingsmaade();
                                 })
-                                .Aktiv(Regel(altid));
+                                .Aktiv(Regel(&TfrmFakturering::mniIndbetalingsmaader, altid));
     mniVareTillaeg = Handling(this, "mniVareTillaeg")
                          .Caption(QString::fromUtf8("Vare ti&llæg..."))
                          .Menu(funktioner)
@@ -487,14 +509,14 @@ void TfrmFakturering::OpretMenu()
                              GemBlanket(true);
                              TfrmVaelgTillaegVare::Vaelg(this);
                          })
-                         .Aktiv(Regel(skriv));
+                         .Aktiv(Regel(&TfrmFakturering::mniVareTillaeg, skriv));
     mniVisOrdrer = Handling(this, "mniVisOrdrer")
                        .Caption(QStringLiteral("Vis ordrer..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { VisOrdrer(); })
-                       .Aktiv(Regel(altid));
+                       .Aktiv(Regel(&TfrmFakturering::mniVisOrdrer, altid));
     mniStartNyNummerering = Handling(this, "mniStartnynummerering")
                                 .Caption(QStringLiteral("Start &ny nummerering..."))
                                 .Menu(funktioner)
@@ -502,7 +524,7 @@ void TfrmFakturering::OpretMenu()
                                     GemBlanket(true);
                                     TfrmStartNyNummerering::Vis(this);
                                 })
-                                .Aktiv(Regel(skriv));
+                                .Aktiv(Regel(&TfrmFakturering::mniStartNyNummerering, skriv));
     const auto gemOgKald = [this](void (TfrmFakturering::*Kommando)()) {
         return [this, Kommando] {
             GemBlanket(true);
@@ -515,25 +537,30 @@ void TfrmFakturering::OpretMenu()
         return skriv() && b && b->blanketType() == btOrdre && !b->ordreLaast()
             && !TKOVCorbaObject::IsNewID(b->ObjectID());
     };
+    mniRedigerTekst = Handling(this, "mniRedigerTekst")
+                          .Caption(QStringLiteral("&RedigerTekst..."))
+                          .Menu(funktioner)
+                          .Kald(gemOgKald(&TfrmFakturering::VisVaretekstEditor))
+                          .Aktiv(Regel(&TfrmFakturering::mniRedigerTekst, linie));
     mniLaasOrdre = Handling(this, "mniLaasOrdre")
                        .Caption(QString::fromUtf8("Lås ordre"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Aring))
                        .Menu(funktioner)
                        .IFormen()
                        .Kald(gemOgKald(&TfrmFakturering::LaasOrdre))
-                       .Aktiv(Regel(ordre));
+                       .Aktiv(Regel(&TfrmFakturering::mniLaasOrdre, ordre));
     mniBeregnTillaeg = Handling(this, "mniBeregnTillaeg")
                            .Caption(QString::fromUtf8("Beregn till&æg"))
                            .Menu(funktioner)
                            .Kald(gemOgKald(&TfrmFakturering::BeregnTillaeg))
-                           .Aktiv(Regel(linie));
+                           .Aktiv(Regel(&TfrmFakturering::mniBeregnTillaeg, linie));
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
                           .Menu(funktioner)
                           .IFormen()
                           .Kald([this] { Regnemaskine(); })
-                          .Aktiv(Regel(altid));
+                          .Aktiv(Regel(&TfrmFakturering::mniRegnemaskine, altid));
     funktioner->addSeparator();
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("Konto&plan..."))
@@ -545,14 +572,14 @@ void TfrmFakturering::OpretMenu()
                            GemNotat();
                            delete TfrmKontoplanDialog::VaelgKontonummer(QString(), false);
                        })
-                       .Aktiv(Regel(altid));
+                       .Aktiv(Regel(&TfrmFakturering::mniKontoplan, altid));
     mniSteder = Handling(this, "mniSteder")
                     .Caption(QStringLiteral("&Steder..."))
                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
                     .Menu(funktioner)
                     .IFormen()
                     .Kald(gemOgKald(&TfrmFakturering::VaelgSted))
-                    .Aktiv(Regel(altid));
+                    .Aktiv(Regel(&TfrmFakturering::mniSteder, altid));
     mniBetalingsarter = Handling(this, "mniBetalingsarter")
                             .Caption(QStringLiteral("&Betalingsarter"))
                             .Menu(funktioner)
@@ -562,28 +589,23 @@ void TfrmFakturering::OpretMenu()
                                 QString kode;
                                 TfrmBetalingsarter::VaelgBetalingsart(this, false, kode);
                             })
-                            .Aktiv(Regel(altid));
+                            .Aktiv(Regel(&TfrmFakturering::mniBetalingsarter, altid));
     mniMomsSatser = Handling(this, "mniMomsSatser")
                         .Caption(QStringLiteral("&Momssatser..."))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
                         .Menu(funktioner)
                         .IFormen()
                         .Kald(gemOgKald(&TfrmFakturering::VaelgMomssats))
-                        .Aktiv(Regel(altid));
+                        .Aktiv(Regel(&TfrmFakturering::mniMomsSatser, altid));
     mniVisKontokort = Handling(this, "mniViskontokort")
                           .Caption(QStringLiteral("Vis &kontokort"))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
                           .IFormen()
                           .Kald(gemOgKald(&TfrmFakturering::VisKontokort))
-                          .Aktiv(Regel(altid));
-    QAction *const styrede[]
-        = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp, mniLinieNed, mniSletKladde,
-            mniKopiTilKladde, mniFortryd, mniVareliste, mniOpretKunde, mniKundeliste, mniBetalingsbetingelser,
-            mniIndbetalingsmaader, mniVareTillaeg, mniVisOrdrer, mniStartNyNummerering, mniLaasOrdre, mniBeregnTillaeg,
-            mniRegnemaskine, mniKontoplan, mniSteder, mniBetalingsarter, mniMomsSatser, mniVisKontokort};
-    for (std::size_t i = 0; i < FRegler.size(); ++i)
-        FStyrede.push_back({styrede[i], FRegler[i]});
+                          .Aktiv(Regel(&TfrmFakturering::mniVisKontokort, altid));
+    for (const auto &[punkt, regel] : FRegler)
+        FStyrede.push_back({this->*punkt, regel});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
     for (QAction *knap :
@@ -591,21 +613,37 @@ void TfrmFakturering::OpretMenu()
         tbFakturering->addAction(knap);
 }
 
+// The line columns in their design order; the general setup orders and shows them (InitKolonner).
+constexpr TQ27Kolonne kLinieKolonner[] = {
+    {"Leveringsdato", "", "leveringsDato", tyDate, 80, 10, 0, 0, taLeftJustify, true},
+    {"Varenummer", "", "vareNr", tyString, 90, 60, 0, 0, taLeftJustify, true},
+    {"Varebetegnelse (anvend symbol)", "", "vareBetegnelseAsPlainText", tyString, 260, 1000, 0, 0, taLeftJustify, true},
+    {"", "", "", tyString, 18, 1, 0, 0, taCenter, false},
+    {"Antal", "", "antal", tyNumeric, 80, 14, 8, 4, taRightJustify, true, true, true},
+    {"Enhed", "", "enhed", tyString, 50, 6, 0, 0, taLeftJustify, true},
+    {"Salgspris", "", "salgsPris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
+    {"Salgspris (Valuta)", "", "omrSalgspris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
+    {"Rabat %", "", "rabatPct", tyNumeric, 60, 6, 2, 2, taRightJustify, true},
+    {"Tillæg %", "", "tillaegPct", tyNumeric, 60, 6, 2, 2, taRightJustify, true},
+    {"Beløb ialt", "", "prisIalt", tyNumeric, 100, 16, 12, 2, taRightJustify, false, true, true},
+    {"Beløb ialt (Valuta)", "", "omrSalgsprisIalt", tyNumeric, 100, 16, 12, 2, taRightJustify, false, true, true},
+    {"Rabat i alt", "", "rabatIalt", tyNumeric, 90, 11, 7, 2, taRightJustify, false, true, true},
+    {"Momskode", "", "momsKode", tyNumeric, 60, 2, 2, 0, taRightJustify, true},
+    {"Antal 2", "", "antal2", tyNumeric, 70, 13, 8, 3, taRightJustify, true},
+    {"Enhed 2", "", "enhed2", tyString, 50, 6, 0, 0, taLeftJustify, true},
+    {"Log nr.", "", "logNr", tyString, 80, 60, 0, 0, taLeftJustify, true},
+    {"Kundekonto", "", "kundeKonto", tyString, 80, 60, 0, 0, taLeftJustify, true},
+    {"Ajour.dato", "", "ajourDato", tyDate, 80, 10, 0, 0, taLeftJustify, false},
+    {"Ajour.Ini.", "", "ajourIni", tyString, 60, 10, 0, 0, taLeftJustify, false},
+};
+constexpr int kSymbolKolonne = 3;
+
 void TfrmFakturering::OpretKolonner()
 {
-    static const TQ27Kolonne kolonner[] = {
-        {"Varenummer", "", "vareNr", tyString, 90, 60, 0, 0, taLeftJustify, true},
-        {"Antal", "", "antal", tyNumeric, 70, 12, 8, 2, taRightJustify, true},
-        {"Enhed", "", "enhed", tyString, 50, 10, 0, 0, taLeftJustify, true},
-        {"Varebetegnelse", "", "vareBetegnelseAsPlainText", tyString, 260, 1000, 0, 0, taLeftJustify, true},
-        {"Salgspris", "", "salgsPris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
-        {"Rabat %", "", "rabatPct", tyNumeric, 60, 6, 3, 2, taRightJustify, true},
-        {"Pris ialt", "", "prisIalt", tyNumeric, 100, 15, 12, 2, taRightJustify, false, true, true},
-        {"Rabat ialt", "", "rabatIalt", tyNumeric, 90, 15, 12, 2, taRightJustify, false, true, true},
-        {"Momskode", "", "momsKode", tyNumeric, 60, 2, 2, 0, taRightJustify, true},
-    };
     TQ27Grid *grid = grBlanketLinier;
-    TilfoejKolonner(grid, kolonner);
+    TilfoejKolonner(grid, kLinieKolonner);
+    // Enter moves past the delivery date.
+    grid->FindColumn(QStringLiteral("leveringsDato"))->Omit = true;
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocBlanketLinier);
@@ -644,10 +682,148 @@ void TfrmFakturering::OpretKolonner()
         GemBlanket(true);
         VaelgMomssats();
     });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
-        if (!KanRedigere() || Egenskab == QLatin1String("prisIalt") || Egenskab == QLatin1String("rabatIalt"))
-            Baggrund = kIkkeRedigerbar;
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
+            static const QStringList opslag{
+                QStringLiteral("vareNr"), QStringLiteral("vareBetegnelseAsPlainText"), QStringLiteral("momsKode")};
+            static const QStringList beregnet{QStringLiteral("prisIalt"), QStringLiteral("omrSalgsprisIalt"),
+                QStringLiteral("rabatIalt"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni")};
+            if (Egenskab.isEmpty()) {
+                Baggrund = Qt::white;
+                Forgrund = Qt::red;
+                return;
+            }
+            if (!KanRedigere() || beregnet.contains(Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            else if (opslag.contains(Egenskab))
+                Baggrund = QColor(0xD2, 0xE1, 0xF6);
+            const auto *linie = dynamic_cast<const TBlanketLinieStateCO *>(Obj);
+            const QChar kode = linie ? linie->kodeAflusning() : QChar();
+            if (kode == u'F' || kode == u'M' || kode == u'K')
+                Forgrund = Qt::red;
+        });
+    // The symbol column marks a description that carries formatting.
+    grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
+        const auto *linie = dynamic_cast<const TBlanketLinieStateCO *>(Obj);
+        if (Kolonne == kSymbolKolonne && linie)
+            Vaerdi = linie->vareBetegnelse() != linie->vareBetegnelseAsPlainText() ? QString(QChar(0x25BA)) : QString();
     });
+    grid->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+        if (Egenskab.isEmpty())
+            Tilladt = false;
+    });
+    for (const char *egenskab : {"vareNr", "vareBetegnelseAsPlainText"})
+        grid->RegistrerVisMulighed(QString::fromLatin1(egenskab), [this](TVisMulighederController *) {
+            if (!TKOVCorbaObject::IsNewID(AktuelBlanket()->ObjectID()))
+                Vareliste();
+        });
+    grid->viewport()->installEventFilter(this);
+}
+
+QStringList TfrmFakturering::KolonneRaekkefoelge(int Raekkefoelge, int Saet)
+{
+    static const QStringList orden1{QStringLiteral("vareNr"), QStringLiteral("antal"), QStringLiteral("enhed"),
+        QStringLiteral("vareBetegnelseAsPlainText"), QString(), QStringLiteral("salgsPris"),
+        QStringLiteral("omrSalgspris"), QStringLiteral("omrSalgsprisIalt"), QStringLiteral("rabatPct"),
+        QStringLiteral("tillaegPct"), QStringLiteral("prisIalt"), QStringLiteral("rabatIalt"),
+        QStringLiteral("momsKode"), QStringLiteral("leveringsDato"), QStringLiteral("antal2"), QStringLiteral("enhed2"),
+        QStringLiteral("logNr"), QStringLiteral("kundeKonto"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni")};
+    static const QStringList orden2{QStringLiteral("leveringsDato"), QStringLiteral("vareNr"),
+        QStringLiteral("vareBetegnelseAsPlainText"), QString(), QStringLiteral("antal"), QStringLiteral("enhed"),
+        QStringLiteral("salgsPris"), QStringLiteral("omrSalgspris"), QStringLiteral("rabatPct"),
+        QStringLiteral("tillaegPct"), QStringLiteral("prisIalt"), QStringLiteral("omrSalgsprisIalt"),
+        QStringLiteral("rabatIalt"), QStringLiteral("momsKode"), QStringLiteral("antal2"), QStringLiteral("enhed2"),
+        QStringLiteral("logNr"), QStringLiteral("kundeKonto"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni")};
+    static const QStringList saet1{QStringLiteral("vareNr"), QStringLiteral("antal"), QStringLiteral("enhed"),
+        QStringLiteral("vareBetegnelseAsPlainText"), QString(), QStringLiteral("salgsPris"),
+        QStringLiteral("prisIalt")};
+    static const QStringList saet2 = saet1
+        + QStringList{QStringLiteral("rabatPct"), QStringLiteral("tillaegPct"), QStringLiteral("rabatIalt"),
+            QStringLiteral("momsKode"), QStringLiteral("leveringsDato"), QStringLiteral("ajourDato"),
+            QStringLiteral("ajourIni")};
+    if (Raekkefoelge != 1 && Raekkefoelge != 2)
+        return {};
+    QStringList synlige;
+    for (const QString &kolonne : Raekkefoelge == 1 ? orden1 : orden2) {
+        if (Saet == 3 || (Saet == 1 && saet1.contains(kolonne)) || (Saet == 2 && saet2.contains(kolonne)))
+            synlige << kolonne;
+    }
+    return synlige;
+}
+
+// The order and set of the line columns come from the general setup: the property's, else the district's.
+void TfrmFakturering::InitKolonner()
+{
+    try {
+        TGenerelOpsaetningStateCO *opsaetning = nullptr;
+        KaldOgVisFejl(fmErrorPanel,
+            [&] { opsaetning = SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char('E')); });
+        const auto frigiv = qScopeGuard([&opsaetning] { TKOVForretningsKlasse::Free(opsaetning); });
+        const auto niveau = [](int Ejendom, int Kreds, int Ellers) {
+            return Ejendom > 0 ? Ejendom : Kreds > 0 ? Kreds : Ellers;
+        };
+        const int raekkefoelge = opsaetning
+            ? niveau(opsaetning->visKolonneRaekkeFoelgeEjendom(), opsaetning->visKolonneRaekkeFoelgeKreds(), 2)
+            : 2;
+        const int saet = opsaetning ? niveau(opsaetning->visKolonnerEjendom(), opsaetning->visKolonnerKreds(), 1) : 1;
+        TQ27Grid *grid = grBlanketLinier;
+        if (raekkefoelge == FKolonneRaekkefoelge && saet == FKolonneSaet) {
+            grid->setFocus();
+            return;
+        }
+        FKolonneRaekkefoelge = raekkefoelge;
+        FKolonneSaet = saet;
+        if (raekkefoelge != 1 && raekkefoelge != 2) {
+            grid->setFocus();
+            return;
+        }
+        const QStringList alle = KolonneRaekkefoelge(raekkefoelge, 3);
+        const QStringList synlige = KolonneRaekkefoelge(raekkefoelge, saet);
+        const TObjectColumn *aktuel = grid->GetCurrentColumn();
+        const QString aktuelEgenskab = aktuel ? aktuel->PropertyName : QString();
+        const int top = grid->TopRow();
+        const int raekke = grid->Row();
+        grid->UpdateCurrentRow();
+        TObjectListColumns *kolonner = grid->KOVColumns();
+        std::vector<TObjectColumn *> samlet;
+        for (int i = 0; i < kolonner->Count(); ++i)
+            samlet.push_back(kolonner->GetItem(i));
+        for (int i = 0; i < kolonner->GetHiddenCount(); ++i)
+            samlet.push_back(kolonner->GetHiddenItem(i));
+        for (TObjectColumn *kolonne : samlet)
+            kolonne->SetVisible(synlige.contains(kolonne->PropertyName));
+        for (TObjectColumn *kolonne : samlet)
+            kolonne->GridPosition = int(alle.indexOf(kolonne->PropertyName));
+        grid->SetKOVEditable(false);
+        grid->DisablePaint();
+        {
+            const auto slut = qScopeGuard([grid] { grid->EnablePaint(); });
+            grid->ReloadColumns();
+        }
+        grid->SetTopRow(std::min(top, grid->RowCount() - 1));
+        grid->GotoCell(0, std::min(raekke, grid->RowCount() - 1));
+        if (!aktuelEgenskab.isEmpty() && synlige.contains(aktuelEgenskab))
+            grid->GaaTilKolonne(aktuelEgenskab);
+        grid->setFocus();
+        grid->SetKOVEditable(true);
+    } catch (const std::exception &E) {
+        FakturaBesked(QStringLiteral("Fejl i initopsaetning : ") + QString::fromUtf8(E.what()));
+    }
+}
+
+// A field the member's settings skip ('J') is passed over when the cursor moves on.
+void TfrmFakturering::InitOverspring()
+{
+    try {
+        const TKOVObjectList *indstillinger = SystemKlasse()->faktureringOverspringsOplysninger();
+        for (int i = 0; indstillinger && i < indstillinger->Count(); ++i) {
+            const auto *felt = static_cast<const TFeltOverspringStateCO *>(indstillinger->Objects(i));
+            if (TObjectColumn *kolonne = grBlanketLinier->FindColumn(felt->feltNavn()))
+                kolonne->Omit = felt->vaerdier().startsWith(QLatin1Char('J'));
+        }
+    } catch (const std::exception &E) {
+        FakturaBesked(QStringLiteral("Fejl i initoverspring : ") + QString::fromUtf8(E.what()));
+    }
 }
 
 int TfrmFakturering::BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage)
@@ -1739,6 +1915,68 @@ void TfrmFakturering::VisKontokort()
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
+void TfrmFakturering::VisVaretekstEditor()
+{
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (!linie || !KanRedigere() || !HarSkriveAdgang())
+        return;
+    grBlanketLinier->StoreCellValue();
+    QString tekst = linie->vareBetegnelse();
+    QString rtf;
+    if (!TfrmRichTextEditDialog::RedigerTekst(QStringLiteral("Editer varetekst"), tekst, rtf, true))
+        return;
+    grBlanketLinier->SaetValgtVaerdi(
+        esBlanketLinier, QStringLiteral("vareBetegnelseAsPlainText"), [&] { linie->SetvareBetegnelse(rtf); });
+}
+
+// Only a typed character counts: function keys and the keypad's navigation carry no text.
+bool TfrmFakturering::TastIVaretekst(QWidget *Sender, QKeyEvent *Event)
+{
+    const Qt::KeyboardModifiers skift = Event->modifiers() & ~Qt::KeypadModifier;
+    if ((Event->key() == Qt::Key_Plus && (Event->modifiers() & Qt::KeypadModifier)) || skift == Qt::ControlModifier
+        || skift == Qt::AltModifier)
+        return false;
+    auto *felt = qobject_cast<QLineEdit *>(grBlanketLinier->Editor());
+    const TObjectColumn *kolonne = grBlanketLinier->GetCurrentColumn();
+    if (!felt || Sender != felt || !kolonne || kolonne->PropertyName != QLatin1String("vareBetegnelseAsPlainText")
+        || grBlanketLinier->Row() < grBlanketLinier->FixedRows())
+        return false;
+    const QString tegn = Event->text();
+    if (tegn.size() != 1)
+        return false;
+    const QChar t = tegn.at(0);
+    const bool tilladt = t == u',' || t == u'-' || t == u'.' || (t >= u'0' && t <= u'9') || (t >= u'A' && t <= u'Z')
+        || (t >= u'a' && t <= u'z') || QStringView(u"ÅÆØåæø").contains(t);
+    if (!tilladt || felt->text().size() <= 30)
+        return false;
+    felt->setText(felt->text() + t);
+    reqVisVareTekstEditor->PostRequest(nullptr);
+    return true;
+}
+
+bool TfrmFakturering::event(QEvent *Event)
+{
+    if (IsKOVMessage(Event, MainFormMsg::FakturaOverspringLukket)) {
+        InitOverspring();
+        return true;
+    }
+    if (IsKOVMessage(Event, MainFormMsg::FakturaGenereltAendret)) {
+        reqInitKolonner->PostRequest(nullptr);
+        return true;
+    }
+    if (IsKOVMessage(Event, MainFormMsg::FakturaGenereltMaaAendres)) {
+        grBlanketLinier->StoreCellValue();
+        if (grBlanketLinier->IsRowModified())
+            grBlanketLinier->UpdateCurrentRow();
+        const bool fejl = fmErrorPanel->HarFejl();
+        if (fejl)
+            VisFejlIBoks(FejlRetFoerSkift, {.Som = TfmErrorPanel::tyAdvarsel});
+        static_cast<TMessageEvent *>(Event)->Result = fejl ? 1 : 0;
+        return true;
+    }
+    return TfrmQ27::event(Event);
+}
+
 bool TfrmFakturering::SoegefeltF4(QObject *Felt)
 {
     if (Felt == oeValutabetegnelse || Felt == oneKurs)
@@ -1825,6 +2063,8 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
+    if (TastIVaretekst(Sender, Event))
+        return true;
     // A text field would take Ctrl+A as "select all".
     if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
         if (mniNyFaktura->isEnabled())
@@ -1844,6 +2084,13 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == grBlanketLinier->viewport() && Event->type() == QEvent::MouseButtonRelease && !FLukker) {
+        // A click in the symbol column opens the description's editor.
+        const TObjectColumn *kolonne = grBlanketLinier->GetCurrentColumn();
+        if (kolonne && kolonne->IsUnbound() && AktuelLinie())
+            reqVisVareTekstEditor->PostRequest(nullptr);
+        return TfrmQ27::eventFilter(Watched, Event);
+    }
     if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F4
         && static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier && !FLukker && !FIndlaeser) {
         if (SoegefeltF4(Watched))

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "controls/Q27Form.h"
 
@@ -56,6 +57,7 @@ public:
     static constexpr int LoebeNrSkridt = 5000000;
     static constexpr int FejlVareIkkeFakturerbar = 1638019;
     static constexpr int FejlOrdreLaast = 1630605;
+    static constexpr int FejlRetFoerSkift = 1630000;
     static constexpr int FejlTillaegBeregnet = 1638024;
     // The account of an item that cannot be invoiced.
     static constexpr int IkkeFakturerbarKonto = 799966;
@@ -69,6 +71,9 @@ public:
     static int BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage);
     // The running number of a line inserted between Foer and Efter (0: none); Foer when there is no room.
     static qint64 MidterLoebeNr(qint64 Foer, qint64 Efter);
+    // The line columns shown, in their order, for a column order (1 or 2) and set (1 to 3) of the general
+    // setup; the symbol column is the empty name. Empty for an order that is neither.
+    static QStringList KolonneRaekkefoelge(int Raekkefoelge, int Saet);
 
     TBlanketStateCO *AktuelBlanket();
     bool ErLaast() const;
@@ -81,6 +86,9 @@ public:
     void OverfoerKunde(TKundeStateCO *Kunde, TBlanketStateCO *Blanket, bool Overskriv);
     void BeregnSumFelter();
     void IndlaesData();
+    void InitKolonner();
+    void InitOverspring();
+    void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
 
@@ -117,6 +125,7 @@ public:
     QAction *mniBetalingsarter = nullptr;
     QAction *mniRegnemaskine = nullptr;
     QAction *mniVisKontokort = nullptr;
+    QAction *mniRedigerTekst = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
     TQ27Panel *panValglinje1 = nullptr;
@@ -165,9 +174,12 @@ public:
     TKOVPersistentObjectController *pocBlanketLinier = nullptr;
     TKOVEditSession *esBlanketLinier = nullptr;
     TKOVRequestHandler *reqIndlaesData = nullptr;
+    TKOVRequestHandler *reqInitKolonner = nullptr;
+    TKOVRequestHandler *reqVisVareTekstEditor = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
+    bool event(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
@@ -218,6 +230,8 @@ private:
     void Vareliste();
     void Fortryd();
     bool FormCloseQuery();
+    // A character typed into a long description goes on in the rich-text editor.
+    bool TastIVaretekst(QWidget *Sender, QKeyEvent *Event);
 
     bool FLukker = false;
     bool FIndlaeser = false;
@@ -233,7 +247,9 @@ private:
     TBlanketStateCO *FSenesteBogfoerte = nullptr;
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
+    int FKolonneRaekkefoelge = -1;
+    int FKolonneSaet = -1;
     QMetaObject::Connection FFokusForbindelse;
-    std::vector<std::function<bool()>> FRegler;
+    std::vector<std::pair<QAction * TfrmFakturering::*, std::function<bool()>>> FRegler;
     std::vector<std::pair<QAction *, std::function<bool()>>> FStyrede;
 };

@@ -10,10 +10,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "common/VedDialog.h"
 #include "common/VentPaaLoekken.h"
+#include "controls/FRichTextEditDialog.h"
+#include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -513,6 +516,148 @@ TEST_F(FFaktureringTest, F4OpensTheFieldsChooser)
     QTest::keyClick(FForm->edSted, Qt::Key_F4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0 && Blanket()->kodeSted() == kode; }));
     EXPECT_EQ(FForm->edSted->text().trimmed(), QString::number(kode));
+}
+
+// A new form that has not been saved yet takes the chosen terms as well.
+TEST_F(FFaktureringTest, ANewFormTakesTheChosenTerms)
+{
+    Aabn();
+    QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+    QString navn;
+    VedDialog<TfrmBetalingsBetingelser>(FForm.get(), [&navn](TfrmBetalingsBetingelser *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+            ADD_FAILURE() << "no terms to take";
+            Dialog->btnLuk->click();
+            return;
+        }
+        QTest::keyClick(Dialog->grid, Qt::Key_Down);
+        const auto *beting = static_cast<TBetalBetingStateCO *>(Dialog->pocMain->CurrentObject());
+        navn = beting ? beting->navn() : QString();
+        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+    });
+    FForm->mniBetalingsbetingelser->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navn.isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Blanket()->betbetingNavn() == navn; }))
+        << Blanket()->betbetingNavn().toStdString() << " instead of " << navn.toStdString();
+}
+
+// The general setup of the property, else of the district, orders and chooses the line columns.
+TEST_F(FFaktureringTest, TheGeneralSetupOrdersTheLineColumns)
+{
+    const struct
+    {
+        int Raekkefoelge, Saet; // 0: none stored
+        int ForventetRaekkefoelge, ForventetSaet;
+    } tilfaelde[] = {{0, 0, 2, 1}, {1, 3, 1, 3}, {2, 2, 2, 2}};
+    for (const auto &t : tilfaelde) {
+        Execute("DELETE FROM generel_opsaetning WHERE system_nummer = 5001");
+        if (t.Raekkefoelge > 0)
+            Execute("INSERT INTO generel_opsaetning (kreds_nr, system_nummer, kolonne_sekvens, vis_posteringstekst, "
+                    "vis_kontoplan, vis_kolonne_raekkefoelge, vis_kolonner, vis_produktionsgren, moms_anvendelse) "
+                    "VALUES (4, 5001, 0, 0, 0, "
+                + std::to_string(t.Raekkefoelge) + ", " + std::to_string(t.Saet) + ", 0, 0)");
+        Aabn();
+        const QStringList forventet = TfrmFakturering::KolonneRaekkefoelge(t.ForventetRaekkefoelge, t.ForventetSaet);
+        const auto vist = [this] {
+            const TObjectListColumns *kolonner = FForm->grBlanketLinier->KOVColumns();
+            QStringList egenskaber(kolonner->Count());
+            for (int i = 0; i < kolonner->Count(); ++i) {
+                const TObjectColumn *kolonne = kolonner->GetItem(i);
+                if (kolonne->GridPosition >= 0 && kolonne->GridPosition < kolonner->Count())
+                    egenskaber[kolonne->GridPosition] = kolonne->PropertyName;
+            }
+            return egenskaber;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vist() == forventet; }))
+            << t.Raekkefoelge << "/" << t.Saet << ": " << vist().join(',').toStdString();
+        FForm.reset();
+    }
+}
+
+TEST(FFaktureringRegler, TheColumnOrdersAndSets)
+{
+    const auto liste = [](const char *Tekst) { return QString::fromLatin1(Tekst).split(u','); };
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(1, 1),
+        liste("vareNr,antal,enhed,vareBetegnelseAsPlainText,,salgsPris,prisIalt"));
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(2, 1),
+        liste("vareNr,vareBetegnelseAsPlainText,,antal,enhed,salgsPris,prisIalt"));
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(2, 2),
+        liste("leveringsDato,vareNr,vareBetegnelseAsPlainText,,antal,enhed,salgsPris,rabatPct,tillaegPct,prisIalt,"
+              "rabatIalt,momsKode,ajourDato,ajourIni"));
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(1, 3).size(), 20);
+    EXPECT_TRUE(TfrmFakturering::KolonneRaekkefoelge(1, 4).isEmpty()) << "another set shows no column";
+    EXPECT_TRUE(TfrmFakturering::KolonneRaekkefoelge(3, 1).isEmpty());
+}
+
+// A long description goes on in the rich-text editor at the next typed character; F5 and the keypad's
+// navigation type nothing.
+TEST_F(FFaktureringTest, OnlyATypedCharacterGoesOnInTheRichTextEditor)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const QString lang = QStringLiteral("Halmpresning af sommerens byg i storballer");
+    Execute(std::string("UPDATE faktura_linie SET vaerdi = json_set(vaerdi, '$.vareBetegnelse', '") + lang.toStdString()
+        + "') WHERE loebe_nr = 5000000 AND blanket = " + kNyeste);
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto *l = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+        return grid->GetObjectList()->Count() > 0 && l->vareBetegnelse() == lang;
+    }));
+
+    bool aabnet = false;
+    QString editorTekst;
+    VedDialog<TfrmRichTextEditDialog>(FForm.get(), [&](TfrmRichTextEditDialog *Dialog) {
+        aabnet = true;
+        editorTekst = Dialog->reEditor->toPlainText();
+        Dialog->reEditor->selectAll();
+        Dialog->reEditor->setFontWeight(QFont::Bold);
+        Dialog->btnOK->click();
+    });
+    const struct
+    {
+        Qt::Key Tast;
+        Qt::KeyboardModifiers Skift;
+    } ingenTegn[] = {{Qt::Key_F5, Qt::NoModifier}, {Qt::Key_F7, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier},
+        {Qt::Key_F11, Qt::NoModifier}, {Qt::Key_Home, Qt::KeypadModifier}};
+    const auto tilTeksten = [&] {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QStringLiteral("vareBetegnelseAsPlainText"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    };
+    for (const auto &t : ingenTegn) {
+        QLineEdit *felt = tilTeksten();
+        ASSERT_NE(felt, nullptr);
+        QTest::keyClick(felt, t.Tast, t.Skift);
+        QTest::qWait(50);
+        EXPECT_FALSE(aabnet) << t.Tast;
+        if (auto *nu = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            EXPECT_FALSE(nu->text().size() > lang.size()) << t.Tast << " typed " << nu->text().toStdString();
+        }
+    }
+
+    QLineEdit *felt = tilTeksten();
+    ASSERT_NE(felt, nullptr);
+    ASSERT_EQ(felt->text(), lang);
+    QTest::keyClick(felt, Qt::Key_X);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aabnet; }));
+    EXPECT_EQ(editorTekst, lang + QLatin1Char('x'));
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
+    ASSERT_NE(linie, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return linie->vareBetegnelse().contains(QLatin1String("{\\rtf")); }))
+        << linie->vareBetegnelse().toStdString();
+    EXPECT_EQ(linie->vareBetegnelseAsPlainText().trimmed(), lang + QLatin1Char('x'));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count(std::string("SELECT count(*) FROM faktura_linie WHERE loebe_nr = 5000000 AND "
+                                 "json_extract(vaerdi, '$.vareBetegnelse') LIKE '{\\rtf%' AND blanket = ")
+                   + kNyeste)
+            == 1;
+    })) << "leaving the row saves the formatted description";
 }
 
 TEST(FFaktureringRegler, TheDueDate)
