@@ -4,6 +4,7 @@
 // date rule; line numbers between two lines; the terms and payment method commands take their choice into the form;
 // copying a posted form, locking an order, the surcharge, the VAT-rate and place choosers, F4 in the header.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,7 @@
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -102,6 +104,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
         Felt->selectAll();
         QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Tab);
+    }
+
+    // Types Dato into a date field as its digits and leaves it with Tab.
+    static void SkrivDato(QLineEdit *Felt, const QDate &Dato)
+    {
+        QApplication::setActiveWindow(Felt->window());
+        Felt->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }));
+        Felt->selectAll();
+        QTest::keyClick(Felt, Qt::Key_Delete);
+        QTest::keyClicks(Felt, Dato.toString(QStringLiteral("ddMMyyyy")));
         QTest::keyClick(Felt, Qt::Key_Tab);
     }
 
@@ -205,6 +219,41 @@ TEST_F(FFaktureringTest, ACurrencyWithoutOneQuoteLeavesTheRateToTheUser)
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(FForm->panValglinje2->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+}
+
+// Exactly one quote at the invoice date gives the rate; the two quotes of the corrected krone leave it to the user.
+TEST_F(FFaktureringTest, TheRateComesFromExactlyOneQuote)
+{
+    const QDate dag = Kalender::IDag();
+    const QDate fakturaDato = QDate(dag.year(), dag.month(), 20).addMonths(-1);
+    const std::string dato = fakturaDato.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    for (const char *valuta : {"EUR", "SEK"}) {
+        SCOPED_TRACE(valuta);
+        Execute(std::string("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.valutaBetegnelse', '") + valuta
+            + "') WHERE system_nummer = 5001 AND kunde_nr = 5");
+        Aabn();
+        QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        SkrivDato(FForm->odFakturaDato, fakturaDato);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->fakturaDato()->AsInteger() == std::stoi(dato); }))
+            << FForm->odFakturaDato->text().toStdString() << " " << Blanket()->fakturaDato()->AsInteger();
+        Skriv(FForm->edKundenr, QString::number(kRideklub));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        if (valuta == std::string("EUR")) {
+            const qint64 kurs = Count("SELECT CAST(ROUND(k.kurs * 10000) AS INTEGER) FROM papir_kurs k JOIN papir p "
+                                      "ON p.id = k.papir_id WHERE p.isinkode = 'EUR' AND k.kursdato <= "
+                + dato + " ORDER BY k.kursdato DESC LIMIT 1");
+            EXPECT_EQ(qint64(std::llround(Blanket()->valutakursIndtast() * 10000)), kurs);
+            EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        } else {
+            EXPECT_EQ(Blanket()->valutakursIndtast(), 0.0);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+            EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("2 kurser")))
+                << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+        }
+        FForm.reset();
+    }
 }
 
 // The neighbour is saved first; when the moved line's save is refused, both running numbers are put back.
