@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
@@ -280,8 +281,22 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
              edadresse, edSted, edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype})
         felt->installEventFilter(this);
     FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
-        if (FLukker || FIndlaeser || !Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel)
-            || panValglinjer->isAncestorOf(Ny) || !isAncestorOf(Ny))
+        if (FLukker || FIndlaeser)
+            return;
+        // A cell editor that hides while it has the focus hands it to the header's first field: it goes back to
+        // the grid, and the header was not visited.
+        if (Gammel && Ny && !Gammel->isVisible() && !panValglinjer->isAncestorOf(Gammel)
+            && panValglinjer->isAncestorOf(Ny)) {
+            FFokusFaldt = true;
+            QTimer::singleShot(0, this, [this, ny = QPointer<QWidget>(Ny)] {
+                if (FFokusFaldt && ny && QApplication::focusWidget() == ny)
+                    grBlanketLinier->setFocus();
+                FFokusFaldt = false;
+            });
+            return;
+        }
+        if (!Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel) || panValglinjer->isAncestorOf(Ny)
+            || !isAncestorOf(Ny) || FFokusFaldt)
             return;
         QTimer::singleShot(0, this, [this] {
             QWidget *fokus = QApplication::focusWidget();
@@ -516,7 +531,7 @@ void TfrmFakturering::OpretMenu()
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { VisOrdrer(); })
-                       .Aktiv(Regel(&TfrmFakturering::mniVisOrdrer, altid));
+                       .Aktiv(Regel(&TfrmFakturering::mniVisOrdrer, [this] { return !FPelvarSalg; }));
     mniStartNyNummerering = Handling(this, "mniStartnynummerering")
                                 .Caption(QStringLiteral("Start &ny nummerering..."))
                                 .Menu(funktioner)
@@ -2100,11 +2115,18 @@ bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
     const bool ud = Event->type() == QEvent::FocusOut;
     if (ud && Watched != meNotat && !FLukker && !FIndlaeser) {
         // The field stores its value only after its focus-out: the handlers below need it now.
+        // A value that cannot be stored ("31-02-26") says so; the form keeps what it had.
         try {
             const std::unique_ptr<TKOVError> fejl(
                 pocBlanket->SendFieldAction(static_cast<QWidget *>(Watched), KOVFieldAction::Store));
-        } catch (...) {
-            // A value that cannot be stored shows at the next validation.
+            if (fejl) {
+                VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true});
+                FBevarFejlEnGang = true;
+            }
+        } catch (const std::exception &E) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QString::fromUtf8(E.what())));
+            VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true});
+            FBevarFejlEnGang = true;
         }
     }
     if (ind || ud) {

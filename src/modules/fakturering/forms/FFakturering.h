@@ -247,6 +247,8 @@ private:
     TBlanketStateCO *FSenesteBogfoerte = nullptr;
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
+    // The focus fell into the header from a hiding cell editor.
+    bool FFokusFaldt = false;
     int FKolonneRaekkefoelge = -1;
     int FKolonneSaet = -1;
     QMetaObject::Connection FFokusForbindelse;

@@ -42,6 +42,7 @@
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
@@ -707,6 +708,165 @@ TEST_F(FFaktureringTest, OnlyATypedCharacterGoesOnInTheRichTextEditor)
                    + kNyeste)
             == 1;
     })) << "leaving the row saves the formatted description";
+}
+
+// A property without forms or settings of its own opens on a new draft; the payment method is asked first, with
+// its explanation, and the default terms become "91".
+TEST_F(FFaktureringTest, APropertyWithoutInvoicingOpensOnANewDraft)
+{
+    LogInd(TPaalogning{.Ejendom = 3001});
+    const int sysNr = FSystem->aktueltMedlemSystemNummer();
+    Execute("DELETE FROM ejendom_konfiguration WHERE system_nummer = " + std::to_string(sysNr)
+        + " AND noegle IN ('AKT_INDBETALMAADE', 'AKT_BETALBETING')");
+    bool forklaret = false;
+    bool spurgt = false;
+    QObject vent;
+    VedDialog<TfrmIndbetalMaade>(&vent, [&](TfrmIndbetalMaade *Dialog) {
+        spurgt = true;
+        forklaret = QTest::qWaitFor([Dialog] { return Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring); });
+        Dialog->btnLuk->click();
+    });
+    Aabn();
+    EXPECT_TRUE(spurgt);
+    EXPECT_TRUE(forklaret) << "the explanation 1637036";
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(Blanket()->ObjectID()));
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
+    EXPECT_EQ(Count("SELECT CAST(vaerdi AS INTEGER) FROM ejendom_konfiguration WHERE noegle = 'AKT_BETALBETING' AND "
+                    "system_nummer = "
+              + std::to_string(sysNr)),
+        91);
+}
+
+// The sister sales product makes the invoices of Vestergård: the commands that make forms or customers stay off.
+TEST_F(FFaktureringTest, TheSisterProductsPropertyCannotMakeFormsOrCustomers)
+{
+    LogInd(TPaalogning{.Ejendom = 10002});
+    // Without a form of its own the screen asks for the payment method first.
+    QObject vent;
+    VedDialog<TfrmIndbetalMaade>(&vent, [](TfrmIndbetalMaade *Dialog) { Dialog->btnLuk->click(); });
+    Aabn();
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniFortryd->isEnabled(); })) << "the idle step ran";
+    for (QAction *punkt : {FForm->mniNyFaktura, FForm->mniNyKladde, FForm->mniNyOrdre, FForm->mniKopiTilKladde,
+             FForm->mniOpretKunde, FForm->mniVisOrdrer})
+        EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    EXPECT_TRUE(FForm->mniKundeliste->isEnabled());
+}
+
+// "31-02-26" is no date: the form keeps the date it had and is not saved with another.
+TEST_F(FFaktureringTest, AnImpossibleInvoiceDateIsNotTaken)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const int foer = Blanket()->fakturaDato()->AsInteger();
+    QLineEdit *felt = FForm->odFakturaDato;
+    QApplication::setActiveWindow(FForm.get());
+    felt->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([felt] { return felt->hasFocus(); }));
+    felt->selectAll();
+    QTest::keyClick(felt, Qt::Key_Delete);
+    QTest::keyClicks(felt, QStringLiteral("31022026"));
+    QTest::keyClick(felt, Qt::Key_Tab);
+    FForm->edadresse->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edadresse->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); })) << "the error says so";
+    EXPECT_EQ(Blanket()->fakturaDato()->AsInteger(), foer);
+    EXPECT_EQ(Count(std::string("SELECT faktura_dato FROM faktura_blanket WHERE id = ") + kNyeste), foer);
+}
+
+// Letters are no quantity: the line keeps its quantity.
+TEST_F(FFaktureringTest, LettersInAQuantityKeepTheOldOne)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GaaTilKolonne(QStringLiteral("antal"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+    EXPECT_EQ(linie->antal(), 1.0);
+    EXPECT_EQ(Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = 5000000 "
+                                "AND blanket = ")
+                  + kNyeste),
+        1);
+}
+
+// A form not yet saved takes no line: typing in its grid stores nothing, and "N&y linie" is off.
+TEST_F(FFaktureringTest, ALineOnAFormNotYetSavedIsRefused)
+{
+    Aabn();
+    QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+    const qint64 linier = Count("SELECT count(*) FROM faktura_linie");
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniNyLinie->isEnabled(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_linie"), linier);
+    const TKOVObjectList *vist = grid->GetObjectList();
+    for (int i = 0; i < vist->Count(); ++i)
+        EXPECT_TRUE(static_cast<TBlanketLinieStateCO *>(vist->Objects(i))->vareNr().isEmpty());
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(Blanket()->ObjectID()));
+}
+
+// A line the server refuses keeps what was typed, with the server's error.
+TEST_F(FFaktureringTest, ARefusedLineSaveKeepsTheRowWithItsError)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    Execute(std::string("UPDATE faktura_blanket SET ordre_laast = 1, blanket_type = 6 WHERE id = ") + kNyeste);
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GaaTilKolonne(QStringLiteral("antal"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    // What leaving the header started is done before the line is typed.
+    QTest::qWait(20);
+    qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    QTest::qWait(300);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the error stays";
+    EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QString::fromUtf8("låst")))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+    EXPECT_EQ(linie->antal(), 7.0) << "the line keeps what was typed";
+    EXPECT_EQ(Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = 5000000 "
+                                "AND blanket = ")
+                  + kNyeste),
+        1);
+}
+
+// With the stand-in away the line keeps what was typed and the connection error shows.
+TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TSystemKlasse::SetNoConnectionDialog({});
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GaaTilKolonne(QStringLiteral("antal"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+    // What leaving the header started is done before the line is typed.
+    QTest::qWait(20);
+    qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+    ASSERT_EQ(FServer->Stop(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+    EXPECT_EQ(linie->antal(), 7.0);
+    EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
 }
 
 TEST(FFaktureringRegler, TheDueDate)
