@@ -1,11 +1,12 @@
 """Invoice entry of Østergård (10001) as DEMO, by keyboard: "&Fakturaindtastning" opens on the form saved last;
 Ctrl+A starts a form, Søndergård's number (2) and Tab fill its name and address and store it; Ctrl+R and
 "Vareliste" hand combining, carting and straw into three lines numbered 5,000,000 apart; the quantities 42, 6 and
-40 give the line totals, and the sums under the grid are those of the stored lines; Esc returns to "Opgavevalg"."""
+40 give the line totals, and the sums under the grid are those of the stored lines; Ctrl+Del deletes a line; Esc
+returns to "Opgavevalg", whose task "Fakturerin&g" opens the screen again."""
 
 import journey
 
-ANTAL = 1
+ANTAL = 3
 VARER = [("50", "42"), ("51", "6"), ("30", "40")]
 
 
@@ -115,8 +116,21 @@ def body(j):
     j.wait(lambda: (s := sums())[0] + s[1] == ialt and s[2] == moms and s[3] == round(ialt + moms, 2),
            f"the sums under the grid to be {ialt} and VAT {moms} (they are {sums()})")
 
+    j.step("Ctrl+Del removes a line")
+    j.wait(lambda: (j.probe("focus") or {}).get("class", "").startswith("TGrid") or
+           (j.probe("focus") or {}).get("name") == "grBlanketLinier", "the focus still in the lines")
+    go_to_row(j, "grBlanketLinier", j.wait(lambda: row_of(VARER[1][0]), f"item {VARER[1][0]} in the lines"))
+    j.key("ctrl+Delete")
+    j.wait(lambda: [row[1] for row in lines(j, blanket)] == [VARER[0][0], VARER[2][0]],
+           f"item {VARER[1][0]} deleted from the stored lines")
+
     j.step("Esc with nothing pending returns to Opgavevalg")
     j.key_until(["Escape"], lambda: any("Opgavevalg" in t for t in j.window_titles()), '"Opgavevalg"')
+
+    j.step('the task "Fakturering" opens Fakturaindtastning again')
+    j.key("alt+g")
+    j.key_until(["alt+s"], lambda: any("Fakturaindtastning" in t for t in j.window_titles()), '"Fakturaindtastning"')
+    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == "2", "the form saved last")
 
 
 journey.run("fakturaindtastning", body)

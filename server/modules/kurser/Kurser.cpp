@@ -1,8 +1,9 @@
 // The securities-quote facade: bonds, shares and the currencies EUR, USD and SEK, each quoted on the first
 // of every month of the last two years. A search answers one security per quote valid in its period (a
 // quote is valid from its date until the next one; the latest one has no end), so a currency asked for
-// one day answers the one quote of that day: the latest up to it. ISIN codes match from their start and
-// names anywhere in them, in any case; a from date after the to date answers an invalid state.
+// one day answers the one quote of that day: the latest up to it; the Swedish krone has a second, correcting
+// quote from the 15th of last month. ISIN codes match from their start and names anywhere in them, in any
+// case; a from date after the to date answers an invalid state.
 
 #include <cmath>
 
@@ -193,6 +194,15 @@ void SeedDemo(sqlite3 *Db)
                 .Run();
         }
     }
+    // A correction of the Swedish krone from the 15th of last month: an invoice dated from then to that month's
+    // end finds two quotes.
+    const QDate rettet = QDate(idag.year(), idag.month(), 15).addMonths(-1);
+    TSqlStatement(Db,
+        "INSERT INTO papir_kurs (papir_id, kursdato, kurs, kurs_pr_stk, gyldig_til) SELECT id, ?1, 65.1, 0.651, ?2 "
+        "FROM papir WHERE isinkode = 'SEK'")
+        .Bind(1, Hovedmodul::Dato(rettet))
+        .Bind(2, Hovedmodul::Dato(QDate(rettet.year(), rettet.month(), 1).addMonths(1).addDays(-1)))
+        .Run();
 }
 
 } // namespace

@@ -9,15 +9,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
+#include "controls/FRichTextEditDialog.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -25,6 +28,10 @@
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
+#include "interfaces/opsaetning/co/GenerelOpsaetningStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -41,21 +48,37 @@
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
+#include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
+#include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/dimensioner/FBetalingsArter.h"
+#include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/opsaetning/FMoms.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
+#include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
+#include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
+#include "platform/KOVMessages.h"
 #include "platform/Kalender.h"
 
 using namespace Q27Layout;
@@ -86,6 +109,12 @@ bool FakturaSpoerg(int Kode)
     spoergsmaal->SetStyle(TKOVError::QuestionStyle);
     spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
     return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) == KOVMessageBox::IDYES;
+}
+
+void FakturaBesked(const QString &Tekst)
+{
+    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0, Tekst));
+    SystemKlasse()->ShowError(besked.get(), nullptr);
 }
 
 auto FakturaTekst(int Tegn, bool Laast = false)
@@ -133,6 +162,15 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     reqIndlaesData = new TKOVRequestHandler(this);
     reqIndlaesData->setObjectName(QStringLiteral("reqIndlaesData"));
     reqIndlaesData->SetOnKOVExecute([this](QObject *) { reqIndlaesDataKOVExecute(); });
+    reqInitKolonner = new TKOVRequestHandler(this);
+    reqInitKolonner->setObjectName(QStringLiteral("reqInitKolonner"));
+    reqInitKolonner->SetOnKOVExecute([this](QObject *) {
+        InitKolonner();
+        InitOverspring();
+    });
+    reqVisVareTekstEditor = new TKOVRequestHandler(this);
+    reqVisVareTekstEditor->setObjectName(QStringLiteral("reqVisVareTekstEditor"));
+    reqVisVareTekstEditor->SetOnKOVExecute([this](QObject *) { VisVaretekstEditor(); });
 
     OpretMenu();
     const auto blanket = Q27_CONTROLLER(pocBlanket).Class<TBlanketStateCO>().Session(Q27_SESSION(esBlanket));
@@ -239,11 +277,26 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         p.setColor(QPalette::Base, opslag);
         felt->setPalette(p);
     }
-    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn})
+    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, ednavn,
+             edadresse, edSted, edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype})
         felt->installEventFilter(this);
     FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
-        if (FLukker || FIndlaeser || !Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel)
-            || panValglinjer->isAncestorOf(Ny) || !isAncestorOf(Ny))
+        if (FLukker || FIndlaeser)
+            return;
+        // A cell editor that hides while it has the focus hands it to the header's first field: it goes back to
+        // the grid, and the header was not visited.
+        if (Gammel && Ny && !Gammel->isVisible() && !panValglinjer->isAncestorOf(Gammel)
+            && panValglinjer->isAncestorOf(Ny)) {
+            FFokusFaldt = true;
+            QTimer::singleShot(0, this, [this, ny = QPointer<QWidget>(Ny)] {
+                if (FFokusFaldt && ny && QApplication::focusWidget() == ny)
+                    grBlanketLinier->setFocus();
+                FFokusFaldt = false;
+            });
+            return;
+        }
+        if (!Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel) || panValglinjer->isAncestorOf(Ny)
+            || !isAncestorOf(Ny) || FFokusFaldt)
             return;
         QTimer::singleShot(0, this, [this] {
             QWidget *fokus = QApplication::focusWidget();
@@ -291,6 +344,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         setWindowTitle(titel);
     }
     SetFirstControl(grBlanketLinier);
+    reqInitKolonner->PostRequest(nullptr);
     reqIndlaesData->PostRequest(nullptr);
 }
 
@@ -301,8 +355,11 @@ TfrmFakturering::~TfrmFakturering()
     FLukker = true;
     for (QObject *felt : std::initializer_list<QObject *>{oneKurs, ocCmbBlankettype, pcFaner})
         disconnect(felt, nullptr, this, nullptr);
-    for (QObject *felt : std::initializer_list<QObject *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, meNotat})
+    for (QObject *felt :
+        std::initializer_list<QObject *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, ednavn, edadresse, edSted,
+            edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype, meNotat})
         felt->removeEventFilter(this);
+    grBlanketLinier->viewport()->removeEventFilter(this);
     grBlanketLinier->ClearList();
     if (FSenesteBogfoerte)
         TKOVForretningsKlasse::Free(FSenesteBogfoerte);
@@ -323,8 +380,8 @@ void TfrmFakturering::OpretMenu()
         return skabe() && b && b->kundeNr() > 0;
     };
     // Each rule is asked when its menu opens and in the idle step, which the tool bar follows.
-    const auto Regel = [this](std::function<bool()> Aktiv) {
-        FRegler.push_back(Aktiv);
+    const auto Regel = [this](QAction *TfrmFakturering::*Punkt, std::function<bool()> Aktiv) {
+        FRegler.push_back({Punkt, Aktiv});
         return Aktiv;
     };
     mniNyFaktura = Handling(this, "mniNyFaktura")
@@ -336,7 +393,7 @@ void TfrmFakturering::OpretMenu()
                            GemBlanket(true);
                            NyBlanket(false, btKladde);
                        })
-                       .Aktiv(Regel(skabe));
+                       .Aktiv(Regel(&TfrmFakturering::mniNyFaktura, skabe));
     mniNyKladde = Handling(this, "mniNyKladde")
                       .Caption(QStringLiteral("Ny kla&dde"))
                       .Menu(rediger)
@@ -344,7 +401,7 @@ void TfrmFakturering::OpretMenu()
                           GemBlanket(true);
                           NyKladde();
                       })
-                      .Aktiv(Regel(kunde));
+                      .Aktiv(Regel(&TfrmFakturering::mniNyKladde, kunde));
     mniNyOrdre = Handling(this, "mniNyOrdre")
                      .Caption(QStringLiteral("Ny ordre"))
                      .Menu(rediger)
@@ -352,7 +409,7 @@ void TfrmFakturering::OpretMenu()
                          GemBlanket(true);
                          NyBlanket(true, btOrdre);
                      })
-                     .Aktiv(Regel(kunde));
+                     .Aktiv(Regel(&TfrmFakturering::mniNyOrdre, kunde));
     rediger->addSeparator();
     const auto linie = [this] { return KanRedigere() && HarSkriveAdgang(); };
     const auto nyLinie
@@ -363,37 +420,48 @@ void TfrmFakturering::OpretMenu()
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { NyLinie(); })
-                     .Aktiv(Regel(nyLinie));
+                     .Aktiv(Regel(&TfrmFakturering::mniNyLinie, nyLinie));
     mniSletLinie = Handling(this, "mniSletLinie")
                        .Caption(QStringLiteral("Slet linie"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                        .Menu(rediger)
                        .IFormen()
                        .Kald([this] { SletLinie(); })
-                       .Aktiv(Regel(linie));
+                       .Aktiv(Regel(&TfrmFakturering::mniSletLinie, linie));
     mniLinieOp = Handling(this, "mniLinieOp")
                      .Caption(QStringLiteral("Linie op"))
                      .Menu(rediger)
                      .Kald([this] { FlytLinie(true); })
-                     .Aktiv(Regel(linie));
+                     .Aktiv(Regel(&TfrmFakturering::mniLinieOp, linie));
     mniLinieNed = Handling(this, "mniLinieNed")
                       .Caption(QStringLiteral("Linie ned"))
                       .Menu(rediger)
                       .Kald([this] { FlytLinie(false); })
-                      .Aktiv(Regel(linie));
+                      .Aktiv(Regel(&TfrmFakturering::mniLinieNed, linie));
     rediger->addSeparator();
     mniSletKladde = Handling(this, "mniSletKladde")
                         .Caption(QStringLiteral("&Slet kladde"))
                         .Menu(rediger)
                         .Kald([this] { SletKladde(); })
-                        .Aktiv(Regel(linie));
+                        .Aktiv(Regel(&TfrmFakturering::mniSletKladde, linie));
+    const auto laast = [this] { return ErLaast() && HarSkriveAdgang() && !FPelvarSalg; };
+    mniKopiTilKladde = Handling(this, "mniKopitilKladde")
+                           .Caption(QStringLiteral("&Kopi til kladde"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_C))
+                           .Menu(rediger)
+                           .Kald([this] {
+                               GemBlanket(true);
+                               GemNotat();
+                               KopiTilKladde();
+                           })
+                           .Aktiv(Regel(&TfrmFakturering::mniKopiTilKladde, laast));
     mniFortryd = Handling(this, "mniFortryd")
                      .Caption(QStringLiteral("&Fortryd"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
                      .Menu(rediger)
                      .IFormen()
                      .Kald([this] { Fortryd(); })
-                     .Aktiv(Regel(skriv));
+                     .Aktiv(Regel(&TfrmFakturering::mniFortryd, skriv));
     QMenu *vis = TilfoejMenu(mmFakturering, punkt, "mniVis", QStringLiteral("&Vis"));
     mniValgLinje = Handling(this, "mniValgLinje")
                        .Caption(QStringLiteral("Valglinie &2"))
@@ -413,7 +481,7 @@ void TfrmFakturering::OpretMenu()
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { Vareliste(); })
-                       .Aktiv(Regel(linie));
+                       .Aktiv(Regel(&TfrmFakturering::mniVareliste, linie));
     const auto altid = [] { return true; };
     mniOpretKunde = Handling(this, "mniOpretkunde")
                         .Caption(QStringLiteral("Opret/ret kunde..."))
@@ -421,14 +489,14 @@ void TfrmFakturering::OpretMenu()
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { OpretRetKunde(); })
-                        .Aktiv(Regel(skabe));
+                        .Aktiv(Regel(&TfrmFakturering::mniOpretKunde, skabe));
     mniKundeliste = Handling(this, "mniKundeliste")
                         .Caption(QStringLiteral("Kundelis&te"))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { Kundeliste(); })
-                        .Aktiv(Regel(altid));
+                        .Aktiv(Regel(&TfrmFakturering::mniKundeliste, altid));
     mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
                                   .Caption(QStringLiteral("Betalingsbetingelser..."))
                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
@@ -438,7 +506,7 @@ void TfrmFakturering::OpretMenu()
                                       GemBlanket(true);
                                       VaelgBetalingsbetingelse();
                                   })
-                                  .Aktiv(Regel(altid));
+                                  .Aktiv(Regel(&TfrmFakturering::mniBetalingsbetingelser, altid));
     mniIndbetalingsmaader = Handling(this, "mniIndbetalingsmaader")
                                 .Caption(QString::fromUtf8("Indbetalingsmåder..."))
                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
@@ -448,7 +516,7 @@ void TfrmFakturering::OpretMenu()
                                     GemBlanket(true);
                                     VaelgIndbetalingsmaade();
                                 })
-                                .Aktiv(Regel(altid));
+                                .Aktiv(Regel(&TfrmFakturering::mniIndbetalingsmaader, altid));
     mniVareTillaeg = Handling(this, "mniVareTillaeg")
                          .Caption(QString::fromUtf8("Vare ti&llæg..."))
                          .Menu(funktioner)
@@ -456,14 +524,14 @@ void TfrmFakturering::OpretMenu()
                              GemBlanket(true);
                              TfrmVaelgTillaegVare::Vaelg(this);
                          })
-                         .Aktiv(Regel(skriv));
+                         .Aktiv(Regel(&TfrmFakturering::mniVareTillaeg, skriv));
     mniVisOrdrer = Handling(this, "mniVisOrdrer")
                        .Caption(QStringLiteral("Vis ordrer..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { VisOrdrer(); })
-                       .Aktiv(Regel(altid));
+                       .Aktiv(Regel(&TfrmFakturering::mniVisOrdrer, [this] { return !FPelvarSalg; }));
     mniStartNyNummerering = Handling(this, "mniStartnynummerering")
                                 .Caption(QStringLiteral("Start &ny nummerering..."))
                                 .Menu(funktioner)
@@ -471,12 +539,88 @@ void TfrmFakturering::OpretMenu()
                                     GemBlanket(true);
                                     TfrmStartNyNummerering::Vis(this);
                                 })
-                                .Aktiv(Regel(skriv));
-    QAction *const styrede[] = {mniNyFaktura, mniNyKladde, mniNyOrdre, mniNyLinie, mniSletLinie, mniLinieOp,
-        mniLinieNed, mniSletKladde, mniFortryd, mniVareliste, mniOpretKunde, mniKundeliste, mniBetalingsbetingelser,
-        mniIndbetalingsmaader, mniVareTillaeg, mniVisOrdrer, mniStartNyNummerering};
-    for (std::size_t i = 0; i < FRegler.size(); ++i)
-        FStyrede.push_back({styrede[i], FRegler[i]});
+                                .Aktiv(Regel(&TfrmFakturering::mniStartNyNummerering, skriv));
+    const auto gemOgKald = [this](void (TfrmFakturering::*Kommando)()) {
+        return [this, Kommando] {
+            GemBlanket(true);
+            GemNotat();
+            (this->*Kommando)();
+        };
+    };
+    const auto ordre = [this, skriv] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return skriv() && b && b->blanketType() == btOrdre && !b->ordreLaast()
+            && !TKOVCorbaObject::IsNewID(b->ObjectID());
+    };
+    mniRedigerTekst = Handling(this, "mniRedigerTekst")
+                          .Caption(QStringLiteral("&RedigerTekst..."))
+                          .Menu(funktioner)
+                          .Kald(gemOgKald(&TfrmFakturering::VisVaretekstEditor))
+                          .Aktiv(Regel(&TfrmFakturering::mniRedigerTekst, linie));
+    mniLaasOrdre = Handling(this, "mniLaasOrdre")
+                       .Caption(QString::fromUtf8("Lås ordre"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Aring))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald(gemOgKald(&TfrmFakturering::LaasOrdre))
+                       .Aktiv(Regel(&TfrmFakturering::mniLaasOrdre, ordre));
+    mniBeregnTillaeg = Handling(this, "mniBeregnTillaeg")
+                           .Caption(QString::fromUtf8("Beregn till&æg"))
+                           .Menu(funktioner)
+                           .Kald(gemOgKald(&TfrmFakturering::BeregnTillaeg))
+                           .Aktiv(Regel(&TfrmFakturering::mniBeregnTillaeg, linie));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .IFormen()
+                          .Kald([this] { Regnemaskine(); })
+                          .Aktiv(Regel(&TfrmFakturering::mniRegnemaskine, altid));
+    funktioner->addSeparator();
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Konto&plan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] {
+                           GemBlanket(true);
+                           GemNotat();
+                           delete TfrmKontoplanDialog::VaelgKontonummer(QString(), false);
+                       })
+                       .Aktiv(Regel(&TfrmFakturering::mniKontoplan, altid));
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(funktioner)
+                    .IFormen()
+                    .Kald(gemOgKald(&TfrmFakturering::VaelgSted))
+                    .Aktiv(Regel(&TfrmFakturering::mniSteder, altid));
+    mniBetalingsarter = Handling(this, "mniBetalingsarter")
+                            .Caption(QStringLiteral("&Betalingsarter"))
+                            .Menu(funktioner)
+                            .Kald([this] {
+                                GemBlanket(true);
+                                GemNotat();
+                                QString kode;
+                                TfrmBetalingsarter::VaelgBetalingsart(this, false, kode);
+                            })
+                            .Aktiv(Regel(&TfrmFakturering::mniBetalingsarter, altid));
+    mniMomsSatser = Handling(this, "mniMomsSatser")
+                        .Caption(QStringLiteral("&Momssatser..."))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald(gemOgKald(&TfrmFakturering::VaelgMomssats))
+                        .Aktiv(Regel(&TfrmFakturering::mniMomsSatser, altid));
+    mniVisKontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .IFormen()
+                          .Kald(gemOgKald(&TfrmFakturering::VisKontokort))
+                          .Aktiv(Regel(&TfrmFakturering::mniVisKontokort, altid));
+    for (const auto &[punkt, regel] : FRegler)
+        FStyrede.push_back({this->*punkt, regel});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
     for (QAction *knap :
@@ -484,21 +628,37 @@ void TfrmFakturering::OpretMenu()
         tbFakturering->addAction(knap);
 }
 
+// The line columns in their design order; the general setup orders and shows them (InitKolonner).
+constexpr TQ27Kolonne kLinieKolonner[] = {
+    {"Leveringsdato", "", "leveringsDato", tyDate, 80, 10, 0, 0, taLeftJustify, true},
+    {"Varenummer", "", "vareNr", tyString, 90, 60, 0, 0, taLeftJustify, true},
+    {"Varebetegnelse (anvend symbol)", "", "vareBetegnelseAsPlainText", tyString, 260, 1000, 0, 0, taLeftJustify, true},
+    {"", "", "", tyString, 18, 1, 0, 0, taCenter, false},
+    {"Antal", "", "antal", tyNumeric, 80, 14, 8, 4, taRightJustify, true, true, true},
+    {"Enhed", "", "enhed", tyString, 50, 6, 0, 0, taLeftJustify, true},
+    {"Salgspris", "", "salgsPris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
+    {"Salgspris (Valuta)", "", "omrSalgspris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
+    {"Rabat %", "", "rabatPct", tyNumeric, 60, 6, 2, 2, taRightJustify, true},
+    {"Tillæg %", "", "tillaegPct", tyNumeric, 60, 6, 2, 2, taRightJustify, true},
+    {"Beløb ialt", "", "prisIalt", tyNumeric, 100, 16, 12, 2, taRightJustify, false, true, true},
+    {"Beløb ialt (Valuta)", "", "omrSalgsprisIalt", tyNumeric, 100, 16, 12, 2, taRightJustify, false, true, true},
+    {"Rabat i alt", "", "rabatIalt", tyNumeric, 90, 11, 7, 2, taRightJustify, false, true, true},
+    {"Momskode", "", "momsKode", tyNumeric, 60, 2, 2, 0, taRightJustify, true},
+    {"Antal 2", "", "antal2", tyNumeric, 70, 13, 8, 3, taRightJustify, true},
+    {"Enhed 2", "", "enhed2", tyString, 50, 6, 0, 0, taLeftJustify, true},
+    {"Log nr.", "", "logNr", tyString, 80, 60, 0, 0, taLeftJustify, true},
+    {"Kundekonto", "", "kundeKonto", tyString, 80, 60, 0, 0, taLeftJustify, true},
+    {"Ajour.dato", "", "ajourDato", tyDate, 80, 10, 0, 0, taLeftJustify, false},
+    {"Ajour.Ini.", "", "ajourIni", tyString, 60, 10, 0, 0, taLeftJustify, false},
+};
+constexpr int kSymbolKolonne = 3;
+
 void TfrmFakturering::OpretKolonner()
 {
-    static const TQ27Kolonne kolonner[] = {
-        {"Varenummer", "", "vareNr", tyString, 90, 60, 0, 0, taLeftJustify, true},
-        {"Antal", "", "antal", tyNumeric, 70, 12, 8, 2, taRightJustify, true},
-        {"Enhed", "", "enhed", tyString, 50, 10, 0, 0, taLeftJustify, true},
-        {"Varebetegnelse", "", "vareBetegnelseAsPlainText", tyString, 260, 1000, 0, 0, taLeftJustify, true},
-        {"Salgspris", "", "salgsPris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
-        {"Rabat %", "", "rabatPct", tyNumeric, 60, 6, 3, 2, taRightJustify, true},
-        {"Pris ialt", "", "prisIalt", tyNumeric, 100, 15, 12, 2, taRightJustify, false, true, true},
-        {"Rabat ialt", "", "rabatIalt", tyNumeric, 90, 15, 12, 2, taRightJustify, false, true, true},
-        {"Momskode", "", "momsKode", tyNumeric, 60, 2, 2, 0, taRightJustify, true},
-    };
     TQ27Grid *grid = grBlanketLinier;
-    TilfoejKolonner(grid, kolonner);
+    TilfoejKolonner(grid, kLinieKolonner);
+    // Enter moves past the delivery date.
+    grid->FindColumn(QStringLiteral("leveringsDato"))->Omit = true;
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocBlanketLinier);
@@ -527,10 +687,158 @@ void TfrmFakturering::OpretKolonner()
             linie->Setantal(1);
         BeregnSumFelter();
     });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
-        if (!KanRedigere() || Egenskab == QLatin1String("prisIalt") || Egenskab == QLatin1String("rabatIalt"))
-            Baggrund = kIkkeRedigerbar;
+    grid->SetOnKOVLommeregner([grid](int, bool &Aktiver) {
+        const TObjectColumn *kolonne = grid->GetCurrentColumn();
+        static const QStringList tal{
+            QStringLiteral("antal"), QStringLiteral("salgsPris"), QStringLiteral("rabatPct"), QStringLiteral("antal2")};
+        Aktiver = kolonne && tal.contains(kolonne->PropertyName);
     });
+    grid->RegistrerVisMulighed(QStringLiteral("momsKode"), [this](TVisMulighederController *) {
+        GemBlanket(true);
+        VaelgMomssats();
+    });
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
+            static const QStringList opslag{
+                QStringLiteral("vareNr"), QStringLiteral("vareBetegnelseAsPlainText"), QStringLiteral("momsKode")};
+            static const QStringList beregnet{QStringLiteral("prisIalt"), QStringLiteral("omrSalgsprisIalt"),
+                QStringLiteral("rabatIalt"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni")};
+            if (Egenskab.isEmpty()) {
+                Baggrund = Qt::white;
+                Forgrund = Qt::red;
+                return;
+            }
+            if (!KanRedigere() || beregnet.contains(Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            else if (opslag.contains(Egenskab))
+                Baggrund = QColor(0xD2, 0xE1, 0xF6);
+            const auto *linie = dynamic_cast<const TBlanketLinieStateCO *>(Obj);
+            const QChar kode = linie ? linie->kodeAflusning() : QChar();
+            if (kode == u'F' || kode == u'M' || kode == u'K')
+                Forgrund = Qt::red;
+        });
+    // The symbol column marks a description that carries formatting.
+    grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
+        const auto *linie = dynamic_cast<const TBlanketLinieStateCO *>(Obj);
+        if (Kolonne == kSymbolKolonne && linie)
+            Vaerdi = linie->vareBetegnelse() != linie->vareBetegnelseAsPlainText() ? QString(QChar(0x25BA)) : QString();
+    });
+    grid->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+        if (Egenskab.isEmpty())
+            Tilladt = false;
+    });
+    for (const char *egenskab : {"vareNr", "vareBetegnelseAsPlainText"})
+        grid->RegistrerVisMulighed(QString::fromLatin1(egenskab), [this](TVisMulighederController *) {
+            if (!TKOVCorbaObject::IsNewID(AktuelBlanket()->ObjectID()))
+                Vareliste();
+        });
+    grid->viewport()->installEventFilter(this);
+}
+
+QStringList TfrmFakturering::KolonneRaekkefoelge(int Raekkefoelge, int Saet)
+{
+    static const QStringList orden1{QStringLiteral("vareNr"), QStringLiteral("antal"), QStringLiteral("enhed"),
+        QStringLiteral("vareBetegnelseAsPlainText"), QString(), QStringLiteral("salgsPris"),
+        QStringLiteral("omrSalgspris"), QStringLiteral("omrSalgsprisIalt"), QStringLiteral("rabatPct"),
+        QStringLiteral("tillaegPct"), QStringLiteral("prisIalt"), QStringLiteral("rabatIalt"),
+        QStringLiteral("momsKode"), QStringLiteral("leveringsDato"), QStringLiteral("antal2"), QStringLiteral("enhed2"),
+        QStringLiteral("logNr"), QStringLiteral("kundeKonto"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni")};
+    static const QStringList orden2{QStringLiteral("leveringsDato"), QStringLiteral("vareNr"),
+        QStringLiteral("vareBetegnelseAsPlainText"), QString(), QStringLiteral("antal"), QStringLiteral("enhed"),
+        QStringLiteral("salgsPris"), QStringLiteral("omrSalgspris"), QStringLiteral("rabatPct"),
+        QStringLiteral("tillaegPct"), QStringLiteral("prisIalt"), QStringLiteral("omrSalgsprisIalt"),
+        QStringLiteral("rabatIalt"), QStringLiteral("momsKode"), QStringLiteral("antal2"), QStringLiteral("enhed2"),
+        QStringLiteral("logNr"), QStringLiteral("kundeKonto"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni")};
+    static const QStringList saet1{QStringLiteral("vareNr"), QStringLiteral("antal"), QStringLiteral("enhed"),
+        QStringLiteral("vareBetegnelseAsPlainText"), QString(), QStringLiteral("salgsPris"),
+        QStringLiteral("prisIalt")};
+    static const QStringList saet2 = saet1
+        + QStringList{QStringLiteral("rabatPct"), QStringLiteral("tillaegPct"), QStringLiteral("rabatIalt"),
+            QStringLiteral("momsKode"), QStringLiteral("leveringsDato"), QStringLiteral("ajourDato"),
+            QStringLiteral("ajourIni")};
+    if (Raekkefoelge != 1 && Raekkefoelge != 2)
+        return {};
+    QStringList synlige;
+    for (const QString &kolonne : Raekkefoelge == 1 ? orden1 : orden2) {
+        if (Saet == 3 || (Saet == 1 && saet1.contains(kolonne)) || (Saet == 2 && saet2.contains(kolonne)))
+            synlige << kolonne;
+    }
+    return synlige;
+}
+
+// The order and set of the line columns come from the general setup: the property's, else the district's.
+void TfrmFakturering::InitKolonner()
+{
+    try {
+        TGenerelOpsaetningStateCO *opsaetning = nullptr;
+        KaldOgVisFejl(fmErrorPanel,
+            [&] { opsaetning = SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char('E')); });
+        const auto frigiv = qScopeGuard([&opsaetning] { TKOVForretningsKlasse::Free(opsaetning); });
+        const auto niveau = [](int Ejendom, int Kreds, int Ellers) {
+            return Ejendom > 0 ? Ejendom : Kreds > 0 ? Kreds : Ellers;
+        };
+        const int raekkefoelge = opsaetning
+            ? niveau(opsaetning->visKolonneRaekkeFoelgeEjendom(), opsaetning->visKolonneRaekkeFoelgeKreds(), 2)
+            : 2;
+        const int saet = opsaetning ? niveau(opsaetning->visKolonnerEjendom(), opsaetning->visKolonnerKreds(), 1) : 1;
+        TQ27Grid *grid = grBlanketLinier;
+        if (raekkefoelge == FKolonneRaekkefoelge && saet == FKolonneSaet) {
+            grid->setFocus();
+            return;
+        }
+        FKolonneRaekkefoelge = raekkefoelge;
+        FKolonneSaet = saet;
+        if (raekkefoelge != 1 && raekkefoelge != 2) {
+            grid->setFocus();
+            return;
+        }
+        const QStringList alle = KolonneRaekkefoelge(raekkefoelge, 3);
+        const QStringList synlige = KolonneRaekkefoelge(raekkefoelge, saet);
+        const TObjectColumn *aktuel = grid->GetCurrentColumn();
+        const QString aktuelEgenskab = aktuel ? aktuel->PropertyName : QString();
+        const int top = grid->TopRow();
+        const int raekke = grid->Row();
+        grid->UpdateCurrentRow();
+        TObjectListColumns *kolonner = grid->KOVColumns();
+        std::vector<TObjectColumn *> samlet;
+        for (int i = 0; i < kolonner->Count(); ++i)
+            samlet.push_back(kolonner->GetItem(i));
+        for (int i = 0; i < kolonner->GetHiddenCount(); ++i)
+            samlet.push_back(kolonner->GetHiddenItem(i));
+        for (TObjectColumn *kolonne : samlet)
+            kolonne->SetVisible(synlige.contains(kolonne->PropertyName));
+        for (TObjectColumn *kolonne : samlet)
+            kolonne->GridPosition = int(alle.indexOf(kolonne->PropertyName));
+        grid->SetKOVEditable(false);
+        grid->DisablePaint();
+        {
+            const auto slut = qScopeGuard([grid] { grid->EnablePaint(); });
+            grid->ReloadColumns();
+        }
+        grid->SetTopRow(std::min(top, grid->RowCount() - 1));
+        grid->GotoCell(0, std::min(raekke, grid->RowCount() - 1));
+        if (!aktuelEgenskab.isEmpty() && synlige.contains(aktuelEgenskab))
+            grid->GaaTilKolonne(aktuelEgenskab);
+        grid->setFocus();
+        grid->SetKOVEditable(true);
+    } catch (const std::exception &E) {
+        FakturaBesked(QStringLiteral("Fejl i initopsaetning : ") + QString::fromUtf8(E.what()));
+    }
+}
+
+// A field the member's settings skip ('J') is passed over when the cursor moves on.
+void TfrmFakturering::InitOverspring()
+{
+    try {
+        const TKOVObjectList *indstillinger = SystemKlasse()->faktureringOverspringsOplysninger();
+        for (int i = 0; indstillinger && i < indstillinger->Count(); ++i) {
+            const auto *felt = static_cast<const TFeltOverspringStateCO *>(indstillinger->Objects(i));
+            if (TObjectColumn *kolonne = grBlanketLinier->FindColumn(felt->feltNavn()))
+                kolonne->Omit = felt->vaerdier().startsWith(QLatin1Char('J'));
+        }
+    } catch (const std::exception &E) {
+        FakturaBesked(QStringLiteral("Fejl i initoverspring : ") + QString::fromUtf8(E.what()));
+    }
 }
 
 int TfrmFakturering::BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage)
@@ -1321,7 +1629,7 @@ void TfrmFakturering::OpretRetKunde()
     }
     const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
     // A new form takes a customer as well: the header is saved with it.
-    if (TfrmKundeOpret::Vis(this, kunde, !ErLaast()) != 1 || !blanket || ErLaast() || !HarSkriveAdgang())
+    if (TfrmKundeOpret::Vis(this, kunde, !ErLaast()) != 1 || !HovedKanRettes())
         return;
     KundeOverfoert(kunde);
 }
@@ -1357,7 +1665,7 @@ void TfrmFakturering::Kundeliste()
     const bool valgt = TfrmKundeListe::Vaelg(this, soeg, !ErLaast(), kunde) && kunde;
     const auto frigiv = qScopeGuard([&kunde] { TKOVForretningsKlasse::Free(kunde); });
     blanket = AktuelBlanket();
-    if (!valgt || !blanket || ErLaast() || !HarSkriveAdgang()
+    if (!valgt || !HovedKanRettes()
         || (kunde->kundeNr() > 0 && blanket->kundeNr() >= 0 && kunde->kundeNr() != blanket->kundeNr()
             && !FakturaSpoerg(SpoergKundeskift))) {
         esBlanket->Rollback();
@@ -1370,11 +1678,11 @@ void TfrmFakturering::Kundeliste()
 void TfrmFakturering::VaelgBetalingsbetingelse()
 {
     TBetalBetingStateCO *beting = nullptr;
-    if (!TfrmBetalingsBetingelser::Vaelg(this, beting, KanRedigere()) || !beting)
+    if (!TfrmBetalingsBetingelser::Vaelg(this, beting, !ErLaast()) || !beting)
         return;
     const auto frigiv = qScopeGuard([beting] { TKOVForretningsKlasse::Free(beting); });
     TBlanketStateCO *blanket = AktuelBlanket();
-    if (!blanket || !KanRedigere() || !HarSkriveAdgang())
+    if (!HovedKanRettes())
         return;
     esBlanket->Start();
     OverfoerBetalingsbetingelse(blanket, beting);
@@ -1387,11 +1695,11 @@ void TfrmFakturering::VaelgBetalingsbetingelse()
 void TfrmFakturering::VaelgIndbetalingsmaade()
 {
     TIndbetalMaadeStateCO *maade = nullptr;
-    if (!TfrmIndbetalMaade::Vaelg(this, maade, KanRedigere()) || !maade)
+    if (!TfrmIndbetalMaade::Vaelg(this, maade, !ErLaast()) || !maade)
         return;
     const auto frigiv = qScopeGuard([maade] { TKOVForretningsKlasse::Free(maade); });
     TBlanketStateCO *blanket = AktuelBlanket();
-    if (!blanket || !KanRedigere() || !HarSkriveAdgang())
+    if (!HovedKanRettes())
         return;
     esBlanket->Start();
     // The print template depends on whether giro is used.
@@ -1433,6 +1741,277 @@ void TfrmFakturering::VisOrdrer()
     esBlanket->Rollback();
     esBlanketLinier->Rollback();
     BeregnSumFelter();
+}
+
+bool TfrmFakturering::HovedKanRettes() const
+{
+    return pocBlanket->CurrentObject() && !ErLaast() && HarSkriveAdgang();
+}
+
+void TfrmFakturering::KopiTilKladde()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    TBlanketStateCO *kopi = nullptr;
+    TMultiError *fejl = nullptr;
+    const auto frigiv = qScopeGuard([&] {
+        delete fejl;
+        TKOVForretningsKlasse::Free(kopi);
+    });
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); },
+            {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
+        return;
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fmErrorPanel, fejl);
+    if (!kopi)
+        return;
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    VisBlanket(kopi);
+    FKundeNrVedEnter = kopi->kundeNr();
+    BeregnSumFelter();
+    grBlanketLinier->setFocus();
+}
+
+// The server locks the order; the form is read anew to show it locked.
+void TfrmFakturering::LaasOrdre()
+{
+    RydFejl();
+    const QString id = AktuelBlanket()->ObjectID();
+    TMultiError *fejl = nullptr;
+    const auto frigiv = qScopeGuard([&fejl] { delete fejl; });
+    const bool ok = KaldOgVisFejl(fmErrorPanel,
+        [&] { SystemKlasse()->faktureringFacade()->laasOrdre(SysNrFakturering(), id, true, fejl); }, {.Ryd = true});
+    VisBlanketMedId(id);
+    if (!ok)
+        return;
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fmErrorPanel, fejl);
+    else
+        VisFejlTekst(FejlOrdreLaast);
+}
+
+// Without a surcharge item of the member's the user names one first; cancelling leaves the form alone.
+void TfrmFakturering::BeregnTillaeg()
+{
+    TVareStateCO *vare = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [&] { vare = TFakturaUtilController::HentTillaegVare(); });
+    const bool harVare = vare != nullptr;
+    TKOVForretningsKlasse::Free(vare);
+    if (!harVare && !TfrmVaelgTillaegVare::Vaelg(this))
+        return;
+    RydFejl();
+    TBlanketStateCO *blanket = AktuelBlanket();
+    const QString id = blanket->ObjectID();
+    TMultiError *fejl = nullptr;
+    const auto frigiv = qScopeGuard([&fejl] { delete fejl; });
+    const bool ok = KaldOgVisFejl(fmErrorPanel,
+        [&] { SystemKlasse()->faktureringFacade()->beregnTillaeg(SysNrFakturering(), blanket, fejl); }, {.Ryd = true});
+    VisBlanketMedId(id);
+    if (!ok)
+        return;
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fmErrorPanel, fejl);
+    else
+        VisFejl(fmErrorPanel, FejlTillaegBeregnet, TFejlVisning{.Som = TfmErrorPanel::tyInformation});
+}
+
+void TfrmFakturering::VaelgSted()
+{
+    TKOVForretningsKlasse *sted = nullptr;
+    bool aendret = false;
+    const bool valgt = TfrmSteder::VaelgSted(this, nullptr, !ErLaast(), false, QLatin1Char('E'), sted, aendret);
+    const auto frigiv = qScopeGuard([&sted] { TKOVForretningsKlasse::Free(sted); });
+    const auto *kode = dynamic_cast<const TStederStateCO *>(sted);
+    if (!valgt || !kode || !HovedKanRettes())
+        return;
+    esBlanket->Start();
+    AktuelBlanket()->SetkodeSted(kode->kodeSted());
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+// The rate goes into the current line; leaving the row saves it.
+void TfrmFakturering::VaelgMomssats()
+{
+    TKOVForretningsKlasse *valgt = nullptr;
+    const bool ok = TfrmMoms::VaelgMomssats(this, !ErLaast(), 1, valgt);
+    const auto frigiv = qScopeGuard([&valgt] { TKOVForretningsKlasse::Free(valgt); });
+    const auto *sats = dynamic_cast<const TMomsSatsStateCO *>(valgt);
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (ok && sats && linie && KanRedigere() && HarSkriveAdgang()) {
+        grBlanketLinier->SaetValgtVaerdi(esBlanketLinier, QStringLiteral("momsKode"), [&] {
+            linie->SetmomsKode(sats->momsKode());
+            linie->SetmomsForvalg(sats->forvalg());
+            linie->SetmomsSats(sats->momsSats());
+        });
+    }
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::VaelgLeveringsAdresse()
+{
+    TLeveringsAdresse *adresse = nullptr;
+    const bool valgt = TfrmLeveringsAdresse::Vaelg(this, !ErLaast(), adresse, AktuelBlanket()->kundeNr());
+    const auto frigiv = qScopeGuard([&adresse] { TKOVForretningsKlasse::Free(adresse); });
+    if (!valgt || !adresse || !HovedKanRettes())
+        return;
+    TBlanketStateCO *blanket = AktuelBlanket();
+    esBlanket->Start();
+    blanket->SetlevAdrNavn(adresse->navn());
+    blanket->SetlevAdrAdresse(adresse->adresse());
+    blanket->SetlevAdrAdresse2(adresse->adresse2());
+    blanket->SetlevAdrPostnr(adresse->postnr());
+    blanket->SetlevAdrBy(adresse->byNavn());
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
+}
+
+// The templates offered follow the form's kind; a read-only form stores the choice on the server.
+void TfrmFakturering::VaelgUdskriftstype()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    QString type;
+    switch (blanket->blanketType()) {
+    case btTilbud:
+        type = fakturering::UDSKTYPE_TILBUD.toString();
+        break;
+    case btOrdre:
+        type = fakturering::UDSKTYPE_ORDRE.toString();
+        break;
+    case btKladde:
+    case btFaktura:
+        type = (blanket->betMaadeType() == 2 ? fakturering::UDSKTYPE_GIRO : fakturering::UDSKTYPE_FAKTURA).toString();
+        break;
+    default:
+        break;
+    }
+    TUdskriftSkabelonStateCO *skabelon = nullptr;
+    const bool valgt = TfrmAabnSkabelon::Kald(this, skabelon, type, false, QString::fromUtf8("Ov&erfør"));
+    const auto frigiv = qScopeGuard([&skabelon] { TKOVForretningsKlasse::Free(skabelon); });
+    if (!valgt || !skabelon || !HarSkriveAdgang())
+        return;
+    if (!ErLaast()) {
+        esBlanket->Start();
+        blanket->SetudskLayoutIdx(skabelon->ObjectID());
+        blanket->SetudskLayoutNavn(skabelon->AsPresentation());
+        esBlanket->Stop();
+        pocBlanket->ShowObject();
+        return;
+    }
+    if (KaldOgVisFejl(fmErrorPanel,
+            [&] { SystemKlasse()->faktureringFacade()->opdaterUdskType(blanket->ObjectID(), skabelon->ObjectID()); }))
+        IndlaesData();
+}
+
+void TfrmFakturering::Regnemaskine()
+{
+    if (grBlanketLinier->HarFokus() && grBlanketLinier->LommeregnerTilladt())
+        grBlanketLinier->VisLommeregner();
+    else
+        TQ27Lommeregner::VisLommeregner();
+}
+
+// The card opens on the period of the current line's date, else on the task choice's.
+void TfrmFakturering::VisKontokort()
+{
+    TPeriodeStateCO *periode = nullptr;
+    if (const TBlanketLinieStateCO *linie = AktuelLinie())
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            periode = MedGenforsoeg([&] {
+                return SystemKlasse()->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+                    linie->ajourDato(), SysNrFakturering());
+            });
+        });
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([&] {
+        TKOVForretningsKlasse::Free(konto);
+        TKOVForretningsKlasse::Free(periode);
+    });
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
+void TfrmFakturering::VisVaretekstEditor()
+{
+    TBlanketLinieStateCO *linie = AktuelLinie();
+    if (!linie || !KanRedigere() || !HarSkriveAdgang())
+        return;
+    grBlanketLinier->StoreCellValue();
+    QString tekst = linie->vareBetegnelse();
+    QString rtf;
+    if (!TfrmRichTextEditDialog::RedigerTekst(QStringLiteral("Editer varetekst"), tekst, rtf, true))
+        return;
+    grBlanketLinier->SaetValgtVaerdi(
+        esBlanketLinier, QStringLiteral("vareBetegnelseAsPlainText"), [&] { linie->SetvareBetegnelse(rtf); });
+}
+
+// Only a typed character counts: function keys and the keypad's navigation carry no text.
+bool TfrmFakturering::TastIVaretekst(QWidget *Sender, QKeyEvent *Event)
+{
+    const Qt::KeyboardModifiers skift = Event->modifiers() & ~Qt::KeypadModifier;
+    if ((Event->key() == Qt::Key_Plus && (Event->modifiers() & Qt::KeypadModifier)) || skift == Qt::ControlModifier
+        || skift == Qt::AltModifier)
+        return false;
+    auto *felt = qobject_cast<QLineEdit *>(grBlanketLinier->Editor());
+    const TObjectColumn *kolonne = grBlanketLinier->GetCurrentColumn();
+    if (!felt || Sender != felt || !kolonne || kolonne->PropertyName != QLatin1String("vareBetegnelseAsPlainText")
+        || grBlanketLinier->Row() < grBlanketLinier->FixedRows())
+        return false;
+    const QString tegn = Event->text();
+    if (tegn.size() != 1)
+        return false;
+    const QChar t = tegn.at(0);
+    const bool tilladt = t == u',' || t == u'-' || t == u'.' || (t >= u'0' && t <= u'9') || (t >= u'A' && t <= u'Z')
+        || (t >= u'a' && t <= u'z') || QStringView(u"ÅÆØåæø").contains(t);
+    if (!tilladt || felt->text().size() <= 30)
+        return false;
+    felt->setText(felt->text() + t);
+    reqVisVareTekstEditor->PostRequest(nullptr);
+    return true;
+}
+
+bool TfrmFakturering::event(QEvent *Event)
+{
+    if (IsKOVMessage(Event, MainFormMsg::FakturaOverspringLukket)) {
+        InitOverspring();
+        return true;
+    }
+    if (IsKOVMessage(Event, MainFormMsg::FakturaGenereltAendret)) {
+        reqInitKolonner->PostRequest(nullptr);
+        return true;
+    }
+    if (IsKOVMessage(Event, MainFormMsg::FakturaGenereltMaaAendres)) {
+        grBlanketLinier->StoreCellValue();
+        if (grBlanketLinier->IsRowModified())
+            grBlanketLinier->UpdateCurrentRow();
+        const bool fejl = fmErrorPanel->HarFejl();
+        if (fejl)
+            VisFejlIBoks(FejlRetFoerSkift, {.Som = TfmErrorPanel::tyAdvarsel});
+        static_cast<TMessageEvent *>(Event)->Result = fejl ? 1 : 0;
+        return true;
+    }
+    return TfrmQ27::event(Event);
+}
+
+bool TfrmFakturering::SoegefeltF4(QObject *Felt)
+{
+    if (Felt == oeValutabetegnelse || Felt == oneKurs)
+        return false;
+    if (Felt == edSted)
+        VaelgSted();
+    else if (Felt == edBetalBetingAsText)
+        VaelgBetalingsbetingelse();
+    else if (Felt == edIndbetalMaadeAsText)
+        VaelgIndbetalingsmaade();
+    else if (Felt == edLeveringsAdresseAsText)
+        VaelgLeveringsAdresse();
+    else if (Felt == edUdskriftstype)
+        VaelgUdskriftstype();
+    else if (Felt == edKundenr || Felt == ednavn || Felt == edadresse || Felt == edpostNummer || Felt == edbyNavn)
+        Kundeliste();
+    else
+        return false;
+    return true;
 }
 
 void TfrmFakturering::Fortryd()
@@ -1500,6 +2079,8 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
+    if (TastIVaretekst(Sender, Event))
+        return true;
     // A text field would take Ctrl+A as "select all".
     if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
         if (mniNyFaktura->isEnabled())
@@ -1519,15 +2100,34 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == grBlanketLinier->viewport() && Event->type() == QEvent::MouseButtonRelease && !FLukker) {
+        // A click in the symbol column opens the description's editor.
+        const TObjectColumn *kolonne = grBlanketLinier->GetCurrentColumn();
+        if (kolonne && kolonne->IsUnbound() && AktuelLinie())
+            reqVisVareTekstEditor->PostRequest(nullptr);
+        return TfrmQ27::eventFilter(Watched, Event);
+    }
+    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F4
+        && static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier && !FLukker && !FIndlaeser) {
+        if (SoegefeltF4(Watched))
+            return true;
+    }
     const bool ind = Event->type() == QEvent::FocusIn;
     const bool ud = Event->type() == QEvent::FocusOut;
     if (ud && Watched != meNotat && !FLukker && !FIndlaeser) {
         // The field stores its value only after its focus-out: the handlers below need it now.
+        // A value that cannot be stored ("31-02-26") says so; the form keeps what it had.
         try {
             const std::unique_ptr<TKOVError> fejl(
                 pocBlanket->SendFieldAction(static_cast<QWidget *>(Watched), KOVFieldAction::Store));
-        } catch (...) {
-            // A value that cannot be stored shows at the next validation.
+            if (fejl) {
+                VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true});
+                FBevarFejlEnGang = true;
+            }
+        } catch (const std::exception &E) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QString::fromUtf8(E.what())));
+            VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true});
+            FBevarFejlEnGang = true;
         }
     }
     if (ind || ud) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "controls/Q27Form.h"
 
@@ -55,6 +56,9 @@ public:
     static constexpr int SpoergKundeskift = 1630521;
     static constexpr int LoebeNrSkridt = 5000000;
     static constexpr int FejlVareIkkeFakturerbar = 1638019;
+    static constexpr int FejlOrdreLaast = 1630605;
+    static constexpr int FejlRetFoerSkift = 1630000;
+    static constexpr int FejlTillaegBeregnet = 1638024;
     // The account of an item that cannot be invoiced.
     static constexpr int IkkeFakturerbarKonto = 799966;
     enum TBlanketType { btKladde = 0, btTilbud = 1, btFaktura = 2, btKreditnota = 3, btOrdre = 6 };
@@ -67,6 +71,9 @@ public:
     static int BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage);
     // The running number of a line inserted between Foer and Efter (0: none); Foer when there is no room.
     static qint64 MidterLoebeNr(qint64 Foer, qint64 Efter);
+    // The line columns shown, in their order, for a column order (1 or 2) and set (1 to 3) of the general
+    // setup; the symbol column is the empty name. Empty for an order that is neither.
+    static QStringList KolonneRaekkefoelge(int Raekkefoelge, int Saet);
 
     TBlanketStateCO *AktuelBlanket();
     bool ErLaast() const;
@@ -79,6 +86,9 @@ public:
     void OverfoerKunde(TKundeStateCO *Kunde, TBlanketStateCO *Blanket, bool Overskriv);
     void BeregnSumFelter();
     void IndlaesData();
+    void InitKolonner();
+    void InitOverspring();
+    void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
 
@@ -106,6 +116,16 @@ public:
     QAction *mniVisOrdrer = nullptr;
     QAction *mniStartNyNummerering = nullptr;
     QAction *mniValgLinje = nullptr;
+    QAction *mniKopiTilKladde = nullptr;
+    QAction *mniLaasOrdre = nullptr;
+    QAction *mniBeregnTillaeg = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniMomsSatser = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniBetalingsarter = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniVisKontokort = nullptr;
+    QAction *mniRedigerTekst = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
     TQ27Panel *panValglinje1 = nullptr;
@@ -154,9 +174,12 @@ public:
     TKOVPersistentObjectController *pocBlanketLinier = nullptr;
     TKOVEditSession *esBlanketLinier = nullptr;
     TKOVRequestHandler *reqIndlaesData = nullptr;
+    TKOVRequestHandler *reqInitKolonner = nullptr;
+    TKOVRequestHandler *reqVisVareTekstEditor = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
+    bool event(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
@@ -168,6 +191,19 @@ private:
     void VaelgBetalingsbetingelse();
     void VaelgIndbetalingsmaade();
     void VisOrdrer();
+    void KopiTilKladde();
+    void LaasOrdre();
+    void BeregnTillaeg();
+    void VaelgSted();
+    void VaelgMomssats();
+    void VaelgLeveringsAdresse();
+    void VaelgUdskriftstype();
+    void Regnemaskine();
+    void VisKontokort();
+    // F4 in a header field: its chooser; false for a field without one.
+    bool SoegefeltF4(QObject *Felt);
+    // The header of a form that is not read-only takes a choice (a new form's too).
+    bool HovedKanRettes() const;
     void reqIndlaesDataKOVExecute();
     bool KanRedigere() const;
     bool HarSkriveAdgang() const;
@@ -194,6 +230,8 @@ private:
     void Vareliste();
     void Fortryd();
     bool FormCloseQuery();
+    // A character typed into a long description goes on in the rich-text editor.
+    bool TastIVaretekst(QWidget *Sender, QKeyEvent *Event);
 
     bool FLukker = false;
     bool FIndlaeser = false;
@@ -209,7 +247,11 @@ private:
     TBlanketStateCO *FSenesteBogfoerte = nullptr;
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
+    // The focus fell into the header from a hiding cell editor.
+    bool FFokusFaldt = false;
+    int FKolonneRaekkefoelge = -1;
+    int FKolonneSaet = -1;
     QMetaObject::Connection FFokusForbindelse;
-    std::vector<std::function<bool()>> FRegler;
+    std::vector<std::pair<QAction * TfrmFakturering::*, std::function<bool()>>> FRegler;
     std::vector<std::pair<QAction *, std::function<bool()>>> FStyrede;
 };

@@ -1,20 +1,29 @@
 // "Fakturaindtastning" against the stand-in as DEMO on Østergård (10001): it opens on the form saved last; a
 // new form takes Søndergård's name, address, terms, method and due date from its number; a changed number
 // asks first and No restores it; a currency without exactly one quote leaves the rate to the user; the due
-// date rule; line numbers between two lines; the terms and payment method commands take their choice into the form.
+// date rule; line numbers between two lines; the terms and payment method commands take their choice into the form;
+// copying a posted form, locking an order, the surcharge, the VAT-rate and place choosers, F4 in the header.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
+#include "controls/FRichTextEditDialog.h"
+#include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
@@ -25,14 +34,25 @@
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/dimensioner/frameSteder.h"
+#include "modules/kontoplan/forms/opsaetning/FMoms.h"
+#include "modules/kontoplan/forms/opsaetning/frameMoms.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -85,6 +105,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
         Felt->selectAll();
         QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Tab);
+    }
+
+    // Types Dato into a date field as its digits and leaves it with Tab.
+    static void SkrivDato(QLineEdit *Felt, const QDate &Dato)
+    {
+        QApplication::setActiveWindow(Felt->window());
+        Felt->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }));
+        Felt->selectAll();
+        QTest::keyClick(Felt, Qt::Key_Delete);
+        QTest::keyClicks(Felt, Dato.toString(QStringLiteral("ddMMyyyy")));
         QTest::keyClick(Felt, Qt::Key_Tab);
     }
 
@@ -188,6 +220,41 @@ TEST_F(FFaktureringTest, ACurrencyWithoutOneQuoteLeavesTheRateToTheUser)
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(FForm->panValglinje2->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+}
+
+// Exactly one quote at the invoice date gives the rate; the two quotes of the corrected krone leave it to the user.
+TEST_F(FFaktureringTest, TheRateComesFromExactlyOneQuote)
+{
+    const QDate dag = Kalender::IDag();
+    const QDate fakturaDato = QDate(dag.year(), dag.month(), 20).addMonths(-1);
+    const std::string dato = fakturaDato.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    for (const char *valuta : {"EUR", "SEK"}) {
+        SCOPED_TRACE(valuta);
+        Execute(std::string("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.valutaBetegnelse', '") + valuta
+            + "') WHERE system_nummer = 5001 AND kunde_nr = 5");
+        Aabn();
+        QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        SkrivDato(FForm->odFakturaDato, fakturaDato);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->fakturaDato()->AsInteger() == std::stoi(dato); }))
+            << FForm->odFakturaDato->text().toStdString() << " " << Blanket()->fakturaDato()->AsInteger();
+        Skriv(FForm->edKundenr, QString::number(kRideklub));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        if (valuta == std::string("EUR")) {
+            const qint64 kurs = Count("SELECT CAST(ROUND(k.kurs * 10000) AS INTEGER) FROM papir_kurs k JOIN papir p "
+                                      "ON p.id = k.papir_id WHERE p.isinkode = 'EUR' AND k.kursdato <= "
+                + dato + " ORDER BY k.kursdato DESC LIMIT 1");
+            EXPECT_EQ(qint64(std::llround(Blanket()->valutakursIndtast() * 10000)), kurs);
+            EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        } else {
+            EXPECT_EQ(Blanket()->valutakursIndtast(), 0.0);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+            EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("2 kurser")))
+                << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+        }
+        FForm.reset();
+    }
 }
 
 // The neighbour is saved first; when the moved line's save is refused, both running numbers are put back.
@@ -331,6 +398,475 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
     EXPECT_EQ(Blanket()->betalesSenestDato()->AsInteger(),
         TfrmFakturering::BeregnBetalesSenest(
             Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
+}
+
+// A posted form cannot change; its copy is a new draft of the same customer with the same lines.
+TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const QString id = Blanket()->ObjectID();
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+    FForm->VisBlanketMedId(id);
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniKopiTilKladde->isEnabled(); }));
+    EXPECT_TRUE(FForm->ErLaast());
+
+    FForm->mniKopiTilKladde->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
+    EXPECT_FALSE(FForm->ErLaast());
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
+    EXPECT_EQ(Blanket()->kundeNr(), kSoendergaard);
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste), 2);
+    EXPECT_EQ(Count(std::string("SELECT bogfoert FROM faktura_blanket WHERE id = ") + kNyeste), 0);
+    int linier = 0;
+    const TKOVObjectList *vist = FForm->grBlanketLinier->GetObjectList();
+    for (int i = 0; i < vist->Count(); ++i)
+        linier += TKOVCorbaObject::IsNewID(vist->Objects(i)->ObjectID()) ? 0 : 1;
+    EXPECT_EQ(linier, 2) << "the copy's lines are shown";
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniKopiTilKladde->isEnabled(); }));
+}
+
+TEST_F(FFaktureringTest, ALockedOrderIsReadOnly)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    FForm->mniNyOrdre->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return Blanket()->blanketType() == TfrmFakturering::btOrdre && !TKOVCorbaObject::IsNewID(Blanket()->ObjectID());
+    }));
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniLaasOrdre->isEnabled(); }));
+
+    FForm->mniLaasOrdre->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->ErLaast(); }));
+    EXPECT_EQ(Count(std::string("SELECT ordre_laast FROM faktura_blanket WHERE id = ") + kNyeste), 1);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlOrdreLaast));
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniLaasOrdre->isEnabled() && !FForm->ednavn->isEnabled(); }));
+}
+
+// Without the member's surcharge item the user names one first; cancelling that adds nothing.
+TEST_F(FFaktureringTest, TheSurchargeNeedsItsItem)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const std::string linier = std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste;
+    Execute("DELETE FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = 'FAKTURA_TILLAEG_VARENR'");
+    bool spurgt = false;
+    VedDialog<TfrmVaelgTillaegVare>(FForm.get(), [&spurgt](TfrmVaelgTillaegVare *Dialog) {
+        spurgt = true;
+        Dialog->btnAnnuller->click();
+    });
+    FForm->mniBeregnTillaeg->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spurgt; }));
+    EXPECT_EQ(Count(linier), 2);
+
+    Execute("INSERT INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) "
+            "VALUES (5001, 'FAKTURA_TILLAEG_VARENR', '50')");
+    FForm->mniBeregnTillaeg->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlTillaegBeregnet); }));
+    EXPECT_EQ(Count(linier), 3);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 3; }))
+        << "the form is read anew with its surcharge line";
+}
+
+// The chosen rate goes into the current line and is saved with it.
+TEST_F(FFaktureringTest, TheChosenVatRateGoesIntoTheLine)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    int kode = -1;
+    VedDialog<TfrmMoms>(FForm.get(), [&kode](TfrmMoms *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmMoms->AktuelSats(); })) {
+            ADD_FAILURE() << "no rate to take";
+            Dialog->pbLuk->click();
+            return;
+        }
+        kode = Dialog->fmMoms->AktuelSats()->momsKode();
+        Dialog->pbOverfoer->click();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0; }));
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->momsKode(), kode);
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count(std::string("SELECT json_extract(vaerdi, '$.momsKode') FROM faktura_linie "
+                                 "WHERE loebe_nr = 5000000 AND blanket = ")
+                   + kNyeste)
+            == kode;
+    })) << "leaving the row saves the line";
+}
+
+// F4 in a header field opens its chooser; a place taken there goes into the form.
+TEST_F(FFaktureringTest, F4OpensTheFieldsChooser)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    if (!FForm->panValglinje2->isVisible())
+        FForm->mniValgLinje->trigger();
+    // The customer list is closed once its first page is in: its fetch thread must not outlive it.
+    const auto luk = [](QWidget *Dialog) {
+        if (auto *liste = qobject_cast<TfrmKundeListe *>(Dialog)) {
+            EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->grKundeliste->GetObjectList()->Count() > 0; }));
+        }
+        static_cast<QDialog *>(Dialog)->reject();
+    };
+    const struct
+    {
+        QLineEdit *Felt;
+        const char *Dialog;
+    } tilfaelde[] = {
+        {FForm->edKundenr, "TfrmKundeListe"},
+        {FForm->ednavn, "TfrmKundeListe"},
+        {FForm->edLeveringsAdresseAsText, "TfrmLeveringsAdresse"},
+        {FForm->edUdskriftstype, "TfrmAabnSkabelon"},
+        {FForm->edBetalBetingAsText, "TfrmBetalingsBetingelser"},
+        {FForm->edIndbetalMaadeAsText, "TfrmIndbetalMaade"},
+    };
+    for (const auto &t : tilfaelde) {
+        QString aabnet;
+        auto *timer = new QTimer(FForm.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [&aabnet, timer, luk] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                aabnet = QString::fromLatin1(dialog->metaObject()->className());
+                timer->deleteLater();
+                timer->stop();
+                luk(dialog);
+            }
+        });
+        timer->start(20);
+        QApplication::setActiveWindow(FForm.get());
+        t.Felt->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Felt->hasFocus(); })) << t.Dialog;
+        QTest::keyClick(t.Felt, Qt::Key_F4);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !aabnet.isEmpty(); })) << t.Dialog;
+        EXPECT_EQ(aabnet.toStdString(), t.Dialog);
+    }
+
+    int kode = -1;
+    VedDialog<TfrmSteder>(FForm.get(), [&kode](TfrmSteder *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmSteder->AktueltSted(); })) {
+            ADD_FAILURE() << "no place to take";
+            Dialog->pbLuk->click();
+            return;
+        }
+        kode = Dialog->fmSteder->AktueltSted()->kodeSted();
+        Dialog->pbOverfoer->click();
+    });
+    QApplication::setActiveWindow(FForm.get());
+    FForm->edSted->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edSted->hasFocus(); }));
+    QTest::keyClick(FForm->edSted, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0 && Blanket()->kodeSted() == kode; }));
+    EXPECT_EQ(FForm->edSted->text().trimmed(), QString::number(kode));
+}
+
+// A new form that has not been saved yet takes the chosen terms as well.
+TEST_F(FFaktureringTest, ANewFormTakesTheChosenTerms)
+{
+    Aabn();
+    QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+    QString navn;
+    VedDialog<TfrmBetalingsBetingelser>(FForm.get(), [&navn](TfrmBetalingsBetingelser *Dialog) {
+        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+            ADD_FAILURE() << "no terms to take";
+            Dialog->btnLuk->click();
+            return;
+        }
+        QTest::keyClick(Dialog->grid, Qt::Key_Down);
+        const auto *beting = static_cast<TBetalBetingStateCO *>(Dialog->pocMain->CurrentObject());
+        navn = beting ? beting->navn() : QString();
+        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+    });
+    FForm->mniBetalingsbetingelser->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navn.isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Blanket()->betbetingNavn() == navn; }))
+        << Blanket()->betbetingNavn().toStdString() << " instead of " << navn.toStdString();
+}
+
+// The general setup of the property, else of the district, orders and chooses the line columns.
+TEST_F(FFaktureringTest, TheGeneralSetupOrdersTheLineColumns)
+{
+    const struct
+    {
+        int Raekkefoelge, Saet; // 0: none stored
+        int ForventetRaekkefoelge, ForventetSaet;
+    } tilfaelde[] = {{0, 0, 2, 1}, {1, 3, 1, 3}, {2, 2, 2, 2}};
+    for (const auto &t : tilfaelde) {
+        Execute("DELETE FROM generel_opsaetning WHERE system_nummer = 5001");
+        if (t.Raekkefoelge > 0)
+            Execute("INSERT INTO generel_opsaetning (kreds_nr, system_nummer, kolonne_sekvens, vis_posteringstekst, "
+                    "vis_kontoplan, vis_kolonne_raekkefoelge, vis_kolonner, vis_produktionsgren, moms_anvendelse) "
+                    "VALUES (4, 5001, 0, 0, 0, "
+                + std::to_string(t.Raekkefoelge) + ", " + std::to_string(t.Saet) + ", 0, 0)");
+        Aabn();
+        const QStringList forventet = TfrmFakturering::KolonneRaekkefoelge(t.ForventetRaekkefoelge, t.ForventetSaet);
+        const auto vist = [this] {
+            const TObjectListColumns *kolonner = FForm->grBlanketLinier->KOVColumns();
+            QStringList egenskaber(kolonner->Count());
+            for (int i = 0; i < kolonner->Count(); ++i) {
+                const TObjectColumn *kolonne = kolonner->GetItem(i);
+                if (kolonne->GridPosition >= 0 && kolonne->GridPosition < kolonner->Count())
+                    egenskaber[kolonne->GridPosition] = kolonne->PropertyName;
+            }
+            return egenskaber;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vist() == forventet; }))
+            << t.Raekkefoelge << "/" << t.Saet << ": " << vist().join(',').toStdString();
+        FForm.reset();
+    }
+}
+
+TEST(FFaktureringRegler, TheColumnOrdersAndSets)
+{
+    const auto liste = [](const char *Tekst) { return QString::fromLatin1(Tekst).split(u','); };
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(1, 1),
+        liste("vareNr,antal,enhed,vareBetegnelseAsPlainText,,salgsPris,prisIalt"));
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(2, 1),
+        liste("vareNr,vareBetegnelseAsPlainText,,antal,enhed,salgsPris,prisIalt"));
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(2, 2),
+        liste("leveringsDato,vareNr,vareBetegnelseAsPlainText,,antal,enhed,salgsPris,rabatPct,tillaegPct,prisIalt,"
+              "rabatIalt,momsKode,ajourDato,ajourIni"));
+    EXPECT_EQ(TfrmFakturering::KolonneRaekkefoelge(1, 3).size(), 20);
+    EXPECT_TRUE(TfrmFakturering::KolonneRaekkefoelge(1, 4).isEmpty()) << "another set shows no column";
+    EXPECT_TRUE(TfrmFakturering::KolonneRaekkefoelge(3, 1).isEmpty());
+}
+
+// A long description goes on in the rich-text editor at the next typed character; F5 and the keypad's
+// navigation type nothing.
+TEST_F(FFaktureringTest, OnlyATypedCharacterGoesOnInTheRichTextEditor)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const QString lang = QStringLiteral("Halmpresning af sommerens byg i storballer");
+    Execute(std::string("UPDATE faktura_linie SET vaerdi = json_set(vaerdi, '$.vareBetegnelse', '") + lang.toStdString()
+        + "') WHERE loebe_nr = 5000000 AND blanket = " + kNyeste);
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto *l = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+        return grid->GetObjectList()->Count() > 0 && l->vareBetegnelse() == lang;
+    }));
+
+    bool aabnet = false;
+    QString editorTekst;
+    VedDialog<TfrmRichTextEditDialog>(FForm.get(), [&](TfrmRichTextEditDialog *Dialog) {
+        aabnet = true;
+        editorTekst = Dialog->reEditor->toPlainText();
+        Dialog->reEditor->selectAll();
+        Dialog->reEditor->setFontWeight(QFont::Bold);
+        Dialog->btnOK->click();
+    });
+    const struct
+    {
+        Qt::Key Tast;
+        Qt::KeyboardModifiers Skift;
+    } ingenTegn[] = {{Qt::Key_F5, Qt::NoModifier}, {Qt::Key_F7, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier},
+        {Qt::Key_F11, Qt::NoModifier}, {Qt::Key_Home, Qt::KeypadModifier}};
+    const auto tilTeksten = [&] {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QStringLiteral("vareBetegnelseAsPlainText"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    };
+    for (const auto &t : ingenTegn) {
+        QLineEdit *felt = tilTeksten();
+        ASSERT_NE(felt, nullptr);
+        QTest::keyClick(felt, t.Tast, t.Skift);
+        QTest::qWait(50);
+        EXPECT_FALSE(aabnet) << t.Tast;
+        if (auto *nu = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            EXPECT_FALSE(nu->text().size() > lang.size()) << t.Tast << " typed " << nu->text().toStdString();
+        }
+    }
+
+    QLineEdit *felt = tilTeksten();
+    ASSERT_NE(felt, nullptr);
+    ASSERT_EQ(felt->text(), lang);
+    QTest::keyClick(felt, Qt::Key_X);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aabnet; }));
+    EXPECT_EQ(editorTekst, lang + QLatin1Char('x'));
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
+    ASSERT_NE(linie, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return linie->vareBetegnelse().contains(QLatin1String("{\\rtf")); }))
+        << linie->vareBetegnelse().toStdString();
+    EXPECT_EQ(linie->vareBetegnelseAsPlainText().trimmed(), lang + QLatin1Char('x'));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count(std::string("SELECT count(*) FROM faktura_linie WHERE loebe_nr = 5000000 AND "
+                                 "json_extract(vaerdi, '$.vareBetegnelse') LIKE '{\\rtf%' AND blanket = ")
+                   + kNyeste)
+            == 1;
+    })) << "leaving the row saves the formatted description";
+}
+
+// A property without forms or settings of its own opens on a new draft; the payment method is asked first, with
+// its explanation, and the default terms become "91".
+TEST_F(FFaktureringTest, APropertyWithoutInvoicingOpensOnANewDraft)
+{
+    LogInd(TPaalogning{.Ejendom = 3001});
+    const int sysNr = FSystem->aktueltMedlemSystemNummer();
+    Execute("DELETE FROM ejendom_konfiguration WHERE system_nummer = " + std::to_string(sysNr)
+        + " AND noegle IN ('AKT_INDBETALMAADE', 'AKT_BETALBETING')");
+    bool forklaret = false;
+    bool spurgt = false;
+    QObject vent;
+    VedDialog<TfrmIndbetalMaade>(&vent, [&](TfrmIndbetalMaade *Dialog) {
+        spurgt = true;
+        forklaret = QTest::qWaitFor([Dialog] { return Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring); });
+        Dialog->btnLuk->click();
+    });
+    Aabn();
+    EXPECT_TRUE(spurgt);
+    EXPECT_TRUE(forklaret) << "the explanation 1637036";
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(Blanket()->ObjectID()));
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
+    EXPECT_EQ(Count("SELECT CAST(vaerdi AS INTEGER) FROM ejendom_konfiguration WHERE noegle = 'AKT_BETALBETING' AND "
+                    "system_nummer = "
+              + std::to_string(sysNr)),
+        91);
+}
+
+// The sister sales product makes the invoices of Vestergård: the commands that make forms or customers stay off.
+TEST_F(FFaktureringTest, TheSisterProductsPropertyCannotMakeFormsOrCustomers)
+{
+    LogInd(TPaalogning{.Ejendom = 10002});
+    // Without a form of its own the screen asks for the payment method first.
+    QObject vent;
+    VedDialog<TfrmIndbetalMaade>(&vent, [](TfrmIndbetalMaade *Dialog) { Dialog->btnLuk->click(); });
+    Aabn();
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniFortryd->isEnabled(); })) << "the idle step ran";
+    for (QAction *punkt : {FForm->mniNyFaktura, FForm->mniNyKladde, FForm->mniNyOrdre, FForm->mniKopiTilKladde,
+             FForm->mniOpretKunde, FForm->mniVisOrdrer})
+        EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    EXPECT_TRUE(FForm->mniKundeliste->isEnabled());
+}
+
+// "31-02-26" is no date: the form keeps the date it had and is not saved with another.
+TEST_F(FFaktureringTest, AnImpossibleInvoiceDateIsNotTaken)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const int foer = Blanket()->fakturaDato()->AsInteger();
+    QLineEdit *felt = FForm->odFakturaDato;
+    QApplication::setActiveWindow(FForm.get());
+    felt->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([felt] { return felt->hasFocus(); }));
+    felt->selectAll();
+    QTest::keyClick(felt, Qt::Key_Delete);
+    QTest::keyClicks(felt, QStringLiteral("31022026"));
+    QTest::keyClick(felt, Qt::Key_Tab);
+    FForm->edadresse->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edadresse->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); })) << "the error says so";
+    EXPECT_EQ(Blanket()->fakturaDato()->AsInteger(), foer);
+    EXPECT_EQ(Count(std::string("SELECT faktura_dato FROM faktura_blanket WHERE id = ") + kNyeste), foer);
+}
+
+// Letters are no quantity: the line keeps its quantity.
+TEST_F(FFaktureringTest, LettersInAQuantityKeepTheOldOne)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GaaTilKolonne(QStringLiteral("antal"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+    EXPECT_EQ(linie->antal(), 1.0);
+    EXPECT_EQ(Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = 5000000 "
+                                "AND blanket = ")
+                  + kNyeste),
+        1);
+}
+
+// A form not yet saved takes no line: typing in its grid stores nothing, and "N&y linie" is off.
+TEST_F(FFaktureringTest, ALineOnAFormNotYetSavedIsRefused)
+{
+    Aabn();
+    QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+    const qint64 linier = Count("SELECT count(*) FROM faktura_linie");
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniNyLinie->isEnabled(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_linie"), linier);
+    const TKOVObjectList *vist = grid->GetObjectList();
+    for (int i = 0; i < vist->Count(); ++i)
+        EXPECT_TRUE(static_cast<TBlanketLinieStateCO *>(vist->Objects(i))->vareNr().isEmpty());
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(Blanket()->ObjectID()));
+}
+
+// A line the server refuses keeps what was typed, with the server's error.
+TEST_F(FFaktureringTest, ARefusedLineSaveKeepsTheRowWithItsError)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    Execute(std::string("UPDATE faktura_blanket SET ordre_laast = 1, blanket_type = 6 WHERE id = ") + kNyeste);
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GaaTilKolonne(QStringLiteral("antal"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    // What leaving the header started is done before the line is typed.
+    QTest::qWait(20);
+    qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    QTest::qWait(300);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the error stays";
+    EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QString::fromUtf8("låst")))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+    EXPECT_EQ(linie->antal(), 7.0) << "the line keeps what was typed";
+    EXPECT_EQ(Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = 5000000 "
+                                "AND blanket = ")
+                  + kNyeste),
+        1);
+}
+
+// With the stand-in away the line keeps what was typed and the connection error shows.
+TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TSystemKlasse::SetNoConnectionDialog({});
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GaaTilKolonne(QStringLiteral("antal"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+    // What leaving the header started is done before the line is typed.
+    QTest::qWait(20);
+    qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+    ASSERT_EQ(FServer->Stop(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
+    const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
+    EXPECT_EQ(linie->antal(), 7.0);
+    EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
 }
 
 TEST(FFaktureringRegler, TheDueDate)
