@@ -14,13 +14,12 @@ void ForbindAnalyseGrid(QWidget *Dialog, TQ27Grid *Grid, TKOVEditSession *Sessio
 {
     Grid->SetOnSelectCell([Dialog, Opdater](QObject *, int, int, bool &) { QTimer::singleShot(0, Dialog, Opdater); });
     Session->SetOnKOVPostCommit([Gem](QObject *) { Gem(); });
-    Session->SetOnKOVHandleError(
-        [Grid, Panel, Opdater](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-            TfrmQ27::VisFejl(Panel, Error, Obj);
-            Grid->RedrawCurrentRow();
-            Opdater();
-            Handled = true;
-        });
+    Session->SetOnKOVHandleError([Grid, Panel, Opdater](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        TfrmQ27::VisFejl(Panel, Error, Obj);
+        Grid->RedrawCurrentRow();
+        Opdater();
+        Handled = true;
+    });
 }
 
 bool FortrydAnalyseRettelse(const QAction *Fortryd, TQ27Grid *Grid, TfmErrorPanel *Panel)
