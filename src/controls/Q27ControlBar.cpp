@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "controls/Q27Menupunkt.h"
 #include "kovtools/KOVForm.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
@@ -31,6 +32,24 @@ void TQ27ControlBar::ToggleMenuClick()
 {
     if (TKOVForm *form = TKOVForm::OwningForm(this))
         SendKOVMessage(form, KOVMsg::ControlBarToggle, reinterpret_cast<qintptr>(this), 0);
+}
+
+QAction *VaerktoejsliniePunkt(QWidget *Form, QMenu *Menu)
+{
+    return Handling(Form, "mniVaerktoejslinie")
+        .Caption(QString::fromUtf8("&Værktøjslinie"))
+        .Menu(Menu)
+        .ShortcutContext(Qt::WindowShortcut)
+        .IFormen();
+}
+
+TQ27ControlBar *NyControlBar(QWidget *Form, const char *Navn, QAction *Punkt, bool AutoSkjul)
+{
+    auto *bar = new TQ27ControlBar(Form);
+    bar->setObjectName(QLatin1String(Navn));
+    bar->SetKOVautoSkjul(AutoSkjul);
+    bar->SetKOVtoggleMenu(Punkt);
+    return bar;
 }
 
 namespace {

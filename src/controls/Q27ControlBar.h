@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QAction;
+class QMenu;
 
 class TQ27ControlBar : public QFrame
 {
@@ -36,3 +37,9 @@ private:
 
 // A colour written as six hexadecimal digits RRGGBB. Raises when a pair is no hexadecimal number.
 QColor HexToColor(const QString &Text);
+
+// The item "&Værktøjslinie" at the end of Menu, also an action of Form: the tool bar it is given
+// (NyControlBar) shows and hides itself when it is chosen.
+QAction *VaerktoejsliniePunkt(QWidget *Form, QMenu *Menu);
+// Form's tool bar, named Navn, toggled by Punkt; with AutoSkjul it follows the user's setting.
+TQ27ControlBar *NyControlBar(QWidget *Form, const char *Navn, QAction *Punkt, bool AutoSkjul = true);

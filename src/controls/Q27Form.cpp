@@ -789,7 +789,9 @@ void TfrmQ27::SkiftControlBar(qintptr Bar)
                 const auto &live = LiveForms();
                 if (std::find(live.begin(), live.end(), form) == live.end())
                     continue;
-                if (TQ27ControlBar *other = form->FindControlBar())
+                // A form without a bar of its own finds the bar of a screen it owns, which is toggled already.
+                TQ27ControlBar *other = form->FindControlBar();
+                if (other && TKOVForm::OwningForm(other) == form)
                     SendKOVMessage(form, KOVMsg::ControlBarToggle, reinterpret_cast<qintptr>(other), 0);
             }
         }

@@ -97,6 +97,14 @@ void TKOVFieldLink::HandleFieldAction(TMessageEvent *Msg)
     FieldAction(Msg, action, obj);
 }
 
+bool TKOVFieldLink::FieldActionEvent(QEvent *Event)
+{
+    if (!IsFieldActionMessage(Event))
+        return false;
+    HandleFieldAction(static_cast<TMessageEvent *>(Event));
+    return true;
+}
+
 TKOVError *TKOVFieldLink::FireValidate()
 {
     TKOVError *error = nullptr;
@@ -262,11 +270,7 @@ TKOVObjectEdit::TKOVObjectEdit(QWidget *Parent)
 
 bool TKOVObjectEdit::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVEdit::event(Event);
+    return FieldActionEvent(Event) || TKOVEdit::event(Event);
 }
 
 void TKOVObjectEdit::Change()
@@ -325,11 +329,7 @@ TKOVObjectMemo::TKOVObjectMemo(QWidget *Parent)
 
 bool TKOVObjectMemo::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVMemo::event(Event);
+    return FieldActionEvent(Event) || TKOVMemo::event(Event);
 }
 
 void TKOVObjectMemo::focusOutEvent(QFocusEvent *Event)
@@ -383,11 +383,7 @@ double TKOVObjectNumEdit::GetKOVValue() const
 
 bool TKOVObjectNumEdit::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVNumEdit::event(Event);
+    return FieldActionEvent(Event) || TKOVNumEdit::event(Event);
 }
 
 void TKOVObjectNumEdit::Change()
@@ -529,11 +525,7 @@ TKOVObjectEmbeddedEdit::TKOVObjectEmbeddedEdit(QWidget *Parent)
 
 bool TKOVObjectEmbeddedEdit::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVEmbeddedEdit::event(Event);
+    return FieldActionEvent(Event) || TKOVEmbeddedEdit::event(Event);
 }
 
 void TKOVObjectEmbeddedEdit::Change()
@@ -573,11 +565,7 @@ void TKOVObjectDateEdit::ShowPropertyValue(TKOVForretningsKlasse *Obj)
 
 bool TKOVObjectDateEdit::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVDateEdit::event(Event);
+    return FieldActionEvent(Event) || TKOVDateEdit::event(Event);
 }
 
 void TKOVObjectDateEdit::Change()
@@ -618,11 +606,7 @@ TKOVObjectTimeEdit::TKOVObjectTimeEdit(QWidget *Parent)
 
 bool TKOVObjectTimeEdit::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVTimeEdit::event(Event);
+    return FieldActionEvent(Event) || TKOVTimeEdit::event(Event);
 }
 
 void TKOVObjectTimeEdit::Change()

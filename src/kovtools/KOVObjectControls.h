@@ -74,6 +74,8 @@ protected:
     // Answers the message: detach (5), disable (6), enable (7); then, with a property, clears the
     // control when there is nothing to show (no object, no search field) or runs FieldAction.
     void HandleFieldAction(TMessageEvent *Msg);
+    // HandleFieldAction for a field-action message, answering true; false for any other event.
+    bool FieldActionEvent(QEvent *Event);
     // Actions 0 to 4 with a property and an object or as a search field; Obj may be null for a
     // search field.
     virtual void FieldAction(TMessageEvent *Msg, int Action, TKOVForretningsKlasse *Obj) = 0;

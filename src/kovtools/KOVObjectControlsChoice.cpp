@@ -39,11 +39,7 @@ TKOVObjectComboBox::TKOVObjectComboBox(QWidget *Parent)
 
 bool TKOVObjectComboBox::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVComboBox::event(Event);
+    return FieldActionEvent(Event) || TKOVComboBox::event(Event);
 }
 
 bool TKOVObjectComboBox::IsTextProperty() const
@@ -221,11 +217,7 @@ TKOVObjectCheckBox::TKOVObjectCheckBox(QWidget *Parent)
 
 bool TKOVObjectCheckBox::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVCheckBox::event(Event);
+    return FieldActionEvent(Event) || TKOVCheckBox::event(Event);
 }
 
 QVariant TKOVObjectCheckBox::Value() const
@@ -407,11 +399,7 @@ TKOVObjectRadioGroup::TKOVObjectRadioGroup(QWidget *Parent)
 
 bool TKOVObjectRadioGroup::event(QEvent *Event)
 {
-    if (IsFieldActionMessage(Event)) {
-        HandleFieldAction(static_cast<TMessageEvent *>(Event));
-        return true;
-    }
-    return TKOVRadioGroup::event(Event);
+    return FieldActionEvent(Event) || TKOVRadioGroup::event(Event);
 }
 
 void TKOVObjectRadioGroup::SetModified(bool Value)

@@ -515,6 +515,21 @@ TEST(Q27FormControlBar, ToggleFollowsOnEveryOpenScreenExceptTheMainWindowOnce)
     EXPECT_TRUE(scope.System->VisToolbar);
 }
 
+// A screen opened by a screen without a bar: the owner finds the bar among its children, and must not toggle
+// it back.
+TEST(Q27FormControlBar, TheToggleOfAScreenIsNotUndoneByItsOwnerWithoutABar)
+{
+    TQ27TestSystemScope scope;
+    TfrmUdenAdgang owner;
+    TBarForm dialog(new TfrmAdgang9090);
+    dialog.Form->setParent(&owner, Qt::Dialog);
+
+    dialog.Item->trigger();
+    EXPECT_TRUE(dialog.Bar->isHidden());
+    EXPECT_FALSE(dialog.Item->isChecked());
+    EXPECT_EQ(scope.System->Saved, QList<bool>{false});
+}
+
 TEST(Q27FormControlBar, WithReadAccessTheToggleIsNotSaved)
 {
     TQ27TestSystemScope scope;

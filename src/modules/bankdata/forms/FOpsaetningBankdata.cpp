@@ -384,10 +384,7 @@ void TfrmOpsaetningBankdata::OpretMenu()
 
 QWidget *TfrmOpsaetningBankdata::OpretToolbar()
 {
-    cbarOpsaetning = new TQ27ControlBar(this);
-    cbarOpsaetning->setObjectName(QStringLiteral("cbarOpsaetning"));
-    cbarOpsaetning->SetKOVautoSkjul(true);
-    cbarOpsaetning->SetKOVtoggleMenu(mniVisToolbar);
+    cbarOpsaetning = NyControlBar(this, "cbarOpsaetning", mniVisToolbar);
     Build(cbarOpsaetning,
         Row({
                 Vaerktoejsknap(Q27_CONTROL(tbNy), mniNy, QStringLiteral("Ny")),

@@ -107,9 +107,7 @@ TfrmOmraadeLinier::TfrmOmraadeLinier(QWidget *Owner, const TOpsaetning &Opsaetni
         .Session(Q27_SESSION(esLinier))
         .Owner(this);
     OpretMenuer();
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
 }
 
 TfrmOmraadeLinier::~TfrmOmraadeLinier()

@@ -361,10 +361,7 @@ void TfrmKasseregistrering::OpretMenu()
 
 QWidget *TfrmKasseregistrering::OpretToolbar()
 {
-    contolbarMain = new TQ27ControlBar(this);
-    contolbarMain->setObjectName(QStringLiteral("contolbarMain"));
-    contolbarMain->SetKOVautoSkjul(true);
-    contolbarMain->SetKOVtoggleMenu(mniVisToolbar);
+    contolbarMain = NyControlBar(this, "contolbarMain", mniVisToolbar);
     const auto panel = [](TQ27Panel *&Member, const char *Navn, std::initializer_list<TItem> Knapper) {
         return Control(Member, Navn).Layout(Row(Knapper).Margins(2).Spacing(2));
     };

@@ -40,6 +40,17 @@ TKOVObjectList *TLagerEksportFacadeCO::getInventory(int SystemNummer, const TKOV
     return ReadList<TInventoryStateCO>([&] { return Stub().getInventory(SystemNummer, DatoTal(Dato)); });
 }
 
+TKOVObjectList *TLagerEksportFacadeCO::BeholdningerEfterVare(int SystemNummer, const TKOVDate *Dato)
+{
+    TKOVObjectList *linier = getInventory(SystemNummer, Dato);
+    linier->ClearSortProperties();
+    linier->AddSortProperty(QStringLiteral("productCode"), false);
+    linier->AddSortProperty(QStringLiteral("accountNumber"), false);
+    linier->Sort();
+    linier->ClearSortProperties();
+    return linier;
+}
+
 void TLagerEksportFacadeCO::saveInventoriesBudgetKontrol(
     int SystemNummer, const TKOVDate *Dato, int Nummer, int StedNr, const TKOVObjectList *Liste)
 {

@@ -28,6 +28,8 @@ public:
     // The stock lines (TInventoryStateCO) of property SystemNummer (-1 for none) at Dato; the list belongs
     // to the caller. A line already alive is refreshed, not listed twice.
     TKOVObjectList *getInventory(int SystemNummer, const TKOVDate *Dato);
+    // getInventory's lines in the order the stock screens show them: by product code, then account number.
+    TKOVObjectList *BeholdningerEfterVare(int SystemNummer, const TKOVDate *Dato);
     // Stores Liste's lines (TInventoryStateCO) in list order for the budget follow-up of the property at
     // Dato and place StedNr. A failure arrives as EKOVSaveException.
     void saveInventoriesBudgetKontrol(

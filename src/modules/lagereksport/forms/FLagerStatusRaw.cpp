@@ -107,15 +107,11 @@ void TfrmLagerStatusRaw::Fyld(const TKOVDate *Dato)
     const auto frigiv = qScopeGuard([&linier] { FreeAndNilObjectList(linier); });
     const bool hentet = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        linier = MedGenforsoeg([&] { return SystemKlasse()->lagerEksportFacade()->getInventory(systemNummer, Dato); });
+        linier = MedGenforsoeg(
+            [&] { return SystemKlasse()->lagerEksportFacade()->BeholdningerEfterVare(systemNummer, Dato); });
     });
     if (!hentet)
         return;
-    linier->ClearSortProperties();
-    linier->AddSortProperty(QStringLiteral("productCode"), false);
-    linier->AddSortProperty(QStringLiteral("accountNumber"), false);
-    linier->Sort();
-    linier->ClearSortProperties();
     grBeholdninger->GenindlaesListe(linier);
     SaetRaekkehoejder();
 }

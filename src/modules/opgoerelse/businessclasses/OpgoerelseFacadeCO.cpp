@@ -109,6 +109,37 @@ void ReconnectOnFailure(const std::exception &E)
     TQ27CorbaFacade::HandleCallError(E, false);
 }
 
+// A command on a picture: Kald fills the server's errors, warnings and messages, which the caller gets as
+// questions; a failure is handled as a refused save and leaves them as they were.
+template<class TKald>
+void OpgoerelseBilledKommando(TMultiError *&Fejl, TMultiError *&Advarsler, TMultiError *&Meddelelser, TKald &&Kald)
+{
+    generel::InvalidStateStates fejl, advarsler, meddelelser;
+    if (!TQ27CorbaFacade::Guarded(
+            &TQ27CorbaFacade::HandleObjectSaveError, nullptr, [&] { Kald(fejl, advarsler, meddelelser); }))
+        return;
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+// The code of the picture a step of the statement leads to, Kald asked with the open member's system number; empty
+// without a member or after a failure, handled as a refused save. The server's errors reach Fejl as questions.
+template<class TKald>
+QString OpgoerelseBilledkode(TMultiError *&Fejl, const TMedlemsoplysningerStateCO *Medlem, TKald &&Kald)
+{
+    Fejl = nullptr;
+    if (!Medlem)
+        return QString();
+    QString billedKode;
+    generel::InvalidStateStates fejl;
+    if (!TQ27CorbaFacade::Guarded(
+            &TQ27CorbaFacade::HandleObjectSaveError, nullptr, [&] { billedKode = Kald(Medlem->systemNummer(), fejl); }))
+        return QString();
+    SetErrors(Fejl, fejl, true);
+    return billedKode;
+}
+
 } // namespace
 
 TKOVObjectList *TOpgoerelseFacadeCO::listOpgoerelsesopgaver(int SystemNummer)
@@ -158,22 +189,10 @@ TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysningerForStamdata
 
 QString TOpgoerelseFacadeCO::startOpgorelse(bool SletStatus, TMultiError *&Fejl, int BekraeftNiveau)
 {
-    Fejl = nullptr;
-    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
-    if (!medlem)
-        return QString();
-    QString billedKode;
-    generel::InvalidStateStates fejl;
-    const bool done = Guarded(&HandleObjectSaveError, nullptr, [&] {
-        if (SletStatus)
-            billedKode = Stub().startOpgorelseMSletStatus(medlem->systemNummer(), true);
-        else
-            billedKode = Stub().startOpgorelse(medlem->systemNummer(), fejl, BekraeftNiveau);
+    return OpgoerelseBilledkode(Fejl, System().aktueltMedlem(), [&](int SystemNummer, auto &Fej) {
+        return SletStatus ? Stub().startOpgorelseMSletStatus(SystemNummer, true)
+                          : Stub().startOpgorelse(SystemNummer, Fej, BekraeftNiveau);
     });
-    if (!done)
-        return QString();
-    SetErrors(Fejl, fejl, true);
-    return billedKode;
 }
 
 QString TOpgoerelseFacadeCO::startSupplerendeOpgorelse()
@@ -184,41 +203,24 @@ QString TOpgoerelseFacadeCO::startSupplerendeOpgorelse()
 
 QString TOpgoerelseFacadeCO::naeste(TMultiError *&Fejl, int BekraeftNiveau)
 {
-    Fejl = nullptr;
-    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
-    if (!medlem)
-        return QString();
-    QString billedKode;
-    generel::InvalidStateStates fejl;
-    if (!Guarded(&HandleObjectSaveError, nullptr,
-            [&] { billedKode = Stub().naeste(medlem->systemNummer(), fejl, BekraeftNiveau); }))
-        return QString();
-    SetErrors(Fejl, fejl, true);
-    return billedKode;
+    return OpgoerelseBilledkode(Fejl, System().aktueltMedlem(),
+        [&](int SystemNummer, auto &Fej) { return Stub().naeste(SystemNummer, Fej, BekraeftNiveau); });
 }
 
 void TOpgoerelseFacadeCO::sletBilledindhold(const QString &BilledKode, TMultiError *&Fejl, int BekraeftNiveau,
     TMultiError *&Meddelelser, TMultiError *&Advarsler, int SystemNummer)
 {
-    generel::InvalidStateStates fejl, advarsler, meddelelser;
-    if (!Guarded(&HandleObjectSaveError, nullptr,
-            [&] { Stub().sletBilledindhold(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser); }))
-        return;
-    SetErrors(Fejl, fejl, true);
-    SetErrors(Advarsler, advarsler, true);
-    SetErrors(Meddelelser, meddelelser, true);
+    OpgoerelseBilledKommando(Fejl, Advarsler, Meddelelser, [&](auto &Fej, auto &Adv, auto &Medd) {
+        Stub().sletBilledindhold(SystemNummer, BekraeftNiveau, BilledKode, Fej, Adv, Medd);
+    });
 }
 
 void TOpgoerelseFacadeCO::fortrydBeregning(const QString &BilledKode, TMultiError *&Fejl, int BekraeftNiveau,
     TMultiError *&Meddelelser, TMultiError *&Advarsler, int SystemNummer)
 {
-    generel::InvalidStateStates fejl, advarsler, meddelelser;
-    if (!Guarded(&HandleObjectSaveError, nullptr,
-            [&] { Stub().fortrydBeregning(SystemNummer, BekraeftNiveau, BilledKode, fejl, advarsler, meddelelser); }))
-        return;
-    SetErrors(Fejl, fejl, true);
-    SetErrors(Advarsler, advarsler, true);
-    SetErrors(Meddelelser, meddelelser, true);
+    OpgoerelseBilledKommando(Fejl, Advarsler, Meddelelser, [&](auto &Fej, auto &Adv, auto &Medd) {
+        Stub().fortrydBeregning(SystemNummer, BekraeftNiveau, BilledKode, Fej, Adv, Medd);
+    });
 }
 
 bool TOpgoerelseFacadeCO::skalBrugerBekraefteBeregning(int SystemNummer, const QString &BilledKode)

@@ -156,9 +156,7 @@ TfrmDatatilknytning::TfrmDatatilknytning(QWidget *Owner)
     setObjectName(QStringLiteral("frmDatatilknytning"));
     setProperty("HelpContext", HelpContext);
     OpretMenuer();
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
     auto *knapper = new QHBoxLayout(cbarMain);
     knapper->setContentsMargins(4, 2, 4, 2);
     for (QAction *a : {mniNy, mniSlet, mniFortryd, mniBilledraekkefoelge}) {

@@ -251,9 +251,7 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
         = Q27_CONTROLLER(pocLinier).Class<TKontrolDefinitionLinieStateCO>().Session(Q27_SESSION(esLinier));
 
     OpretMenuer();
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
     Build(cbarMain,
         Row({Q27_CONTROL(btnSletLinie).Caption("Slet linie"), Q27_CONTROL(btnFortryd).Caption("Fortryd"), Spacing(8),
                 Q27_CONTROL(btnSlet), Q27_CONTROL(btnNy), Q27_CONTROL(btnGem), Q27_CONTROL(btnKopi),

@@ -124,11 +124,8 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
     OpretMenuer();
 
     using namespace Q27Layout;
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVtoggleMenu(mniVisToolbar);
     // Shown or hidden as the user's setting says.
-    cbarMain->SetKOVautoSkjul(true);
+    cbarMain = NyControlBar(this, "cbarMain", mniVisToolbar);
     Build(cbarMain,
         Row({Vaerktoejsknap(Q27_CONTROL(sbNy), pmiNy, QStringLiteral("Ny")), Label(QStringLiteral("Ctrl+Y")),
                 Spacing(12), Vaerktoejsknap(Q27_CONTROL(sbSTOPkontrol), mniSTOPkontrol, QStringLiteral("STOP kontrol")),

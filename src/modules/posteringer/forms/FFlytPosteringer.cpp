@@ -277,9 +277,7 @@ void TFrmFlytPosteringer::OpretMenuer()
 
 void TFrmFlytPosteringer::OpretVaerktoejslinie()
 {
-    cbMain = new TQ27ControlBar(this);
-    cbMain->setObjectName(QStringLiteral("cbMain"));
-    cbMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbMain = NyControlBar(this, "cbMain", mniVaerktoejslinie, false);
     const auto knap = [](TControl<TQ27SpeedButton> Knap, const char *Caption, QAction *Punkt, TControl<QLabel> Genvej) {
         return Column({Knap.Caption(Caption).With([Punkt](TQ27SpeedButton *B) { B->SetMenuItem(Punkt); }),
                           Genvej.Align(Qt::AlignHCenter)})

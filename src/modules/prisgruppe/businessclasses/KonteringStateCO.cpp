@@ -1,9 +1,7 @@
 #include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "kovtools/KOVDate.h"
 #include "modules/main/ClientMemberCopy.h"
-#include "modules/main/SystemKlasse.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
 namespace {
@@ -33,13 +31,7 @@ TKonteringStateCO::~TKonteringStateCO() = default;
 void TKonteringStateCO::CreateNew()
 {
     inherited::CreateNew();
-    TKOVDate dato;
-    const TSystemKlasse *system = SystemKlasse();
-    dato.SetAsInteger(system ? system->opgaveValgTildato() : 0);
-    SetfraDato(&dato);
-    dato.SetAsInteger(99991231);
-    SettilDato(&dato);
-    SetajourfoertInitialer(QString());
+    SaetNyLiniesGyldighed(this);
     const QChar blank(u' ');
     SetdanType(blank);
     SetiBrug(blank);

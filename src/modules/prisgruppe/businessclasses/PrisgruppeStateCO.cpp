@@ -23,6 +23,12 @@ void MarkChangedLevels(TQ27CorbaObject *Obj, std::initializer_list<std::pair<con
     }
 }
 
+int OpgaveperiodensSlut()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system ? system->opgaveValgTildato() : 0;
+}
+
 TPrisgruppeStateCO::TPrisgruppeStateCO() = default;
 
 TPrisgruppeStateCO::~TPrisgruppeStateCO() = default;
@@ -35,13 +41,7 @@ void TPrisgruppeStateCO::CreateNew()
 
 void TPrisgruppeStateCO::SetNewDefaults()
 {
-    TKOVDate dato;
-    const TSystemKlasse *system = SystemKlasse();
-    dato.SetAsInteger(system ? system->opgaveValgTildato() : 0);
-    SetfraDato(&dato);
-    dato.SetAsInteger(99991231);
-    SettilDato(&dato);
-    SetajourfoertInitialer(QString());
+    SaetNyLiniesGyldighed(this);
     const QChar blank(u' ');
     Setaktiv(blank);
     SetjanejKode(blank);

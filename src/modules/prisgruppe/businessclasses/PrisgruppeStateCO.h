@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "interfaces/prisgruppe/co/PrisgruppeStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TPrisgruppeStateCO : public TQ27CorbaObject
@@ -50,3 +51,19 @@ inline bool ErTomtNiveau(QChar Niv)
 // Saving Obj in an edit session: each "...Niv" property (any case) whose value property the session changed
 // is set to "*" through its setter. Navne maps a value's name to the property that holds it when they differ.
 void MarkChangedLevels(TQ27CorbaObject *Obj, std::initializer_list<std::pair<const char *, const char *>> Navne);
+
+// The end of the chosen task period, 0 without a system object.
+int OpgaveperiodensSlut();
+
+// A new price-group or posting line is valid from the end of the chosen task period on, without an end, and has
+// been updated by nobody yet.
+template<class TLinie>
+void SaetNyLiniesGyldighed(TLinie *Linie)
+{
+    TKOVDate dato;
+    dato.SetAsInteger(OpgaveperiodensSlut());
+    Linie->SetfraDato(&dato);
+    dato.SetAsInteger(99991231);
+    Linie->SettilDato(&dato);
+    Linie->SetajourfoertInitialer(QString());
+}

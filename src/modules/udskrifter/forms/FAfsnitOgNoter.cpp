@@ -27,6 +27,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
@@ -216,12 +217,7 @@ void TfrmAfsnitOgNoter::OpretMenuer()
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("mmMenu"));
     const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
-        QAction *a = Menu->addAction(Tekst);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcut(Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
+        return Handling(this, Navn).Caption(Tekst).Shortcut(Genvej).Menu(Menu).IFormen().Action();
     };
     bar->addMenu(QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = bar->addMenu(QStringLiteral("&Rediger"));

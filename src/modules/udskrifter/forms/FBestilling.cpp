@@ -565,9 +565,7 @@ void TfrmBestilling::OpretPopupmenu()
 void TfrmBestilling::OpretVaerktoejslinie()
 {
     using namespace Q27Layout;
-    contolbarMain = new TQ27ControlBar(this);
-    contolbarMain->setObjectName(QStringLiteral("contolbarMain"));
-    contolbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    contolbarMain = NyControlBar(this, "contolbarMain", mniVaerktoejslinie, false);
     const auto knap = [](TControl<TQ27SpeedButton> Knap, const char *Titel, QAction *Punkt, const char *Genvej) {
         return Column({Vaerktoejsknap(Knap, Punkt, QString::fromUtf8(Titel)),
                           Label(QLatin1String(Genvej)).Align(Qt::AlignHCenter)})

@@ -78,10 +78,8 @@ TfrmBestillingLandmand::TfrmBestillingLandmand(QWidget *Owner)
     OpretGrid();
 
     using namespace Q27Layout;
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
     cbarMain->setProperty("HelpContext", 40050000);
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
     const auto knap = [](TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, const char *Genvej) {
         return Column({Vaerktoejsknap(Knap, Punkt, Tekst), Label(QString::fromLatin1(Genvej))}).Spacing(0);
     };
@@ -147,12 +145,7 @@ void TfrmBestillingLandmand::OpretMenu()
                          .ShortcutContext(Qt::WindowShortcut)
                          .IFormen()
                          .Kald([this] { VisPerioder(); });
-    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
-                             .Caption(QString::fromUtf8("&Værktøjslinie"))
-                             .Menu(vis)
-                             .ShortcutContext(Qt::WindowShortcut)
-                             .IFormen()
-                             .Kald([this] { cbarMain->ToggleMenuClick(); });
+    mniVaerktoejslinie = VaerktoejsliniePunkt(this, vis);
     menu("mniFunktioner", QStringLiteral("&Funktioner")).second->setEnabled(false);
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning")).first;
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp")).first;

@@ -84,9 +84,7 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmBestillingsnumre"));
 
     using namespace Q27Layout;
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
     Build(cbarMain,
         Row({Q27_CONTROL(lbTitel), Spacing(24), Vaerktoejsknap(Q27_CONTROL(sbNy), mniNyLinie, QStringLiteral("Ny")),
                 Vaerktoejsknap(Q27_CONTROL(sbSlet), mniSletLinie, QStringLiteral("Slet")),

@@ -139,9 +139,7 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmSamlebestillinger"));
 
     using namespace Q27Layout;
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
     Build(cbarMain,
         Row({Q27_CONTROL(lbTitel).Caption(QStringLiteral("Samlebestillinger Kreds")), Spacing(24),
                 Vaerktoejsknap(Q27_CONTROL(sbNy), mniNyLinie, QStringLiteral("Ny")),

@@ -145,15 +145,11 @@ void TfrmLagerStatus::Initialiser(const TKOVDate *Dato, int Nummer, int StedNr, 
     const int systemNummer = LagerSystemNummer();
     const bool hentet = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        linier = MedGenforsoeg([&] { return SystemKlasse()->lagerEksportFacade()->getInventory(systemNummer, Dato); });
+        linier = MedGenforsoeg(
+            [&] { return SystemKlasse()->lagerEksportFacade()->BeholdningerEfterVare(systemNummer, Dato); });
     });
     if (!hentet)
         return;
-    linier->ClearSortProperties();
-    linier->AddSortProperty(QStringLiteral("productCode"), false);
-    linier->AddSortProperty(QStringLiteral("accountNumber"), false);
-    linier->Sort();
-    linier->ClearSortProperties();
     grBeholdninger->GenindlaesListe(linier);
     const TKOVObjectList *vist = grBeholdninger->GetObjectList();
     const int antal = vist ? vist->Count() : 0;

@@ -121,10 +121,7 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
 
 void TfrmFlytEjendomOrdrer::OpretVaerktoejslinie()
 {
-    cbMain = new TQ27ControlBar(this);
-    cbMain->setObjectName(QStringLiteral("cbMain"));
-    cbMain->SetKOVautoSkjul(true);
-    cbMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbMain = NyControlBar(this, "cbMain", mniVaerktoejslinie);
     const auto knap = [](TControl<TQ27SpeedButton> Knap, const char *Caption, QAction *Punkt) {
         return Knap.Caption(Caption).With([Punkt](TQ27SpeedButton *B) { B->SetMenuItem(Punkt); });
     };

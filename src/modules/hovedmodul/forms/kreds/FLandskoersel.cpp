@@ -234,10 +234,7 @@ void TfrmLandskoersel::OpretMenuer()
 
 QWidget *TfrmLandskoersel::OpretToolbar()
 {
-    cbarLandskoersel = new TQ27ControlBar(this);
-    cbarLandskoersel->setObjectName(QStringLiteral("cbarLandskoersel"));
-    cbarLandskoersel->SetKOVautoSkjul(true);
-    cbarLandskoersel->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarLandskoersel = NyControlBar(this, "cbarLandskoersel", mniVaerktoejslinie);
     Build(cbarLandskoersel,
         Row({
                 Vaerktoejsknap(Q27_CONTROL(tbSletLinie), mniSletLinie, QStringLiteral("Slet linie")),

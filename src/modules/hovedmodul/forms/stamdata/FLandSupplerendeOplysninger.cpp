@@ -269,10 +269,7 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
 
 QWidget *TfrmLandSupplerendeOplysninger::OpretToolbar()
 {
-    cbarLandSupplerendeOplysninger = new TQ27ControlBar(this);
-    cbarLandSupplerendeOplysninger->setObjectName(QStringLiteral("cbarLandSupplerendeOplysninger"));
-    cbarLandSupplerendeOplysninger->SetKOVautoSkjul(true);
-    cbarLandSupplerendeOplysninger->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarLandSupplerendeOplysninger = NyControlBar(this, "cbarLandSupplerendeOplysninger", mniVaerktoejslinie);
     Build(cbarLandSupplerendeOplysninger,
         Row({
                 Vaerktoejsknap(Q27_CONTROL(tbNy), mniNy, QStringLiteral("Ny (Ctrl+Y)")),

@@ -390,10 +390,7 @@ void TfrmStamdata::OpretMenu()
 
 QWidget *TfrmStamdata::OpretToolbar()
 {
-    cbarStamdata = new TQ27ControlBar(this);
-    cbarStamdata->setObjectName(QStringLiteral("cbarStamdata"));
-    cbarStamdata->SetKOVautoSkjul(true);
-    cbarStamdata->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarStamdata = NyControlBar(this, "cbarStamdata", mniVaerktoejslinie);
     Build(cbarStamdata,
         Row({
                 Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd")),

@@ -175,9 +175,7 @@ void TfrmIndlaesData::OpretMenu()
 
 void TfrmIndlaesData::OpretToolbar()
 {
-    cbIndlaesData = new TQ27ControlBar(this);
-    cbIndlaesData->setObjectName(QStringLiteral("cbIndlaesData"));
-    cbIndlaesData->SetKOVtoggleMenu(mniVisToolbar);
+    cbIndlaesData = NyControlBar(this, "cbIndlaesData", mniVisToolbar, false);
     const auto knap = [this](const char *Navn, const char *Tekst, QAction *Punkt) {
         auto *k = new TQ27SpeedButton(cbIndlaesData);
         k->setObjectName(QString::fromLatin1(Navn));

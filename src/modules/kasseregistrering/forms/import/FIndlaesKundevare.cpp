@@ -235,10 +235,7 @@ void TfrmIndlaesKundevare::OpretMenu()
 
 QWidget *TfrmIndlaesKundevare::OpretToolbar()
 {
-    cbarIndlaes = new TQ27ControlBar(this);
-    cbarIndlaes->setObjectName(QStringLiteral("cbarIndlaes"));
-    cbarIndlaes->SetKOVautoSkjul(true);
-    cbarIndlaes->SetKOVtoggleMenu(mniVisToolbar);
+    cbarIndlaes = NyControlBar(this, "cbarIndlaes", mniVisToolbar);
     Build(cbarIndlaes,
         Row({
                 Vaerktoejsknap(Q27_CONTROL(tbSlet), mniSlet, QStringLiteral("Slet")),

@@ -211,9 +211,7 @@ void TfrmDriftsgrene::OpretMenuer()
 
 void TfrmDriftsgrene::OpretVaerktoejslinie()
 {
-    cbMain = new TQ27ControlBar(this);
-    cbMain->setObjectName(QStringLiteral("cbMain"));
-    cbMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbMain = NyControlBar(this, "cbMain", mniVaerktoejslinie, false);
     // Each button shows its short-cut below it.
     const auto knap = [](TControl<TQ27SpeedButton> Knap, const char *Caption, QAction *Punkt, const char *Genvej) {
         return Column({Knap.Caption(Caption).With([Punkt](TQ27SpeedButton *B) { B->SetMenuItem(Punkt); }),

@@ -31,6 +31,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/analyse/AnalyseListe.h"
 #include "modules/opgoerelse/forms/analyse/AnalyseNyLinie.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
@@ -145,16 +146,8 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
             i->SetoprindelsesKode(FNiveau);
         }
     });
-    grid->SetOnSelectCell(
-        [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { OpdaterKontroller(); }); });
-
-    esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        grInterval->RedrawCurrentRow();
-        OpdaterKontroller();
-        Handled = true;
-    });
+    ForbindAnalyseGrid(
+        this, grid, esMain, fmErrorPanel, [this] { Gem(); }, [this] { OpdaterKontroller(); });
 
     connect(rbLand, &QAbstractButton::clicked, this, [this] { NiveauKlik(u'L'); });
     connect(rbEjendom, &QAbstractButton::clicked, this, [this] { NiveauKlik(u'E'); });
@@ -351,12 +344,8 @@ void TfrmAnalyseKolonneindhold::SletInterval()
 
 void TfrmAnalyseKolonneindhold::FortrydRettelse()
 {
-    if (!mniFortrydRettelse->isEnabled())
-        return;
-    grInterval->CancelCellEdit();
-    grInterval->RedrawCurrentRow();
-    fmErrorPanel->RydFejl();
-    OpdaterKontroller();
+    if (FortrydAnalyseRettelse(mniFortrydRettelse, grInterval, fmErrorPanel))
+        OpdaterKontroller();
 }
 
 void TfrmAnalyseKolonneindhold::VisMuligheder()

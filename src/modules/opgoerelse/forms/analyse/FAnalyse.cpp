@@ -1,6 +1,7 @@
 #include "modules/opgoerelse/forms/analyse/FAnalyse.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -114,50 +115,29 @@ int DataKolonne(const QString &Egenskab)
     return 0;
 }
 
+// The line's data columns 1 to 6, read and written.
+constexpr std::array<double (TAnalyseNrDataStateCO::*)() const, 6> kAnalyseDataLaesere
+    = {&TAnalyseNrDataStateCO::kol1Data, &TAnalyseNrDataStateCO::kol2Data, &TAnalyseNrDataStateCO::kol3Data,
+        &TAnalyseNrDataStateCO::kol4Data, &TAnalyseNrDataStateCO::kol5Data, &TAnalyseNrDataStateCO::kol6Data};
+constexpr std::array<void (TAnalyseNrDataStateCO::*)(double), 6> kAnalyseDataSkrivere
+    = {&TAnalyseNrDataStateCO::Setkol1Data, &TAnalyseNrDataStateCO::Setkol2Data, &TAnalyseNrDataStateCO::Setkol3Data,
+        &TAnalyseNrDataStateCO::Setkol4Data, &TAnalyseNrDataStateCO::Setkol5Data, &TAnalyseNrDataStateCO::Setkol6Data};
+
+bool ErDataKolonne(int Kolonne)
+{
+    return Kolonne >= 1 && Kolonne <= 6;
+}
+
 double Vaerdi(const TAnalyseNrDataStateCO *Linie, int Kolonne)
 {
-    switch (Kolonne) {
-    case 1:
-        return Linie->kol1Data();
-    case 2:
-        return Linie->kol2Data();
-    case 3:
-        return Linie->kol3Data();
-    case 4:
-        return Linie->kol4Data();
-    case 5:
-        return Linie->kol5Data();
-    case 6:
-        return Linie->kol6Data();
-    default:
-        return TfrmAnalyse::IngenVaerdi;
-    }
+    return ErDataKolonne(Kolonne) ? (Linie->*kAnalyseDataLaesere.at(std::size_t(Kolonne - 1)))()
+                                  : TfrmAnalyse::IngenVaerdi;
 }
 
 void SaetVaerdi(TAnalyseNrDataStateCO *Linie, int Kolonne, double Ny)
 {
-    switch (Kolonne) {
-    case 1:
-        Linie->Setkol1Data(Ny);
-        break;
-    case 2:
-        Linie->Setkol2Data(Ny);
-        break;
-    case 3:
-        Linie->Setkol3Data(Ny);
-        break;
-    case 4:
-        Linie->Setkol4Data(Ny);
-        break;
-    case 5:
-        Linie->Setkol5Data(Ny);
-        break;
-    case 6:
-        Linie->Setkol6Data(Ny);
-        break;
-    default:
-        break;
-    }
+    if (ErDataKolonne(Kolonne))
+        (Linie->*kAnalyseDataSkrivere.at(std::size_t(Kolonne - 1)))(Ny);
 }
 
 bool ErTom(double V)
@@ -795,38 +775,18 @@ void TfrmAnalyse::FjernSumLinierUdenDetaljer()
 
 bool TfrmAnalyse::Summer(int Kolonne) const
 {
-    switch (Kolonne) {
-    case 1:
-        return SummerKol1();
-    case 2:
-        return SummerKol2();
-    case 3:
-        return SummerKol3();
-    case 4:
-        return SummerKol4();
-    case 5:
-        return SummerKol5();
-    case 6:
-        return SummerKol6();
-    default:
-        return false;
-    }
+    static constexpr std::array<bool (TfrmAnalyse::*)() const, 6> summer
+        = {&TfrmAnalyse::SummerKol1, &TfrmAnalyse::SummerKol2, &TfrmAnalyse::SummerKol3, &TfrmAnalyse::SummerKol4,
+            &TfrmAnalyse::SummerKol5, &TfrmAnalyse::SummerKol6};
+    return ErDataKolonne(Kolonne) && (this->*summer.at(std::size_t(Kolonne - 1)))();
 }
 
+// Columns 1 and 6 are never edited.
 bool TfrmAnalyse::Rediger(int Kolonne) const
 {
-    switch (Kolonne) {
-    case 2:
-        return RedigerKol2();
-    case 3:
-        return RedigerKol3();
-    case 4:
-        return RedigerKol4();
-    case 5:
-        return RedigerKol5();
-    default:
-        return false;
-    }
+    static constexpr std::array<bool (TfrmAnalyse::*)() const, 4> rediger
+        = {&TfrmAnalyse::RedigerKol2, &TfrmAnalyse::RedigerKol3, &TfrmAnalyse::RedigerKol4, &TfrmAnalyse::RedigerKol5};
+    return Kolonne >= 2 && Kolonne <= 5 && (this->*rediger.at(std::size_t(Kolonne - 2)))();
 }
 
 int TfrmAnalyse::Decimaler(int Kolonne, const TAnalyseNrDataStateCO *Linie) const

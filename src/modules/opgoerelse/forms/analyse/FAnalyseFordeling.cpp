@@ -26,6 +26,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/analyse/AnalyseListe.h"
 #include "modules/opgoerelse/forms/analyse/AnalyseNyLinie.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 
@@ -103,16 +104,8 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
         if (SomFordeling(Obj) && !FeltRedigerbar(SomFordeling(Obj), Egenskab))
             Baggrund = kIkkeRedigerbar;
     });
-    grid->SetOnSelectCell(
-        [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { OpdaterKontroller(); }); });
-
-    esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        grAnalyseFordeling->RedrawCurrentRow();
-        OpdaterKontroller();
-        Handled = true;
-    });
+    ForbindAnalyseGrid(
+        this, grid, esMain, fmErrorPanel, [this] { Gem(); }, [this] { OpdaterKontroller(); });
 
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
@@ -229,12 +222,8 @@ void TfrmAnalyseFordeling::SletFordeling()
 
 void TfrmAnalyseFordeling::FortrydRettelse()
 {
-    if (!mniFortrydRettelse->isEnabled())
-        return;
-    grAnalyseFordeling->CancelCellEdit();
-    grAnalyseFordeling->RedrawCurrentRow();
-    fmErrorPanel->RydFejl();
-    OpdaterKontroller();
+    if (FortrydAnalyseRettelse(mniFortrydRettelse, grAnalyseFordeling, fmErrorPanel))
+        OpdaterKontroller();
 }
 
 void TfrmAnalyseFordeling::pbOverfoerClick()
@@ -260,12 +249,8 @@ void TfrmAnalyseFordeling::OpdaterKontroller()
 {
     if (!grAnalyseFordeling)
         return;
-    const TAnalyseFordelingStateCO *f = AktuelFordeling();
-    const bool ret = MaaRedigere();
-    const bool tom = !fmErrorPanel->HarLinier();
-    mniSletFordeling->setEnabled(f && ErGemt(f) && ret && tom);
-    mniNyFordeling->setEnabled((!f || ErGemt(f)) && ret && tom);
-    mniFortrydRettelse->setEnabled(ret);
+    OpdaterAnalyseKommandoer(
+        AktuelFordeling(), MaaRedigere(), fmErrorPanel, mniNyFordeling, mniSletFordeling, mniFortrydRettelse);
 }
 
 bool TfrmAnalyseFordeling::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -26,6 +26,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/analyse/AnalyseListe.h"
 #include "modules/opgoerelse/forms/analyse/AnalyseNyLinie.h"
 #include "modules/opgoerelse/forms/status/FVaelgKontroldef.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
@@ -132,16 +133,8 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
         else if (!FeltRedigerbar(SomLinie(Obj), Egenskab))
             Baggrund = kIkkeRedigerbar;
     });
-    grid->SetOnSelectCell(
-        [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { OpdaterKontroller(); }); });
-
-    esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        grAnalyseLinier->RedrawCurrentRow();
-        OpdaterKontroller();
-        Handled = true;
-    });
+    ForbindAnalyseGrid(
+        this, grid, esMain, fmErrorPanel, [this] { Gem(); }, [this] { OpdaterKontroller(); });
 
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
@@ -257,12 +250,8 @@ void TfrmAnalyseLinier::SletLinie()
 
 void TfrmAnalyseLinier::FortrydRettelse()
 {
-    if (!mniFortrydRettelse->isEnabled())
-        return;
-    grAnalyseLinier->CancelCellEdit();
-    grAnalyseLinier->RedrawCurrentRow();
-    fmErrorPanel->RydFejl();
-    OpdaterKontroller();
+    if (FortrydAnalyseRettelse(mniFortrydRettelse, grAnalyseLinier, fmErrorPanel))
+        OpdaterKontroller();
 }
 
 void TfrmAnalyseLinier::VisOpsamlingstekst()
@@ -299,12 +288,7 @@ void TfrmAnalyseLinier::OpdaterKontroller()
 {
     if (!grAnalyseLinier)
         return;
-    const TAnalyseLinieStateCO *l = AktuelLinie();
-    const bool ret = MaaRedigere();
-    const bool tom = !fmErrorPanel->HarLinier();
-    mniSletLinie->setEnabled(l && ErGemt(l) && ret && tom);
-    mniNyLinie->setEnabled((!l || ErGemt(l)) && ret && tom);
-    mniFortrydRettelse->setEnabled(ret);
+    OpdaterAnalyseKommandoer(AktuelLinie(), MaaRedigere(), fmErrorPanel, mniNyLinie, mniSletLinie, mniFortrydRettelse);
 }
 
 bool TfrmAnalyseLinier::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

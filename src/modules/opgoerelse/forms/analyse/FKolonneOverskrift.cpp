@@ -30,6 +30,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/analyse/AnalyseListe.h"
 #include "modules/opgoerelse/forms/analyse/AnalyseNyLinie.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseProdGrene.h"
@@ -147,14 +148,8 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
     pbKolonneindhold->setVisible(indholdVises);
 
     OpretKolonner();
-
-    esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        grKolonneOverskrift->RedrawCurrentRow();
-        OpdaterKontroller();
-        Handled = true;
-    });
+    ForbindAnalyseGrid(
+        this, grKolonneOverskrift, esMain, fmErrorPanel, [this] { Gem(); }, [this] { OpdaterKontroller(); });
 
     connect(pbStandardkolonne, &QPushButton::clicked, this, [this] { VaelgStandardkolonne(); });
     connect(pbKolonneindhold, &QPushButton::clicked, this, [this] { VisKolonneindhold(); });
@@ -256,8 +251,6 @@ void TfrmKolonneOverskrift::OpretKolonner()
         if (Egenskab == kEnhedsType)
             EnhedstypeAendret(SomOverskrift(Obj));
     });
-    grid->SetOnSelectCell(
-        [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { OpdaterKontroller(); }); });
 }
 
 void TfrmKolonneOverskrift::showEvent(QShowEvent *Event)
@@ -416,12 +409,8 @@ void TfrmKolonneOverskrift::SletKolonne()
 
 void TfrmKolonneOverskrift::FortrydRettelse()
 {
-    if (!mniFortrydRettelse->isEnabled())
-        return;
-    grKolonneOverskrift->CancelCellEdit();
-    grKolonneOverskrift->RedrawCurrentRow();
-    fmErrorPanel->RydFejl();
-    OpdaterKontroller();
+    if (FortrydAnalyseRettelse(mniFortrydRettelse, grKolonneOverskrift, fmErrorPanel))
+        OpdaterKontroller();
 }
 
 void TfrmKolonneOverskrift::VaelgStandardkolonne()

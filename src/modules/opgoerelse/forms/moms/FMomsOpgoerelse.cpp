@@ -67,10 +67,7 @@ TfrmMomsOpgoerelse::TfrmMomsOpgoerelse(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
 
     OpretMenu();
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVautoSkjul(true);
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie);
     const auto knap = [](TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, const char *Genvej) {
         return Column({Vaerktoejsknap(Knap, Punkt, Tekst), Label(QString::fromLatin1(Genvej))}).Spacing(0);
     };
@@ -216,12 +213,7 @@ void TfrmMomsOpgoerelse::OpretMenu()
                            .ShortcutContext(Qt::WindowShortcut)
                            .IFormen()
                            .Kald([this] { VisKvittering(); });
-    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
-                             .Caption(QString::fromUtf8("&Værktøjslinie"))
-                             .Menu(vis)
-                             .ShortcutContext(Qt::WindowShortcut)
-                             .IFormen()
-                             .Kald([this] { cbarMain->ToggleMenuClick(); });
+    mniVaerktoejslinie = VaerktoejsliniePunkt(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))

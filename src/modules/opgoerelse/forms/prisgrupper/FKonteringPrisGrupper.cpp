@@ -248,18 +248,8 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     const TKontoKoblingMenuer menuer(this, mmKontering);
     menuer.Menu("mniMenu", QStringLiteral("&Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
-    mniNy = Handling(this, "mniNy")
-                .Caption(QStringLiteral("N&y"))
-                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
-                .Menu(rediger)
-                .Kald([this] { Ny(); });
-    mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("Kopi")).Menu(rediger).Kald([this] {
-        TKonteringStateCO *linie = AktuelKontering();
-        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
-            {.Ryd = true, .Obj = linie, .KastUdenFejl = false, .Derefter = [this, linie](const EKOVSaveException &) {
-                 GentegnFejlRaekke(linie);
-             }});
-    });
+    OpretNy(rediger);
+    OpretKopi(rediger, QStringLiteral("Kopi"));
     mniStopSammenhaeng
         = Handling(this, "mniStopSammenhaeng").Caption(QString::fromUtf8("STOP sammenhæng")).Menu(rediger).Kald([this] {
               StopSammenhaeng();
@@ -268,25 +258,9 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
         = Handling(this, "mniSletSammenhaeng").Caption(QString::fromUtf8("Slet sammenhæng")).Menu(rediger).Kald([this] {
               SletSammenhaeng();
           });
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QStringLiteral("&Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(rediger)
-                     .Kald([this] { Fortryd(); });
-    mniSletVersion = Handling(this, "mniSletVersion")
-                         .Caption(QStringLiteral("&Slet version"))
-                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                         .Menu(rediger)
-                         .Kald([this] { SletVersionKlik(); });
-    QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    mniOverskrift = Handling(this, "mniOverskrift").Caption(QStringLiteral("&Overskrift")).Menu(vis).Kald([this] {
-        HentOverskrifter();
-    });
-    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
-                             .Caption(QString::fromUtf8("&Værktøjslinie"))
-                             .Menu(vis)
-                             .Checkable(true)
-                             .Skift([this](bool Vis) { tbKontering->setVisible(Vis); });
+    OpretFortrydOgVis(
+        menuer, rediger, [this] { SletVersionKlik(); }, [this] { HentOverskrifter(); },
+        [this](bool Vis) { tbKontering->setVisible(Vis); });
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))
@@ -306,14 +280,10 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
                        .Kald([this] { Kontoplan(); });
     mniFormler
         = Handling(this, "mniFormler").Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] { Formler(); });
-    menuer.OpsaetningOgHjaelp(HelpContext);
-    if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
-        hjaelp->setObjectName(QStringLiteral("mniHjaelpKonteringPrisgrupper"));
-        hjaelp->setText(QString::fromUtf8("H&jælp til Kontering af prisgrupper"));
-    }
+    OpretOpsaetningOgHjaelp(
+        menuer, HelpContext, "mniHjaelpKonteringPrisgrupper", QString::fromUtf8("H&jælp til Kontering af prisgrupper"));
     tbKontering = new QToolBar(this);
 
-    // A copy is the current row saved as the commit saves it.
     // Where the focus is decides whether the chart of accounts has anything to choose for.
     FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (mniKontoplan)

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QColor>
 #include <QDate>
+#include <QMenu>
 #include <QPushButton>
 
 #include "controls/NiveauRamme.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
@@ -18,6 +20,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
@@ -51,6 +54,59 @@ void TfrmPrisGruppeDialog::IndlaesKolonner()
     FListe->SetKOVLookupObjectController(FController);
     FListe->SetKOVAutoCommit(true);
     FListe->SetKOVEditable(true);
+}
+
+void TfrmPrisGruppeDialog::OpretNy(QMenu *Rediger)
+{
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(Rediger)
+                .Kald([this] { Ny(); });
+}
+
+void TfrmPrisGruppeDialog::OpretKopi(QMenu *Rediger, const QString &Tekst)
+{
+    mniKopi = Handling(this, "mniKopi").Caption(Tekst).Menu(Rediger).Kald([this] {
+        TKOVForretningsKlasse *linie = FController->CurrentObject();
+        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false, .Derefter = [this, linie](const EKOVSaveException &) {
+                 GentegnFejlRaekke(linie);
+             }});
+    });
+}
+
+void TfrmPrisGruppeDialog::OpretFortrydOgVis(const TKontoKoblingMenuer &Menuer, QMenu *Rediger,
+    const std::function<void()> &SletVersion, const std::function<void()> &Overskrift,
+    const std::function<void(bool)> &VisVaerktoejslinie)
+{
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(Rediger)
+                     .Kald([this] { Fortryd(); });
+    mniSletVersion = Handling(this, "mniSletVersion")
+                         .Caption(QStringLiteral("&Slet version"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                         .Menu(Rediger)
+                         .Kald(SletVersion);
+    QMenu *vis = Menuer.Menu("mniVis", QStringLiteral("&Vis"));
+    mniOverskrift = Handling(this, "mniOverskrift").Caption(QStringLiteral("&Overskrift")).Menu(vis).Kald(Overskrift);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .Checkable(true)
+                             .Skift(VisVaerktoejslinie);
+}
+
+void TfrmPrisGruppeDialog::OpretOpsaetningOgHjaelp(
+    const TKontoKoblingMenuer &Menuer, int HelpContext, const char *HjaelpNavn, const QString &HjaelpTekst)
+{
+    Menuer.OpsaetningOgHjaelp(HelpContext);
+    if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
+        hjaelp->setObjectName(QLatin1String(HjaelpNavn));
+        hjaelp->setText(HjaelpTekst);
+    }
 }
 
 void TfrmPrisGruppeDialog::FarvCelle(TKOVForretningsKlasse *Obj, const QString &Egenskab, const QString &NiveauEgenskab,

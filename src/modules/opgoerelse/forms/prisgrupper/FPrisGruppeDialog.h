@@ -4,6 +4,7 @@
 // level the radio buttons choose, edited through an edit session whose commit saves the row, the level's
 // commands on the current row (new, undo, delete a version) and "OK", which saves what is left.
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -17,6 +18,7 @@
 #include "kovtools/KOVRequestHandler.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 class TAbstraktGridController;
 class TFagImplGridController;
@@ -24,6 +26,7 @@ class QColor;
 class TKOVDate;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKontoKoblingMenuer;
 class TPrisGrupperSelectionController;
 class TQ27Grid;
 class TQ27RadioButton;
@@ -82,6 +85,17 @@ protected:
     void OpsaetKolonner(TQ27Grid *Grid, std::span<const TQ27Kolonne> Kolonner);
     // Loads the grid's columns and binds them to the object controller, editable and saving each row.
     void IndlaesKolonner();
+    // The commands both dialogs have in their menus. "N&y" and Tekst ("Kopi"), which saves the current row as
+    // the commit does, in Rediger.
+    void OpretNy(QMenu *Rediger);
+    void OpretKopi(QMenu *Rediger, const QString &Tekst);
+    // Rediger ends with "&Fortryd" and "&Slet version" (SletVersion); then the menu "&Vis", with "&Overskrift"
+    // (Overskrift) and "&Værktøjslinie", which shows and hides the tool bar (VisVaerktoejslinie).
+    void OpretFortrydOgVis(const TKontoKoblingMenuer &Menuer, QMenu *Rediger, const std::function<void()> &SletVersion,
+        const std::function<void()> &Overskrift, const std::function<void(bool)> &VisVaerktoejslinie);
+    // The set-up and help menus, the dialog's help item named HjaelpNavn and captioned HjaelpTekst.
+    void OpretOpsaetningOgHjaelp(
+        const TKontoKoblingMenuer &Menuer, int HelpContext, const char *HjaelpNavn, const QString &HjaelpTekst);
     // A cell's colours: red text for a line's own error, grey where the cell is closed, the level's colour
     // where the level shown set NiveauEgenskab.
     void FarvCelle(TKOVForretningsKlasse *Obj, const QString &Egenskab, const QString &NiveauEgenskab, QColor &Baggrund,

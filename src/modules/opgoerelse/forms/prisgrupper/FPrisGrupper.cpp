@@ -110,46 +110,20 @@ void TfrmPrisGrupper::OpretMenuer()
     mmPrisgrupper->setObjectName(QStringLiteral("mmPrisgrupper"));
     const TKontoKoblingMenuer menuer(this, mmPrisgrupper);
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
-    mniNy = Handling(this, "mniNy")
-                .Caption(QStringLiteral("N&y"))
-                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
-                .Menu(rediger)
-                .Kald([this] { Ny(); });
+    OpretNy(rediger);
     mniSletPrisgruppe
         = Handling(this, "mniSletPrisgruppe").Caption(QStringLiteral("Slet &prisgruppe")).Menu(rediger).Kald([this] {
               SletPrisgruppe();
           });
     mniSletPrisgruppe->setEnabled(false);
-    mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("&Kopi")).Menu(rediger).Kald([this] {
-        TPrisgruppeStateCO *linie = AktuelPrisgruppe();
-        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
-            {.Ryd = true, .Obj = linie, .KastUdenFejl = false, .Derefter = [this, linie](const EKOVSaveException &) {
-                 GentegnFejlRaekke(linie);
-             }});
-    });
+    OpretKopi(rediger, QStringLiteral("&Kopi"));
     mniStopPrisgruppe
         = Handling(this, "mniStopPrisgruppe").Caption(QStringLiteral("S&TOP prisgruppe")).Menu(rediger).Kald([this] {
               StopPrisgruppe();
           });
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QStringLiteral("&Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(rediger)
-                     .Kald([this] { Fortryd(); });
-    mniSletVersion = Handling(this, "mniSletVersion")
-                         .Caption(QStringLiteral("&Slet version"))
-                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                         .Menu(rediger)
-                         .Kald([this] { SletVersion(); });
-    QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    mniOverskrift = Handling(this, "mniOverskrift").Caption(QStringLiteral("&Overskrift")).Menu(vis).Kald([this] {
-        Overskrift();
-    });
-    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
-                             .Caption(QString::fromUtf8("&Værktøjslinie"))
-                             .Menu(vis)
-                             .Checkable(true)
-                             .Skift([this](bool Vis) { tbPrisgrupper->setVisible(Vis); });
+    OpretFortrydOgVis(
+        menuer, rediger, [this] { SletVersion(); }, [this] { Overskrift(); },
+        [this](bool Vis) { tbPrisgrupper->setVisible(Vis); });
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))
@@ -166,14 +140,8 @@ void TfrmPrisGrupper::OpretMenuer()
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
                           .Menu(funktioner)
                           .Kald([this] { Kursoversigt(); });
-    menuer.OpsaetningOgHjaelp(HelpContext);
-    if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
-        hjaelp->setObjectName(QStringLiteral("mniHjaelpPrisgrupper"));
-        hjaelp->setText(QString::fromUtf8("H&jælp til Prisgrupper"));
-    }
+    OpretOpsaetningOgHjaelp(menuer, HelpContext, "mniHjaelpPrisgrupper", QString::fromUtf8("H&jælp til Prisgrupper"));
     tbPrisgrupper = new QToolBar(this);
-
-    // A copy is the current row saved as the commit saves it.
 }
 
 void TfrmPrisGrupper::OpretKolonner()

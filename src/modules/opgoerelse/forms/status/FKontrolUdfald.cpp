@@ -71,10 +71,7 @@ TfrmKontrolUdfald::TfrmKontrolUdfald(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
 
     OpretMenu();
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVautoSkjul(true);
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie);
     Build(cbarMain,
         Row({Vaerktoejsknap(Q27_CONTROL(sbOpfrisk), mniOpfriskBillede, QStringLiteral("Opfrisk billede")),
                 Vaerktoejsknap(
@@ -203,12 +200,7 @@ void TfrmKontrolUdfald::OpretMenu()
                           .ShortcutContext(Qt::WindowShortcut)
                           .IFormen()
                           .Kald([this] { VisKontokort(); });
-    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
-                             .Caption(QString::fromUtf8("&Værktøjslinie"))
-                             .Menu(vis)
-                             .ShortcutContext(Qt::WindowShortcut)
-                             .IFormen()
-                             .Kald([this] { cbarMain->ToggleMenuClick(); });
+    mniVaerktoejslinie = VaerktoejsliniePunkt(this, vis);
     QAction *funktionerPunkt = nullptr;
     QMenu *funktioner = menu(funktionerPunkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniOpfriskBillede = Handling(this, "mniOpfriskBillede")

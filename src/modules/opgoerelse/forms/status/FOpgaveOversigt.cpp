@@ -217,10 +217,7 @@ TfrmOpgaveOversigt::TfrmOpgaveOversigt(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
 
     OpretMenu();
-    cbarMain = new TQ27ControlBar(this);
-    cbarMain->setObjectName(QStringLiteral("cbarMain"));
-    cbarMain->SetKOVautoSkjul(true);
-    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie);
     Build(cbarMain,
         Row({OversigtKnap(Q27_CONTROL(sbTjekOpgoerelse), mniTjekOpgoerelse, Q27_CONTROL(lbTjekOpgoerelse),
                  QString::fromUtf8("Tjek opgørelse"), "Ctrl+T"),
@@ -305,11 +302,7 @@ void TfrmOpgaveOversigt::OpretMenu()
                          .ShortcutContext(Qt::WindowShortcut)
                          .IFormen()
                          .Kald([this] { VisAjourfoering(); });
-    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
-                             .Caption(QString::fromUtf8("&Værktøjslinie"))
-                             .Menu(vis)
-                             .ShortcutContext(Qt::WindowShortcut)
-                             .IFormen();
+    mniVaerktoejslinie = VaerktoejsliniePunkt(this, vis);
     QMenu *funktioner = menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniOverfoerOpgave = Handling(this, "mniOverfoerOpgave")
                             .Caption(QString::fromUtf8("Ov&erfør opgave"))

@@ -30,6 +30,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
@@ -290,12 +291,7 @@ void TfrmStatusSeddel::OpretMenuer()
         return m;
     };
     const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
-        QAction *a = Menu->addAction(Tekst);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcut(Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
+        return Handling(this, Navn).Caption(Tekst).Shortcut(Genvej).Menu(Menu).IFormen().Action();
     };
     menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
 #include "controls/frameErrorPanel.h"
@@ -245,6 +246,19 @@ TEST_F(KontrolUdfaldTest, GoingToAControlAndSwitchingTheListKeepTheChoice)
         EXPECT_EQ(frame->ValgtUdfald()->kontrolnr(), 102);
         // Without a picture there are no relevant outcomes to choose.
         EXPECT_FALSE(Dialog->rgRelevante->isEnabled());
+    });
+}
+
+// "Værktøjslinie" hides the tool bar and shows it again: one choice toggles the bar once.
+TEST_F(KontrolUdfaldTest, VaerktoejslinieHidesAndShowsTheToolBar)
+{
+    Forbered(10001);
+    IOversigten([](TfrmKontrolUdfald *Dialog) {
+        const bool vist = Dialog->cbarMain->isVisible();
+        Dialog->mniVaerktoejslinie->trigger();
+        EXPECT_EQ(Dialog->cbarMain->isVisible(), !vist);
+        Dialog->mniVaerktoejslinie->trigger();
+        EXPECT_EQ(Dialog->cbarMain->isVisible(), vist);
     });
 }
 
