@@ -331,10 +331,9 @@ int CompareCells(const TSortCell &A, const TSortCell &B, bool Descending)
     return Descending ? -result : result;
 }
 
-// Writes key K of every element as a word whose unsigned order is the cells' order in the key's
-// direction; answers false, writing nothing, when the cells are not all of one kind that allows that.
-bool PackKey(
-    const std::vector<TSortCell> &Cells, size_t K, size_t KeyCount, bool Descending, std::vector<quint64> &Packed)
+// Writes key K of every element into its cell's integer as a word whose unsigned order is the cells' order in
+// the key's direction; answers false, writing nothing, when the cells are not all of one kind that allows that.
+bool PackKey(std::vector<TSortCell> &Cells, size_t K, size_t KeyCount, bool Descending)
 {
     const size_t n = Cells.size() / KeyCount;
     if (n == 0)
@@ -349,7 +348,7 @@ bool PackKey(
     }
     constexpr quint64 sign = quint64(1) << 63;
     for (size_t i = 0; i < n; ++i) {
-        const TSortCell &cell = Cells[i * KeyCount + K];
+        TSortCell &cell = Cells[i * KeyCount + K];
         quint64 word;
         if (kind == TSortCell::Float) {
             // Zero and minus zero are equal cells.
@@ -358,7 +357,7 @@ bool PackKey(
         } else {
             word = quint64(cell.Int) ^ sign;
         }
-        Packed[i * KeyCount + K] = Descending ? ~word : word;
+        cell.Int = qint64(Descending ? ~word : word);
     }
     return true;
 }
@@ -367,7 +366,7 @@ struct TPackedElement
 {
     quint64 First;
     quint64 Second;
-    int Index;
+    TObject *Item;
 };
 
 // The classic quicksort with the middle element as pivot; equal elements may change places, the same
@@ -577,9 +576,9 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     // A key whose cells are all numbers of one kind, or all texts, compares as one unsigned word per cell
     // that keeps the cells' order in the key's direction.
     std::vector<bool> packedKey(keyCount, false);
-    std::vector<quint64> packed(size_t(n) * keyCount);
     for (size_t k = 0; k < keyCount; ++k)
-        packedKey[k] = PackKey(cells, k, keyCount, keys[k].Descending, packed);
+        packedKey[k] = PackKey(cells, k, keyCount, keys[k].Descending);
+    auto packedWord = [&](size_t At) { return quint64(cells[At].Int); };
     bool routineCompared = false;
     auto compare = [&](int A, int B) {
         if (A == B)
@@ -588,7 +587,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             const size_t ia = size_t(A) * keyCount + k, ib = size_t(B) * keyCount + k;
             int result = 0;
             if (packedKey[k])
-                result = packed[ia] < packed[ib] ? -1 : (packed[ib] < packed[ia] ? 1 : 0);
+                result = packedWord(ia) < packedWord(ib) ? -1 : (packedWord(ib) < packedWord(ia) ? 1 : 0);
             else if (cells[ia].IsProperty && cells[ib].IsProperty) {
                 if (cells[ia].Kind == cells[ib].Kind && cells[ia].Kind != TSortCell::Other)
                     result = CompareCells(cells[ia], cells[ib], keys[k].Descending);
@@ -605,13 +604,14 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         return 0;
     };
 
-    std::vector<int> order(static_cast<size_t>(n));
+    QList<TObject *> sorted(n);
+    TObject **out = sorted.data();
     if (keyCount <= 2 && std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; })) {
         // The elements move with their keys, so that a comparison reads no table.
         std::vector<TPackedElement> elements(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount;
-            elements[size_t(i)] = {packed[at], keyCount > 1 ? packed[at + 1] : 0, i};
+            elements[size_t(i)] = {packedWord(at), keyCount > 1 ? packedWord(at + 1) : 0, Items(i)};
         }
         ClassicQuickSort(elements, [](const TPackedElement &A, const TPackedElement &B) {
             if (A.First != B.First)
@@ -619,17 +619,16 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             return A.Second < B.Second ? -1 : (B.Second < A.Second ? 1 : 0);
         });
         for (int i = 0; i < n; ++i)
-            order[size_t(i)] = elements[size_t(i)].Index;
+            out[i] = elements[size_t(i)].Item;
     } else {
+        std::vector<int> order(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             order[size_t(i)] = i;
         ClassicQuickSort(order, compare);
+        for (int i = 0; i < n; ++i)
+            out[i] = Items(order[size_t(i)]);
     }
 
-    QList<TObject *> sorted;
-    sorted.reserve(n);
-    for (int i = 0; i < n; ++i)
-        sorted.append(Items(order[size_t(i)]));
     QList<TObject *> &items = RawItems();
     items = std::move(sorted);
     if (pathKeys && routineCompared) {
