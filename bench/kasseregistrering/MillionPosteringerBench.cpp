@@ -1,10 +1,14 @@
 // The cash book of a property with a million postings on the stand-in: the screen's opening until the
 // first page of postings is painted and the balances per payment type are shown, the balances alone, and
 // the account card of the current year for a quiet account and for the busiest one: its extract alone, and
-// the card's dialog from its creation until the first page of lines is painted.
+// the card's dialog from its creation until the first page of lines is painted; and the memory that ten
+// minutes of the busiest card leave held.
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -370,5 +375,71 @@ BENCHMARK(BM_MillionKontokortVises)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(q27bench::Gentagelser(5));
+
+// The process's resident memory in MB.
+double ResidentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Use at a million postings: the busiest account's card opened, shown and closed again and again for ten
+// minutes (Q27_BENCH_SEKUNDER seconds where given; one card in the sanitizer's single run). The resident
+// memory after the first card, at the end and at its highest, beside what the allocator holds in use and
+// free at the end: memory that stays held grows the first, memory freed but not given back the second.
+void BM_MillionKontokortTiMinutter(benchmark::State &State)
+{
+    TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
+    if (!miljoe)
+        return;
+    const QByteArray sekunder = qgetenv("Q27_BENCH_SEKUNDER");
+    const qint64 varighedMs = std::getenv("Q27_BENCH_ONCE") ? 0 : (sekunder.isEmpty() ? 600 : sekunder.toInt()) * 1000;
+    auto *periode = DetteAar();
+    auto *konto = CreateNew<TKontoStateCO>();
+    konto->kontonummer()->SetAsInteger(511000);
+    for (auto _ : State) {
+        QElapsedTimer ur;
+        ur.start();
+        int kort = 0;
+        double foerste = 0, hoejeste = 0, rss = 0;
+        do {
+            {
+                std::unique_ptr<TfrmKontokort> dialog(TfrmQ27Dialog::Create<TfrmKontokort>(nullptr));
+                dialog->Initialiser(nullptr, nullptr, false, konto, periode, true);
+                dialog->show();
+                while (dialog->reqFremsoeg->HasWaitingRequest())
+                    QApplication::processEvents();
+                QApplication::processEvents();
+                dialog->gridPosteringer->repaint();
+                if (dialog->gridPosteringer->GetObjectList()->Count() == 0) {
+                    State.SkipWithError("no lines");
+                    break;
+                }
+            }
+            QApplication::processEvents();
+            ++kort;
+            rss = ResidentMb();
+            if (kort == 1)
+                foerste = rss;
+            hoejeste = std::max(hoejeste, rss);
+        } while (ur.elapsed() < varighedMs);
+        const struct mallinfo2 heap = mallinfo2();
+        State.counters["cards"] = kort;
+        State.counters["rss_first_mb"] = foerste;
+        State.counters["rss_end_mb"] = rss;
+        State.counters["rss_peak_mb"] = hoejeste;
+        State.counters["heap_used_mb"] = double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+        State.counters["heap_free_mb"] = double(heap.fordblks) / (1024 * 1024);
+    }
+    konto->Free();
+    periode->Free();
+}
+BENCHMARK(BM_MillionKontokortTiMinutter)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace MillionPosteringerBench

@@ -121,6 +121,21 @@ bool HasProgramExtension(const QString &Path)
         [&suffix](const char *Extension) { return suffix == QLatin1String(Extension); });
 }
 
+// Without a graphics card's render node (a virtual display, a machine without a card's driver) OpenGL is
+// drawn by the software driver, which brings its own compiler into the program: 60 MB resident for no gain.
+bool OpenGlIsSoftware()
+{
+    if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0)
+        return true;
+    return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+}
+
+void SetIfUnset(const char *Name, const QByteArray &Value)
+{
+    if (!qEnvironmentVariableIsSet(Name))
+        qputenv(Name, Value);
+}
+
 const QString &DownloadCaption()
 {
     static const QString caption = QStringLiteral("Hentet fil");
@@ -135,9 +150,19 @@ void TQ27ChromiumController::Initialiser(const QString &ProgramMappe)
     // runs.
     const QString folder = ProgramMappe.isEmpty() ? RunningProgramFolder() : ProgramMappe;
     // The engine draws through OpenGL contexts shared with the application's, which must be asked for
-    // before the application object exists.
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // before the application object exists. Where OpenGL would be drawn in software anyway, the engine, its
+    // scene and the windows draw without it and the program loads no OpenGL driver: the pages look the same.
+    if (!QCoreApplication::instance()) {
+        const bool software = OpenGlIsSoftware();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !software);
+        if (software) {
+            SetIfUnset("QT_XCB_GL_INTEGRATION", "none");
+            SetIfUnset("QT_QUICK_BACKEND", "software");
+            const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+            if (!flags.contains("--disable-gpu"))
+                qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+        }
+    }
     qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(QDir(folder).absoluteFilePath(RenderhostName)));
 
     if (DebugLogSlaaetTil()) {

@@ -224,9 +224,8 @@ TKeyPath PrepareKey(TKOVPropertyNode *Key)
     return path;
 }
 
-// Reads the value of one key for one object. Answers false when the key is not a property (the
-// compare routine decides such keys).
-bool KeyValue(TKOVForretningsKlasse *Obj, const TKeyPath &Path, QVariant &Value)
+// The object whose property ends the key's path: Obj itself, or null where a link of the path is null.
+TKOVForretningsKlasse *KeyTarget(TKOVForretningsKlasse *Obj, const TKeyPath &Path)
 {
     TKOVForretningsKlasse *target = Obj;
     for (const QString &link : Path.Links) {
@@ -234,19 +233,26 @@ bool KeyValue(TKOVForretningsKlasse *Obj, const TKeyPath &Path, QVariant &Value)
         if (!target)
             break;
     }
+    return target;
+}
+
+// Reads the value of one key from the end of its path (KeyTarget). Answers false when the key is not a
+// property (the compare routine decides such keys).
+bool TargetValue(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Target, const TKeyPath &Path, QVariant &Value)
+{
     if (!Path.Key->Analyzed()) {
-        if (target)
-            Path.Key->Analyze(target, Path.Name);
+        if (Target)
+            Path.Key->Analyze(Target, Path.Name);
         else if (!Path.Links.isEmpty())
             // A broken path still tells the property's kind through the classes the path declares.
             Path.Key->AnalyzeClassPath(Obj->ClassType(), Path.Key->PropertyName());
     }
     if (!Path.Key->IsProperty())
         return false;
-    if (!target) {
+    if (!Target) {
         Value = Path.Name == QLatin1String("ObjectID") ? QVariant(QString()) : VarNull();
     } else {
-        Value = target->GetPropertyByName(Path.Name);
+        Value = Target->GetPropertyByName(Path.Name);
     }
     switch (Path.Key->Kind()) {
     case TKOVPropertyNode::vkDate:
@@ -264,6 +270,13 @@ bool KeyValue(TKOVForretningsKlasse *Obj, const TKeyPath &Path, QVariant &Value)
         break;
     }
     return true;
+}
+
+// Reads the value of one key for one object. Answers false when the key is not a property (the
+// compare routine decides such keys).
+bool KeyValue(TKOVForretningsKlasse *Obj, const TKeyPath &Path, QVariant &Value)
+{
+    return TargetValue(Obj, KeyTarget(Obj, Path), Path, Value);
 }
 
 int CompareValues(const QVariant &A, const QVariant &B, bool Descending)
@@ -299,14 +312,17 @@ struct TSortCell
     enum Tag : unsigned char { Other, Text, Integer, Float };
     Tag Kind = Other;
     bool IsProperty = false;
-    qint64 Int = 0; // integer value, or the rank of a text
-    double Dbl = 0;
+    int TypeId = 0; // the value's type: an integer's variant is rebuilt as the type it was read as
+    union
+    {
+        qint64 Int = 0; // integer value, or the rank of a text
+        double Dbl;
+    };
 };
 
-int CompareCells(const TSortCell &A, const TSortCell &B, const QVariant &Va, const QVariant &Vb, bool Descending)
+// Two cells of one kind other than Other.
+int CompareCells(const TSortCell &A, const TSortCell &B, bool Descending)
 {
-    if (A.Kind != B.Kind || A.Kind == TSortCell::Other)
-        return CompareValues(Va, Vb, Descending);
     int result;
     if (A.Kind == TSortCell::Float)
         result = A.Dbl < B.Dbl ? -1 : (B.Dbl < A.Dbl ? 1 : 0);
@@ -315,10 +331,9 @@ int CompareCells(const TSortCell &A, const TSortCell &B, const QVariant &Va, con
     return Descending ? -result : result;
 }
 
-// Writes key K of every element as a word whose unsigned order is the cells' order in the key's
-// direction; answers false, writing nothing, when the cells are not all of one kind that allows that.
-bool PackKey(
-    const std::vector<TSortCell> &Cells, size_t K, size_t KeyCount, bool Descending, std::vector<quint64> &Packed)
+// Writes key K of every element into its cell's integer as a word whose unsigned order is the cells' order in
+// the key's direction; answers false, writing nothing, when the cells are not all of one kind that allows that.
+bool PackKey(std::vector<TSortCell> &Cells, size_t K, size_t KeyCount, bool Descending)
 {
     const size_t n = Cells.size() / KeyCount;
     if (n == 0)
@@ -333,7 +348,7 @@ bool PackKey(
     }
     constexpr quint64 sign = quint64(1) << 63;
     for (size_t i = 0; i < n; ++i) {
-        const TSortCell &cell = Cells[i * KeyCount + K];
+        TSortCell &cell = Cells[i * KeyCount + K];
         quint64 word;
         if (kind == TSortCell::Float) {
             // Zero and minus zero are equal cells.
@@ -342,7 +357,7 @@ bool PackKey(
         } else {
             word = quint64(cell.Int) ^ sign;
         }
-        Packed[i * KeyCount + K] = Descending ? ~word : word;
+        cell.Int = qint64(Descending ? ~word : word);
     }
     return true;
 }
@@ -351,7 +366,7 @@ struct TPackedElement
 {
     quint64 First;
     quint64 Second;
-    int Index;
+    TObject *Item;
 };
 
 // The classic quicksort with the middle element as pivot; equal elements may change places, the same
@@ -441,15 +456,19 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     const int n = Count();
     const size_t keyCount = keys.size();
     std::vector<TSortCell> cells(size_t(n) * keyCount);
-    std::vector<QVariant> values(size_t(n) * keyCount);
+    // The values of the cells of other kinds, made when the first such value is read; where a text or a
+    // number meets one, its variant is rebuilt from its cell.
+    std::vector<QVariant> values;
     // Per key: its distinct texts, each found first by the address of its characters (a text shared by
-    // many elements is hashed once), and the text of each cell as an index into them.
+    // many elements is hashed once), and their order; the objects at the end of a path, each with its
+    // first cell.
     struct TTextKey
     {
         std::unordered_map<QString, size_t, TStringHash> DistinctIndex;
         std::unordered_map<const QChar *, std::pair<qsizetype, size_t>> SharedIndex;
         std::vector<QString> Distinct;
-        std::vector<std::pair<size_t, size_t>> Texts; // (cell, distinct index)
+        std::vector<size_t> ByRank;
+        std::unordered_map<const TKOVForretningsKlasse *, size_t> Targets;
     };
     std::vector<TTextKey> textKeys(keyCount);
     // Each element's keys are read together, so that an element is fetched from memory once.
@@ -460,17 +479,31 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         TKOVForretningsKlasse *obj = Objects(i);
         // A sort leaves no cached values of dotted keys: they go while the element is at hand, and again
         // after the sort when the compare routine, which may cache them, took part.
-        if (pathKeys)
+        if (pathKeys && obj->SortCache())
             obj->SetSortCache(nullptr);
         for (size_t k = 0; k < keyCount; ++k) {
             const size_t at = size_t(i) * keyCount + k;
             TSortCell &cell = cells[at];
-            cell.IsProperty = KeyValue(obj, keys[k], values[at]);
-            switch (values[at].metaType().id()) {
+            TTextKey &textKey = textKeys[k];
+            TKOVForretningsKlasse *target = KeyTarget(obj, keys[k]);
+            // Many elements reach the same object through a path (the entries of one account): its value
+            // is read once.
+            if (!keys[k].Links.isEmpty()) {
+                const auto [it, added] = textKey.Targets.try_emplace(target, at);
+                if (!added) {
+                    cell = cells[it->second];
+                    if (it->second < values.size())
+                        values[at] = values[it->second];
+                    continue;
+                }
+            }
+            QVariant value;
+            cell.IsProperty = TargetValue(obj, target, keys[k], value);
+            cell.TypeId = value.metaType().id();
+            switch (cell.TypeId) {
             case QMetaType::QString: {
                 cell.Kind = TSortCell::Text;
-                TTextKey &textKey = textKeys[k];
-                const QString &text = *static_cast<const QString *>(values[at].constData());
+                const QString &text = *static_cast<const QString *>(value.constData());
                 const auto shared = textKey.SharedIndex.find(text.constData());
                 size_t index;
                 if (shared != textKey.SharedIndex.end() && shared->second.first == text.size()) {
@@ -480,45 +513,72 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
                     if (added)
                         textKey.Distinct.push_back(text);
                     index = it->second;
-                    textKey.SharedIndex[text.constData()] = {text.size(), index};
+                    // Only characters that the distinct texts hold stay at their address through the read.
+                    if (textKey.Distinct[index].constData() == text.constData())
+                        textKey.SharedIndex[text.constData()] = {text.size(), index};
                 }
-                textKey.Texts.emplace_back(at, index);
+                cell.Int = qint64(index);
                 break;
             }
             case QMetaType::Int:
             case QMetaType::LongLong:
                 cell.Kind = TSortCell::Integer;
-                cell.Int = values[at].toLongLong();
+                cell.Int = value.toLongLong();
                 break;
             case QMetaType::Double:
                 cell.Kind = TSortCell::Float;
-                cell.Dbl = values[at].toDouble();
+                cell.Dbl = value.toDouble();
                 break;
             default:
+                if (value.isValid()) {
+                    if (values.empty())
+                        values.resize(cells.size());
+                    values[at] = std::move(value);
+                }
                 break;
             }
         }
     }
-    for (TTextKey &textKey : textKeys) {
+    for (size_t k = 0; k < keyCount; ++k) {
         // Texts compare character by character by character code: their ranks keep that order.
+        TTextKey &textKey = textKeys[k];
         const std::vector<QString> &distinct = textKey.Distinct;
-        std::vector<size_t> byText(distinct.size());
-        for (size_t t = 0; t < byText.size(); ++t)
-            byText[t] = t;
-        std::sort(byText.begin(), byText.end(),
+        if (distinct.empty())
+            continue;
+        std::vector<size_t> &byRank = textKey.ByRank;
+        byRank.resize(distinct.size());
+        for (size_t t = 0; t < byRank.size(); ++t)
+            byRank[t] = t;
+        std::sort(byRank.begin(), byRank.end(),
             [&](size_t X, size_t Y) { return QString::compare(distinct[X], distinct[Y], Qt::CaseSensitive) < 0; });
         std::vector<qint64> rank(distinct.size());
-        for (size_t r = 0; r < byText.size(); ++r)
-            rank[byText[r]] = qint64(r);
-        for (const auto &[cell, index] : textKey.Texts)
-            cells[cell].Int = rank[index];
+        for (size_t r = 0; r < byRank.size(); ++r)
+            rank[byRank[r]] = qint64(r);
+        for (size_t at = k; at < cells.size(); at += keyCount) {
+            if (cells[at].Kind == TSortCell::Text)
+                cells[at].Int = rank[size_t(cells[at].Int)];
+        }
     }
+    // The variant a cell was read as, for a comparison with a cell of another kind.
+    auto cellValue = [&](size_t At, size_t K) -> QVariant {
+        const TSortCell &cell = cells[At];
+        switch (cell.Kind) {
+        case TSortCell::Text:
+            return textKeys[K].Distinct[textKeys[K].ByRank[size_t(cell.Int)]];
+        case TSortCell::Integer:
+            return cell.TypeId == QMetaType::Int ? QVariant(int(cell.Int)) : QVariant(qlonglong(cell.Int));
+        case TSortCell::Float:
+            return cell.Dbl;
+        default:
+            return At < values.size() ? values[At] : QVariant();
+        }
+    };
     // A key whose cells are all numbers of one kind, or all texts, compares as one unsigned word per cell
     // that keeps the cells' order in the key's direction.
     std::vector<bool> packedKey(keyCount, false);
-    std::vector<quint64> packed(size_t(n) * keyCount);
     for (size_t k = 0; k < keyCount; ++k)
-        packedKey[k] = PackKey(cells, k, keyCount, keys[k].Descending, packed);
+        packedKey[k] = PackKey(cells, k, keyCount, keys[k].Descending);
+    auto packedWord = [&](size_t At) { return quint64(cells[At].Int); };
     bool routineCompared = false;
     auto compare = [&](int A, int B) {
         if (A == B)
@@ -527,10 +587,13 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             const size_t ia = size_t(A) * keyCount + k, ib = size_t(B) * keyCount + k;
             int result = 0;
             if (packedKey[k])
-                result = packed[ia] < packed[ib] ? -1 : (packed[ib] < packed[ia] ? 1 : 0);
-            else if (cells[ia].IsProperty && cells[ib].IsProperty)
-                result = CompareCells(cells[ia], cells[ib], values[ia], values[ib], keys[k].Descending);
-            else if (CompareRoutine) {
+                result = packedWord(ia) < packedWord(ib) ? -1 : (packedWord(ib) < packedWord(ia) ? 1 : 0);
+            else if (cells[ia].IsProperty && cells[ib].IsProperty) {
+                if (cells[ia].Kind == cells[ib].Kind && cells[ia].Kind != TSortCell::Other)
+                    result = CompareCells(cells[ia], cells[ib], keys[k].Descending);
+                else
+                    result = CompareValues(cellValue(ia, k), cellValue(ib, k), keys[k].Descending);
+            } else if (CompareRoutine) {
                 routineCompared = true;
                 result
                     = CompareRoutine(Objects(A), Objects(B), keys[k].Key->PropertyName(), keys[k].Key->Value().toInt());
@@ -541,13 +604,14 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         return 0;
     };
 
-    std::vector<int> order(static_cast<size_t>(n));
+    QList<TObject *> sorted(n);
+    TObject **out = sorted.data();
     if (keyCount <= 2 && std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; })) {
         // The elements move with their keys, so that a comparison reads no table.
         std::vector<TPackedElement> elements(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount;
-            elements[size_t(i)] = {packed[at], keyCount > 1 ? packed[at + 1] : 0, i};
+            elements[size_t(i)] = {packedWord(at), keyCount > 1 ? packedWord(at + 1) : 0, Items(i)};
         }
         ClassicQuickSort(elements, [](const TPackedElement &A, const TPackedElement &B) {
             if (A.First != B.First)
@@ -555,17 +619,16 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             return A.Second < B.Second ? -1 : (B.Second < A.Second ? 1 : 0);
         });
         for (int i = 0; i < n; ++i)
-            order[size_t(i)] = elements[size_t(i)].Index;
+            out[i] = elements[size_t(i)].Item;
     } else {
+        std::vector<int> order(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             order[size_t(i)] = i;
         ClassicQuickSort(order, compare);
+        for (int i = 0; i < n; ++i)
+            out[i] = Items(order[size_t(i)]);
     }
 
-    QList<TObject *> sorted;
-    sorted.reserve(n);
-    for (int i = 0; i < n; ++i)
-        sorted.append(Items(order[size_t(i)]));
     QList<TObject *> &items = RawItems();
     items = std::move(sorted);
     if (pathKeys && routineCompared) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -38,6 +39,11 @@ struct TCaseInsensitiveEqual
 {
     bool operator()(const QString &A, const QString &B) const noexcept
     {
-        return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
+        // Names are mostly looked up in the case they were declared in: equal characters answer without
+        // Qt's case folding.
+        if (A.size() != B.size())
+            return false;
+        return std::memcmp(A.constData(), B.constData(), std::size_t(A.size()) * sizeof(QChar)) == 0
+            || A.compare(B, Qt::CaseInsensitive) == 0;
     }
 };

@@ -640,6 +640,12 @@ TEST(KOVObjectListSort, TiesNullsAndSignedZerosLandWhereTheClassicQuickSortPutsT
         {{{"Partner.Navn", false}, {"Vaegt", true}}},
         {{{"Partner.Alder", true}}},
         {{{"Navn", true}, {"Alder", false}, {"Vaegt", false}}},
+        // A text made afresh at each read, alone and through a path.
+        {{{"Beskrivelse", false}, {"Vaegt", false}}},
+        {{{"Partner.Beskrivelse", true}, {"Alder", false}}},
+        // Values that compare as variants, and numbers beside the missing ones, through a path.
+        {{{"Partner.Aktiv", false}, {"Partner.Koen", true}, {"Navn", false}}},
+        {{{"Partner.Vaegt", false}, {"Alder", true}}},
     };
     std::mt19937 random(5);
     for (const auto &c : cases) {
