@@ -235,9 +235,10 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
         }
         if (kolonne->ColType == tyDate)
             kolonne->FourDigitsYear = true;
-        if (kolonne->PropertyName.isEmpty()) {
-            // The K/S number, read and written through the rule's own functions.
+        if (kolonne->PropertyName.isEmpty())
             kolonne->EventBased = true;
+        if (kolonne->PropertyName.isEmpty() && qstrcmp(Opsaetning.Kolonner[i].Titel, "K/S") == 0) {
+            // The K/S number, read and written through the rule's own functions.
             kolonne->ColButtonStyle = cbsCombo;
             kolonne->ComboItems = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
             kolonne->ComboValues = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
@@ -276,9 +277,9 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
     grid->SetKOVMultipleNewObjects(false);
     grid->SetPopupMenu(pmMaster);
 
-    grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
+    grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Value) {
         if (Obj)
-            Value = QString::number(KSNr(Obj));
+            Value = BeregnetVaerdi(Obj, Kolonne);
     });
     grid->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int, const QVariant &Value, TKOVError *&) {
         if (!Obj)

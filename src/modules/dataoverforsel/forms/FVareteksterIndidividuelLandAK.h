@@ -149,6 +149,11 @@ protected:
     virtual TKOVForretningsKlasse *NyRegel() { return nullptr; }
     virtual int KSNr(const TKOVForretningsKlasse *Regel) const = 0;
     virtual void SaetKSNr(TKOVForretningsKlasse *Regel, int Nr) = 0;
+    // A column without a property of its own: the K/S code, unless the screen computes others.
+    virtual QVariant BeregnetVaerdi(const TKOVForretningsKlasse *Regel, int) const
+    {
+        return QString::number(KSNr(Regel));
+    }
     // The account a rule posts to; null for a rule without one.
     virtual TQ27KontoNr *Konto(TKOVForretningsKlasse *) const { return nullptr; }
     virtual void SaetKonto(TKOVForretningsKlasse *, TQ27KontoNr *) { }

@@ -27,11 +27,13 @@ const TQ27Kolonne kNyeKolonner[] = {
     {"Er hjælpetekst", "", "erHjaelpetekst", tyBoolean, 85, 1, 0, 0, taCenter},
     {"Kontonr", "", "bKontonummer", tyEmbedded, 70, 7},
     {"Machinelearning", "Kontonummer", "mlKontoGrundSpec", tyString, 95, 10},
-    {"-", "Pct", "predktoValue", tyDouble, 75, 8, 6, 2, taRightJustify},
+    {"-", "Pct", "", tyInteger, 40, 3, 3, 0, taRightJustify},
     {"Ajourført", "Dato", "ajourDato", tyDate, 90},
     {"-", "Initialer", "ajourIni", tyString, 95},
     {"Sidst anvendt", "", "sidstAnvendt", tyDate, 90},
 };
+
+constexpr int kNyeKolonnePct = 8;
 
 } // namespace
 
@@ -80,6 +82,14 @@ TKOVObjectList *TfrmVareteksterIndidividuelNyeAK::ListRegler(const TFilter &Filt
     return FacadeController()->listVaretekstIndividuelPeriode(Filter.VareTekst,
         TDataoverforselUtils::KoebSalgKodeFraInt(Filter.KSNr), Filter.KontoGrund, Filter.KontoSpec, Filter.VisBlanke,
         Filter.TekstType, Filter.VirkId, Filter.SystemNummer, Filter.DatoFra, Filter.DatoTil, Fejlliste);
+}
+
+QVariant TfrmVareteksterIndidividuelNyeAK::BeregnetVaerdi(const TKOVForretningsKlasse *Regel, int Kolonne) const
+{
+    if (Kolonne == kNyeKolonnePct)
+        // The server gives the certainty as a fraction.
+        return qRound(static_cast<const TVaretekstIndividuelStateCO *>(Regel)->predktoValue() * 100);
+    return TfrmVaretekstRegelAK::BeregnetVaerdi(Regel, Kolonne);
 }
 
 int TfrmVareteksterIndidividuelNyeAK::KSNr(const TKOVForretningsKlasse *Regel) const

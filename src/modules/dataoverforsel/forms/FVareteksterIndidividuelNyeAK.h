@@ -22,6 +22,7 @@ public:
 
 protected:
     TKOVObjectList *ListRegler(const TFilter &Filter, TMultiError *&Fejlliste) override;
+    QVariant BeregnetVaerdi(const TKOVForretningsKlasse *Regel, int Kolonne) const override;
     int KSNr(const TKOVForretningsKlasse *Regel) const override;
     void SaetKSNr(TKOVForretningsKlasse *Regel, int Nr) override;
 };

@@ -69,6 +69,19 @@ TEST_F(FVareteksterIndidividuelNyeAKTest, AnEmptySystemNumberListsEveryProperty)
     EXPECT_EQ(Antal(), Count("SELECT COUNT(*) FROM varetekst_individuel"));
 }
 
+// The certainty comes as a fraction and shows as a percentage, as in "Varetekst - individuel".
+TEST_F(FVareteksterIndidividuelNyeAKTest, TheProposalsCertaintyShowsInPercent)
+{
+    Execute("UPDATE varetekst_individuel SET ajour_dato = 20261215, prediction_id = 'PRED-5001-2' WHERE id = 'VI-2'");
+    Aabn<TfrmVareteksterIndidividuelNyeAK>();
+    int raekke = -1;
+    for (int i = 0; i < Antal(); ++i)
+        if (Regel(i)->ObjectID() == QStringLiteral("VI-2"))
+            raekke = i;
+    ASSERT_GE(raekke, 0);
+    EXPECT_EQ(Grid()->Cells(8, Grid()->FixedRows() + raekke).trimmed(), QStringLiteral("87"));
+}
+
 TEST_F(FVareteksterIndidividuelNyeAKTest, NothingIsEditedInsertedOrDeleted)
 {
     Execute("UPDATE varetekst_individuel SET ajour_dato = 20261215");

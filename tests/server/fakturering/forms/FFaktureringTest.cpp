@@ -42,7 +42,6 @@
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
-#include "modules/main/Q27CorbaFacade.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
@@ -50,6 +49,7 @@
 #include "modules/kontoplan/forms/opsaetning/FMoms.h"
 #include "modules/kontoplan/forms/opsaetning/frameMoms.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Kalender.h"
@@ -723,7 +723,8 @@ TEST_F(FFaktureringTest, APropertyWithoutInvoicingOpensOnANewDraft)
     QObject vent;
     VedDialog<TfrmIndbetalMaade>(&vent, [&](TfrmIndbetalMaade *Dialog) {
         spurgt = true;
-        forklaret = QTest::qWaitFor([Dialog] { return Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring); });
+        forklaret
+            = QTest::qWaitFor([Dialog] { return Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring); });
         Dialog->btnLuk->click();
     });
     Aabn();
@@ -733,7 +734,7 @@ TEST_F(FFaktureringTest, APropertyWithoutInvoicingOpensOnANewDraft)
     EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
     EXPECT_EQ(Count("SELECT CAST(vaerdi AS INTEGER) FROM ejendom_konfiguration WHERE noegle = 'AKT_BETALBETING' AND "
                     "system_nummer = "
-              + std::to_string(sysNr)),
+                  + std::to_string(sysNr)),
         91);
 }
 
