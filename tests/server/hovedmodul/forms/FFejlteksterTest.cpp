@@ -55,8 +55,8 @@ TEST_F(FFejlteksterTest, AChangedTextIsStoredAndShownAtOnce)
     SkrivOmraade(form, QStringLiteral("202"));
     ASSERT_EQ(form->AktueltOmraadeNummer(), 202);
     EXPECT_EQ(form->cbOmraade->currentText(), QStringLiteral("Adgangskoder"));
-    // The area holds the passwords' texts and the controls' refusals.
-    ASSERT_EQ(Linier(form->grFejltekster), 30);
+    // The area holds the passwords' texts and the controls' refusals, a line each.
+    ASSERT_EQ(Linier(form->grFejltekster), Count("SELECT COUNT(*) FROM fejltekst WHERE delopgave_nr = 202"));
 
     // "&Gå til fejl" moves to the line of that number.
     form->edGaaTilFejl->setFocus();
