@@ -52,6 +52,8 @@ struct TDatasaet
     const char *Caption;
     const char *Egenskab;
     const char *Fil;
+    // The name wraps at its blank, so that both columns of the postings fit the screen.
+    bool Ombryd = false;
 };
 
 constexpr const char *kSammeFil = "Samme fil";
@@ -70,7 +72,7 @@ constexpr TDatasaet kPosteringerVenstre[] = {
 
 constexpr TDatasaet kPosteringerHoejre[] = {
     {"cbSuplOpl501", "Supl. opl. Årsrapport landbrug", "suplOpl501",
-        "krs-ejd-supplerende oplysninger- ddmmåå-ddmmåå-ddmmåå-ttmmss"},
+        "krs-ejd-supplerende oplysninger- ddmmåå-ddmmåå-ddmmåå-ttmmss", true},
     {"cbSuplOpl503", "Supl. opl. Årsrapport forretning", "suplOpl503", kSammeFil},
     {"cbSuplOpl540", "Supl. opl. Årsrapport landbrug selskab", "suplOpl540", kSammeFil},
     {"cbSuplOpl543", "Supl. opl. Årsrapport andre erhverv selskab", "suplOpl543", kSammeFil},
@@ -104,9 +106,11 @@ TItem DatasaetBoks(const TDatasaet &D, QList<TQ27ObjectCheckBox *> &Felter)
     return control;
 }
 
+// The file name beside a data set.
 TItem FilLabel(const TDatasaet &D)
 {
-    return Label(QString::fromUtf8(D.Fil));
+    const bool ombryd = D.Ombryd;
+    return Label(QString::fromUtf8(D.Fil)).With([ombryd](QLabel *L) { L->setWordWrap(ombryd); });
 }
 
 // The current property's system number; 0 without one.

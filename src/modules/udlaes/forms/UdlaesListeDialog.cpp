@@ -36,7 +36,7 @@ TfrmUdlaesListeDialog::TfrmUdlaesListeDialog(QWidget *Owner, const TOpsaetning &
     TQ27Panel *panBund = nullptr;
     Build(this,
         Column({
-            Control(FGrid, Opsaetning.GridNavn).Help(Opsaetning.GridHelp).MinimumSize(500, 260).Stretch(1),
+            Control(FGrid, Opsaetning.GridNavn).Help(Opsaetning.GridHelp).MinimumSize(640, 280).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Control(panBund, "panBund")
                 .PanelNumber(2)
