@@ -5,6 +5,7 @@
 #include "modules/udlaes/forms/FOpsaetningUdlaesData.h"
 #include "modules/udlaes/forms/FUdlaesData.h"
 #include "modules/udlaes/forms/FUdlaesDebetKredit.h"
+#include "modules/udlaes/forms/FUdlaesInterval.h"
 #include "modules/udlaes/forms/UdlaesListeDialog.h"
 
 void RegisterUdlaesModule()
@@ -23,4 +24,6 @@ void RegisterUdlaesModule()
     RegistrerForm<TfrmUdlaesskabeloner>(90, 90);
     // Opened from the export screen only, for the user types up to the district's staff.
     RegistrerForm<TfrmUdlaesDebetKredit>(12, 12);
+    // The national account tables of the debit/credit export; no menu item opens it yet.
+    RegistrerForm<TfrmUdlaesInterval>(12, 12);
 }
