@@ -120,16 +120,6 @@ int UdlaesSystemNummer()
     return system && system->aktueltMedlem() ? system->aktueltMedlemSystemNummer() : 0;
 }
 
-// The date of an edit; null for an empty edit or one whose text is no date.
-const TKOVDate *UdlaesDato(TQ27DateEdit *Felt)
-{
-    try {
-        return Felt->GetDate();
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -393,22 +383,36 @@ TExportFilterStateCO *TfrmUdlaesData::Filter() const
     return dynamic_cast<TExportFilterStateCO *>(pocFilter->CurrentObject());
 }
 
-void TfrmUdlaesData::SaetPeriode()
+const TKOVDate *TfrmUdlaesData::PeriodeDato(TQ27DateEdit *Felt)
+{
+    try {
+        return Felt->GetDate();
+    } catch (const Exception &) {
+        return nullptr;
+    }
+}
+
+void TfrmUdlaesData::VisOpgavePeriode(TQ27DateEdit *Fra, TQ27DateEdit *Til)
 {
     const TSystemKlasse *system = SystemKlasse();
     const struct
     {
         TQ27DateEdit *Felt;
         int Dato;
-    } felter[] = {{edPeriodeFra, system->opgaveValgFradato()}, {edPeriodeTil, system->opgaveValgTildato()}};
+    } felter[] = {{Fra, system->opgaveValgFradato()}, {Til, system->opgaveValgTildato()}};
     for (const auto &felt : felter) {
         const int dato = felt.Dato > 0 ? felt.Dato : 0;
-        const TKOVDate *vist = UdlaesDato(felt.Felt);
+        const TKOVDate *vist = PeriodeDato(felt.Felt);
         if (vist && vist->AsInteger() == dato)
             continue;
         felt.Felt->GetDate()->SetAsInteger(dato);
         felt.Felt->ShowValue();
     }
+}
+
+void TfrmUdlaesData::SaetPeriode()
+{
+    VisOpgavePeriode(edPeriodeFra, edPeriodeTil);
 }
 
 void TfrmUdlaesData::VisKonto(TQ27KontoNrEdit *Felt, int Konto)
@@ -771,30 +775,48 @@ void TfrmUdlaesData::spDebetKreditClick()
 // ---------------------------------------------------------------------------------------------------
 // The runs
 
-void TfrmUdlaesData::UdlaesTilPC()
+bool TfrmUdlaesData::KoerselsData(QString &DataId)
 {
     fmErrorPanel->RydFejl();
     if (!FormCloseQuery() || !Skabelon())
-        return;
+        return false;
     TUdlaesDataStateCO *data = GemUdlaesData();
     if (!data)
-        return;
-    const QString dataId = data->ObjectID();
+        return false;
+    DataId = data->ObjectID();
     data->Free();
-    TEjetObjektListe udtraek;
-    std::unique_ptr<TMultiError> fejl;
-    const bool ok = KaldOgVisFejl(fmErrorPanel,
+    return true;
+}
+
+bool TfrmUdlaesData::KaldKoersel(
+    TfmErrorPanel *Panel, const std::function<void(TMultiError *&Fejl)> &Kald, std::unique_ptr<TMultiError> &Fejl)
+{
+    return KaldOgVisFejl(Panel,
         [&] {
             const TTimeglas timeglas;
             MedGenforsoeg([&] {
                 TMultiError *liste = nullptr;
-                udtraek.reset(SystemKlasse()->udlaesFacade()->udlaesTilPC(
-                    UdlaesSystemNummer(), dataId, UdlaesDato(edPeriodeFra), UdlaesDato(edPeriodeTil), liste));
-                fejl.reset(liste);
+                Kald(liste);
+                Fejl.reset(liste);
             });
         },
         {.Ryd = true});
-    if (!ok)
+}
+
+void TfrmUdlaesData::UdlaesTilPC()
+{
+    QString dataId;
+    if (!KoerselsData(dataId))
+        return;
+    TEjetObjektListe udtraek;
+    std::unique_ptr<TMultiError> fejl;
+    if (!KaldKoersel(
+            fmErrorPanel,
+            [&](TMultiError *&Fejl) {
+                udtraek.reset(SystemKlasse()->udlaesFacade()->udlaesTilPC(
+                    UdlaesSystemNummer(), dataId, PeriodeDato(edPeriodeFra), PeriodeDato(edPeriodeTil), Fejl));
+            },
+            fejl))
         return;
     VisKoerselsFejl(fejl.get(), fmErrorPanel);
     GemUdtraekIMappe(udtraek.get(), FMappe, fmErrorPanel);
@@ -802,29 +824,19 @@ void TfrmUdlaesData::UdlaesTilPC()
 
 void TfrmUdlaesData::UdlaesTilMail()
 {
-    fmErrorPanel->RydFejl();
-    if (!FormCloseQuery() || !Skabelon())
+    QString dataId;
+    if (!KoerselsData(dataId))
         return;
-    TUdlaesDataStateCO *data = GemUdlaesData();
-    if (!data)
-        return;
-    const QString dataId = data->ObjectID();
-    data->Free();
     QString tekst;
     QStringList filNavne;
     std::unique_ptr<TMultiError> fejl;
-    const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            const TTimeglas timeglas;
-            MedGenforsoeg([&] {
-                TMultiError *liste = nullptr;
+    if (KaldKoersel(
+            fmErrorPanel,
+            [&](TMultiError *&Fejl) {
                 tekst = SystemKlasse()->udlaesFacade()->udlaesViaMail(
-                    UdlaesSystemNummer(), dataId, UdlaesDato(edPeriodeFra), UdlaesDato(edPeriodeTil), filNavne, liste);
-                fejl.reset(liste);
-            });
-        },
-        {.Ryd = true});
-    if (ok)
+                    UdlaesSystemNummer(), dataId, PeriodeDato(edPeriodeFra), PeriodeDato(edPeriodeTil), filNavne, Fejl);
+            },
+            fejl))
         VisMailResultat(tekst, filNavne, fejl.get(), fmErrorPanel);
 }
 

@@ -5,6 +5,9 @@
 // this screen writes into a folder the user chooses or the server mails. The debit/credit export opens
 // from here.
 
+#include <functional>
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +18,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class TExportFilterStateCO;
+class TKOVDate;
 class TKOVEditSession;
 class TKOVObjectList;
 class TKOVPersistentObjectController;
@@ -56,8 +60,17 @@ public:
     static void GemUdtraekIMappe(const TKOVObjectList *Udtraek, QString &Mappe, TfmErrorPanel *Panel);
     static void VisMailResultat(
         const QString &Tekst, const QStringList &FilNavne, const TMultiError *Fejl, TfmErrorPanel *Panel);
+    // The date of a period edit; null for an empty one or one whose text is no date.
+    static const TKOVDate *PeriodeDato(TQ27DateEdit *Felt);
+    // The task selection's period into the two edits (empty where it is unset), each written only when it
+    // differs.
+    static void VisOpgavePeriode(TQ27DateEdit *Fra, TQ27DateEdit *Til);
     // The run's errors as error lines, the panel not cleared.
     static void VisKoerselsFejl(const TMultiError *Fejl, TfmErrorPanel *Panel);
+    // Runs an export call with the hourglass, once more after a re-created session, its refusal shown in
+    // Panel; the run's error list goes into Fejl.
+    static bool KaldKoersel(
+        TfmErrorPanel *Panel, const std::function<void(TMultiError *&Fejl)> &Kald, std::unique_ptr<TMultiError> &Fejl);
 
     TUdlaesSkabelonStateCO *Skabelon() const;
     TExportFilterStateCO *Filter() const;
@@ -160,6 +173,8 @@ private:
     void OpretMenu();
     QWidget *OpretToolbar();
     void FormCreate();
+    // The close check, a template and its saved export record: the record's id for a run.
+    bool KoerselsData(QString &DataId);
     // Stores the value of the focused control into the template as an edit.
     void GemAktivtFelt();
     void pocSkabelonKOVChange();

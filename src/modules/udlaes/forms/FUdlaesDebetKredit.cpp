@@ -33,16 +33,6 @@ using namespace Q27Layout;
 
 namespace {
 
-// The date of an edit; null for an empty one or one whose text is no date.
-const TKOVDate *DebetKreditDato(TQ27DateEdit *Felt)
-{
-    try {
-        return Felt->GetDate();
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
-
 int DebetKreditSystemNummer()
 {
     const TSystemKlasse *system = SystemKlasse();
@@ -118,22 +108,8 @@ TfrmUdlaesDebetKredit::TfrmUdlaesDebetKredit(QWidget *Owner)
         dato->KOVYearAttr()->SetFourDigits(false);
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
 
-    SaetPeriode();
+    TfrmUdlaesData::VisOpgavePeriode(edPeriodeFra, edPeriodeTil);
     edPeriodeFra->setFocus();
-}
-
-void TfrmUdlaesDebetKredit::SaetPeriode()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    const struct
-    {
-        TQ27DateEdit *Felt;
-        int Dato;
-    } felter[] = {{edPeriodeFra, system->opgaveValgFradato()}, {edPeriodeTil, system->opgaveValgTildato()}};
-    for (const auto &felt : felter) {
-        felt.Felt->GetDate()->SetAsInteger(felt.Dato > 0 ? felt.Dato : 0);
-        felt.Felt->ShowValue();
-    }
 }
 
 int TfrmUdlaesDebetKredit::ValgtUdlaesType() const
@@ -182,18 +158,15 @@ void TfrmUdlaesDebetKredit::UdlaesDebetKreditTilPC()
     fmErrorPanel->RydFejl();
     TEjetObjektListe udtraek;
     std::unique_ptr<TMultiError> fejl;
-    const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] {
-                TMultiError *liste = nullptr;
+    if (!TfrmUdlaesData::KaldKoersel(
+            fmErrorPanel,
+            [&](TMultiError *&Fejl) {
                 udtraek.reset(SystemKlasse()->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
                     udlaesdebetkredit::UdlaesType(ValgtUdlaesType()), DebetKreditSystemNummer(),
-                    cbNoInternal->isChecked(), DebetKreditDato(edPeriodeFra), DebetKreditDato(edPeriodeTil), liste));
-                fejl.reset(liste);
-            });
-        },
-        {.Ryd = true});
-    if (!ok)
+                    cbNoInternal->isChecked(), TfrmUdlaesData::PeriodeDato(edPeriodeFra),
+                    TfrmUdlaesData::PeriodeDato(edPeriodeTil), Fejl));
+            },
+            fejl))
         return;
     TfrmUdlaesData::VisKoerselsFejl(fejl.get(), fmErrorPanel);
     TfrmUdlaesData::GemUdtraekIMappe(udtraek.get(), FMappe, fmErrorPanel);
@@ -205,19 +178,15 @@ void TfrmUdlaesDebetKredit::UdlaesDebetKreditTilMail()
     QString tekst;
     QStringList filNavne;
     std::unique_ptr<TMultiError> fejl;
-    const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] {
-                TMultiError *liste = nullptr;
+    if (TfrmUdlaesData::KaldKoersel(
+            fmErrorPanel,
+            [&](TMultiError *&Fejl) {
                 tekst = SystemKlasse()->udlaesDebetKreditFacade()->udlaesDebetKreditViaMail(
                     udlaesdebetkredit::UdlaesType(ValgtUdlaesType()), DebetKreditSystemNummer(),
-                    cbNoInternal->isChecked(), DebetKreditDato(edPeriodeFra), DebetKreditDato(edPeriodeTil), filNavne,
-                    liste);
-                fejl.reset(liste);
-            });
-        },
-        {.Ryd = true});
-    if (ok)
+                    cbNoInternal->isChecked(), TfrmUdlaesData::PeriodeDato(edPeriodeFra),
+                    TfrmUdlaesData::PeriodeDato(edPeriodeTil), filNavne, Fejl);
+            },
+            fejl))
         TfrmUdlaesData::VisMailResultat(tekst, filNavne, fejl.get(), fmErrorPanel);
 }
 

@@ -4,6 +4,8 @@
 // as debit/credit files for a period, written into a folder the user chooses or mailed by the server. The
 // data export's screen shows it modally.
 
+#include <functional>
+
 #include <QString>
 
 #include "controls/Q27Form.h"
@@ -68,7 +70,6 @@ public:
 private:
     // Runs one export with the commands and "&Luk" off and the hourglass on, both back also on a failure.
     void MensUdlaeser(const std::function<void()> &Koersel);
-    void SaetPeriode();
 
     QString FMappe;
 };
