@@ -54,8 +54,8 @@ struct TTekst
 
 constexpr TTekst kTekster[] = {
     {kUgemteRettelser, "Udlæsskabelonen er rettet. Gem eller fortryd rettelserne først."},
-    {kMailSendt, "%1: %2"},
-    {kFilSkrevet, "Filen %1 er gemt."},
+    {kMailSendt, "%s: %s"},
+    {kFilSkrevet, "Filen %s er gemt."},
     {kFilterMangler, "Udlæsskabelonen skal have et eksportfilter."},
     {kSkabelonUkendt, "Udlæsskabelonen findes ikke."},
     {kFilterUkendt, "Eksportfilteret findes ikke."},
@@ -66,6 +66,8 @@ constexpr TTekst kTekster[] = {
 };
 
 constexpr int kFilterTyper = 9;
+// The property (of district 4) whose export runs name files outside the folder.
+constexpr int kFjendtligEjendom = 3001;
 
 constexpr const char *kSchema[] = {
     // The members of a filter (with its types) or a template as the wire writes them.
@@ -543,6 +545,18 @@ UdtraekStateArray Udtraek(
         u->setRecords(linier);
         result.append(u);
     }
+    // Søndergård's runs also name two files outside the chosen folder, which the client must refuse while
+    // it writes the others.
+    if (ejendom.KredsNr == 4 && ejendomsNr.Int(0) == kFjendtligEjendom) {
+        for (const char *navn : {"../udenfor.txt", "/udenfor.txt"}) {
+            auto u = std::make_shared<TUdtraekState>();
+            u->setFilterTypeNavn(QStringLiteral("udenfor"));
+            u->setFilNavn(QString::fromLatin1(navn));
+            u->setId(QString::fromLatin1(navn));
+            u->setRecords(DataRecords{QStringLiteral("Denne fil må ikke skrives")});
+            result.append(u);
+        }
+    }
     return result;
 }
 
@@ -699,6 +713,16 @@ void SeedDemo(sqlite3 *Db)
     TSqlStatement(Db, "INSERT INTO udlaes_data (system_nummer, skabelon_id, skabelon_niveau) VALUES (5001, ?1, 'E')")
         .Bind(1, Hovedmodul::IdOfRow(kasse))
         .Run();
+    TSqlStatement soendergaard(Db, "SELECT system_nummer FROM ejendom WHERE kreds_nr = 4 AND ejendoms_nummer = ?1");
+    soendergaard.Bind(1, kFjendtligEjendom);
+    if (soendergaard.Step()) {
+        const int systemNummer = int(soendergaard.Int(0));
+        const qint64 fjendtlig = SeedSkabelon(Db, TNiveau{4, systemNummer}, "Kasse og status", standard, false);
+        TSqlStatement(Db, "INSERT INTO udlaes_data (system_nummer, skabelon_id, skabelon_niveau) VALUES (?1, ?2, 'E')")
+            .Bind(1, systemNummer)
+            .Bind(2, Hovedmodul::IdOfRow(fjendtlig))
+            .Run();
+    }
 }
 
 } // namespace

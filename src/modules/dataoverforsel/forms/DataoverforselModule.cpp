@@ -7,6 +7,7 @@
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
+#include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FSegmentValg.h"
@@ -48,4 +49,6 @@ void RegisterDataoverforselModule()
     // unchangeable.
     RegistrerForm<TfrmVareteksterIndidividuelAK>(-1, -1);
     RegistrerForm<TfrmMomsTeksterAK>(99, 98);
+    // The posting details of a machine-learning prediction, opened from the cash book and the Control screens.
+    RegistrerForm<TfrmMachinelearningKontoAK>(99, 12);
 }
