@@ -19,8 +19,7 @@ namespace {
 
 bool ErLeveret(const TEksternposteringStateCO *Postering)
 {
-    return Postering
-        && (Postering->idfelt1() == QLatin1String("DA") || Postering->idfelt1() == QLatin1String("KU"));
+    return Postering && (Postering->idfelt1() == QLatin1String("DA") || Postering->idfelt1() == QLatin1String("KU"));
 }
 
 } // namespace

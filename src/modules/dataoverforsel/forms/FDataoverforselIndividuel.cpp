@@ -89,9 +89,8 @@ const TDINiveauFelt *DINiveauFelt(const QString &Egenskab)
 
 const QStringList kDIKoder = {QStringLiteral("kontoMoms"), QStringLiteral("kontoKvantum1"),
     QStringLiteral("kontoKvantum2"), QStringLiteral("kontoSum")};
-const QStringList kDILyseblaa
-    = {QStringLiteral("kontonummer"), QStringLiteral("kontoTekst"), QStringLiteral("varedeltekst"),
-        QStringLiteral("varetekst")};
+const QStringList kDILyseblaa = {QStringLiteral("kontonummer"), QStringLiteral("kontoTekst"),
+    QStringLiteral("varedeltekst"), QStringLiteral("varetekst")};
 const QStringList kDILysegraa
     = {QStringLiteral("ajourInit"), QStringLiteral("ajourdato"), QStringLiteral("senestAnvendt")};
 
@@ -336,13 +335,15 @@ void TfrmDataoverforselIndividuel::LaesListe()
     const int raekke = gMain->Row();
     fmErrorPanel->RydFejl();
     bool vistFejl = false;
-    const auto liste = KaldOgVisFejl(fmErrorPanel, [&] {
-        const TTimeglas timeglas;
-        return MedGenforsoeg([&] {
-            return SystemKlasse()->DataoverforselFacade()->listIndividuelKonteringsregler(
-                systemNummer, FVaretekst, FNoegle);
-        });
-    }, {.Ryd = true, .Derefter = [&vistFejl](const EKOVSaveException &) { vistFejl = true; }});
+    const auto liste = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            return MedGenforsoeg([&] {
+                return SystemKlasse()->DataoverforselFacade()->listIndividuelKonteringsregler(
+                    systemNummer, FVaretekst, FNoegle);
+            });
+        },
+        {.Ryd = true, .Derefter = [&vistFejl](const EKOVSaveException &) { vistFejl = true; }});
     if (liste) {
         TKOVObjectList *regler = *liste;
         const auto frigiv = qScopeGuard([&regler] { FreeAndNilObjectList(regler); });

@@ -14,6 +14,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/dataoverforsel/co/HjelpeVaretekstStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -22,7 +23,6 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "interfaces/dataoverforsel/co/HjelpeVaretekstStateCO.h"
 
 using namespace Q27Layout;
 
@@ -75,9 +75,8 @@ TfrmDataoverforselSogHjelpetekst::TfrmDataoverforselSogHjelpetekst(QWidget *Owne
     grMain->SetKOVEditable(false);
     grMain->SetKOVMaintainEmptyLine(false);
     grMain->SetPopupMenu(pmGrid);
-    grMain->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kHjelpetekstGraa;
-    });
+    grMain->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kHjelpetekstGraa; });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
         TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
         Handled = true;

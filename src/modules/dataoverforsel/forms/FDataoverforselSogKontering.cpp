@@ -66,7 +66,8 @@ TfrmDataoverforselSogKontering::TfrmDataoverforselSogKontering(QWidget *Owner)
         Column({
             Row({Q27_CONTROL(lbTitel).Caption(QString::fromUtf8("Dataoverførsel søg kontering")), Stretch(),
                 Column({Q27_CONTROL(btnSoeg).Caption(QString::fromUtf8("Søg")).NoAutoDefault(), Widget(f5)})}),
-            Row({Field(QString::fromUtf8("G&å til vare:"), Q27_CONTROL(eVaretekst).MinimumWidth(260).Help(SoegHelpContext)),
+            Row({Field(QString::fromUtf8("G&å til vare:"),
+                     Q27_CONTROL(eVaretekst).MinimumWidth(260).Help(SoegHelpContext)),
                 Stretch()}),
             Q27_CONTROL(gKonti).MinimumSize(938, 340).Stretch(1).Help(GridHelpContext),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
@@ -92,9 +93,8 @@ TfrmDataoverforselSogKontering::TfrmDataoverforselSogKontering(QWidget *Owner)
     gKonti->SetKOVEditable(false);
     gKonti->SetKOVMaintainEmptyLine(false);
     gKonti->SetPopupMenu(pmMain);
-    gKonti->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kSogKonteringGraa;
-    });
+    gKonti->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kSogKonteringGraa; });
 
     connect(btnSoeg, &QPushButton::clicked, mniSoeg, &QAction::trigger);
     connect(eVaretekst, &QLineEdit::returnPressed, this, [this] { Soeg(); });

@@ -71,13 +71,13 @@ TfrmVaredeltekster::TfrmVaredeltekster(QWidget *Owner)
     setObjectName(QStringLiteral("frmVaredeltekster"));
     setWindowTitle(QStringLiteral("Varedeltekster"));
 
-    actSog = Handling(this, "actSog")
-                 .Caption(QString::fromUtf8("Søg"))
-                 .Genvej(QKeySequence(Qt::Key_F5))
-                 .Kald([this] { Soeg(); });
-    actNy = Handling(this, "actNy").Caption(QStringLiteral("Ny")).Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y)).Kald([this] {
-        Ny();
+    actSog = Handling(this, "actSog").Caption(QString::fromUtf8("Søg")).Genvej(QKeySequence(Qt::Key_F5)).Kald([this] {
+        Soeg();
     });
+    actNy
+        = Handling(this, "actNy").Caption(QStringLiteral("Ny")).Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y)).Kald([this] {
+              Ny();
+          });
     actSlet = Handling(this, "actSlet")
                   .Caption(QStringLiteral("Slet"))
                   .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
@@ -105,9 +105,7 @@ TfrmVaredeltekster::TfrmVaredeltekster(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOk).Caption("&OK").Default()}),
         }),
-        {Q27_CONTROLLER(pocVaredeltekster)
-                .Class<TVaredeltekstStateCO>()
-                .Session(Q27_SESSION(esVaredeltekster))});
+        {Q27_CONTROLLER(pocVaredeltekster).Class<TVaredeltekstStateCO>().Session(Q27_SESSION(esVaredeltekster))});
     QFont titel = lbTitel->font();
     titel.setBold(true);
     lbTitel->setFont(titel);
@@ -211,11 +209,13 @@ void TfrmVaredeltekster::Soeg()
     const QString deltekst = eVaredeltekst->text();
     grVaredeltekster->ClearList();
     fmErrorPanel->setMinimumHeight(60);
-    const auto tilstand = KaldOgVisFejl(fmErrorPanel, [&] {
-        const TTimeglas timeglas;
-        return MedGenforsoeg(
-            [&] { return SystemKlasse()->DataoverforselFacade()->listVaredeltekster(varetekst, ks, deltekst); });
-    }, {.Ryd = true});
+    const auto tilstand = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            return MedGenforsoeg(
+                [&] { return SystemKlasse()->DataoverforselFacade()->listVaredeltekster(varetekst, ks, deltekst); });
+        },
+        {.Ryd = true});
     if (!tilstand)
         return;
     TKOVForretningsKlasse::Free(FTilstand);
@@ -270,7 +270,7 @@ bool TfrmVaredeltekster::GemAabenRaekke()
 
 void TfrmVaredeltekster::Ny()
 {
-    if (!actNy->isEnabled() || !GemAabenRaekke() || !FTilstand)
+    if (!KanNy() || !GemAabenRaekke())
         return;
     TVaredeltekstStateCO *ny = nullptr;
     {
@@ -341,13 +341,19 @@ void TfrmVaredeltekster::SorterEfter(const QString &Noegle)
     grVaredeltekster->RedrawList();
 }
 
+bool TfrmVaredeltekster::KanNy() const
+{
+    // One part text may be added to a found goods text that has none yet.
+    return ErNational() && FTilstand && !FTilstand->varetekstId().isEmpty()
+        && grVaredeltekster->GetObjectList()->Count() == 0 && !AktuelDeltekst() && !grVaredeltekster->IsRowModified();
+}
+
 void TfrmVaredeltekster::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
     const bool national = ErNational();
     const bool aktuel = AktuelDeltekst() != nullptr;
-    actNy->setEnabled(national && FTilstand && !FTilstand->varetekstId().isEmpty()
-        && grVaredeltekster->GetObjectList()->Count() == 0 && !aktuel && !grVaredeltekster->IsRowModified());
+    actNy->setEnabled(KanNy());
     actSlet->setEnabled(aktuel && national);
     actFortryd->setEnabled(aktuel && national);
     btnNy->setEnabled(actNy->isEnabled());

@@ -48,6 +48,7 @@ public:
     void Ok();
 
     TVaredeltekstStateCO *AktuelDeltekst() const;
+    bool KanNy() const;
     TVaredeltekstDialogStateCO *Tilstand() const { return FTilstand; }
     void UpdateControlStates() override;
 

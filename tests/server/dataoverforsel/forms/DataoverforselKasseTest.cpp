@@ -101,15 +101,16 @@ TEST_F(DataoverforselKasseTest, ARuleOfTheDefaultMailboxIsMadeForADeliveredPosti
         auto *regel = static_cast<TKonteringsreglStateCO *>(g->GetObjectList()->Objects(0));
         EXPECT_EQ(regel->virkId(), QStringLiteral("3771-4001"));
         EXPECT_EQ(regel->virkId(), D->StandardVirksomhed());
-        const QList<std::pair<QString, int>> koder = {{QStringLiteral("kontoMoms"), 9},
-            {QStringLiteral("kontoKvantum1"), 2}, {QStringLiteral("kontoKvantum2"), 2}, {QStringLiteral("kontoSum"), 1}};
+        const QList<std::pair<QString, int>> koder
+            = {{QStringLiteral("kontoMoms"), 9}, {QStringLiteral("kontoKvantum1"), 2},
+                {QStringLiteral("kontoKvantum2"), 2}, {QStringLiteral("kontoSum"), 1}};
         for (const auto &[kode, vaerdi] : koder) {
             EXPECT_EQ(regel->GetPropertyByName(kode).toInt(), vaerdi) << kode.toStdString();
             EXPECT_EQ(Tekstfarve(g, 0, kode), kGroen) << kode.toStdString();
         }
         QApplication::setActiveWindow(D);
-        for (const auto &[egenskab, tekst] :
-            {std::pair{QStringLiteral("varetekst"), kKalk}, std::pair{QStringLiteral("kontonummer"), QStringLiteral("211000")}}) {
+        for (const auto &[egenskab, tekst] : {std::pair{QStringLiteral("varetekst"), kKalk},
+                 std::pair{QStringLiteral("kontonummer"), QStringLiteral("211000")}}) {
             g->setFocus();
             g->GotoCell(g->KolonneIndeks(egenskab), g->FixedRows());
             QCoreApplication::processEvents();

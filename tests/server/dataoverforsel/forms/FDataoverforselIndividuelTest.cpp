@@ -155,7 +155,8 @@ TEST_F(DataoverforselIndividuelTest, AVatCodeTypedIntoANationalRuleIsSavedAsTheP
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(Tekstfarve(raekke, kMoms), kGroen);
-    for (const QString &andre : {QStringLiteral("kontonummer"), QStringLiteral("kontoKvantum1"), QStringLiteral("kontoSum")})
+    for (const QString &andre :
+        {QStringLiteral("kontonummer"), QStringLiteral("kontoKvantum1"), QStringLiteral("kontoSum")})
         EXPECT_NE(Tekstfarve(raekke, andre), kGroen) << andre.toStdString();
 
     // Leaving the row saves it.
