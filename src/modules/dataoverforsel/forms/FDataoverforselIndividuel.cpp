@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -366,6 +367,7 @@ void TfrmDataoverforselIndividuel::InitierNyRegel(TKonteringsreglStateCO *Regel)
     if (system && system->aktueltMedlem())
         Regel->Setsystemnr(system->aktueltMedlem()->systemNummer());
     TQ27KontoNr tom;
+    tom.SetAsInteger(-1);
     Regel->Setkontonummer(&tom);
     Regel->Setvaretekst(QString());
     Regel->SetkoebSalgKode(KSKode::BLANK);
@@ -540,4 +542,20 @@ void TfrmDataoverforselIndividuel::UpdateControlStates()
     const bool ret = MaaRette();
     mniNy->setEnabled(aktuel && ret);
     mniSlet->setEnabled(aktuel && ret);
+}
+
+void TfrmDataoverforselIndividuel::reject()
+{
+    if ((!AktuelRegel() || gMain->UpdateCurrentRow()))
+        done(Q27ModalResult::mrCancel);
+}
+
+bool TfrmDataoverforselIndividuel::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }

@@ -13,6 +13,7 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -55,6 +56,9 @@ public:
     QString StandardVirksomhed() const { return FStandardVirksomhed; }
     QString FasteKoderVirksomhed() const { return FFasteKoderVirksomhed; }
     void UpdateControlStates() override;
+    // Esc, also in a cell: the typed row is stored as leaving it does, and the screen closes once it is.
+    void reject() override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QLabel *lbTitel = nullptr;
     QPushButton *btnKontoplan = nullptr;

@@ -77,6 +77,8 @@ TfrmDataoverforselSogKontering::TfrmDataoverforselSogKontering(QWidget *Owner)
         }),
         {Q27_CONTROLLER(pocMain).Class<TKonteringsreglStateCO>().Session(Q27_SESSION(esMain))});
     f5->setAlignment(Qt::AlignHCenter);
+    // The title's button is no stop of the keyboard: the goods text is where the user starts.
+    btnSoeg->setFocusPolicy(Qt::NoFocus);
     QFont titel = lbTitel->font();
     titel.setBold(true);
     lbTitel->setFont(titel);

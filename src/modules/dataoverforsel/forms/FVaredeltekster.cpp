@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -359,4 +360,20 @@ void TfrmVaredeltekster::UpdateControlStates()
     btnNy->setEnabled(actNy->isEnabled());
     btnSlet->setEnabled(actSlet->isEnabled());
     btnFortryd->setEnabled(actFortryd->isEnabled());
+}
+
+void TfrmVaredeltekster::reject()
+{
+    if (GemAabenRaekke())
+        done(Q27ModalResult::mrCancel);
+}
+
+bool TfrmVaredeltekster::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }

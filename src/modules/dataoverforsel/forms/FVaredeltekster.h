@@ -8,6 +8,7 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,9 @@ public:
     bool KanNy() const;
     TVaredeltekstDialogStateCO *Tilstand() const { return FTilstand; }
     void UpdateControlStates() override;
+    // Esc, also in a cell: the typed row is stored as leaving it does, and the screen closes once it is.
+    void reject() override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QLabel *lbTitel = nullptr;
     QPushButton *btnSoeg = nullptr;

@@ -76,7 +76,8 @@ TEST_F(DataoverforselSogTest, AHelpTextIsHandedBackOnlyWhereAllowed)
 
 TEST_F(DataoverforselSogTest, AHelpTextIsDeletedWithTheUpdateRightOnly)
 {
-    const std::string fragt = "SELECT count(*) FROM hjaelpe_varetekst WHERE system_nummer = 5001 AND hjelpe_tekst = 'Fragt'";
+    const std::string fragt
+        = "SELECT count(*) FROM hjaelpe_varetekst WHERE system_nummer = 5001 AND hjelpe_tekst = 'Fragt'";
     for (const bool laesning : {true, false}) {
         SCOPED_TRACE(laesning);
         FSystem->SetreadAdgang(laesning);
