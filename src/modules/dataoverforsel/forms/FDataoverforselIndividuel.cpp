@@ -46,19 +46,19 @@ const QString kDIVaretekst = QStringLiteral("varetekst");
 const QString kDIDeltekst = QStringLiteral("varedeltekst");
 
 const TQ27Kolonne kIndividuelKolonner[] = {
-    {"Virksomhed", "", "virkId", tyString, 170, 40, 0, 0, taLeftJustify, true},
-    {"Varetekst", "", "varetekst", tyString, 200, 40, 0, 0, taLeftJustify, true},
-    {"Varedeltekst", "", "varedeltekst", tyString, 150, 35},
-    {"Køb/  salg", "", "koebSalgTekst", tyString, 45, 1, 0, 0, taCenter},
-    {"Kontonr", "", "kontonummer", tyEmbedded, 70, 7, 0, 0, taLeftJustify, true},
-    {"Kontotekst", "", "kontoTekst", tyString, 170, 40},
-    {"Moms", "", "kontoMoms", tyInteger, 40, 1, 1, 0, taCenter, true},
-    {"Kvt", "1", "kontoKvantum1", tyInteger, 35, 1, 1, 0, taCenter, true},
-    {"-", "2", "kontoKvantum2", tyInteger, 35, 1, 1, 0, taCenter, true},
-    {"Sum", "", "kontoSum", tyInteger, 35, 1, 1, 0, taCenter, true},
-    {"Sidst   anvendt", "", "senestAnvendt", tyDate, 75, 10},
-    {"Ajourført", "Af", "ajourInit", tyString, 55, 10},
-    {"-", "Dato", "ajourdato", tyDate, 75, 10},
+    {"Virksomhed", "", "virkId", tyString, 140, 40, 0, 0, taLeftJustify, true},
+    {"Varetekst", "", "varetekst", tyString, 110, 40, 0, 0, taLeftJustify, true},
+    {"Varedeltekst", "", "varedeltekst", tyString, 70, 35},
+    {"Køb/  salg", "", "koebSalgTekst", tyString, 28, 1, 0, 0, taCenter},
+    {"Kontonr", "", "kontonummer", tyEmbedded, 45, 7, 0, 0, taLeftJustify, true},
+    {"Kontotekst", "", "kontoTekst", tyString, 60, 40},
+    {"Moms", "", "kontoMoms", tyInteger, 30, 1, 1, 0, taCenter, true},
+    {"Kvt", "1", "kontoKvantum1", tyInteger, 22, 1, 1, 0, taCenter, true},
+    {"-", "2", "kontoKvantum2", tyInteger, 22, 1, 1, 0, taCenter, true},
+    {"Sum", "", "kontoSum", tyInteger, 28, 1, 1, 0, taCenter, true},
+    {"Sidst   anvendt", "", "senestAnvendt", tyDate, 48, 10},
+    {"Ajourført", "Af", "ajourInit", tyString, 48, 10},
+    {"-", "Dato", "ajourdato", tyDate, 50, 10},
 };
 
 // A code the rule's owner may set at each level, with the level it was set at.
@@ -138,7 +138,7 @@ TfrmDataoverforselIndividuel::TfrmDataoverforselIndividuel(QWidget *Owner)
                 knap(Q27_CONTROL(btnHjaelpetekst), "Hjælpe varetekst...", "Ctrl+T"),
                 knap(Q27_CONTROL(btnVaredeltekster), "Varedeltekster...", "Ctrl+D"),
                 knap(Q27_CONTROL(btnFortryd), "Fortryd", "Ctrl+Z")}),
-            Q27_CONTROL(gMain).MinimumSize(1160, 380).Stretch(1),
+            Q27_CONTROL(gMain).MinimumSize(1160, 360).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default(),
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
@@ -173,6 +173,7 @@ TfrmDataoverforselIndividuel::TfrmDataoverforselIndividuel(QWidget *Owner)
         Handled = true;
     });
     SetFirstControl(gMain);
+    resize(1240, 560);
 }
 
 TfrmDataoverforselIndividuel::~TfrmDataoverforselIndividuel()
@@ -227,6 +228,8 @@ void TfrmDataoverforselIndividuel::OpretGrid()
     virksomhed->ComboItems = FVirksomhedNavne;
     virksomhed->ComboValues = FVirksomhedIder;
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    grid->SetFyldKolonne(QStringLiteral("kontoTekst"));
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);

@@ -71,6 +71,8 @@ TfrmDataoverforselSogHjelpetekst::TfrmDataoverforselSogHjelpetekst(QWidget *Owne
 
     TilfoejKolonner(grMain, kHjelpetekstKolonner);
     grMain->Loaded();
+    grMain->BrugSkaermensSkrift();
+    grMain->SetFyldKolonne(QStringLiteral("hjelpeTekst"));
     grMain->SetKOVLookupObjectController(pocMain);
     grMain->SetKOVEditable(false);
     grMain->SetKOVMaintainEmptyLine(false);
@@ -89,6 +91,8 @@ TfrmDataoverforselSogHjelpetekst::TfrmDataoverforselSogHjelpetekst(QWidget *Owne
             system->ShowHelp(HelpContext);
     });
     SetFirstControl(grMain);
+    // The columns are the list's widths: the dialog opens wide enough for most of them.
+    resize(900, 560);
 }
 
 TfrmDataoverforselSogHjelpetekst::~TfrmDataoverforselSogHjelpetekst()

@@ -91,6 +91,8 @@ TfrmDataoverforselSogKontering::TfrmDataoverforselSogKontering(QWidget *Owner)
     virksomhed->ComboItems = FVirksomhedNavne;
     virksomhed->ComboValues = FVirksomhedIder;
     gKonti->Loaded();
+    gKonti->BrugSkaermensSkrift();
+    gKonti->SetFyldKolonne(QStringLiteral("kontoTekst"));
     gKonti->SetKOVLookupObjectController(pocMain);
     gKonti->SetKOVEditable(false);
     gKonti->SetKOVMaintainEmptyLine(false);
@@ -107,6 +109,8 @@ TfrmDataoverforselSogKontering::TfrmDataoverforselSogKontering(QWidget *Owner)
             system->ShowHelp(HelpContext);
     });
     SetFirstControl(eVaretekst);
+    // The columns are the list's widths: the dialog opens wide enough for most of them.
+    resize(1240, 600);
 }
 
 TfrmDataoverforselSogKontering::~TfrmDataoverforselSogKontering()

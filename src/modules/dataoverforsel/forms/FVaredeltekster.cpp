@@ -131,6 +131,8 @@ TfrmVaredeltekster::TfrmVaredeltekster(QWidget *Owner)
     });
     OpretKolonner();
     SetFirstControl(grVaredeltekster);
+    // The columns are the list's widths: the dialog opens wide enough for most of them.
+    resize(1240, 640);
 }
 
 TfrmVaredeltekster::~TfrmVaredeltekster()
@@ -146,6 +148,8 @@ void TfrmVaredeltekster::OpretKolonner()
     TQ27Grid *grid = grVaredeltekster;
     TilfoejKolonner(grid, kVaredeltekstKolonner);
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    grid->SetFyldKolonne(QStringLiteral("varetekst"));
     grid->SetKOVLookupObjectController(pocVaredeltekster);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
