@@ -562,7 +562,7 @@ void RegisterGrupper(TFacade &Facade)
 }
 
 // Foderstoffen's groups 12/3 fertiliser and 12/4 feed, with its goods texts linked to them and the part
-// texts by which its invoices name the goods.
+// texts by which its invoices name the goods; the part text of the district mailboxes' diesel.
 void SeedGrupper(sqlite3 *Db)
 {
     const int dato = Hovedmodul::DemoAar() * 10000 + 105;
@@ -575,12 +575,14 @@ void SeedGrupper(sqlite3 *Db)
     TSqlStatement(Db,
         "INSERT INTO varetekst (id, tekst, kskode) VALUES ('VT-1', 'Slagtesvinefoder 3-fase', 0), ('VT-2', "
         "'Mineralblanding svin', 0), ('VT-3', 'NPK 21-3-10 Gødning', 0), ('VT-4', 'Kalkammonsalpeter 27 N', 0), "
-        "('VT-5', 'Vinterbyg, certificeret udsæd', 0)")
+        "('VT-5', 'Vinterbyg, certificeret udsæd', 0), ('VT-6', 'Diesel', 0)")
         .Run();
     TSqlStatement(Db,
         "INSERT INTO varedeltekst (id, nummer, varetekst_id, varedeltekst, sidst_anvendt, ajour_dato, ajour_ini) "
         "VALUES ('VD-1', 1, 'VT-1', 'Slagtesvinefoder', ?1, ?1, 'LANDSADM'), ('VD-2', 2, 'VT-1', 'Svinefoder fase 3', "
-        "?1, ?1, 'LANDSADM'), ('VD-3', 3, 'VT-3', 'NPK 21-3-10', ?1, ?1, 'LANDSADM')")
+        "?1, ?1, 'LANDSADM'), ('VD-3', 3, 'VT-3', 'NPK 21-3-10', ?1, ?1, 'LANDSADM'), ('VD-4', 4, 'VT-6', 'Farvet "
+        "diesel', "
+        "?1, ?1, 'LANDSADM')")
         .Bind(1, dato)
         .Run();
     TSqlStatement(Db,

@@ -359,14 +359,21 @@ void RegisterKonteringsregler(TFacade &Facade)
         });
     Facade.listIndividuelKonteringsregler(TAccess::Read, [](TCall &C, TFacade::TListIndividuelKonteringsregler &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
-            // Opened from a delivery's posting, the rules of the company that delivered it.
+            // The property's own rules, and a goods-text rule of the country, the property's district or the
+            // property that the property has not made its own. Opened from a delivery's posting, the rules of
+            // the company that delivered it.
             TSqlStatement q(Db,
                 std::string(kReglSelect)
-                    + "WHERE r.ejer_niveau = 3 AND r.system_nummer = ?1 AND (?2 = '' OR lower(r.vare_tekst) = "
-                      "lower(?2)) AND (?3 IN (0, ?4) OR NOT EXISTS (SELECT 1 FROM leverance WHERE nummer = ?3 AND "
-                      "system_nummer = ?1) OR r.virk_id IN (SELECT virk_id FROM leverance WHERE nummer = ?3)) ORDER "
-                      "BY r.vare_tekst, r.virk_id");
+                    + "WHERE (r.ejer_niveau = 3 AND r.system_nummer = ?1 OR r.ejer_niveau < 3 AND r.vare_tekst <> '' "
+                      "AND (r.kreds_nr = -1 AND r.system_nummer = -1 OR r.kreds_nr = ?5 AND r.system_nummer = -1 OR "
+                      "r.system_nummer = ?1) AND NOT EXISTS (SELECT 1 FROM kontering_regel i WHERE i.ejer_niveau = 3 "
+                      "AND i.system_nummer = ?1 AND i.virk_id = r.virk_id AND lower(i.vare_tekst) = "
+                      "lower(r.vare_tekst) AND i.vare_deltekst = r.vare_deltekst AND i.kskode = r.kskode)) AND (?2 = "
+                      "'' OR lower(r.vare_tekst) = lower(?2)) AND (?3 IN (0, ?4) OR NOT EXISTS (SELECT 1 FROM "
+                      "leverance WHERE nummer = ?3 AND system_nummer = ?1) OR r.virk_id IN (SELECT virk_id FROM "
+                      "leverance WHERE nummer = ?3)) ORDER BY r.vare_tekst, r.virk_id");
             q.Bind(1, A.systemNummer).Bind(2, A.varetekst.trimmed()).Bind(3, A.referenceNr).Bind(4, kReglTomtTal);
+            q.Bind(5, KredsAfEjendom(Db, A.systemNummer));
             return Regler(q);
         });
     });
@@ -476,6 +483,17 @@ void SeedKonteringsregler(sqlite3 *Db)
             .Bind(16, dato)
             .Run();
     }
+    // Diesel of the district's mailboxes: 4001's national rule, which Østergård has not made its own, and
+    // Østergård's rule of 4002, whose codes the mailbox gives itself.
+    TSqlStatement(Db,
+        "INSERT INTO kontering_regel (ejer_niveau, plan_nr, gruppe_id, kreds_nr, system_nummer, virk_id, vare_tekst, "
+        "vare_deltekst, kskode, konto_grund, konto_spec, konto_niveau, konto_moms, konto_moms_niveau, kvantum1, "
+        "kvantum1_niveau, kvantum2, kvantum2_niveau, konto_sum, konto_sum_niveau, senest_anvendt, ajour_dato, "
+        "ajour_ini) VALUES (0, 0, '', -1, -1, '3771-4001', 'Diesel', '', 0, 3110, 0, 0, 1, 0, 2, 0, 2, 0, 1, 0, ?1, "
+        "?1, 'LANDSADM'), (3, 0, '', 4, 5001, '3771-4002', 'Diesel', '', 0, 3210, 0, 3, 1, 3, 0, 3, 0, 3, 0, 3, ?1, "
+        "?1, 'DEMO')")
+        .Bind(1, dato)
+        .Run();
     // Østergård's help goods texts: the words its suppliers' invoices add that post nothing of their own.
     TSqlStatement(Db,
         "INSERT INTO hjaelpe_varetekst (nummer, system_nummer, hjelpe_tekst, ajour_dato, ajour_ini) VALUES (1, 5001, "

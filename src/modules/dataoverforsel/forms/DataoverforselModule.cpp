@@ -1,9 +1,14 @@
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVEditSession.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/forms/DataoverforselPosteringer.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
+#include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
+#include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
@@ -11,11 +16,15 @@
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FSegmentValg.h"
+#include "modules/dataoverforsel/forms/FVaredeltekster.h"
 #include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FOpsplitPostering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -51,4 +60,26 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmMomsTeksterAK>(99, 98);
     // The posting details of a machine-learning prediction, opened from the cash book and the Control screens.
     RegistrerForm<TfrmMachinelearningKontoAK>(99, 12);
+
+    // The first-generation rules: the property's individual rules and help texts are the staff's; the
+    // posting-rule search and the part texts are open to whoever reaches the screens that open them.
+    RegistrerForm<TfrmDataoverforselIndividuel>(90, 90);
+    RegistrerForm<TfrmDataoverforselSogHjelpetekst>(90, 90);
+    RegistrerForm<TfrmDataoverforselSogKontering>(-1, -1);
+    RegistrerForm<TfrmVaredeltekster>(-1, -1);
+    RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
+        DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
+    });
+    RegistrerTjeneste<TKasseDataoverforselSogKontering>([](TfrmKasseregistrering &Skaerm) {
+        TfmPosteringsGrid *frame = Skaerm.framePosteringsGrid;
+        DataoverforselPosteringer::SoegKontering(
+            &Skaerm, frame->grPosteringer, frame->esMain, Skaerm.AktuelPostering());
+    });
+    RegistrerTjeneste<TOpsplitDataoverforselIndividuel>([](TfrmOpsplitPostering &Skaerm) {
+        DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
+    });
+    RegistrerTjeneste<TOpsplitDataoverforselSogKontering>([](TfrmOpsplitPostering &Skaerm) {
+        DataoverforselPosteringer::SoegKontering(
+            &Skaerm, Skaerm.grPosteringer, Skaerm.esMain, Skaerm.AktuelPostering());
+    });
 }

@@ -304,3 +304,7 @@ struct TKasseKursoversigt : TKasseKommando
 { }; // "K&ursoversigt"
 struct TKassePelvar : TKasseKommando
 { }; // "P&elvar..."
+struct TKasseDataoverforselIndividuel : TKasseKommando
+{ }; // "Dataoverførsel individuel (&Y)"
+struct TKasseDataoverforselSogKontering : TKasseKommando
+{ }; // "Dataoverførsel s&øg kontering"

@@ -268,12 +268,26 @@ void TfrmOpsplitPostering::OpretMenu()
                               .Shortcut(Qt::CTRL | Qt::Key_G)
                               .Menu(mniFunktioner)
                               .Kald([this] { mniProduktionsgreneClick(); });
-    mniDataoverforselIndividuel = Handling(this, "mniDataoverforselIndividuel")
-                                      .Caption(QStringLiteral("Dataoverførsel individuel (&Y)"))
-                                      .Menu(mniFunktioner);
-    mniDataoverforselSogKontering = Handling(this, "mniDataoverforselSogKontering")
-                                        .Caption(QStringLiteral("Dataoverførsel s&øg kontering"))
-                                        .Menu(mniFunktioner);
+    mniDataoverforselIndividuel
+        = Handling(this, "mniDataoverforselIndividuel")
+              .Caption(QStringLiteral("Dataoverførsel individuel (&Y)"))
+              .Menu(mniFunktioner)
+              .Kald([this] {
+                  if (const auto kommando = Tjeneste<TOpsplitDataoverforselIndividuel>())
+                      kommando(*this);
+              })
+              .Aktiv([] { return static_cast<bool>(Tjeneste<TOpsplitDataoverforselIndividuel>()); });
+    mniDataoverforselSogKontering
+        = Handling(this, "mniDataoverforselSogKontering")
+              .Caption(QStringLiteral("Dataoverførsel s&øg kontering"))
+              .Menu(mniFunktioner)
+              .Kald([this] {
+                  if (const auto kommando = Tjeneste<TOpsplitDataoverforselSogKontering>())
+                      kommando(*this);
+              })
+              .Aktiv([this] {
+                  return AktuelPostering() && static_cast<bool>(Tjeneste<TOpsplitDataoverforselSogKontering>());
+              });
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine..."))
                           .Shortcut(Qt::CTRL | Qt::Key_Return)
@@ -307,11 +321,6 @@ void TfrmOpsplitPostering::OpretMenu()
     knap(QStringLiteral("Ny"), QStringLiteral("Ctrl+Y"), mniNypostering);
     knap(QStringLiteral("Fortryd"), QStringLiteral("Ctrl+Z"), mniFortryd);
     connect(mniVaerktoejslinie, &QAction::toggled, tbOpsplit, &QToolBar::setVisible);
-
-    // The data-transfer dialogs come with their own screens; until then their items are there and
-    // unavailable.
-    for (QAction *senere : {mniDataoverforselIndividuel, mniDataoverforselSogKontering})
-        senere->setEnabled(false);
 
     // The main window tells this screen as well, which then applies the skip settings again.
 }

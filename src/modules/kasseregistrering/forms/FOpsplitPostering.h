@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 
 class QAction;
 class QKeyEvent;
@@ -175,3 +176,11 @@ private:
     bool FGemt = false;
     bool FVist = false;
 };
+
+// The split screen's data-transfer items, carried out by the data-transfer module's dialogs: registered at
+// start-up (RegistrerTjeneste), the items disabled until then.
+using TOpsplitKommando = TModulTjeneste<void(TfrmOpsplitPostering &Skaerm)>;
+struct TOpsplitDataoverforselIndividuel : TOpsplitKommando
+{ }; // "Dataoverførsel individuel (&Y)"
+struct TOpsplitDataoverforselSogKontering : TOpsplitKommando
+{ }; // "Dataoverførsel s&øg kontering"
