@@ -20,14 +20,7 @@ public:
 class TBem2GridController : public TBemOversigtGridController
 {
 public:
-    using TBemOversigtGridController::TBemOversigtGridController;
-    TKOVForretningsKlasse *nytObjekt() override;
-
-protected:
-    TKOVObjectList *List(const TBemSelectionController &K) override;
-    void Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) override;
-    void Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K) override;
-    void SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau) override;
+    explicit TBem2GridController(TBemSelectionController *Kriterier);
 };
 
 class TfrmBem2Oversigt : public TfrmBemOversigtBase

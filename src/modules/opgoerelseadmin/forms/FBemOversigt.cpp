@@ -160,8 +160,9 @@ bool TBemSelectionController::HarOpdateringsret() const
 // ---------------------------------------------------------------------------------------------------
 // Grid controllers
 
-TBemOversigtGridController::TBemOversigtGridController(TBemSelectionController *Kriterier)
+TBemOversigtGridController::TBemOversigtGridController(TBemSelectionController *Kriterier, TBemVersion Version)
     : FKriterier(Kriterier)
+    , FVersion(std::move(Version))
 { }
 
 TKOVObjectList *TBemOversigtGridController::laesFraServer(int, bool, int)
@@ -186,16 +187,16 @@ TKOVObjectList *TBemOversigtGridController::laesFraServer(int, bool, int)
 
 void TBemOversigtGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 {
-    SaetNiveau(Obj, FKriterier->NiveauBogstav());
+    FVersion.SaetNiveau(Obj, FKriterier->NiveauBogstav());
     const TTimeglas timeglas;
-    Gem(Obj, FKopiFra, *FKriterier);
+    FVersion.Gem(Obj, FKopiFra, *FKriterier);
 }
 
 void TBemOversigtGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
     try {
         const TTimeglas timeglas;
-        Slet(Obj, *FKriterier);
+        FVersion.Slet(Obj, *FKriterier);
     } catch (const EKOVSaveException &E) {
         throw EQ27ServerFejl(TfrmQ27::KaldetsFejl(E), Obj);
     }
@@ -210,40 +211,11 @@ std::unique_ptr<TGridKeyItem> TBemOversigtGridController::noegle(TKOVForretnings
             QStringLiteral("ejendomTekstNummer"), QStringLiteral("ObjectID")});
 }
 
-TKOVForretningsKlasse *TBemGridController::nytObjekt()
-{
-    return CreateNew<TBemerkningerOversigtStateCO>();
-}
-
-TKOVObjectList *TBemGridController::List(const TBemSelectionController &K)
-{
-    return SystemKlasse()->bemerkningerFacade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(), K.Kredsnummer(),
-        K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
-}
-
-void TBemGridController::Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)
-{
-    TKOVObjectList *svar = SystemKlasse()->bemerkningerFacade()->saveBemOversigt(K.Spoergsmaal(),
-        static_cast<TBemerkningerOversigtStateCO *>(Linie), dynamic_cast<TBemerkningerOversigtStateCO *>(KopiFra),
-        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()),
-        K.Systemnummer(), K.Svarkode(), K.TilDato()->AsInteger());
-    FreeAndNilObjectList(svar);
-}
-
-void TBemGridController::Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)
-{
-    SystemKlasse()->bemerkningerFacade()->deleteBemOversigt(static_cast<TBemerkningerOversigtStateCO *>(Linie),
-        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()),
-        K.Systemnummer(), K.TilDato()->AsInteger());
-}
-
-void TBemGridController::SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau)
-{
-    auto *linie = static_cast<TBemerkningerOversigtStateCO *>(Linie);
-    linie->SetbemerkningNiveau(Niveau);
-    if (linie->oprindelsesKode() == u' ' || linie->oprindelsesKode().isNull())
-        linie->SetoprindelsesKode(Niveau);
-}
+TBemGridController::TBemGridController(TBemSelectionController *Kriterier)
+    : TBemOversigtGridController(Kriterier,
+        BemOversigtLinie::Version<TBemerkningerOversigtStateCO, bemerkninger::TypeList>(
+            &TSystemKlasse::bemerkningerFacade))
+{ }
 
 // ---------------------------------------------------------------------------------------------------
 // The overview

@@ -1,11 +1,12 @@
 #pragma once
 
-// Declares TBemSelectionController, TBemOversigtGridController, TBemGridController, TfrmBemOversigtBase
+// Declares TBemSelectionController, TBemVersion, TBemOversigtGridController, TBemGridController, TfrmBemOversigtBase
 // and TfrmBemOversigt: the remarks overview "Q27 Bemærkninger-oversigt" of one printout (or all) at the
 // national, district or property level, whose rows are created, copied, placed, edited and deleted in a
 // grid and saved on the server as each row is left. TfrmBemOversigtBase holds what both remark versions'
 // overviews share; each version supplies its rows and its facade.
 
+#include <functional>
 #include <memory>
 
 #include <QChar>
@@ -85,6 +86,17 @@ private:
     TSpoergsmaal FSpoergsmaal;
 };
 
+// The calls of one remark version's facade that the overview grid makes, on its rows' class.
+struct TBemVersion
+{
+    std::function<TKOVForretningsKlasse *()> NytObjekt;
+    std::function<TKOVObjectList *(const TBemSelectionController &K)> List;
+    std::function<void(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)> Gem;
+    std::function<void(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)> Slet;
+    // Marks the row with the level and, where it has none yet, its origin.
+    std::function<void(TKOVForretningsKlasse *Linie, QChar Niveau)> SaetNiveau;
+};
+
 // The server side of the overview grid, shared by both remark versions: the whole list of the criteria
 // in one call, the row saved with the copy source under way and the questions of the criteria, deletes
 // refused as EQ27ServerFejl. Rows are kept by printout, place, section, note, branch, sequence, order,
@@ -92,7 +104,7 @@ private:
 class TBemOversigtGridController : public TFagImplGridController
 {
 public:
-    explicit TBemOversigtGridController(TBemSelectionController *Kriterier);
+    TBemOversigtGridController(TBemSelectionController *Kriterier, TBemVersion Version);
 
     // Read once more after EReconnected; with "Vis rettede" only rows whose active mark is the level's.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
@@ -101,6 +113,7 @@ public:
     void gemPaaServer(TKOVForretningsKlasse *Obj) override;
     using TFagImplGridController::sletPaaServer;
     void sletPaaServer(TKOVForretningsKlasse *Obj) override;
+    TKOVForretningsKlasse *nytObjekt() override { return FVersion.NytObjekt(); }
     bool maaSlette(TKOVObjectList *) override { return true; }
     std::unique_ptr<TGridKeyItem> noegle(TKOVForretningsKlasse *Obj) override;
 
@@ -109,14 +122,12 @@ public:
     TKOVForretningsKlasse *KopiFra() const { return FKopiFra; }
 
 protected:
-    virtual TKOVObjectList *List(const TBemSelectionController &K) = 0;
-    virtual void Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) = 0;
-    virtual void Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K) = 0;
-    virtual void SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau) = 0;
+    virtual TKOVObjectList *List(const TBemSelectionController &K) { return FVersion.List(K); }
 
     TBemSelectionController *FKriterier;
 
 private:
+    TBemVersion FVersion;
     TKOVForretningsKlasse *FKopiFra = nullptr;
 };
 
@@ -124,14 +135,7 @@ private:
 class TBemGridController : public TBemOversigtGridController
 {
 public:
-    using TBemOversigtGridController::TBemOversigtGridController;
-    TKOVForretningsKlasse *nytObjekt() override;
-
-protected:
-    TKOVObjectList *List(const TBemSelectionController &K) override;
-    void Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) override;
-    void Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K) override;
-    void SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau) override;
+    explicit TBemGridController(TBemSelectionController *Kriterier);
 };
 
 // What the overview reads of a row of either version.
