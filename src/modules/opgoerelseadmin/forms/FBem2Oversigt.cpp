@@ -26,7 +26,7 @@ using namespace Q27Layout;
 
 TBem2GridController::TBem2GridController(TBemSelectionController *Kriterier)
     : TBemOversigtGridController(Kriterier,
-        BemOversigtLinie::Version<TBemerkninger2OversigtStateCO, bemerkninger2::TypeList>(
+        BemOversigtLinie::Version<TBemerkninger2OversigtStateCO, bemerkninger2::TypeList, TfrmLBem2Kopi>(
             &TSystemKlasse::bemerkninger2Facade))
 { }
 
@@ -111,39 +111,6 @@ void TfrmBem2Oversigt::SoegNote()
     UpdateControlStates();
 }
 
-TKOVObjectList *TfrmBem2Oversigt::ListBestillinger()
-{
-    return SystemKlasse()->bemerkninger2Facade()->listBemBestillinger();
-}
-
-TBemLinie TfrmBem2Oversigt::Linie(TKOVForretningsKlasse *Obj) const
-{
-    return BemOversigtLinie::Vaerdier<TBemerkninger2OversigtStateCO>(Obj);
-}
-
-void TfrmBem2Oversigt::NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn)
-{
-    BemOversigtLinie::NyLinie<TBemerkninger2OversigtStateCO>(
-        Obj, Bestillingsnummer, Navn, Kriterier()->NiveauBogstav());
-}
-
-void TfrmBem2Oversigt::SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer)
-{
-    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
-        linie->SetbestillingsNummer(Bestillingsnummer);
-}
-
-void TfrmBem2Oversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)
-{
-    BemOversigtLinie::Placering<TBemerkninger2OversigtStateCO>(Obj, Placering);
-}
-
-void TfrmBem2Oversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
-{
-    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
-        linie->SetproduktionsGren(Produktionsgren);
-}
-
 bool TfrmBem2Oversigt::TekstEditorFindes(TKOVForretningsKlasse *Obj) const
 {
     return Obj != nullptr;
@@ -168,9 +135,4 @@ void TfrmBem2Oversigt::AabnTekst(TKOVForretningsKlasse *Obj, bool Redigerbar)
     if (linie->tekstId().isEmpty())
         linie->SettekstId(QStringLiteral("[NEW]"));
     GemUdenSpoergsmaal(linie);
-}
-
-void TfrmBem2Oversigt::VisKopiDialog()
-{
-    TfrmLBem2Kopi::Vis(this);
 }

@@ -51,13 +51,6 @@ public:
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
-    TKOVObjectList *ListBestillinger() override;
-    TBemLinie Linie(TKOVForretningsKlasse *Obj) const override;
-    void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) override;
-    void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) override;
-    void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
-    void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
-    void VisKopiDialog() override;
     void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) override;
 
 private:

@@ -213,7 +213,7 @@ std::unique_ptr<TGridKeyItem> TBemOversigtGridController::noegle(TKOVForretnings
 
 TBemGridController::TBemGridController(TBemSelectionController *Kriterier)
     : TBemOversigtGridController(Kriterier,
-        BemOversigtLinie::Version<TBemerkningerOversigtStateCO, bemerkninger::TypeList>(
+        BemOversigtLinie::Version<TBemerkningerOversigtStateCO, bemerkninger::TypeList, TfrmLBemKopi>(
             &TSystemKlasse::bemerkningerFacade))
 { }
 
@@ -435,7 +435,7 @@ void TfrmBemOversigtBase::OpretKolonner()
             nummer = bestilling->GetPropertyByName(QStringLiteral("bestillingsNummer")).toInt();
             navn = bestilling->GetPropertyByName(QStringLiteral("bestillingsNavn")).toString();
         }
-        NyLinieVaerdier(Obj, nummer, navn);
+        Version().NyLinie(Obj, nummer, navn, FKriterier->NiveauBogstav());
     });
     grid->SetOnKOVCancelEdit([this](QObject *) {
         SaetKopiKilde(nullptr);
@@ -486,7 +486,7 @@ void TfrmBemOversigtBase::FormCreate()
         setWindowTitle(titel);
         {
             const TTimeglas timeglas;
-            FBestillinger = MedGenforsoeg([this] { return ListBestillinger(); });
+            FBestillinger = MedGenforsoeg([this] { return Version().ListBestillinger(); });
         }
         cmbBestilling->addItem(QStringLiteral("Alle"));
         for (int i = 0; FBestillinger && i < FBestillinger->Count(); ++i) {
@@ -763,7 +763,7 @@ void TfrmBemOversigtBase::mniKopiClick()
     if (cmbBestilling->currentIndex() == 0) {
         if (TKOVForretningsKlasse *ny = AktuelLinie(); ny && ny != kilde) {
             const TKOVSessionScope session(esBemerkning);
-            SaetBestillingsnummer(ny, Linie(kilde).Bestillingsnummer);
+            Version().SaetBestillingsnummer(ny, Linie(kilde).Bestillingsnummer);
         }
     }
     UpdateControlStates();
@@ -783,7 +783,7 @@ void TfrmBemOversigtBase::mniVaelgPlaceringClick()
     const auto frigiv = qScopeGuard([placering] { TKOVForretningsKlasse::Free(placering); });
     {
         const TKOVSessionScope session(esBemerkning);
-        SaetPlacering(linie, placering);
+        Version().SaetPlacering(linie, placering);
     }
     grBemerkninger->RedrawCurrentRow();
     grBemerkninger->setFocus();
@@ -822,7 +822,7 @@ void TfrmBemOversigtBase::GemUdenSpoergsmaal(TKOVForretningsKlasse *Linie)
 void TfrmBemOversigtBase::mniLBemKopiClick()
 {
     if (mniLBemKopi->isVisible() && mniLBemKopi->isEnabled())
-        VisKopiDialog();
+        Version().VisKopiDialog(this);
 }
 
 void TfrmBemOversigtBase::mniLovligPlaceringClick()
@@ -851,7 +851,7 @@ void TfrmBemOversigtBase::mniProdgreneClick()
         return;
     {
         const TKOVSessionScope session(esBemerkning);
-        SaetProduktionsgren(linie, gren);
+        Version().SaetProduktionsgren(linie, gren);
     }
     grBemerkninger->RedrawCurrentRow();
     grBemerkninger->GaaTilKolonne(QStringLiteral("produktionsGren"));
@@ -936,43 +936,6 @@ TfrmBemOversigt::TfrmBemOversigt(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmBemOversigt"));
     Opret(std::make_unique<TBemGridController>(Kriterier()), QStringLiteral("TBemerkningerOversigtStateCO"));
-}
-
-TKOVObjectList *TfrmBemOversigt::ListBestillinger()
-{
-    return SystemKlasse()->bemerkningerFacade()->listBemBestillinger();
-}
-
-TBemLinie TfrmBemOversigt::Linie(TKOVForretningsKlasse *Obj) const
-{
-    return BemOversigtLinie::Vaerdier<TBemerkningerOversigtStateCO>(Obj);
-}
-
-void TfrmBemOversigt::NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn)
-{
-    BemOversigtLinie::NyLinie<TBemerkningerOversigtStateCO>(Obj, Bestillingsnummer, Navn, Kriterier()->NiveauBogstav());
-}
-
-void TfrmBemOversigt::SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer)
-{
-    if (auto *linie = dynamic_cast<TBemerkningerOversigtStateCO *>(Obj))
-        linie->SetbestillingsNummer(Bestillingsnummer);
-}
-
-void TfrmBemOversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)
-{
-    BemOversigtLinie::Placering<TBemerkningerOversigtStateCO>(Obj, Placering);
-}
-
-void TfrmBemOversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
-{
-    if (auto *linie = dynamic_cast<TBemerkningerOversigtStateCO *>(Obj))
-        linie->SetproduktionsGren(Produktionsgren);
-}
-
-void TfrmBemOversigt::VisKopiDialog()
-{
-    TfrmLBemKopi::Vis(this);
 }
 
 void TfrmBemOversigt::AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar)

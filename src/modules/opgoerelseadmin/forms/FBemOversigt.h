@@ -86,7 +86,20 @@ private:
     TSpoergsmaal FSpoergsmaal;
 };
 
-// The calls of one remark version's facade that the overview grid makes, on its rows' class.
+// What the overview reads of a row of either version.
+struct TBemLinie
+{
+    int Bestillingsnummer = 0;
+    int Afsnit = 0;
+    QChar BemerkningNiveau;
+    QChar OprindelsesKode;
+    QChar AktivNiv;
+    bool Slet = false;
+    bool Gemt = false;
+};
+
+// What differs between the remark versions: the calls of the version's facade that the overview and its grid
+// make, its rows' class and its copy dialog.
 struct TBemVersion
 {
     std::function<TKOVForretningsKlasse *()> NytObjekt;
@@ -95,6 +108,15 @@ struct TBemVersion
     std::function<void(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)> Slet;
     // Marks the row with the level and, where it has none yet, its origin.
     std::function<void(TKOVForretningsKlasse *Linie, QChar Niveau)> SaetNiveau;
+    std::function<TKOVObjectList *()> ListBestillinger;
+    std::function<TBemLinie(TKOVForretningsKlasse *Obj)> Linie;
+    // A new row: the printout chosen (number 0 for none), the level letter as origin and the level's empty
+    // number.
+    std::function<void(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn, QChar Niveau)> NyLinie;
+    std::function<void(TKOVForretningsKlasse *Obj, int Bestillingsnummer)> SaetBestillingsnummer;
+    std::function<void(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)> SaetPlacering;
+    std::function<void(TKOVForretningsKlasse *Obj, int Produktionsgren)> SaetProduktionsgren;
+    std::function<void(QWidget *Ejer)> VisKopiDialog;
 };
 
 // The server side of the overview grid, shared by both remark versions: the whole list of the criteria
@@ -117,6 +139,7 @@ public:
     bool maaSlette(TKOVObjectList *) override { return true; }
     std::unique_ptr<TGridKeyItem> noegle(TKOVForretningsKlasse *Obj) override;
 
+    const TBemVersion &Version() const { return FVersion; }
     // The copy source of the next save (counted by the form), or null.
     void SetKopiFra(TKOVForretningsKlasse *Kilde) { FKopiFra = Kilde; }
     TKOVForretningsKlasse *KopiFra() const { return FKopiFra; }
@@ -136,18 +159,6 @@ class TBemGridController : public TBemOversigtGridController
 {
 public:
     explicit TBemGridController(TBemSelectionController *Kriterier);
-};
-
-// What the overview reads of a row of either version.
-struct TBemLinie
-{
-    int Bestillingsnummer = 0;
-    int Afsnit = 0;
-    QChar BemerkningNiveau;
-    QChar OprindelsesKode;
-    QChar AktivNiv;
-    bool Slet = false;
-    bool Gemt = false;
 };
 
 class TfrmBemOversigtBase : public TfrmQ27
@@ -255,15 +266,8 @@ protected:
     // Leaving "Be&st.:" applies its printout, as Enter in it does.
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-    virtual TKOVObjectList *ListBestillinger() = 0;
-    virtual TBemLinie Linie(TKOVForretningsKlasse *Obj) const = 0;
-    // A new row: the printout chosen (number 0 for none), the level letter as origin and the level's
-    // empty number.
-    virtual void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) = 0;
-    virtual void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) = 0;
-    virtual void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) = 0;
-    virtual void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) = 0;
-    virtual void VisKopiDialog() = 0;
+    const TBemVersion &Version() const { return FGridController->Version(); }
+    TBemLinie Linie(TKOVForretningsKlasse *Obj) const { return Version().Linie(Obj); }
     // Opens the row's text in its editor and saves the row at once when the edit was accepted.
     virtual void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) = 0;
     // Saves the row with neither copy source nor confirmed question, asking nothing.
@@ -300,13 +304,6 @@ public:
     bool TekstEditorFindes(TKOVForretningsKlasse *Obj) const override { return Obj != nullptr; }
 
 protected:
-    TKOVObjectList *ListBestillinger() override;
-    TBemLinie Linie(TKOVForretningsKlasse *Obj) const override;
-    void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) override;
-    void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) override;
-    void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
-    void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
-    void VisKopiDialog() override;
     // The line's document in the remark editor; then the list is read again, the same row current.
     void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) override;
 };
