@@ -1,10 +1,9 @@
 #pragma once
 
-// Declares TNiveauGridController and TfmNiveauRamme: what the screens of records kept on the national,
-// district and property level share. The grid controller makes its new line an object of one class and
-// lets every marked line go (the server refuses what it keeps); the frame groups the radio buttons,
-// connects the level buttons, sets up the look at the level above, colours a value set at the level
-// shown and lets the grid go. A dialog of the same shape uses the frame's static parts.
+// Declares TfmNiveauRamme: what the screens of records kept on the national, district and property level
+// share beside their grid controllers of one row class (controls/LinieGridController.h). The frame groups
+// the radio buttons, connects the level buttons, sets up the look at the level above, colours a value set
+// at the level shown and lets the grid go. A dialog of the same shape uses the frame's static parts.
 
 #include <functional>
 #include <initializer_list>
@@ -12,9 +11,8 @@
 #include <QChar>
 #include <QColor>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/LinieGridController.h"
 #include "controls/Q27Frame.h"
-#include "kovtools/KOVForretningsKlasse.h"
 
 class QAbstractButton;
 class QString;
@@ -22,31 +20,6 @@ class TKOVObjectController;
 class TQ27Grid;
 class TQ27RadioButton;
 class TQ27VisOvenliggendeNiveau;
-
-template<class TLinie>
-class TNiveauGridController : public TFagImplGridController
-{
-public:
-    TKOVForretningsKlasse *nytObjekt() override { return CreateNew<TLinie>(); }
-    bool maaSlette(TKOVObjectList *) override { return true; }
-};
-
-// The same for a controller that saves, deletes and keys its lines as objects of TLinie.
-template<class TLinie>
-class TNiveauLinieGridController : public TNiveauGridController<TLinie>
-{
-public:
-    using TFagImplGridController::gemPaaServer;
-    using TFagImplGridController::sletPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) final { Gem(static_cast<TLinie *>(Obj)); }
-    void sletPaaServer(TKOVForretningsKlasse *Obj) final { Slet(static_cast<TLinie *>(Obj)); }
-    int KeyValue(TKOVForretningsKlasse *Obj) final { return Noegle(static_cast<TLinie *>(Obj)); }
-
-protected:
-    virtual void Gem(TLinie *Linie) = 0;
-    virtual void Slet(TLinie *Linie) = 0;
-    virtual int Noegle(const TLinie *Linie) = 0;
-};
 
 class TfmNiveauRamme : public TframeQ27
 {

@@ -82,14 +82,7 @@ bool TQ27KontoNr::ValidationSuspended() const
 
 void TQ27KontoNr::Assign(const TObject *Source)
 {
-    const auto *source = dynamic_cast<const TQ27KontoNr *>(Source);
-    if (!source) {
-        inherited::Assign(Source);
-        return;
-    }
-    NotifyOwner(NotifyChanging);
-    FValue = source->AsInteger();
-    NotifyOwner(NotifyChanged);
+    AssignFra<TQ27KontoNr>(Source, [this](const TQ27KontoNr &Kilde) { FValue = Kilde.AsInteger(); });
 }
 
 void TQ27KontoNr::SetAsInteger(int Value)

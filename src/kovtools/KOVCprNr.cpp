@@ -61,14 +61,7 @@ bool TKOVCprNr::Validate(const QString &Text, QString &Message, int &Code)
 
 void TKOVCprNr::Assign(const TObject *Source)
 {
-    const auto *source = dynamic_cast<const TKOVCprNr *>(Source);
-    if (!source) {
-        inherited::Assign(Source);
-        return;
-    }
-    NotifyOwner(NotifyChanging);
-    FText = source->AsString();
-    NotifyOwner(NotifyChanged);
+    AssignFra<TKOVCprNr>(Source, [this](const TKOVCprNr &Kilde) { FText = Kilde.AsString(); });
 }
 
 void TKOVCprNr::SetAsString(const QString &Value)

@@ -225,15 +225,10 @@ TKOVDate::TKOVDate(QObject *Owner)
 
 void TKOVDate::Assign(const TObject *Source)
 {
-    const auto *source = dynamic_cast<const TKOVDate *>(Source);
-    if (!source) {
-        inherited::Assign(Source);
-        return;
-    }
-    NotifyOwner(NotifyChanging);
-    FValue = source->FValue;
-    FAllowInfinite = source->FAllowInfinite;
-    NotifyOwner(NotifyChanged);
+    AssignFra<TKOVDate>(Source, [this](const TKOVDate &Kilde) {
+        FValue = Kilde.FValue;
+        FAllowInfinite = Kilde.FAllowInfinite;
+    });
 }
 
 void TKOVDate::SetAsDateTime(double Value)

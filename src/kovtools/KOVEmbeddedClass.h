@@ -98,6 +98,20 @@ protected:
 
     // The owner's read hook for this value's property.
     void PreGet() const;
+    // What Assign does with a Source of the value's own class T: Kopier takes its value between the owner's
+    // notices of the change. Any other source goes to TKOVEmbeddedClass::Assign.
+    template<class T, class TKopier>
+    void AssignFra(const TObject *Source, TKopier Kopier)
+    {
+        const auto *source = dynamic_cast<const T *>(Source);
+        if (!source) {
+            TKOVEmbeddedClass::Assign(Source);
+            return;
+        }
+        NotifyOwner(NotifyChanging);
+        Kopier(*source);
+        NotifyOwner(NotifyChanged);
+    }
     [[noreturn]] void AssignError(const TObject *Source) const;
 
 private:

@@ -43,14 +43,7 @@ bool TKOVSENumber::Validate(const QString &Text, QString &Message, int &Code) co
 
 void TKOVSENumber::Assign(const TObject *Source)
 {
-    const auto *source = dynamic_cast<const TKOVSENumber *>(Source);
-    if (!source) {
-        inherited::Assign(Source);
-        return;
-    }
-    NotifyOwner(NotifyChanging);
-    FValue = source->AsInteger();
-    NotifyOwner(NotifyChanged);
+    AssignFra<TKOVSENumber>(Source, [this](const TKOVSENumber &Kilde) { FValue = Kilde.AsInteger(); });
 }
 
 void TKOVSENumber::Store(const QString &Text)

@@ -45,14 +45,7 @@ int TKOVTime::InitialValue()
 
 void TKOVTime::Assign(const TObject *Source)
 {
-    const auto *source = dynamic_cast<const TKOVTime *>(Source);
-    if (!source) {
-        inherited::Assign(Source);
-        return;
-    }
-    NotifyOwner(NotifyChanging);
-    FValue = source->FValue;
-    NotifyOwner(NotifyChanged);
+    AssignFra<TKOVTime>(Source, [this](const TKOVTime &Kilde) { FValue = Kilde.FValue; });
 }
 
 void TKOVTime::SetAsDateTime(double Value)

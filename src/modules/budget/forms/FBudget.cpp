@@ -841,14 +841,10 @@ void TfrmBudget::FoelgDetaljeKolonne()
     int &detalje = fane == fResultat ? valgtKolonneResultat : valgtKolonneFinansiering;
     // The tab's columns built again for a new detail column, the position kept.
     const auto nyDetalje = [&](int N, int Kolonne) {
-        const int raekke = grid->Row();
-        const int top = grid->TopRow();
-        detalje = N;
-        OpbygKolonner(fane);
-        grid->OpdaterVisning();
-        grid->SetCurrentRow(raekke);
-        grid->SetCurrentCol(Kolonne);
-        grid->SetTopRowChecked(top);
+        NyDetaljeKolonne(grid, Kolonne, [&] {
+            detalje = N;
+            OpbygKolonner(fane);
+        });
     };
     if (fanebladSkiftet) {
         // The screen column and detail level of the tab left carry over to the tab shown.

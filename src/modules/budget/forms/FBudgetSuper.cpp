@@ -102,6 +102,17 @@ void TfrmBudgetSuper::SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilli
     }
 }
 
+void TfrmBudgetSuper::NyDetaljeKolonne(TQ27TreeGrid *Grid, int Kolonne, const std::function<void()> &Opbyg)
+{
+    const int raekke = Grid->Row();
+    const int top = Grid->TopRow();
+    Opbyg();
+    Grid->OpdaterVisning();
+    Grid->SetCurrentRow(raekke);
+    Grid->SetCurrentCol(Kolonne);
+    Grid->SetTopRowChecked(top);
+}
+
 void TfrmBudgetSuper::IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup)
 {
     Grid->SetKOVLookupObjectController(Controller);

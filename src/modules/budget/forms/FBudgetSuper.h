@@ -144,6 +144,9 @@ protected:
     // A tab's tree grid as the screens edit it: looked up in Controller, edited in place and committed as typed,
     // no empty line, no sorting by title, rows of 21 pixels, Popup as its context menu.
     static void IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup);
+    // Builds Grid's columns anew with Opbyg for another detail column, the row and the top row kept, at
+    // column Kolonne.
+    static void NyDetaljeKolonne(TQ27TreeGrid *Grid, int Kolonne, const std::function<void()> &Opbyg);
     // The upper page control of the screen (its tabs owner-drawn, its popup the screen's), and a tab of it:
     // a page named Navn laid out as Indhold.
     static TQ27PageControl *OpretFaneblade(QWidget *Parent);

@@ -1,21 +1,12 @@
 #include "modules/efaktura/forms/FEfakturaOversigt.h"
 
-#include <memory>
-
-#include <QPushButton>
-#include <QScopeGuard>
-
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_co.h"
 #include "kovtools/KOVDate.h"
-#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/efaktura/businessclasses/EFakturaFacadeCO.h"
-#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
-#include "platform/Exception.h"
 
 using namespace Q27Layout;
 
@@ -39,7 +30,7 @@ const TQ27Kolonne kOversigtKolonner[] = {
 } // namespace
 
 TfrmEfakturaOversigt::TfrmEfakturaOversigt(QWidget *Owner)
-    : TfrmEfakturaSoeg(Owner, "frmEfakturaOversigt", QStringLiteral("Efaktura oversigt"))
+    : TfrmEfakturaDokumentSoeg(Owner, "frmEfakturaOversigt", QStringLiteral("Efaktura oversigt"))
 {
     SaetSoegeParam(nullptr);
     Opbyg(Row({Field("Afsender CVRnr", Q27_CONTROL(edAfsenderCvrNr).MinimumWidth(80)),
@@ -54,79 +45,43 @@ TfrmEfakturaOversigt::TfrmEfakturaOversigt(QWidget *Owner)
         cvr->SetKOVDataType(TKOVNumEdit::NT_Int64);
         SaetCvr(cvr, TomtCvr);
     }
-    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
-    const auto valgt = [this] { return grMain->GetCurrentObject() != nullptr; };
-    ForbindRaekkeKnap(pbGemPaaPC, valgt, "Vælg en faktura der skal gemmes på pc-en...", [this] { GemPaaPC(); });
-    ForbindRaekkeKnap(pbVisFaktura, valgt, "Vælg en faktura der skal vises...", [this] { VisFaktura(); });
-    OpdaterKnapper();
-}
-
-TfrmEfakturaOversigt::~TfrmEfakturaOversigt()
-{
-    TKOVForretningsKlasse::Free(FSoegeParam);
-}
-
-void TfrmEfakturaOversigt::Vis()
-{
-    const std::unique_ptr<TfrmEfakturaOversigt> dialog(TfrmQ27Dialog::Create<TfrmEfakturaOversigt>(Hovedvindue()));
-    if (dialog)
-        dialog->exec();
+    ForbindKnapper();
 }
 
 void TfrmEfakturaOversigt::SaetSoegeParam(TEFakturaOversigtSoegeParamStateCO *Param)
 {
-    try {
-        TKOVForretningsKlasse::Free(FSoegeParam);
-        FSoegeParam = Param ? Param : CreateNew<TEFakturaOversigtSoegeParamStateCO>();
-    } catch (const Exception &E) {
-        FSoegeParam = nullptr;
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
-        SystemKlasse()->ShowMessageBox(fejl.get());
-    }
+    SkiftSoegeParam(Param, [] { return CreateNew<TEFakturaOversigtSoegeParamStateCO>(); });
+}
+
+TEFakturaOversigtSoegeParamStateCO *TfrmEfakturaOversigt::SoegeParam() const
+{
+    return static_cast<TEFakturaOversigtSoegeParamStateCO *>(Soegeparametre());
 }
 
 TKOVObjectList *TfrmEfakturaOversigt::List(int FraDato, int TilDato)
 {
-    FSoegeParam->fraDato()->SetAsInteger(FraDato);
-    FSoegeParam->tilDato()->SetAsInteger(TilDato);
-    FSoegeParam->SetafsenderCvrNr(Cvr(edAfsenderCvrNr));
-    FSoegeParam->SetcvrNr(Cvr(edCvrNr));
-    TKOVObjectList *liste = SystemKlasse()->efakturaFacade()->listEfakturaerOversigt(FSoegeParam);
+    TEFakturaOversigtSoegeParamStateCO *param = SoegeParam();
+    param->fraDato()->SetAsInteger(FraDato);
+    param->tilDato()->SetAsInteger(TilDato);
+    param->SetafsenderCvrNr(Cvr(edAfsenderCvrNr));
+    param->SetcvrNr(Cvr(edCvrNr));
+    TKOVObjectList *liste = SystemKlasse()->efakturaFacade()->listEfakturaerOversigt(param);
     if (liste && liste->Count() > 0)
         grMain->setFocus(Qt::OtherFocusReason);
     return liste;
 }
 
-TEFakturaOversigtStateCO *TfrmEfakturaOversigt::HentValgtFaktura()
+TKOVForretningsKlasse *TfrmEfakturaOversigt::HentFaktura(const QString &Id)
 {
-    const auto *valgt = dynamic_cast<TEFakturaOversigtStateCO *>(grMain->GetCurrentObject());
-    if (!valgt)
-        return nullptr;
-    const QString id = valgt->ObjectID();
-    return KaldOgVisFejl(frameErrorPanel,
-        [&] { return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listEfakturaOversigt(id); }); },
-        {.KastUdenFejl = false})
-        .value_or(nullptr);
+    return SystemKlasse()->efakturaFacade()->listEfakturaOversigt(Id);
 }
 
-void TfrmEfakturaOversigt::GemPaaPC()
+QByteArray TfrmEfakturaOversigt::Dokument(const TKOVForretningsKlasse *Faktura) const
 {
-    TEFakturaOversigtStateCO *faktura = HentValgtFaktura();
-    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
-    GemFil(faktura != nullptr, faktura ? faktura->fakturaBytes() : QByteArray());
+    return static_cast<const TEFakturaOversigtStateCO *>(Faktura)->fakturaBytes();
 }
 
-void TfrmEfakturaOversigt::VisFaktura()
+void TfrmEfakturaOversigt::VisHentet(TKOVForretningsKlasse *Faktura)
 {
-    TEFakturaOversigtStateCO *faktura = HentValgtFaktura();
-    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
-    if (faktura)
-        AabnAdresse(faktura->urlTilFaktura());
-}
-
-void TfrmEfakturaOversigt::OpdaterKnapper()
-{
-    const bool valgt = grMain->GetCurrentObject() != nullptr;
-    pbGemPaaPC->setEnabled(valgt);
-    pbVisFaktura->setEnabled(valgt);
+    AabnAdresse(static_cast<const TEFakturaOversigtStateCO *>(Faktura)->urlTilFaktura());
 }

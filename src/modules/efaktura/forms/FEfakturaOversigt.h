@@ -6,35 +6,22 @@
 #include "modules/efaktura/forms/FEfakturaSoeg.h"
 
 class TEFakturaOversigtSoegeParamStateCO;
-class TEFakturaOversigtStateCO;
 
-class TfrmEfakturaOversigt : public TfrmEfakturaSoeg
+class TfrmEfakturaOversigt : public TfrmEfakturaDokumentSoeg
 {
     Q_OBJECT
 
 public:
     Q_INVOKABLE explicit TfrmEfakturaOversigt(QWidget *Owner = nullptr);
-    ~TfrmEfakturaOversigt() override;
-
-    static void Vis();
 
     void SaetSoegeParam(TEFakturaOversigtSoegeParamStateCO *Param);
-    TEFakturaOversigtSoegeParamStateCO *SoegeParam() const { return FSoegeParam; }
-    // The chosen invoice whole; null without a chosen row or after a refusal. The caller releases it.
-    TEFakturaOversigtStateCO *HentValgtFaktura();
-    void GemPaaPC();
-    void VisFaktura();
+    TEFakturaOversigtSoegeParamStateCO *SoegeParam() const;
 
-    TQ27NumEdit *edAfsenderCvrNr = nullptr;
     TQ27NumEdit *edCvrNr = nullptr;
-    QPushButton *pbLuk = nullptr;
-    QPushButton *pbGemPaaPC = nullptr;
-    QPushButton *pbVisFaktura = nullptr;
 
 protected:
     TKOVObjectList *List(int FraDato, int TilDato) override;
-    void OpdaterKnapper() override;
-
-private:
-    TEFakturaOversigtSoegeParamStateCO *FSoegeParam = nullptr;
+    TKOVForretningsKlasse *HentFaktura(const QString &Id) override;
+    QByteArray Dokument(const TKOVForretningsKlasse *Faktura) const override;
+    void VisHentet(TKOVForretningsKlasse *Faktura) override;
 };

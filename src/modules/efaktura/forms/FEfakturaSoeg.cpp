@@ -21,6 +21,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "platform/Kalender.h"
 
@@ -58,6 +59,19 @@ TfrmEfakturaSoeg::~TfrmEfakturaSoeg()
     pocMain->SetObject(nullptr);
     grMain->SetKOVLookupObjectController(nullptr);
     grMain->ClearList();
+    TKOVForretningsKlasse::Free(FSoegeParam);
+}
+
+void TfrmEfakturaSoeg::SkiftSoegeParam(TKOVForretningsKlasse *Param, const std::function<TKOVForretningsKlasse *()> &Ny)
+{
+    try {
+        TKOVForretningsKlasse::Free(FSoegeParam);
+        FSoegeParam = Param ? Param : Ny();
+    } catch (const Exception &E) {
+        FSoegeParam = nullptr;
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        SystemKlasse()->ShowMessageBox(fejl.get());
+    }
 }
 
 void TfrmEfakturaSoeg::Opbyg(const TItem &Felter, std::span<const TQ27Kolonne> Kolonner, const char *KlasseType,
@@ -81,6 +95,7 @@ void TfrmEfakturaSoeg::Opbyg(const TItem &Felter, std::span<const TQ27Kolonne> K
             Knapper,
         }));
     frameErrorPanel->SkjulPanel();
+    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     for (TQ27DateEdit *dato : {deFraDato, deTilDato})
         dato->KOVYearAttr()->SetFourDigits(false);
     const QDate idag = Kalender::IDag();
@@ -164,8 +179,45 @@ bool TfrmEfakturaSoeg::AabnAdresse(const QString &Adresse)
     return Q27WebbrowserController::OpenUrl(Q27WebbrowserController::WebAdresse(Adresse));
 }
 
-void TfrmEfakturaSoeg::GemFil(bool Hentet, const QByteArray &Bytes)
+void TfrmEfakturaDokumentSoeg::ForbindKnapper()
 {
+    const auto valgt = [this] { return grMain->GetCurrentObject() != nullptr; };
+    ForbindRaekkeKnap(pbGemPaaPC, valgt, "Vælg en faktura der skal gemmes på pc-en...", [this] { GemPaaPC(); });
+    ForbindRaekkeKnap(pbVisFaktura, valgt, "Vælg en faktura der skal vises...", [this] { VisFaktura(); });
+    OpdaterKnapper();
+}
+
+void TfrmEfakturaDokumentSoeg::OpdaterKnapper()
+{
+    const bool valgt = grMain->GetCurrentObject() != nullptr;
+    pbGemPaaPC->setEnabled(valgt);
+    pbVisFaktura->setEnabled(valgt);
+}
+
+TKOVForretningsKlasse *TfrmEfakturaDokumentSoeg::HentValgtFaktura()
+{
+    const TKOVForretningsKlasse *valgt = grMain->GetCurrentObject();
+    if (!valgt)
+        return nullptr;
+    const QString id = valgt->ObjectID();
+    return KaldOgVisFejl(
+        frameErrorPanel, [&] { return MedGenforsoeg([&] { return HentFaktura(id); }); }, {.KastUdenFejl = false})
+        .value_or(nullptr);
+}
+
+void TfrmEfakturaDokumentSoeg::VisFaktura()
+{
+    TKOVForretningsKlasse *faktura = HentValgtFaktura();
+    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
+    if (faktura)
+        VisHentet(faktura);
+}
+
+void TfrmEfakturaDokumentSoeg::GemPaaPC()
+{
+    TKOVForretningsKlasse *faktura = HentValgtFaktura();
+    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
+    const QByteArray bytes = faktura ? Dokument(faktura) : QByteArray();
     QFileDialog dialog(this, QStringLiteral("Gem Efaktura"), QStringLiteral("."));
     dialog.setObjectName(QStringLiteral("dlgGemEfaktura"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -175,9 +227,9 @@ void TfrmEfakturaSoeg::GemFil(bool Hentet, const QByteArray &Bytes)
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     // Replacing an existing file is what the user asked for.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !Hentet)
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !faktura)
         return;
-    TQ27FileUtils::WriteBytesToFile(dialog.selectedFiles().constFirst(), Bytes);
+    TQ27FileUtils::WriteBytesToFile(dialog.selectedFiles().constFirst(), bytes);
 }
 
 bool TfrmEfakturaSoeg::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

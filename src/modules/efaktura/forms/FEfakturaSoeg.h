@@ -1,9 +1,10 @@
 #pragma once
 
-// The common part of the e-invoice administration dialogs: a search strip with a period and CVR numbers,
-// a read-only grid of what the search found, buttons and an error panel. The search runs once the dialog
-// shows and again on "Find" (F5); a dialog decides what it lists, and may save an invoice's XML document
-// or open its web view.
+// Declares TfrmEfakturaSoeg, the common part of the e-invoice administration dialogs: a search strip with a
+// period and CVR numbers, a read-only grid of what the search found, buttons and an error panel. The search
+// runs once the dialog shows and again on "Find" (F5); a dialog decides what it lists. And
+// TfrmEfakturaDokumentSoeg, the dialogs whose chosen invoice is fetched whole, to save its XML document on the
+// PC or to open its web view.
 
 #include <functional>
 #include <span>
@@ -17,6 +18,7 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class TKOVError;
+class TKOVForretningsKlasse;
 class TKOVObjectController;
 class TKOVObjectList;
 class TKOVRequestHandler;
@@ -54,6 +56,8 @@ public:
     QPushButton *pbFind = nullptr;
     TQ27Grid *grMain = nullptr;
     TfmErrorPanel *frameErrorPanel = nullptr;
+    QPushButton *pbLuk = nullptr;
+    QPushButton *pbVisFaktura = nullptr;
     QMenu *pmMain = nullptr;
     QAction *mniFind = nullptr;
     TKOVObjectController *pocMain = nullptr;
@@ -63,8 +67,8 @@ protected:
     TfrmEfakturaSoeg(QWidget *Owner, const char *Navn, const QString &Titel);
 
     // Lays out the strip with Felter after the period, the grid with Kolonner of KlasseType (at least
-    // GridBredde wide, so that its columns show whole), then Knapper; the period starts at today plus FraDage
-    // and ends at today plus TilDage.
+    // GridBredde wide, so that its columns show whole), then Knapper, whose pbLuk closes the dialog; the
+    // period starts at today plus FraDage and ends at today plus TilDage.
     void Opbyg(const Q27Layout::TItem &Felter, std::span<const TQ27Kolonne> Kolonner, const char *KlasseType,
         const Q27Layout::TItem &Knapper, int FraDage, int TilDage, int GridBredde);
 
@@ -78,10 +82,45 @@ protected:
     void ForbindRaekkeKnap(QPushButton *Knap, const std::function<bool()> &Valgt, const char *Mangler,
         const std::function<void()> &Handling);
 
-    // Asks for a file ("Gem Efaktura") and, when one was chosen and the invoice was fetched, writes Bytes
-    // to it; an existing file is replaced.
-    void GemFil(bool Hentet, const QByteArray &Bytes);
+    // Frees the search object held and holds Param, or a new one from Ny when Param is null; when none can be
+    // made the dialog holds none, and a message box says why.
+    void SkiftSoegeParam(TKOVForretningsKlasse *Param, const std::function<TKOVForretningsKlasse *()> &Ny);
+    TKOVForretningsKlasse *Soegeparametre() const { return FSoegeParam; }
 
 private:
     static int Dato(TQ27DateEdit *Felt);
+
+    TKOVForretningsKlasse *FSoegeParam = nullptr;
+};
+
+class TfrmEfakturaDokumentSoeg : public TfrmEfakturaSoeg
+{
+    Q_OBJECT
+
+public:
+    // Asks for a file ("Gem Efaktura") and, when one was chosen and the chosen invoice was fetched, writes
+    // its XML document to it; an existing file is replaced.
+    void GemPaaPC();
+    // Opens the chosen invoice's web view once it was fetched.
+    void VisFaktura();
+
+    TQ27NumEdit *edAfsenderCvrNr = nullptr;
+    QPushButton *pbGemPaaPC = nullptr;
+
+protected:
+    using TfrmEfakturaSoeg::TfrmEfakturaSoeg;
+
+    // Connects the buttons, once the layout has made them, and sets their states.
+    void ForbindKnapper();
+    void OpdaterKnapper() override;
+
+    // The server's whole invoice of a row's id; the caller owns it.
+    virtual TKOVForretningsKlasse *HentFaktura(const QString &Id) = 0;
+    virtual QByteArray Dokument(const TKOVForretningsKlasse *Faktura) const = 0;
+    virtual void VisHentet(TKOVForretningsKlasse *Faktura) = 0;
+
+private:
+    // The chosen row's invoice whole; null without a chosen row or after a refusal, which the panel shows.
+    // The caller releases it.
+    TKOVForretningsKlasse *HentValgtFaktura();
 };

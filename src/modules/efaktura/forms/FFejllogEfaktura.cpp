@@ -1,23 +1,16 @@
 #include "modules/efaktura/forms/FFejllogEfaktura.h"
 
-#include <memory>
 #include <string_view>
-
-#include <QPushButton>
-#include <QScopeGuard>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_co.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_i.h"
 #include "kovtools/KOVDate.h"
-#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/efaktura/businessclasses/EFakturaFacadeCO.h"
-#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "platform/Exception.h"
 
 using namespace Q27Layout;
 
@@ -55,7 +48,7 @@ QString FormKodet(const QString &Tekst)
 } // namespace
 
 TfrmFejllogEfaktura::TfrmFejllogEfaktura(QWidget *Owner)
-    : TfrmEfakturaSoeg(Owner, "frmFejllogEfaktura", QStringLiteral("Fejllog Efaktura"))
+    : TfrmEfakturaDokumentSoeg(Owner, "frmFejllogEfaktura", QStringLiteral("Fejllog Efaktura"))
 {
     SaetSoegeParam(nullptr);
     Opbyg(Field("Afsender CVRnr", Q27_CONTROL(edAfsenderCvrNr).MinimumWidth(80)), kFejllogKolonner,
@@ -67,78 +60,42 @@ TfrmFejllogEfaktura::TfrmFejllogEfaktura(QWidget *Owner)
     edAfsenderCvrNr->SetKOVCifre(8);
     edAfsenderCvrNr->SetKOVDataType(TKOVNumEdit::NT_Int64);
     SaetCvr(edAfsenderCvrNr, TomtCvr);
-    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
-    const auto valgt = [this] { return grMain->GetCurrentObject() != nullptr; };
-    ForbindRaekkeKnap(pbGemPaaPC, valgt, "Vælg en faktura der skal gemmes på pc-en...", [this] { GemPaaPC(); });
-    ForbindRaekkeKnap(pbVisFaktura, valgt, "Vælg en faktura der skal vises...", [this] { VisFaktura(); });
-    OpdaterKnapper();
-}
-
-TfrmFejllogEfaktura::~TfrmFejllogEfaktura()
-{
-    TKOVForretningsKlasse::Free(FSoegeParam);
-}
-
-void TfrmFejllogEfaktura::Vis()
-{
-    const std::unique_ptr<TfrmFejllogEfaktura> dialog(TfrmQ27Dialog::Create<TfrmFejllogEfaktura>(Hovedvindue()));
-    if (dialog)
-        dialog->exec();
+    ForbindKnapper();
 }
 
 void TfrmFejllogEfaktura::SaetSoegeParam(TEFakturaFejlSoegeParamStateCO *Param)
 {
-    try {
-        TKOVForretningsKlasse::Free(FSoegeParam);
-        FSoegeParam = Param ? Param : CreateNew<TEFakturaFejlSoegeParamStateCO>();
-    } catch (const Exception &E) {
-        FSoegeParam = nullptr;
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
-        SystemKlasse()->ShowMessageBox(fejl.get());
-    }
+    SkiftSoegeParam(Param, [] { return CreateNew<TEFakturaFejlSoegeParamStateCO>(); });
+}
+
+TEFakturaFejlSoegeParamStateCO *TfrmFejllogEfaktura::SoegeParam() const
+{
+    return static_cast<TEFakturaFejlSoegeParamStateCO *>(Soegeparametre());
 }
 
 TKOVObjectList *TfrmFejllogEfaktura::List(int FraDato, int TilDato)
 {
-    FSoegeParam->fraDato()->SetAsInteger(FraDato);
-    FSoegeParam->tilDato()->SetAsInteger(TilDato);
-    FSoegeParam->SetafsenderCvrNr(Cvr(edAfsenderCvrNr));
-    return SystemKlasse()->efakturaFacade()->listFejledeEfakturaer(FSoegeParam);
+    TEFakturaFejlSoegeParamStateCO *param = SoegeParam();
+    param->fraDato()->SetAsInteger(FraDato);
+    param->tilDato()->SetAsInteger(TilDato);
+    param->SetafsenderCvrNr(Cvr(edAfsenderCvrNr));
+    return SystemKlasse()->efakturaFacade()->listFejledeEfakturaer(param);
 }
 
-TEFakturaFejlStateCO *TfrmFejllogEfaktura::HentValgtFaktura()
+TKOVForretningsKlasse *TfrmFejllogEfaktura::HentFaktura(const QString &Id)
 {
-    const auto *valgt = dynamic_cast<TEFakturaFejlStateCO *>(grMain->GetCurrentObject());
-    if (!valgt)
-        return nullptr;
-    const QString id = valgt->ObjectID();
-    return KaldOgVisFejl(frameErrorPanel,
-        [&] { return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listFejletEfaktura(id); }); },
-        {.KastUdenFejl = false})
-        .value_or(nullptr);
+    return SystemKlasse()->efakturaFacade()->listFejletEfaktura(Id);
 }
 
-void TfrmFejllogEfaktura::GemPaaPC()
+QByteArray TfrmFejllogEfaktura::Dokument(const TKOVForretningsKlasse *Faktura) const
 {
-    TEFakturaFejlStateCO *faktura = HentValgtFaktura();
-    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
-    GemFil(faktura != nullptr, faktura ? faktura->fakturaBytes() : QByteArray());
+    return static_cast<const TEFakturaFejlStateCO *>(Faktura)->fakturaBytes();
 }
 
-void TfrmFejllogEfaktura::VisFaktura()
+void TfrmFejllogEfaktura::VisHentet(TKOVForretningsKlasse *Faktura)
 {
-    TEFakturaFejlStateCO *faktura = HentValgtFaktura();
-    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
-    if (!faktura)
-        return;
     const QString adresse = Hovedvindue() ? Hovedvindue()->GetAfvistFakturaUrl() : QString();
     if (!adresse.isEmpty())
-        AabnAdresse(adresse + QStringLiteral("?id=") + FormKodet(faktura->GetState()->id()));
-}
-
-void TfrmFejllogEfaktura::OpdaterKnapper()
-{
-    const bool valgt = grMain->GetCurrentObject() != nullptr;
-    pbGemPaaPC->setEnabled(valgt);
-    pbVisFaktura->setEnabled(valgt);
+        AabnAdresse(adresse + QStringLiteral("?id=")
+            + FormKodet(static_cast<TEFakturaFejlStateCO *>(Faktura)->GetState()->id()));
 }

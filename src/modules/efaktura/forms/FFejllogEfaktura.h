@@ -7,36 +7,22 @@
 #include "modules/efaktura/forms/FEfakturaSoeg.h"
 
 class TEFakturaFejlSoegeParamStateCO;
-class TEFakturaFejlStateCO;
 
-class TfrmFejllogEfaktura : public TfrmEfakturaSoeg
+class TfrmFejllogEfaktura : public TfrmEfakturaDokumentSoeg
 {
     Q_OBJECT
 
 public:
     Q_INVOKABLE explicit TfrmFejllogEfaktura(QWidget *Owner = nullptr);
-    ~TfrmFejllogEfaktura() override;
-
-    static void Vis();
 
     // Holds Param, or a new search object when null.
     void SaetSoegeParam(TEFakturaFejlSoegeParamStateCO *Param);
-    TEFakturaFejlSoegeParamStateCO *SoegeParam() const { return FSoegeParam; }
-    // The chosen invoice whole; null without a chosen row or after a refusal, which the panel shows. The
-    // caller releases it.
-    TEFakturaFejlStateCO *HentValgtFaktura();
-    void GemPaaPC();
-    void VisFaktura();
-
-    TQ27NumEdit *edAfsenderCvrNr = nullptr;
-    QPushButton *pbLuk = nullptr;
-    QPushButton *pbGemPaaPC = nullptr;
-    QPushButton *pbVisFaktura = nullptr;
+    TEFakturaFejlSoegeParamStateCO *SoegeParam() const;
 
 protected:
     TKOVObjectList *List(int FraDato, int TilDato) override;
-    void OpdaterKnapper() override;
-
-private:
-    TEFakturaFejlSoegeParamStateCO *FSoegeParam = nullptr;
+    TKOVForretningsKlasse *HentFaktura(const QString &Id) override;
+    QByteArray Dokument(const TKOVForretningsKlasse *Faktura) const override;
+    // The rejected-invoice web page of the main window's address, given the invoice's id.
+    void VisHentet(TKOVForretningsKlasse *Faktura) override;
 };

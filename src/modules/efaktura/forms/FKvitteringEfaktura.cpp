@@ -13,8 +13,6 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/efaktura/businessclasses/EFakturaFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
-#include "platform/Exception.h"
 
 using namespace Q27Layout;
 
@@ -49,44 +47,30 @@ TfrmKvitteringEfaktura::TfrmKvitteringEfaktura(QWidget *Owner)
     edCvrNr->SetKOVDataType(TKOVNumEdit::NT_Int64);
     SaetCvr(edCvrNr, TomtCvr);
     connect(cbKunFejl, &QCheckBox::clicked, this, [this] { Find(); });
-    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     ForbindRaekkeKnap(
         pbVisFaktura, [this] { return ValgtKvittering() != nullptr; }, "Vælg en faktura der skal vises...",
         [this] { VisFaktura(); });
     OpdaterKnapper();
 }
 
-TfrmKvitteringEfaktura::~TfrmKvitteringEfaktura()
-{
-    TKOVForretningsKlasse::Free(FSoegeParam);
-}
-
-void TfrmKvitteringEfaktura::Vis()
-{
-    const std::unique_ptr<TfrmKvitteringEfaktura> dialog(TfrmQ27Dialog::Create<TfrmKvitteringEfaktura>(Hovedvindue()));
-    if (dialog)
-        dialog->exec();
-}
-
 void TfrmKvitteringEfaktura::SaetSoegeParam(TEFakturaKvitteringSoegeParamStateCO *Param)
 {
-    try {
-        TKOVForretningsKlasse::Free(FSoegeParam);
-        FSoegeParam = Param ? Param : CreateNew<TEFakturaKvitteringSoegeParamStateCO>();
-    } catch (const Exception &E) {
-        FSoegeParam = nullptr;
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
-        SystemKlasse()->ShowMessageBox(fejl.get());
-    }
+    SkiftSoegeParam(Param, [] { return CreateNew<TEFakturaKvitteringSoegeParamStateCO>(); });
+}
+
+TEFakturaKvitteringSoegeParamStateCO *TfrmKvitteringEfaktura::SoegeParam() const
+{
+    return static_cast<TEFakturaKvitteringSoegeParamStateCO *>(Soegeparametre());
 }
 
 TKOVObjectList *TfrmKvitteringEfaktura::List(int FraDato, int TilDato)
 {
-    FSoegeParam->fraDato()->SetAsInteger(FraDato);
-    FSoegeParam->tilDato()->SetAsInteger(TilDato);
-    FSoegeParam->SetcvrNr(Cvr(edCvrNr));
-    FSoegeParam->SetkunFejlKvitteringer(cbKunFejl->isChecked());
-    return SystemKlasse()->efakturaFacade()->listKvitteringerEfakturaer(FSoegeParam);
+    TEFakturaKvitteringSoegeParamStateCO *param = SoegeParam();
+    param->fraDato()->SetAsInteger(FraDato);
+    param->tilDato()->SetAsInteger(TilDato);
+    param->SetcvrNr(Cvr(edCvrNr));
+    param->SetkunFejlKvitteringer(cbKunFejl->isChecked());
+    return SystemKlasse()->efakturaFacade()->listKvitteringerEfakturaer(param);
 }
 
 TEFakturaKvitteringStateCO *TfrmKvitteringEfaktura::ValgtKvittering() const

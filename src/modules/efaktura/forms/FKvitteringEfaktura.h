@@ -16,25 +16,17 @@ class TfrmKvitteringEfaktura : public TfrmEfakturaSoeg
 
 public:
     Q_INVOKABLE explicit TfrmKvitteringEfaktura(QWidget *Owner = nullptr);
-    ~TfrmKvitteringEfaktura() override;
-
-    static void Vis();
 
     void SaetSoegeParam(TEFakturaKvitteringSoegeParamStateCO *Param);
-    TEFakturaKvitteringSoegeParamStateCO *SoegeParam() const { return FSoegeParam; }
+    TEFakturaKvitteringSoegeParamStateCO *SoegeParam() const;
     TEFakturaKvitteringStateCO *ValgtKvittering() const;
     void VisFaktura();
 
     TQ27NumEdit *edCvrNr = nullptr;
     QCheckBox *cbKunFejl = nullptr;
-    QPushButton *pbLuk = nullptr;
-    QPushButton *pbVisFaktura = nullptr;
 
 protected:
     TKOVObjectList *List(int FraDato, int TilDato) override;
     void OpdaterKnapper() override;
     void ValgtRaekkeSkiftet() override;
-
-private:
-    TEFakturaKvitteringSoegeParamStateCO *FSoegeParam = nullptr;
 };

@@ -54,7 +54,7 @@ private:
 };
 
 // The server side of the lines grid: the detail lines of the criteria's link at its level.
-class TKoblingDetailGridController : public TNiveauLinieGridController<TKoblingDetailStateCO>
+class TKoblingDetailGridController : public TLinieGridController<TKoblingDetailStateCO>
 {
 public:
     explicit TKoblingDetailGridController(TKoblingDetailSelectionController *Kriterier);

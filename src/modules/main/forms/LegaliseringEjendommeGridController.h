@@ -9,7 +9,7 @@
 
 class TBrugerLegaliseringStateCO;
 
-class TLegaliseringEjendommeGridController : public TNiveauGridController<TBrugerLegaliseringStateCO>
+class TLegaliseringEjendommeGridController : public TKlasseGridController<TBrugerLegaliseringStateCO>
 {
 public:
     // The legalisations of the user KredsID followed by PersonID, of the property Ejendomsnummer (0:

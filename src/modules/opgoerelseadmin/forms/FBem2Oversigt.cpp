@@ -24,40 +24,11 @@
 
 using namespace Q27Layout;
 
-TKOVForretningsKlasse *TBem2GridController::nytObjekt()
-{
-    return CreateNew<TBemerkninger2OversigtStateCO>();
-}
-
-TKOVObjectList *TBem2GridController::List(const TBemSelectionController &K)
-{
-    return SystemKlasse()->bemerkninger2Facade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(), K.Kredsnummer(),
-        K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
-}
-
-void TBem2GridController::Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)
-{
-    TKOVObjectList *svar = SystemKlasse()->bemerkninger2Facade()->saveBemOversigt(K.Spoergsmaal(),
-        static_cast<TBemerkninger2OversigtStateCO *>(Linie), dynamic_cast<TBemerkninger2OversigtStateCO *>(KopiFra),
-        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()),
-        K.Systemnummer(), K.Svarkode(), K.TilDato()->AsInteger());
-    FreeAndNilObjectList(svar);
-}
-
-void TBem2GridController::Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)
-{
-    SystemKlasse()->bemerkninger2Facade()->deleteBemOversigt(static_cast<TBemerkninger2OversigtStateCO *>(Linie),
-        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()),
-        K.Systemnummer(), K.TilDato()->AsInteger());
-}
-
-void TBem2GridController::SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau)
-{
-    auto *linie = static_cast<TBemerkninger2OversigtStateCO *>(Linie);
-    linie->SetbemerkningNiveau(Niveau);
-    if (linie->oprindelsesKode() == u' ' || linie->oprindelsesKode().isNull())
-        linie->SetoprindelsesKode(Niveau);
-}
+TBem2GridController::TBem2GridController(TBemSelectionController *Kriterier)
+    : TBemOversigtGridController(Kriterier,
+        BemOversigtLinie::Version<TBemerkninger2OversigtStateCO, bemerkninger2::TypeList, TfrmLBem2Kopi>(
+            &TSystemKlasse::bemerkninger2Facade))
+{ }
 
 TfrmBem2Oversigt::TfrmBem2Oversigt(QWidget *Owner)
     : TfrmBemOversigtBase(Owner)
@@ -140,39 +111,6 @@ void TfrmBem2Oversigt::SoegNote()
     UpdateControlStates();
 }
 
-TKOVObjectList *TfrmBem2Oversigt::ListBestillinger()
-{
-    return SystemKlasse()->bemerkninger2Facade()->listBemBestillinger();
-}
-
-TBemLinie TfrmBem2Oversigt::Linie(TKOVForretningsKlasse *Obj) const
-{
-    return BemOversigtLinie::Vaerdier<TBemerkninger2OversigtStateCO>(Obj);
-}
-
-void TfrmBem2Oversigt::NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn)
-{
-    BemOversigtLinie::NyLinie<TBemerkninger2OversigtStateCO>(
-        Obj, Bestillingsnummer, Navn, Kriterier()->NiveauBogstav());
-}
-
-void TfrmBem2Oversigt::SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer)
-{
-    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
-        linie->SetbestillingsNummer(Bestillingsnummer);
-}
-
-void TfrmBem2Oversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)
-{
-    BemOversigtLinie::Placering<TBemerkninger2OversigtStateCO>(Obj, Placering);
-}
-
-void TfrmBem2Oversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
-{
-    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
-        linie->SetproduktionsGren(Produktionsgren);
-}
-
 bool TfrmBem2Oversigt::TekstEditorFindes(TKOVForretningsKlasse *Obj) const
 {
     return Obj != nullptr;
@@ -197,9 +135,4 @@ void TfrmBem2Oversigt::AabnTekst(TKOVForretningsKlasse *Obj, bool Redigerbar)
     if (linie->tekstId().isEmpty())
         linie->SettekstId(QStringLiteral("[NEW]"));
     GemUdenSpoergsmaal(linie);
-}
-
-void TfrmBem2Oversigt::VisKopiDialog()
-{
-    TfrmLBem2Kopi::Vis(this);
 }

@@ -20,14 +20,7 @@ public:
 class TBem2GridController : public TBemOversigtGridController
 {
 public:
-    using TBemOversigtGridController::TBemOversigtGridController;
-    TKOVForretningsKlasse *nytObjekt() override;
-
-protected:
-    TKOVObjectList *List(const TBemSelectionController &K) override;
-    void Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) override;
-    void Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K) override;
-    void SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau) override;
+    explicit TBem2GridController(TBemSelectionController *Kriterier);
 };
 
 class TfrmBem2Oversigt : public TfrmBemOversigtBase
@@ -58,13 +51,6 @@ public:
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
-    TKOVObjectList *ListBestillinger() override;
-    TBemLinie Linie(TKOVForretningsKlasse *Obj) const override;
-    void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) override;
-    void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) override;
-    void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
-    void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
-    void VisKopiDialog() override;
     void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) override;
 
 private:

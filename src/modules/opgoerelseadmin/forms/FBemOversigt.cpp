@@ -160,8 +160,9 @@ bool TBemSelectionController::HarOpdateringsret() const
 // ---------------------------------------------------------------------------------------------------
 // Grid controllers
 
-TBemOversigtGridController::TBemOversigtGridController(TBemSelectionController *Kriterier)
+TBemOversigtGridController::TBemOversigtGridController(TBemSelectionController *Kriterier, TBemVersion Version)
     : FKriterier(Kriterier)
+    , FVersion(std::move(Version))
 { }
 
 TKOVObjectList *TBemOversigtGridController::laesFraServer(int, bool, int)
@@ -186,16 +187,16 @@ TKOVObjectList *TBemOversigtGridController::laesFraServer(int, bool, int)
 
 void TBemOversigtGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 {
-    SaetNiveau(Obj, FKriterier->NiveauBogstav());
+    FVersion.SaetNiveau(Obj, FKriterier->NiveauBogstav());
     const TTimeglas timeglas;
-    Gem(Obj, FKopiFra, *FKriterier);
+    FVersion.Gem(Obj, FKopiFra, *FKriterier);
 }
 
 void TBemOversigtGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
     try {
         const TTimeglas timeglas;
-        Slet(Obj, *FKriterier);
+        FVersion.Slet(Obj, *FKriterier);
     } catch (const EKOVSaveException &E) {
         throw EQ27ServerFejl(TfrmQ27::KaldetsFejl(E), Obj);
     }
@@ -210,40 +211,11 @@ std::unique_ptr<TGridKeyItem> TBemOversigtGridController::noegle(TKOVForretnings
             QStringLiteral("ejendomTekstNummer"), QStringLiteral("ObjectID")});
 }
 
-TKOVForretningsKlasse *TBemGridController::nytObjekt()
-{
-    return CreateNew<TBemerkningerOversigtStateCO>();
-}
-
-TKOVObjectList *TBemGridController::List(const TBemSelectionController &K)
-{
-    return SystemKlasse()->bemerkningerFacade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(), K.Kredsnummer(),
-        K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
-}
-
-void TBemGridController::Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)
-{
-    TKOVObjectList *svar = SystemKlasse()->bemerkningerFacade()->saveBemOversigt(K.Spoergsmaal(),
-        static_cast<TBemerkningerOversigtStateCO *>(Linie), dynamic_cast<TBemerkningerOversigtStateCO *>(KopiFra),
-        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()),
-        K.Systemnummer(), K.Svarkode(), K.TilDato()->AsInteger());
-    FreeAndNilObjectList(svar);
-}
-
-void TBemGridController::Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)
-{
-    SystemKlasse()->bemerkningerFacade()->deleteBemOversigt(static_cast<TBemerkningerOversigtStateCO *>(Linie),
-        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()),
-        K.Systemnummer(), K.TilDato()->AsInteger());
-}
-
-void TBemGridController::SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau)
-{
-    auto *linie = static_cast<TBemerkningerOversigtStateCO *>(Linie);
-    linie->SetbemerkningNiveau(Niveau);
-    if (linie->oprindelsesKode() == u' ' || linie->oprindelsesKode().isNull())
-        linie->SetoprindelsesKode(Niveau);
-}
+TBemGridController::TBemGridController(TBemSelectionController *Kriterier)
+    : TBemOversigtGridController(Kriterier,
+        BemOversigtLinie::Version<TBemerkningerOversigtStateCO, bemerkninger::TypeList, TfrmLBemKopi>(
+            &TSystemKlasse::bemerkningerFacade))
+{ }
 
 // ---------------------------------------------------------------------------------------------------
 // The overview
@@ -463,7 +435,7 @@ void TfrmBemOversigtBase::OpretKolonner()
             nummer = bestilling->GetPropertyByName(QStringLiteral("bestillingsNummer")).toInt();
             navn = bestilling->GetPropertyByName(QStringLiteral("bestillingsNavn")).toString();
         }
-        NyLinieVaerdier(Obj, nummer, navn);
+        Version().NyLinie(Obj, nummer, navn, FKriterier->NiveauBogstav());
     });
     grid->SetOnKOVCancelEdit([this](QObject *) {
         SaetKopiKilde(nullptr);
@@ -514,7 +486,7 @@ void TfrmBemOversigtBase::FormCreate()
         setWindowTitle(titel);
         {
             const TTimeglas timeglas;
-            FBestillinger = MedGenforsoeg([this] { return ListBestillinger(); });
+            FBestillinger = MedGenforsoeg([this] { return Version().ListBestillinger(); });
         }
         cmbBestilling->addItem(QStringLiteral("Alle"));
         for (int i = 0; FBestillinger && i < FBestillinger->Count(); ++i) {
@@ -791,7 +763,7 @@ void TfrmBemOversigtBase::mniKopiClick()
     if (cmbBestilling->currentIndex() == 0) {
         if (TKOVForretningsKlasse *ny = AktuelLinie(); ny && ny != kilde) {
             const TKOVSessionScope session(esBemerkning);
-            SaetBestillingsnummer(ny, Linie(kilde).Bestillingsnummer);
+            Version().SaetBestillingsnummer(ny, Linie(kilde).Bestillingsnummer);
         }
     }
     UpdateControlStates();
@@ -811,7 +783,7 @@ void TfrmBemOversigtBase::mniVaelgPlaceringClick()
     const auto frigiv = qScopeGuard([placering] { TKOVForretningsKlasse::Free(placering); });
     {
         const TKOVSessionScope session(esBemerkning);
-        SaetPlacering(linie, placering);
+        Version().SaetPlacering(linie, placering);
     }
     grBemerkninger->RedrawCurrentRow();
     grBemerkninger->setFocus();
@@ -850,7 +822,7 @@ void TfrmBemOversigtBase::GemUdenSpoergsmaal(TKOVForretningsKlasse *Linie)
 void TfrmBemOversigtBase::mniLBemKopiClick()
 {
     if (mniLBemKopi->isVisible() && mniLBemKopi->isEnabled())
-        VisKopiDialog();
+        Version().VisKopiDialog(this);
 }
 
 void TfrmBemOversigtBase::mniLovligPlaceringClick()
@@ -879,7 +851,7 @@ void TfrmBemOversigtBase::mniProdgreneClick()
         return;
     {
         const TKOVSessionScope session(esBemerkning);
-        SaetProduktionsgren(linie, gren);
+        Version().SaetProduktionsgren(linie, gren);
     }
     grBemerkninger->RedrawCurrentRow();
     grBemerkninger->GaaTilKolonne(QStringLiteral("produktionsGren"));
@@ -964,43 +936,6 @@ TfrmBemOversigt::TfrmBemOversigt(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmBemOversigt"));
     Opret(std::make_unique<TBemGridController>(Kriterier()), QStringLiteral("TBemerkningerOversigtStateCO"));
-}
-
-TKOVObjectList *TfrmBemOversigt::ListBestillinger()
-{
-    return SystemKlasse()->bemerkningerFacade()->listBemBestillinger();
-}
-
-TBemLinie TfrmBemOversigt::Linie(TKOVForretningsKlasse *Obj) const
-{
-    return BemOversigtLinie::Vaerdier<TBemerkningerOversigtStateCO>(Obj);
-}
-
-void TfrmBemOversigt::NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn)
-{
-    BemOversigtLinie::NyLinie<TBemerkningerOversigtStateCO>(Obj, Bestillingsnummer, Navn, Kriterier()->NiveauBogstav());
-}
-
-void TfrmBemOversigt::SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer)
-{
-    if (auto *linie = dynamic_cast<TBemerkningerOversigtStateCO *>(Obj))
-        linie->SetbestillingsNummer(Bestillingsnummer);
-}
-
-void TfrmBemOversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)
-{
-    BemOversigtLinie::Placering<TBemerkningerOversigtStateCO>(Obj, Placering);
-}
-
-void TfrmBemOversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
-{
-    if (auto *linie = dynamic_cast<TBemerkningerOversigtStateCO *>(Obj))
-        linie->SetproduktionsGren(Produktionsgren);
-}
-
-void TfrmBemOversigt::VisKopiDialog()
-{
-    TfrmLBemKopi::Vis(this);
 }
 
 void TfrmBemOversigt::AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar)

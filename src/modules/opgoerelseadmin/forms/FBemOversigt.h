@@ -1,11 +1,12 @@
 #pragma once
 
-// Declares TBemSelectionController, TBemOversigtGridController, TBemGridController, TfrmBemOversigtBase
+// Declares TBemSelectionController, TBemVersion, TBemOversigtGridController, TBemGridController, TfrmBemOversigtBase
 // and TfrmBemOversigt: the remarks overview "Q27 Bemærkninger-oversigt" of one printout (or all) at the
 // national, district or property level, whose rows are created, copied, placed, edited and deleted in a
 // grid and saved on the server as each row is left. TfrmBemOversigtBase holds what both remark versions'
 // overviews share; each version supplies its rows and its facade.
 
+#include <functional>
 #include <memory>
 
 #include <QChar>
@@ -85,55 +86,6 @@ private:
     TSpoergsmaal FSpoergsmaal;
 };
 
-// The server side of the overview grid, shared by both remark versions: the whole list of the criteria
-// in one call, the row saved with the copy source under way and the questions of the criteria, deletes
-// refused as EQ27ServerFejl. Rows are kept by printout, place, section, note, branch, sequence, order,
-// type, validity, property type and id.
-class TBemOversigtGridController : public TFagImplGridController
-{
-public:
-    explicit TBemOversigtGridController(TBemSelectionController *Kriterier);
-
-    // Read once more after EReconnected; with "Vis rettede" only rows whose active mark is the level's.
-    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    // Marks the row with the level and, where it has none yet, its origin.
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    bool maaSlette(TKOVObjectList *) override { return true; }
-    std::unique_ptr<TGridKeyItem> noegle(TKOVForretningsKlasse *Obj) override;
-
-    // The copy source of the next save (counted by the form), or null.
-    void SetKopiFra(TKOVForretningsKlasse *Kilde) { FKopiFra = Kilde; }
-    TKOVForretningsKlasse *KopiFra() const { return FKopiFra; }
-
-protected:
-    virtual TKOVObjectList *List(const TBemSelectionController &K) = 0;
-    virtual void Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) = 0;
-    virtual void Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K) = 0;
-    virtual void SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau) = 0;
-
-    TBemSelectionController *FKriterier;
-
-private:
-    TKOVForretningsKlasse *FKopiFra = nullptr;
-};
-
-// The first remark version's rows on its facade.
-class TBemGridController : public TBemOversigtGridController
-{
-public:
-    using TBemOversigtGridController::TBemOversigtGridController;
-    TKOVForretningsKlasse *nytObjekt() override;
-
-protected:
-    TKOVObjectList *List(const TBemSelectionController &K) override;
-    void Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) override;
-    void Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K) override;
-    void SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau) override;
-};
-
 // What the overview reads of a row of either version.
 struct TBemLinie
 {
@@ -144,6 +96,69 @@ struct TBemLinie
     QChar AktivNiv;
     bool Slet = false;
     bool Gemt = false;
+};
+
+// What differs between the remark versions: the calls of the version's facade that the overview and its grid
+// make, its rows' class and its copy dialog.
+struct TBemVersion
+{
+    std::function<TKOVForretningsKlasse *()> NytObjekt;
+    std::function<TKOVObjectList *(const TBemSelectionController &K)> List;
+    std::function<void(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)> Gem;
+    std::function<void(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)> Slet;
+    // Marks the row with the level and, where it has none yet, its origin.
+    std::function<void(TKOVForretningsKlasse *Linie, QChar Niveau)> SaetNiveau;
+    std::function<TKOVObjectList *()> ListBestillinger;
+    std::function<TBemLinie(TKOVForretningsKlasse *Obj)> Linie;
+    // A new row: the printout chosen (number 0 for none), the level letter as origin and the level's empty
+    // number.
+    std::function<void(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn, QChar Niveau)> NyLinie;
+    std::function<void(TKOVForretningsKlasse *Obj, int Bestillingsnummer)> SaetBestillingsnummer;
+    std::function<void(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)> SaetPlacering;
+    std::function<void(TKOVForretningsKlasse *Obj, int Produktionsgren)> SaetProduktionsgren;
+    std::function<void(QWidget *Ejer)> VisKopiDialog;
+};
+
+// The server side of the overview grid, shared by both remark versions: the whole list of the criteria
+// in one call, the row saved with the copy source under way and the questions of the criteria, deletes
+// refused as EQ27ServerFejl. Rows are kept by printout, place, section, note, branch, sequence, order,
+// type, validity, property type and id.
+class TBemOversigtGridController : public TFagImplGridController
+{
+public:
+    TBemOversigtGridController(TBemSelectionController *Kriterier, TBemVersion Version);
+
+    // Read once more after EReconnected; with "Vis rettede" only rows whose active mark is the level's.
+    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
+    using TFagImplGridController::gemPaaServer;
+    // Marks the row with the level and, where it has none yet, its origin.
+    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
+    using TFagImplGridController::sletPaaServer;
+    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
+    TKOVForretningsKlasse *nytObjekt() override { return FVersion.NytObjekt(); }
+    bool maaSlette(TKOVObjectList *) override { return true; }
+    std::unique_ptr<TGridKeyItem> noegle(TKOVForretningsKlasse *Obj) override;
+
+    const TBemVersion &Version() const { return FVersion; }
+    // The copy source of the next save (counted by the form), or null.
+    void SetKopiFra(TKOVForretningsKlasse *Kilde) { FKopiFra = Kilde; }
+    TKOVForretningsKlasse *KopiFra() const { return FKopiFra; }
+
+protected:
+    virtual TKOVObjectList *List(const TBemSelectionController &K) { return FVersion.List(K); }
+
+    TBemSelectionController *FKriterier;
+
+private:
+    TBemVersion FVersion;
+    TKOVForretningsKlasse *FKopiFra = nullptr;
+};
+
+// The first remark version's rows on its facade.
+class TBemGridController : public TBemOversigtGridController
+{
+public:
+    explicit TBemGridController(TBemSelectionController *Kriterier);
 };
 
 class TfrmBemOversigtBase : public TfrmQ27
@@ -251,15 +266,8 @@ protected:
     // Leaving "Be&st.:" applies its printout, as Enter in it does.
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-    virtual TKOVObjectList *ListBestillinger() = 0;
-    virtual TBemLinie Linie(TKOVForretningsKlasse *Obj) const = 0;
-    // A new row: the printout chosen (number 0 for none), the level letter as origin and the level's
-    // empty number.
-    virtual void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) = 0;
-    virtual void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) = 0;
-    virtual void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) = 0;
-    virtual void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) = 0;
-    virtual void VisKopiDialog() = 0;
+    const TBemVersion &Version() const { return FGridController->Version(); }
+    TBemLinie Linie(TKOVForretningsKlasse *Obj) const { return Version().Linie(Obj); }
     // Opens the row's text in its editor and saves the row at once when the edit was accepted.
     virtual void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) = 0;
     // Saves the row with neither copy source nor confirmed question, asking nothing.
@@ -296,13 +304,6 @@ public:
     bool TekstEditorFindes(TKOVForretningsKlasse *Obj) const override { return Obj != nullptr; }
 
 protected:
-    TKOVObjectList *ListBestillinger() override;
-    TBemLinie Linie(TKOVForretningsKlasse *Obj) const override;
-    void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) override;
-    void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) override;
-    void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
-    void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
-    void VisKopiDialog() override;
     // The line's document in the remark editor; then the list is read again, the same row current.
     void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) override;
 };

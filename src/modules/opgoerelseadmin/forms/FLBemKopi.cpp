@@ -67,6 +67,32 @@ bool LBemFlyttet(TKOVForretningsKlasse *Obj)
     return kopi && kopi->flytDato()->AsInteger() > 0;
 }
 
+template<class TKopi, class TFacade>
+TLBemKopiKald LBemKopiKald(TFacade *(TSystemKlasse::*Facade)())
+{
+    const auto facade = [Facade] { return (SystemKlasse()->*Facade)(); };
+    return {
+        .ListAlle = [facade] { return facade()->listLandsBemerkningerKopi(); },
+        .ListIkkeKopierede = [facade] { return facade()->listLandsBemerkningerKopiNotCopied(); },
+        .NyLinie = [] { return CreateNew<TKopi>(); },
+        .Gem
+        = [facade](TKOVForretningsKlasse *Linie) { facade()->saveLandsBemerkningerKopi(static_cast<TKopi *>(Linie)); },
+        .Slet
+        = [facade](
+              TKOVForretningsKlasse *Linie) { facade()->deleteLandsBemerkningerKopi(static_cast<TKopi *>(Linie)); },
+        .Kopier = [facade](TMultiError *&Fejl) { facade()->kopier(Fejl); },
+        .RydUkendteAfsnit = &LBemRydAfsnit<TKopi>,
+        .ErFlyttet = &LBemFlyttet<TKopi>,
+    };
+}
+
+template<class TDialog>
+void LBemVisModalt(QWidget *Owner)
+{
+    const std::unique_ptr<TDialog> dialog(TfrmQ27Dialog::Create<TDialog>(Owner ? Owner : ApplicationMainForm()));
+    dialog->exec();
+}
+
 } // namespace
 
 TfrmLBemKopiBase::TfrmLBemKopiBase(QWidget *Owner)
@@ -78,8 +104,9 @@ TfrmLBemKopiBase::~TfrmLBemKopiBase()
     TfmNiveauRamme::FrigivGrid(gridLBemKopi, pocLBemKopi);
 }
 
-void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskrift)
+void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskrift, TLBemKopiKald Kald)
 {
+    FKald = std::move(Kald);
     setWindowTitle(QString::fromUtf8("Kopiering af landsbemærkninger"));
     setProperty("HelpContext", HelpContext);
 
@@ -123,7 +150,7 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
             SkiftSortering();
     });
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
-        Value = ErFlyttet(Obj) ? QStringLiteral("ok") : QString();
+        Value = FKald.ErFlyttet(Obj) ? QStringLiteral("ok") : QString();
     });
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = !Egenskab.isEmpty() && MaaRedigere(Obj);
@@ -162,7 +189,7 @@ TKOVForretningsKlasse *TfrmLBemKopiBase::AktuelLinie() const
 
 bool TfrmLBemKopiBase::MaaRedigere(TKOVForretningsKlasse *Obj) const
 {
-    return HarOpdateringsAdgang(QLatin1Char('L'), false) && !ErFlyttet(Obj);
+    return HarOpdateringsAdgang(QLatin1Char('L'), false) && !FKald.ErFlyttet(Obj);
 }
 
 void TfrmLBemKopiBase::LaesListe()
@@ -172,7 +199,7 @@ void TfrmLBemKopiBase::LaesListe()
     const bool alle = rbVisAlle->isChecked();
     KaldOgVisFejl(fmErrorPanel, [this, &liste, alle] {
         const TTimeglas timeglas;
-        liste = alle ? ListAlle() : ListIkkeKopierede();
+        liste = alle ? FKald.ListAlle() : FKald.ListIkkeKopierede();
     });
     gridLBemKopi->GenindlaesListe(liste);
     UpdateControlStates();
@@ -196,7 +223,7 @@ void TfrmLBemKopiBase::NyLinieClick()
 {
     if (!pbNyLinie->isEnabled())
         return;
-    TKOVForretningsKlasse *ny = NyLinie();
+    TKOVForretningsKlasse *ny = FKald.NyLinie();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
     const TKOVObjectList *liste = gridLBemKopi->GetObjectList();
     const int aktuel = liste->IndexOf(AktuelLinie());
@@ -221,7 +248,7 @@ void TfrmLBemKopiBase::SletLinieClick()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
-                Slet(linie);
+                FKald.Slet(linie);
             },
             {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
         UpdateControlStates();
@@ -253,7 +280,7 @@ void TfrmLBemKopiBase::KopierClick()
     TMultiError *fejl = nullptr;
     KaldOgVisFejl(fmErrorPanel, [this, &fejl] {
         const TTimeglas timeglas;
-        Kopier(fejl);
+        FKald.Kopier(fejl);
     });
     const std::unique_ptr<TMultiError> resultat(fejl);
     if (resultat)
@@ -274,12 +301,12 @@ void TfrmLBemKopiBase::esLBemKopiKOVPostCommit()
         return;
     fmErrorPanel->RydFejl();
     const auto ryd = qScopeGuard([this, linie] {
-        RydUkendteAfsnit(linie);
+        FKald.RydUkendteAfsnit(linie);
         gridLBemKopi->RedrawCurrentRow();
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     const TTimeglas timeglas;
-    MedGenforsoeg([this, linie] { Gem(linie); });
+    MedGenforsoeg([this, linie] { FKald.Gem(linie); });
 }
 
 void TfrmLBemKopiBase::UpdateControlStates()
@@ -302,119 +329,30 @@ bool TfrmLBemKopiBase::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// First version
+// The two versions, each on its facade's operations of the same names
 
 TfrmLBemKopi::TfrmLBemKopi(QWidget *Owner)
     : TfrmLBemKopiBase(Owner)
 {
     setObjectName(QStringLiteral("frmLBemKopi"));
-    Opret(QStringLiteral("TLandsBemerkningerKopiStateCO"), QString::fromUtf8("Kopiering af landsbemærkninger"));
+    Opret(QStringLiteral("TLandsBemerkningerKopiStateCO"), QString::fromUtf8("Kopiering af landsbemærkninger"),
+        LBemKopiKald<TLandsBemerkningerKopiStateCO>(&TSystemKlasse::bemerkningerFacade));
 }
 
 void TfrmLBemKopi::Vis(QWidget *Owner)
 {
-    const std::unique_ptr<TfrmLBemKopi> dialog(
-        TfrmQ27Dialog::Create<TfrmLBemKopi>(Owner ? Owner : ApplicationMainForm()));
-    dialog->exec();
+    LBemVisModalt<TfrmLBemKopi>(Owner);
 }
-
-TKOVObjectList *TfrmLBemKopi::ListAlle()
-{
-    return SystemKlasse()->bemerkningerFacade()->listLandsBemerkningerKopi();
-}
-
-TKOVObjectList *TfrmLBemKopi::ListIkkeKopierede()
-{
-    return SystemKlasse()->bemerkningerFacade()->listLandsBemerkningerKopiNotCopied();
-}
-
-TKOVForretningsKlasse *TfrmLBemKopi::NyLinie()
-{
-    return CreateNew<TLandsBemerkningerKopiStateCO>();
-}
-
-void TfrmLBemKopi::Gem(TKOVForretningsKlasse *Linie)
-{
-    SystemKlasse()->bemerkningerFacade()->saveLandsBemerkningerKopi(
-        static_cast<TLandsBemerkningerKopiStateCO *>(Linie));
-}
-
-void TfrmLBemKopi::Slet(TKOVForretningsKlasse *Linie)
-{
-    SystemKlasse()->bemerkningerFacade()->deleteLandsBemerkningerKopi(
-        static_cast<TLandsBemerkningerKopiStateCO *>(Linie));
-}
-
-void TfrmLBemKopi::Kopier(TMultiError *&Fejl)
-{
-    SystemKlasse()->bemerkningerFacade()->kopier(Fejl);
-}
-
-void TfrmLBemKopi::RydUkendteAfsnit(TKOVForretningsKlasse *Linie)
-{
-    LBemRydAfsnit<TLandsBemerkningerKopiStateCO>(Linie);
-}
-
-bool TfrmLBemKopi::ErFlyttet(TKOVForretningsKlasse *Linie) const
-{
-    return LBemFlyttet<TLandsBemerkningerKopiStateCO>(Linie);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Second version
 
 TfrmLBem2Kopi::TfrmLBem2Kopi(QWidget *Owner)
     : TfrmLBemKopiBase(Owner)
 {
     setObjectName(QStringLiteral("frmLBem2Kopi"));
-    Opret(QStringLiteral("TLandsBemerkninger2KopiStateCO"), QStringLiteral("Test kopiering af RTF landsbem"));
+    Opret(QStringLiteral("TLandsBemerkninger2KopiStateCO"), QStringLiteral("Test kopiering af RTF landsbem"),
+        LBemKopiKald<TLandsBemerkninger2KopiStateCO>(&TSystemKlasse::bemerkninger2Facade));
 }
 
 void TfrmLBem2Kopi::Vis(QWidget *Owner)
 {
-    const std::unique_ptr<TfrmLBem2Kopi> dialog(
-        TfrmQ27Dialog::Create<TfrmLBem2Kopi>(Owner ? Owner : ApplicationMainForm()));
-    dialog->exec();
-}
-
-TKOVObjectList *TfrmLBem2Kopi::ListAlle()
-{
-    return SystemKlasse()->bemerkninger2Facade()->listLandsBemerkningerKopi();
-}
-
-TKOVObjectList *TfrmLBem2Kopi::ListIkkeKopierede()
-{
-    return SystemKlasse()->bemerkninger2Facade()->listLandsBemerkningerKopiNotCopied();
-}
-
-TKOVForretningsKlasse *TfrmLBem2Kopi::NyLinie()
-{
-    return CreateNew<TLandsBemerkninger2KopiStateCO>();
-}
-
-void TfrmLBem2Kopi::Gem(TKOVForretningsKlasse *Linie)
-{
-    SystemKlasse()->bemerkninger2Facade()->saveLandsBemerkningerKopi(
-        static_cast<TLandsBemerkninger2KopiStateCO *>(Linie));
-}
-
-void TfrmLBem2Kopi::Slet(TKOVForretningsKlasse *Linie)
-{
-    SystemKlasse()->bemerkninger2Facade()->deleteLandsBemerkningerKopi(
-        static_cast<TLandsBemerkninger2KopiStateCO *>(Linie));
-}
-
-void TfrmLBem2Kopi::Kopier(TMultiError *&Fejl)
-{
-    SystemKlasse()->bemerkninger2Facade()->kopier(Fejl);
-}
-
-void TfrmLBem2Kopi::RydUkendteAfsnit(TKOVForretningsKlasse *Linie)
-{
-    LBemRydAfsnit<TLandsBemerkninger2KopiStateCO>(Linie);
-}
-
-bool TfrmLBem2Kopi::ErFlyttet(TKOVForretningsKlasse *Linie) const
-{
-    return LBemFlyttet<TLandsBemerkninger2KopiStateCO>(Linie);
+    LBemVisModalt<TfrmLBem2Kopi>(Owner);
 }

@@ -3,7 +3,9 @@
 // Declares TfrmLBemKopiBase, TfrmLBemKopi and TfrmLBem2Kopi, the dialog "Kopiering af landsbemærkninger":
 // the copy orders of national remarks, added, changed and deleted in a grid and carried out on the
 // server by "&Kopier", with the number copied shown. Each remark version has its own dialog on its own
-// facade.
+// facade, and TLBemKopiKald, the calls of the version's facade the dialog makes.
+
+#include <functional>
 
 #include <QString>
 
@@ -18,6 +20,19 @@ class TMultiError;
 class TQ27Grid;
 class TQ27RadioButton;
 class TfmErrorPanel;
+
+struct TLBemKopiKald
+{
+    std::function<TKOVObjectList *()> ListAlle;
+    std::function<TKOVObjectList *()> ListIkkeKopierede;
+    std::function<TKOVForretningsKlasse *()> NyLinie;
+    std::function<void(TKOVForretningsKlasse *Linie)> Gem;
+    std::function<void(TKOVForretningsKlasse *Linie)> Slet;
+    std::function<void(TMultiError *&Fejl)> Kopier;
+    // A "from" section or sub-section of -1 becomes empty.
+    std::function<void(TKOVForretningsKlasse *Linie)> RydUkendteAfsnit;
+    std::function<bool(TKOVForretningsKlasse *Linie)> ErFlyttet;
+};
 
 class TfrmLBemKopiBase : public TfrmQ27Dialog
 {
@@ -52,18 +67,8 @@ public:
     TKOVEditSession *esLBemKopi = nullptr;
 
 protected:
-    // Builds the dialog for the version's row class, heading and list.
-    void Opret(const QString &RaekkeKlasse, const QString &Overskrift);
-
-    virtual TKOVObjectList *ListAlle() = 0;
-    virtual TKOVObjectList *ListIkkeKopierede() = 0;
-    virtual TKOVForretningsKlasse *NyLinie() = 0;
-    virtual void Gem(TKOVForretningsKlasse *Linie) = 0;
-    virtual void Slet(TKOVForretningsKlasse *Linie) = 0;
-    virtual void Kopier(TMultiError *&Fejl) = 0;
-    // A "from" section or sub-section of -1 becomes empty.
-    virtual void RydUkendteAfsnit(TKOVForretningsKlasse *Linie) = 0;
-    virtual bool ErFlyttet(TKOVForretningsKlasse *Linie) const = 0;
+    // Builds the dialog for the version's row class, heading and calls, and reads the list.
+    void Opret(const QString &RaekkeKlasse, const QString &Overskrift, TLBemKopiKald Kald);
 
 private:
     void NyLinieClick();
@@ -76,6 +81,7 @@ private:
     void SkiftSortering();
 
     bool FEfterKopiDato = false;
+    TLBemKopiKald FKald;
 };
 
 class TfrmLBemKopi : public TfrmLBemKopiBase
@@ -85,16 +91,6 @@ class TfrmLBemKopi : public TfrmLBemKopiBase
 public:
     Q_INVOKABLE explicit TfrmLBemKopi(QWidget *Owner = nullptr);
     static void Vis(QWidget *Owner);
-
-protected:
-    TKOVObjectList *ListAlle() override;
-    TKOVObjectList *ListIkkeKopierede() override;
-    TKOVForretningsKlasse *NyLinie() override;
-    void Gem(TKOVForretningsKlasse *Linie) override;
-    void Slet(TKOVForretningsKlasse *Linie) override;
-    void Kopier(TMultiError *&Fejl) override;
-    void RydUkendteAfsnit(TKOVForretningsKlasse *Linie) override;
-    bool ErFlyttet(TKOVForretningsKlasse *Linie) const override;
 };
 
 class TfrmLBem2Kopi : public TfrmLBemKopiBase
@@ -104,14 +100,4 @@ class TfrmLBem2Kopi : public TfrmLBemKopiBase
 public:
     Q_INVOKABLE explicit TfrmLBem2Kopi(QWidget *Owner = nullptr);
     static void Vis(QWidget *Owner);
-
-protected:
-    TKOVObjectList *ListAlle() override;
-    TKOVObjectList *ListIkkeKopierede() override;
-    TKOVForretningsKlasse *NyLinie() override;
-    void Gem(TKOVForretningsKlasse *Linie) override;
-    void Slet(TKOVForretningsKlasse *Linie) override;
-    void Kopier(TMultiError *&Fejl) override;
-    void RydUkendteAfsnit(TKOVForretningsKlasse *Linie) override;
-    bool ErFlyttet(TKOVForretningsKlasse *Linie) const override;
 };

@@ -16,24 +16,18 @@ TKOVObjectList *TOversigtGridController::laesFraServer(int, bool, int)
     return MedGenforsoeg([&] { return UdskrifterFacade()->listOversigt(kreds, systemNummer, kunBudget); });
 }
 
-void TOversigtGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TOversigtGridController::Gem(TOversigtStateCO *Linie)
 {
-    UdskrifterFacade()->saveOversigt(static_cast<TOversigtStateCO *>(Obj));
+    UdskrifterFacade()->saveOversigt(Linie);
 }
 
-void TOversigtGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TOversigtGridController::Slet(TOversigtStateCO *Linie)
 {
-    DimensionsDialog::SletMedServerFejl(
-        Obj, [Obj] { UdskrifterFacade()->deleteOversigt(static_cast<TOversigtStateCO *>(Obj)); });
-    Obj->DeleteObject(nullptr);
+    DimensionsDialog::SletMedServerFejl(Linie, [Linie] { UdskrifterFacade()->deleteOversigt(Linie); });
+    Linie->DeleteObject(nullptr);
 }
 
-TKOVForretningsKlasse *TOversigtGridController::nytObjekt()
+int TOversigtGridController::Noegle(const TOversigtStateCO *Linie)
 {
-    return CreateNew<TOversigtStateCO>();
-}
-
-int TOversigtGridController::KeyValue(TKOVForretningsKlasse *Obj)
-{
-    return static_cast<TOversigtStateCO *>(Obj)->udskriftID();
+    return Linie->udskriftID();
 }

@@ -3,27 +3,27 @@
 // Declares TOversigtGridController: the server side of the produced-documents overview's grid, the
 // documents produced for the selected property (or the district without one).
 
-#include "controls/AbstraktGridController.h"
+#include "controls/LinieGridController.h"
 
-class TOversigtGridController : public TFagImplGridController
+class TOversigtStateCO;
+
+class TOversigtGridController : public TLinieGridController<TOversigtStateCO>
 {
 public:
     // The district's and property's rows; read once more after EReconnected, not again. The key is not
     // used.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    // A refusal arrives as EQ27ServerFejl with the row.
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *) override { return true; }
     bool tjekDubletter() override { return false; }
-    // The document's udskriftID.
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
 
     bool kunBudget() const { return FKunBudget; }
     void SetkunBudget(bool Value) { FKunBudget = Value; }
+
+protected:
+    void Gem(TOversigtStateCO *Linie) override;
+    // A refusal arrives as EQ27ServerFejl with the row.
+    void Slet(TOversigtStateCO *Linie) override;
+    // The document's udskriftID.
+    int Noegle(const TOversigtStateCO *Linie) override;
 
 private:
     bool FKunBudget = false;

@@ -366,14 +366,10 @@ void TfrmBudgetKontrolSuper::FoelgDetaljeKolonne()
     TQ27TreeGrid *grid = aktivGrid();
     const bool resultat = fane != fBalance;
     const auto nyDetalje = [&](int N, int Kolonne) {
-        const int raekke = grid->Row();
-        const int top = grid->TopRow();
-        Valgt(fane) = N;
-        OpbygKolonner(fane);
-        grid->OpdaterVisning();
-        grid->SetCurrentRow(raekke);
-        grid->SetCurrentCol(Kolonne);
-        grid->SetTopRowChecked(top);
+        NyDetaljeKolonne(grid, Kolonne, [&] {
+            Valgt(fane) = N;
+            OpbygKolonner(fane);
+        });
     };
     if (fanebladSkiftet) {
         // The column and detail level of the tab left carry over to the tab shown.

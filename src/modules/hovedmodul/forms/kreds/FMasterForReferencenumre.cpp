@@ -88,20 +88,17 @@ TKOVObjectList *TMasterGridController::laesFraServer(int, bool, int)
     return MedGenforsoeg([this] { return SystemKlasse()->supplerendeOplysningerFacade()->listMaster(FSoegeTekst); });
 }
 
-void TMasterGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TMasterGridController::Gem(TMasterStateCO *Linie)
 {
     const TTimeglas timeglas;
     delete std::exchange(FIndvendinger, nullptr);
-    MedGenforsoeg([&] {
-        SystemKlasse()->supplerendeOplysningerFacade()->saveMaster(static_cast<TMasterStateCO *>(Obj), FIndvendinger);
-    });
+    MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->saveMaster(Linie, FIndvendinger); });
 }
 
-void TMasterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TMasterGridController::Slet(TMasterStateCO *Linie)
 {
     const TTimeglas timeglas;
-    MedGenforsoeg(
-        [&] { SystemKlasse()->supplerendeOplysningerFacade()->deleteMaster(static_cast<TMasterStateCO *>(Obj)); });
+    MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->deleteMaster(Linie); });
 }
 
 TKOVForretningsKlasse *TMasterGridController::nytObjekt()
@@ -133,9 +130,9 @@ TKOVForretningsKlasse *TMasterGridController::nytObjekt()
     return master;
 }
 
-int TMasterGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TMasterGridController::Noegle(const TMasterStateCO *Linie)
 {
-    return static_cast<TMasterStateCO *>(Obj)->referenceNummer();
+    return Linie->referenceNummer();
 }
 
 TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/LinieGridController.h"
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -24,7 +24,7 @@ class TQ27Grid;
 class TSimpleFetchGridController;
 class TfmErrorPanel;
 
-class TMasterGridController : public TFagImplGridController
+class TMasterGridController : public TLinieGridController<TMasterStateCO>
 {
 public:
     void SetSoegeTekst(const QString &Value) { FSoegeTekst = Value; }
@@ -34,15 +34,13 @@ public:
     TMultiError *TagIndvendinger() { return std::exchange(FIndvendinger, nullptr); }
 
     bool tjekDubletter() override { return false; }
-    using TFagImplGridController::laesFraServer;
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
     TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *) override { return true; }
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
+
+protected:
+    void Gem(TMasterStateCO *Linie) override;
+    void Slet(TMasterStateCO *Linie) override;
+    int Noegle(const TMasterStateCO *Linie) override;
 
 private:
     QString FSoegeTekst;

@@ -88,20 +88,19 @@ TKOVObjectList *TLandOplysningGridController::laesFraServer(int, bool, int)
     return system->supplerendeOplysningerFacade()->listLandSupplerendeOplysninger(fra, til);
 }
 
-void TLandOplysningGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TLandOplysningGridController::Gem(TLandSupplerendeOplysningStateCO *Linie)
 {
     const TTimeglas timeglas;
-    TLandSupplerendeOplysningStateCO *linie = LandLinie(Obj);
-    if (linie->gyldighedFraDato()->IsEmpty())
-        linie->gyldighedFraDato()->SetAsInteger(SystemKlasse()->opgaveValgTildato());
-    linie->Validate();
-    MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->gemLandSupplerendeOplysning(linie); });
+    if (Linie->gyldighedFraDato()->IsEmpty())
+        Linie->gyldighedFraDato()->SetAsInteger(SystemKlasse()->opgaveValgTildato());
+    Linie->Validate();
+    MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->gemLandSupplerendeOplysning(Linie); });
 }
 
-void TLandOplysningGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TLandOplysningGridController::Slet(TLandSupplerendeOplysningStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->supplerendeOplysningerFacade()->sletLandSupplerendeOplysning(LandLinie(Obj));
+    SystemKlasse()->supplerendeOplysningerFacade()->sletLandSupplerendeOplysning(Linie);
 }
 
 TKOVForretningsKlasse *TLandOplysningGridController::nytObjekt()
@@ -124,9 +123,9 @@ TKOVForretningsKlasse *TLandOplysningGridController::nytObjekt()
     return linie;
 }
 
-int TLandOplysningGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TLandOplysningGridController::Noegle(const TLandSupplerendeOplysningStateCO *Linie)
 {
-    return LandLinie(Obj)->referenceNummer();
+    return Linie->referenceNummer();
 }
 
 TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)

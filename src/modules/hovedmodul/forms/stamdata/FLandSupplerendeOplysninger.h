@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/LinieGridController.h"
 #include "controls/Q27Form.h"
 
 class QAction;
@@ -22,7 +22,7 @@ class TQ27SpeedButton;
 class TSimpleFetchGridController;
 class TfmErrorPanel;
 
-class TLandOplysningGridController : public TFagImplGridController
+class TLandOplysningGridController : public TLinieGridController<TLandSupplerendeOplysningStateCO>
 {
 public:
     void SetAlle(bool Value) { FAlle = Value; }
@@ -30,15 +30,13 @@ public:
     void SetModel(TLandSupplerendeOplysningStateCO *Value) { FModel = Value; }
 
     bool tjekDubletter() override { return false; }
-    using TFagImplGridController::laesFraServer;
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
     TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *) override { return true; }
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
+
+protected:
+    void Gem(TLandSupplerendeOplysningStateCO *Linie) override;
+    void Slet(TLandSupplerendeOplysningStateCO *Linie) override;
+    int Noegle(const TLandSupplerendeOplysningStateCO *Linie) override;
 
 private:
     bool FAlle = false;

@@ -64,16 +64,16 @@ TKOVObjectList *TDriftsgreneGridController::laesFraServer(int, bool, int)
     return MedGenforsoeg([this] { return SystemKlasse()->stamoplysningerFacade()->listDriftsgrene(FKontoplan); });
 }
 
-void TDriftsgreneGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TDriftsgreneGridController::Gem(TDriftsgrenStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->saveDriftsgren(static_cast<TDriftsgrenStateCO *>(Obj));
+    SystemKlasse()->stamoplysningerFacade()->saveDriftsgren(Linie);
 }
 
-void TDriftsgreneGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TDriftsgreneGridController::Slet(TDriftsgrenStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->deleteDriftsgren(static_cast<TDriftsgrenStateCO *>(Obj));
+    SystemKlasse()->stamoplysningerFacade()->deleteDriftsgren(Linie);
 }
 
 TKOVForretningsKlasse *TDriftsgreneGridController::nytObjekt()
@@ -84,9 +84,9 @@ TKOVForretningsKlasse *TDriftsgreneGridController::nytObjekt()
     return driftsgren;
 }
 
-int TDriftsgreneGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TDriftsgreneGridController::Noegle(const TDriftsgrenStateCO *Linie)
 {
-    return static_cast<TDriftsgrenStateCO *>(Obj)->loebenr();
+    return Linie->loebenr();
 }
 
 TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "controls/AbstraktGridController.h"
+#include "controls/LinieGridController.h"
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -24,22 +24,20 @@ class TQ27SpeedButton;
 class TSimpleFetchGridController;
 class TfmErrorPanel;
 
-class TDriftsgreneGridController : public TFagImplGridController
+class TDriftsgreneGridController : public TLinieGridController<TDriftsgrenStateCO>
 {
 public:
     int Kontoplan() const { return FKontoplan; }
     void SetKontoplan(int Value) { FKontoplan = Value; }
 
     bool tjekDubletter() override { return false; }
-    using TFagImplGridController::laesFraServer;
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
     TKOVForretningsKlasse *nytObjekt() override;
-    bool maaSlette(TKOVObjectList *) override { return true; }
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
+
+protected:
+    void Gem(TDriftsgrenStateCO *Linie) override;
+    void Slet(TDriftsgrenStateCO *Linie) override;
+    int Noegle(const TDriftsgrenStateCO *Linie) override;
 
 private:
     int FKontoplan = 1;

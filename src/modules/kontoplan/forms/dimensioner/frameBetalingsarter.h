@@ -28,7 +28,7 @@ class TfmErrorPanel;
 
 // The server side of the grid. The level follows the session: the property when one is chosen, else
 // the district, else the nation (where there are no payment types).
-class TBetalingsArterGridController : public TNiveauLinieGridController<TBetalingsArtStateCO>
+class TBetalingsArterGridController : public TLinieGridController<TBetalingsArtStateCO>
 {
 public:
     // 'E', 'K' or 'L'; the level number 2, 1 or 0.

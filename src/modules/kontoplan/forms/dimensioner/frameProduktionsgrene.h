@@ -31,7 +31,7 @@ class TfmErrorPanel;
 
 // The server side of the production-branch grid at the selection's level. In attach mode the attached
 // branches (the caller's list, not owned) are read as used.
-class TProdGrenGridController : public TNiveauGridController<TProduktionsgrenStateCO>
+class TProdGrenGridController : public TKlasseGridController<TProduktionsgrenStateCO>
 {
 public:
     TProdGrenGridController(TSelectionController *Valg, TKOVObjectList *Tilknyttede);

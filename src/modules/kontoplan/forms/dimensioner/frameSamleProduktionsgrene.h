@@ -26,7 +26,7 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The server side of the intervals grid, in the current district and property.
-class TSamleProdGrenGridController : public TNiveauLinieGridController<TSamleProduktionsgrensIntervalStateCO>
+class TSamleProdGrenGridController : public TLinieGridController<TSamleProduktionsgrensIntervalStateCO>
 {
 public:
     TSamleProdGrenGridController();

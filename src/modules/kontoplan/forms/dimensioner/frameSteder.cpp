@@ -99,7 +99,7 @@ void TStederGridController::Slet(TStederStateCO *Linie)
 
 TKOVForretningsKlasse *TStederGridController::nytObjekt()
 {
-    auto *sted = static_cast<TStederStateCO *>(TNiveauGridController::nytObjekt());
+    auto *sted = static_cast<TStederStateCO *>(TKlasseGridController::nytObjekt());
     sted->SetkontoNiveau(TNiveau::TilKontoNiveau(FKriterier->AktueltNiveau()));
     return sted;
 }

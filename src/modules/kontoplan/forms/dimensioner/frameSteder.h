@@ -24,7 +24,7 @@ class TStederStateCO;
 class TfmErrorPanel;
 
 // The server side of the grid: the places of the criteria's level, by number and start date.
-class TStederGridController : public TNiveauLinieGridController<TStederStateCO>
+class TStederGridController : public TLinieGridController<TStederStateCO>
 {
 public:
     explicit TStederGridController(TStederSelectionController *Kriterier);

@@ -24,7 +24,7 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The server side of the grid: every VAT rate, or those that apply now, by code and start date.
-class TMomsGridController : public TNiveauLinieGridController<TMomsSatsStateCO>
+class TMomsGridController : public TLinieGridController<TMomsSatsStateCO>
 {
 public:
     explicit TMomsGridController(TMomsSelectionController *Kriterier);

@@ -18,7 +18,7 @@ class TQ27NumEdit;
 // The server side of the rule grid at the selection's level. A rule's key is its account number times 1000
 // plus its formula. The selection's delete mode tells a delete what to remove: 2 the version of the level,
 // 3 the rule on a range of sub-accounts, 4 every rule of the basic account.
-class TKonteringPrisGrupperGridController : public TNiveauGridController<TKonteringStateCO>
+class TKonteringPrisGrupperGridController : public TKlasseGridController<TKonteringStateCO>
 {
 public:
     static constexpr int SletVersion = 2;

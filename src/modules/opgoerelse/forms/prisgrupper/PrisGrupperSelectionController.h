@@ -52,7 +52,7 @@ private:
     int FSletMaade = 0;
 };
 
-class TPrisGrupperGridController : public TNiveauGridController<TPrisgruppeStateCO>
+class TPrisGrupperGridController : public TKlasseGridController<TPrisgruppeStateCO>
 {
 public:
     explicit TPrisGrupperGridController(TPrisGrupperSelectionController *Valg)
