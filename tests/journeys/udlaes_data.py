@@ -2,7 +2,7 @@
 "Kasse og status" that the property's export record names, with its filter "Standard"; "Udlæs til &PC" asks for
 a folder, and the folder typed into the folder browser receives the cash-book extract, the run's only one with
 lines: the stand-in's postings of the template's types and accounts, in the code page with CR LF, reported in the
-panel."""
+panel. "Udlæs &debet/kredit" writes the cash book's debit/credit file into a folder of its own the same way."""
 
 import os
 
@@ -52,6 +52,24 @@ def body(j):
     if any(len(linie.split(";")) != 4 for linie in linier):
         raise journey.JourneyFailure("a line is not date;account;text;amount")
     j.wait_text("Filen " + os.path.join(mappe, filer[0]) + " er gemt.")
+
+    j.step("Udlæs debet/kredit to PC into another folder")
+    debetkredit = os.path.join(j.dir, "debetkredit")
+    os.makedirs(debetkredit)
+    j.choose_item("mniDebetKredit")
+    j.wait_window("Udlæs debet/kredit data", active=True)
+    j.key_until(["alt+f"], lambda: j.probe("popup"), "its Funktioner menu")
+    j.key("p")
+    j.wait_window("Vælg mappen hvor udtræk skal gemmes", active=True)
+    j.key("ctrl+a")
+    j.type(debetkredit)
+    j.key("Return")
+    filer = j.wait(lambda: os.listdir(debetkredit), "the debit/credit file")
+    if len(filer) != 1 or not filer[0].startswith("4-10001-kasse-"):
+        raise journey.JourneyFailure(f"the folder holds {filer}, not the cash book's debit/credit file")
+    j.wait_text("Filen " + os.path.join(debetkredit, filer[0]) + " er gemt.")
+    j.key("alt+l")
+    j.wait_no_window("Udlæs debet/kredit data")
 
 
 journey.run("udlaes_data", body)

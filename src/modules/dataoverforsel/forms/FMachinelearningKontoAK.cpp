@@ -59,17 +59,15 @@ TfrmMachinelearningKontoAK::TfrmMachinelearningKontoAK(QWidget *Owner)
 
     Build(this,
         Column({
-            Q27_CONTROL(panTitel)
-                .PanelNumber(1)
-                .Layout(Row({Q27_CONTROL(lbFormTitel).Caption("Konteringsdetaljer"), Stretch()}).Margins(8, 2, 8, 2)),
+            Q27_CONTROL(panTitel).PanelNumber(1).Layout(
+                Row({Q27_CONTROL(lbFormTitel).Caption("Konteringsdetaljer"), Stretch()}).Margins(8, 2, 8, 2)),
             Q27_CONTROL(panMain)
                 .PanelNumber(2)
                 .Layout(Column({Q27_CONTROL(grMaster).MinimumSize(1029, 90).Stretch(1)}).Margins(20, 15, 20, 5))
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Q27_CONTROL(panButton)
-                .PanelNumber(4)
-                .Layout(Row({Stretch(), Q27_CONTROL(btnLuk).Caption("L&uk").Default()})),
+            Q27_CONTROL(panButton).PanelNumber(4).Layout(
+                Row({Stretch(), Q27_CONTROL(btnLuk).Caption("L&uk").Default()})),
         }),
         {Q27_CONTROLLER(pocMaster).Class<TMachinelearningKontoStateCO>()});
     fmErrorPanel->SkjulPanel();
@@ -92,7 +90,8 @@ TfrmMachinelearningKontoAK::TfrmMachinelearningKontoAK(QWidget *Owner)
     grMaster->SetKOVAutoCommit(false);
     grMaster->SetKOVMaintainEmptyLine(false);
     grMaster->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = false; });
-    grMaster->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &, bool &Tilladt) { Tilladt = false; });
+    grMaster->SetOnKOVFieldEditAllowed(
+        [](TKOVForretningsKlasse *, const QString &, bool &Tilladt) { Tilladt = false; });
     grMaster->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
         Baggrund = QColor(0xEA, 0xEA, 0xEA);
     });
@@ -120,8 +119,7 @@ TfrmMachinelearningKontoAK::~TfrmMachinelearningKontoAK()
 
 void TfrmMachinelearningKontoAK::Vis(QWidget *Owner, const QString &PredictionId)
 {
-    const std::unique_ptr<TfrmMachinelearningKontoAK> dialog(
-        TfrmQ27Dialog::Create<TfrmMachinelearningKontoAK>(Owner));
+    const std::unique_ptr<TfrmMachinelearningKontoAK> dialog(TfrmQ27Dialog::Create<TfrmMachinelearningKontoAK>(Owner));
     dialog->SaetPredictionId(PredictionId);
     dialog->exec();
 }

@@ -1,7 +1,7 @@
 // "Konteringsdetaljer" against the stand-in as DEMO on Østergård (10001): a prediction's line with its
 // purchase-or-sale code as "K", "S" or a blank and its prediction in per cent, two decimals up to 100 and
 // none above; an id of blanks asks the server nothing and an unknown one leaves the grid empty without a
-// message; no cell can be edited and Esc closes the dialog.
+// message, while one that fails shows why; no cell can be edited and Esc closes the dialog.
 
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -104,6 +105,18 @@ TEST_F(FMachinelearningKontoAKTest, BlanksAskNothingAndAnUnknownIdLeavesTheGridE
     QTest::qWait(100);
     EXPECT_EQ(FForm->grMaster->GetObjectList()->Count(), 0);
     EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
+}
+
+// A lookup the server never answered used to leave the grid empty with nothing said.
+TEST_F(FMachinelearningKontoAKTest, ALookupThatFailsShowsItsError)
+{
+    FServer->Stop();
+    Aabn(QStringLiteral("ML-KOEB"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(FForm->grMaster->GetObjectList()->Count(), 0);
 }
 
 } // namespace FMachinelearningKontoAKTest

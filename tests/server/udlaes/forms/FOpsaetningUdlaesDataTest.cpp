@@ -60,6 +60,11 @@ TEST_F(FOpsaetningUdlaesDataTest, ANewFilterHasTheDefaultFormatsAndIsSavedAtTheP
     EXPECT_FALSE(FForm->rbLand->isEnabled());
     EXPECT_FALSE(FForm->oedFilternavn->isEnabled() && !FForm->oedFilternavn->isReadOnly()) << "no filter";
 
+    // Without a filter a data type shows no format.
+    QTest::mouseClick(FForm->FDatatyper.at(3), Qt::LeftButton);
+    EXPECT_EQ(FForm->pocDatatype->CurrentObject(), nullptr);
+    QTest::mouseClick(FForm->FDatatyper.at(0), Qt::LeftButton);
+
     FForm->mniNy->trigger();
     ASSERT_NE(FForm->Filter(), nullptr);
     EXPECT_EQ(FForm->ValgtDatatype(), 0);

@@ -5,8 +5,8 @@
 // reach outside the folder are refused by name while the others are written; the mail run reports each
 // mailed file; a new template takes a filter from the pick dialog and is saved with the export record; a
 // template without a filter is refused before anything is committed, so its edits stay pending and block
-// closing; the pick dialogs offer deletion by level; the debit/credit screen is refused a district
-// administrator.
+// closing; a template gone or a property opened for reading only leaves nothing to edit; F6 into the top panel lands on
+// the period; the pick dialogs offer deletion by level; the debit/credit screen is refused a district administrator.
 
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
@@ -158,6 +159,39 @@ TEST_F(FUdlaesDataTest, ARunWithoutLinesOrACancelledFolderWritesNothing)
     EXPECT_EQ(FMappeSpurgt, 1);
     EXPECT_TRUE(Filer().isEmpty());
     EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
+}
+
+TEST_F(FUdlaesDataTest, ATemplateGoneOrAReadOnlyPropertyLeavesNothingToEdit)
+{
+    // The export record names a template that no longer exists: the screen opens without one.
+    Execute("DELETE FROM udlaes_skabelon WHERE system_nummer = 5001");
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(FForm->Skabelon(), nullptr);
+    EXPECT_TRUE(FForm->edUdlaesskabelon->text().isEmpty());
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->edPeriodeFra->isEnabled(); }));
+    EXPECT_FALSE(FForm->mniGem->isEnabled());
+    EXPECT_TRUE(FForm->mniNy->isEnabled());
+
+    // A new template on a property opened for reading only is as none.
+    FForm->mniNy->trigger();
+    ASSERT_NE(FForm->Skabelon(), nullptr);
+    FSystem->SetreadAdgang(true);
+    EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniGem->isEnabled() && !FForm->edPeriodeFra->isEnabled(); }));
+    EXPECT_TRUE(FForm->edUdlaesskabelon->isReadOnly());
+    FSystem->SetreadAdgang(false);
+}
+
+TEST_F(FUdlaesDataTest, F6IntoTheTopPanelLandsOnThePeriod)
+{
+    Aabn();
+    VentPaaKoersel();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm->FPosteringsFelter.at(0)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->FPosteringsFelter.at(0)->hasFocus(); }, 2000));
+    for (int i = 0; i < 4 && !FForm->panIndlaesDta->isAncestorOf(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), FForm->edPeriodeFra);
 }
 
 class FUdlaesDataSoendergaardTest : public FUdlaesDataTest

@@ -126,7 +126,8 @@ TEST_F(FUdlaesIntervalTest, APickedAccountIsStoredAsTheBasicAccountInTheStatemen
         EXPECT_EQ(FKald.size(), 1);
         auto *linie = FForm->AktuelLinie();
         ASSERT_NE(linie, nullptr);
-        EXPECT_EQ(QString::fromLatin1(t.Kolonne) == u"fraInterval" ? linie->fraInterval() : linie->tilInterval(), t.Gemt);
+        EXPECT_EQ(
+            QString::fromLatin1(t.Kolonne) == u"fraInterval" ? linie->fraInterval() : linie->tilInterval(), t.Gemt);
         EXPECT_TRUE(grid->UpdateCurrentRow());
         const std::string kolonne = QString::fromLatin1(t.Kolonne) == u"fraInterval" ? "fra_interval" : "til_interval";
         EXPECT_EQ(Linier(t.Type, (kolonne + " = " + std::to_string(t.Gemt)).c_str()), 1);
