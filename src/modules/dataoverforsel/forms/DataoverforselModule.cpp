@@ -22,6 +22,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -74,6 +75,12 @@ void RegisterDataoverforselModule()
         TfmPosteringsGrid *frame = Skaerm.framePosteringsGrid;
         DataoverforselPosteringer::SoegKontering(
             &Skaerm, frame->grPosteringer, frame->esMain, Skaerm.AktuelPostering());
+    });
+    // A transferred posting proposed by the machine learning shows how it was proposed.
+    RegistrerTjeneste<TKasseKonteringsdetaljer>([](TfrmKasseregistrering &Skaerm) {
+        const TEksternposteringStateCO *postering = Skaerm.AktuelPostering();
+        if (postering && postering->idfelt1() == QLatin1String("DA") && !postering->predictionId().trimmed().isEmpty())
+            TfrmMachinelearningKontoAK::Vis(&Skaerm, postering->predictionId());
     });
     RegistrerTjeneste<TOpsplitDataoverforselIndividuel>([](TfrmOpsplitPostering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());

@@ -308,3 +308,5 @@ struct TKasseDataoverforselIndividuel : TKasseKommando
 { }; // "Dataoverførsel individuel (&Y)"
 struct TKasseDataoverforselSogKontering : TKasseKommando
 { }; // "Dataoverførsel s&øg kontering"
+struct TKasseKonteringsdetaljer : TKasseKommando
+{ }; // "Konterings&detaljer..."

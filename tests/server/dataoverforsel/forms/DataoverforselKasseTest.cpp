@@ -18,6 +18,7 @@
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
+#include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -39,15 +40,16 @@ protected:
         KasseModulTest::SetUp();
         if (HasFatalFailure())
             return;
-        FVentedeDialoger
-            = {QStringLiteral("TfrmDataoverforselIndividuel"), QStringLiteral("TfrmDataoverforselSogKontering")};
+        FVentedeDialoger = {QStringLiteral("TfrmDataoverforselIndividuel"),
+            QStringLiteral("TfrmDataoverforselSogKontering"), QStringLiteral("TfrmMachinelearningKontoAK")};
         // Foderstoffen's fertiliser as the run posts a line on a waiting account: delivered beside its diesel.
         Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
                 "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
-                "kode_ajour, kode_betalingsart, idfelt1, idfelt2, ajour_dato, ajour_ini) SELECT system_nummer, "
-                "posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer + 100, bilag, "
-                "211000, 'Kalkammonsalpeter 27', 173750, 0, kode_moms, kode_ajour, kode_betalingsart, idfelt1, "
-                "idfelt2, ajour_dato, ajour_ini FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'DA' "
+                "kode_ajour, kode_betalingsart, idfelt1, idfelt2, ajour_dato, ajour_ini, prediction_id) SELECT "
+                "system_nummer, posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer + "
+                "100, bilag, 211000, 'Kalkammonsalpeter 27', 173750, 0, kode_moms, kode_ajour, kode_betalingsart, "
+                "idfelt1, idfelt2, ajour_dato, ajour_ini, 'PRED-5001-2' FROM eksternpostering WHERE system_nummer = "
+                "5001 AND idfelt1 = 'DA' "
                 "AND tekst = 'Diesel'");
         ASSERT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'Kalkammonsalpeter 27'"), 1);
         LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
@@ -127,6 +129,28 @@ TEST_F(DataoverforselKasseTest, ARuleOfTheDefaultMailboxIsMadeForADeliveredPosti
                     "AND kvantum1 = 2 AND kvantum2 = 2 AND konto_sum = 1 AND konto_moms_niveau = 3"),
         1)
         << FServer->Log().right(2000).toStdString();
+}
+
+// The fertiliser's proposal shows with its certainty; the diesel, posted by its rule, has none to show.
+TEST_F(DataoverforselKasseTest, ThePostingDetailsShowTheMachineLearningsProposal)
+{
+    ASSERT_NE(GaaTil(kKalk), nullptr);
+    QAction *punkt = Form()->mniKonteringsdetaljer;
+    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    int vist = 0;
+    VedDialog<TfrmMachinelearningKontoAK>(FHovedvindue.get(), [&](TfrmMachinelearningKontoAK *D) {
+        ++vist;
+        TQ27Grid *g = D->grMaster;
+        ASSERT_TRUE(QTest::qWaitFor([g] { return g->GetObjectList()->Count() == 1; }, 10000));
+        EXPECT_EQ(g->Cells(3, g->FixedRows()).trimmed(), QStringLiteral("87,00"));
+        D->close();
+    });
+    punkt->trigger();
+    EXPECT_EQ(vist, 1);
+
+    ASSERT_NE(GaaTil(QStringLiteral("Diesel")), nullptr);
+    punkt->trigger();
+    EXPECT_EQ(vist, 1) << "a posting without a proposal opens nothing";
 }
 
 TEST_F(DataoverforselKasseTest, TheSearchedRulesAccountGoesIntoThePosting)
