@@ -584,6 +584,9 @@ private:
     std::pair<int, int> MarkerBlok(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Linie, int Gennemloeb);
     // Nothing copied any more; the paste items disabled.
     void GlemKopi();
+    // Remembers the copy: the screen column Gruppe, rows Fra to Til, and the line and screen column copied, each
+    // with a reference of the screen's.
+    void HuskKopi(int Gruppe, int Fra, int Til, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne);
     void GemLinie(TFane Fane);
     void tabShow(TFane Fane);
     // The value and lock properties of a value cell of the account grids: the sub-heading and screen column.

@@ -206,10 +206,8 @@ void TfrmBudget::GemProduktionsVaerdi(bool Omfang)
     if (!BudgetRedFlag(linie, QStringLiteral("isEjdKalkulekol") + n)
         && (vaerdi == 0 || vaerdi == TDecimalConfiguration::UndefinedValue))
         return;
-    if (!linie->Validate()) {
-        VisFejlIPanel(linie->Error(), true);
+    if (!LinieGyldig(linie))
         return;
-    }
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     TTimeglas timeglas;
@@ -258,10 +256,8 @@ void TfrmBudget::GemLinie(TFane Fane)
     TKOVForretningsKlasse *linie = grid->GetCurrentObject();
     if (!linie)
         return;
-    if (!linie->Validate()) {
-        VisFejlIPanel(linie->Error(), true);
+    if (!LinieGyldig(linie))
         return;
-    }
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     const int version = system->aktuelBudgetVersionNr();

@@ -49,6 +49,14 @@ void TfrmBudgetSuper::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
     VisFejl(fmErrorPanel, Fejl, nullptr, Ryd);
 }
 
+bool TfrmBudgetSuper::LinieGyldig(TKOVForretningsKlasse *Linie)
+{
+    if (Linie->Validate())
+        return true;
+    VisFejlIPanel(Linie->Error(), true);
+    return false;
+}
+
 bool TfrmBudgetSuper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return TfrmQ27::VisFejlIPanel(fmErrorPanel, Error, Control);

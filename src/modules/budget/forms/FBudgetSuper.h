@@ -65,6 +65,8 @@ public:
     // Shows the error (each error of a TMultiError) in the screen's error panel as an error line; Ryd
     // clears the panel first.
     virtual void VisFejlIPanel(const TKOVError *Fejl, bool Ryd);
+    // Whether Linie passes its checks; its error otherwise replaces what the panel shows.
+    bool LinieGyldig(TKOVForretningsKlasse *Linie);
     // The screen column of the active tab's current grid column; null when that column belongs to none.
     virtual TKolonneOpstillingStateCO *GetAktuelKolonne() const = 0;
     // Screen column KolonneNr (below 1: the current one) may not be edited: there is no such column, or

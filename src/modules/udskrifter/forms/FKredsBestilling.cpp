@@ -13,23 +13,12 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/kasseregistrering/controlclasses/ValideringsController.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
-#include "platform/Kalender.h"
+#include "modules/udskrifter/forms/UdskriftPeriode.h"
 
 using namespace Q27Layout;
-
-namespace {
-
-// The questions and the error the system object shows in its own box.
-bool KredsBestillingSpoergsmaal(const TKOVError *Error)
-{
-    return (Error->Style() & (0x20 | 0x04)) != 0 || Error->Code() == 1501015;
-}
-
-} // namespace
 
 TfrmKredsBestilling::TfrmKredsBestilling(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
@@ -49,17 +38,7 @@ TfrmKredsBestilling::TfrmKredsBestilling(QWidget *Owner)
     setMinimumSize(460, 170);
     laFra->setBuddy(edFraDato);
     laTil->setBuddy(edTilDato);
-    for (TQ27DateEdit *edit : {edFraDato, edTilDato}) {
-        edit->setMaxLength(8);
-        edit->SetOnExit([this](QObject *) { fmErrorPanel->RydFejl(); });
-    }
-
-    // The previous calendar year.
-    const int aar = Kalender::IDag().year() - 1;
-    edFraDato->GetDate()->SetAsInteger(aar * 10000 + 101);
-    edTilDato->GetDate()->SetAsInteger(aar * 10000 + 1231);
-    edFraDato->ShowValue();
-    edTilDato->ShowValue();
+    UdskriftPeriode::OpsaetFelter(edFraDato, edTilDato, fmErrorPanel);
 
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnUdskriv, &QPushButton::clicked, this, [this] { btnUdskrivClick(); });
@@ -72,20 +51,11 @@ void TfrmKredsBestilling::btnUdskrivClick()
     QCursor::setPos(mapToGlobal(rect().center()));
     TKOVDate fra;
     TKOVDate til;
-    bool gyldig = false;
-    try {
-        edFraDato->StoreText();
-        edTilDato->StoreText();
-        fra.Assign(edFraDato->GetDate());
-        til.Assign(edTilDato->GetDate());
-        gyldig = TValideringsController::ValiderPeriode(&fra, &til, edFraDato, edTilDato);
-        // At most a year: the day a year after "Fra" is already too far, in leap years and others alike.
-        if (gyldig && QDateFromDateTime(til.AsDateTime()) >= QDateFromDateTime(fra.AsDateTime()).addYears(1)) {
-            VisFejlIBoks(PeriodeForLang, {.Fokus = edFraDato});
-            gyldig = false;
-        }
-    } catch (const EKOVInvalidValue &) {
-        TfrmQ27::VisFejl(fmErrorPanel, 1);
+    bool gyldig = UdskriftPeriode::Laes(edFraDato, edTilDato, fra, til, fmErrorPanel);
+    // At most a year: the day a year after "Fra" is already too far, in leap years and others alike.
+    if (gyldig && QDateFromDateTime(til.AsDateTime()) >= QDateFromDateTime(fra.AsDateTime()).addYears(1)) {
+        VisFejlIBoks(PeriodeForLang, {.Fokus = edFraDato});
+        gyldig = false;
     }
     bool bestilt = false;
     if (gyldig) {
@@ -102,7 +72,7 @@ void TfrmKredsBestilling::btnUdskrivClick()
 
 bool TfrmKredsBestilling::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
-    if (!Error || KredsBestillingSpoergsmaal(Error))
+    if (!Error || UdskriftPeriode::SystemetsBoks(Error))
         return false;
     return VisFejlIPanel(fmErrorPanel, Error, Control);
 }

@@ -20,11 +20,11 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kasseregistrering/controlclasses/ValideringsController.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/udskrifter/forms/UdskriftPeriode.h"
 #include "platform/Kalender.h"
 
 using namespace Q27Layout;
@@ -35,11 +35,6 @@ TfrmUdlaesDataOpl::TFilVaelger &UdlaesFilVaelger()
 {
     static TfrmUdlaesDataOpl::TFilVaelger vaelger;
     return vaelger;
-}
-
-bool UdlaesSpoergsmaal(const TKOVError *Error)
-{
-    return (Error->Style() & (0x20 | 0x04)) != 0 || Error->Code() == 1501015;
 }
 
 void SaetEjendomsfelt(TQ27NumEdit *Edit, int Vaerdi)
@@ -79,15 +74,7 @@ TfrmUdlaesDataOpl::TfrmUdlaesDataOpl(QWidget *Owner)
     setMinimumSize(620, 200);
     SaetEjendomsfelt(eEjendomFra, 1);
     SaetEjendomsfelt(eEjendomTil, 9999);
-    for (TQ27DateEdit *edit : {edFraDato, edTilDato}) {
-        edit->setMaxLength(8);
-        edit->SetOnExit([this](QObject *) { fmErrorPanel->RydFejl(); });
-    }
-    const int aar = Kalender::IDag().year() - 1;
-    edFraDato->GetDate()->SetAsInteger(aar * 10000 + 101);
-    edTilDato->GetDate()->SetAsInteger(aar * 10000 + 1231);
-    edFraDato->ShowValue();
-    edTilDato->ShowValue();
+    UdskriftPeriode::OpsaetFelter(edFraDato, edTilDato, fmErrorPanel);
 
     TSystemKlasse *system = SystemKlasse();
     const int kreds = system ? system->aktuelKredsnr() : 0;
@@ -150,16 +137,7 @@ void TfrmUdlaesDataOpl::btnUdlaesTilPCClick()
     QCursor::setPos(mapToGlobal(rect().center()));
     TKOVDate fra;
     TKOVDate til;
-    bool gyldig = false;
-    try {
-        edFraDato->StoreText();
-        edTilDato->StoreText();
-        fra.Assign(edFraDato->GetDate());
-        til.Assign(edTilDato->GetDate());
-        gyldig = TValideringsController::ValiderPeriode(&fra, &til, edFraDato, edTilDato);
-    } catch (const EKOVInvalidValue &) {
-        TfrmQ27::VisFejl(fmErrorPanel, 1);
-    }
+    const bool gyldig = UdskriftPeriode::Laes(edFraDato, edTilDato, fra, til, fmErrorPanel);
     bool gemt = false;
     if (gyldig) {
         TfrmQ27::VisFejl(fmErrorPanel, UdlaesningIGang);
@@ -186,7 +164,7 @@ void TfrmUdlaesDataOpl::btnUdlaesTilPCClick()
 
 bool TfrmUdlaesDataOpl::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
-    if (!Error || UdlaesSpoergsmaal(Error))
+    if (!Error || UdskriftPeriode::SystemetsBoks(Error))
         return false;
     return VisFejlIPanel(fmErrorPanel, Error, Control);
 }

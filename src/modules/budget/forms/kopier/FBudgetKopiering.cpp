@@ -101,6 +101,19 @@ void TfrmBudget::GlemKopi()
         punkt->setEnabled(false);
 }
 
+void TfrmBudget::HuskKopi(
+    int Gruppe, int Fra, int Til, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne)
+{
+    kopiKolonne = Gruppe;
+    kopiSidsteKolonne = Gruppe;
+    kopiFraRaekke = Fra;
+    kopiTilRaekke = Til;
+    Linie->IncRefCount();
+    kopiLinie.reset(Linie);
+    Kolonne->IncRefCount();
+    kopiKolonneOpstilling.reset(Kolonne);
+}
+
 void TfrmBudget::gridKopiFra()
 {
     GlemKopi();
@@ -117,15 +130,7 @@ void TfrmBudget::gridKopiFra()
     auto [fra, til] = MarkerBlok(grid, linie, 2);
     if (BudgetKopiEgenskab(linie, "isHovedKontokoblingLinie").toBool())
         til = fra;
-    kopiKolonne = gruppe;
-    kopiSidsteKolonne = gruppe;
-    kopiFraRaekke = fra;
-    kopiTilRaekke = til;
-    linie->IncRefCount();
-    kopiLinie.reset(linie);
-    auto *opstilling = const_cast<TKolonneOpstillingStateCO *>(kolonne);
-    opstilling->IncRefCount();
-    kopiKolonneOpstilling.reset(opstilling);
+    HuskKopi(gruppe, fra, til, linie, const_cast<TKolonneOpstillingStateCO *>(kolonne));
     grid->viewport()->update();
     grid->SetCurrentCol(gruppe + 1);
     IndsaetUdvalgteposteringer->setEnabled(true);
@@ -255,14 +260,7 @@ void TfrmBudget::pmiKopierudvalgtekontokoblingerClick()
     if (!BudgetKopierbar(kolonne))
         return;
     const auto [fra, til] = MarkerBlok(grid, linie, 1);
-    kopiKolonne = gruppe;
-    kopiSidsteKolonne = gruppe;
-    kopiFraRaekke = fra;
-    kopiTilRaekke = til;
-    linie->IncRefCount();
-    kopiLinie.reset(linie);
-    kolonne->IncRefCount();
-    kopiKolonneOpstilling.reset(kolonne);
+    HuskKopi(gruppe, fra, til, linie, kolonne);
     grid->SetCurrentCol(gruppe + 1);
     pmiIndstudvalgtekontokoblinger->setEnabled(true);
     mniIndstudvalgtekontokoblinger->setEnabled(true);

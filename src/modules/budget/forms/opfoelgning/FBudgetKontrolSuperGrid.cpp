@@ -413,10 +413,8 @@ bool TfrmBudgetKontrolSuper::GemLinie(TFane Fane)
     TKOVForretningsKlasse *linie = grid->GetCurrentObject();
     if (!linie)
         return false;
-    if (!linie->Validate()) {
-        VisFejlIPanel(linie->Error(), true);
+    if (!LinieGyldig(linie))
         return false;
-    }
     TUloggetGem tastning(session, linie, grid, FTastede);
     const auto gem = [&]() {
         bool bekraeftet = false;

@@ -674,10 +674,7 @@ void TfrmStatusSeddel::IndIFelt(QWidget *Felt)
         FAktueltFelt = Felt;
         return;
     }
-    if (FRydFejlVedIndgang)
-        fmErrorPanel->RydFejl();
-    FRydFejlVedIndgang = true;
-    FAktueltFelt = Felt;
+    BlivAktueltFelt(Felt);
     bool anden = false;
     const TStatusseddelLinieStateCO *linie = LinieAf(Felt, anden);
     if (!linie)
@@ -688,14 +685,19 @@ void TfrmStatusSeddel::IndIFelt(QWidget *Felt)
     OpdaterKommandoer();
 }
 
-void TfrmStatusSeddel::UdAfFelt(QWidget *Felt)
+void TfrmStatusSeddel::BlivAktueltFelt(QWidget *Felt)
 {
-    if (FGenfokus)
-        return;
     if (FRydFejlVedIndgang)
         fmErrorPanel->RydFejl();
     FRydFejlVedIndgang = true;
     FAktueltFelt = Felt;
+}
+
+void TfrmStatusSeddel::UdAfFelt(QWidget *Felt)
+{
+    if (FGenfokus)
+        return;
+    BlivAktueltFelt(Felt);
     bool anden = false;
     TStatusseddelLinieStateCO *linie = LinieAf(Felt, anden);
     if (!linie || !Felt->isEnabled())

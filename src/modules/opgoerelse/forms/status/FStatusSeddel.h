@@ -134,6 +134,8 @@ private:
     void FokuserAktueltFelt();
     void IndIFelt(QWidget *Felt);
     void UdAfFelt(QWidget *Felt);
+    // Felt becomes the current field; the error panel is cleared unless the move asked to keep it once.
+    void BlivAktueltFelt(QWidget *Felt);
     void GemLinie(TStatusseddelLinieStateCO *Linie, QWidget *Felt);
     void FritekstAendret(QPlainTextEdit *Memo);
     bool KanRette() const;
