@@ -121,11 +121,14 @@ def body(j):
            (j.probe("focus") or {}).get("name") == "grBlanketLinier", "the focus still in the lines")
     go_to_row(j, "grBlanketLinier", j.wait(lambda: row_of(VARER[1][0]), f"item {VARER[1][0]} in the lines"))
     j.key("ctrl+Delete")
-    j.wait(lambda: [row[1] for row in lines(j, blanket)] == [VARER[0][0], VARER[2][0]],
-           f"item {VARER[1][0]} deleted from the stored lines")
+    # The item list hands its items over in the order of their numbers, and so the lines are numbered.
+    rest = sorted((VARER[0][0], VARER[2][0]), key=int)
+    j.wait(lambda: [row[1] for row in lines(j, blanket)] == rest, f"item {VARER[1][0]} deleted from the stored lines")
 
     j.step("Esc with nothing pending returns to Opgavevalg")
     j.key_until(["Escape"], lambda: any("Opgavevalg" in t for t in j.window_titles()), '"Opgavevalg"')
+    # The task selection may ask first whether to refresh what the day's data touched.
+    j.answer_refresh_question()
 
     j.step('the task "Fakturering" opens Fakturaindtastning again')
     j.key("alt+g")

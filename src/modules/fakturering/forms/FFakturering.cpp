@@ -2172,7 +2172,7 @@ bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
             return true;
     }
     // Ctrl+Z in a header field is "&Fortryd" of the form, not the field's own undo of its typing.
-    if (Event->type() == QEvent::ShortcutOverride && mniFortryd->isEnabled()
+    if (Event->type() == QEvent::ShortcutOverride && !FLukker && mniFortryd->isEnabled()
         && static_cast<QKeyEvent *>(Event)->keyCombination() == mniFortryd->shortcut()[0]) {
         Event->ignore();
         return true;
