@@ -767,10 +767,12 @@ TEST_F(FFaktureringTest, AnImpossibleInvoiceDateIsNotTaken)
     QTest::keyClick(felt, Qt::Key_Delete);
     QTest::keyClicks(felt, QStringLiteral("31022026"));
     QTest::keyClick(felt, Qt::Key_Tab);
+    // The date edit's own check keeps the focus until the date is one.
     FForm->edadresse->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edadresse->hasFocus(); }));
     EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); })) << "the error says so";
+    EXPECT_TRUE(felt->hasFocus());
     EXPECT_EQ(Blanket()->fakturaDato()->AsInteger(), foer);
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
     EXPECT_EQ(Count(std::string("SELECT faktura_dato FROM faktura_blanket WHERE id = ") + kNyeste), foer);
 }
 
