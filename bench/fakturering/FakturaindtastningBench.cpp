@@ -2,11 +2,9 @@
 // its lines painted in the grid (target 300 ms), and one line's quantity typed and the row left, until the
 // line is stored (target 50 ms).
 
-#include <functional>
 #include <memory>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -14,6 +12,7 @@
 
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
+#include "../common/SkaermTid.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -69,18 +68,6 @@ private:
     QString FBlanketId;
 };
 
-bool VentPaaSkaerm(const std::function<bool()> &Klar)
-{
-    QElapsedTimer tid;
-    tid.start();
-    while (!Klar()) {
-        if (tid.elapsed() > 30000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
 bool LinierVist(const TfrmFakturering *Skaerm, const QString &BlanketId)
 {
     const auto *blanket = static_cast<const TBlanketStateCO *>(Skaerm->pocBlanket->CurrentObject());
@@ -93,7 +80,7 @@ std::unique_ptr<TfrmFakturering> AabnSkaerm(const TMiljoe &Miljoe)
     auto skaerm = std::make_unique<TfrmFakturering>();
     skaerm->resize(1280, 800);
     skaerm->show();
-    if (!VentPaaSkaerm([&] { return LinierVist(skaerm.get(), Miljoe.BlanketId()); }))
+    if (!StandinBench::VentPaaSkaerm([&] { return LinierVist(skaerm.get(), Miljoe.BlanketId()); }))
         return nullptr;
     skaerm->grBlanketLinier->repaint();
     return skaerm;
@@ -108,16 +95,7 @@ void BM_FakturaindtastningAabnTilLinierne(benchmark::State &State)
         State.SkipWithError("the draft was not saved");
         return;
     }
-    for (auto _ : State) {
-        std::unique_ptr<TfrmFakturering> skaerm = AabnSkaerm(*miljoe);
-        if (!skaerm) {
-            State.SkipWithError("the lines did not come");
-            return;
-        }
-        State.PauseTiming();
-        skaerm.reset();
-        State.ResumeTiming();
-    }
+    StandinBench::MaalAabning<TfrmFakturering>(State, [miljoe] { return AabnSkaerm(*miljoe); });
 }
 BENCHMARK(BM_FakturaindtastningAabnTilLinierne)
     ->Unit(benchmark::kMillisecond)
