@@ -1,16 +1,13 @@
 // "Kundeliste" over 10,000 customers of Østergård on the stand-in: from opening the dialog to its first page
 // painted in the grid, and "Find" to the first page again. The target is 150 ms.
 
-#include <functional>
 #include <memory>
-
-#include <QApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
+#include "../common/SkaermTid.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVList.h"
@@ -28,18 +25,6 @@ public:
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
 };
 
-bool VentPaaKunder(const std::function<bool()> &Klar)
-{
-    QElapsedTimer tid;
-    tid.start();
-    while (!Klar()) {
-        if (tid.elapsed() > 30000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
 bool FoersteSideVist(const TfrmKundeListe *Dialog)
 {
     const TKOVObjectList *raekker = Dialog->grKundeliste->GetObjectList();
@@ -50,19 +35,16 @@ void BM_KundelisteAabnTilFoersteSide(benchmark::State &State)
 {
     if (!TMiljoe::Faelles(State))
         return;
-    for (auto _ : State) {
+    StandinBench::MaalAabning<TfrmKundeListe>(State, [] {
         std::unique_ptr<TfrmKundeListe> dialog(TfrmQ27Dialog::Create<TfrmKundeListe>(nullptr, true));
         dialog->resize(1280, 800);
         dialog->show();
-        if (!VentPaaKunder([&] { return FoersteSideVist(dialog.get()); })) {
-            State.SkipWithError("the first page did not come");
-            return;
-        }
-        dialog->grKundeliste->repaint();
-        State.PauseTiming();
-        dialog.reset();
-        State.ResumeTiming();
-    }
+        if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); }))
+            dialog.reset();
+        else
+            dialog->grKundeliste->repaint();
+        return dialog;
+    });
 }
 BENCHMARK(BM_KundelisteAabnTilFoersteSide)
     ->Unit(benchmark::kMillisecond)
@@ -76,13 +58,13 @@ void BM_KundelisteFindTilFoersteSide(benchmark::State &State)
     std::unique_ptr<TfrmKundeListe> dialog(TfrmQ27Dialog::Create<TfrmKundeListe>(nullptr, true));
     dialog->resize(1280, 800);
     dialog->show();
-    if (!VentPaaKunder([&] { return FoersteSideVist(dialog.get()); })) {
+    if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
         State.SkipWithError("the first page did not come");
         return;
     }
     for (auto _ : State) {
         dialog->Find();
-        if (!VentPaaKunder([&] { return FoersteSideVist(dialog.get()); })) {
+        if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
             State.SkipWithError("the page did not come");
             return;
         }

@@ -1,16 +1,13 @@
 // "Vareliste" over 10,000 items of Østergård on the stand-in: from opening the dialog to its first page
 // painted in the grid, and "Find" to the first page again. The target is 150 ms.
 
-#include <functional>
 #include <memory>
-
-#include <QApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
+#include "../common/SkaermTid.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVList.h"
@@ -41,18 +38,6 @@ public:
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
 };
 
-bool VentPaaVarer(const std::function<bool()> &Klar)
-{
-    QElapsedTimer tid;
-    tid.start();
-    while (!Klar()) {
-        if (tid.elapsed() > 30000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
 bool FoersteSideVist(const TfrmVareListe *Dialog)
 {
     return Dialog->Hentning() && !Dialog->Hentning()->henter()
@@ -63,20 +48,17 @@ void BM_VarelisteAabnTilFoersteSide(benchmark::State &State)
 {
     if (!TMiljoe::Faelles(State))
         return;
-    for (auto _ : State) {
+    StandinBench::MaalAabning<TfrmVareListe>(State, [] {
         std::unique_ptr<TfrmVareListe> dialog(TfrmQ27Dialog::Create<TfrmVareListe>(nullptr));
         dialog->Forbered(nullptr, true);
         dialog->resize(1280, 800);
         dialog->show();
-        if (!VentPaaVarer([&] { return FoersteSideVist(dialog.get()); })) {
-            State.SkipWithError("the first page did not come");
-            return;
-        }
-        dialog->grVareListe->repaint();
-        State.PauseTiming();
-        dialog.reset();
-        State.ResumeTiming();
-    }
+        if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); }))
+            dialog.reset();
+        else
+            dialog->grVareListe->repaint();
+        return dialog;
+    });
 }
 BENCHMARK(BM_VarelisteAabnTilFoersteSide)
     ->Unit(benchmark::kMillisecond)
@@ -91,13 +73,13 @@ void BM_VarelisteFindTilFoersteSide(benchmark::State &State)
     dialog->Forbered(nullptr, true);
     dialog->resize(1280, 800);
     dialog->show();
-    if (!VentPaaVarer([&] { return FoersteSideVist(dialog.get()); })) {
+    if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
         State.SkipWithError("the first page did not come");
         return;
     }
     for (auto _ : State) {
         dialog->Find();
-        if (!VentPaaVarer([&] { return FoersteSideVist(dialog.get()); })) {
+        if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
             State.SkipWithError("the page did not come");
             return;
         }

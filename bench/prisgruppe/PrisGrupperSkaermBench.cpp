@@ -2,15 +2,12 @@
 // through the facade and the stand-in (three levels overlaid, empty values made), the rows put into the
 // grid and the grid painted. The dialog is open offscreen as the demo consultant on Østergård (10001).
 
-#include <functional>
 #include <memory>
-
-#include <QApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/SkaermSession.h"
+#include "../common/SkaermTid.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVList.h"
@@ -27,18 +24,6 @@ public:
     { }
 };
 
-bool VentPaaSide(const std::function<bool()> &Klar)
-{
-    QElapsedTimer tid;
-    tid.start();
-    while (!Klar()) {
-        if (tid.elapsed() > 30000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
-
 void BM_PrisgrupperSideVist(benchmark::State &State)
 {
     if (!StandinBench::FaellesMiljoe<TSkaermMiljoe>(State))
@@ -47,7 +32,8 @@ void BM_PrisgrupperSideVist(benchmark::State &State)
     dialog->resize(1280, 800);
     dialog->show();
     TQ27Grid *grid = dialog->grPrisgrupper;
-    if (!VentPaaSide([&] { return !dialog->Hentning()->henter() && grid->GetObjectList()->Count() > 0; })) {
+    if (!StandinBench::VentPaaSkaerm(
+            [&] { return !dialog->Hentning()->henter() && grid->GetObjectList()->Count() > 0; })) {
         State.SkipWithError("the first page did not come");
         return;
     }

@@ -1,7 +1,7 @@
 """Invoice entry of Østergård (10001) as DEMO, by keyboard: "&Fakturaindtastning" opens on the form saved last;
 Ctrl+A starts a form, Søndergård's number (2) and Tab fill its name and address and store it; Ctrl+R and
 "Vareliste" hand combining, carting and straw into three lines numbered 5,000,000 apart; the quantities 42, 6 and
-40 give the line totals, and the sums under the grid are those of the stored lines; Ctrl+Del deletes a line; Esc
+40 give the line totals, and the six sums under the grid are those of the stored lines; Ctrl+Del deletes a line; Esc
 returns to "Opgavevalg", whose task "Fakturerin&g" opens the screen again."""
 
 import journey
@@ -109,23 +109,35 @@ def body(j):
     if ialt != 42 * 1100 + 6 * 650 + 40 * 350:
         raise journey.JourneyFailure(f"the stored lines total {ialt}")
 
+    rabat = j.sql("SELECT coalesce(round(sum(round(json_extract(vaerdi, '$.antal') * json_extract(vaerdi, "
+                  "'$.salgsPris') * coalesce(json_extract(vaerdi, '$.rabatPct'), 0) / 100, 2)), 2), 0) "
+                  "FROM faktura_linie WHERE blanket = ?", blanket)[0][0]
+    kurs = j.sql("SELECT json_extract(vaerdi, '$.valutakursIndtast') FROM faktura_blanket WHERE id = ?", blanket)[0][0]
+    valuta = round((ialt - rabat) * 100 / kurs, 2) if kurs else 0
+
     def sums():
         return [amount((j.control(n) or {}).get("text"))
-                for n in ("neMomspligtigIalt", "neEjMomspligtigIalt", "neMomsIalt", "nePrisIaltMMoms")]
+                for n in ("neMomspligtigIalt", "neEjMomspligtigIalt", "neMomsIalt", "nePrisIaltMMoms", "neRabatIalt",
+                          "nePrisIaltValuta")]
 
-    j.wait(lambda: (s := sums())[0] + s[1] == ialt and s[2] == moms and s[3] == round(ialt + moms, 2),
-           f"the sums under the grid to be {ialt} and VAT {moms} (they are {sums()})")
+    j.wait(lambda: (s := sums())[0] + s[1] == round(ialt - rabat, 2) and s[2] == moms
+           and s[3] == round(ialt - rabat + moms, 2) and s[4] == rabat and s[5] == valuta,
+           f"the six sums under the grid to be {ialt - rabat}, VAT {moms}, discount {rabat} and {valuta} in the "
+           f"currency (they are {sums()})")
 
     j.step("Ctrl+Del removes a line")
     j.wait(lambda: (j.probe("focus") or {}).get("class", "").startswith("TGrid") or
            (j.probe("focus") or {}).get("name") == "grBlanketLinier", "the focus still in the lines")
     go_to_row(j, "grBlanketLinier", j.wait(lambda: row_of(VARER[1][0]), f"item {VARER[1][0]} in the lines"))
     j.key("ctrl+Delete")
-    j.wait(lambda: [row[1] for row in lines(j, blanket)] == [VARER[0][0], VARER[2][0]],
-           f"item {VARER[1][0]} deleted from the stored lines")
+    # The item list hands its items over in the order of their numbers, and so the lines are numbered.
+    rest = sorted((VARER[0][0], VARER[2][0]), key=int)
+    j.wait(lambda: [row[1] for row in lines(j, blanket)] == rest, f"item {VARER[1][0]} deleted from the stored lines")
 
     j.step("Esc with nothing pending returns to Opgavevalg")
     j.key_until(["Escape"], lambda: any("Opgavevalg" in t for t in j.window_titles()), '"Opgavevalg"')
+    # The task selection may ask first whether to refresh what the day's data touched.
+    j.answer_refresh_question()
 
     j.step('the task "Fakturering" opens Fakturaindtastning again')
     j.key("alt+g")

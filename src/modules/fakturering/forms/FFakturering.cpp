@@ -280,6 +280,13 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, odFakturaDato, edpostNummer, edbyNavn, ednavn,
              edadresse, edSted, edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype})
         felt->installEventFilter(this);
+    // A shown text longer than its field reads from its beginning ("Bankoverførsel til Fynske Bank"), not its end.
+    for (QLineEdit *felt : std::initializer_list<QLineEdit *>{
+             edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype})
+        connect(felt, &QLineEdit::textChanged, felt, [felt] {
+            if (!felt->hasFocus())
+                felt->setCursorPosition(0);
+        });
     FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
         if (FLukker || FIndlaeser)
             return;
@@ -360,6 +367,7 @@ TfrmFakturering::~TfrmFakturering()
             edIndbetalMaadeAsText, edBetalBetingAsText, edLeveringsAdresseAsText, edUdskriftstype, meNotat})
         felt->removeEventFilter(this);
     grBlanketLinier->viewport()->removeEventFilter(this);
+    GlemIkkeGemteLinier();
     grBlanketLinier->ClearList();
     if (FSenesteBogfoerte)
         TKOVForretningsKlasse::Free(FSenesteBogfoerte);
@@ -668,6 +676,12 @@ void TfrmFakturering::OpretKolonner()
     grid->SetKOVMultipleNewObjects(false);
     grid->SetOnKOVRowEditAllowed(
         [this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !FLukker && HarSkriveAdgang() && KanRedigere(); });
+    // A line that was kept as typed when its save failed is saved again as its row is left, changed or not.
+    grid->SetOnSelectCell([this, grid](QObject *, int, int Raekke, bool &) {
+        TBlanketLinieStateCO *linie = AktuelLinie();
+        if (!FLukker && Raekke != grid->Row() && linie && FIkkeGemteLinier.contains(linie) && !grid->IsRowModified())
+            GemLinie();
+    });
     grid->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
         auto *linie = static_cast<TBlanketLinieStateCO *>(Obj);
         TBlanketStateCO *blanket = AktuelBlanket();
@@ -881,6 +895,22 @@ void TfrmFakturering::GivLedigtLoebeNr(TBlanketLinieStateCO *Linie) const
     }
 }
 
+// The server's new running numbers go into the lines shown, which the grid then orders by them.
+void TfrmFakturering::TagLoebeNr(const TKOVObjectList *Nye)
+{
+    const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
+    for (int i = 0; Nye && i < Nye->Count(); ++i) {
+        const auto *ny = static_cast<const TBlanketLinieStateCO *>(Nye->Objects(i));
+        for (int j = 0; j < linier->Count(); ++j) {
+            auto *linie = static_cast<TBlanketLinieStateCO *>(linier->Objects(j));
+            if (linie->ObjectID() == ny->ObjectID())
+                linie->SetloebeNr(ny->loebeNr());
+        }
+    }
+    grBlanketLinier->SortList();
+    grBlanketLinier->RedrawList();
+}
+
 qint64 TfrmFakturering::MidterLoebeNr(qint64 Foer, qint64 Efter)
 {
     return (Foer + Efter) / 2;
@@ -1010,6 +1040,7 @@ void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
 
 void TfrmFakturering::VisLinier(TBlanketStateCO *Blanket)
 {
+    GlemIkkeGemteLinier();
     grBlanketLinier->ClearList();
     if (Blanket)
         grBlanketLinier->ShowList(Blanket->BlanketLinier());
@@ -1371,13 +1402,31 @@ void TfrmFakturering::GemLinie()
     linie->SetblanketId(AktuelBlanket()->ObjectID());
     if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
         GivLedigtLoebeNr(linie);
-    KaldOgVisFejl(fmErrorPanel,
+    const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [&] {
             MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
         },
         {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
+    HuskIkkeGemtLinie(linie, gemt);
     grBlanketLinier->RedrawCurrentRow();
     BeregnSumFelter();
+}
+
+void TfrmFakturering::HuskIkkeGemtLinie(TBlanketLinieStateCO *Linie, bool Gemt)
+{
+    const qsizetype i = FIkkeGemteLinier.indexOf(Linie);
+    if (Gemt && i >= 0) {
+        TKOVForretningsKlasse::Free(FIkkeGemteLinier.takeAt(i));
+    } else if (!Gemt && i < 0) {
+        Linie->IncRefCount();
+        FIkkeGemteLinier.append(Linie);
+    }
+}
+
+void TfrmFakturering::GlemIkkeGemteLinier()
+{
+    while (!FIkkeGemteLinier.isEmpty())
+        TKOVForretningsKlasse::Free(FIkkeGemteLinier.takeLast());
 }
 
 // The item of exactly the typed number fills the line; an item that cannot be invoiced is refused.
@@ -1425,15 +1474,20 @@ void TfrmFakturering::NyLinie()
         return;
     const TKOVObjectList *linier = grBlanketLinier->GetObjectList();
     const int indeks = aktuel && linier->IndexOf(aktuel) >= 0 ? linier->IndexOf(aktuel) + 1 : linier->Count();
-    const qint64 foer = indeks > 0 ? static_cast<TBlanketLinieStateCO *>(linier->Objects(indeks - 1))->loebeNr() : 0;
-    qint64 efter = foer + LoebeNrSkridt;
-    for (int i = 0; i < linier->Count(); ++i) {
-        const qint64 nr = static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr();
-        if (nr > foer && nr < efter)
-            efter = nr;
-    }
-    qint64 nr = MidterLoebeNr(foer, efter);
-    if (nr == foer) {
+    const auto mellem = [&] {
+        const qint64 foer
+            = indeks > 0 ? static_cast<TBlanketLinieStateCO *>(linier->Objects(indeks - 1))->loebeNr() : 0;
+        qint64 efter = foer + LoebeNrSkridt;
+        for (int i = 0; i < linier->Count(); ++i) {
+            const qint64 nr = static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr();
+            if (nr > foer && nr < efter)
+                efter = nr;
+        }
+        const qint64 nr = MidterLoebeNr(foer, efter);
+        return nr == foer ? qint64(0) : nr;
+    };
+    qint64 nr = mellem();
+    if (nr == 0) {
         TKOVObjectList *nye = nullptr;
         if (!KaldOgVisFejl(fmErrorPanel, [&] {
                 nye = MedGenforsoeg([&] {
@@ -1442,11 +1496,15 @@ void TfrmFakturering::NyLinie()
                 });
             }))
             return;
-        FreeAndNilObjectList(nye);
-        grBlanketLinier->SortList();
-        grBlanketLinier->RedrawList();
-        NyLinie();
-        return;
+        const auto frigiv = qScopeGuard([&nye] { FreeAndNilObjectList(nye); });
+        TagLoebeNr(nye);
+        nr = mellem();
+        if (nr == 0) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
+                QStringLiteral("loebeNr"), 0, QString::fromUtf8("Fejl i DanNytLoebenr - Løbenr kan ikke beregnes")));
+            VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true});
+            return;
+        }
     }
     auto *linie = CreateNew<TBlanketLinieStateCO>();
     linie->SetblanketId(AktuelBlanket()->ObjectID());
@@ -1473,6 +1531,7 @@ void TfrmFakturering::SletLinie()
             return;
     }
     esBlanketLinier->Rollback();
+    HuskIkkeGemtLinie(linie, true);
     const int indeks = grBlanketLinier->GetObjectList()->IndexOf(linie);
     if (indeks >= 0) {
         // The grid's and the form's references go; the line controller's keeps it until it moves on.
@@ -2112,12 +2171,20 @@ bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
         if (SoegefeltF4(Watched))
             return true;
     }
+    // Ctrl+Z in a header field is "&Fortryd" of the form, not the field's own undo of its typing.
+    if (Event->type() == QEvent::ShortcutOverride && !FLukker && mniFortryd->isEnabled()
+        && static_cast<QKeyEvent *>(Event)->keyCombination() == mniFortryd->shortcut()[0]) {
+        Event->ignore();
+        return true;
+    }
     const bool ind = Event->type() == QEvent::FocusIn;
     const bool ud = Event->type() == QEvent::FocusOut;
     if (ud && Watched != meNotat && !FLukker && !FIndlaeser) {
-        // The field stores its value only after its focus-out: the handlers below need it now.
+        // The field stores its value only after its focus-out: the handlers below need it now. It is stored in
+        // the header's session, or "&Fortryd" could not take it back and the save would not see it.
         // A value that cannot be stored ("31-02-26") says so; the form keeps what it had.
         try {
+            const TKOVSessionScope session(esBlanket);
             const std::unique_ptr<TKOVError> fejl(
                 pocBlanket->SendFieldAction(static_cast<QWidget *>(Watched), KOVFieldAction::Store));
             if (fejl) {

@@ -221,9 +221,13 @@ private:
     void PostNummerByForladt(bool FraPostNummer);
     void GemNotat();
     void GemLinie();
+    // Lines whose save failed (held with a reference of their own): leaving such a row saves it again.
+    void HuskIkkeGemtLinie(TBlanketLinieStateCO *Linie, bool Gemt);
+    void GlemIkkeGemteLinier();
     void VareNrIndtastet(TBlanketLinieStateCO *Linie, TKOVError *&Fejl);
     static void OverfoerVare(const TVareStateCO *Vare, TBlanketLinieStateCO *Linie);
     void NyLinie();
+    void TagLoebeNr(const TKOVObjectList *Nye);
     void SletLinie();
     void FlytLinie(bool Op);
     void SletKladde();
@@ -245,6 +249,7 @@ private:
     QString FNotatVedEnter;
     int FFakturaDatoVedEnter = 0;
     TBlanketStateCO *FSenesteBogfoerte = nullptr;
+    QList<TBlanketLinieStateCO *> FIkkeGemteLinier;
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
     // The focus fell into the header from a hiding cell editor.

@@ -767,10 +767,12 @@ TEST_F(FFaktureringTest, AnImpossibleInvoiceDateIsNotTaken)
     QTest::keyClick(felt, Qt::Key_Delete);
     QTest::keyClicks(felt, QStringLiteral("31022026"));
     QTest::keyClick(felt, Qt::Key_Tab);
+    // The date edit's own check keeps the focus until the date is one.
     FForm->edadresse->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edadresse->hasFocus(); }));
     EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); })) << "the error says so";
+    EXPECT_TRUE(felt->hasFocus());
     EXPECT_EQ(Blanket()->fakturaDato()->AsInteger(), foer);
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
     EXPECT_EQ(Count(std::string("SELECT faktura_dato FROM faktura_blanket WHERE id = ") + kNyeste), foer);
 }
 
@@ -860,6 +862,7 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     // What leaving the header started is done before the line is typed.
     QTest::qWait(20);
     qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+    const int port = FServer->Port();
     ASSERT_EQ(FServer->Stop(), 0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     grid->GotoCell(0, grid->FixedRows() + 1);
@@ -868,6 +871,105 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
     EXPECT_EQ(linie->antal(), 7.0);
     EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
+
+    // The first save after the restart meets the lost session, which is opened anew, and fails with an error;
+    // leaving the row once more saves the line, though nothing was typed since.
+    ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejl());
+    grid->GotoCell(0, grid->FixedRows());
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = "
+                                     "5000000 AND blanket = ")
+                       + kNyeste)
+                == 7;
+        },
+        20000))
+        << "the line is saved on the next try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+}
+
+// A new line after the first of two takes the number between them; with no number between, the server
+// renumbers the form's lines first.
+TEST_F(FFaktureringTest, ANewLineTakesTheNumberBetweenItsNeighboursOrTheLinesAreRenumbered)
+{
+    const struct
+    {
+        qint64 Foer, Efter;
+        qint64 GemtFoer, GemtEfter; // the stored numbers afterwards
+    } tilfaelde[] = {{5000000, 10000000, 5000000, 10000000}, {7, 8, 5000000, 10000000}};
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const std::string blanket = kNyeste;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Foer);
+        Execute("UPDATE faktura_linie SET loebe_nr = CASE WHEN loebe_nr = (SELECT min(loebe_nr) FROM faktura_linie "
+                "WHERE blanket = "
+            + blanket + ") THEN " + std::to_string(t.Foer) + " ELSE " + std::to_string(t.Efter)
+            + " END WHERE blanket = " + blanket);
+        FForm->VisBlanketMedId(Blanket()->ObjectID());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const TKOVObjectList *l = grid->GetObjectList();
+            return l->Count() >= 2 && static_cast<TBlanketLinieStateCO *>(l->Objects(0))->loebeNr() == t.Foer;
+        }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniNyLinie->isEnabled(); }));
+        FForm->mniNyLinie->trigger();
+        auto *ny = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
+        ASSERT_NE(ny, nullptr);
+        EXPECT_TRUE(TKOVCorbaObject::IsNewID(ny->ObjectID()));
+        EXPECT_EQ(ny->loebeNr(), (t.GemtFoer + t.GemtEfter) / 2);
+        EXPECT_EQ(grid->GetObjectList()->IndexOf(ny), 1);
+        EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(Count("SELECT min(loebe_nr) FROM faktura_linie WHERE blanket = " + blanket), t.GemtFoer);
+        EXPECT_EQ(Count("SELECT max(loebe_nr) FROM faktura_linie WHERE blanket = " + blanket), t.GemtEfter);
+    }
+}
+
+// A header field typed and left is a change of the form: "&Fortryd" (Ctrl+Z) takes it back, and the next save
+// stores it.
+TEST_F(FFaktureringTest, ATypedHeaderFieldIsUndoneByCtrlZOrSaved)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const std::string gemt
+        = std::string("SELECT count(*) FROM faktura_blanket WHERE vaerdi LIKE '%Nyvej 3%' AND id = ") + kNyeste;
+    Skriv(FForm->edadresse, QStringLiteral("Nyvej 3"));
+    ASSERT_EQ(Blanket()->adresse(), QStringLiteral("Nyvej 3"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniFortryd->isEnabled(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->edadresse->text() == QString::fromUtf8("Søndergårdsvej 8"); }))
+        << FForm->edadresse->text().toStdString();
+    EXPECT_EQ(Blanket()->adresse(), QString::fromUtf8("Søndergårdsvej 8"));
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
+    EXPECT_EQ(Count(gemt), 0);
+
+    Skriv(FForm->edadresse, QStringLiteral("Nyvej 3"));
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
+    EXPECT_EQ(Count(gemt), 1) << "the typed address is saved";
+    EXPECT_EQ(FForm->edadresse->text(), QStringLiteral("Nyvej 3"));
+}
+
+// A quote stays a quote when another customer takes it over.
+TEST_F(FFaktureringTest, AQuoteKeepsItsKindOnACustomerChange)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    Execute(std::string("UPDATE faktura_blanket SET blanket_type = 1 WHERE id = ") + kNyeste);
+    FForm->VisBlanketMedId(Blanket()->ObjectID());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket()->blanketType() == TfrmFakturering::btTilbud; }));
+    Skriv(FForm->edKundenr, QString::number(kRideklub));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btTilbud);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Count(std::string("SELECT kunde_nr FROM faktura_blanket WHERE id = ") + kNyeste) == kRideklub; }));
+    EXPECT_EQ(Count(std::string("SELECT blanket_type FROM faktura_blanket WHERE id = ") + kNyeste), 1);
 }
 
 TEST(FFaktureringRegler, TheDueDate)
