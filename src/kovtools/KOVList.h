@@ -49,6 +49,13 @@ public:
 
     QList<TObject *>::const_iterator begin() const { return FItems.cbegin(); }
     QList<TObject *>::const_iterator end() const { return FItems.cend(); }
+    // The items without copying them: the copy shares the list's array until the list next changes.
+    QList<TObject *> SharedItems() const { return FItems; }
+    // Whether the list is unchanged since Copy was taken from it by SharedItems (an empty copy never is).
+    bool StillShares(const QList<TObject *> &Copy) const
+    {
+        return !Copy.isEmpty() && Copy.constData() == FItems.constData();
+    }
 
 protected:
     QList<TObject *> &RawItems() { return FItems; }

@@ -451,11 +451,15 @@ void TKOVObjectListCtrl::RefillRows(bool EnterCurrentCell)
         controller->SetFieldActionsEnabled(false);
     if (FObjects->Count() > 0) {
         try {
-            ClearRelatedObjects(false);
+            const bool sameObjects = FObjects->StillShares(FRelatedRows);
+            if (!sameObjects)
+                ClearRelatedObjects(false);
             const bool emptyLine = FKOVMaintainEmptyLine && KOVEditable();
             SetRowCount(FObjects->Count() + FixedRows() + (emptyLine ? 1 : 0));
             FPendingRows.clear();
-            DeferRows(0, FObjects->Count());
+            DeferRows(0, FObjects->Count(), !sameObjects);
+            if (!sameObjects)
+                FRelatedRows = FObjects->SharedItems();
             FillRowsInView();
             InvalidateGrid();
         } catch (const EKOVPartialLoadException &E) {
@@ -650,10 +654,15 @@ void TKOVObjectListCtrl::RowMoved(int FromIndex, int ToIndex)
 // ---------------------------------------------------------------------------------------------------
 // Rows filled when first needed
 
-void TKOVObjectListCtrl::DeferRows(int First, int Count)
+void TKOVObjectListCtrl::DeferRows(int First, int Count, bool WatchRelated)
 {
     if (FPendingRows.size() < size_t(First + Count))
         FPendingRows.resize(size_t(First + Count), nullptr);
+    if (!WatchRelated) {
+        for (int i = First; i < First + Count; ++i)
+            FPendingRows[size_t(i)] = FObjects->Objects(i);
+        return;
+    }
     // Each dotted column path split once into the links that lead to the object it shows.
     std::vector<QStringList> paths;
     const TKOVClass *cls = FKOVLookupObjectController ? FKOVLookupObjectController->ObjectClass() : nullptr;

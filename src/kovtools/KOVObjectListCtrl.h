@@ -469,8 +469,9 @@ private:
 
     void FreeObjects();
     // Rows left for later from the list index First on (the objects are already shown). The related
-    // objects their dotted columns reach are watched at once, so notices about them arrive as before.
-    void DeferRows(int First, int Count);
+    // objects their dotted columns reach are watched at once, so notices about them arrive as before,
+    // unless WatchRelated is false because they are watched already.
+    void DeferRows(int First, int Count, bool WatchRelated = true);
     // Writes the texts of a row left for later; raises what computing them raises.
     void FillPendingRow(int ARow);
     // Fills the rows in view now: a failure while filling them is the fill's own.
@@ -516,6 +517,10 @@ private:
     // The members of each referrer list in address order, for a check in logarithmic time while rows are
     // filled that costs a fill of a long list no hashing per row.
     std::vector<std::vector<const TKOVForretningsKlasse *>> FReferrerSets;
+    // The list of shown objects the related objects were gathered for, shared with FObjects' own: while
+    // both hold the same array no object came or went, so a refill after a sort, which only reorders them,
+    // keeps what was gathered instead of reading every row's paths again. Never read through.
+    QList<TObject *> FRelatedRows;
     // The values CompareByColumn compares, by object and grid column, while SortList sorts.
     struct TSortValues;
     TSortValues *FSortValues = nullptr;

@@ -611,9 +611,13 @@ void TKOVObjectListCtrl::SortList()
     // The column values the compare routine reads are read once per object and column in a sort.
     TSortValues values;
     const QScopedValueRollback<TSortValues *> sortValues(FSortValues, &values);
+    // A sort only reorders the objects: the related objects gathered for them stay theirs.
+    const bool relatedKept = FObjects->StillShares(FRelatedRows);
     FObjects->Sort([](TKOVForretningsKlasse *A, TKOVForretningsKlasse *B, const QString &Key, int Direction) {
         return GGridBeingSorted ? GGridBeingSorted->CompareByColumn(A, B, Key, Direction != 0) : 0;
     });
+    if (relatedKept)
+        FRelatedRows = FObjects->SharedItems();
     ObjectsChanged();
 }
 

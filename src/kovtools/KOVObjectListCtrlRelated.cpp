@@ -151,6 +151,7 @@ void TKOVObjectListCtrl::ClearRelatedObjects(bool FreeLists)
 {
     // The lists themselves are owned by the grid and go with it.
     Q_UNUSED(FreeLists);
+    FRelatedRows.clear();
     TKOVObjectList related;
     for (TObject *item : *FRelatedObjects)
         related.Add(item);

@@ -534,6 +534,40 @@ TEST_F(KOVObjectListCtrlLongListTest, EveryRowsRelatedObjectIsWatchedFromTheFill
     EXPECT_EQ(FGrid->Cells(2, 192), QStringLiteral("Bankkonto"));
 }
 
+TEST_F(KOVObjectListCtrlLongListTest, ARefillAfterASortWatchesTheSameObjectsAndOneAfterAChangeWatchesAfresh)
+{
+    ShowLongList();
+    const int refsOfEntry = Refs(FPosts[7]), refsOfKasse = Refs(FKasse);
+    FGrid->KOVSortCollection()->AddSort(QStringLiteral("Beloeb"), soDescending);
+    FGrid->SortList();
+    FGrid->RedrawList();
+    ASSERT_EQ(FGrid->ObjectOfRow(1), FPosts.back());
+    ASSERT_NE(FGrid->ReferrersOf(FKasse), nullptr);
+    EXPECT_EQ(FGrid->ReferrersOf(FKasse)->Count(), kEntries / 2);
+    EXPECT_EQ(Refs(FPosts[7]), refsOfEntry) << "no referrer's reference taken twice or given back";
+    EXPECT_EQ(Refs(FKasse), refsOfKasse);
+    FBank->SetNavn(QStringLiteral("Bankkonto"));
+    EXPECT_EQ(FGrid->Cells(2, FGrid->RowOfObject(FPosts[1])), QStringLiteral("Bankkonto")) << "a row far out of view";
+
+    // An entry of an account of its own comes and goes again: the sorted refill after that lets go of both.
+    TGKonto *giro = NewKonto(1200, QStringLiteral("Giro"));
+    TGPost *ny = NewPost(QStringLiteral("Ny"), -1);
+    ny->SetKonto(giro);
+    const int refsOfNy = Refs(ny), refsOfGiro = Refs(giro);
+    TKOVObjectList more;
+    more.Add(ny);
+    FGrid->AddObjects(&more, true);
+    more.Clear();
+    ASSERT_NE(FGrid->ReferrersOf(giro), nullptr);
+    FGrid->RemoveObject(ny);
+    FGrid->SortList();
+    FGrid->RedrawList();
+    EXPECT_EQ(FGrid->ReferrersOf(giro), nullptr);
+    EXPECT_EQ(Refs(ny), refsOfNy);
+    EXPECT_EQ(Refs(giro), refsOfGiro);
+    EXPECT_EQ(FGrid->ReferrersOf(FKasse)->Count(), kEntries / 2);
+}
+
 TEST_F(KOVObjectListCtrlLongListTest, RowsKeepTheirTextsWhenObjectsLeaveOrComeAbove)
 {
     ShowLongList();
