@@ -47,6 +47,8 @@ constexpr TKundeFejl kVareUdenNr{1628201, "vareNr", "Varen skal have et varenumm
 constexpr TKundeFejl kVareUdenNavn{1628202, "navn", "Varen skal have en betegnelse."};
 constexpr TKundeFejl kVareUkendt{1628203, "id", "Varen findes ikke."};
 constexpr TKundeFejl kVareKontoUgyldig{1628204, "kontoGrund", "Kontonummeret skal være større end 0."};
+// A message about a save that went through: the item sells at a loss.
+constexpr TKundeFejl kVareSalgUnderKost{1628205, "salgsPris", "Salgsprisen er lavere end kostprisen."};
 // The first account of a property's customers.
 constexpr int kFoersteKundeKonto = 621001;
 
@@ -436,6 +438,8 @@ void RegisterKunderVarer(TFacade &Facade)
             q.Step();
             auto gemt = AfTekst<fakturering::TVareState>(q.Text(1));
             gemt->setId(Hovedmodul::IdOfRow(q.Int(0)));
+            if (vare.salgsPris() > 0 && vare.kostPris() > vare.salgsPris())
+                A.meddelelser.append(Afvisning(kVareSalgUnderKost, kVareKlasse, gemt->id()));
             return gemt;
         });
     });

@@ -269,6 +269,29 @@ TEST_F(FVareListeTest, EditedRowIsSavedWhenLeft)
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90' AND vaerdi LIKE '%Ekspeditionsgebyr%'"), 1);
 }
 
+// A save that went through with a message: the item is stored, the message shows once the save is done, as a
+// question that neither counts as an error nor keeps the screen from closing.
+TEST_F(FVareListeTest, ASavesMessageShowsAsAQuestion)
+{
+    AabnListe();
+    TQ27Grid *grid = FListe->grVareListe;
+    TVareStateCO *gebyr = Vare(grid, QStringLiteral("90"));
+    ASSERT_NE(gebyr, nullptr);
+    int kolonne = -1;
+    ASSERT_TRUE(grid->FindColumnByProperty(QStringLiteral("kostPris"), false, kolonne));
+    grid->setFocus();
+    grid->FocusCell(kolonne, grid->RowOfObject(gebyr), true);
+    QWidget *felt = grid->Editor();
+    ASSERT_NE(felt, nullptr);
+    QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(felt, QStringLiteral("150,00"));
+    grid->UpdateCurrentCell();
+    EXPECT_TRUE(grid->UpdateCurrentRow());
+    ASSERT_TRUE(Vent([this] { return FListe->fmErrorPanel->HarFejlkode(1628205); })) << "the message shows";
+    EXPECT_FALSE(FListe->fmErrorPanel->HarFejl());
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90' AND vaerdi LIKE '%\"kostPris\":150%'"), 1);
+}
+
 TEST_F(FVareListeTest, ExportWaitsForFindAndCoversEveryItemFound)
 {
     QTemporaryDir mappe;
