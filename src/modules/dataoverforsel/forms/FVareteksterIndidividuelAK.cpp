@@ -352,7 +352,9 @@ void TfrmVareteksterIndidividuelAK::Soeg()
     int ks = cbKodeKS->Value().toInt(&erTal);
     if (!erTal)
         ks = 2;
-    const auto [grund, spec] = VIKontoFilter(cbVisBlanke->isChecked() ? QString() : eKontonummer->text());
+    const std::pair<int, int> kontoFilter = VIKontoFilter(cbVisBlanke->isChecked() ? QString() : eKontonummer->text());
+    const int grund = kontoFilter.first;
+    const int spec = kontoFilter.second;
     const QString tekst = eVaretekst->text();
     const QString type = cbTeksttype->ItemIndex() >= 0 ? cbTeksttype->Value() : QString();
     const QString virk = cbVirksomhed->ItemIndex() >= 0 ? cbVirksomhed->Value() : QString();
