@@ -428,6 +428,11 @@ void TfrmDataoverforselIndividuel::Slet()
     if (!regel || !MaaRette())
         return;
     fmErrorPanel->RydFejl();
+    if (TKOVCorbaObject::IsNewID(regel)) {
+        // Never stored: there is nothing to delete on the server.
+        Fortryd();
+        return;
+    }
     const TTimeglas timeglas;
     // The facade sends nothing for a rule of a level above the property's own.
     MedGenforsoeg([&] { SystemKlasse()->DataoverforselFacade()->sletIndividuelKonteringsregl(regel); });

@@ -62,10 +62,10 @@ TLayout TitelKnap(TControl<QPushButton> Knap, const char *Tekst, const char *Gen
 
 bool EscLukker(TfrmQ27Dialog *Dialog, QWidget *Sender, QKeyEvent *Event)
 {
-    if (Event->key() != Qt::Key_Escape || Event->modifiers() != Qt::NoModifier || !Sender
-        || Sender->window() != Dialog)
+    if (Event->key() != Qt::Key_Escape || Event->modifiers() != Qt::NoModifier || !Sender || Sender->window() != Dialog)
         return false;
-    QMetaObject::invokeMethod(Dialog, [Dialog] { Dialog->reject(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        Dialog, [Dialog] { Dialog->reject(); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
@@ -168,6 +169,33 @@ TEST_F(DataoverforselIndividuelTest, AVatCodeTypedIntoANationalRuleIsSavedAsTheP
     EXPECT_EQ(Count("SELECT count(*) FROM kontering_regel WHERE virk_id = '3771-4001' AND ejer_niveau = 0 AND "
                     "konto_moms = 1"),
         1);
+}
+
+TEST_F(DataoverforselIndividuelTest, ARefusedRuleKeepsWhatWasTypedAndANewOneIsDroppedWithoutACall)
+{
+    Aabn();
+    const int antal = Grid()->GetObjectList()->Count();
+    GaaTil(0, QStringLiteral("virkId"));
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Grid()->GetObjectList()->Count(), antal + 1);
+    const int ny = Grid()->Row() - Grid()->FixedRows();
+    TKonteringsreglStateCO *regel = Regel(ny);
+    ASSERT_TRUE(TQ27CorbaObject::IsNewID(regel));
+    Skriv(ny, QStringLiteral("varetekst"), QStringLiteral("Diesel"));
+    Skriv(ny, QStringLiteral("kontonummer"), QStringLiteral("123400"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1516010); }, 10000))
+        << "the account the chart does not hold";
+    EXPECT_EQ(Grid()->GetCurrentObject(), regel) << "the row stays";
+    EXPECT_EQ(regel->varetekst(), QStringLiteral("Diesel"));
+    EXPECT_EQ(regel->kontonummer()->AsInteger(), 123400);
+    EXPECT_EQ(Count("SELECT count(*) FROM kontering_regel WHERE konto_grund = 1234"), 0);
+
+    const int loglaengde = int(FServer->Log().size());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grid()->GetObjectList()->IndexOf(regel), -1);
+    EXPECT_FALSE(FServer->Log().mid(loglaengde).contains(QLatin1String("sletIndividuelKonteringsregl")));
 }
 
 TEST_F(DataoverforselIndividuelTest, AReadOnlyPropertyEditsNothing)
