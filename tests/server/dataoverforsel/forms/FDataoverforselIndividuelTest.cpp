@@ -1,7 +1,8 @@
 // "Dataoverførsel individuel" against the stand-in, as DEMO on Østergård (10001), opened for all of the
 // property's rules: the district mailbox 4002's rule keeps its codes closed and empties them once edited;
 // "Slet" on the national rule of mailbox 4001 sends nothing; a VAT code typed into that national rule turns
-// green alone and is saved as the property's own rule, the national one left as it was; a user without the
+// green alone and is saved as the property's own rule, the national one left as it was; a refused save keeps
+// the row; "Kontonr" sorts by the account and then the goods text in its direction; a user without the
 // update right edits nothing.
 
 #include <memory>
@@ -196,6 +197,32 @@ TEST_F(DataoverforselIndividuelTest, ARefusedRuleKeepsWhatWasTypedAndANewOneIsDr
     QCoreApplication::processEvents();
     EXPECT_EQ(Grid()->GetObjectList()->IndexOf(regel), -1);
     EXPECT_FALSE(FServer->Log().mid(loglaengde).contains(QLatin1String("sletIndividuelKonteringsregl")));
+}
+
+// "Kontonr" sorts by the account, then by goods text, side and company, all in the title's direction: the
+// two rules on 3210 00 change places with the direction.
+TEST_F(DataoverforselIndividuelTest, ATitleClickOnTheAccountSortsByTextAfterIt)
+{
+    Aabn();
+    const int konto = Grid()->KolonneIndeks(QStringLiteral("kontonummer"));
+    const auto raekkefoelge = [this] {
+        QStringList vist;
+        for (int i = 0; i < Grid()->GetObjectList()->Count(); ++i)
+            vist << QString::number(Regel(i)->kontonummer()->AsInteger()) + QLatin1Char(' ') + Regel(i)->varetekst();
+        return vist;
+    };
+    const QRect titel = Grid()->CellRect(konto, 0);
+    ASSERT_FALSE(titel.isEmpty());
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raekkefoelge(),
+        (QStringList{QStringLiteral("201005 Mineralblanding svin"), QStringLiteral("311000 Diesel"),
+            QStringLiteral("321000 Diesel"), QStringLiteral("321000 Halmsnor 130 m")}));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raekkefoelge(),
+        (QStringList{QStringLiteral("321000 Halmsnor 130 m"), QStringLiteral("321000 Diesel"),
+            QStringLiteral("311000 Diesel"), QStringLiteral("201005 Mineralblanding svin")}));
 }
 
 TEST_F(DataoverforselIndividuelTest, AReadOnlyPropertyEditsNothing)
