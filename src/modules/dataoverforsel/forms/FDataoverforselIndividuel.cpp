@@ -26,9 +26,9 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
-#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FVaredeltekster.h"
+#include "modules/dataoverforsel/forms/ReglDialoger.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -126,11 +126,7 @@ TfrmDataoverforselIndividuel::TfrmDataoverforselIndividuel(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     OpretMenu();
 
-    const auto knap = [](TControl<QPushButton> Knap, const char *Tekst, const char *Genvej) {
-        auto *taster = new QLabel(QString::fromLatin1(Genvej));
-        taster->setAlignment(Qt::AlignHCenter);
-        return Column({Knap.Caption(QString::fromUtf8(Tekst)).NoAutoDefault(), Widget(taster)}).Spacing(2);
-    };
+    const auto knap = &ReglDialoger::TitelKnap;
     Build(this,
         Column({
             Row({Q27_CONTROL(lbTitel).Caption(QString::fromUtf8("Dataoverførsel individuel")), Stretch(),
@@ -165,8 +161,11 @@ TfrmDataoverforselIndividuel::TfrmDataoverforselIndividuel(QWidget *Owner)
     reqListe->SetKOVFreeOnRequestHandled(false);
     reqListe->SetOnKOVExecute([this](QObject *) { LaesListe(); });
 
-    HentVirksomheder();
     OpretGrid();
+    const ReglDialoger::TVirksomheder virksomheder = ReglDialoger::TVirksomheder::HentAktive();
+    virksomheder.SaetKolonne(gMain->GetColumnByGridCol(0));
+    FStandardVirksomhed = virksomheder.Id(kDIStandardProjekt, kDIStandardVirksomhed);
+    FFasteKoderVirksomhed = virksomheder.Id(kDIStandardProjekt, kDIFasteKoderVirksomhed);
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
         TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
@@ -223,10 +222,6 @@ void TfrmDataoverforselIndividuel::OpretGrid()
 {
     TQ27Grid *grid = gMain;
     TilfoejKolonner(grid, kIndividuelKolonner);
-    TObjectColumn *virksomhed = grid->GetColumnByGridCol(0);
-    virksomhed->ColButtonStyle = cbsCombo;
-    virksomhed->ComboItems = FVirksomhedNavne;
-    virksomhed->ComboValues = FVirksomhedIder;
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetFyldKolonne(QStringLiteral("kontoTekst"));
@@ -278,28 +273,6 @@ void TfrmDataoverforselIndividuel::OpretGrid()
             Tekst = kDIGroen;
     });
     grid->SetOnKOVSortList([this](QObject *) { TilfoejSortering(); });
-}
-
-void TfrmDataoverforselIndividuel::HentVirksomheder()
-{
-    TKOVObjectList *liste
-        = MedGenforsoeg([] { return SystemKlasse()->DataoverforselFacade()->listAktiveVirksomheder(); });
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; liste && i < liste->Count(); ++i) {
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.append(v);
-    }
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-        if (v->projNr() == kDIStandardProjekt && v->virknr() == kDIStandardVirksomhed)
-            FStandardVirksomhed = v->ObjectID();
-        if (v->projNr() == kDIStandardProjekt && v->virknr() == kDIFasteKoderVirksomhed)
-            FFasteKoderVirksomhed = v->ObjectID();
-    }
 }
 
 int TfrmDataoverforselIndividuel::Vis(QWidget *Owner, const QString &Varetekst, TQ27KontoNr *Konto, int Noegle)
@@ -455,6 +428,11 @@ void TfrmDataoverforselIndividuel::Slet()
     if (!regel || !MaaRette())
         return;
     fmErrorPanel->RydFejl();
+    if (TKOVCorbaObject::IsNewID(regel)) {
+        // Never stored: there is nothing to delete on the server.
+        Fortryd();
+        return;
+    }
     const TTimeglas timeglas;
     // The facade sends nothing for a rule of a level above the property's own.
     MedGenforsoeg([&] { SystemKlasse()->DataoverforselFacade()->sletIndividuelKonteringsregl(regel); });
@@ -555,10 +533,5 @@ void TfrmDataoverforselIndividuel::reject()
 
 bool TfrmDataoverforselIndividuel::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
-        QMetaObject::invokeMethod(
-            this, [this] { reject(); }, Qt::QueuedConnection);
-        return true;
-    }
-    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+    return ReglDialoger::EscLukker(this, Sender, Event) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }

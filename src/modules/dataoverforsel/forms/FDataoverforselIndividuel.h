@@ -8,7 +8,6 @@
 // edited.
 
 #include <QString>
-#include <QStringList>
 
 #include "controls/Q27Dialog.h"
 
@@ -84,7 +83,6 @@ public:
 private:
     void OpretMenu();
     void OpretGrid();
-    void HentVirksomheder();
     void InitierNyRegel(TKonteringsreglStateCO *Regel);
     bool MaaRedigereFelt(TKonteringsreglStateCO *Regel, const QString &Egenskab) const;
     void NyVaerdi(TKonteringsreglStateCO *Regel, const QString &Egenskab);
@@ -94,8 +92,6 @@ private:
     QString FVaretekst;
     TQ27KontoNr *FKonto = nullptr;
     int FNoegle = 0;
-    QStringList FVirksomhedNavne;
-    QStringList FVirksomhedIder;
     QString FStandardVirksomhed;
     QString FFasteKoderVirksomhed;
 };

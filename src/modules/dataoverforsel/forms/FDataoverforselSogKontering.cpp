@@ -1,6 +1,5 @@
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -22,7 +21,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
-#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/dataoverforsel/forms/ReglDialoger.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -85,11 +84,7 @@ TfrmDataoverforselSogKontering::TfrmDataoverforselSogKontering(QWidget *Owner)
     fmErrorPanel->SkjulPanel();
 
     TilfoejKolonner(gKonti, kSogKonteringKolonner);
-    HentVirksomheder();
-    TObjectColumn *virksomhed = gKonti->GetColumnByGridCol(0);
-    virksomhed->ColButtonStyle = cbsCombo;
-    virksomhed->ComboItems = FVirksomhedNavne;
-    virksomhed->ComboValues = FVirksomhedIder;
+    ReglDialoger::TVirksomheder::HentAktive().SaetKolonne(gKonti->GetColumnByGridCol(0));
     gKonti->Loaded();
     gKonti->BrugSkaermensSkrift();
     gKonti->SetFyldKolonne(QStringLiteral("kontoTekst"));
@@ -118,24 +113,6 @@ TfrmDataoverforselSogKontering::~TfrmDataoverforselSogKontering()
     pocMain->SetObject(nullptr);
     gKonti->SetKOVLookupObjectController(nullptr);
     gKonti->ClearList();
-}
-
-void TfrmDataoverforselSogKontering::HentVirksomheder()
-{
-    TKOVObjectList *liste
-        = MedGenforsoeg([] { return SystemKlasse()->DataoverforselFacade()->listAktiveVirksomheder(); });
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; liste && i < liste->Count(); ++i) {
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.append(v);
-    }
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-    }
 }
 
 TKonteringsreglStateCO *TfrmDataoverforselSogKontering::Vaelg(

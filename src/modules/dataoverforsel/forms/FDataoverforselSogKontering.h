@@ -4,8 +4,6 @@
 // typed text, read-only, each with its company, side, account and last use. "Ov&erfør" hands the current
 // rule back to the caller where the caller allows a choice.
 
-#include <QStringList>
-
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -57,9 +55,5 @@ public:
     TKOVEditSession *esMain = nullptr;
 
 private:
-    void HentVirksomheder();
-
     bool FKanOverfoere = false;
-    QStringList FVirksomhedNavne;
-    QStringList FVirksomhedIder;
 };

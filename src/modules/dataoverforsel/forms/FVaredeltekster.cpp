@@ -23,6 +23,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstDialogStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstStateCO.h"
+#include "modules/dataoverforsel/forms/ReglDialoger.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -88,11 +89,7 @@ TfrmVaredeltekster::TfrmVaredeltekster(QWidget *Owner)
                      .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
                      .Kald([this] { Fortryd(); });
 
-    const auto knap = [](TControl<QPushButton> Knap, const char *Tekst, const char *Genvej) {
-        auto *taster = new QLabel(QString::fromLatin1(Genvej));
-        taster->setAlignment(Qt::AlignHCenter);
-        return Column({Knap.Caption(QString::fromUtf8(Tekst)).NoAutoDefault(), Widget(taster)}).Spacing(2);
-    };
+    const auto knap = &ReglDialoger::TitelKnap;
     Build(this,
         Column({
             Row({Q27_CONTROL(lbTitel).Caption("Varedeltekster"), Stretch(), knap(Q27_CONTROL(btnSoeg), "Søg", "F5"),
@@ -374,10 +371,5 @@ void TfrmVaredeltekster::reject()
 
 bool TfrmVaredeltekster::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
-        QMetaObject::invokeMethod(
-            this, [this] { reject(); }, Qt::QueuedConnection);
-        return true;
-    }
-    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+    return ReglDialoger::EscLukker(this, Sender, Event) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }

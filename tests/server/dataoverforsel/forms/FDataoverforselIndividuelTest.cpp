@@ -1,7 +1,8 @@
 // "Dataoverførsel individuel" against the stand-in, as DEMO on Østergård (10001), opened for all of the
 // property's rules: the district mailbox 4002's rule keeps its codes closed and empties them once edited;
 // "Slet" on the national rule of mailbox 4001 sends nothing; a VAT code typed into that national rule turns
-// green alone and is saved as the property's own rule, the national one left as it was; a user without the
+// green alone and is saved as the property's own rule, the national one left as it was; a refused save keeps
+// the row; "Kontonr" sorts by the account and then the goods text in its direction; a user without the
 // update right edits nothing.
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
@@ -168,6 +170,59 @@ TEST_F(DataoverforselIndividuelTest, AVatCodeTypedIntoANationalRuleIsSavedAsTheP
     EXPECT_EQ(Count("SELECT count(*) FROM kontering_regel WHERE virk_id = '3771-4001' AND ejer_niveau = 0 AND "
                     "konto_moms = 1"),
         1);
+}
+
+TEST_F(DataoverforselIndividuelTest, ARefusedRuleKeepsWhatWasTypedAndANewOneIsDroppedWithoutACall)
+{
+    Aabn();
+    const int antal = Grid()->GetObjectList()->Count();
+    GaaTil(0, QStringLiteral("virkId"));
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Grid()->GetObjectList()->Count(), antal + 1);
+    const int ny = Grid()->Row() - Grid()->FixedRows();
+    TKonteringsreglStateCO *regel = Regel(ny);
+    ASSERT_TRUE(TQ27CorbaObject::IsNewID(regel));
+    Skriv(ny, QStringLiteral("varetekst"), QStringLiteral("Diesel"));
+    Skriv(ny, QStringLiteral("kontonummer"), QStringLiteral("123400"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1516010); }, 10000))
+        << "the account the chart does not hold";
+    EXPECT_EQ(Grid()->GetCurrentObject(), regel) << "the row stays";
+    EXPECT_EQ(regel->varetekst(), QStringLiteral("Diesel"));
+    EXPECT_EQ(regel->kontonummer()->AsInteger(), 123400);
+    EXPECT_EQ(Count("SELECT count(*) FROM kontering_regel WHERE konto_grund = 1234"), 0);
+
+    const int loglaengde = int(FServer->Log().size());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grid()->GetObjectList()->IndexOf(regel), -1);
+    EXPECT_FALSE(FServer->Log().mid(loglaengde).contains(QLatin1String("sletIndividuelKonteringsregl")));
+}
+
+// "Kontonr" sorts by the account, then by goods text, side and company, all in the title's direction: the
+// two rules on 3210 00 change places with the direction.
+TEST_F(DataoverforselIndividuelTest, ATitleClickOnTheAccountSortsByTextAfterIt)
+{
+    Aabn();
+    const int konto = Grid()->KolonneIndeks(QStringLiteral("kontonummer"));
+    const auto raekkefoelge = [this] {
+        QStringList vist;
+        for (int i = 0; i < Grid()->GetObjectList()->Count(); ++i)
+            vist << QString::number(Regel(i)->kontonummer()->AsInteger()) + QLatin1Char(' ') + Regel(i)->varetekst();
+        return vist;
+    };
+    const QRect titel = Grid()->CellRect(konto, 0);
+    ASSERT_FALSE(titel.isEmpty());
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raekkefoelge(),
+        (QStringList{QStringLiteral("201005 Mineralblanding svin"), QStringLiteral("311000 Diesel"),
+            QStringLiteral("321000 Diesel"), QStringLiteral("321000 Halmsnor 130 m")}));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raekkefoelge(),
+        (QStringList{QStringLiteral("321000 Halmsnor 130 m"), QStringLiteral("321000 Diesel"),
+            QStringLiteral("311000 Diesel"), QStringLiteral("201005 Mineralblanding svin")}));
 }
 
 TEST_F(DataoverforselIndividuelTest, AReadOnlyPropertyEditsNothing)
