@@ -10,13 +10,20 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
+#include "common/VentPaaLoekken.h"
+#include "controls/Q27Dialog.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ResultatControlLinieStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -26,6 +33,7 @@
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FControlAccount.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -257,6 +265,53 @@ TEST_F(FControlAccountTest, ARefusedFetchShowsItsErrorAndKeepsTheLines)
     EXPECT_EQ(Grid()->KOVColumns()->Count(), 9);
     EXPECT_TRUE(FVindue->btnOverfoer->isEnabled());
     EXPECT_TRUE(FVindue->mniGenberegn->isEnabled());
+}
+
+TEST_F(FControlAccountTest, TheAccountCardOpensOnTheCurrentAccountForTheRunsPeriod)
+{
+    Grid()->ExpandAll();
+    const int raekke = KontoRaekke(3110, 0);
+    ASSERT_GE(raekke, 0);
+    Grid()->SetCurrentRow(raekke);
+    int konto = 0;
+    int fra = 0;
+    int til = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget()); }, 5000));
+        auto *kort = qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget());
+        konto = kort->kontonummer->GetKontoNr()->AsInteger();
+        fra = kort->VistPeriode()->fraDato()->AsInteger();
+        til = kort->VistPeriode()->tilDato()->AsInteger();
+        kort->reject();
+    });
+    FVindue->mniVisKontokort->trigger();
+    EXPECT_EQ(konto, 311000);
+    EXPECT_EQ(fra, DemoDato(0, 101));
+    EXPECT_EQ(til, DemoDato(0, 1231));
+}
+
+TEST_F(FControlAccountTest, EnteringAnotherDefinitionsColumnMakesItTheCurrentOne)
+{
+    EXPECT_EQ(FVindue->AktuelDefinition(), 1);
+    Grid()->SetCurrentCol(3);
+    // The window notices it in its idle step, which runs when the event loop sleeps.
+    ASSERT_TRUE(VentPaaLoekken([this] { return FVindue->AktuelDefinition() == 2; }));
+    EXPECT_EQ(Grid()->Col(), 3);
+    EXPECT_EQ(Grid()->KOVColumns()->Count(), 9);
+    // The text column keeps the definition entered last.
+    Grid()->SetCurrentCol(0);
+    VentPaaLoekken([] { return false; }, 50);
+    EXPECT_EQ(FVindue->AktuelDefinition(), 2);
+}
+
+TEST_F(FControlAccountTest, AUserAboveTheWindowsLevelIsRefused)
+{
+    delete FVindue.data();
+    FSystem->SetaktuelBrugertype(98);
+    const auto tilbage = qScopeGuard([this] { FSystem->SetaktuelBrugertype(10); });
+    EXPECT_THROW(TfrmControlAccount::VisControlAccount(FEjer.get(), FParametre, nullptr, nullptr), EIngenAdgang);
+    EXPECT_EQ(TfrmControlAccount::AabentVindue(), nullptr);
 }
 
 // Cells, on lines made here -------------------------------------------------------------------------------------
