@@ -17,12 +17,14 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27StandardMenuer.h"
 #include "controls/Q27TreeGrid.h"
+#include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ResultatControlLinieStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
@@ -64,17 +66,6 @@ const QColor kAfvigelseBlaa(0x00, 0x00, 0xFF);
 // The values of a line exist for five definitions.
 constexpr int kAfvigelseDefinitioner = 5;
 
-// A stored setting's text as a truth value: empty is false, a number true unless 0, else "True".
-bool AfvigelseSandhed(const QString &Tekst)
-{
-    const QString t = Tekst.trimmed();
-    bool tal = false;
-    const int vaerdi = t.toInt(&tal);
-    if (tal)
-        return vaerdi != 0;
-    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 // The server's RGB value as a screen colour.
 QColor AfvigelseFarve(int Rgb)
 {
@@ -111,15 +102,7 @@ TObjectColumn *TilfoejAfvigelseKolonne(TQ27TreeGrid *Grid, const QString &Navn, 
     if (Underoverskrift == kAfvigelseKvantum) {
         kolonne->Decimals = 2;
         // Below -99,99 and from 100 up the quantity is shown whole, cut rather than rounded.
-        const auto hele = [kolonne](double Fra, double Til) {
-            TDecimalConfigurationItem *r = kolonne->SpecialConfig().Add();
-            r->fromValue = Fra;
-            r->toValue = Til;
-            r->numberOfDecimals = 0;
-            r->roundingStyle = rsTrunc;
-        };
-        hele(TDecimalConfiguration::UndefinedValue, -99.99);
-        hele(100, TDecimalConfiguration::UndefinedValue);
+        HeleTalUdenfor(kolonne, -99.99, 100);
     }
     return kolonne;
 }
@@ -367,7 +350,7 @@ void TfrmControlAccount::LaesIndstillinger()
     const auto laes = [&](const QString &Noegle) {
         QString tekst;
         MedGenforsoeg([&] { system->stamoplysningerFacade()->readStringConfig(systemNummer, Noegle, tekst); });
-        return AfvigelseSandhed(tekst);
+        return TUtil::SandhedsTekst(tekst);
     };
     VisOpstilling(laes(kAfvigelseOpstilling));
     const bool selskab = laes(kAfvigelseVirkform);
