@@ -314,6 +314,40 @@ TEST_F(FControlAccountTest, AUserAboveTheWindowsLevelIsRefused)
     EXPECT_EQ(TfrmControlAccount::AabentVindue(), nullptr);
 }
 
+TEST_F(FControlAccountTest, GenberegnFetchesAgainKeepingTheOpenHeadingAndTheCurrentLine)
+{
+    // Ctrl+F9 opens the first heading; the account under it becomes current.
+    Grid()->SetCurrentRow(Grid()->FixedRows());
+    const auto *hoved = static_cast<TResultatControlLinieStateCO *>(Grid()->GetCurrentObject());
+    ASSERT_NE(hoved, nullptr);
+    const int lukket = Grid()->RowCount();
+    FVindue->mniUdfoldLinie->trigger();
+    const int aaben = Grid()->RowCount();
+    ASSERT_GT(aaben, lukket);
+    Grid()->SetCurrentRow(Grid()->FixedRows() + 1);
+    const QString hovedId = hoved->ObjectID();
+    const QString aktuelId = Grid()->GetCurrentObject()->ObjectID();
+
+    FVindue->mniGenberegn->trigger();
+    EXPECT_EQ(Grid()->RowCount(), aaben);
+    ASSERT_NE(Grid()->GetCurrentObject(), nullptr);
+    EXPECT_EQ(Grid()->GetCurrentObject()->ObjectID(), aktuelId);
+    const int i = Grid()->NodeIndex(Grid()->ObjectOfRow(Grid()->FixedRows()));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(Grid()->nodeListe()->Items(i)->objekt->ObjectID(), hovedId);
+    EXPECT_TRUE(Grid()->nodeListe()->Items(i)->udfoldet);
+
+    // Shift+Ctrl+F9 opens all, again all are closed.
+    FVindue->mniUdfoldAlle->trigger();
+    const int alle = Grid()->RowCount();
+    EXPECT_GT(alle, lukket);
+    FVindue->mniUdfoldAlle->trigger();
+    FVindue->mniUdfoldAlle->trigger();
+    EXPECT_EQ(Grid()->RowCount(), alle);
+    FVindue->mniUdfoldAlle->trigger();
+    EXPECT_EQ(Grid()->RowCount(), lukket);
+}
+
 // Cells, on lines made here -------------------------------------------------------------------------------------
 
 TResultatControlLinieStateCO *NyLinie(int Niveau, const QString &Tekst, int Grund = 0, int Spec = 0)
