@@ -1,5 +1,6 @@
 #include "controls/Q27GridKolonner.h"
 
+#include "kovtools/DecimalConfiguration.h"
 #include "kovtools/KOVObjectListCtrl.h"
 
 void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolonner)
@@ -22,6 +23,19 @@ void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolo
         if (k.Type == tyEmbedded)
             kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
     }
+}
+
+void HeleTalUdenfor(TObjectColumn *Kolonne, double Under, double Fra)
+{
+    const auto hele = [Kolonne](double Fra, double Til) {
+        TDecimalConfigurationItem *r = Kolonne->SpecialConfig().Add();
+        r->fromValue = Fra;
+        r->toValue = Til;
+        r->numberOfDecimals = 0;
+        r->roundingStyle = rsTrunc;
+    };
+    hele(TDecimalConfiguration::UndefinedValue, Under);
+    hele(Fra, TDecimalConfiguration::UndefinedValue);
 }
 
 void SaetKolonneOverskrifter(TKOVObjectListCtrl *Grid, std::span<const TQ27KolonneOverskrift> Overskrifter)

@@ -29,6 +29,9 @@ struct TQ27Kolonne
     bool Tusinder = false;
 };
 
+// Numbers below Under and from Fra up are shown whole, cut rather than rounded, in place of the column's decimals.
+void HeleTalUdenfor(TObjectColumn *Kolonne, double Under, double Fra);
+
 // Adds the columns to Grid in their order; the grid is not yet Loaded.
 void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolonner);
 

@@ -421,6 +421,16 @@ void TUtil::DatoTilTekst(const TKOVDate *Dato, QString &Tekst)
     Tekst = Dato ? Dato->FormatDate(false) : QString();
 }
 
+bool TUtil::SandhedsTekst(const QString &Tekst)
+{
+    const QString t = Tekst.trimmed();
+    bool tal = false;
+    const int vaerdi = t.toInt(&tal);
+    if (tal)
+        return vaerdi != 0;
+    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
 qint64 TUtil::MillisekunderSidenMidnat()
 {
     const QTime now = QTime::currentTime();

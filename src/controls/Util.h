@@ -35,6 +35,9 @@ public:
     static void DatoTalTilTekst(int Dato, const QString &Separator, bool FireCifret, QString &Tekst);
     // The date as a date edit shows it, with a two-digit year.
     static void DatoTilTekst(const TKOVDate *Dato, QString &Tekst);
+    // A setting stored as text, as a truth value: a number is true unless 0, else only "True" (in any case)
+    // is true; empty is false.
+    static bool SandhedsTekst(const QString &Tekst);
     static qint64 MillisekunderSidenMidnat();
     static void ErstatTegn(QChar Tegn, QChar Erstatning, const QString &Tekst, QString &Resultat);
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QToolTip>
 
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
@@ -167,15 +168,7 @@ TObjectColumn *TfrmBudget::tilfoejKolonne(TQ27TreeGrid *Grid, const QString &Ove
         kolonne->Digits = 11;
         kolonne->ColAlignment = taRightJustify;
         // Two decimals from -99,99 up to just below 100, none outside, cut rather than rounded.
-        const auto regel = [kolonne](double Fra, double Til) {
-            TDecimalConfigurationItem *r = kolonne->SpecialConfig().Add();
-            r->fromValue = Fra;
-            r->toValue = Til;
-            r->numberOfDecimals = 0;
-            r->roundingStyle = rsTrunc;
-        };
-        regel(TDecimalConfiguration::UndefinedValue, -99.99);
-        regel(100, TDecimalConfiguration::UndefinedValue);
+        HeleTalUdenfor(kolonne, -99.99, 100);
     } else if (Underoverskrift == QLatin1String("Primo") || Underoverskrift == QLatin1String("Ultimo")
         || Underoverskrift == QLatin1String("DB") || Underoverskrift == QLatin1String("Enheder")
         || Underoverskrift == QString::fromUtf8("Beløb")) {

@@ -5,6 +5,7 @@
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/DataoverforselPosteringer.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/FControlAccount.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
@@ -68,6 +69,8 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmDataoverforselSogHjelpetekst>(90, 90);
     RegistrerForm<TfrmDataoverforselSogKontering>(-1, -1);
     RegistrerForm<TfrmVaredeltekster>(-1, -1);
+    // The Control run's account window, the staff's as the run is.
+    RegistrerForm<TfrmControlAccount>(90, 90);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
     });

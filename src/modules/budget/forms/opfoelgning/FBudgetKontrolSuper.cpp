@@ -24,6 +24,7 @@
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
+#include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/BalanceKontrolLinieStateCO.h"
 #include "interfaces/budget/co/BalanceRaabalanceLinieStateCO.h"
@@ -66,16 +67,6 @@ TBalanceHoved BalanceHovedAf(const TKOVForretningsKlasse *Obj)
 }
 
 // A Boolean setting as stored: "-1" true, "0" false; an empty or unreadable text counts as false.
-bool KontrolLaesBool(const QString &Tekst)
-{
-    const QString t = Tekst.trimmed();
-    bool tal = false;
-    const int vaerdi = t.toInt(&tal);
-    if (tal)
-        return vaerdi != 0;
-    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 QPixmap KontrolHaengelaas(const QColor &Farve)
 {
     QPixmap billede(13, 14);
@@ -505,7 +496,7 @@ void TfrmBudgetKontrolSuper::LaesIndstillinger()
         system->stamoplysningerFacade()->readStringConfig(
             systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), tekst);
     });
-    const bool ekstern = KontrolLaesBool(tekst);
+    const bool ekstern = TUtil::SandhedsTekst(tekst);
     lbOverskriftOpstilling->setText(ekstern ? QStringLiteral("-  Eksternt  ") : QStringLiteral("-  Internt"));
     mniVisOpstillingB->setChecked(ekstern);
     mniVisOpstillingA->setChecked(!ekstern);
@@ -518,7 +509,7 @@ void TfrmBudgetKontrolSuper::LaesIndstillinger()
         system->stamoplysningerFacade()->readStringConfig(
             systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), tekst);
     });
-    const bool selskab = KontrolLaesBool(tekst);
+    const bool selskab = TUtil::SandhedsTekst(tekst);
     mniSelskab->setChecked(selskab);
     mniPersonlig->setChecked(!selskab);
     const bool automatisk = KaldOgVisFejl(fmErrorPanel,
