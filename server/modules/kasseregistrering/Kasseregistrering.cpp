@@ -177,6 +177,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterBilag(facade);
     RegisterOpsplit(facade);
     RegisterControl(facade);
+    RegisterControlFaktura(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -286,6 +287,7 @@ void SeedDemo(sqlite3 *Db)
     const QDate februar(aar, 2, 1);
     const qint64 dage = februar.daysTo(Hovedmodul::Idag()) + 1;
     GenererPosteringer(Db, kOestergaard, std::max<qint64>(1, kOestergaardAntal * dage / 365), aar * 10000 + 201, idag);
+    SeedControlDemo(Db);
 }
 
 } // namespace
