@@ -131,9 +131,10 @@ ControlFakturaStateArray Fakturaer(sqlite3 *Db, int SystemNummer, int Filter, in
         linier.append(std::move(l));
     }
     afslut();
-    std::stable_sort(fakturaer.begin(), fakturaer.end(), [](const ControlFakturaState &A, const ControlFakturaState &B) {
-        return A->posteringsDato() < B->posteringsDato();
-    });
+    std::stable_sort(
+        fakturaer.begin(), fakturaer.end(), [](const ControlFakturaState &A, const ControlFakturaState &B) {
+            return A->posteringsDato() < B->posteringsDato();
+        });
     return fakturaer;
 }
 
@@ -161,7 +162,8 @@ EksternposteringState GemtPostering(sqlite3 *Db, int SystemNummer, const QString
     const qint64 row = Hovedmodul::ErNytId(Id) ? 0 : Hovedmodul::RowOfId(Id);
     if (row == 0)
         return nullptr;
-    TSqlStatement q(Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
+    TSqlStatement q(
+        Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
     q.Bind(1, row).Bind(2, SystemNummer);
     return q.Step() ? Postering(q) : nullptr;
 }
@@ -174,9 +176,8 @@ EksternposteringState SomPostering(sqlite3 *Db, int SystemNummer, const TControl
         p = std::make_shared<kasseregistrering::TEksternposteringState>();
         p->setId(L.id());
         // A line the user adds to an invoice is an ordinary posting.
-        p->setPosteringsType(L.posteringsType().isNull() || L.posteringsType() == QLatin1Char(' ')
-                ? QChar(u'E')
-                : L.posteringsType());
+        p->setPosteringsType(
+            L.posteringsType().isNull() || L.posteringsType() == QLatin1Char(' ') ? QChar(u'E') : L.posteringsType());
         p->setIndberetterKode(L.indberetterKode());
         p->setPosteringsundertype(L.posteringsUndertype());
     }
@@ -235,7 +236,8 @@ ControlFakturaDetailState GemLinie(sqlite3 *Db, const TCall &Call, int SystemNum
     return ControlLinie(Db, SystemNummer, Hovedmodul::RowOfId(gemt->id()));
 }
 
-void SletLinie(sqlite3 *Db, int SystemNummer, const TControlFakturaDetailState &Linie, generel::InvalidStateStates &Fejl)
+void SletLinie(
+    sqlite3 *Db, int SystemNummer, const TControlFakturaDetailState &Linie, generel::InvalidStateStates &Fejl)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     const EksternposteringState p = GemtPostering(Db, SystemNummer, Linie.id());
@@ -382,12 +384,13 @@ void RegisterControlFaktura(TFacade &Facade)
     Facade.listControlFakturaDetailUdenLink(TAccess::Read, [](TCall &C, TFacade::TListControlFakturaDetailUdenLink &A) {
         if (A.fraDato > A.tilDato)
             throw EStandinFault::InvalidState(QString::fromUtf8(kPeriodeOmvendt.Text), kPeriodeOmvendt.Code);
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return LinierUdenLink(Db, A.systemNummer, A.fraDato, A.tilDato); });
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return LinierUdenLink(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
     // A line is saved as the cash book saves a posting: its errors in the first list, its questions in the
     // second; the third stays empty. A stored line loses its answer as a posting of the cash book does.
-    Facade.saveControlFakturaDetailPostering(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TSaveControlFakturaDetailPostering &A) {
+    Facade.saveControlFakturaDetailPostering(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveControlFakturaDetailPostering &A) {
             Hovedmodul::Given(A.linie, "Linien");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 return GemLinie(Db, C, A.systemNummer, A.linie, A.kontoAendret, A.fejlListe1, A.fejlListe2);
@@ -442,7 +445,8 @@ void GenererControlFakturaer(sqlite3 *Db, int Antal)
     constexpr int kKonti[] = {201000, 201005, 211000, 230000, 301000};
     const QDate fra = QDate(AktueltAar(), ControlMaaned(), 1).addMonths(1);
     const int dage = int(std::max<qint64>(1, fra.daysTo(Hovedmodul::Idag()) + 1));
-    TSqlStatement max(Db, "SELECT coalesce(max(idfelt2), 0) FROM eksternpostering WHERE system_nummer = ?1 AND idfelt1 = 'DA'");
+    TSqlStatement max(
+        Db, "SELECT coalesce(max(idfelt2), 0) FROM eksternpostering WHERE system_nummer = ?1 AND idfelt1 = 'DA'");
     max.Bind(1, kControlOestergaard);
     const int foersteFaktura = std::max<int>(600000, max.Step() ? int(max.Int(0)) + 1 : 0);
     std::map<int, int> loebenumre;

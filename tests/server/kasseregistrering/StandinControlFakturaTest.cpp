@@ -7,10 +7,10 @@
 #include <QDate>
 #include <QStringList>
 
-#include "server/StandinFixture.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_i.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "platform/Kalender.h"
+#include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace StandinControlFakturaTest {
@@ -172,8 +172,8 @@ TEST_F(StandinControlFakturaTest, ALineSavesThroughTheCashBooksSaveAndItsQuestio
     ASSERT_EQ(svar.Spoergsmaal.size(), 2);
     EXPECT_EQ(svar.Spoergsmaal.at(0)->additionalText().last(), QStringLiteral("8"));
     EXPECT_EQ(svar.Spoergsmaal.at(1)->additionalText().last(), QStringLiteral("4"));
-    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE fra_dato = " + std::to_string(DemoDato(0, 501))),
-        2);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM kasse_periodetilstand WHERE fra_dato = " + std::to_string(DemoDato(0, 501))), 2);
 
     // Both answered Yes: the sum goes along, the line is stored once and May's states are gone.
     svar = gem(311000, 8 + 4);
@@ -183,8 +183,8 @@ TEST_F(StandinControlFakturaTest, ALineSavesThroughTheCashBooksSaveAndItsQuestio
     EXPECT_EQ(svar.Gemt->id(), linie->id());
     EXPECT_EQ(svar.Gemt->kontoGrundkonto(), 3110);
     EXPECT_EQ(Count("SELECT konto FROM eksternpostering WHERE id = " + linie->id().toStdString()), 311000);
-    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE fra_dato = " + std::to_string(DemoDato(0, 501))),
-        0);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM kasse_periodetilstand WHERE fra_dato = " + std::to_string(DemoDato(0, 501))), 0);
     EXPECT_EQ(Sum(70001), foer);
 }
 
@@ -246,8 +246,8 @@ TEST_F(StandinControlFakturaTest, LinesAreLinkedToADocumentAndUnlinked)
 
     // A document without a number cannot be linked.
     bilag->setId(QString::number(Count("SELECT min(id) FROM arkiv_bilag WHERE bilagsnr = 0 AND system_nummer = 5001")));
-    EXPECT_EQ(RefusalCode([&] { FStub.linkArkivTilControlFakturaDetailPosteringer(kOestergaard, linier, bilag); }),
-        1610901);
+    EXPECT_EQ(
+        RefusalCode([&] { FStub.linkArkivTilControlFakturaDetailPosteringer(kOestergaard, linier, bilag); }), 1610901);
 }
 
 TEST_F(StandinControlFakturaTest, TheEInvoicesAndTheLinesToLinkFollowTheAccountCheck)
@@ -266,7 +266,8 @@ class StandinControlFakturaerTest : public StandinControlFakturaTest
 protected:
     QStringList ServerArgs() const override
     {
-        return StandinControlFakturaTest::ServerArgs() + QStringList{QStringLiteral("--control-invoices"), QStringLiteral("40")};
+        return StandinControlFakturaTest::ServerArgs()
+            + QStringList{QStringLiteral("--control-invoices"), QStringLiteral("40")};
     }
 };
 
