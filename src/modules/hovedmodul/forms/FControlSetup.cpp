@@ -13,9 +13,9 @@
 #include <QScopeGuard>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ListBox.h"
-#include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
@@ -86,13 +86,17 @@ TfrmControlSetup::TfrmControlSetup(QWidget *Owner)
                                 Field(QStringLiteral("Til:"),
                                     Q27_CONTROL(opfriskTilDato).Bind("opfriskTilDato").MinimumWidth(90)),
                             }),
-                            Row({Q27_CONTROL(eFakturaChk).Caption("E-faktura ajourført efter:").Bind("opfriskEFakturaBoolean"),
+                            Row({Q27_CONTROL(eFakturaChk)
+                                     .Caption("E-faktura ajourført efter:")
+                                     .Bind("opfriskEFakturaBoolean"),
                                 Q27_CONTROL(odEFakturaDato).Bind("opfriskEFakturaDato").MinimumWidth(90), Stretch()}),
                         })),
                     Form({
                         Field(QStringLiteral("Overførselsplan"), Q27_CONTROL(edoverfoerselsPlanText).MinimumWidth(220)),
-                        Field(QStringLiteral("Kasseregistrering afstemt til"), laest(Q27_CONTROL(deKasseregAfstemtTil))),
-                        Field(QStringLiteral("Kasseregistrering tjekket til"), laest(Q27_CONTROL(deKasseregTjekketTil))),
+                        Field(
+                            QStringLiteral("Kasseregistrering afstemt til"), laest(Q27_CONTROL(deKasseregAfstemtTil))),
+                        Field(
+                            QStringLiteral("Kasseregistrering tjekket til"), laest(Q27_CONTROL(deKasseregTjekketTil))),
                     }),
                     Row({Q27_CONTROL(lblBudget).Caption("Budget"), laest(Q27_CONTROL(deBudgetFra)),
                         laest(Q27_CONTROL(deBudgetTil)), Stretch()}),
@@ -106,7 +110,8 @@ TfrmControlSetup::TfrmControlSetup(QWidget *Owner)
                             Q27_CONTROL(lbSamtykkerModtager).MinimumSize(260, 90),
                             Q27_CONTROL(lbSamtykkerAfgiver).MinimumSize(260, 90),
                         })),
-                    Group(QStringLiteral("Kundesegmenter"), Column({Q27_CONTROL(lbKundesegmenter).MinimumSize(260, 70)})),
+                    Group(
+                        QStringLiteral("Kundesegmenter"), Column({Q27_CONTROL(lbKundesegmenter).MinimumSize(260, 70)})),
                 }),
             }),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
@@ -125,8 +130,10 @@ TfrmControlSetup::TfrmControlSetup(QWidget *Owner)
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
     }
-    for (TQ27ObjectDateEdit *edit : {opfriskFraDato, opfriskTilDato, odEFakturaDato})
+    for (TQ27ObjectDateEdit *edit : {opfriskFraDato, opfriskTilDato, odEFakturaDato}) {
         edit->KOVYearAttr()->SetFourDigits(false);
+        edit->setMaximumWidth(110);
+    }
     eFakturaChk->setChecked(true);
     rbModtager->setChecked(true);
     lbSamtykkerAfgiver->setVisible(false);
@@ -213,7 +220,8 @@ void TfrmControlSetup::InitOpfriskParametre()
     }
     int eFakturaDato = -1;
     try {
-        eFakturaDato = system->stamoplysningerFacade()->readIntegerConfig(systemNummer, QStringLiteral("EFAKTURAAJOURDATO"));
+        eFakturaDato
+            = system->stamoplysningerFacade()->readIntegerConfig(systemNummer, QStringLiteral("EFAKTURAAJOURDATO"));
     } catch (const std::exception &) {
         eFakturaDato = -1;
     }
@@ -301,14 +309,16 @@ void TfrmControlSetup::VisBudgetPeriode()
 void TfrmControlSetup::VisOverfoerselsplan()
 {
     edoverfoerselsPlanText->clear();
-    TSupplerendeOplysningStateCO *plan = TSupplerendeOplysningHentGemController::HentFastOplysning(kOverfoerselsplan, nullptr);
+    TSupplerendeOplysningStateCO *plan
+        = TSupplerendeOplysningHentGemController::HentFastOplysning(kOverfoerselsplan, nullptr);
     if (!plan)
         return;
     const auto frigiv = qScopeGuard([plan] { plan->Free(); });
     const int nummer = int(plan->numeriskOplysning());
     QString tekst;
-    KaldOgVisFejl(fmErrorPanel,
-        [&] { tekst = MedGenforsoeg([&] { return SystemKlasse()->DataoverforselFacade()->hentOvfPlanTekst(nummer); }); });
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        tekst = MedGenforsoeg([&] { return SystemKlasse()->DataoverforselFacade()->hentOvfPlanTekst(nummer); });
+    });
     edoverfoerselsPlanText->setText(QString::asprintf("%2d  ", nummer) + tekst);
 }
 
@@ -317,8 +327,9 @@ void TfrmControlSetup::VisKundesegmenter()
     TSystemKlasse *system = SystemKlasse();
     TEjetObjektListe segmenter;
     KaldOgVisFejl(fmErrorPanel, [&] {
-        segmenter.reset(MedGenforsoeg(
-            [&] { return system->DataoverforselFacade()->listValgteKundesegmenter(system->aktueltMedlemSystemNummer()); }));
+        segmenter.reset(MedGenforsoeg([&] {
+            return system->DataoverforselFacade()->listValgteKundesegmenter(system->aktueltMedlemSystemNummer());
+        }));
     });
     if (!segmenter || segmenter->Count() == 0)
         return;
@@ -339,17 +350,21 @@ void TfrmControlSetup::VisSamtykker()
     const auto fyld = [&](TQ27ListBox *Liste, bool Modtager) {
         TEjetObjektListe tilladelser;
         TEjetObjektListe virksomheder;
-        if (!KaldOgVisFejl(fmErrorPanel, [&] {
-                MedGenforsoeg([&] {
-                    tilladelser.reset(
-                        Modtager ? facade->listTilladelserModtager(systemNummer) : facade->listTilladelserAfgiver(systemNummer));
-                    virksomheder.reset(Modtager ? facade->listVirksomhederModtager() : facade->listVirksomhederAfgiver());
-                });
-            })
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    MedGenforsoeg([&] {
+                        tilladelser.reset(Modtager ? facade->listTilladelserModtager(systemNummer)
+                                                   : facade->listTilladelserAfgiver(systemNummer));
+                        virksomheder.reset(
+                            Modtager ? facade->listVirksomhederModtager() : facade->listVirksomhederAfgiver());
+                    });
+                })
             || !tilladelser || !virksomheder)
             return;
         for (int i = 0; i < tilladelser->Count(); ++i) {
-            const QString virkid = static_cast<TKOVForretningsKlasse *>(tilladelser->Items(i))->GetPropertyByName(QStringLiteral("virkid")).toString();
+            const QString virkid = static_cast<TKOVForretningsKlasse *>(tilladelser->Items(i))
+                                       ->GetPropertyByName(QStringLiteral("virkid"))
+                                       .toString();
             for (int j = 0; j < virksomheder->Count(); ++j) {
                 const auto *virksomhed = dynamic_cast<const TVirksomhedsTilladelseStateCO *>(virksomheder->Items(j));
                 if (!virksomhed || virksomhed->ObjectID() != virkid)
@@ -418,9 +433,9 @@ void TfrmControlSetup::btnStartClick()
 
     auto *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue());
     const QPointer<TfrmControlSetup> mig(this);
-    TfrmQ27 *modul = hoved ? hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmKasseregistreringControl")),
-                                 true, true)
-                           : nullptr;
+    TfrmQ27 *modul = hoved
+        ? hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmKasseregistreringControl")), true, true)
+        : nullptr;
     if (!mig)
         return;
     hide();

@@ -206,8 +206,9 @@ TEST_F(FControlSetupTest, StartRefusesAMissingOrReversedPeriodAndAMissingEInvoic
         form->btnStart->click();
         EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(c.Kode));
         EXPECT_TRUE(form->isVisible()) << "the form stays";
-        EXPECT_EQ(QApplication::focusWidget(), c.FokusEFaktura ? static_cast<QWidget *>(form->odEFakturaDato)
-                                                               : static_cast<QWidget *>(form->opfriskFraDato));
+        EXPECT_EQ(QApplication::focusWidget(),
+            c.FokusEFaktura ? static_cast<QWidget *>(form->odEFakturaDato)
+                            : static_cast<QWidget *>(form->opfriskFraDato));
         // The dates are open again for the correction.
         EXPECT_FALSE(form->opfriskFraDato->isReadOnly());
         EXPECT_FALSE(form->opfriskTilDato->isReadOnly());
