@@ -323,6 +323,17 @@ EksternposteringState Postering(const TSqlStatement &Q)
     return p;
 }
 
+EksternposteringState GemtPostering(sqlite3 *Db, int SystemNummer, const QString &Id)
+{
+    const qint64 row = Hovedmodul::RowOfId(Id);
+    if (row == 0)
+        return nullptr;
+    TSqlStatement q(
+        Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
+    q.Bind(1, row).Bind(2, SystemNummer);
+    return q.Step() ? Postering(q) : nullptr;
+}
+
 bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar)
 {
     TSqlStatement q(Db,

@@ -73,6 +73,8 @@ extern const char *const kKolonner;
 
 // A stored posting from a row of kKolonner.
 kasseregistrering::EksternposteringState Postering(const TSqlStatement &Q);
+// The property's stored posting of the id; null when it holds none under it (a new id names none).
+kasseregistrering::EksternposteringState GemtPostering(sqlite3 *Db, int SystemNummer, const QString &Id);
 
 // The accounting year of a property that holds Dato: its first and last day and its lock. False when
 // none does.

@@ -156,18 +156,6 @@ ControlFakturaDetailStateArray LinierUdenLink(sqlite3 *Db, int SystemNummer, int
     return linier;
 }
 
-// The stored posting of the line's row; null when the property has none.
-EksternposteringState GemtPostering(sqlite3 *Db, int SystemNummer, const QString &Id)
-{
-    const qint64 row = Hovedmodul::ErNytId(Id) ? 0 : Hovedmodul::RowOfId(Id);
-    if (row == 0)
-        return nullptr;
-    TSqlStatement q(
-        Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
-    q.Bind(1, row).Bind(2, SystemNummer);
-    return q.Step() ? Postering(q) : nullptr;
-}
-
 // The posting the line stands for: the stored one with what the line changes, or a new posting.
 EksternposteringState SomPostering(sqlite3 *Db, int SystemNummer, const TControlFakturaDetailState &L)
 {
