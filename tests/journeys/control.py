@@ -1,7 +1,8 @@
 """The Control review as DEMO on Østergård (10001): "Control (&Y)" opens "Control" on the period after the last
 checked day (31 May, so 1 June to 31 December) with "E-faktura ajourført efter:" checked for the consent to
 the district's mailbox; a to-date before the from-date is refused with 1100045 and the cursor goes back to the
-from-date; corrected, "&Start" opens the review, which is stepped through by "N&æste" to task selection."""
+from-date; corrected, "&Start" opens the review, which "N&æste" takes to "E-faktura og NemFaktura Plus" with the May invoice;
+"&Parkér" leaves it storing no e-invoice date, and "N&æste" goes on to task selection."""
 
 import journey
 
@@ -49,7 +50,18 @@ def body(j):
     j.key("alt+s")
     j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
 
-    j.step("stepped through to task selection")
+    j.step("on to the e-invoices")
+    ajour = "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = 'EFAKTURAAJOURDATO'"
+    before = j.sql(ajour)[0][0]
+    j.key_until(["alt+ae"], lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step",
+                tries=8, each=10)
+    j.wait(lambda: any("9001" in cell for row in j.grid("grMaster").get("cells", []) for cell in row),
+           "the May invoice (voucher 9001) listed")
+
+    j.step("parked, and stepped through to task selection")
+    j.key("alt+p")
+    j.wait_no_window("E-faktura og NemFaktura Plus")
+    assert j.sql(ajour)[0][0] == before, "parking stores no e-invoice date"
     j.key_until(["alt+ae"], lambda: "Opgavevalg" in j.window_titles(), "task selection after the last step",
                 tries=8, each=10)
 

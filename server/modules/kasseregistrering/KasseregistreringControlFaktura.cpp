@@ -420,11 +420,12 @@ void SeedControlDemo(sqlite3 *Db)
     loebenummer = NaesteControlLoebenummer(Db, juni);
     for (const TControlDemoLinie &l : kJuniFaktura)
         IndsaetControlLinie(Db, juni, loebenummer++, 9002, 70002, l, juni, QString());
+    // Kept as the e-invoice step writes it, as text.
     TSqlStatement(Db,
-        "INSERT OR REPLACE INTO ejendom_tal_konfiguration (system_nummer, noegle, vaerdi) "
+        "INSERT OR REPLACE INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) "
         "VALUES (?1, 'EFAKTURAAJOURDATO', ?2)")
         .Bind(1, kControlOestergaard)
-        .Bind(2, Hovedmodul::Dato(Hovedmodul::Idag().addDays(-7)))
+        .Bind(2, QString::number(Hovedmodul::Dato(Hovedmodul::Idag().addDays(-7))))
         .Run();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
@@ -15,6 +16,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterDataoverforselModule()
@@ -29,6 +31,12 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // The Control run's window of its e-invoice step; the other steps' windows are not here yet.
+    RegistrerForm<TfrmControlFaktura>(90, 90);
+    RegistrerTjeneste<TControlTrinVindue>(
+        [](int Art, TfrmKasseregistreringControl &Skaerm, TOpfriskParamCO *Parametre) {
+            return Art == TfrmKasseregistreringControl::ArtEFaktura && TfrmControlFaktura::Vis(&Skaerm, Parametre);
+        });
     // The segment postings are national data; every user sees them, the national administrators change them.
     RegistrerForm<TfrmSegmentKontering>(98, 12);
     RegistrerForm<TfrmBilagskonteringAK>(31, 31);
