@@ -1,6 +1,8 @@
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QDate>
@@ -17,7 +19,6 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
-#include "modules/main/KOVCorbaObject.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -29,7 +30,11 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -78,8 +83,8 @@ bool LinieFeltRedigerbart(const QString &Egenskab)
 {
     static const QStringList felter = {QStringLiteral("kontonummer"), QStringLiteral("kodeMoms"),
         QStringLiteral("belobPostering"), QStringLiteral("kvantum1Postering"), QStringLiteral("kvantum2Postering"),
-        QStringLiteral("tekstPostering"), QStringLiteral("kodeVirkprivatNumerisk"), QStringLiteral("kodePersonNumerisk"),
-        QStringLiteral("kodeProduktionsgren"), QStringLiteral("kodeSted")};
+        QStringLiteral("tekstPostering"), QStringLiteral("kodeVirkprivatNumerisk"),
+        QStringLiteral("kodePersonNumerisk"), QStringLiteral("kodeProduktionsgren"), QStringLiteral("kodeSted")};
     return felter.contains(Egenskab);
 }
 
@@ -107,6 +112,7 @@ bool Laeseadgang()
 
 TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
+    , FKoblinger(std::make_unique<TKontoKoblingController>())
 {
     setObjectName(QStringLiteral("frmControlFaktura"));
     setWindowTitle(QStringLiteral("E-faktura og NemFaktura Plus"));
@@ -177,9 +183,20 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
         OpdaterSum();
     });
     esDetail->SetOnKOVPostCommit([this](QObject *) {
-        GemLinie(AktuelLinie());
+        TControlFakturaDetailStateCO *linie = AktuelLinie();
+        const bool gemt = GemLinie(linie);
         grDetail->RedrawCurrentRow();
         OpdaterSum();
+        // The account link splits the line once the commit is over.
+        if (gemt && linie && !FUdvid) {
+            linie->IncRefCount();
+            FUdvid = linie;
+            QTimer::singleShot(0, this, [this] {
+                TControlFakturaDetailStateCO *udvid = std::exchange(FUdvid, nullptr);
+                UdvidKobling(udvid);
+                TKOVForretningsKlasse::Free(udvid);
+            });
+        }
     });
     esDetail->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         VisFejl(fmErrorPanel, Error, Obj, false);
@@ -201,6 +218,7 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
 
 TfrmControlFaktura::~TfrmControlFaktura()
 {
+    TKOVForretningsKlasse::Free(FUdvid);
     pocDetail->SetObject(nullptr);
     pocMaster->SetObject(nullptr);
     grDetail->SetKOVLookupObjectController(nullptr);
@@ -243,9 +261,9 @@ void TfrmControlFaktura::ListFakturaer()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 fakturaer.reset(MedGenforsoeg([&] {
-                    return system->kasseregistreringFacade()->listControlFakturaer(
-                        system->aktueltMedlemSystemNummer(), kasseregistrering::ControlFakturaFilter(Visning()),
-                        FParametre->opfriskEFakturaDato(), FParametre->opfriskEFakturaDato());
+                    return system->kasseregistreringFacade()->listControlFakturaer(system->aktueltMedlemSystemNummer(),
+                        kasseregistrering::ControlFakturaFilter(Visning()), FParametre->opfriskEFakturaDato(),
+                        FParametre->opfriskEFakturaDato());
                 }));
             },
             {.Ryd = true}))
@@ -385,6 +403,93 @@ bool TfrmControlFaktura::GemLinie(TControlFakturaDetailStateCO *Linie)
     Linie->SetError(nullptr);
     Linie->SetkontoChanged(false);
     return true;
+}
+
+bool TfrmControlFaktura::SletPaaServer(TControlFakturaDetailStateCO *Linie)
+{
+    TSystemKlasse *system = SystemKlasse();
+    const int systemNummer = system->aktueltMedlemSystemNummer();
+    bool gentaget = false;
+    for (;;) {
+        try {
+            MedGenforsoeg(
+                [&] { system->kasseregistreringFacade()->deleteControlFakturaDetailPostering(systemNummer, Linie); });
+            return true;
+        } catch (const EKOVSaveException &) {
+            const TKOVError *fejl = Linie->Error();
+            const auto *liste = dynamic_cast<const TMultiError *>(fejl);
+            const int kode = liste ? (liste->Count() > 0 ? liste->GetError(0)->Code() : 0) : fejl ? fejl->Code() : 0;
+            // A lost connection leaves it open whether the server deleted the line: it is asked once more.
+            if (!gentaget && kode == TQ27CorbaFacade::ErrConnectionLost) {
+                gentaget = true;
+                Linie->SetError(nullptr);
+                continue;
+            }
+            // The deletion whose answer was lost was done: the repeat finds the line gone.
+            if (gentaget && kode == 1610005) {
+                Linie->SetError(nullptr);
+                Linie->DeleteObject(nullptr);
+                return true;
+            }
+            fmErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+            return false;
+        }
+    }
+}
+
+void TfrmControlFaktura::UdvidKobling(TControlFakturaDetailStateCO *Linie)
+{
+    if (!Linie || HarPunkter(Linie->Error()) || TKOVCorbaObject::IsNewID(Linie))
+        return;
+    const TTimeglas timeglas;
+    bool flere = false;
+    TKontokoblingStateCO *kobling = FKoblinger->FindKoblingControl(
+        Linie->posteringsDato(), Linie->kontonummer(), Linie->posteringsUndertype(), flere);
+    Linie->SetkontoChanged(false);
+    if (flere) {
+        VisFejl(fmErrorPanel, TKontoKoblingController::ErrFlereKoblinger, TFejlVisning{.Ryd = false});
+        return;
+    }
+    if (!kobling)
+        return;
+    fmErrorPanel->Ryd(true);
+    const TEjetObjektListe koblede(FKoblinger->VisKoblingerControl(Linie, kobling, this));
+    if (!koblede || koblede->Count() == 0)
+        return;
+
+    // The coupled lines are stored before the line they replace goes, so that a failure midway loses
+    // nothing and stores no share twice.
+    QList<TControlFakturaDetailStateCO *> gemte;
+    for (int i = 0; i < koblede->Count(); ++i) {
+        auto *ny = dynamic_cast<TControlFakturaDetailStateCO *>(koblede->Objects(i));
+        if (!ny || !GemLinie(ny)) {
+            if (ny && ny->Error())
+                fmErrorPanel->VisFejl(ny->Error(), TfmErrorPanel::tyFejl, false);
+            for (TControlFakturaDetailStateCO *gemt : gemte)
+                SletPaaServer(gemt);
+            return;
+        }
+        gemte.append(ny);
+    }
+    TControlFakturaStateCO *faktura = AktuelFaktura();
+    TKOVObjectList *linier = faktura ? faktura->GetDetailLinier() : nullptr;
+    const int plads = linier ? linier->IndexOf(Linie) : -1;
+    if (!SletPaaServer(Linie)) {
+        for (TControlFakturaDetailStateCO *gemt : gemte)
+            SletPaaServer(gemt);
+        return;
+    }
+    // The invoice's lines hold the coupled lines where the line stood.
+    if (linier) {
+        int indeks = plads < 0 ? linier->Count() : std::min(plads, linier->Count());
+        for (TControlFakturaDetailStateCO *gemt : gemte) {
+            gemt->IncRefCount();
+            linier->Insert(indeks++, gemt);
+        }
+        grDetail->ShowList(linier);
+    }
+    grDetail->setFocus();
+    OpdaterSum();
 }
 
 bool TfrmControlFaktura::GemTastetLinie()

@@ -6,6 +6,8 @@
 // the period's states. "N&æste" marks the e-invoices as brought up to date yesterday, "&Parkér" leaves the
 // step without; either stores a typed line first, as leaving the window does.
 
+#include <memory>
+
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -14,6 +16,7 @@ class QPushButton;
 class TControlFakturaDetailStateCO;
 class TControlFakturaStateCO;
 class TKOVEditSession;
+class TKontoKoblingController;
 class TKOVObjectController;
 class TOpfriskParamCO;
 class TPosteringError;
@@ -44,6 +47,13 @@ public:
     // The questions of a save in order, each asked unless an earlier answer already accepted it; true
     // when all were answered Yes (the line then carries their sum).
     bool BekraeftSpoergsmaal(TControlFakturaDetailStateCO *Linie, TPosteringError *Spoergsmaal);
+    // The saved line split by the account link of its account and date: the coupled lines are stored
+    // first and the line deleted after them; when one cannot be stored, those stored are deleted again
+    // and the line stays.
+    void UdvidKobling(TControlFakturaDetailStateCO *Linie);
+    // Deletes a stored line on the server (then on the client); a repeat after a lost connection finds
+    // it gone and counts as deleted. False with the refusal shown.
+    bool SletPaaServer(TControlFakturaDetailStateCO *Linie);
     // Stores a typed line first; false when it cannot be stored (the window then stays).
     bool GemTastetLinie();
     void btnNaesteClick();
@@ -79,4 +89,7 @@ private:
 
     TOpfriskParamCO *FParametre = nullptr;
     bool FLukker = false;
+    std::unique_ptr<TKontoKoblingController> FKoblinger;
+    // The saved line whose account link is yet to be applied, with a reference.
+    TControlFakturaDetailStateCO *FUdvid = nullptr;
 };
