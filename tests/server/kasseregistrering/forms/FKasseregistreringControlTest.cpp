@@ -422,8 +422,13 @@ TEST_F(KasseregistreringUdgangTest, LeavingForTaskSelectionStoresTheDefaultsOnce
         Qt::Key Tast;
         const char *Klasse;
     } cases[] = {{Qt::Key_K, "TfrmKasseregistrering"}, {Qt::Key_Y, "TfrmKasseregistreringControl"}};
+    // "Control" is started on its proposal.
+    FVentedeDialoger.append(QStringLiteral("TfrmControlSetup"));
+    TModalDialogVenter<TfrmControlSetup> setup;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Klasse);
+        if (c.Tast == Qt::Key_Y)
+            setup.Ved([](TfrmControlSetup *Setup) { QTest::mouseClick(Setup->btnStart, Qt::LeftButton); });
         Menu({Qt::Key_R, c.Tast});
         if (HasFatalFailure())
             return;
