@@ -31,8 +31,8 @@ class TFakturaMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TFakturaMiljoe()
-        : TSkaermSession({QStringLiteral("--control-invoices"), QString::number(kFakturaer)}, kUdenTilstande,
-              TAdgang::Demo)
+        : TSkaermSession(
+            {QStringLiteral("--control-invoices"), QString::number(kFakturaer)}, kUdenTilstande, TAdgang::Demo)
     { }
 };
 
@@ -99,7 +99,8 @@ void BM_ControlLiniensGem(benchmark::State &State)
     for (auto _ : State) {
         // Two accounts of the chart in turn, so that every commit changes the line.
         konto.SetKonto(++i % 2 ? 2110 : 2010, 0);
-        grid->SaetValgtVaerdi(skaerm.Form->esDetail, QStringLiteral("kontonummer"), [&] { linie->Setkontonummer(&konto); });
+        grid->SaetValgtVaerdi(
+            skaerm.Form->esDetail, QStringLiteral("kontonummer"), [&] { linie->Setkontonummer(&konto); });
         if (!grid->UpdateCurrentRow() || linie->Error()) {
             State.SkipWithError("the line was not stored");
             return;
