@@ -102,6 +102,8 @@ constexpr TDemoKonto kKonti[] = {
     {9650, 0, "Maskiner og inventar, anlæg"},
     // Where the cash book puts a posting without an account number.
     {7999, 65, "Uden kontonummer"},
+    // The rounding of received invoices, which the Control review's copying of an account passes over.
+    {8401, 0, "Øreafrunding"},
 };
 
 struct TDemoEjendom

@@ -102,6 +102,7 @@ Options:
                          closed unanswered; may be given for several operations
   --goods-text-rules N   N more of property 10001's own goods-text rules
   --waiting-lines N      a delivery to property 10001 of N invoice lines that no rule places yet
+  --control-invoices N   N e-invoices of five lines for property 10001, changed yesterday
   --help                 show this text
 
 The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
@@ -134,6 +135,7 @@ struct TOptions
     QList<std::pair<QString, int>> DropAnswers; // --drop-answers
     int VaretekstRegler = 0; // --goods-text-rules
     int VentendeLinier = 0; // --waiting-lines
+    int ControlFakturaer = 0; // --control-invoices
     int HashIterations = TPasswordHash::DefaultIterations;
     bool Help = false;
 };
@@ -287,6 +289,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 return std::nullopt;
             }
             o.DropAnswers.append({text.left(kolon), n});
+        } else if (arg == QLatin1String("--control-invoices")) {
+            qint64 n = 0;
+            if (!number(0, 100000, n))
+                return std::nullopt;
+            o.ControlFakturaer = int(n);
         } else if (arg == QLatin1String("--goods-text-rules") || arg == QLatin1String("--waiting-lines")) {
             qint64 n = 0;
             if (!number(0, 1000000, n))
@@ -451,6 +458,12 @@ int Serve(const TOptions &Options)
                 [&](sqlite3 *Handle) { Dataoverforsel::GenererVentendeLinier(Handle, Options.VentendeLinier); });
             RequestLog::Message(
                 QStringLiteral("a delivery of %1 waiting lines for property 10001").arg(Options.VentendeLinier));
+        }
+        if (Options.ControlFakturaer > 0) {
+            db->Transaction(
+                [&](sqlite3 *Handle) { Kasseregistrering::GenererControlFakturaer(Handle, Options.ControlFakturaer); });
+            RequestLog::Message(
+                QStringLiteral("%1 e-invoices generated for property 10001").arg(Options.ControlFakturaer));
         }
         // The transfer run left off when the server stopped.
         db->Transaction([](sqlite3 *Handle) { Dataoverforsel::KoerLeverancer(Handle); });

@@ -18,7 +18,7 @@ q27_add_module(generel)
 # The printouts' overview that hovedmodul's screens open is declared with the printouts' ground and defined
 # with their screens.
 q27_add_module(hovedmodul
-    SCREENS bankdata/forms bestillingsmodul generel kasseregistrering/forms kontoplan/forms kontoplanovrige
+    SCREENS bankdata/forms bestillingsmodul budget generel kasseregistrering/forms kontoplan/forms kontoplanovrige
         notater opgoerelse/forms sikkerhed/forms supplerendeoplysninger udskrifter/forms)
 q27_add_module(integration)
 q27_add_module(kasseregistrering

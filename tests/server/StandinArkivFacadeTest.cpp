@@ -170,7 +170,8 @@ TEST_F(StandinArkivFacadeTest, LastYearsPostingsHaveTheirVouchersInTheArchive)
         K.fraDato()->SetAsInteger(sidsteAar + 101);
         K.tilDato()->SetAsInteger(sidsteAar + 1231);
     });
-    EXPECT_EQ(hits.size(), antal);
+    // Beside them the numbered documents the Control review links, archived last December.
+    EXPECT_EQ(std::count_if(hits.cbegin(), hits.cend(), [](const QString &H) { return H.startsWith(u'-'); }), antal);
 }
 
 TEST_F(StandinArkivFacadeTest, AHitCarriesItsValuesAndSymbols)

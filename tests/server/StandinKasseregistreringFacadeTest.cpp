@@ -167,7 +167,10 @@ TEST_F(StandinKasseregistreringFacadeTest, ARefusedPostingInAPeriodWithStatesCar
     Facade().savePostering(posting, true);
     EXPECT_EQ(posting->Error(), nullptr);
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(posting));
-    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001"), 0);
+    // December's states are lifted; the Control demo's checked May is another period.
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato < "
+                  + std::to_string(DemoDato(0, 101))),
+        0);
 }
 
 class StandinKasseregistreringFacadeMangePosteringerTest : public StandinKasseregistreringFacadeTest

@@ -239,7 +239,12 @@ protected:
     }
 
     qint64 Antal() const { return Count("SELECT count(*) FROM eksternpostering"); }
-    qint64 Tilstande() const { return Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001"); }
+    // Last December's states; the Control demo's checked May stands aside.
+    qint64 Tilstande() const
+    {
+        return Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato < "
+            + std::to_string(DemoDato(0, 101)));
+    }
 };
 
 // Each check the client cannot make fails the save with its error on the posting's property, stores
@@ -1024,8 +1029,8 @@ TEST_F(StandinKasseSaldiTest, ThePeriodOfTheTaskChoiceHoldsTheDate)
     EXPECT_THROW(FStub.foreslaaPeriodeUdFraOpgavevalg(999999, 0), EInvalidStateException);
 }
 
-// The months up to the current one, newest first: last year's December reconciled, the locked year's
-// months locked, the others without a state.
+// The months up to the current one, newest first: this year's May checked, last year's December
+// reconciled, the locked year's months locked, the others without a state.
 TEST_F(StandinKasseSaldiTest, ThePeriodListRunsBackFromTheCurrentMonth)
 {
     for (const int art : {0, 1}) {
@@ -1045,7 +1050,10 @@ TEST_F(StandinKasseSaldiTest, ThePeriodListRunsBackFromTheCurrentMonth)
             }
             tilstande += perioder[i]->tilstand();
         }
-        EXPECT_EQ(tilstande, QString(idag.month(), u' ') + u'A' + QString(11, u' ') + QString(12, u'L'));
+        // This year's May is the Control demo's checked month.
+        QString iAar(idag.month(), u' ');
+        iAar[idag.month() - 5] = u'T';
+        EXPECT_EQ(tilstande, iAar + u'A' + QString(11, u' ') + QString(12, u'L'));
     }
 }
 

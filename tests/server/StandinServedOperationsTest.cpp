@@ -326,8 +326,12 @@ const TServedTable kExpected = {
             "linkArkiveToPosteringMatch2", "linkArkivTilPostering",
             // The match of new postings with the archive, before bank lines are inserted.
             "findMatchIArkiv",
-            // The Control review's checks.
-            "controlRefreshPosteringer"}},
+            // The Control review's checks, its received invoices and their lines, and the last days reconciled
+            // and checked that its setup proposes the period from.
+            "controlRefreshPosteringer", "listControlFakturaer", "listControlFakturaDetailUdenLink",
+            "saveControlFakturaDetailPostering", "deleteControlFakturaDetailPostering",
+            "linkArkivTilControlFakturaDetailPosteringer", "fjernArkivLinkPaaControlFakturaDetailPostering",
+            "findSidsteAfstemningsdato", "findSidsteTjekketdato"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",

@@ -200,6 +200,76 @@ arkiv::ArkivBilagSoegeState Link(sqlite3 *Db, const TCall &Call, int SystemNumme
     return LaesBilag(Db, SystemNummer, bilagRow);
 }
 
+// The Control review's lines linked to a document of a number: each takes its number and address with
+// the origin "B", its comment and note, and the document is marked as linked. Refused, nothing is stored.
+arkiv::ArkivBilagSoegeState LinkControl(sqlite3 *Db, const TCall &Call, int SystemNummer,
+    kasseregistrering::ControlFakturaDetailStateArray &Linier, const arkiv::TArkivBilagSoegeState &Bilag)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    const qint64 bilagRow = Hovedmodul::RowOfId(Bilag.id());
+    const arkiv::ArkivBilagSoegeState gemt = bilagRow == 0 ? nullptr : LaesBilag(Db, SystemNummer, bilagRow);
+    if (!gemt || gemt->bilagsnr() <= 0)
+        throw EStandinFault::InvalidState(QString::fromUtf8(kBilagUkendt.Text), kBilagUkendt.Code);
+    for (kasseregistrering::ControlFakturaDetailState &linie : Linier) {
+        const qint64 row = linie ? Hovedmodul::RowOfId(linie->id()) : 0;
+        if (row == 0 || !Kasseregistrering::ControlLinie(Db, SystemNummer, row))
+            throw EStandinFault::InvalidState(
+                QString::fromUtf8(Kasseregistrering::kPosteringUkendt.Text), Kasseregistrering::kPosteringUkendt.Code);
+        TSqlStatement(Db,
+            "UPDATE eksternpostering SET bilag = ?2, url = ?3, url_oprindelse = 'B', arkiv_kommentar = ?4, "
+            "efaktura_note = ?5, ajour_dato = ?6, ajour_ini = ?7 WHERE id = ?1")
+            .Bind(1, row)
+            .Bind(2, gemt->bilagsnr())
+            .Bind(3, gemt->url())
+            .Bind(4, gemt->arkivkommentar())
+            .Bind(5, gemt->efakturaNote())
+            .Bind(6, Hovedmodul::Today())
+            .Bind(7, Hovedmodul::Initialer(Call))
+            .Run();
+        linie = Kasseregistrering::ControlLinie(Db, SystemNummer, row);
+    }
+    TSqlStatement(Db, "UPDATE arkiv_bilag SET linket = 1 WHERE id = ?1").Bind(1, bilagRow).Run();
+    return LaesBilag(Db, SystemNummer, bilagRow);
+}
+
+// The line's link undone; its document stays linked while another posting carries its address. Answers
+// that document, null when the line had none of the archive's.
+arkiv::ArkivBilagSoegeState FjernControlLink(
+    sqlite3 *Db, const TCall &Call, int SystemNummer, kasseregistrering::ControlFakturaDetailState &Linie)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    const qint64 row = Linie ? Hovedmodul::RowOfId(Linie->id()) : 0;
+    const kasseregistrering::ControlFakturaDetailState gemt
+        = row == 0 ? nullptr : Kasseregistrering::ControlLinie(Db, SystemNummer, row);
+    if (!gemt)
+        throw EStandinFault::InvalidState(
+            QString::fromUtf8(Kasseregistrering::kPosteringUkendt.Text), Kasseregistrering::kPosteringUkendt.Code);
+    const QString url = gemt->url().trimmed();
+    TSqlStatement(Db,
+        "UPDATE eksternpostering SET url = '', url_oprindelse = ' ', arkiv_kommentar = '', efaktura_note = '', "
+        "ajour_dato = ?2, ajour_ini = ?3 WHERE id = ?1")
+        .Bind(1, row)
+        .Bind(2, Hovedmodul::Today())
+        .Bind(3, Hovedmodul::Initialer(Call))
+        .Run();
+    Linie = Kasseregistrering::ControlLinie(Db, SystemNummer, row);
+    if (url.isEmpty())
+        return nullptr;
+    TSqlStatement bilag(Db, "SELECT id FROM arkiv_bilag WHERE system_nummer = ?1 AND url = ?2 ORDER BY id LIMIT 1");
+    bilag.Bind(1, SystemNummer).Bind(2, url);
+    if (!bilag.Step())
+        return nullptr;
+    const qint64 bilagRow = bilag.Int(0);
+    TSqlStatement(Db,
+        "UPDATE arkiv_bilag SET linket = EXISTS (SELECT 1 FROM eksternpostering WHERE system_nummer = ?2 "
+        "AND url = ?3) WHERE id = ?1")
+        .Bind(1, bilagRow)
+        .Bind(2, SystemNummer)
+        .Bind(3, url)
+        .Run();
+    return LaesBilag(Db, SystemNummer, bilagRow);
+}
+
 void MatchNye(sqlite3 *Db, int SystemNummer, kasseregistrering::EksternposteringStateArray &Posteringer)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
@@ -243,6 +313,18 @@ void RegisterHandlers(TDispatcher &D)
             const auto &bilag = Hovedmodul::Given(A.bilag, "Bilaget");
             A.Result
                 = C.Server.Db.Transaction([&](sqlite3 *Db) { return Link(Db, C, A.systemNummer, postering, bilag); });
+        });
+    kasse.linkArkivTilControlFakturaDetailPosteringer(TAccess::Change(Right::Property("systemNummer")),
+        [](TCall &C, TKasseFacade::TLinkArkivTilControlFakturaDetailPosteringer &A) {
+            const auto &bilag = Hovedmodul::Given(A.bilag, "Bilaget");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return LinkControl(Db, C, A.systemNummer, A.linier, bilag); });
+        });
+    kasse.fjernArkivLinkPaaControlFakturaDetailPostering(TAccess::Change(Right::Property("systemNummer")),
+        [](TCall &C, TKasseFacade::TFjernArkivLinkPaaControlFakturaDetailPostering &A) {
+            Hovedmodul::Given(A.linie, "Linien");
+            A.Result = C.Server.Db.Transaction(
+                [&](sqlite3 *Db) { return FjernControlLink(Db, C, A.systemNummer, A.linie); });
         });
     kasse.findMatchIArkiv(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TKasseFacade::TFindMatchIArkiv &A) {
@@ -324,6 +406,39 @@ void SeedTekster(sqlite3 *Db)
     }
 }
 
+// The Control review's documents to link to Østergård's (10001) invoice of June: two not linked and one
+// linked before. They were archived last December, so that this year's searches keep their hits.
+void SeedControlBilag(sqlite3 *Db)
+{
+    const int december = (Hovedmodul::DemoAar() - 1) * 10000 + 1220;
+    const struct
+    {
+        int Bilagsnr;
+        const char *Afsender;
+        std::int64_t Oere;
+        bool Linket;
+        const char *Dokument;
+        const char *Kommentar;
+    } bilag[] = {
+        {9101, "Grovvareselskabet, gødning", 625000, false, "goedning-9101.pdf", ""},
+        {9102, "Planteavlscentret", 187500, false, "plantevaern-9102.pdf", "Betales over PBS"},
+        {9103, "Dyrlægehuset, besætning", 98000, true, "dyrlaege-9103.pdf", ""},
+    };
+    for (const auto &b : bilag) {
+        TSqlStatement(Db,
+            "INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, afsender_computed, belob_oere, "
+            "linket, url, kommentar) VALUES (5001, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7)")
+            .Bind(1, b.Bilagsnr)
+            .Bind(2, december)
+            .Bind(3, QString::fromUtf8(b.Afsender))
+            .Bind(4, qint64(b.Oere))
+            .Bind(5, b.Linket ? 1 : 0)
+            .Bind(6, QStringLiteral("https://arkiv.demo.invalid/5001/%1").arg(QString::fromUtf8(b.Dokument)))
+            .Bind(7, QString::fromUtf8(b.Kommentar))
+            .Run();
+    }
+}
+
 void SeedDemo(sqlite3 *Db)
 {
     SeedTekster(Db);
@@ -347,6 +462,7 @@ void SeedDemo(sqlite3 *Db)
         q.Bind(13, QString::fromUtf8(b.Note)).Bind(14, QString::fromUtf8(b.Kommentar));
         q.Run();
     }
+    SeedControlBilag(Db);
 }
 
 } // namespace

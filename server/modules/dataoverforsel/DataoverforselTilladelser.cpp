@@ -396,6 +396,8 @@ void SeedTilladelser(sqlite3 *Db)
         {5001, 1539, 1, 12345678, (aar - 5) * 10000 + 101, aar * 10000 + 1001},
         {5001, 0, 1510, 12345678, (aar - 5) * 10000 + 101, aar * 10000 + 115},
         {5002, 1502, 2, 7720, (aar - 2) * 10000 + 815, (aar - 1) * 10000 + 1102},
+        // The e-invoices that reach the cash book through the district's mailbox.
+        {5001, 3771, 4001, 0, (aar - 1) * 10000 + 101, idag},
     };
     for (const auto &s : samtykker) {
         TSqlStatement(Db, "INSERT OR IGNORE INTO samtykke (system_nummer, proj_nr, virk_nr) VALUES (?1, ?2, ?3)")

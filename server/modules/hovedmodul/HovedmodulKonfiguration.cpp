@@ -97,7 +97,15 @@ void RegisterKonfiguration(TFacade &Facade)
             TSqlStatement q(
                 Db, "SELECT vaerdi FROM ejendom_tal_konfiguration WHERE system_nummer = ?1 AND noegle = ?2");
             q.Bind(1, A.systemNummer).Bind(2, A.key);
-            return q.Step() ? int(q.Int(0)) : 0;
+            if (q.Step())
+                return int(q.Int(0));
+            // A whole number stored as text (the e-invoice date, written by writeStringConfig) reads too.
+            TSqlStatement tekst(
+                Db, "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = ?1 AND noegle = ?2");
+            tekst.Bind(1, A.systemNummer).Bind(2, A.key);
+            bool tal = false;
+            const int vaerdi = tekst.Step() ? tekst.Text(0).trimmed().toInt(&tal) : 0;
+            return tal ? vaerdi : 0;
         });
     });
 

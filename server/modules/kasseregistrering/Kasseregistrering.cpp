@@ -177,6 +177,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterBilag(facade);
     RegisterOpsplit(facade);
     RegisterControl(facade);
+    RegisterControlFaktura(facade);
 }
 
 // Østergård's (system number 5001) January of the current year: bank and cash postings with their
@@ -286,6 +287,7 @@ void SeedDemo(sqlite3 *Db)
     const QDate februar(aar, 2, 1);
     const qint64 dage = februar.daysTo(Hovedmodul::Idag()) + 1;
     GenererPosteringer(Db, kOestergaard, std::max<qint64>(1, kOestergaardAntal * dage / 365), aar * 10000 + 201, idag);
+    SeedControlDemo(Db);
 }
 
 } // namespace
@@ -319,6 +321,17 @@ EksternposteringState Postering(const TSqlStatement &Q)
     p->setBelobPostering(double(Q.Int(12)) / 100);
     p->setBelobMoms(double(Q.Int(13)) / 100);
     return p;
+}
+
+EksternposteringState GemtPostering(sqlite3 *Db, int SystemNummer, const QString &Id)
+{
+    const qint64 row = Hovedmodul::RowOfId(Id);
+    if (row == 0)
+        return nullptr;
+    TSqlStatement q(
+        Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
+    q.Bind(1, row).Bind(2, SystemNummer);
+    return q.Step() ? Postering(q) : nullptr;
 }
 
 bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar)

@@ -73,6 +73,8 @@ extern const char *const kKolonner;
 
 // A stored posting from a row of kKolonner.
 kasseregistrering::EksternposteringState Postering(const TSqlStatement &Q);
+// The property's stored posting of the id; null when it holds none under it (a new id names none).
+kasseregistrering::EksternposteringState GemtPostering(sqlite3 *Db, int SystemNummer, const QString &Id);
 
 // The accounting year of a property that holds Dato: its first and last day and its lock. False when
 // none does.
@@ -91,6 +93,16 @@ int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
 void RegisterGem(TFacade &Facade);
 // The texts of the save's refusals of codes the property does not have.
 void SeedGemTekster(sqlite3 *Db);
+// The cash book's save of one posting: the stored posting, or the posting as sent when Fejlliste holds
+// errors or Meddelelser open questions about the period's states (nothing is stored then).
+kasseregistrering::EksternposteringState GemPostering(sqlite3 *Db, const TCall &Call,
+    const kasseregistrering::EksternposteringState &Sendt, bool KontoAendret, generel::InvalidStateStates &Fejlliste,
+    generel::InvalidStateStates &Meddelelser);
+// The cash book's deletion of one posting; its refusals and open questions go into Fejlliste.
+void SletPostering(
+    sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, generel::InvalidStateStates &Fejlliste);
+// Whether a save that stored a posting loses its answer (--drop-save-answers); counts one off.
+bool TabGemSvar(TCall &Call);
 // Stores P as a new posting of its key with the text given, and answers it as stored.
 kasseregistrering::EksternposteringState IndsaetPostering(
     sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, const QString &PosteringsTekst, const TCall &Call);
@@ -146,6 +158,22 @@ void RegisterFind(TFacade &Facade);
 void RegisterBilag(TFacade &Facade);
 // The unit of the Control review's checks (KasseregistreringControl.cpp).
 void RegisterControl(TFacade &Facade);
+// The unit of the Control review's received invoices and their lines (KasseregistreringControlFaktura.cpp).
+// An e-invoice is the "DA" postings of one invoice (idfelt2); it is new to the review when one of its
+// lines changed after the e-invoice date.
+void RegisterControlFaktura(TFacade &Facade);
+bool HarEFakturaerEfter(sqlite3 *Db, int SystemNummer, int Dato);
+// Whether the period holds lines from outside without a document link while the archive holds documents
+// of a number that are not linked.
+bool HarLinierUdenLink(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+// The posting of the row as a line of a received invoice; null when the property has none of that row.
+kasseregistrering::ControlFakturaDetailState ControlLinie(sqlite3 *Db, int SystemNummer, qint64 Row);
+// Østergård's invoice of May that the transfer posted, with May's states, an invoice of June to link, and
+// the e-invoice date.
+void SeedControlDemo(sqlite3 *Db);
+// The --control-invoices option: Antal e-invoices of five lines each for Østergård (10001), changed
+// yesterday.
+void GenererControlFakturaer(sqlite3 *Db, int Antal);
 std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int Faktura, const QString &Signatur);
 
 // The demo data's current year (Hovedmodul::DemoAar); their years are counted back from it.

@@ -1,7 +1,9 @@
 // The Control review of a property's cash book: one check after the other, each with the postings of
 // the review period that it flags. The stand-in runs the checks of the I/S partners, a blank account,
 // account 7999 and invoices without a voucher link, then the account check, which shows the postings of the account the
-// user chose; when nothing is left the review is complete.
+// user chose, then the e-invoices changed after the e-invoice date and the lines ready to link to the
+// archive's documents, which the client shows in windows of their own; when nothing is left the review is
+// complete.
 
 #include <string>
 
@@ -24,9 +26,12 @@ using kasseregistrering::EksternposteringStateArray;
 namespace {
 
 constexpr int kKontoCheck = 10;
+constexpr int kKlarTilLink = 7;
+constexpr int kEFaktura = 12;
 constexpr int kFaerdig = 13;
 
-// The checks in the order of the review, with what they flag; ?4 is the chosen account.
+// The checks in the order of the review, with what they flag; ?4 is the chosen account. A check without
+// a condition lists no postings: its window fetches its own.
 struct TCheck
 {
     int Art;
@@ -42,6 +47,8 @@ constexpr TCheck kChecks[] = {
     // Invoices that came electronically and still have no voucher link.
     {6, "nem_faktura <> 0 AND url = ''"},
     {kKontoCheck, "konto = ?4"},
+    {kEFaktura, nullptr},
+    {kKlarTilLink, nullptr},
 };
 
 const TCheck *FindCheck(int Art)
@@ -65,6 +72,8 @@ struct TPeriode
     int Fra;
     int Til;
     int Konto;
+    bool EFaktura;
+    int EFakturaDato;
 };
 
 void Bind(TSqlStatement &Q, const TPeriode &P, const TCheck &Check)
@@ -76,17 +85,29 @@ void Bind(TSqlStatement &Q, const TPeriode &P, const TCheck &Check)
 
 bool Flager(sqlite3 *Db, const TPeriode &P, const TCheck &Check)
 {
+    if (Check.Art == kEFaktura)
+        return P.EFaktura && HarEFakturaerEfter(Db, P.SystemNummer, P.EFakturaDato);
+    if (Check.Art == kKlarTilLink)
+        return HarLinierUdenLink(Db, P.SystemNummer, P.Fra, P.Til);
     TSqlStatement q(Db, "SELECT EXISTS (SELECT 1" + Hvor(Check) + ")");
     Bind(q, P, Check);
     return q.Step() && q.Int(0) != 0;
 }
 
-// The check after Art that has something to show; the account check always comes before the end.
+// The check after Art in the review's order that has something to show; the account check always comes.
+// A step the list does not name goes on by its number, and the reconciliation ends the review.
 int NaesteCheck(sqlite3 *Db, const TPeriode &P, int Art)
 {
+    constexpr int kAfstem = 11;
+    if (Art >= kAfstem && !FindCheck(Art))
+        return kFaerdig;
+    const TCheck *const start = FindCheck(Art);
+    bool efter = Art == 0;
     for (const TCheck &check : kChecks) {
-        if (check.Art > Art && (check.Art == kKontoCheck || Flager(Db, P, check)))
+        efter = efter || (!start && check.Art > Art);
+        if (efter && (check.Art == kKontoCheck || Flager(Db, P, check)))
             return check.Art;
+        efter = efter || &check == start;
     }
     return kFaerdig;
 }
@@ -126,7 +147,8 @@ void RegisterControl(TFacade &Facade)
     Facade.controlRefreshPosteringer(TAccess::Read, [](TCall &C, TFacade::TControlRefreshPosteringer &A) {
         if (A.opfriskFraDato > A.opfriskTilDato)
             throw EStandinFault::InvalidState(QString::fromUtf8(kPeriodeOmvendt.Text), kPeriodeOmvendt.Code);
-        const TPeriode periode{A.systemNummer, A.opfriskFraDato, A.opfriskTilDato, A.kontonummer};
+        const TPeriode periode{A.systemNummer, A.opfriskFraDato, A.opfriskTilDato, A.kontonummer,
+            A.opfriskEFakturaBoolean, A.opfriskEFakturaDato};
         C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             int art = int(A.controlState);
@@ -135,7 +157,7 @@ void RegisterControl(TFacade &Facade)
             A.Result = ControlStateType(art);
             const TCheck *check = FindCheck(art);
             // The account check shows nothing until an account is chosen.
-            if (check && (art != kKontoCheck || A.kontonummer > 0))
+            if (check && check->Betingelse && (art != kKontoCheck || A.kontonummer > 0))
                 A.posteringer = Flagede(Db, periode, *check, A.sum);
         });
     });

@@ -436,6 +436,24 @@ EksternposteringState Match(
 
 } // namespace
 
+EksternposteringState GemPostering(sqlite3 *Db, const TCall &Call, const EksternposteringState &Sendt,
+    bool KontoAendret, generel::InvalidStateStates &Fejlliste, generel::InvalidStateStates &Meddelelser)
+{
+    return Gem(Db, Call, Sendt, KontoAendret, Fejlliste, Meddelelser);
+}
+
+void SletPostering(sqlite3 *Db, const TEksternposteringState &P, generel::InvalidStateStates &Fejlliste)
+{
+    Slet(Db, P, Fejlliste);
+}
+
+bool TabGemSvar(TCall &Call)
+{
+    int tilbage = Call.Server.DropSaveAnswers.load();
+    while (tilbage > 0 && !Call.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
+    return tilbage > 0;
+}
+
 EksternposteringState IndsaetPostering(
     sqlite3 *Db, const TEksternposteringState &P, const QString &PosteringsTekst, const TCall &Call)
 {
@@ -498,9 +516,7 @@ void RegisterGem(TFacade &Facade)
                 [&](sqlite3 *Db) { return Gem(Db, C, A.postering, A.kontoAendret, A.fejl, A.meddelelser); });
             if (!A.fejl.isEmpty() || !A.meddelelser.isEmpty())
                 return;
-            int tilbage = C.Server.DropSaveAnswers.load();
-            while (tilbage > 0 && !C.Server.DropSaveAnswers.compare_exchange_weak(tilbage, tilbage - 1)) { }
-            C.Unanswered = tilbage > 0;
+            C.Unanswered = TabGemSvar(C);
         });
     Facade.matchQiroPaymentPostWithQiroInvoicePost(TAccess::Change(Right::Property("postering.systemNummer")),
         [](TCall &C, TFacade::TMatchQiroPaymentPostWithQiroInvoicePost &A) {

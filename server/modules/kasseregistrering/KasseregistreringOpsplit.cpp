@@ -63,18 +63,6 @@ qint64 FastMomsOere(qint64 BeloebOere)
     return std::llround(double(BeloebOere) * kFastMomssats / 100);
 }
 
-// The stored posting that the split names, as stored; null when the property holds none under its id.
-EksternposteringState GemtHovedpostering(sqlite3 *Db, int SystemNummer, const QString &Id)
-{
-    const qint64 row = Hovedmodul::RowOfId(Id);
-    if (row == 0)
-        return nullptr;
-    TSqlStatement q(
-        Db, std::string("SELECT ") + kKolonner + " FROM eksternpostering WHERE id = ?1 AND system_nummer = ?2");
-    q.Bind(1, row).Bind(2, SystemNummer);
-    return q.Step() ? Postering(q) : nullptr;
-}
-
 // The part as it is stored: its own values on the posting's date, key, voucher, payment type and link.
 EksternposteringState Del(
     sqlite3 *Db, const TCall &Call, const TEksternposteringState &Hoved, const TEksternposteringState &Sendt)
@@ -109,7 +97,7 @@ EksternposteringStateArray Opsplit(sqlite3 *Db, const TCall &Call, const Ekstern
     if (Posteringer.isEmpty() || !Posteringer.first())
         throw EStandinFault::Application(QStringLiteral("Posteringen mangler."));
     const TEksternposteringState &sendt = *Posteringer.first();
-    const EksternposteringState hoved = GemtHovedpostering(Db, SystemNummer, sendt.id());
+    const EksternposteringState hoved = GemtPostering(Db, SystemNummer, sendt.id());
     if (!hoved) {
         Fejlliste.append(Fejl(kPosteringUkendt, sendt.id(), "id"));
         return gemte;

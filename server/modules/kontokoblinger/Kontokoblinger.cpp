@@ -794,16 +794,16 @@ constexpr TFejl kKasseTekster[] = {
 
 // A property link of Østergård on Konto from the start of last year, open-ended: each line takes its share
 // in percent of the amount on its account, without quantities.
-void SeedDemoKobling(
-    sqlite3 *Db, int Konto, int LoebeNr, const char *Navn, std::initializer_list<std::pair<int, double>> Linier)
+void SeedDemoKobling(sqlite3 *Db, int Konto, int LoebeNr, const char *Navn,
+    std::initializer_list<std::pair<int, double>> Linier, int GyldigFra = 0, int GyldigTil = 0)
 {
     constexpr int kKreds = 4;
     constexpr int kOestergaard = 5001;
     constexpr int kKontoplan = 1;
     const TNiveau ejendom{kKreds, kOestergaard};
     boost::json::object link;
-    link["gyldigFra"] = (Hovedmodul::DemoAar() - 1) * 10000 + 101;
-    link["gyldigTil"] = 0;
+    link["gyldigFra"] = GyldigFra != 0 ? GyldigFra : (Hovedmodul::DemoAar() - 1) * 10000 + 101;
+    link["gyldigTil"] = GyldigTil;
     link["koblingNavn"] = JsonText(QString::fromUtf8(Navn));
     link["aktivKode"] = JsonText(QStringLiteral("A"));
     StoreRaekke(Db, TNoegle{kKontoplan, Konto, LoebeNr, 0}, ejendom, link, QStringLiteral("DEMO"));
@@ -836,9 +836,16 @@ void SeedDemo(sqlite3 *Db)
     constexpr int kMaskinstation = 301000;
     constexpr int kPrivatForbrug = 711000;
     SeedDemoKobling(Db, kElOgVand, 1, "El og vand, privat andel", {{kElOgVand, 80}, {kPrivatForbrug, 20}});
-    // Fuel has two links valid at once: a posting on it is refused until one of them is ended.
-    SeedDemoKobling(Db, kBraendstof, 1, "Brændstof, privat andel", {{kBraendstof, 90}, {kPrivatForbrug, 10}});
-    SeedDemoKobling(Db, kBraendstof, 2, "Brændstof, maskinstation", {{kBraendstof, 70}, {kMaskinstation, 30}});
+    // Fuel has two links valid at once up to February: a posting on it is refused until one of them is
+    // ended. From March one link splits it with an owner's account.
+    const int februar = Hovedmodul::DemoAar() * 10000 + 228;
+    SeedDemoKobling(
+        Db, kBraendstof, 1, "Brændstof, privat andel", {{kBraendstof, 90}, {kPrivatForbrug, 10}}, 0, februar);
+    SeedDemoKobling(
+        Db, kBraendstof, 2, "Brændstof, maskinstation", {{kBraendstof, 70}, {kMaskinstation, 30}}, 0, februar);
+    constexpr int kMellemregningHans = 690001;
+    SeedDemoKobling(Db, kBraendstof, 3, "Brændstof, ejerandel", {{kBraendstof, 70}, {kMellemregningHans, 30}},
+        Hovedmodul::DemoAar() * 10000 + 301);
     TStandinDatabase::Exec(
         Db, "INSERT OR IGNORE INTO fejltekst_delopgave (delopgave_nr, navn) VALUES (610, 'Kasseregistrering')");
     for (const TFejl &fejl : kKasseTekster) {

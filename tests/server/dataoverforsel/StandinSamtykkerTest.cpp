@@ -66,14 +66,14 @@ protected:
     dataoverforsel::TDataoverforselFacadeStub FStub;
 };
 
-// Østergård receives Foderstoffen's invoices and Demo Realkredit's loans and gives its accounts to the
-// national registration, SKAT, the VAT office and Demo Realkredit; Vestergård receives the machine
-// station's invoices.
+// Østergård receives Foderstoffen's invoices, Demo Realkredit's loans and the e-invoices of the district's
+// mailbox 4001 and gives its accounts to the national registration, SKAT, the VAT office and Demo
+// Realkredit; Vestergård receives the machine station's invoices.
 TEST_F(StandinSamtykkerTest, APropertysConsentsAreListedInTheirDirection)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(Virksomheder(Facade()->listTilladelserModtager(5001)),
-        (std::set<QString>{QStringLiteral("1502-1"), QStringLiteral("1550-1")}));
+        (std::set<QString>{QStringLiteral("1502-1"), QStringLiteral("1550-1"), QStringLiteral("3771-4001")}));
     EXPECT_EQ(Virksomheder(Facade()->listTilladelserAfgiver(5001)),
         (std::set<QString>{
             QStringLiteral("1510-0"), QStringLiteral("1530-1"), QStringLiteral("1539-1"), QStringLiteral("1550-1")}));
@@ -216,7 +216,7 @@ TEST_F(StandinSamtykkerTest, ASupplierSeesAndChangesItsConsentsThroughTheWebServ
     EXPECT_EQ(Count(foder + " AND system_nummer = 5001"), 0);
 }
 
-// District 4 holds Østergård's five consents and Vestergård's one, district 12 four; the suspended
+// District 4 holds Østergård's six consents and Vestergård's one, district 12 four; the suspended
 // consent and the consent with the suspended company leave their properties inactive.
 TEST_F(StandinSamtykkerTest, TheDistrictOverviewCountsTheConsentsOfEachDistrict)
 {
@@ -224,8 +224,8 @@ TEST_F(StandinSamtykkerTest, TheDistrictOverviewCountsTheConsentsOfEachDistrict)
     qint64 ialt = -1;
     const auto kreds4 = Elementer<TFuldmagterPrKredsFordelPaVirksomhederStateCO>(
         Held(Facade()->listAntalFuldmagterForEnKredsFordelPaVirksomheder(4, ialt)));
-    EXPECT_EQ(ialt, 6);
-    EXPECT_EQ(kreds4.size(), 6u);
+    EXPECT_EQ(ialt, 7);
+    EXPECT_EQ(kreds4.size(), 7u);
     const auto kreds12 = Elementer<TFuldmagterPrKredsFordelPaVirksomhederStateCO>(
         Held(Facade()->listAntalFuldmagterForEnKredsFordelPaVirksomheder(12, ialt)));
     EXPECT_EQ(ialt, 4);
@@ -267,8 +267,8 @@ TEST_F(StandinSamtykkerTest, ThePropertySearchFiltersByEachField)
         int Suspenderet;
         std::vector<int> Ejendomme;
     } tilfaelde[] = {
-        {"all received", 0, 0, 0, "", 0, 0, {10001, 10001, 10002, 20001, 20002}},
-        {"with the suspended", 0, 0, 0, "", 0, 1, {10001, 10001, 10002, 20001, 20002, 20003}},
+        {"all received", 0, 0, 0, "", 0, 0, {10001, 10001, 10001, 10002, 20001, 20002}},
+        {"with the suspended", 0, 0, 0, "", 0, 1, {10001, 10001, 10001, 10002, 20001, 20002, 20003}},
         {"given in district 12", 1, 12, 0, "", 0, 0, {20001, 20002}},
         {"by company and customer number", 0, 0, 0, "1502-1", 48213, 0, {10001}},
         {"given by one property", 1, 4, 10001, "", 0, 0, {10001, 10001, 10001, 10001}},

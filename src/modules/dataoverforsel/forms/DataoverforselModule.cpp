@@ -6,6 +6,7 @@
 #include "modules/dataoverforsel/forms/DataoverforselPosteringer.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
 #include "modules/dataoverforsel/forms/FControlAccount.h"
+#include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
@@ -25,6 +26,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/forms/FMainForm.h"
@@ -41,6 +43,20 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // The Control run's window of its e-invoice step; the other steps' windows are not here yet.
+    RegistrerForm<TfrmControlFaktura>(90, 90);
+    RegistrerTjeneste<TControlTrinVindue>(
+        [](int Art, TfrmKasseregistreringControl &Skaerm, TOpfriskParamCO *Parametre) {
+            if (Art == TfrmKasseregistreringControl::ArtKonto) {
+                // Beside the screen until its step ends: an account handed back lists that account's postings.
+                TfrmControlAccount::VisControlAccount(
+                    &Skaerm, Parametre,
+                    [](void *Data, int Konto) { static_cast<TfrmKasseregistreringControl *>(Data)->KontoValgt(Konto); },
+                    &Skaerm);
+                return true;
+            }
+            return Art == TfrmKasseregistreringControl::ArtEFaktura && TfrmControlFaktura::Vis(&Skaerm, Parametre);
+        });
     // The segment postings are national data; every user sees them, the national administrators change them.
     RegistrerForm<TfrmSegmentKontering>(98, 12);
     RegistrerForm<TfrmBilagskonteringAK>(31, 31);

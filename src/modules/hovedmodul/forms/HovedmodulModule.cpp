@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FControlSetup.h"
 #include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
@@ -48,6 +49,9 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmFejltekstDelopgaver>(-1, -1);
     RegistrerForm<TfrmHjaelpSammenhaeng>(-1, -1);
     RegistrerForm<TfrmHjaelpOmraade>(-1, -1);
+
+    // The start page of the adviser's Control of the cash book, opened by the main menu once registered.
+    RegistrerForm<TfrmControlSetup>(90, 90);
 
     // Closed properties: listed per district and restored.
     RegistrerForm<TfrmGenopretEjendom>(-1, -1);

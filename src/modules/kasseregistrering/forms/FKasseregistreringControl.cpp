@@ -289,6 +289,11 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
     case ArtKonto:
         // Until an account is chosen the review starts over only through the Control account window.
         btnForfra->setEnabled(false);
+        VisTrinVindue(FKontrolArt);
+        break;
+    case ArtEFaktura:
+    case ArtKlarTilLink:
+        VisTrinVindue(FKontrolArt);
         break;
     case ArtAfstem:
         if (mniAfstem->isEnabled())
@@ -301,6 +306,25 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
     default:
         break;
     }
+}
+
+void TfrmKasseregistreringControl::VisTrinVindue(int Art)
+{
+    if (!Tjeneste<TControlTrinVindue>())
+        return;
+    // The window comes once this fetch has given the cursor and the buttons back.
+    QMetaObject::invokeMethod(
+        this,
+        [this, Art] {
+            const auto &vindue = Tjeneste<TControlTrinVindue>();
+            const QPointer<TfrmKasseregistreringControl> skaerm(this);
+            if (!vindue || FKontrolArt != Art || !vindue(Art, *this, FParametre) || !skaerm)
+                return;
+            // After a modal window the run goes on with the next step, whatever the window's result.
+            if (Art != ArtKonto)
+                HentKontrol(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmKasseregistreringControl::VisKontrol(int Art, TKOVObjectList *Posteringer, TFindSumStateCO *Sum)

@@ -13,6 +13,16 @@ class TKOVObjectList;
 class TOpfriskParamCO;
 class TQ27Button;
 
+class TfrmKasseregistreringControl;
+
+// The window of a Control step that has one (the e-invoices, the lines ready to link, the account
+// deviations), which the data-transfer screens install: shows it for the screen on the run's parameters
+// and answers whether the step has one. The modal windows return when their step is done; the account
+// window stays beside the screen and ends its step by message.
+struct TControlTrinVindue
+    : TModulTjeneste<bool(int Art, TfrmKasseregistreringControl &Skaerm, TOpfriskParamCO *Parametre)>
+{ };
+
 class TfrmKasseregistreringControl : public TfrmKasseregistrering
 {
     Q_OBJECT
@@ -73,6 +83,8 @@ private:
     void VisKontrol(int Art, TKOVObjectList *Posteringer, TFindSumStateCO *Sum);
     void TilbageTilOpgavevalg();
     void AktiverKnapper(bool Enabled);
+    // The step's window, when the step has one; after a modal one the run moves on.
+    void VisTrinVindue(int Art);
 
     TOpfriskParamCO *FParametre = nullptr;
     int FKontrolArt = 0;

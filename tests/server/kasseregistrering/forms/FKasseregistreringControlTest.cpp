@@ -17,6 +17,7 @@
 
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
@@ -24,6 +25,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
+#include "modules/hovedmodul/forms/FControlSetup.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -31,6 +33,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 #include "platform/KOVMessages.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -77,14 +80,28 @@ TEST(KasseregistreringControlPraesentation, EachCheckKindHasItsCaptionMessageLab
 class KasseregistreringControlTest : public KasseModulTest
 {
 protected:
-    // "&Menu", "&Registrering", "Control (&Y)" by keyboard; the review stands on its first check.
+    // "&Menu", "&Registrering", "Control (&Y)" by keyboard, and "&Start" in "Control" on this calendar year
+    // without e-invoices; the review stands on its first check.
     void AabnControl()
     {
+        FVentedeDialoger.append(QStringLiteral("TfrmControlSetup"));
         LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
         if (HasFatalFailure())
             return;
         QApplication::setActiveWindow(FHovedvindue.get());
         Vent();
+        // "Control" is modal: it is filled in and started from its own loop.
+        FSetup.Ved([](TfrmControlSetup *Setup) {
+            for (TQ27ObjectDateEdit *edit : {Setup->opfriskFraDato, Setup->opfriskTilDato}) {
+                edit->setFocus();
+                edit->setCursorPosition(0);
+                QTest::keyClicks(
+                    edit, edit == Setup->opfriskFraDato ? Tastet(DemoDato(0, 101)) : Tastet(DemoDato(0, 1231)));
+            }
+            if (Setup->eFakturaChk->isChecked())
+                QTest::mouseClick(Setup->eFakturaChk, Qt::LeftButton);
+            QTest::mouseClick(Setup->btnStart, Qt::LeftButton);
+        });
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : {Qt::Key_R, Qt::Key_Y}) {
             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
@@ -92,6 +109,17 @@ protected:
         }
         ASSERT_TRUE(QTest::qWaitFor([this] { return Form() && Form()->KontrolArt() != 0; }, kVentMs));
         Vent();
+    }
+
+    TModalDialogVenter<TfrmControlSetup> FSetup;
+
+    // A date as the date edit takes it typed: ddmmyy.
+    static QString Tastet(int Dato)
+    {
+        return QStringLiteral("%1%2%3")
+            .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+            .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+            .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
     }
 
     TfrmKasseregistreringControl *Form() const
@@ -251,8 +279,12 @@ TEST_F(KasseregistreringControlTest, TheReviewWalksThroughTheFlaggedChecksAndHan
     EXPECT_EQ(Kald(), kald);
     EXPECT_EQ(form->KontrolArt(), 10);
 
-    // The account window's close with -1 moves on: the review is complete and task selection takes over.
+    // The account window's close with -1 moves on to the lines ready to link, whose window this program
+    // has not installed; moving on from there completes the review and task selection takes over.
     SendKOVMessage(form, TfrmKasseregistreringControl::MsgKontoVindueLukket, -1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [form] { return form->KontrolArt() == TfrmKasseregistreringControl::ArtKlarTilLink; }, kVentMs));
+    Klik(form->btnNext);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, kVentMs));
 }
 
@@ -390,8 +422,13 @@ TEST_F(KasseregistreringUdgangTest, LeavingForTaskSelectionStoresTheDefaultsOnce
         Qt::Key Tast;
         const char *Klasse;
     } cases[] = {{Qt::Key_K, "TfrmKasseregistrering"}, {Qt::Key_Y, "TfrmKasseregistreringControl"}};
+    // "Control" is started on its proposal.
+    FVentedeDialoger.append(QStringLiteral("TfrmControlSetup"));
+    TModalDialogVenter<TfrmControlSetup> setup;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Klasse);
+        if (c.Tast == Qt::Key_Y)
+            setup.Ved([](TfrmControlSetup *Setup) { QTest::mouseClick(Setup->btnStart, Qt::LeftButton); });
         Menu({Qt::Key_R, c.Tast});
         if (HasFatalFailure())
             return;

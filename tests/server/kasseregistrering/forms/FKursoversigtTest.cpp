@@ -17,6 +17,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/opgoerelse/forms/prisgrupper/FKursoversigt.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 

@@ -75,6 +75,9 @@ int MaanederIAar()
 
 TEST_F(FVisPerioderTest, TheReconciliationListPreselectsTheUnreconciledMonthsAndTransfersTheirRange)
 {
+    // This year without the month the demo's Control review checked.
+    Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato >= ?1",
+        QString::number(DemoDato(0, 101)));
     TfrmVisPerioder *dialog = Dialog(TfrmVisPerioder::arAfstemningsliste);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vis perioder (Afstemningsliste)"));
     const QString tilstande = Tilstande(dialog);

@@ -277,7 +277,8 @@ TEST_F(FAfstemTest, ARefusedReconciliationClosesAndShowsTheReasonOnTheScreen)
     kontroller.UdfoerAfstemning(5001, &februar, linier.get(), FSkaermPanel, &februarSlut);
     EXPECT_TRUE(kontroller.Lukkes);
     EXPECT_TRUE(SkaermViser(1610102));
-    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato >= ?1",
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato >= ?1 "
+                    "AND tilstand IN ('A', 'B')",
                   QString::number(DemoDato(0, 101))),
         0);
 }
