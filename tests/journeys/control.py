@@ -78,8 +78,23 @@ def body(j):
     j.step("on to the e-invoices")
     ajour = "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = 'EFAKTURAAJOURDATO'"
     before = j.sql(ajour)[0][0]
-    j.key_until(["alt+ae"], lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step",
-                tries=8, each=10)
+    # The steps before it: "N&æste" in the review, and "&Afstem" in the account deviations' window, which the
+    # account step opens beside the review and which ends that step.
+    account_window = lambda: any(w["class"] == "TfrmControlAccount" for w in j.windows())
+    for _ in range(8):
+        if "E-faktura og NemFaktura Plus" in j.window_titles():
+            break
+        if account_window():
+            j.wait(lambda: (c := j.control("btnAfstem")) and c["enabled"], 'the account window\'s "&Afstem"')
+            j.key_until(["alt+a"], lambda: not account_window(), "the account window closed by \"&Afstem\"")
+        else:
+            j.key("alt+ae")
+            try:
+                j.wait(lambda: account_window() or "E-faktura og NemFaktura Plus" in j.window_titles(),
+                       "the next step's window", deadline=10)
+            except journey.JourneyFailure:
+                pass
+    j.wait(lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step")
     j.wait(lambda: any("9001" in cell for row in j.grid("grMaster").get("cells", []) for cell in row),
            "the May invoice (voucher 9001) listed")
 
