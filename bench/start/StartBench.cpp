@@ -3,7 +3,10 @@
 // process with the same environment, against the stand-in with the demo data. The time runs from just
 // before the process is started to the window's first paint, which the client's probe and the bare
 // window's standard output tell on the steady clock. Run both with repetitions and
-// --benchmark_enable_random_interleaving=true so that the machine's load falls on both alike.
+// --benchmark_enable_random_interleaving=true so that the machine's load falls on both alike. Measure it in
+// the release-static preset's tree (cmake --build --preset release-static --target bench_start), whose client
+// is linked as the one users run: the shared libraries of the other trees cost the client most of its start
+// in the dynamic loader, which users never pay.
 
 #include <chrono>
 #include <stdexcept>
