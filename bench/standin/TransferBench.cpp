@@ -49,7 +49,8 @@ TDemoStandin &Server()
     return server;
 }
 
-// Lines lines dated through the current year, the vouchers numbered from FoersteBilag.
+// Lines lines dated through the current year's open months (the demo's books are checked up to May), the
+// vouchers numbered from FoersteBilag.
 QByteArray Fil(int Linier, int FoersteBilag)
 {
     const int aar = Kalender::IDag().year();
@@ -57,7 +58,7 @@ QByteArray Fil(int Linier, int FoersteBilag)
                    "b\r\n");
     fil.reserve(qsizetype(Linier) * 40);
     for (int i = 0; i < Linier; ++i) {
-        const QDate dato(aar, 1 + i % 12, 1 + i % 28);
+        const QDate dato(aar, 6 + i % 7, 1 + i % 28);
         fil += dato.toString(QStringLiteral("dd-MM-yyyy")).toLatin1() + ';' + QByteArray::number(FoersteBilag + i)
             + (i % 2 == 0 ? ";2000;Foder;-1.250,50\r\n" : ";6000;Bank;300,00\r\n");
     }
