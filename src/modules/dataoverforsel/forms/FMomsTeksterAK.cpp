@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <QAction>
 #include <QLineEdit>
@@ -172,35 +173,8 @@ void TfrmMomsTeksterAK::OpretSkaerm()
 
 void TfrmMomsTeksterAK::OpretMenuer()
 {
-    mniSlet = Handling(this, "mniSlet")
-                  .Caption(QStringLiteral("Slet linie"))
-                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                  .Menu(mniRediger)
-                  .Kald([this] {
-                      if (grMaster->HarFokus())
-                          SletLinie();
-                  });
-    mniSoeg = Handling(this, "mniSoeg")
-                  .Caption(QString::fromUtf8("Søg"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(mniFunktioner)
-                  .Kald([this] { Soeg(); });
-    pmGrid = new QMenu(this);
-    pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiIndsaetlinie = Handling(this, "pmiIndsaetlinie")
-                          .Caption(QStringLiteral("Indsæt linie"))
-                          .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
-                          .Menu(pmGrid)
-                          .Kald([this] { IndsaetLinie(); });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmGrid).Kald([this] {
-              SletLinie();
-          });
-    pmiFortrydMaster = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmGrid).Kald([this] {
-        esMaster->Rollback();
-        grMaster->CancelCellEdit();
-        grMaster->RedrawCurrentRow();
-    });
+    std::tie(mniSlet, mniSoeg, pmGrid, pmiIndsaetlinie, pmiSletLinieMaster, pmiFortrydMaster) = OpretRegelPunkter(
+        grMaster, esMaster, [this] { Soeg(); }, [this] { IndsaetLinie(); }, [this] { SletLinie(); });
 }
 
 void TfrmMomsTeksterAK::OpretGrid()
@@ -271,32 +245,7 @@ void TfrmMomsTeksterAK::HentVirksomheder()
     if (FVirksomhederHentet)
         return;
     FVirksomhederHentet = true;
-    TKOVError *fejl = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
-            [this] { return FacadeController()->listAktiveVirksomheder(); });
-    }
-    const std::unique_ptr<TKOVError> vis(fejl);
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (fejl) {
-        VisFejlTilfoej(fejl);
-        return;
-    }
-    if (!liste)
-        return;
-    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; i < liste->Count(); ++i) {
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.append(v);
-    }
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-    }
+    HentAktiveVirksomheder(FVirksomhedNavne, FVirksomhedIder);
 }
 
 void TfrmMomsTeksterAK::showEvent(QShowEvent *Event)
@@ -358,20 +307,12 @@ void TfrmMomsTeksterAK::ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&
     if (!regel)
         return;
     regel->SetError(nullptr);
-    TKOVError *opslag = nullptr;
-    TMultiError *fejlliste = nullptr;
-    bool dublet = true;
-    {
-        const TTimeglas timeglas;
-        dublet = FacadeController()->FindesDubletVaretekstMoms(regel, opslag, fejlliste);
-    }
-    delete fejlliste;
-    if (!dublet) {
-        delete opslag;
+    TKOVError *dublet = DubletFejl(kMTVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+        return FacadeController()->FindesDubletVaretekstMoms(regel, Opslag, Fejlliste);
+    });
+    if (!dublet)
         return;
-    }
-    // A lookup that failed says why; it counts as a rule of the same key all the same.
-    regel->SetError(opslag ? opslag : TKOVError::CreateCode(kMTVareTekst, FejlDublet, QString()));
+    regel->SetError(dublet);
     Obj = regel;
     grMaster->setFocus();
 }
@@ -426,41 +367,17 @@ void TfrmMomsTeksterAK::SletLinie()
         }
         if (!GemAktuelRaekke())
             return;
-        TKOVError *fejl = nullptr;
-        TMultiError *advarsler = nullptr;
-        {
-            const TTimeglas timeglas;
-            TFacadeControllerAK::MedFejl(fejl, false, [&] {
-                FacadeController()->deleteVaretekstMoms(regel, advarsler);
-                return true;
-            });
-        }
-        const std::unique_ptr<TKOVError> vis(fejl);
-        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
-        VisFejlTilfoej(fejl);
-        // Warnings: not deleted.
-        if (advarsler && advarsler->Count() > 0) {
-            regel->SetErrorCode(advarsler);
-            VisFejlTilfoej(advarsler);
-            return;
-        }
-        if (fejl)
+        if (!SletRegel(
+                regel, [&](TMultiError *&Advarsler) { FacadeController()->deleteVaretekstMoms(regel, Advarsler); }))
             return;
     }
-    GlemIkkeGemt(regel);
-    grMaster->CancelCellEdit();
-    esMaster->Rollback();
-    grMaster->RemoveObject(regel);
-    grMaster->RedrawList();
+    FjernRaekke(grMaster, esMaster, regel);
     grMaster->setFocus();
 }
 
 void TfrmMomsTeksterAK::mniFortrydClick()
 {
     TfrmSuperAK::mniFortrydClick();
-    if (!grMaster->HarFokus())
-        return;
-    esMaster->Rollback();
-    grMaster->CancelCellEdit();
-    grMaster->RedrawCurrentRow();
+    if (grMaster->HarFokus())
+        FortrydRaekke(grMaster, esMaster);
 }

@@ -8,7 +8,9 @@
 // save the server did not carry out (an error, a refusal, its warnings) stays marked as not stored and is
 // saved again before the screen closes.
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include <QList>
 #include <QString>
@@ -24,10 +26,13 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QAction;
+class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectListCtrl;
 class TMultiError;
+class TQ27Grid;
 class TQ27Panel;
 class TfmErrorPanel;
 
@@ -109,6 +114,43 @@ public:
     // Takes Fejl over for a session's validation, which hands its error on without owning it; the error
     // taken before goes. Answers Fejl.
     TKOVError *BeholdFejl(TKOVError *Fejl);
+
+    // Deletes the stored Regel through Slet(Advarsler) (a call of the controller); true when the server
+    // deleted it. A failure is shown; warnings are the server's objections: the rule stays, they become its
+    // error and are shown.
+    bool SletRegel(TKOVForretningsKlasse *Regel, const std::function<void(TMultiError *&)> &Slet);
+    // Regel taken out of Grid, the typing in Session undone, and Regel no longer to be saved.
+    void FjernRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Session, TKOVForretningsKlasse *Regel);
+    // The typing of Grid's current row undone.
+    static void FortrydRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Session);
+    // Whether another rule holds a rule's key, asked through Find(Opslag, Fejlliste): the error the rule gets
+    // then (the failed lookup's own, or error Kode on Felt), null when no other rule holds it.
+    template<class F>
+    static TKOVError *DubletFejl(const QString &Felt, int Kode, F &&Find)
+    {
+        TKOVError *opslag = nullptr;
+        TMultiError *fejlliste = nullptr;
+        bool dublet = true;
+        {
+            const TTimeglas timeglas;
+            dublet = Find(opslag, fejlliste);
+        }
+        delete fejlliste;
+        if (!dublet) {
+            delete opslag;
+            return nullptr;
+        }
+        // A lookup that failed says why; it counts as a rule of the same key all the same.
+        return opslag ? opslag : TKOVError::CreateCode(Felt, Kode, QString());
+    }
+    // The active companies sorted by name into Navne, their ids into Ider; a failure shown.
+    void HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider);
+    // The items of a screen listing rules in one grid: "Slet linie" (Ctrl+Del, in the grid) in "&Rediger",
+    // "Søg" (F5) in "&Funktioner", and the grid's pop-up menu "Indsæt linie" (Ctrl+I), "Slet linie",
+    // "Fortryd"; answered in that order, the pop-up menu after "Søg".
+    std::tuple<QAction *, QAction *, QMenu *, QAction *, QAction *, QAction *> OpretRegelPunkter(TQ27Grid *Grid,
+        TKOVEditSession *Session, const std::function<void()> &Soeg, const std::function<void()> &Indsaet,
+        const std::function<void()> &Slet);
 
     // Stores the current row of every grid of the screen and then each rule not yet stored; false, with
     // the reason shown, at the first that fails.

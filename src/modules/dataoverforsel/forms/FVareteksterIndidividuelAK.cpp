@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <QAction>
 #include <QCheckBox>
@@ -173,19 +174,8 @@ void TfrmVareteksterIndidividuelAK::Vis(QWidget *Owner)
 
 void TfrmVareteksterIndidividuelAK::OpretMenuer()
 {
-    mniSlet = Handling(this, "mniSlet")
-                  .Caption(QStringLiteral("Slet linie"))
-                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                  .Menu(mniRediger)
-                  .Kald([this] {
-                      if (grMaster->HarFokus())
-                          SletLinie();
-                  });
-    mniSoeg = Handling(this, "mniSoeg")
-                  .Caption(QString::fromUtf8("Søg"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(mniFunktioner)
-                  .Kald([this] { Soeg(); });
+    std::tie(mniSlet, mniSoeg, pmGrid, pmiIndsaetlinie, pmiSletLinieMaster, pmiFortrydMaster) = OpretRegelPunkter(
+        grMaster, esMaster, [this] { Soeg(); }, [this] { IndsaetLinie(); }, [this] { SletLinie(); });
     mniFunktioner->addSeparator();
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("&Kontoplan..."))
@@ -198,22 +188,6 @@ void TfrmVareteksterIndidividuelAK::OpretMenuer()
                             .Menu(mniFunktioner)
                             .Kald([this] { Momskorrektion(); });
 
-    pmGrid = new QMenu(this);
-    pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiIndsaetlinie = Handling(this, "pmiIndsaetlinie")
-                          .Caption(QStringLiteral("Indsæt linie"))
-                          .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
-                          .Menu(pmGrid)
-                          .Kald([this] { IndsaetLinie(); });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmGrid).Kald([this] {
-              SletLinie();
-          });
-    pmiFortrydMaster = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmGrid).Kald([this] {
-        esMaster->Rollback();
-        grMaster->CancelCellEdit();
-        grMaster->RedrawCurrentRow();
-    });
     pmGrid->addSeparator();
     pmiMomskorrektion = Handling(this, "pmiMomskorrektion")
                             .Caption(QStringLiteral("&Momskorrektion..."))
@@ -294,32 +268,7 @@ void TfrmVareteksterIndidividuelAK::HentVirksomheder()
     if (FVirksomhederHentet)
         return;
     FVirksomhederHentet = true;
-    TKOVError *fejl = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
-            [this] { return FacadeController()->listAktiveVirksomheder(); });
-    }
-    const std::unique_ptr<TKOVError> vis(fejl);
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (fejl) {
-        VisFejlTilfoej(fejl);
-        return;
-    }
-    if (!liste)
-        return;
-    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; i < liste->Count(); ++i) {
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.append(v);
-    }
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-    }
+    HentAktiveVirksomheder(FVirksomhedNavne, FVirksomhedIder);
 }
 
 void TfrmVareteksterIndidividuelAK::VisBlankeSkiftet()
@@ -402,20 +351,12 @@ void TfrmVareteksterIndidividuelAK::ValiderSession(TKOVForretningsKlasse *&Obj, 
         Obj = regel;
         return;
     }
-    TKOVError *opslag = nullptr;
-    TMultiError *fejlliste = nullptr;
-    bool dublet = true;
-    {
-        const TTimeglas timeglas;
-        dublet = FacadeController()->FindesDubletVaretekstIndividuel(regel, opslag, fejlliste);
-    }
-    delete fejlliste;
-    if (!dublet) {
-        delete opslag;
+    TKOVError *dublet = DubletFejl(kVIVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+        return FacadeController()->FindesDubletVaretekstIndividuel(regel, Opslag, Fejlliste);
+    });
+    if (!dublet)
         return;
-    }
-    // A lookup that failed says why; it counts as a rule of the same key all the same.
-    regel->SetError(opslag ? opslag : TKOVError::CreateCode(kVIVareTekst, FejlDublet, QString()));
+    regel->SetError(dublet);
     Obj = regel;
     grMaster->setFocus();
 }
@@ -479,44 +420,19 @@ void TfrmVareteksterIndidividuelAK::SletLinie()
     if (!TKOVCorbaObject::IsNewID(regel)) {
         if (!GemAktuelRaekke())
             return;
-        TKOVError *fejl = nullptr;
-        TMultiError *advarsler = nullptr;
-        bool slettet = false;
-        {
-            const TTimeglas timeglas;
-            slettet = TFacadeControllerAK::MedFejl(fejl, false, [&] {
-                FacadeController()->deleteVaretekstIndividuel(regel, advarsler);
-                return true;
-            });
-        }
-        const std::unique_ptr<TKOVError> vis(fejl);
-        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
-        VisFejlTilfoej(fejl);
-        // Warnings: not deleted.
-        if (advarsler && advarsler->Count() > 0) {
-            regel->SetErrorCode(advarsler);
-            VisFejlTilfoej(advarsler);
-            return;
-        }
-        if (!slettet)
+        if (!SletRegel(regel,
+                [&](TMultiError *&Advarsler) { FacadeController()->deleteVaretekstIndividuel(regel, Advarsler); }))
             return;
     }
-    GlemIkkeGemt(regel);
-    grMaster->CancelCellEdit();
-    esMaster->Rollback();
-    grMaster->RemoveObject(regel);
-    grMaster->RedrawList();
+    FjernRaekke(grMaster, esMaster, regel);
     grMaster->setFocus();
 }
 
 void TfrmVareteksterIndidividuelAK::mniFortrydClick()
 {
     TfrmSuperAK::mniFortrydClick();
-    if (!grMaster->HarFokus())
-        return;
-    esMaster->Rollback();
-    grMaster->CancelCellEdit();
-    grMaster->RedrawCurrentRow();
+    if (grMaster->HarFokus())
+        FortrydRaekke(grMaster, esMaster);
 }
 
 void TfrmVareteksterIndidividuelAK::VaelgKonto()
