@@ -149,6 +149,17 @@ TControl<TQ27NumEdit> Sum(TControl<TQ27NumEdit> Felt)
     });
 }
 
+// The server deletes by list; the list is emptied before it goes, so Obj stays the caller's. The panel shows a
+// refusal.
+bool FaktSletEnkelt(TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std::function<void(TKOVObjectList *)> &Slet)
+{
+    TKOVObjectList liste;
+    liste.Add(Obj);
+    const bool ok = TfrmQ27::KaldOgVisFejl(Panel, [&] { Slet(&liste); }, {.Ryd = true});
+    liste.Clear();
+    return ok;
+}
+
 } // namespace
 
 TfrmFakturering::TfrmFakturering(QWidget *Owner)
@@ -1431,12 +1442,8 @@ void TfrmFakturering::SletLinie()
     if (!linie || !KanRedigere() || !HarSkriveAdgang())
         return;
     if (!TKOVCorbaObject::IsNewID(linie->ObjectID())) {
-        TKOVObjectList liste;
-        liste.Add(linie);
-        const bool ok = KaldOgVisFejl(
-            fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketLinier(&liste); }, {.Ryd = true});
-        liste.Clear();
-        if (!ok)
+        if (!FaktSletEnkelt(fmErrorPanel, linie,
+                [](TKOVObjectList *Liste) { SystemKlasse()->faktureringFacade()->deleteBlanketLinier(Liste); }))
             return;
     }
     esBlanketLinier->Rollback();
@@ -1502,12 +1509,8 @@ void TfrmFakturering::SletKladde()
     TBlanketStateCO *blanket = AktuelBlanket();
     if (!KanRedigere() || !HarSkriveAdgang())
         return;
-    TKOVObjectList liste;
-    liste.Add(blanket);
-    const bool ok = KaldOgVisFejl(
-        fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketter(&liste); }, {.Ryd = true});
-    liste.Clear();
-    if (!ok)
+    if (!FaktSletEnkelt(fmErrorPanel, blanket,
+            [](TKOVObjectList *Liste) { SystemKlasse()->faktureringFacade()->deleteBlanketter(Liste); }))
         return;
     esBlanket->Rollback();
     esBlanketLinier->Rollback();
@@ -1649,15 +1652,11 @@ void TfrmFakturering::VaelgBetalingsbetingelse()
     if (!TfrmBetalingsBetingelser::Vaelg(this, beting, !ErLaast()) || !beting)
         return;
     const auto frigiv = qScopeGuard([beting] { TKOVForretningsKlasse::Free(beting); });
-    TBlanketStateCO *blanket = AktuelBlanket();
-    if (!HovedKanRettes())
-        return;
-    esBlanket->Start();
-    OverfoerBetalingsbetingelse(blanket, beting);
-    blanket->betalesSenestDato()->SetAsInteger(
-        BeregnBetalesSenest(blanket->fakturaDato()->AsInteger(), blanket->betbetingType(), blanket->betbetingDage()));
-    esBlanket->Stop();
-    pocBlanket->ShowObject();
+    RetHoved([this, beting](TBlanketStateCO *Blanket) {
+        OverfoerBetalingsbetingelse(Blanket, beting);
+        Blanket->betalesSenestDato()->SetAsInteger(BeregnBetalesSenest(
+            Blanket->fakturaDato()->AsInteger(), Blanket->betbetingType(), Blanket->betbetingDage()));
+    });
 }
 
 void TfrmFakturering::VaelgIndbetalingsmaade()
@@ -1666,18 +1665,14 @@ void TfrmFakturering::VaelgIndbetalingsmaade()
     if (!TfrmIndbetalMaade::Vaelg(this, maade, !ErLaast()) || !maade)
         return;
     const auto frigiv = qScopeGuard([maade] { TKOVForretningsKlasse::Free(maade); });
-    TBlanketStateCO *blanket = AktuelBlanket();
-    if (!HovedKanRettes())
-        return;
-    esBlanket->Start();
-    // The print template depends on whether giro is used.
-    if (maade->indbetalMaadeType() != blanket->betMaadeType()) {
-        blanket->SetudskLayoutIdx(QString());
-        blanket->SetudskLayoutNavn(QString());
-    }
-    OverfoerIndbetalingsmaade(blanket, maade);
-    esBlanket->Stop();
-    pocBlanket->ShowObject();
+    RetHoved([this, maade](TBlanketStateCO *Blanket) {
+        // The print template depends on whether giro is used.
+        if (maade->indbetalMaadeType() != Blanket->betMaadeType()) {
+            Blanket->SetudskLayoutIdx(QString());
+            Blanket->SetudskLayoutNavn(QString());
+        }
+        OverfoerIndbetalingsmaade(Blanket, maade);
+    });
 }
 
 void TfrmFakturering::VisOrdrer()
@@ -1714,6 +1709,17 @@ void TfrmFakturering::VisOrdrer()
 bool TfrmFakturering::HovedKanRettes() const
 {
     return pocBlanket->CurrentObject() && !ErLaast() && HarSkriveAdgang();
+}
+
+void TfrmFakturering::RetHoved(const std::function<void(TBlanketStateCO *)> &Ret)
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!HovedKanRettes())
+        return;
+    esBlanket->Start();
+    Ret(blanket);
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
 }
 
 void TfrmFakturering::KopiTilKladde()
