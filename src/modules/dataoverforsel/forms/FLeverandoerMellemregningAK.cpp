@@ -572,10 +572,7 @@ void TfrmLeverandoerMellemregningAK::mniIndsaetlinieClick()
 {
     if (!LeverandoerMaaRettes())
         return;
-    TLeverandoerStateCO *ny = CreateNew<TLeverandoerStateCO>();
-    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    IndsaetObjektIGrid(grMaster, ny);
-    grMaster->setFocus();
+    IndsaetNyRegel(grMaster, CreateNew<TLeverandoerStateCO>());
 }
 
 void TfrmLeverandoerMellemregningAK::mniSletClick()

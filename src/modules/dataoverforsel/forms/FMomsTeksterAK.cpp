@@ -56,10 +56,6 @@ const TQ27Kolonne kMomsTeksterKolonner[] = {
 const QStringList kMTFaste = {QStringLiteral("leverandorNavn"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni"),
     QStringLiteral("sidstAnvendt")};
 
-const QStringList kMTKSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
-const QStringList kMTKSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
-const QStringList kMTTypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
-const QStringList kMTTypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
 const QStringList kMTMomsVaerdier = {QStringLiteral("0"), QStringLiteral("9")};
 
 QStringList MTMomsTekster()
@@ -72,18 +68,8 @@ QStringList MTMomsTekster()
 
 void MTFyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier, const QString &Vis)
 {
-    Combo->SetUseValues(true);
-    Combo->SetItems(Tekster);
-    Combo->SetValues(Vaerdier);
+    TfrmSuperAK::FyldCombo(Combo, Tekster, Vaerdier);
     Combo->SetItemIndex(int(Vaerdier.indexOf(Vis)));
-}
-
-void MTKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
-{
-    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
-    kolonne->ColButtonStyle = cbsCombo;
-    kolonne->ComboItems = Tekster;
-    kolonne->ComboValues = Vaerdier;
 }
 
 QString MTValgt(const TQ27ComboBox *Combo)
@@ -181,9 +167,9 @@ void TfrmMomsTeksterAK::OpretGrid()
 {
     TQ27Grid *grid = grMaster;
     TilfoejKolonner(grid, kMomsTeksterKolonner);
-    MTKolonneListe(grid, kMTKolonneKS, kMTKSTekster, kMTKSVaerdier);
-    MTKolonneListe(grid, grid->KolonneIndeks(kMTTekstType), kMTTypeTekster, kMTTypeVaerdier);
-    MTKolonneListe(grid, grid->KolonneIndeks(kMTKontoMoms), MTMomsTekster(), kMTMomsVaerdier);
+    SaetKolonneListe(grid, kMTKolonneKS, KSTekster, KSVaerdier);
+    SaetKolonneListe(grid, grid->KolonneIndeks(kMTTekstType), TypeTekster, TypeVaerdier);
+    SaetKolonneListe(grid, grid->KolonneIndeks(kMTKontoMoms), MTMomsTekster(), kMTMomsVaerdier);
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMaster);
@@ -231,13 +217,12 @@ void TfrmMomsTeksterAK::FyldFilter()
 {
     if (!FFilter.VareTekst.trimmed().isEmpty())
         eVaretekst->setText(FFilter.VareTekst);
-    MTFyldCombo(
-        cbKodeKS, kMTKSTekster, kMTKSVaerdier, FFilter.KoebSalg.isEmpty() ? QStringLiteral("2") : FFilter.KoebSalg);
+    MTFyldCombo(cbKodeKS, KSTekster, KSVaerdier, FFilter.KoebSalg.isEmpty() ? QStringLiteral("2") : FFilter.KoebSalg);
     MTFyldCombo(cbKontoMoms, MTMomsTekster(), kMTMomsVaerdier, QString());
-    MTFyldCombo(cbTeksttype, kMTTypeTekster, kMTTypeVaerdier, FFilter.TekstType);
+    MTFyldCombo(cbTeksttype, TypeTekster, TypeVaerdier, FFilter.TekstType);
     HentVirksomheder();
     MTFyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder, FFilter.VirkId);
-    MTKolonneListe(grMaster, grMaster->KolonneIndeks(kMTVirk), FVirksomhedNavne, FVirksomhedIder);
+    SaetKolonneListe(grMaster, grMaster->KolonneIndeks(kMTVirk), FVirksomhedNavne, FVirksomhedIder);
 }
 
 void TfrmMomsTeksterAK::HentVirksomheder()
@@ -276,22 +261,11 @@ void TfrmMomsTeksterAK::Soeg()
     const QString cvr = eCvr->text().trimmed();
 
     RydFejl();
-    TKOVError *fejl = nullptr;
-    TMultiError *fejlliste = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr), [&] {
-            return FacadeController()->listVaretekstMoms(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), moms,
-                type, virk, cvr, FFilter.FraHovedmenu, fejlliste);
-        });
-    }
+    TKOVObjectList *liste = LaesRegler([&](TMultiError *&Fejlliste) {
+        return FacadeController()->listVaretekstMoms(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), moms, type,
+            virk, cvr, FFilter.FraHovedmenu, Fejlliste);
+    });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    const std::unique_ptr<TKOVError> vis(fejl);
-    const std::unique_ptr<TMultiError> info(fejlliste);
-    VisFejlTilfoej(fejl);
-    if (fejlliste && fejlliste->Count() > 0)
-        VisInfoTilfoej(fejlliste);
     grMaster->GenindlaesListe(liste);
 }
 
@@ -307,24 +281,14 @@ void TfrmMomsTeksterAK::ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&
     if (!regel)
         return;
     regel->SetError(nullptr);
-    TKOVError *dublet = DubletFejl(kMTVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+    AfvisDublet(regel, Obj, grMaster, kMTVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
         return FacadeController()->FindesDubletVaretekstMoms(regel, Opslag, Fejlliste);
     });
-    if (!dublet)
-        return;
-    regel->SetError(dublet);
-    Obj = regel;
-    grMaster->setFocus();
 }
 
 void TfrmMomsTeksterAK::GemEfterCommit()
 {
-    TVaretekstMomsStateCO *regel = AktuelRegel();
-    if (!SkalGemmes(regel))
-        return;
-    RydFejl();
-    GemObjekt(regel);
-    grMaster->RedrawCurrentRow();
+    GemRegelEfterCommit(grMaster, AktuelRegel());
 }
 
 bool TfrmMomsTeksterAK::GemObjekt(TKOVForretningsKlasse *Obj)
@@ -346,10 +310,7 @@ void TfrmMomsTeksterAK::IndsaetLinie()
 {
     if (!GemAktuelRaekke())
         return;
-    TVaretekstMomsStateCO *ny = CreateNew<TVaretekstMomsStateCO>();
-    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    IndsaetObjektIGrid(grMaster, ny);
-    grMaster->setFocus();
+    IndsaetNyRegel(grMaster, CreateNew<TVaretekstMomsStateCO>());
 }
 
 void TfrmMomsTeksterAK::SletLinie()

@@ -15,7 +15,9 @@
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/FOm.h"
+#include "controls/Q27ComboBox.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
@@ -44,6 +46,26 @@ bool SuperAKHarIndhold(const TMultiError *Liste)
 }
 
 } // namespace
+
+const QStringList TfrmSuperAK::KSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
+const QStringList TfrmSuperAK::KSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
+const QStringList TfrmSuperAK::TypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
+const QStringList TfrmSuperAK::TypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
+
+void TfrmSuperAK::FyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier)
+{
+    Combo->SetUseValues(true);
+    Combo->SetItems(Tekster);
+    Combo->SetValues(Vaerdier);
+}
+
+void TfrmSuperAK::SaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
+{
+    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
+    kolonne->ColButtonStyle = cbsCombo;
+    kolonne->ComboItems = Tekster;
+    kolonne->ComboValues = Vaerdier;
+}
 
 TfrmSuperAK::TfrmSuperAK(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
@@ -337,6 +359,31 @@ void TfrmSuperAK::FortrydRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Sessi
     Session->Rollback();
     Grid->CancelCellEdit();
     Grid->RedrawCurrentRow();
+}
+
+void TfrmSuperAK::GemRegelEfterCommit(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Regel)
+{
+    if (!SkalGemmes(Regel))
+        return;
+    RydFejl();
+    GemObjekt(Regel);
+    Grid->RedrawCurrentRow();
+}
+
+void TfrmSuperAK::IndsaetNyRegel(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Ny)
+{
+    const auto frigiv = qScopeGuard([Ny] { TKOVForretningsKlasse::Free(Ny); });
+    IndsaetObjektIGrid(Grid, Ny);
+    Grid->setFocus();
+}
+
+void TfrmSuperAK::VisSvar(TKOVError *Fejl, TMultiError *Fejlliste)
+{
+    const std::unique_ptr<TKOVError> fejl(Fejl);
+    const std::unique_ptr<TMultiError> fejlliste(Fejlliste);
+    VisFejlTilfoej(fejl.get());
+    if (SuperAKHarIndhold(fejlliste.get()))
+        VisInfoTilfoej(fejlliste.get());
 }
 
 void TfrmSuperAK::HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider)

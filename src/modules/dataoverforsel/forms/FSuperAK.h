@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include "controls/Q27Dialog.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
 #include "modules/main/ServerKald.h"
 
@@ -32,6 +33,7 @@ class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectListCtrl;
 class TMultiError;
+class TQ27ComboBox;
 class TQ27Grid;
 class TQ27Panel;
 class TfmErrorPanel;
@@ -48,6 +50,17 @@ public:
     static constexpr int LinieFejl = 0;
     static constexpr int LinieAdvarsel = 1;
     static constexpr int LinieInfo = 2;
+
+    // The purchase/sale code as the lists offer it: " ", "K", "S" for the values 2 (none), 0 and 1; the text
+    // types "Varetekst" and "Delvaretekst" for "V" and "D".
+    static const QStringList KSTekster;
+    static const QStringList KSVaerdier;
+    static const QStringList TypeTekster;
+    static const QStringList TypeVaerdier;
+    // Combo offers Tekster standing for Vaerdier.
+    static void FyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier);
+    // Grid's column Kolonne a drop-down list of Tekster standing for Vaerdier.
+    static void SaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier);
 
     explicit TfrmSuperAK(QWidget *Owner = nullptr);
     ~TfrmSuperAK() override;
@@ -142,6 +155,42 @@ public:
         }
         // A lookup that failed says why; it counts as a rule of the same key all the same.
         return opslag ? opslag : TKOVError::CreateCode(Felt, Kode, QString());
+    }
+    // The rule of Regel's row refused as a duplicate (see DubletFejl): it gets the error, becomes the session's
+    // object in error and Grid takes the focus.
+    template<class F>
+    void AfvisDublet(TKOVForretningsKlasse *Regel, TKOVForretningsKlasse *&Obj, QWidget *Grid, const QString &Felt,
+        int Kode, F &&Find)
+    {
+        TKOVError *fejl = DubletFejl(Felt, Kode, std::forward<F>(Find));
+        if (!fejl)
+            return;
+        Regel->SetError(fejl);
+        Obj = Regel;
+        Grid->setFocus();
+    }
+    // After a commit of Regel's row: saved when it is to be (with GemObjekt), its row drawn again.
+    void GemRegelEfterCommit(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Regel);
+    // The new rule Ny put into Grid below the current row (see IndsaetObjektIGrid), Grid focused; Ny's own
+    // reference goes.
+    void IndsaetNyRegel(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Ny);
+    // Shows Fejl and the entries of Fejlliste, and frees both.
+    void VisSvar(TKOVError *Fejl, TMultiError *Fejlliste);
+    // The list Laes(Fejlliste) answers, read under the hour-glass; its failure and errors list shown. Null
+    // after a failure; the caller owns the list.
+    template<class F>
+    TKOVObjectList *LaesRegler(F &&Laes)
+    {
+        TKOVError *fejl = nullptr;
+        TMultiError *fejlliste = nullptr;
+        TKOVObjectList *liste = nullptr;
+        {
+            const TTimeglas timeglas;
+            liste = TFacadeControllerAK::MedFejl(
+                fejl, static_cast<TKOVObjectList *>(nullptr), [&] { return Laes(fejlliste); });
+        }
+        VisSvar(fejl, fejlliste);
+        return liste;
     }
     // The active companies sorted by name into Navne, their ids into Ider; a failure shown.
     void HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider);

@@ -76,26 +76,6 @@ const QStringList kVIServerensFelter = {QStringLiteral("ajourDato"), QStringLite
 const QColor kVIHvid(0xFF, 0xFF, 0xFF);
 const QColor kVIGraa(0xEA, 0xEA, 0xEA);
 
-const QStringList kVIKSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
-const QStringList kVIKSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
-const QStringList kVITypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
-const QStringList kVITypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
-
-void VIFyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier)
-{
-    Combo->SetUseValues(true);
-    Combo->SetItems(Tekster);
-    Combo->SetValues(Vaerdier);
-}
-
-void VISaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
-{
-    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
-    kolonne->ColButtonStyle = cbsCombo;
-    kolonne->ComboItems = Tekster;
-    kolonne->ComboValues = Vaerdier;
-}
-
 // The typed account's two parts; -1 and -1 when none is typed.
 std::pair<int, int> VIKontoFilter(const QString &Tekst)
 {
@@ -199,8 +179,8 @@ void TfrmVareteksterIndidividuelAK::OpretGrid()
 {
     TQ27Grid *grid = grMaster;
     TilfoejKolonner(grid, kVareteksterIndividuelKolonner);
-    VISaetKolonneListe(grid, kVIKolonneKS, kVIKSTekster, kVIKSVaerdier);
-    VISaetKolonneListe(grid, grid->KolonneIndeks(kVITekstType), kVITypeTekster, kVITypeVaerdier);
+    SaetKolonneListe(grid, kVIKolonneKS, KSTekster, KSVaerdier);
+    SaetKolonneListe(grid, grid->KolonneIndeks(kVITekstType), TypeTekster, TypeVaerdier);
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMaster);
@@ -252,14 +232,14 @@ void TfrmVareteksterIndidividuelAK::NulstilFilter()
 {
     eVaretekst->clear();
     eKontonummer->clear();
-    VIFyldCombo(cbKodeKS, kVIKSTekster, kVIKSVaerdier);
+    FyldCombo(cbKodeKS, KSTekster, KSVaerdier);
     cbKodeKS->SetItemIndex(0);
-    VIFyldCombo(cbTeksttype, kVITypeTekster, kVITypeVaerdier);
+    FyldCombo(cbTeksttype, TypeTekster, TypeVaerdier);
     cbTeksttype->SetItemIndex(-1);
     HentVirksomheder();
-    VIFyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
+    FyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
     cbVirksomhed->SetItemIndex(-1);
-    VISaetKolonneListe(grMaster, grMaster->KolonneIndeks(kVIVirk), FVirksomhedNavne, FVirksomhedIder);
+    SaetKolonneListe(grMaster, grMaster->KolonneIndeks(kVIVirk), FVirksomhedNavne, FVirksomhedIder);
     cbVisBlanke->setChecked(false);
 }
 
@@ -310,28 +290,12 @@ void TfrmVareteksterIndidividuelAK::Soeg()
     const bool blanke = cbVisBlanke->isChecked();
 
     RydFejl();
-    TKOVError *fejl = nullptr;
-    TMultiError *fejlliste = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr), [&] {
-            return FacadeController()->listVaretekstIndividuel(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks),
-                grund, spec, blanke, type, virk, FSystemNummer, fejlliste);
-        });
-    }
+    TKOVObjectList *liste = LaesRegler([&](TMultiError *&Fejlliste) {
+        return FacadeController()->listVaretekstIndividuel(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), grund,
+            spec, blanke, type, virk, FSystemNummer, Fejlliste);
+    });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    VisSvar(fejl, fejlliste);
     grMaster->GenindlaesListe(liste);
-}
-
-void TfrmVareteksterIndidividuelAK::VisSvar(TKOVError *Fejl, TMultiError *Fejlliste)
-{
-    const std::unique_ptr<TKOVError> fejl(Fejl);
-    const std::unique_ptr<TMultiError> fejlliste(Fejlliste);
-    VisFejlTilfoej(fejl.get());
-    if (fejlliste && fejlliste->Count() > 0)
-        VisInfoTilfoej(fejlliste.get());
 }
 
 TVaretekstIndividuelStateCO *TfrmVareteksterIndidividuelAK::AktuelRegel() const
@@ -351,24 +315,14 @@ void TfrmVareteksterIndidividuelAK::ValiderSession(TKOVForretningsKlasse *&Obj, 
         Obj = regel;
         return;
     }
-    TKOVError *dublet = DubletFejl(kVIVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+    AfvisDublet(regel, Obj, grMaster, kVIVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
         return FacadeController()->FindesDubletVaretekstIndividuel(regel, Opslag, Fejlliste);
     });
-    if (!dublet)
-        return;
-    regel->SetError(dublet);
-    Obj = regel;
-    grMaster->setFocus();
 }
 
 void TfrmVareteksterIndidividuelAK::GemEfterCommit()
 {
-    TVaretekstIndividuelStateCO *regel = AktuelRegel();
-    if (!SkalGemmes(regel))
-        return;
-    RydFejl();
-    GemObjekt(regel);
-    grMaster->RedrawCurrentRow();
+    GemRegelEfterCommit(grMaster, AktuelRegel());
 }
 
 bool TfrmVareteksterIndidividuelAK::GemObjekt(TKOVForretningsKlasse *Obj)
@@ -399,10 +353,7 @@ void TfrmVareteksterIndidividuelAK::IndsaetLinie()
     }
     if (!GemAktuelRaekke())
         return;
-    TVaretekstIndividuelStateCO *ny = CreateNew<TVaretekstIndividuelStateCO>();
-    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    IndsaetObjektIGrid(grMaster, ny);
-    grMaster->setFocus();
+    IndsaetNyRegel(grMaster, CreateNew<TVaretekstIndividuelStateCO>());
 }
 
 void TfrmVareteksterIndidividuelAK::SletLinie()
