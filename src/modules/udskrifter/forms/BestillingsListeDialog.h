@@ -8,22 +8,15 @@
 
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Layout.h"
+#include "modules/udskrifter/forms/BestillingsListe.h"
 
-class QAction;
 class QKeySequence;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class TKOVEditSession;
-class TKOVObjectList;
-class TKOVPersistentObjectController;
 class TQ27ControlBar;
-class TQ27Grid;
-class TQ27GridFokusController;
-class TQ27ObjectNumEdit;
 class TQ27SpeedButton;
-class TfmErrorPanel;
 
 class TfrmBestillingsListeDialog : public TfrmQ27Dialog
 {

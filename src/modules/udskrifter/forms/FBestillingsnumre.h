@@ -10,15 +10,8 @@
 
 #include "modules/udskrifter/forms/BestillingsListeDialog.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QMenuBar;
 class QTimer;
 class TBestillingsnummerStateCO;
-class TKOVEditSession;
-class TKOVPersistentObjectController;
-class TQ27Grid;
 class TUdgaveLandKredsStateCO;
 
 class TfrmBestillingsnumre : public TfrmBestillingsListeDialog

@@ -9,14 +9,7 @@
 
 #include "modules/udskrifter/forms/BestillingsListeDialog.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class TKOVEditSession;
 class TKOVHintWindow;
-class TKOVPersistentObjectController;
-class TQ27Grid;
 class TSamlebestillingsnummerStateCO;
 
 class TfrmSamlebestillinger : public TfrmBestillingsListeDialog
