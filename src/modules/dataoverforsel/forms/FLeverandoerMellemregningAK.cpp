@@ -517,20 +517,12 @@ void TfrmLeverandoerMellemregningAK::esMasterKOVValidateSession(
     if (!lev)
         return;
     lev->SetErrorCode(nullptr);
-    TKOVError *fejl = nullptr;
-    TMultiError *fejlliste = nullptr;
-    bool dublet = false;
-    {
-        const TTimeglas timeglas;
-        dublet = FacadeController()->FindesDubletLeverandoer(lev, fejl, fejlliste);
-    }
-    delete fejlliste;
-    if (!dublet) {
-        delete fejl;
+    TKOVError *dublet = DubletFejl(kLevNavn, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+        return FacadeController()->FindesDubletLeverandoer(lev, Opslag, Fejlliste);
+    });
+    if (!dublet)
         return;
-    }
-    // A lookup that failed refuses as a duplicate does, but says why.
-    Error = BeholdFejl(fejl ? fejl : TKOVError::CreateCode(kLevNavn, FejlDublet, QString()));
+    Error = BeholdFejl(dublet);
     ObjectInError = lev;
     lev->SetErrorCode(Error);
     grMaster->setFocus();
@@ -580,10 +572,7 @@ void TfrmLeverandoerMellemregningAK::mniIndsaetlinieClick()
 {
     if (!LeverandoerMaaRettes())
         return;
-    TLeverandoerStateCO *ny = CreateNew<TLeverandoerStateCO>();
-    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    IndsaetObjektIGrid(grMaster, ny);
-    grMaster->setFocus();
+    IndsaetNyRegel(grMaster, CreateNew<TLeverandoerStateCO>());
 }
 
 void TfrmLeverandoerMellemregningAK::mniSletClick()
@@ -610,41 +599,15 @@ void TfrmLeverandoerMellemregningAK::SletLeverandoer(TLeverandoerStateCO *Levera
     Leverandoer->IncRefCount();
     const auto frigiv = qScopeGuard([Leverandoer] { TKOVForretningsKlasse::Free(Leverandoer); });
     if (TKOVCorbaObject::IsNewID(Leverandoer)) {
-        GlemIkkeGemt(Leverandoer);
-        grMaster->CancelCellEdit();
-        esMaster->Rollback();
-        grMaster->RemoveObject(Leverandoer);
-        grMaster->RedrawList();
+        FjernRaekke(grMaster, esMaster, Leverandoer);
         return;
     }
     if (!LeverandoerMaaRettes())
         return;
-    TKOVError *fejl = nullptr;
-    TMultiError *advarsler = nullptr;
-    bool slettet = false;
-    {
-        const TTimeglas timeglas;
-        slettet = TFacadeControllerAK::MedFejl(fejl, false, [&] {
-            FacadeController()->deleteLeverandoer(Leverandoer, advarsler);
-            return true;
-        });
-    }
-    const std::unique_ptr<TKOVError> vist(fejl);
-    const std::unique_ptr<TMultiError> vistAdvarsler(advarsler);
-    VisFejlTilfoej(fejl);
-    // The server's objections mean the supplier is still there.
-    if (advarsler && advarsler->Count() > 0) {
-        Leverandoer->SetErrorCode(advarsler);
-        VisFejlTilfoej(advarsler);
+    if (!SletRegel(Leverandoer,
+            [&](TMultiError *&Advarsler) { FacadeController()->deleteLeverandoer(Leverandoer, Advarsler); }))
         return;
-    }
-    if (!slettet)
-        return;
-    GlemIkkeGemt(Leverandoer);
-    grMaster->CancelCellEdit();
-    esMaster->Rollback();
-    grMaster->RemoveObject(Leverandoer);
-    grMaster->RedrawList();
+    FjernRaekke(grMaster, esMaster, Leverandoer);
     LaesKonti();
 }
 
@@ -655,46 +618,22 @@ void TfrmLeverandoerMellemregningAK::SletKonto(TMellemregningKontoStateCO *Konto
     Konto->IncRefCount();
     const auto frigiv = qScopeGuard([Konto] { TKOVForretningsKlasse::Free(Konto); });
     if (TKOVCorbaObject::IsNewID(Konto)) {
-        GlemIkkeGemt(Konto);
-        grDetail->CancelCellEdit();
-        esDetail->Rollback();
-        grDetail->RemoveObject(Konto);
-        grDetail->RedrawList();
+        FjernRaekke(grDetail, esDetail, Konto);
         return;
     }
     if (!KontoMaaRettes(int(Konto->niveau()))) {
         VisIngenSkriveadgang();
         return;
     }
-    TKOVError *fejl = nullptr;
-    TMultiError *advarsler = nullptr;
-    bool slettet = false;
-    {
-        const TTimeglas timeglas;
-        slettet = TFacadeControllerAK::MedFejl(fejl, false, [&] {
-            FacadeController()->deleteMellemregningKonto(Konto, advarsler);
-            return true;
-        });
-    }
-    const std::unique_ptr<TKOVError> vist(fejl);
-    const std::unique_ptr<TMultiError> vistAdvarsler(advarsler);
-    VisFejlTilfoej(fejl);
-    if (advarsler && advarsler->Count() > 0) {
-        Konto->SetErrorCode(advarsler);
-        VisFejlTilfoej(advarsler);
+    if (!SletRegel(
+            Konto, [&](TMultiError *&Advarsler) { FacadeController()->deleteMellemregningKonto(Konto, Advarsler); }))
         return;
-    }
-    if (!slettet)
-        return;
-    GlemIkkeGemt(Konto);
+    // The list the grid shows is a copy: the account leaves the kept list too (the guard holds it meanwhile).
     if (FKonti && FKonti->IndexOf(Konto) >= 0) {
         FKonti->Remove(Konto);
         TKOVForretningsKlasse::Free(Konto);
     }
-    grDetail->CancelCellEdit();
-    esDetail->Rollback();
-    grDetail->RemoveObject(Konto);
-    grDetail->RedrawList();
+    FjernRaekke(grDetail, esDetail, Konto);
 }
 
 void TfrmLeverandoerMellemregningAK::mniFortrydClick()
@@ -708,16 +647,12 @@ void TfrmLeverandoerMellemregningAK::mniFortrydClick()
 
 void TfrmLeverandoerMellemregningAK::FortrydMaster()
 {
-    esMaster->Rollback();
-    grMaster->CancelCellEdit();
-    grMaster->RedrawCurrentRow();
+    FortrydRaekke(grMaster, esMaster);
 }
 
 void TfrmLeverandoerMellemregningAK::FortrydDetail()
 {
-    esDetail->Rollback();
-    grDetail->CancelCellEdit();
-    grDetail->RedrawCurrentRow();
+    FortrydRaekke(grDetail, esDetail);
 }
 
 void TfrmLeverandoerMellemregningAK::mniKontoplanClick()

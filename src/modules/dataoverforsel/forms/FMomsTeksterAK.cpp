@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <QAction>
 #include <QLineEdit>
@@ -55,10 +56,6 @@ const TQ27Kolonne kMomsTeksterKolonner[] = {
 const QStringList kMTFaste = {QStringLiteral("leverandorNavn"), QStringLiteral("ajourDato"), QStringLiteral("ajourIni"),
     QStringLiteral("sidstAnvendt")};
 
-const QStringList kMTKSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
-const QStringList kMTKSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
-const QStringList kMTTypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
-const QStringList kMTTypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
 const QStringList kMTMomsVaerdier = {QStringLiteral("0"), QStringLiteral("9")};
 
 QStringList MTMomsTekster()
@@ -71,18 +68,8 @@ QStringList MTMomsTekster()
 
 void MTFyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier, const QString &Vis)
 {
-    Combo->SetUseValues(true);
-    Combo->SetItems(Tekster);
-    Combo->SetValues(Vaerdier);
+    TfrmSuperAK::FyldCombo(Combo, Tekster, Vaerdier);
     Combo->SetItemIndex(int(Vaerdier.indexOf(Vis)));
-}
-
-void MTKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
-{
-    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
-    kolonne->ColButtonStyle = cbsCombo;
-    kolonne->ComboItems = Tekster;
-    kolonne->ComboValues = Vaerdier;
 }
 
 QString MTValgt(const TQ27ComboBox *Combo)
@@ -172,44 +159,17 @@ void TfrmMomsTeksterAK::OpretSkaerm()
 
 void TfrmMomsTeksterAK::OpretMenuer()
 {
-    mniSlet = Handling(this, "mniSlet")
-                  .Caption(QStringLiteral("Slet linie"))
-                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                  .Menu(mniRediger)
-                  .Kald([this] {
-                      if (grMaster->HarFokus())
-                          SletLinie();
-                  });
-    mniSoeg = Handling(this, "mniSoeg")
-                  .Caption(QString::fromUtf8("Søg"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(mniFunktioner)
-                  .Kald([this] { Soeg(); });
-    pmGrid = new QMenu(this);
-    pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiIndsaetlinie = Handling(this, "pmiIndsaetlinie")
-                          .Caption(QStringLiteral("Indsæt linie"))
-                          .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
-                          .Menu(pmGrid)
-                          .Kald([this] { IndsaetLinie(); });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmGrid).Kald([this] {
-              SletLinie();
-          });
-    pmiFortrydMaster = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmGrid).Kald([this] {
-        esMaster->Rollback();
-        grMaster->CancelCellEdit();
-        grMaster->RedrawCurrentRow();
-    });
+    std::tie(mniSlet, mniSoeg, pmGrid, pmiIndsaetlinie, pmiSletLinieMaster, pmiFortrydMaster) = OpretRegelPunkter(
+        grMaster, esMaster, [this] { Soeg(); }, [this] { IndsaetLinie(); }, [this] { SletLinie(); });
 }
 
 void TfrmMomsTeksterAK::OpretGrid()
 {
     TQ27Grid *grid = grMaster;
     TilfoejKolonner(grid, kMomsTeksterKolonner);
-    MTKolonneListe(grid, kMTKolonneKS, kMTKSTekster, kMTKSVaerdier);
-    MTKolonneListe(grid, grid->KolonneIndeks(kMTTekstType), kMTTypeTekster, kMTTypeVaerdier);
-    MTKolonneListe(grid, grid->KolonneIndeks(kMTKontoMoms), MTMomsTekster(), kMTMomsVaerdier);
+    SaetKolonneListe(grid, kMTKolonneKS, KSTekster, KSVaerdier);
+    SaetKolonneListe(grid, grid->KolonneIndeks(kMTTekstType), TypeTekster, TypeVaerdier);
+    SaetKolonneListe(grid, grid->KolonneIndeks(kMTKontoMoms), MTMomsTekster(), kMTMomsVaerdier);
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMaster);
@@ -257,13 +217,12 @@ void TfrmMomsTeksterAK::FyldFilter()
 {
     if (!FFilter.VareTekst.trimmed().isEmpty())
         eVaretekst->setText(FFilter.VareTekst);
-    MTFyldCombo(
-        cbKodeKS, kMTKSTekster, kMTKSVaerdier, FFilter.KoebSalg.isEmpty() ? QStringLiteral("2") : FFilter.KoebSalg);
+    MTFyldCombo(cbKodeKS, KSTekster, KSVaerdier, FFilter.KoebSalg.isEmpty() ? QStringLiteral("2") : FFilter.KoebSalg);
     MTFyldCombo(cbKontoMoms, MTMomsTekster(), kMTMomsVaerdier, QString());
-    MTFyldCombo(cbTeksttype, kMTTypeTekster, kMTTypeVaerdier, FFilter.TekstType);
+    MTFyldCombo(cbTeksttype, TypeTekster, TypeVaerdier, FFilter.TekstType);
     HentVirksomheder();
     MTFyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder, FFilter.VirkId);
-    MTKolonneListe(grMaster, grMaster->KolonneIndeks(kMTVirk), FVirksomhedNavne, FVirksomhedIder);
+    SaetKolonneListe(grMaster, grMaster->KolonneIndeks(kMTVirk), FVirksomhedNavne, FVirksomhedIder);
 }
 
 void TfrmMomsTeksterAK::HentVirksomheder()
@@ -271,32 +230,7 @@ void TfrmMomsTeksterAK::HentVirksomheder()
     if (FVirksomhederHentet)
         return;
     FVirksomhederHentet = true;
-    TKOVError *fejl = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
-            [this] { return FacadeController()->listAktiveVirksomheder(); });
-    }
-    const std::unique_ptr<TKOVError> vis(fejl);
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (fejl) {
-        VisFejlTilfoej(fejl);
-        return;
-    }
-    if (!liste)
-        return;
-    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; i < liste->Count(); ++i) {
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.append(v);
-    }
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-    }
+    HentAktiveVirksomheder(FVirksomhedNavne, FVirksomhedIder);
 }
 
 void TfrmMomsTeksterAK::showEvent(QShowEvent *Event)
@@ -327,22 +261,11 @@ void TfrmMomsTeksterAK::Soeg()
     const QString cvr = eCvr->text().trimmed();
 
     RydFejl();
-    TKOVError *fejl = nullptr;
-    TMultiError *fejlliste = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr), [&] {
-            return FacadeController()->listVaretekstMoms(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), moms,
-                type, virk, cvr, FFilter.FraHovedmenu, fejlliste);
-        });
-    }
+    TKOVObjectList *liste = LaesRegler([&](TMultiError *&Fejlliste) {
+        return FacadeController()->listVaretekstMoms(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), moms, type,
+            virk, cvr, FFilter.FraHovedmenu, Fejlliste);
+    });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    const std::unique_ptr<TKOVError> vis(fejl);
-    const std::unique_ptr<TMultiError> info(fejlliste);
-    VisFejlTilfoej(fejl);
-    if (fejlliste && fejlliste->Count() > 0)
-        VisInfoTilfoej(fejlliste);
     grMaster->GenindlaesListe(liste);
 }
 
@@ -358,32 +281,14 @@ void TfrmMomsTeksterAK::ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&
     if (!regel)
         return;
     regel->SetError(nullptr);
-    TKOVError *opslag = nullptr;
-    TMultiError *fejlliste = nullptr;
-    bool dublet = true;
-    {
-        const TTimeglas timeglas;
-        dublet = FacadeController()->FindesDubletVaretekstMoms(regel, opslag, fejlliste);
-    }
-    delete fejlliste;
-    if (!dublet) {
-        delete opslag;
-        return;
-    }
-    // A lookup that failed says why; it counts as a rule of the same key all the same.
-    regel->SetError(opslag ? opslag : TKOVError::CreateCode(kMTVareTekst, FejlDublet, QString()));
-    Obj = regel;
-    grMaster->setFocus();
+    AfvisDublet(regel, Obj, grMaster, kMTVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+        return FacadeController()->FindesDubletVaretekstMoms(regel, Opslag, Fejlliste);
+    });
 }
 
 void TfrmMomsTeksterAK::GemEfterCommit()
 {
-    TVaretekstMomsStateCO *regel = AktuelRegel();
-    if (!SkalGemmes(regel))
-        return;
-    RydFejl();
-    GemObjekt(regel);
-    grMaster->RedrawCurrentRow();
+    GemRegelEfterCommit(grMaster, AktuelRegel());
 }
 
 bool TfrmMomsTeksterAK::GemObjekt(TKOVForretningsKlasse *Obj)
@@ -405,10 +310,7 @@ void TfrmMomsTeksterAK::IndsaetLinie()
 {
     if (!GemAktuelRaekke())
         return;
-    TVaretekstMomsStateCO *ny = CreateNew<TVaretekstMomsStateCO>();
-    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    IndsaetObjektIGrid(grMaster, ny);
-    grMaster->setFocus();
+    IndsaetNyRegel(grMaster, CreateNew<TVaretekstMomsStateCO>());
 }
 
 void TfrmMomsTeksterAK::SletLinie()
@@ -426,41 +328,17 @@ void TfrmMomsTeksterAK::SletLinie()
         }
         if (!GemAktuelRaekke())
             return;
-        TKOVError *fejl = nullptr;
-        TMultiError *advarsler = nullptr;
-        {
-            const TTimeglas timeglas;
-            TFacadeControllerAK::MedFejl(fejl, false, [&] {
-                FacadeController()->deleteVaretekstMoms(regel, advarsler);
-                return true;
-            });
-        }
-        const std::unique_ptr<TKOVError> vis(fejl);
-        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
-        VisFejlTilfoej(fejl);
-        // Warnings: not deleted.
-        if (advarsler && advarsler->Count() > 0) {
-            regel->SetErrorCode(advarsler);
-            VisFejlTilfoej(advarsler);
-            return;
-        }
-        if (fejl)
+        if (!SletRegel(
+                regel, [&](TMultiError *&Advarsler) { FacadeController()->deleteVaretekstMoms(regel, Advarsler); }))
             return;
     }
-    GlemIkkeGemt(regel);
-    grMaster->CancelCellEdit();
-    esMaster->Rollback();
-    grMaster->RemoveObject(regel);
-    grMaster->RedrawList();
+    FjernRaekke(grMaster, esMaster, regel);
     grMaster->setFocus();
 }
 
 void TfrmMomsTeksterAK::mniFortrydClick()
 {
     TfrmSuperAK::mniFortrydClick();
-    if (!grMaster->HarFokus())
-        return;
-    esMaster->Rollback();
-    grMaster->CancelCellEdit();
-    grMaster->RedrawCurrentRow();
+    if (grMaster->HarFokus())
+        FortrydRaekke(grMaster, esMaster);
 }

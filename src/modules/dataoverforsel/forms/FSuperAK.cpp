@@ -1,5 +1,6 @@
 #include "modules/dataoverforsel/forms/FSuperAK.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -9,22 +10,29 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/FOm.h"
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SystemInterface.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -38,6 +46,26 @@ bool SuperAKHarIndhold(const TMultiError *Liste)
 }
 
 } // namespace
+
+const QStringList TfrmSuperAK::KSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
+const QStringList TfrmSuperAK::KSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
+const QStringList TfrmSuperAK::TypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
+const QStringList TfrmSuperAK::TypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
+
+void TfrmSuperAK::FyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier)
+{
+    Combo->SetUseValues(true);
+    Combo->SetItems(Tekster);
+    Combo->SetValues(Vaerdier);
+}
+
+void TfrmSuperAK::SaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
+{
+    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
+    kolonne->ColButtonStyle = cbsCombo;
+    kolonne->ComboItems = Tekster;
+    kolonne->ComboValues = Vaerdier;
+}
 
 TfrmSuperAK::TfrmSuperAK(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
@@ -292,6 +320,133 @@ void TfrmSuperAK::GlemIkkeGemt(const TKOVForretningsKlasse *Regel)
         return;
     TKOVForretningsKlasse *regel = FIkkeGemte.takeAt(i);
     TKOVForretningsKlasse::Free(regel);
+}
+
+bool TfrmSuperAK::SletRegel(TKOVForretningsKlasse *Regel, const std::function<void(TMultiError *&)> &Slet)
+{
+    TKOVError *fejl = nullptr;
+    TMultiError *advarsler = nullptr;
+    bool slettet = false;
+    {
+        const TTimeglas timeglas;
+        slettet = TFacadeControllerAK::MedFejl(fejl, false, [&] {
+            Slet(advarsler);
+            return true;
+        });
+    }
+    const std::unique_ptr<TKOVError> vis(fejl);
+    const std::unique_ptr<TMultiError> indsigelser(advarsler);
+    VisFejlTilfoej(fejl);
+    if (SuperAKHarIndhold(advarsler)) {
+        Regel->SetErrorCode(advarsler);
+        VisFejlTilfoej(advarsler);
+        return false;
+    }
+    return slettet;
+}
+
+void TfrmSuperAK::FjernRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Session, TKOVForretningsKlasse *Regel)
+{
+    GlemIkkeGemt(Regel);
+    Grid->CancelCellEdit();
+    Session->Rollback();
+    Grid->RemoveObject(Regel);
+    Grid->RedrawList();
+}
+
+void TfrmSuperAK::FortrydRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Session)
+{
+    Session->Rollback();
+    Grid->CancelCellEdit();
+    Grid->RedrawCurrentRow();
+}
+
+void TfrmSuperAK::GemRegelEfterCommit(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Regel)
+{
+    if (!SkalGemmes(Regel))
+        return;
+    RydFejl();
+    GemObjekt(Regel);
+    Grid->RedrawCurrentRow();
+}
+
+void TfrmSuperAK::IndsaetNyRegel(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Ny)
+{
+    const auto frigiv = qScopeGuard([Ny] { TKOVForretningsKlasse::Free(Ny); });
+    IndsaetObjektIGrid(Grid, Ny);
+    Grid->setFocus();
+}
+
+void TfrmSuperAK::VisSvar(TKOVError *Fejl, TMultiError *Fejlliste)
+{
+    const std::unique_ptr<TKOVError> fejl(Fejl);
+    const std::unique_ptr<TMultiError> fejlliste(Fejlliste);
+    VisFejlTilfoej(fejl.get());
+    if (SuperAKHarIndhold(fejlliste.get()))
+        VisInfoTilfoej(fejlliste.get());
+}
+
+void TfrmSuperAK::HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider)
+{
+    TKOVError *fejl = nullptr;
+    TKOVObjectList *liste = nullptr;
+    {
+        const TTimeglas timeglas;
+        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
+            [this] { return FacadeController()->listAktiveVirksomheder(); });
+    }
+    const std::unique_ptr<TKOVError> vis(fejl);
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    if (fejl) {
+        VisFejlTilfoej(fejl);
+        return;
+    }
+    if (!liste)
+        return;
+    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
+    for (int i = 0; i < liste->Count(); ++i) {
+        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
+            virksomheder.append(v);
+    }
+    std::stable_sort(virksomheder.begin(), virksomheder.end(),
+        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
+    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
+        Navne.append(v->virksomhedsnavn());
+        Ider.append(v->ObjectID());
+    }
+}
+
+std::tuple<QAction *, QAction *, QMenu *, QAction *, QAction *, QAction *> TfrmSuperAK::OpretRegelPunkter(
+    TQ27Grid *Grid, TKOVEditSession *Session, const std::function<void()> &Soeg, const std::function<void()> &Indsaet,
+    const std::function<void()> &Slet)
+{
+    QAction *slet = Handling(this, "mniSlet")
+                        .Caption(QStringLiteral("Slet linie"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                        .Menu(mniRediger)
+                        .Kald([Grid, Slet] {
+                            if (Grid->HarFokus())
+                                Slet();
+                        });
+    QAction *soeg = Handling(this, "mniSoeg")
+                        .Caption(QString::fromUtf8("Søg"))
+                        .Shortcut(QKeySequence(Qt::Key_F5))
+                        .Menu(mniFunktioner)
+                        .Kald(Soeg);
+    auto *pop = new QMenu(this);
+    pop->setObjectName(QStringLiteral("pmGrid"));
+    QAction *indsaet = Handling(this, "pmiIndsaetlinie")
+                           .Caption(QStringLiteral("Indsæt linie"))
+                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
+                           .Menu(pop)
+                           .Kald(Indsaet);
+    QAction *sletLinie
+        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pop).Kald(Slet);
+    QAction *fortryd
+        = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pop).Kald([Grid, Session] {
+              FortrydRaekke(Grid, Session);
+          });
+    return {slet, soeg, pop, indsaet, sletLinie, fortryd};
 }
 
 void TfrmSuperAK::GlemAlleIkkeGemte()

@@ -8,13 +8,16 @@
 // save the server did not carry out (an error, a refusal, its warnings) stays marked as not stored and is
 // saved again before the screen closes.
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "controls/Q27Dialog.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
 #include "modules/main/ServerKald.h"
 
@@ -24,10 +27,14 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QAction;
+class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectListCtrl;
 class TMultiError;
+class TQ27ComboBox;
+class TQ27Grid;
 class TQ27Panel;
 class TfmErrorPanel;
 
@@ -43,6 +50,17 @@ public:
     static constexpr int LinieFejl = 0;
     static constexpr int LinieAdvarsel = 1;
     static constexpr int LinieInfo = 2;
+
+    // The purchase/sale code as the lists offer it: " ", "K", "S" for the values 2 (none), 0 and 1; the text
+    // types "Varetekst" and "Delvaretekst" for "V" and "D".
+    static const QStringList KSTekster;
+    static const QStringList KSVaerdier;
+    static const QStringList TypeTekster;
+    static const QStringList TypeVaerdier;
+    // Combo offers Tekster standing for Vaerdier.
+    static void FyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier);
+    // Grid's column Kolonne a drop-down list of Tekster standing for Vaerdier.
+    static void SaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier);
 
     explicit TfrmSuperAK(QWidget *Owner = nullptr);
     ~TfrmSuperAK() override;
@@ -109,6 +127,79 @@ public:
     // Takes Fejl over for a session's validation, which hands its error on without owning it; the error
     // taken before goes. Answers Fejl.
     TKOVError *BeholdFejl(TKOVError *Fejl);
+
+    // Deletes the stored Regel through Slet(Advarsler) (a call of the controller); true when the server
+    // deleted it. A failure is shown; warnings are the server's objections: the rule stays, they become its
+    // error and are shown.
+    bool SletRegel(TKOVForretningsKlasse *Regel, const std::function<void(TMultiError *&)> &Slet);
+    // Regel taken out of Grid, the typing in Session undone, and Regel no longer to be saved.
+    void FjernRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Session, TKOVForretningsKlasse *Regel);
+    // The typing of Grid's current row undone.
+    static void FortrydRaekke(TKOVObjectListCtrl *Grid, TKOVEditSession *Session);
+    // Whether another rule holds a rule's key, asked through Find(Opslag, Fejlliste): the error the rule gets
+    // then (the failed lookup's own, or error Kode on Felt), null when no other rule holds it.
+    template<class F>
+    static TKOVError *DubletFejl(const QString &Felt, int Kode, F &&Find)
+    {
+        TKOVError *opslag = nullptr;
+        TMultiError *fejlliste = nullptr;
+        bool dublet = true;
+        {
+            const TTimeglas timeglas;
+            dublet = Find(opslag, fejlliste);
+        }
+        delete fejlliste;
+        if (!dublet) {
+            delete opslag;
+            return nullptr;
+        }
+        // A lookup that failed says why; it counts as a rule of the same key all the same.
+        return opslag ? opslag : TKOVError::CreateCode(Felt, Kode, QString());
+    }
+    // The rule of Regel's row refused as a duplicate (see DubletFejl): it gets the error, becomes the session's
+    // object in error and Grid takes the focus.
+    template<class F>
+    void AfvisDublet(TKOVForretningsKlasse *Regel, TKOVForretningsKlasse *&Obj, QWidget *Grid, const QString &Felt,
+        int Kode, F &&Find)
+    {
+        TKOVError *fejl = DubletFejl(Felt, Kode, std::forward<F>(Find));
+        if (!fejl)
+            return;
+        Regel->SetError(fejl);
+        Obj = Regel;
+        Grid->setFocus();
+    }
+    // After a commit of Regel's row: saved when it is to be (with GemObjekt), its row drawn again.
+    void GemRegelEfterCommit(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Regel);
+    // The new rule Ny put into Grid below the current row (see IndsaetObjektIGrid), Grid focused; Ny's own
+    // reference goes.
+    void IndsaetNyRegel(TKOVObjectListCtrl *Grid, TKOVForretningsKlasse *Ny);
+    // Shows Fejl and the entries of Fejlliste, and frees both.
+    void VisSvar(TKOVError *Fejl, TMultiError *Fejlliste);
+    // The list Laes(Fejlliste) answers, read under the hour-glass; its failure and errors list shown. Null
+    // after a failure; the caller owns the list.
+    template<class F>
+    TKOVObjectList *LaesRegler(F &&Laes)
+    {
+        TKOVError *fejl = nullptr;
+        TMultiError *fejlliste = nullptr;
+        TKOVObjectList *liste = nullptr;
+        {
+            const TTimeglas timeglas;
+            liste = TFacadeControllerAK::MedFejl(
+                fejl, static_cast<TKOVObjectList *>(nullptr), [&] { return Laes(fejlliste); });
+        }
+        VisSvar(fejl, fejlliste);
+        return liste;
+    }
+    // The active companies sorted by name into Navne, their ids into Ider; a failure shown.
+    void HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider);
+    // The items of a screen listing rules in one grid: "Slet linie" (Ctrl+Del, in the grid) in "&Rediger",
+    // "Søg" (F5) in "&Funktioner", and the grid's pop-up menu "Indsæt linie" (Ctrl+I), "Slet linie",
+    // "Fortryd"; answered in that order, the pop-up menu after "Søg".
+    std::tuple<QAction *, QAction *, QMenu *, QAction *, QAction *, QAction *> OpretRegelPunkter(TQ27Grid *Grid,
+        TKOVEditSession *Session, const std::function<void()> &Soeg, const std::function<void()> &Indsaet,
+        const std::function<void()> &Slet);
 
     // Stores the current row of every grid of the screen and then each rule not yet stored; false, with
     // the reason shown, at the first that fails.

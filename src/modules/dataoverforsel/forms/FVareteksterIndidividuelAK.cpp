@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,26 +75,6 @@ const QStringList kVIServerensFelter = {QStringLiteral("ajourDato"), QStringLite
 
 const QColor kVIHvid(0xFF, 0xFF, 0xFF);
 const QColor kVIGraa(0xEA, 0xEA, 0xEA);
-
-const QStringList kVIKSTekster = {QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("S")};
-const QStringList kVIKSVaerdier = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
-const QStringList kVITypeTekster = {QStringLiteral("Varetekst"), QStringLiteral("Delvaretekst")};
-const QStringList kVITypeVaerdier = {QStringLiteral("V"), QStringLiteral("D")};
-
-void VIFyldCombo(TQ27ComboBox *Combo, const QStringList &Tekster, const QStringList &Vaerdier)
-{
-    Combo->SetUseValues(true);
-    Combo->SetItems(Tekster);
-    Combo->SetValues(Vaerdier);
-}
-
-void VISaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier)
-{
-    TObjectColumn *kolonne = Grid->GetColumnByGridCol(Kolonne);
-    kolonne->ColButtonStyle = cbsCombo;
-    kolonne->ComboItems = Tekster;
-    kolonne->ComboValues = Vaerdier;
-}
 
 // The typed account's two parts; -1 and -1 when none is typed.
 std::pair<int, int> VIKontoFilter(const QString &Tekst)
@@ -173,19 +154,8 @@ void TfrmVareteksterIndidividuelAK::Vis(QWidget *Owner)
 
 void TfrmVareteksterIndidividuelAK::OpretMenuer()
 {
-    mniSlet = Handling(this, "mniSlet")
-                  .Caption(QStringLiteral("Slet linie"))
-                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                  .Menu(mniRediger)
-                  .Kald([this] {
-                      if (grMaster->HarFokus())
-                          SletLinie();
-                  });
-    mniSoeg = Handling(this, "mniSoeg")
-                  .Caption(QString::fromUtf8("Søg"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(mniFunktioner)
-                  .Kald([this] { Soeg(); });
+    std::tie(mniSlet, mniSoeg, pmGrid, pmiIndsaetlinie, pmiSletLinieMaster, pmiFortrydMaster) = OpretRegelPunkter(
+        grMaster, esMaster, [this] { Soeg(); }, [this] { IndsaetLinie(); }, [this] { SletLinie(); });
     mniFunktioner->addSeparator();
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("&Kontoplan..."))
@@ -198,22 +168,6 @@ void TfrmVareteksterIndidividuelAK::OpretMenuer()
                             .Menu(mniFunktioner)
                             .Kald([this] { Momskorrektion(); });
 
-    pmGrid = new QMenu(this);
-    pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiIndsaetlinie = Handling(this, "pmiIndsaetlinie")
-                          .Caption(QStringLiteral("Indsæt linie"))
-                          .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
-                          .Menu(pmGrid)
-                          .Kald([this] { IndsaetLinie(); });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmGrid).Kald([this] {
-              SletLinie();
-          });
-    pmiFortrydMaster = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmGrid).Kald([this] {
-        esMaster->Rollback();
-        grMaster->CancelCellEdit();
-        grMaster->RedrawCurrentRow();
-    });
     pmGrid->addSeparator();
     pmiMomskorrektion = Handling(this, "pmiMomskorrektion")
                             .Caption(QStringLiteral("&Momskorrektion..."))
@@ -225,8 +179,8 @@ void TfrmVareteksterIndidividuelAK::OpretGrid()
 {
     TQ27Grid *grid = grMaster;
     TilfoejKolonner(grid, kVareteksterIndividuelKolonner);
-    VISaetKolonneListe(grid, kVIKolonneKS, kVIKSTekster, kVIKSVaerdier);
-    VISaetKolonneListe(grid, grid->KolonneIndeks(kVITekstType), kVITypeTekster, kVITypeVaerdier);
+    SaetKolonneListe(grid, kVIKolonneKS, KSTekster, KSVaerdier);
+    SaetKolonneListe(grid, grid->KolonneIndeks(kVITekstType), TypeTekster, TypeVaerdier);
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMaster);
@@ -278,14 +232,14 @@ void TfrmVareteksterIndidividuelAK::NulstilFilter()
 {
     eVaretekst->clear();
     eKontonummer->clear();
-    VIFyldCombo(cbKodeKS, kVIKSTekster, kVIKSVaerdier);
+    FyldCombo(cbKodeKS, KSTekster, KSVaerdier);
     cbKodeKS->SetItemIndex(0);
-    VIFyldCombo(cbTeksttype, kVITypeTekster, kVITypeVaerdier);
+    FyldCombo(cbTeksttype, TypeTekster, TypeVaerdier);
     cbTeksttype->SetItemIndex(-1);
     HentVirksomheder();
-    VIFyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
+    FyldCombo(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
     cbVirksomhed->SetItemIndex(-1);
-    VISaetKolonneListe(grMaster, grMaster->KolonneIndeks(kVIVirk), FVirksomhedNavne, FVirksomhedIder);
+    SaetKolonneListe(grMaster, grMaster->KolonneIndeks(kVIVirk), FVirksomhedNavne, FVirksomhedIder);
     cbVisBlanke->setChecked(false);
 }
 
@@ -294,32 +248,7 @@ void TfrmVareteksterIndidividuelAK::HentVirksomheder()
     if (FVirksomhederHentet)
         return;
     FVirksomhederHentet = true;
-    TKOVError *fejl = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
-            [this] { return FacadeController()->listAktiveVirksomheder(); });
-    }
-    const std::unique_ptr<TKOVError> vis(fejl);
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (fejl) {
-        VisFejlTilfoej(fejl);
-        return;
-    }
-    if (!liste)
-        return;
-    QList<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; i < liste->Count(); ++i) {
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.append(v);
-    }
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : std::as_const(virksomheder)) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-    }
+    HentAktiveVirksomheder(FVirksomhedNavne, FVirksomhedIder);
 }
 
 void TfrmVareteksterIndidividuelAK::VisBlankeSkiftet()
@@ -361,28 +290,12 @@ void TfrmVareteksterIndidividuelAK::Soeg()
     const bool blanke = cbVisBlanke->isChecked();
 
     RydFejl();
-    TKOVError *fejl = nullptr;
-    TMultiError *fejlliste = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr), [&] {
-            return FacadeController()->listVaretekstIndividuel(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks),
-                grund, spec, blanke, type, virk, FSystemNummer, fejlliste);
-        });
-    }
+    TKOVObjectList *liste = LaesRegler([&](TMultiError *&Fejlliste) {
+        return FacadeController()->listVaretekstIndividuel(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), grund,
+            spec, blanke, type, virk, FSystemNummer, Fejlliste);
+    });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    VisSvar(fejl, fejlliste);
     grMaster->GenindlaesListe(liste);
-}
-
-void TfrmVareteksterIndidividuelAK::VisSvar(TKOVError *Fejl, TMultiError *Fejlliste)
-{
-    const std::unique_ptr<TKOVError> fejl(Fejl);
-    const std::unique_ptr<TMultiError> fejlliste(Fejlliste);
-    VisFejlTilfoej(fejl.get());
-    if (fejlliste && fejlliste->Count() > 0)
-        VisInfoTilfoej(fejlliste.get());
 }
 
 TVaretekstIndividuelStateCO *TfrmVareteksterIndidividuelAK::AktuelRegel() const
@@ -402,32 +315,14 @@ void TfrmVareteksterIndidividuelAK::ValiderSession(TKOVForretningsKlasse *&Obj, 
         Obj = regel;
         return;
     }
-    TKOVError *opslag = nullptr;
-    TMultiError *fejlliste = nullptr;
-    bool dublet = true;
-    {
-        const TTimeglas timeglas;
-        dublet = FacadeController()->FindesDubletVaretekstIndividuel(regel, opslag, fejlliste);
-    }
-    delete fejlliste;
-    if (!dublet) {
-        delete opslag;
-        return;
-    }
-    // A lookup that failed says why; it counts as a rule of the same key all the same.
-    regel->SetError(opslag ? opslag : TKOVError::CreateCode(kVIVareTekst, FejlDublet, QString()));
-    Obj = regel;
-    grMaster->setFocus();
+    AfvisDublet(regel, Obj, grMaster, kVIVareTekst, FejlDublet, [&](TKOVError *&Opslag, TMultiError *&Fejlliste) {
+        return FacadeController()->FindesDubletVaretekstIndividuel(regel, Opslag, Fejlliste);
+    });
 }
 
 void TfrmVareteksterIndidividuelAK::GemEfterCommit()
 {
-    TVaretekstIndividuelStateCO *regel = AktuelRegel();
-    if (!SkalGemmes(regel))
-        return;
-    RydFejl();
-    GemObjekt(regel);
-    grMaster->RedrawCurrentRow();
+    GemRegelEfterCommit(grMaster, AktuelRegel());
 }
 
 bool TfrmVareteksterIndidividuelAK::GemObjekt(TKOVForretningsKlasse *Obj)
@@ -458,10 +353,7 @@ void TfrmVareteksterIndidividuelAK::IndsaetLinie()
     }
     if (!GemAktuelRaekke())
         return;
-    TVaretekstIndividuelStateCO *ny = CreateNew<TVaretekstIndividuelStateCO>();
-    const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
-    IndsaetObjektIGrid(grMaster, ny);
-    grMaster->setFocus();
+    IndsaetNyRegel(grMaster, CreateNew<TVaretekstIndividuelStateCO>());
 }
 
 void TfrmVareteksterIndidividuelAK::SletLinie()
@@ -479,44 +371,19 @@ void TfrmVareteksterIndidividuelAK::SletLinie()
     if (!TKOVCorbaObject::IsNewID(regel)) {
         if (!GemAktuelRaekke())
             return;
-        TKOVError *fejl = nullptr;
-        TMultiError *advarsler = nullptr;
-        bool slettet = false;
-        {
-            const TTimeglas timeglas;
-            slettet = TFacadeControllerAK::MedFejl(fejl, false, [&] {
-                FacadeController()->deleteVaretekstIndividuel(regel, advarsler);
-                return true;
-            });
-        }
-        const std::unique_ptr<TKOVError> vis(fejl);
-        const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
-        VisFejlTilfoej(fejl);
-        // Warnings: not deleted.
-        if (advarsler && advarsler->Count() > 0) {
-            regel->SetErrorCode(advarsler);
-            VisFejlTilfoej(advarsler);
-            return;
-        }
-        if (!slettet)
+        if (!SletRegel(regel,
+                [&](TMultiError *&Advarsler) { FacadeController()->deleteVaretekstIndividuel(regel, Advarsler); }))
             return;
     }
-    GlemIkkeGemt(regel);
-    grMaster->CancelCellEdit();
-    esMaster->Rollback();
-    grMaster->RemoveObject(regel);
-    grMaster->RedrawList();
+    FjernRaekke(grMaster, esMaster, regel);
     grMaster->setFocus();
 }
 
 void TfrmVareteksterIndidividuelAK::mniFortrydClick()
 {
     TfrmSuperAK::mniFortrydClick();
-    if (!grMaster->HarFokus())
-        return;
-    esMaster->Rollback();
-    grMaster->CancelCellEdit();
-    grMaster->RedrawCurrentRow();
+    if (grMaster->HarFokus())
+        FortrydRaekke(grMaster, esMaster);
 }
 
 void TfrmVareteksterIndidividuelAK::VaelgKonto()

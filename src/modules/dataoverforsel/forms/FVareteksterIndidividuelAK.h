@@ -91,7 +91,6 @@ private:
     void ValiderSession(TKOVForretningsKlasse *&Obj, TKOVError *&Fejl);
     void GemEfterCommit();
     // The error and the errors list of a call shown, the errors as information.
-    void VisSvar(TKOVError *Fejl, TMultiError *Fejlliste);
     // Stores the current row; false, with the row kept and its error shown, when that fails.
     bool GemAktuelRaekke();
 

@@ -149,6 +149,17 @@ TControl<TQ27NumEdit> Sum(TControl<TQ27NumEdit> Felt)
     });
 }
 
+// The server deletes by list; the list is emptied before it goes, so Obj stays the caller's. The panel shows a
+// refusal.
+bool FaktSletEnkelt(TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std::function<void(TKOVObjectList *)> &Slet)
+{
+    TKOVObjectList liste;
+    liste.Add(Obj);
+    const bool ok = TfrmQ27::KaldOgVisFejl(Panel, [&] { Slet(&liste); }, {.Ryd = true});
+    liste.Clear();
+    return ok;
+}
+
 } // namespace
 
 TfrmFakturering::TfrmFakturering(QWidget *Owner)
@@ -392,84 +403,81 @@ void TfrmFakturering::OpretMenu()
         FRegler.push_back({Punkt, Aktiv});
         return Aktiv;
     };
-    mniNyFaktura = Handling(this, "mniNyFaktura")
-                       .Caption(QStringLiteral("Ny f&aktura"))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_A))
-                       .Menu(rediger)
-                       .IFormen()
-                       .Kald([this] {
-                           GemBlanket(true);
-                           NyBlanket(false, btKladde);
-                       })
-                       .Aktiv(Regel(&TfrmFakturering::mniNyFaktura, skabe));
-    mniNyKladde = Handling(this, "mniNyKladde")
-                      .Caption(QStringLiteral("Ny kla&dde"))
-                      .Menu(rediger)
-                      .Kald([this] {
-                          GemBlanket(true);
-                          NyKladde();
-                      })
-                      .Aktiv(Regel(&TfrmFakturering::mniNyKladde, kunde));
-    mniNyOrdre = Handling(this, "mniNyOrdre")
-                     .Caption(QStringLiteral("Ny ordre"))
-                     .Menu(rediger)
-                     .Kald([this] {
-                         GemBlanket(true);
-                         NyBlanket(true, btOrdre);
-                     })
-                     .Aktiv(Regel(&TfrmFakturering::mniNyOrdre, kunde));
-    rediger->addSeparator();
+    struct TMenupunkt
+    {
+        // None: a separator in Menu.
+        QAction *TfrmFakturering::*Felt;
+        const char *Navn;
+        QString Caption;
+        QMenu *Menu;
+        QKeySequence Genvej;
+        std::function<void()> Kald;
+        std::function<bool()> Aktiv;
+    };
+    // An item with a short-cut is also the screen's own action, so the short-cut works while the main window
+    // shows the menu merged into its own.
+    const auto Tilfoej = [this, &Regel](std::initializer_list<TMenupunkt> Punkter) {
+        for (const TMenupunkt &p : Punkter) {
+            if (!p.Felt) {
+                p.Menu->addSeparator();
+                continue;
+            }
+            THandling handling = Handling(this, p.Navn);
+            handling.Caption(p.Caption);
+            if (!p.Genvej.isEmpty())
+                handling.Shortcut(p.Genvej);
+            handling.Menu(p.Menu);
+            if (!p.Genvej.isEmpty())
+                handling.IFormen();
+            this->*p.Felt = handling.Kald(p.Kald).Aktiv(Regel(p.Felt, p.Aktiv));
+        }
+    };
+    const auto gem = [this](std::function<void()> Kommando) {
+        return [this, Kommando = std::move(Kommando)] {
+            GemBlanket(true);
+            Kommando();
+        };
+    };
+    const auto gemOgKald = [this](void (TfrmFakturering::*Kommando)()) {
+        return [this, Kommando] {
+            GemBlanket(true);
+            GemNotat();
+            (this->*Kommando)();
+        };
+    };
     const auto linie = [this] { return KanRedigere() && HarSkriveAdgang(); };
     const auto nyLinie
         = [this, linie] { return linie() && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges(); };
-    mniNyLinie = Handling(this, "mniNyLinie")
-                     .Caption(QStringLiteral("N&y linie"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
-                     .Menu(rediger)
-                     .IFormen()
-                     .Kald([this] { NyLinie(); })
-                     .Aktiv(Regel(&TfrmFakturering::mniNyLinie, nyLinie));
-    mniSletLinie = Handling(this, "mniSletLinie")
-                       .Caption(QStringLiteral("Slet linie"))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                       .Menu(rediger)
-                       .IFormen()
-                       .Kald([this] { SletLinie(); })
-                       .Aktiv(Regel(&TfrmFakturering::mniSletLinie, linie));
-    mniLinieOp = Handling(this, "mniLinieOp")
-                     .Caption(QStringLiteral("Linie op"))
-                     .Menu(rediger)
-                     .Kald([this] { FlytLinie(true); })
-                     .Aktiv(Regel(&TfrmFakturering::mniLinieOp, linie));
-    mniLinieNed = Handling(this, "mniLinieNed")
-                      .Caption(QStringLiteral("Linie ned"))
-                      .Menu(rediger)
-                      .Kald([this] { FlytLinie(false); })
-                      .Aktiv(Regel(&TfrmFakturering::mniLinieNed, linie));
-    rediger->addSeparator();
-    mniSletKladde = Handling(this, "mniSletKladde")
-                        .Caption(QStringLiteral("&Slet kladde"))
-                        .Menu(rediger)
-                        .Kald([this] { SletKladde(); })
-                        .Aktiv(Regel(&TfrmFakturering::mniSletKladde, linie));
+    Tilfoej({
+        {&TfrmFakturering::mniNyFaktura, "mniNyFaktura", QStringLiteral("Ny f&aktura"), rediger,
+            QKeySequence(Qt::CTRL | Qt::Key_A), gem([this] { NyBlanket(false, btKladde); }), skabe},
+        {&TfrmFakturering::mniNyKladde, "mniNyKladde", QStringLiteral("Ny kla&dde"), rediger, {},
+            gem([this] { NyKladde(); }), kunde},
+        {&TfrmFakturering::mniNyOrdre, "mniNyOrdre", QStringLiteral("Ny ordre"), rediger, {},
+            gem([this] { NyBlanket(true, btOrdre); }), kunde},
+        {nullptr, nullptr, {}, rediger, {}, {}, {}},
+        {&TfrmFakturering::mniNyLinie, "mniNyLinie", QStringLiteral("N&y linie"), rediger,
+            QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { NyLinie(); }, nyLinie},
+        {&TfrmFakturering::mniSletLinie, "mniSletLinie", QStringLiteral("Slet linie"), rediger,
+            QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { SletLinie(); }, linie},
+        {&TfrmFakturering::mniLinieOp, "mniLinieOp", QStringLiteral("Linie op"), rediger, {},
+            [this] { FlytLinie(true); }, linie},
+        {&TfrmFakturering::mniLinieNed, "mniLinieNed", QStringLiteral("Linie ned"), rediger, {},
+            [this] { FlytLinie(false); }, linie},
+        {nullptr, nullptr, {}, rediger, {}, {}, {}},
+        {&TfrmFakturering::mniSletKladde, "mniSletKladde", QStringLiteral("&Slet kladde"), rediger, {},
+            [this] { SletKladde(); }, linie},
+    });
+    // Ctrl+C stays the fields' own copy where the menu is merged away.
     const auto laast = [this] { return ErLaast() && HarSkriveAdgang() && !FPelvarSalg; };
     mniKopiTilKladde = Handling(this, "mniKopitilKladde")
                            .Caption(QStringLiteral("&Kopi til kladde"))
                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_C))
                            .Menu(rediger)
-                           .Kald([this] {
-                               GemBlanket(true);
-                               GemNotat();
-                               KopiTilKladde();
-                           })
+                           .Kald(gemOgKald(&TfrmFakturering::KopiTilKladde))
                            .Aktiv(Regel(&TfrmFakturering::mniKopiTilKladde, laast));
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QStringLiteral("&Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(rediger)
-                     .IFormen()
-                     .Kald([this] { Fortryd(); })
-                     .Aktiv(Regel(&TfrmFakturering::mniFortryd, skriv));
+    Tilfoej({{&TfrmFakturering::mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), rediger,
+        QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Fortryd(); }, skriv}});
     QMenu *vis = TilfoejMenu(mmFakturering, punkt, "mniVis", QStringLiteral("&Vis"));
     mniValgLinje = Handling(this, "mniValgLinje")
                        .Caption(QStringLiteral("Valglinie &2"))
@@ -483,150 +491,62 @@ void TfrmFakturering::OpretMenu()
                            });
                        });
     QMenu *funktioner = TilfoejMenu(mmFakturering, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniVareliste = Handling(this, "mniVareliste")
-                       .Caption(QStringLiteral("Vareliste..."))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
-                       .Menu(funktioner)
-                       .IFormen()
-                       .Kald([this] { Vareliste(); })
-                       .Aktiv(Regel(&TfrmFakturering::mniVareliste, linie));
     const auto altid = [] { return true; };
-    mniOpretKunde = Handling(this, "mniOpretkunde")
-                        .Caption(QStringLiteral("Opret/ret kunde..."))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
-                        .Menu(funktioner)
-                        .IFormen()
-                        .Kald([this] { OpretRetKunde(); })
-                        .Aktiv(Regel(&TfrmFakturering::mniOpretKunde, skabe));
-    mniKundeliste = Handling(this, "mniKundeliste")
-                        .Caption(QStringLiteral("Kundelis&te"))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
-                        .Menu(funktioner)
-                        .IFormen()
-                        .Kald([this] { Kundeliste(); })
-                        .Aktiv(Regel(&TfrmFakturering::mniKundeliste, altid));
-    mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
-                                  .Caption(QStringLiteral("Betalingsbetingelser..."))
-                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
-                                  .Menu(funktioner)
-                                  .IFormen()
-                                  .Kald([this] {
-                                      GemBlanket(true);
-                                      VaelgBetalingsbetingelse();
-                                  })
-                                  .Aktiv(Regel(&TfrmFakturering::mniBetalingsbetingelser, altid));
-    mniIndbetalingsmaader = Handling(this, "mniIndbetalingsmaader")
-                                .Caption(QString::fromUtf8("Indbetalingsmåder..."))
-                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
-                                .Menu(funktioner)
-                                .IFormen()
-                                .Kald([this] {
-                                    GemBlanket(true);
-                                    VaelgIndbetalingsmaade();
-                                })
-                                .Aktiv(Regel(&TfrmFakturering::mniIndbetalingsmaader, altid));
-    mniVareTillaeg = Handling(this, "mniVareTillaeg")
-                         .Caption(QString::fromUtf8("Vare ti&llæg..."))
-                         .Menu(funktioner)
-                         .Kald([this] {
-                             GemBlanket(true);
-                             TfrmVaelgTillaegVare::Vaelg(this);
-                         })
-                         .Aktiv(Regel(&TfrmFakturering::mniVareTillaeg, skriv));
-    mniVisOrdrer = Handling(this, "mniVisOrdrer")
-                       .Caption(QStringLiteral("Vis ordrer..."))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
-                       .Menu(funktioner)
-                       .IFormen()
-                       .Kald([this] { VisOrdrer(); })
-                       .Aktiv(Regel(&TfrmFakturering::mniVisOrdrer, [this] { return !FPelvarSalg; }));
-    mniStartNyNummerering = Handling(this, "mniStartnynummerering")
-                                .Caption(QStringLiteral("Start &ny nummerering..."))
-                                .Menu(funktioner)
-                                .Kald([this] {
-                                    GemBlanket(true);
-                                    TfrmStartNyNummerering::Vis(this);
-                                })
-                                .Aktiv(Regel(&TfrmFakturering::mniStartNyNummerering, skriv));
-    const auto gemOgKald = [this](void (TfrmFakturering::*Kommando)()) {
-        return [this, Kommando] {
-            GemBlanket(true);
-            GemNotat();
-            (this->*Kommando)();
-        };
-    };
     const auto ordre = [this, skriv] {
         const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
         return skriv() && b && b->blanketType() == btOrdre && !b->ordreLaast()
             && !TKOVCorbaObject::IsNewID(b->ObjectID());
     };
-    mniRedigerTekst = Handling(this, "mniRedigerTekst")
-                          .Caption(QStringLiteral("&RedigerTekst..."))
-                          .Menu(funktioner)
-                          .Kald(gemOgKald(&TfrmFakturering::VisVaretekstEditor))
-                          .Aktiv(Regel(&TfrmFakturering::mniRedigerTekst, linie));
-    mniLaasOrdre = Handling(this, "mniLaasOrdre")
-                       .Caption(QString::fromUtf8("Lås ordre"))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Aring))
-                       .Menu(funktioner)
-                       .IFormen()
-                       .Kald(gemOgKald(&TfrmFakturering::LaasOrdre))
-                       .Aktiv(Regel(&TfrmFakturering::mniLaasOrdre, ordre));
-    mniBeregnTillaeg = Handling(this, "mniBeregnTillaeg")
-                           .Caption(QString::fromUtf8("Beregn till&æg"))
-                           .Menu(funktioner)
-                           .Kald(gemOgKald(&TfrmFakturering::BeregnTillaeg))
-                           .Aktiv(Regel(&TfrmFakturering::mniBeregnTillaeg, linie));
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(funktioner)
-                          .IFormen()
-                          .Kald([this] { Regnemaskine(); })
-                          .Aktiv(Regel(&TfrmFakturering::mniRegnemaskine, altid));
-    funktioner->addSeparator();
-    mniKontoplan = Handling(this, "mniKontoplan")
-                       .Caption(QStringLiteral("Konto&plan..."))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
-                       .Menu(funktioner)
-                       .IFormen()
-                       .Kald([this] {
-                           GemBlanket(true);
-                           GemNotat();
-                           delete TfrmKontoplanDialog::VaelgKontonummer(QString(), false);
-                       })
-                       .Aktiv(Regel(&TfrmFakturering::mniKontoplan, altid));
-    mniSteder = Handling(this, "mniSteder")
-                    .Caption(QStringLiteral("&Steder..."))
-                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
-                    .Menu(funktioner)
-                    .IFormen()
-                    .Kald(gemOgKald(&TfrmFakturering::VaelgSted))
-                    .Aktiv(Regel(&TfrmFakturering::mniSteder, altid));
-    mniBetalingsarter = Handling(this, "mniBetalingsarter")
-                            .Caption(QStringLiteral("&Betalingsarter"))
-                            .Menu(funktioner)
-                            .Kald([this] {
-                                GemBlanket(true);
-                                GemNotat();
-                                QString kode;
-                                TfrmBetalingsarter::VaelgBetalingsart(this, false, kode);
-                            })
-                            .Aktiv(Regel(&TfrmFakturering::mniBetalingsarter, altid));
-    mniMomsSatser = Handling(this, "mniMomsSatser")
-                        .Caption(QStringLiteral("&Momssatser..."))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
-                        .Menu(funktioner)
-                        .IFormen()
-                        .Kald(gemOgKald(&TfrmFakturering::VaelgMomssats))
-                        .Aktiv(Regel(&TfrmFakturering::mniMomsSatser, altid));
-    mniVisKontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort"))
-                          .Shortcut(QKeySequence(Qt::Key_F12))
-                          .Menu(vis)
-                          .IFormen()
-                          .Kald(gemOgKald(&TfrmFakturering::VisKontokort))
-                          .Aktiv(Regel(&TfrmFakturering::mniVisKontokort, altid));
+    Tilfoej({
+        {&TfrmFakturering::mniVareliste, "mniVareliste", QStringLiteral("Vareliste..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Vareliste(); }, linie},
+        {&TfrmFakturering::mniOpretKunde, "mniOpretkunde", QStringLiteral("Opret/ret kunde..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpretRetKunde(); }, skabe},
+        {&TfrmFakturering::mniKundeliste, "mniKundeliste", QStringLiteral("Kundelis&te"), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_L), [this] { Kundeliste(); }, altid},
+        {&TfrmFakturering::mniBetalingsbetingelser, "mniBetalingsbetingelser",
+            QStringLiteral("Betalingsbetingelser..."), funktioner, QKeySequence(Qt::CTRL | Qt::Key_E),
+            gem([this] { VaelgBetalingsbetingelse(); }), altid},
+        {&TfrmFakturering::mniIndbetalingsmaader, "mniIndbetalingsmaader", QString::fromUtf8("Indbetalingsmåder..."),
+            funktioner, QKeySequence(Qt::CTRL | Qt::Key_I), gem([this] { VaelgIndbetalingsmaade(); }), altid},
+        {&TfrmFakturering::mniVareTillaeg, "mniVareTillaeg", QString::fromUtf8("Vare ti&llæg..."), funktioner, {},
+            gem([this] { TfrmVaelgTillaegVare::Vaelg(this); }), skriv},
+        {&TfrmFakturering::mniVisOrdrer, "mniVisOrdrer", QStringLiteral("Vis ordrer..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_Ooblique), [this] { VisOrdrer(); }, [this] { return !FPelvarSalg; }},
+        {&TfrmFakturering::mniStartNyNummerering, "mniStartnynummerering", QStringLiteral("Start &ny nummerering..."),
+            funktioner, {}, gem([this] { TfrmStartNyNummerering::Vis(this); }), skriv},
+        {&TfrmFakturering::mniRedigerTekst, "mniRedigerTekst", QStringLiteral("&RedigerTekst..."), funktioner, {},
+            gemOgKald(&TfrmFakturering::VisVaretekstEditor), linie},
+        {&TfrmFakturering::mniLaasOrdre, "mniLaasOrdre", QString::fromUtf8("Lås ordre"), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_Aring), gemOgKald(&TfrmFakturering::LaasOrdre), ordre},
+        {&TfrmFakturering::mniBeregnTillaeg, "mniBeregnTillaeg", QString::fromUtf8("Beregn till&æg"), funktioner, {},
+            gemOgKald(&TfrmFakturering::BeregnTillaeg), linie},
+        {&TfrmFakturering::mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { Regnemaskine(); }, altid},
+        {nullptr, nullptr, {}, funktioner, {}, {}, {}},
+        {&TfrmFakturering::mniKontoplan, "mniKontoplan", QStringLiteral("Konto&plan..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_K),
+            [this] {
+                GemBlanket(true);
+                GemNotat();
+                delete TfrmKontoplanDialog::VaelgKontonummer(QString(), false);
+            },
+            altid},
+        {&TfrmFakturering::mniSteder, "mniSteder", QStringLiteral("&Steder..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_S), gemOgKald(&TfrmFakturering::VaelgSted), altid},
+        {&TfrmFakturering::mniBetalingsarter, "mniBetalingsarter", QStringLiteral("&Betalingsarter"), funktioner, {},
+            [this] {
+                GemBlanket(true);
+                GemNotat();
+                QString kode;
+                TfrmBetalingsarter::VaelgBetalingsart(this, false, kode);
+            },
+            altid},
+        {&TfrmFakturering::mniMomsSatser, "mniMomsSatser", QStringLiteral("&Momssatser..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_M), gemOgKald(&TfrmFakturering::VaelgMomssats), altid},
+        {&TfrmFakturering::mniVisKontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), vis,
+            QKeySequence(Qt::Key_F12), gemOgKald(&TfrmFakturering::VisKontokort), altid},
+    });
     for (const auto &[punkt, regel] : FRegler)
         FStyrede.push_back({this->*punkt, regel});
     tbFakturering = new QToolBar(this);
@@ -1522,12 +1442,8 @@ void TfrmFakturering::SletLinie()
     if (!linie || !KanRedigere() || !HarSkriveAdgang())
         return;
     if (!TKOVCorbaObject::IsNewID(linie->ObjectID())) {
-        TKOVObjectList liste;
-        liste.Add(linie);
-        const bool ok = KaldOgVisFejl(
-            fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketLinier(&liste); }, {.Ryd = true});
-        liste.Clear();
-        if (!ok)
+        if (!FaktSletEnkelt(fmErrorPanel, linie,
+                [](TKOVObjectList *Liste) { SystemKlasse()->faktureringFacade()->deleteBlanketLinier(Liste); }))
             return;
     }
     esBlanketLinier->Rollback();
@@ -1593,12 +1509,8 @@ void TfrmFakturering::SletKladde()
     TBlanketStateCO *blanket = AktuelBlanket();
     if (!KanRedigere() || !HarSkriveAdgang())
         return;
-    TKOVObjectList liste;
-    liste.Add(blanket);
-    const bool ok = KaldOgVisFejl(
-        fmErrorPanel, [&] { SystemKlasse()->faktureringFacade()->deleteBlanketter(&liste); }, {.Ryd = true});
-    liste.Clear();
-    if (!ok)
+    if (!FaktSletEnkelt(fmErrorPanel, blanket,
+            [](TKOVObjectList *Liste) { SystemKlasse()->faktureringFacade()->deleteBlanketter(Liste); }))
         return;
     esBlanket->Rollback();
     esBlanketLinier->Rollback();
@@ -1740,15 +1652,11 @@ void TfrmFakturering::VaelgBetalingsbetingelse()
     if (!TfrmBetalingsBetingelser::Vaelg(this, beting, !ErLaast()) || !beting)
         return;
     const auto frigiv = qScopeGuard([beting] { TKOVForretningsKlasse::Free(beting); });
-    TBlanketStateCO *blanket = AktuelBlanket();
-    if (!HovedKanRettes())
-        return;
-    esBlanket->Start();
-    OverfoerBetalingsbetingelse(blanket, beting);
-    blanket->betalesSenestDato()->SetAsInteger(
-        BeregnBetalesSenest(blanket->fakturaDato()->AsInteger(), blanket->betbetingType(), blanket->betbetingDage()));
-    esBlanket->Stop();
-    pocBlanket->ShowObject();
+    RetHoved([this, beting](TBlanketStateCO *Blanket) {
+        OverfoerBetalingsbetingelse(Blanket, beting);
+        Blanket->betalesSenestDato()->SetAsInteger(BeregnBetalesSenest(
+            Blanket->fakturaDato()->AsInteger(), Blanket->betbetingType(), Blanket->betbetingDage()));
+    });
 }
 
 void TfrmFakturering::VaelgIndbetalingsmaade()
@@ -1757,18 +1665,14 @@ void TfrmFakturering::VaelgIndbetalingsmaade()
     if (!TfrmIndbetalMaade::Vaelg(this, maade, !ErLaast()) || !maade)
         return;
     const auto frigiv = qScopeGuard([maade] { TKOVForretningsKlasse::Free(maade); });
-    TBlanketStateCO *blanket = AktuelBlanket();
-    if (!HovedKanRettes())
-        return;
-    esBlanket->Start();
-    // The print template depends on whether giro is used.
-    if (maade->indbetalMaadeType() != blanket->betMaadeType()) {
-        blanket->SetudskLayoutIdx(QString());
-        blanket->SetudskLayoutNavn(QString());
-    }
-    OverfoerIndbetalingsmaade(blanket, maade);
-    esBlanket->Stop();
-    pocBlanket->ShowObject();
+    RetHoved([this, maade](TBlanketStateCO *Blanket) {
+        // The print template depends on whether giro is used.
+        if (maade->indbetalMaadeType() != Blanket->betMaadeType()) {
+            Blanket->SetudskLayoutIdx(QString());
+            Blanket->SetudskLayoutNavn(QString());
+        }
+        OverfoerIndbetalingsmaade(Blanket, maade);
+    });
 }
 
 void TfrmFakturering::VisOrdrer()
@@ -1805,6 +1709,17 @@ void TfrmFakturering::VisOrdrer()
 bool TfrmFakturering::HovedKanRettes() const
 {
     return pocBlanket->CurrentObject() && !ErLaast() && HarSkriveAdgang();
+}
+
+void TfrmFakturering::RetHoved(const std::function<void(TBlanketStateCO *)> &Ret)
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!HovedKanRettes())
+        return;
+    esBlanket->Start();
+    Ret(blanket);
+    esBlanket->Stop();
+    pocBlanket->ShowObject();
 }
 
 void TfrmFakturering::KopiTilKladde()

@@ -204,6 +204,8 @@ private:
     bool SoegefeltF4(QObject *Felt);
     // The header of a form that is not read-only takes a choice (a new form's too).
     bool HovedKanRettes() const;
+    // Ret applied to the form in one edit of its session, when the form may be changed; the form shown again.
+    void RetHoved(const std::function<void(TBlanketStateCO *)> &Ret);
     void reqIndlaesDataKOVExecute();
     bool KanRedigere() const;
     bool HarSkriveAdgang() const;

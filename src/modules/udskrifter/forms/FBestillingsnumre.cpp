@@ -67,7 +67,7 @@ void BnNytNummer(TBestillingsnummerStateCO *Nummer)
 } // namespace
 
 TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmBestillingsListeDialog(Owner)
 {
     setObjectName(QStringLiteral("frmBestillingsnumre"));
     setWindowTitle(QStringLiteral("Bestillingsnumre og udgaver"));
@@ -80,50 +80,29 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
                                 .Class(QStringLiteral("TUdgaveLandKredsStateCO"))
                                 .Session(Q27_SESSION(esUdgavenavn));
 
-    OpretMenuer();
-    auto *menu = findChild<QMenuBar *>(QStringLiteral("mmBestillingsnumre"));
-
+    QMenuBar *menu = OpretMenuer();
+    // The title follows the level (Initialiser).
+    OpretVaerktoejslinie(QString());
     using namespace Q27Layout;
-    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
-    Build(cbarMain,
-        Row({Q27_CONTROL(lbTitel), Spacing(24), Vaerktoejsknap(Q27_CONTROL(sbNy), mniNyLinie, QStringLiteral("Ny")),
-                Vaerktoejsknap(Q27_CONTROL(sbSlet), mniSletLinie, QStringLiteral("Slet")),
-                Vaerktoejsknap(Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd")), Stretch()})
-            .Margins(2)
-            .Spacing(4));
     Build(this,
         Column({
             Widget(menu),
             Widget(cbarMain),
-            Row({Field(
-                     QString::fromUtf8("&Gå til bestillingsnummer"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50)),
-                Stretch()}),
+            GaaTilRaekke(),
             Q27_CONTROL(lbBestillingsnumre).Caption(QStringLiteral("&Bestillingsnumre:")),
             Q27_CONTROL(grBestillingsnumre).Stretch(1),
             Q27_CONTROL(lbUdgavenavne).Caption(QStringLiteral("Ud&gaver:")),
             Row({Q27_CONTROL(grUdgavenavne), Stretch()}),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
-                Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+            Fejlpanel(),
+            Knapraekke(),
         }),
         {bestillingsnummer, udgavenavn});
-    fmErrorPanel->SkjulPanel();
-    QFont titel = lbTitel->font();
-    titel.setBold(true);
-    lbTitel->setFont(titel);
-    lbBestillingsnumre->setBuddy(grBestillingsnumre);
+    FaerdiggoerOpbygning(
+        [this] { return grBestillingsnumre->UpdateCurrentRow() && grUdgavenavne->UpdateCurrentRow(); });
     lbUdgavenavne->setBuddy(grUdgavenavne);
-
-    // The go-to edit moves the order numbers' cursor to the number typed.
-    gaaTil = OpretGaaTilBestillingsnummer(this, edBestillingsnummer, pocBestillingsnummer, grBestillingsnumre);
 
     OpretGrids();
     new TGridKommandoTaster(this, {grBestillingsnumre, grUdgavenavne}, {mniNyLinie, mniSletLinie, mniFortryd});
-    connect(pbOk, &QPushButton::clicked, this, [this] {
-        if (grBestillingsnumre->UpdateCurrentRow() && grUdgavenavne->UpdateCurrentRow())
-            done(Q27ModalResult::mrOk);
-    });
-    connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 
     // As wide as the order numbers' columns need, as far as the screen allows.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
@@ -146,65 +125,34 @@ TfrmBestillingsnumre::~TfrmBestillingsnumre()
     pocUdgavenavn->SetObject(nullptr);
 }
 
-void TfrmBestillingsnumre::OpretMenuer()
+QMenuBar *TfrmBestillingsnumre::OpretMenuer()
 {
-    TBestillingsListeMenuer punkter;
-    OpretBestillingsListeMenuer(this, "mmBestillingsnumre", HelpContext, punkter);
-    mniNyLinie = punkter.NyLinie;
-    mniSletLinie = punkter.SletLinie;
-    mniFortryd = punkter.Fortryd;
-    mniVisInitDato = punkter.VisInitDato;
-    mniVaerktoejslinie = punkter.Vaerktoejslinie;
-
+    QMenuBar *bar = OpretMenulinje("mmBestillingsnumre", HelpContext);
     // The popups show the short-cuts of their menu twins, which do the work.
+    const QKeySequence ny(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
+    const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
     pmBestNummer = new QMenu(this);
     pmBestNummer->setObjectName(QStringLiteral("pmBestNummer"));
-    pmiNytBestillingsnummer = Handling(this, "pmiNytBestillingsnummer")
-                                  .Caption(QStringLiteral("Nyt bestillingsnummer"))
-                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
-                                  .Menu(pmBestNummer)
-                                  .ShortcutContext(Qt::WidgetShortcut);
-    pmiSletBestillingsnummer = Handling(this, "pmiSletBestillingsnummer")
-                                   .Caption(QStringLiteral("Slet bestillingsnummer"))
-                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                                   .Menu(pmBestNummer)
-                                   .ShortcutContext(Qt::WidgetShortcut);
-    pmiFortrydNummer = Handling(this, "pmiFortrydNummer")
-                           .Caption(QStringLiteral("&Fortryd"))
-                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                           .Menu(pmBestNummer)
-                           .ShortcutContext(Qt::WidgetShortcut);
-    pmiVisInitDatoNummer = Handling(this, "pmiVisInitDatoNummer")
-                               .Caption(QStringLiteral("Vis i&nit/dato"))
-                               .Menu(pmBestNummer)
-                               .ShortcutContext(Qt::WidgetShortcut);
+    pmiNytBestillingsnummer = PopupPunkt(pmBestNummer, "pmiNytBestillingsnummer",
+        QStringLiteral("Nyt bestillingsnummer"), ny, &TfrmBestillingsListeDialog::NyLinie);
+    pmiSletBestillingsnummer = PopupPunkt(pmBestNummer, "pmiSletBestillingsnummer",
+        QStringLiteral("Slet bestillingsnummer"), slet, &TfrmBestillingsListeDialog::SletLinie);
+    pmiFortrydNummer = PopupPunkt(
+        pmBestNummer, "pmiFortrydNummer", QStringLiteral("&Fortryd"), fortryd, &TfrmBestillingsListeDialog::Fortryd);
+    pmiVisInitDatoNummer = PopupPunkt(pmBestNummer, "pmiVisInitDatoNummer", QStringLiteral("Vis i&nit/dato"), {},
+        &TfrmBestillingsListeDialog::VisInitDato);
     pmUdgaver = new QMenu(this);
     pmUdgaver->setObjectName(QStringLiteral("pmUdgaver"));
-    pmiSletUdgave = Handling(this, "pmiSletUdgave")
-                        .Caption(QStringLiteral("Slet udgave"))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                        .Menu(pmUdgaver)
-                        .ShortcutContext(Qt::WidgetShortcut);
-    pmiFortrydUdgave = Handling(this, "pmiFortrydUdgave")
-                           .Caption(QStringLiteral("&Fortryd"))
-                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                           .Menu(pmUdgaver)
-                           .ShortcutContext(Qt::WidgetShortcut);
-    pmiVisInitDatoUdgave = Handling(this, "pmiVisInitDatoUdgave")
-                               .Caption(QStringLiteral("Vis i&nit/dato"))
-                               .Menu(pmUdgaver)
-                               .ShortcutContext(Qt::WidgetShortcut);
+    pmiSletUdgave = PopupPunkt(
+        pmUdgaver, "pmiSletUdgave", QStringLiteral("Slet udgave"), slet, &TfrmBestillingsListeDialog::SletLinie);
+    pmiFortrydUdgave = PopupPunkt(
+        pmUdgaver, "pmiFortrydUdgave", QStringLiteral("&Fortryd"), fortryd, &TfrmBestillingsListeDialog::Fortryd);
+    pmiVisInitDatoUdgave = PopupPunkt(pmUdgaver, "pmiVisInitDatoUdgave", QStringLiteral("Vis i&nit/dato"), {},
+        &TfrmBestillingsListeDialog::VisInitDato);
     for (QAction *a : {pmiNytBestillingsnummer, pmiSletBestillingsnummer, pmiSletUdgave})
         a->setEnabled(false);
-
-    for (QAction *a : {mniNyLinie, pmiNytBestillingsnummer})
-        connect(a, &QAction::triggered, this, [this] { NyLinie(); });
-    for (QAction *a : {mniSletLinie, pmiSletBestillingsnummer, pmiSletUdgave})
-        connect(a, &QAction::triggered, this, [this] { SletLinie(); });
-    for (QAction *a : {mniFortryd, pmiFortrydNummer, pmiFortrydUdgave})
-        connect(a, &QAction::triggered, this, [this] { Fortryd(); });
-    for (QAction *a : {mniVisInitDato, pmiVisInitDatoNummer, pmiVisInitDatoUdgave})
-        connect(a, &QAction::triggered, this, [this] { VisInitDato(); });
+    return bar;
 }
 
 void TfrmBestillingsnumre::OpretGrids()
@@ -347,19 +295,8 @@ void TfrmBestillingsnumre::TilpasMenuer()
 void TfrmBestillingsnumre::HentBestillingsnumre()
 {
     const bool ikkeLand = FNiveau != u'L';
-    TKOVObjectList *liste = nullptr;
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                liste = MedGenforsoeg([ikkeLand] {
-                    return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreLand(ikkeLand);
-                });
-            },
-            {.Ryd = true}))
-        return;
-    esBestillingsnummer->Rollback();
-    grBestillingsnumre->ShowList(liste);
+    VisBestillingsnumre(
+        [ikkeLand] { return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreLand(ikkeLand); }, true);
 }
 
 void TfrmBestillingsnumre::HentUdgavenavne()
@@ -409,12 +346,7 @@ void TfrmBestillingsnumre::NyLinie()
     TBestillingsnummerStateCO *aktuel = AktueltNummer();
     if (aktuel && !ErGemt(aktuel) && !grBestillingsnumre->IsRowModified())
         return;
-    const int antal = grBestillingsnumre->GetObjectList()->Count();
-    int index = 0;
-    if (antal > 0) {
-        const int raekke = grBestillingsnumre->GetObjectList()->IndexOf(aktuel);
-        index = raekke < 0 || raekke == antal - 1 ? antal : raekke + 1;
-    }
+    const int index = NyRaekkesPlads(grBestillingsnumre, aktuel);
     auto *ny = CreateNew<TBestillingsnummerStateCO>();
     BnNytNummer(ny);
     grBestillingsnumre->InsertObject(ny, index, true, true);

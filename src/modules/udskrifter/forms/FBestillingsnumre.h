@@ -8,25 +8,13 @@
 
 #include <QChar>
 
-#include "controls/Q27Dialog.h"
+#include "modules/udskrifter/forms/BestillingsListeDialog.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QTimer;
 class TBestillingsnummerStateCO;
-class TKOVEditSession;
-class TKOVPersistentObjectController;
-class TQ27ControlBar;
-class TQ27Grid;
-class TQ27GridFokusController;
-class TQ27ObjectNumEdit;
-class TQ27SpeedButton;
 class TUdgaveLandKredsStateCO;
-class TfmErrorPanel;
 
-class TfrmBestillingsnumre : public TfrmQ27Dialog
+class TfrmBestillingsnumre : public TfrmBestillingsListeDialog
 {
     Q_OBJECT
 
@@ -50,18 +38,13 @@ public:
 
     void HentBestillingsnumre();
     void HentUdgavenavne();
-    void NyLinie();
-    void SletLinie();
-    void Fortryd();
-    void VisInitDato();
+    void NyLinie() override;
+    void SletLinie() override;
+    void Fortryd() override;
+    void VisInitDato() override;
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
-    QAction *mniNyLinie = nullptr;
-    QAction *mniSletLinie = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniVisInitDato = nullptr;
-    QAction *mniVaerktoejslinie = nullptr;
     QMenu *pmBestNummer = nullptr;
     QAction *pmiNytBestillingsnummer = nullptr;
     QAction *pmiSletBestillingsnummer = nullptr;
@@ -72,28 +55,14 @@ public:
     QAction *pmiFortrydUdgave = nullptr;
     QAction *pmiVisInitDatoUdgave = nullptr;
 
-    TQ27ControlBar *cbarMain = nullptr;
-    QLabel *lbTitel = nullptr;
-    TQ27SpeedButton *sbNy = nullptr;
-    TQ27SpeedButton *sbSlet = nullptr;
-    TQ27SpeedButton *sbFortryd = nullptr;
-    TQ27ObjectNumEdit *edBestillingsnummer = nullptr;
-    QLabel *lbBestillingsnumre = nullptr;
-    TQ27Grid *grBestillingsnumre = nullptr;
     QLabel *lbUdgavenavne = nullptr;
     TQ27Grid *grUdgavenavne = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
-    QPushButton *pbOk = nullptr;
-    QPushButton *pbAnnuller = nullptr;
-    TKOVPersistentObjectController *pocBestillingsnummer = nullptr;
-    TKOVEditSession *esBestillingsnummer = nullptr;
     TKOVPersistentObjectController *pocUdgavenavn = nullptr;
     TKOVEditSession *esUdgavenavn = nullptr;
-    TQ27GridFokusController *gaaTil = nullptr;
     QTimer *timerUdgaver = nullptr;
 
 private:
-    void OpretMenuer();
+    QMenuBar *OpretMenuer();
     void OpretGrids();
     void TilpasMenuer();
     bool MaaRedigereNummer(const TKOVForretningsKlasse *Obj, const QString &Egenskab) const;

@@ -122,7 +122,7 @@ QString SbEgenskab(int Plads, bool Udgave)
 } // namespace
 
 TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmBestillingsListeDialog(Owner)
 {
     setObjectName(QStringLiteral("frmSamlebestillinger"));
     setWindowTitle(QStringLiteral("Samlebestillinger Kreds"));
@@ -135,51 +135,28 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
                                        .Class(QStringLiteral("TBestillingsnummerMedUdgStateCO"))
                                        .Session(Q27_SESSION(esBestillingsnummer));
 
-    OpretMenuer();
-    auto *menu = findChild<QMenuBar *>(QStringLiteral("mmSamlebestillinger"));
-
+    QMenuBar *menu = OpretMenuer();
+    OpretVaerktoejslinie(QStringLiteral("Samlebestillinger Kreds"));
     using namespace Q27Layout;
-    cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
-    Build(cbarMain,
-        Row({Q27_CONTROL(lbTitel).Caption(QStringLiteral("Samlebestillinger Kreds")), Spacing(24),
-                Vaerktoejsknap(Q27_CONTROL(sbNy), mniNyLinie, QStringLiteral("Ny")),
-                Vaerktoejsknap(Q27_CONTROL(sbSlet), mniSletLinie, QStringLiteral("Slet")),
-                Vaerktoejsknap(Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd")), Stretch()})
-            .Margins(2)
-            .Spacing(4));
     Build(this,
         Column({
             Widget(menu),
             Widget(cbarMain),
             Q27_CONTROL(lbSamlebestillinger).Caption(QStringLiteral("&Samlebestillinger:")),
             Q27_CONTROL(grSamlebestillinger).MinimumSize(700, 160).Stretch(1),
-            Row({Field(
-                     QString::fromUtf8("&Gå til bestillingsnummer"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50)),
-                Stretch()}),
+            GaaTilRaekke(),
             Q27_CONTROL(lbBestillingsnumre).Caption(QStringLiteral("&Bestillingsnumre:")),
             Q27_CONTROL(grBestillingsnumre).MinimumSize(700, 160).Stretch(1),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
-                Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+            Fejlpanel(),
+            Knapraekke(),
         }),
         {samlebestilling, bestillingsnummer});
-    fmErrorPanel->SkjulPanel();
-    QFont titel = lbTitel->font();
-    titel.setBold(true);
-    lbTitel->setFont(titel);
-    lbSamlebestillinger->setBuddy(grSamlebestillinger);
-    lbBestillingsnumre->setBuddy(grBestillingsnumre);
-
     // The go-to edit moves the reference list's cursor to the number typed.
-    gaaTil = OpretGaaTilBestillingsnummer(this, edBestillingsnummer, pocBestillingsnummer, grBestillingsnumre);
+    FaerdiggoerOpbygning([this] { return grSamlebestillinger->UpdateCurrentRow(); });
+    lbSamlebestillinger->setBuddy(grSamlebestillinger);
 
     OpretGrids();
     new TGridKommandoTaster(this, {grSamlebestillinger}, {mniNyLinie, mniSletLinie, mniFortryd});
-    connect(pbOk, &QPushButton::clicked, this, [this] {
-        if (grSamlebestillinger->UpdateCurrentRow())
-            done(Q27ModalResult::mrOk);
-    });
-    connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 
     // As wide as the grids' columns need, as far as the screen allows: beyond that the grids scroll.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
@@ -202,48 +179,23 @@ TfrmSamlebestillinger::~TfrmSamlebestillinger()
     pocBestillingsnummer->SetObject(nullptr);
 }
 
-void TfrmSamlebestillinger::OpretMenuer()
+QMenuBar *TfrmSamlebestillinger::OpretMenuer()
 {
-    TBestillingsListeMenuer punkter;
-    OpretBestillingsListeMenuer(this, "mmSamlebestillinger", HelpContext, punkter);
-    mniNyLinie = punkter.NyLinie;
-    mniSletLinie = punkter.SletLinie;
-    mniFortryd = punkter.Fortryd;
-    mniVisInitDato = punkter.VisInitDato;
-    mniVaerktoejslinie = punkter.Vaerktoejslinie;
-
+    QMenuBar *bar = OpretMenulinje("mmSamlebestillinger", HelpContext);
     // The popup shows the short-cuts of its menu twins, which do the work.
     pmSamlebestillinger = new QMenu(this);
     pmSamlebestillinger->setObjectName(QStringLiteral("pmSamlebestillinger"));
-    pmiNySamlebestilling = Handling(this, "pmiNySamlebestilling")
-                               .Caption(QStringLiteral("Ny samlebestilling"))
-                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
-                               .Menu(pmSamlebestillinger)
-                               .ShortcutContext(Qt::WidgetShortcut);
-    pmiSletSamlebestilling = Handling(this, "pmiSletSamlebestilling")
-                                 .Caption(QStringLiteral("Slet samlebestilling"))
-                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                                 .Menu(pmSamlebestillinger)
-                                 .ShortcutContext(Qt::WidgetShortcut);
+    pmiNySamlebestilling = PopupPunkt(pmSamlebestillinger, "pmiNySamlebestilling", QStringLiteral("Ny samlebestilling"),
+        QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmBestillingsListeDialog::NyLinie);
+    pmiSletSamlebestilling
+        = PopupPunkt(pmSamlebestillinger, "pmiSletSamlebestilling", QStringLiteral("Slet samlebestilling"),
+            QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmBestillingsListeDialog::SletLinie);
     pmiSletSamlebestilling->setEnabled(false);
-    pmiFortryd = Handling(this, "pmiFortryd")
-                     .Caption(QStringLiteral("&Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(pmSamlebestillinger)
-                     .ShortcutContext(Qt::WidgetShortcut);
-    pmiVisInitDato = Handling(this, "pmiVisInitDato")
-                         .Caption(QStringLiteral("Vis i&nit/dato"))
-                         .Menu(pmSamlebestillinger)
-                         .ShortcutContext(Qt::WidgetShortcut);
-
-    for (QAction *a : {mniNyLinie, pmiNySamlebestilling})
-        connect(a, &QAction::triggered, this, [this] { NyLinie(); });
-    for (QAction *a : {mniSletLinie, pmiSletSamlebestilling})
-        connect(a, &QAction::triggered, this, [this] { SletLinie(); });
-    for (QAction *a : {mniFortryd, pmiFortryd})
-        connect(a, &QAction::triggered, this, [this] { Fortryd(); });
-    for (QAction *a : {mniVisInitDato, pmiVisInitDato})
-        connect(a, &QAction::triggered, this, [this] { VisInitDato(); });
+    pmiFortryd = PopupPunkt(pmSamlebestillinger, "pmiFortryd", QStringLiteral("&Fortryd"),
+        QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmBestillingsListeDialog::Fortryd);
+    pmiVisInitDato = PopupPunkt(pmSamlebestillinger, "pmiVisInitDato", QStringLiteral("Vis i&nit/dato"), {},
+        &TfrmBestillingsListeDialog::VisInitDato);
+    return bar;
 }
 
 void TfrmSamlebestillinger::OpretGrids()
@@ -371,18 +323,8 @@ void TfrmSamlebestillinger::TilpasMenuer()
 void TfrmSamlebestillinger::HentBestillingsnumre()
 {
     const int kreds = KredsNummer();
-    TKOVObjectList *liste = nullptr;
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                liste = MedGenforsoeg([kreds] {
-                    return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreMedUdgavenavne(kreds);
-                });
-            },
-            {.Ryd = true}))
-        return;
-    grBestillingsnumre->ShowList(liste);
+    VisBestillingsnumre(
+        [kreds] { return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreMedUdgavenavne(kreds); }, false);
 }
 
 void TfrmSamlebestillinger::HentSamlebestillinger()
@@ -417,12 +359,7 @@ void TfrmSamlebestillinger::NyLinie()
     TSamlebestillingsnummerStateCO *aktuel = AktuelSamlebestilling();
     if (aktuel && !ErGemt(aktuel) && !grSamlebestillinger->IsRowModified())
         return;
-    const int antal = grSamlebestillinger->GetObjectList()->Count();
-    int index = 0;
-    if (antal > 0) {
-        const int raekke = grSamlebestillinger->GetObjectList()->IndexOf(aktuel);
-        index = raekke < 0 || raekke == antal - 1 ? antal : raekke + 1;
-    }
+    const int index = NyRaekkesPlads(grSamlebestillinger, aktuel);
     auto *ny = CreateNew<TSamlebestillingsnummerStateCO>();
     grSamlebestillinger->InsertObject(ny, index, true, true);
     TKOVForretningsKlasse::Free(ny);

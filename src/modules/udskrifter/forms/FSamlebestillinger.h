@@ -7,24 +7,12 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
+#include "modules/udskrifter/forms/BestillingsListeDialog.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class TKOVEditSession;
 class TKOVHintWindow;
-class TKOVPersistentObjectController;
-class TQ27ControlBar;
-class TQ27Grid;
-class TQ27GridFokusController;
-class TQ27ObjectNumEdit;
-class TQ27SpeedButton;
 class TSamlebestillingsnummerStateCO;
-class TfmErrorPanel;
 
-class TfrmSamlebestillinger : public TfrmQ27Dialog
+class TfrmSamlebestillinger : public TfrmBestillingsListeDialog
 {
     Q_OBJECT
 
@@ -48,45 +36,26 @@ public:
 
     void HentBestillingsnumre();
     void HentSamlebestillinger();
-    void NyLinie();
-    void SletLinie();
-    void Fortryd();
-    void VisInitDato();
+    void NyLinie() override;
+    void SletLinie() override;
+    void Fortryd() override;
+    void VisInitDato() override;
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
-    QAction *mniNyLinie = nullptr;
-    QAction *mniSletLinie = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniVisInitDato = nullptr;
-    QAction *mniVaerktoejslinie = nullptr;
     QMenu *pmSamlebestillinger = nullptr;
     QAction *pmiNySamlebestilling = nullptr;
     QAction *pmiSletSamlebestilling = nullptr;
     QAction *pmiFortryd = nullptr;
     QAction *pmiVisInitDato = nullptr;
 
-    TQ27ControlBar *cbarMain = nullptr;
-    QLabel *lbTitel = nullptr;
-    TQ27SpeedButton *sbNy = nullptr;
-    TQ27SpeedButton *sbSlet = nullptr;
-    TQ27SpeedButton *sbFortryd = nullptr;
     QLabel *lbSamlebestillinger = nullptr;
     TQ27Grid *grSamlebestillinger = nullptr;
-    TQ27ObjectNumEdit *edBestillingsnummer = nullptr;
-    QLabel *lbBestillingsnumre = nullptr;
-    TQ27Grid *grBestillingsnumre = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
-    QPushButton *pbOk = nullptr;
-    QPushButton *pbAnnuller = nullptr;
     TKOVPersistentObjectController *pocSamlebestilling = nullptr;
     TKOVEditSession *esSamlebestilling = nullptr;
-    TKOVPersistentObjectController *pocBestillingsnummer = nullptr;
-    TKOVEditSession *esBestillingsnummer = nullptr;
-    TQ27GridFokusController *gaaTil = nullptr;
 
 private:
-    void OpretMenuer();
+    QMenuBar *OpretMenuer();
     void OpretGrids();
     void TilpasMenuer();
     bool MaaRedigere(const TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
