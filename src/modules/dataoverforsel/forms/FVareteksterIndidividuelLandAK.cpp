@@ -152,7 +152,7 @@ void TfrmVaretekstRegelAK::OpsaetFilter(const TOpsaetning &Opsaetning)
     cbKodeKS->SetItemIndex(0);
     if (cbTeksttype)
         RegelFyldVaelger(cbTeksttype, Opsaetning.TekstTyper, Opsaetning.TekstTypeVaerdier);
-    HentVirksomheder();
+    HentAktiveVirksomheder(FVirksomhedNavne, FVirksomhedIder);
     RegelFyldVaelger(cbVirksomhed, FVirksomhedNavne, FVirksomhedIder);
     for (TQ27DateEdit *dato : {dePeriodeFra, dePeriodeTil}) {
         if (!dato)
@@ -311,35 +311,6 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
         grMaster->setFocus();
         Handled = true;
     });
-}
-
-void TfrmVaretekstRegelAK::HentVirksomheder()
-{
-    TKOVError *fejl = nullptr;
-    TKOVObjectList *liste = nullptr;
-    {
-        const TTimeglas timeglas;
-        liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr),
-            [this] { return FacadeController()->listAktiveVirksomheder(); });
-    }
-    const std::unique_ptr<TKOVError> vist(fejl);
-    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (fejl) {
-        VisFejlTilfoej(fejl);
-        return;
-    }
-    if (!liste)
-        return;
-    std::vector<TVirksomhedsTilladelseStateCO *> virksomheder;
-    for (int i = 0; i < liste->Count(); ++i)
-        if (auto *v = dynamic_cast<TVirksomhedsTilladelseStateCO *>(liste->Objects(i)))
-            virksomheder.push_back(v);
-    std::stable_sort(virksomheder.begin(), virksomheder.end(),
-        [](const auto *A, const auto *B) { return A->virksomhedsnavn() < B->virksomhedsnavn(); });
-    for (const TVirksomhedsTilladelseStateCO *v : virksomheder) {
-        FVirksomhedNavne.append(v->virksomhedsnavn());
-        FVirksomhedIder.append(v->ObjectID());
-    }
 }
 
 void TfrmVaretekstRegelAK::VisBlankeSkiftet()

@@ -166,7 +166,6 @@ private:
     void OpsaetFilter(const TOpsaetning &Opsaetning);
     void OpsaetGrid(const TOpsaetning &Opsaetning);
     void OpretMenuer();
-    void HentVirksomheder();
     void VisBlankeSkiftet();
     bool FeltMaaRedigeres(const QString &Egenskab) const;
     void ValiderSession(TKOVForretningsKlasse *&Obj);
