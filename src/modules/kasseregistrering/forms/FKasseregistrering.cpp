@@ -425,6 +425,14 @@ void TfrmKasseregistrering::OpsaetFrames()
     framePosteringsGrid->panGrid->SetKOVPanelNummer(2);
     framePosteringsGrid->SetFejlpanel(frameErrorPanel);
     framePosteringsGrid->SetOnOpretPrimosaldi([this] { return TfrmPrimosaldi::Vis(frameErrorPanel); });
+    // The grid's pop-up offers the posting details as the menu does, enabled with it.
+    framePosteringsGrid->pmGrid->addSeparator();
+    pmKonteringsdetaljer = framePosteringsGrid->pmGrid->addAction(QStringLiteral("Konteringsdetaljer"));
+    pmKonteringsdetaljer->setObjectName(QStringLiteral("pmKonteringsdetaljer"));
+    pmKonteringsdetaljer->setEnabled(mniKonteringsdetaljer->isEnabled());
+    connect(pmKonteringsdetaljer, &QAction::triggered, mniKonteringsdetaljer, &QAction::trigger);
+    connect(mniKonteringsdetaljer, &QAction::changed, pmKonteringsdetaljer,
+        [this] { pmKonteringsdetaljer->setEnabled(mniKonteringsdetaljer->isEnabled()); });
     ForbindGrid();
 
     frameSummer->setMinimumHeight(FSummerHoejde);

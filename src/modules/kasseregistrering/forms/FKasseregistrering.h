@@ -160,6 +160,7 @@ public:
     QAction *mniMoms;
     QAction *mniEnergiafgifter;
     QAction *mniKonteringsdetaljer;
+    QAction *pmKonteringsdetaljer = nullptr;
     QAction *mniRegnemaskine;
     QAction *mniAfstem;
     QAction *mniTjekAfstemningsPerioder;

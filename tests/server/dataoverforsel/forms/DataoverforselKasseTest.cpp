@@ -138,19 +138,26 @@ TEST_F(DataoverforselKasseTest, ThePostingDetailsShowTheMachineLearningsProposal
     QAction *punkt = Form()->mniKonteringsdetaljer;
     ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
     int vist = 0;
-    VedDialog<TfrmMachinelearningKontoAK>(FHovedvindue.get(), [&](TfrmMachinelearningKontoAK *D) {
+    const std::function<void(TfrmMachinelearningKontoAK *)> detaljer = [&](TfrmMachinelearningKontoAK *D) {
         ++vist;
         TQ27Grid *g = D->grMaster;
         ASSERT_TRUE(QTest::qWaitFor([g] { return g->GetObjectList()->Count() == 1; }, 10000));
         EXPECT_EQ(g->Cells(3, g->FixedRows()).trimmed(), QStringLiteral("87,00"));
         D->close();
-    });
+    };
+    VedDialog<TfrmMachinelearningKontoAK>(FHovedvindue.get(), detaljer);
     punkt->trigger();
     EXPECT_EQ(vist, 1);
+    // The grid's pop-up item is the same command.
+    QAction *popup = Form()->pmKonteringsdetaljer;
+    ASSERT_TRUE(popup->isEnabled());
+    VedDialog<TfrmMachinelearningKontoAK>(FHovedvindue.get(), detaljer);
+    popup->trigger();
+    EXPECT_EQ(vist, 2);
 
     ASSERT_NE(GaaTil(QStringLiteral("Diesel")), nullptr);
     punkt->trigger();
-    EXPECT_EQ(vist, 1) << "a posting without a proposal opens nothing";
+    EXPECT_EQ(vist, 2) << "a posting without a proposal opens nothing";
 }
 
 TEST_F(DataoverforselKasseTest, TheSearchedRulesAccountGoesIntoThePosting)
