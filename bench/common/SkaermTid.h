@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,27 @@ void MaalAabning(benchmark::State &State, const std::function<std::unique_ptr<TS
         State.PauseTiming();
         skaerm.reset();
         State.ResumeTiming();
+    }
+}
+
+// Times a list dialog's "Find" until its first page is there again, painted; the dialog is shown and its first
+// page waited for before the timing starts.
+template<class TDialog, class TVist>
+void MaalFindTilFoersteSide(benchmark::State &State, TDialog *Dialog, TVist Vist, QWidget *Grid)
+{
+    Dialog->resize(1280, 800);
+    Dialog->show();
+    if (!VentPaaSkaerm([&] { return Vist(Dialog); })) {
+        State.SkipWithError("the first page did not come");
+        return;
+    }
+    for (auto _ : State) {
+        Dialog->Find();
+        if (!VentPaaSkaerm([&] { return Vist(Dialog); })) {
+            State.SkipWithError("the page did not come");
+            return;
+        }
+        Grid->repaint();
     }
 }
 

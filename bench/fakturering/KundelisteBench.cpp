@@ -56,20 +56,7 @@ void BM_KundelisteFindTilFoersteSide(benchmark::State &State)
     if (!TMiljoe::Faelles(State))
         return;
     std::unique_ptr<TfrmKundeListe> dialog(TfrmQ27Dialog::Create<TfrmKundeListe>(nullptr, true));
-    dialog->resize(1280, 800);
-    dialog->show();
-    if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
-        State.SkipWithError("the first page did not come");
-        return;
-    }
-    for (auto _ : State) {
-        dialog->Find();
-        if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
-            State.SkipWithError("the page did not come");
-            return;
-        }
-        dialog->grKundeliste->repaint();
-    }
+    StandinBench::MaalFindTilFoersteSide(State, dialog.get(), FoersteSideVist, dialog->grKundeliste);
 }
 BENCHMARK(BM_KundelisteFindTilFoersteSide)
     ->Unit(benchmark::kMillisecond)

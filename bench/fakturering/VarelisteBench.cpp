@@ -71,20 +71,7 @@ void BM_VarelisteFindTilFoersteSide(benchmark::State &State)
         return;
     std::unique_ptr<TfrmVareListe> dialog(TfrmQ27Dialog::Create<TfrmVareListe>(nullptr));
     dialog->Forbered(nullptr, true);
-    dialog->resize(1280, 800);
-    dialog->show();
-    if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
-        State.SkipWithError("the first page did not come");
-        return;
-    }
-    for (auto _ : State) {
-        dialog->Find();
-        if (!StandinBench::VentPaaSkaerm([&] { return FoersteSideVist(dialog.get()); })) {
-            State.SkipWithError("the page did not come");
-            return;
-        }
-        dialog->grVareListe->repaint();
-    }
+    StandinBench::MaalFindTilFoersteSide(State, dialog.get(), FoersteSideVist, dialog->grVareListe);
 }
 BENCHMARK(BM_VarelisteFindTilFoersteSide)
     ->Unit(benchmark::kMillisecond)

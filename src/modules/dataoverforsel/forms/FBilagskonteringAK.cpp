@@ -331,10 +331,10 @@ void TfrmBilagskonteringAK::Soeg()
     const QString virkId = cbVirksomhed->currentData().toString();
     const int cvr = BilagHeltal(eCvrNr);
     int grund = -1;
-    int spec = -1;
+    int specifikation = -1;
     if (const TQ27KontoNr *konto = eKontonummer->GetKontoNr(); konto && !konto->IsEmpty() && konto->AsInteger() > 0) {
         grund = konto->GetGrundkonto();
-        spec = konto->GetSpecifikation();
+        specifikation = konto->GetSpecifikation();
     }
     const int sted = BilagHeltal(eSted);
     const int prodgren = BilagHeltal(eProd);
@@ -345,7 +345,7 @@ void TfrmBilagskonteringAK::Soeg()
         const TTimeglas timeglas;
         liste = TFacadeControllerAK::MedFejl(fejl, static_cast<TKOVObjectList *>(nullptr), [&] {
             return FacadeController()->listBilagskonteringRegler(
-                systemNummer, tekst, virkId, cvr, grund, spec, sted, prodgren);
+                systemNummer, tekst, virkId, cvr, grund, specifikation, sted, prodgren);
         });
     }
     const std::unique_ptr<TKOVError> vis(fejl);

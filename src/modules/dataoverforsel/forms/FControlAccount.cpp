@@ -677,10 +677,10 @@ void TfrmControlAccount::VisKontokort()
     const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
     const int grund = Egenskab(linie, QStringLiteral("kontoGrund")).toInt();
     if (grund > 0) {
-        const int spec = Egenskab(linie, QStringLiteral("kontoSpec")).toInt();
+        const int specifikation = Egenskab(linie, QStringLiteral("kontoSpec")).toInt();
         konto->SetkontoGrundkonto(grund);
-        konto->SetkontoSpecifikation(spec);
-        konto->kontonummer()->SetAsInteger(grund * 100 + spec);
+        konto->SetkontoSpecifikation(specifikation);
+        konto->kontonummer()->SetAsInteger(grund * 100 + specifikation);
         const QString kode = Egenskab(linie, QStringLiteral("kodeVirkprivat")).toString();
         konto->SetkodeVirkPrivat(kode.isEmpty() ? QChar() : kode.at(0));
     }

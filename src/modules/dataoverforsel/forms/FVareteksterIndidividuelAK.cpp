@@ -283,7 +283,7 @@ void TfrmVareteksterIndidividuelAK::Soeg()
         ks = 2;
     const auto konto = VIKontoFilter(cbVisBlanke->isChecked() ? QString() : eKontonummer->text());
     const int grund = konto.first;
-    const int spec = konto.second;
+    const int specifikation = konto.second;
     const QString tekst = eVaretekst->text();
     const QString type = cbTeksttype->ItemIndex() >= 0 ? cbTeksttype->Value() : QString();
     const QString virk = cbVirksomhed->ItemIndex() >= 0 ? cbVirksomhed->Value() : QString();
@@ -292,7 +292,7 @@ void TfrmVareteksterIndidividuelAK::Soeg()
     RydFejl();
     TKOVObjectList *liste = LaesRegler([&](TMultiError *&Fejlliste) {
         return FacadeController()->listVaretekstIndividuel(tekst, TDataoverforselUtils::KoebSalgKodeFraInt(ks), grund,
-            spec, blanke, type, virk, FSystemNummer, Fejlliste);
+            specifikation, blanke, type, virk, FSystemNummer, Fejlliste);
     });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     grMaster->GenindlaesListe(liste);
