@@ -192,8 +192,9 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
 
 TfrmKundeListe::~TfrmKundeListe()
 {
-    FGridController.reset();
+    // The fetch thread reads through the grid controller: stop it first.
     FHentning.reset();
+    FGridController.reset();
     pocKundeliste->SetObject(nullptr);
     grKundeliste->SetKOVLookupObjectController(nullptr);
     grKundeliste->ClearList();
