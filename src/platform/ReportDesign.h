@@ -1,0 +1,212 @@
+#pragma once
+
+// The stored design of a print template: pages of bands, each band holding memo, rich-text, picture, line and
+// shape views placed in report units (1/96 inch) from the band's top left. Declares TDesignXml,
+// TDesignObject and its kinds, TDesignBand, TDesignPage, TReportDesign and EReportDesign.
+//
+// The stored form is XML: <report> holds <page> elements, a page its <band> elements, a band its views
+// (<memo>, <richtext>, <picture>, <line>, <shape>); properties are attributes, a memo's text and a rich-text
+// view's document are the element's text. Elements and attributes this client does not know are kept and
+// written back unchanged, so a template stored by a newer client is never damaged.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include "platform/Exception.h"
+#include "platform/Report.h"
+
+// A stored text that is not a design.
+class EReportDesign : public Exception
+{
+    Q27_EXCEPTION_CLASS(EReportDesign)
+public:
+    using Exception::Exception;
+};
+
+// What an element held that this client does not read: its other attributes and child elements, as
+// stored.
+struct TDesignXml
+{
+    std::vector<std::pair<QString, QString>> Attributes;
+    // Each unknown child element, written as it was read.
+    std::vector<QByteArray> Elements;
+};
+
+enum class TDesignObjectKind { Memo, RichText, Picture, Line, Shape };
+
+class TDesignBand;
+
+class TDesignObject
+{
+public:
+    virtual ~TDesignObject();
+    virtual TDesignObjectKind Kind() const = 0;
+
+    QString Name;
+    // Free text the template's author attaches: "RTF" and "Logo1".."Logo9" have meanings.
+    QString TagStr;
+    // Within the band.
+    QRectF Bounds;
+    bool Visible = true;
+    TDesignBand *Parent = nullptr;
+    TDesignXml Unknown;
+};
+
+struct TDesignFont
+{
+    QString Name = QStringLiteral("Arial");
+    double Size = 10;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    QColor Colour = Qt::black;
+};
+
+// Text with expressions: [DataSet."Field"] shows a field of the data set's current record, [Page] the page
+// number, [Date] today's date.
+class TDesignMemo : public TDesignObject
+{
+public:
+    TDesignObjectKind Kind() const override { return TDesignObjectKind::Memo; }
+
+    QString Text;
+    TDesignFont Font;
+    TReportText::THAlign HAlign = TReportText::THAlign::Left;
+    TReportText::TVAlign VAlign = TReportText::TVAlign::Top;
+    bool WordWrap = true;
+    // Grows with its text, moving the band's lower edge.
+    bool Stretch = false;
+    // TReportText::TFrameLine bits.
+    int FrameLines = 0;
+    QColor FrameColour = Qt::black;
+    double FrameWidth = 1;
+    // No fill while invalid.
+    QColor FillColour;
+    // A number format for amounts ("%2.2n": two decimals with thousands separators); empty shows as is.
+    QString DisplayFormat;
+};
+
+// A rich-text document (RTF); the one tagged "RTF" in the line band shows each line's text.
+class TDesignRichText : public TDesignObject
+{
+public:
+    TDesignObjectKind Kind() const override { return TDesignObjectKind::RichText; }
+
+    QString Rtf;
+    bool Stretch = true;
+};
+
+class TDesignPicture : public TDesignObject
+{
+public:
+    TDesignObjectKind Kind() const override { return TDesignObjectKind::Picture; }
+
+    QImage Picture;
+    bool KeepAspectRatio = true;
+};
+
+class TDesignLine : public TDesignObject
+{
+public:
+    TDesignObjectKind Kind() const override { return TDesignObjectKind::Line; }
+
+    QColor Colour = Qt::black;
+    double Width = 1;
+};
+
+class TDesignShape : public TDesignObject
+{
+public:
+    TDesignObjectKind Kind() const override { return TDesignObjectKind::Shape; }
+
+    QColor FrameColour = Qt::black;
+    double FrameWidth = 1;
+    QColor FillColour = Qt::white;
+};
+
+// Where a band prints: once (titles, summaries), on every page (page header and footer), or once per record
+// of its data set (master and detail data, with header and footer around the records).
+enum class TBandKind {
+    ReportTitle,
+    PageHeader,
+    Header,
+    MasterData,
+    DetailData,
+    Footer,
+    ReportSummary,
+    PageFooter
+};
+
+class TDesignBand
+{
+public:
+    TBandKind Kind = TBandKind::MasterData;
+    QString Name;
+    // Within the page's printable area, in design order.
+    double Top = 0;
+    double Height = 0;
+    // The data set's user name, for data bands.
+    QString DataSet;
+    bool Visible = true;
+    TDesignXml Unknown;
+
+    template<typename T>
+    T *Add()
+    {
+        auto object = std::make_unique<T>();
+        T *result = object.get();
+        result->Parent = this;
+        FObjects.push_back(std::move(object));
+        return result;
+    }
+    std::unique_ptr<TDesignObject> Take(const TDesignObject *Object);
+    void Insert(std::unique_ptr<TDesignObject> Object, size_t Index);
+    const std::vector<std::unique_ptr<TDesignObject>> &Objects() const { return FObjects; }
+
+private:
+    std::vector<std::unique_ptr<TDesignObject>> FObjects;
+};
+
+class TDesignPage
+{
+public:
+    QString Name;
+    TReportOrientation Orientation = TReportOrientation::Portrait;
+    TReportPaper Paper = TReportPaper::A4;
+    TDesignXml Unknown;
+
+    TDesignBand *AddBand(TBandKind Kind);
+    std::unique_ptr<TDesignBand> TakeBand(const TDesignBand *Band);
+    const std::vector<std::unique_ptr<TDesignBand>> &Bands() const { return FBands; }
+
+private:
+    std::vector<std::unique_ptr<TDesignBand>> FBands;
+};
+
+class TReportDesign
+{
+public:
+    TDesignXml Unknown;
+
+    TDesignPage *AddPage();
+    const std::vector<std::unique_ptr<TDesignPage>> &Pages() const { return FPages; }
+    void Clear();
+    // Every view of every page, in page, band and object order.
+    std::vector<TDesignObject *> AllObjects() const;
+    TDesignObject *FindObject(const QString &Name) const;
+
+    // Raises EReportDesign for a text that is not a stored design; the design is then left as it was.
+    void LoadFromXml(const QByteArray &Xml);
+    QByteArray SaveToXml() const;
+
+private:
+    std::vector<std::unique_ptr<TDesignPage>> FPages;
+};
