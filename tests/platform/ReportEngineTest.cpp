@@ -70,8 +70,8 @@ std::vector<TPlaced> TextsOf(const TReportPage &Page)
         if (object->Kind() == TReportObjectKind::Text)
             texts.push_back({static_cast<const TReportText &>(*object).Text, object->Bounds});
     }
-    std::stable_sort(texts.begin(), texts.end(),
-        [](const TPlaced &A, const TPlaced &B) { return A.Bounds.top() < B.Bounds.top(); });
+    std::stable_sort(
+        texts.begin(), texts.end(), [](const TPlaced &A, const TPlaced &B) { return A.Bounds.top() < B.Bounds.top(); });
     return texts;
 }
 
@@ -122,8 +122,8 @@ TEST(ReportEngineLayout, PrintsTheDataBandOncePerRecordBetweenItsHeaderAndFooter
         shown << placed.Text;
         tops.push_back(placed.Bounds.top());
     }
-    EXPECT_EQ(Joined(shown),
-        Joined({"Vareliste", "Nr. Pris", "1 1.234,50", "2 2.234,50", "3 3.234,50", "Ialt", "Slut"}));
+    EXPECT_EQ(
+        Joined(shown), Joined({"Vareliste", "Nr. Pris", "1 1.234,50", "2 2.234,50", "3 3.234,50", "Ialt", "Slut"}));
     EXPECT_EQ(tops, std::vector<double>({0, 40, 60, 85, 110, 135, 155}));
 }
 
@@ -204,8 +204,7 @@ TEST(ReportEngineLayout, AStretchingViewGrowsWithItsTextAndPushesTheNextBandDown
         EXPECT_EQ(texts[1].Bounds.height(), 20) << "a view that does not stretch keeps its height";
         EXPECT_DOUBLE_EQ(placedRich->Bounds.top(), 30 + memoGrowth);
         EXPECT_GT(placedRich->Bounds.height(), 5 * 13);
-        EXPECT_DOUBLE_EQ(
-            texts[2].Bounds.top(), 30 + memoGrowth + 30 + placedRich->Bounds.height() - 20);
+        EXPECT_DOUBLE_EQ(texts[2].Bounds.top(), 30 + memoGrowth + 30 + placedRich->Bounds.height() - 20);
     }
 }
 
