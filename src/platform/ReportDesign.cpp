@@ -425,14 +425,48 @@ constexpr TDesignObjectKind kDesignObjectKinds[] = {TDesignObjectKind::Memo, TDe
         QStringLiteral("%1 (linie %2, kolonne %3)").arg(Why).arg(Reader.lineNumber()).arg(Reader.columnNumber()));
 }
 
+bool DesignXmlChar(char32_t C)
+{
+    return C == 0x9 || C == 0xA || C == 0xD || (C >= 0x20 && C <= 0xD7FF) || (C >= 0xE000 && C <= 0xFFFD)
+        || (C >= 0x10000 && C <= 0x10FFFF);
+}
+
+// Text without the characters XML 1.0 has no form for (control characters, lone surrogates): written, they
+// would make the stored design unreadable.
+QString DesignXmlSafe(const QString &Text)
+{
+    const auto isSafe = [&Text] {
+        for (const QChar c : Text) {
+            if (c.unicode() < 0x20 ? !DesignXmlChar(c.unicode()) : (c.isSurrogate() || c.unicode() >= 0xFFFE))
+                return false;
+        }
+        return true;
+    };
+    if (isSafe())
+        return Text;
+    QString safe;
+    safe.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        if (c.isHighSurrogate() && i + 1 < Text.size() && Text.at(i + 1).isLowSurrogate()) {
+            safe += c;
+            safe += Text.at(++i);
+        } else if (!c.isSurrogate() && DesignXmlChar(c.unicode())) {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
 // Text as element content: a reader turns a carriage return in the text into a line feed, so it goes as
 // a character reference.
 void DesignWriteText(QXmlStreamWriter &Writer, const QString &Text)
 {
+    const QString text = DesignXmlSafe(Text);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype cr = Text.indexOf(u'\r', from);
-        Writer.writeCharacters(Text.mid(from, cr < 0 ? -1 : cr - from));
+        const qsizetype cr = text.indexOf(u'\r', from);
+        Writer.writeCharacters(text.mid(from, cr < 0 ? -1 : cr - from));
         if (cr < 0)
             return;
         Writer.writeEntityReference(QStringLiteral("#13"));
@@ -634,7 +668,7 @@ void DesignWriteAttributes(QXmlStreamWriter &Writer, const std::vector<TDesignPr
             continue;
         const QString text = property.Get(Owner);
         if (property.Name == Always || text != property.Get(Default))
-            Writer.writeAttribute(property.Name, text);
+            Writer.writeAttribute(property.Name, DesignXmlSafe(text));
     }
     for (const auto &[name, value] : Unknown.Attributes)
         Writer.writeAttribute(name, value);
@@ -956,5 +990,8 @@ QByteArray TReportDesign::SaveToXml() const
         writer.writeCharacters(QStringLiteral("\n"));
     writer.writeEndElement();
     writer.writeEndDocument();
+    // Never hand out a text that would not read again.
+    if (writer.hasError())
+        throw EReportDesign(QStringLiteral("Udskriftsskabelonen kan ikke gemmes"));
     return xml;
 }

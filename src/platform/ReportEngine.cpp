@@ -178,8 +178,8 @@ QString TEngineRun::Evaluate(const QString &Text, const QString &Format) const
         const qsizetype dot = Text.indexOf(QLatin1String(".\""), i + 1);
         const qsizetype close = dot < 0 ? -1 : Text.indexOf(QLatin1String("\"]"), dot + 2);
         const QString setName = dot < 0 ? QString() : Text.mid(i + 1, dot - i - 1);
-        if (close < 0 || setName.isEmpty() || setName.contains(u'[') || setName.contains(u']')
-            || setName.contains(u'"') || Text.mid(dot + 2, close - dot - 2).contains(u'"')) {
+        if (close < 0 || setName.isEmpty() || setName.contains(u'[') || setName.contains(u']') || setName.contains(u'"')
+            || Text.mid(dot + 2, close - dot - 2).contains(u'"')) {
             out += c;
             ++i;
             continue;
@@ -458,8 +458,7 @@ void TReportEngine::Prepare(TReportDesign &Design, TReport &Out)
         if (OnEndDoc) {
             try {
                 OnEndDoc();
-            } catch (...) {
-            }
+            } catch (...) { }
         }
         throw;
     }

@@ -210,6 +210,22 @@ TEST(ReportDesignXml, RefusesATextThatIsNoDesignAndKeepsTheDesignItHad)
     }
 }
 
+// Control characters pasted into a text have no form in XML: a stored design without them can be read again.
+TEST(ReportDesignXml, LeavesOutCharactersXmlCannotHoldSoTheStoredDesignReadsAgain)
+{
+    const QString bad = QStringLiteral("a") + QChar(0x01) + u'b' + QChar(0x0B) + u'c' + QChar(0xFFFE) + QChar(0xD800)
+        + QStringLiteral("d\tæ\n😀");
+    TReportDesign design;
+    auto *memo = design.AddPage()->AddBand(TBandKind::MasterData)->Add<TDesignMemo>();
+    memo->Text = bad;
+    memo->TagStr = bad;
+    TReportDesign again;
+    again.LoadFromXml(design.SaveToXml());
+    const TDesignObject &loaded = *again.AllObjects().at(0);
+    EXPECT_EQ(static_cast<const TDesignMemo &>(loaded).Text, QStringLiteral("abcd\tæ\n😀"));
+    EXPECT_EQ(loaded.TagStr, QStringLiteral("abcd\tæ\n😀"));
+}
+
 TEST(ReportDesignProperties, SetFromTextOrRefuseLeavingTheValue)
 {
     struct TCase
