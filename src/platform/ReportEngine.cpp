@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "platform/Kalender.h"
 #include "platform/Report.h"
 #include "platform/ReportDesign.h"
 #include "platform/ReportPainter.h"
@@ -170,7 +171,7 @@ QString TEngineRun::Evaluate(const QString &Text, const QString &Format) const
             continue;
         }
         if (Text.mid(i, 6) == QLatin1String("[Date]")) {
-            out += QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+            out += Kalender::IDag().toString(QStringLiteral("dd-MM-yyyy"));
             i += 6;
             continue;
         }

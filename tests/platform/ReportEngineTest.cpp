@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Kalender.h"
 #include "platform/Report.h"
 #include "platform/ReportDesign.h"
 #include "platform/ReportEngine.h"
@@ -257,7 +258,7 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
         {"[Kunde.\"Navn\"", "", QStringLiteral("[Kunde.\"Navn\"")},
         {"[[Kunde.\"Navn\"]]", "", QStringLiteral("[Åse Hansen]")},
         {"Side [Page]", "", QStringLiteral("Side 1")},
-        {"[Date]", "", QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))},
+        {"[Date]", "", Kalender::IDag().toString(QStringLiteral("dd-MM-yyyy"))},
     };
     TRows customers(QStringLiteral("Kunde"),
         {QStringLiteral("Navn"), QStringLiteral("Saldo"), QStringLiteral("Rente"), QStringLiteral("Dage"),
