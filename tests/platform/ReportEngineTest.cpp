@@ -90,6 +90,15 @@ std::string Joined(const QStringList &List)
     return List.join(QStringLiteral(" | ")).toStdString();
 }
 
+TReport LaidOut(TReportDesign &Design, std::vector<TReportDataSet *> DataSets = {})
+{
+    TReportEngine engine;
+    engine.SetDataSets(std::move(DataSets));
+    TReport report;
+    engine.Prepare(Design, report);
+    return report;
+}
+
 TRows Items(int Count)
 {
     std::vector<std::vector<QVariant>> rows;
@@ -110,10 +119,7 @@ TEST(ReportEngineLayout, PrintsTheDataBandOncePerRecordBetweenItsHeaderAndFooter
     AddMemo(*AddBand(*page, TBandKind::ReportSummary, 20), QStringLiteral("Slut"));
 
     TRows items = Items(3);
-    TReportEngine engine;
-    engine.SetDataSets({&items});
-    TReport report;
-    engine.Prepare(design, report);
+    const TReport report = LaidOut(design, {&items});
 
     ASSERT_EQ(report.PageCount(), 1);
     const std::vector<TPlaced> texts = TextsOf(report.Page(0));
@@ -137,10 +143,7 @@ TEST(ReportEngineLayout, StartsANewPageForABandThatDoesNotFitWithHeaderAndFooter
     AddMemo(*AddBand(*page, TBandKind::MasterData, 100, QStringLiteral("Vare")), QStringLiteral("[Vare.\"Varenr.\"]"));
 
     TRows items = Items(20);
-    TReportEngine engine;
-    engine.SetDataSets({&items});
-    TReport report;
-    engine.Prepare(design, report);
+    const TReport report = LaidOut(design, {&items});
 
     // A4 portrait leaves 1047 units: 987 between header and footer, nine records.
     ASSERT_EQ(report.PageCount(), 3);
@@ -181,8 +184,7 @@ TEST(ReportEngineLayout, AStretchingViewGrowsWithItsTextAndPushesTheNextBandDown
         rich->Stretch = stretch;
         AddMemo(*AddBand(*page, TBandKind::ReportSummary, 20), QStringLiteral("under"));
 
-        TReport report;
-        TReportEngine().Prepare(design, report);
+        const TReport report = LaidOut(design);
         ASSERT_EQ(report.PageCount(), 1);
         const std::vector<TPlaced> texts = TextsOf(report.Page(0));
         ASSERT_EQ(texts.size(), 3u);
@@ -223,10 +225,7 @@ TEST(ReportEngineLayout, RunsDetailsUnderEachMasterRecordAndLeavesOutEmptyDataSe
     TRows invoices(QStringLiteral("Faktura"), {QStringLiteral("Nr")}, {{1}, {2}});
     TRows lines(QStringLiteral("Linie"), {QStringLiteral("Nr")}, {{1}, {2}, {3}});
     TRows empty(QStringLiteral("Tom"), {QStringLiteral("Nr")}, {});
-    TReportEngine engine;
-    engine.SetDataSets({&invoices, &lines, &empty});
-    TReport report;
-    engine.Prepare(design, report);
+    const TReport report = LaidOut(design, {&invoices, &lines, &empty});
 
     ASSERT_EQ(report.PageCount(), 1);
     EXPECT_EQ(Joined(TextList(report.Page(0))), Joined({"F1", "L1", "L2", "L3", "F2", "L1", "L2", "L3", "en gang"}));
@@ -268,10 +267,7 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
         TReportDesign design;
         TDesignMemo *memo = AddMemo(*AddBand(*design.AddPage(), TBandKind::ReportTitle, 20), QString::fromUtf8(c.Text));
         memo->DisplayFormat = QString::fromLatin1(c.Format);
-        TReportEngine engine;
-        engine.SetDataSets({&customers});
-        TReport report;
-        engine.Prepare(design, report);
+        const TReport report = LaidOut(design, {&customers});
         ASSERT_EQ(report.PageCount(), 1);
         EXPECT_EQ(TextList(report.Page(0)).value(0).toStdString(), c.Shown.toStdString()) << c.Text;
     }
