@@ -20,10 +20,23 @@ struct TDesignPropertyOf
     std::function<QString(const T &)> Get;
     std::function<bool(T &, const QString &)> Set;
     bool Content = false;
+    // The values the inspector offers; empty where any text of the kind goes.
+    QStringList Choices = {};
 };
 
 template<typename T, typename V>
 using TDesignFieldOf = V &(*)(T &);
+
+constexpr std::pair<TBandKind, const char *> kDesignBandKindNames[] = {
+    {TBandKind::ReportTitle, "ReportTitle"},
+    {TBandKind::PageHeader, "PageHeader"},
+    {TBandKind::Header, "Header"},
+    {TBandKind::MasterData, "MasterData"},
+    {TBandKind::DetailData, "DetailData"},
+    {TBandKind::Footer, "Footer"},
+    {TBandKind::ReportSummary, "ReportSummary"},
+    {TBandKind::PageFooter, "PageFooter"},
+};
 
 QString DesignNumberText(double Value)
 {
@@ -93,7 +106,8 @@ TDesignPropertyOf<T> DesignFlag(const char *Name, TDesignFieldOf<T, bool> Field)
 {
     return {QString::fromLatin1(Name),
         [Field](const T &Owner) { return DesignFlagText(Field(const_cast<T &>(Owner))); },
-        [Field](T &Owner, const QString &Text) { return DesignFlagFromText(Text, Field(Owner)); }};
+        [Field](T &Owner, const QString &Text) { return DesignFlagFromText(Text, Field(Owner)); }, false,
+        {DesignFlagText(false), DesignFlagText(true)}};
 }
 
 template<typename T>
@@ -121,6 +135,9 @@ TDesignPropertyOf<T> DesignChoice(
     const char *Name, TDesignFieldOf<T, E> Field, std::initializer_list<std::pair<E, const char *>> Choices)
 {
     const std::vector<std::pair<E, const char *>> choices(Choices);
+    QStringList offered;
+    for (const auto &choice : Choices)
+        offered << QString::fromLatin1(choice.second);
     return {QString::fromLatin1(Name),
         [Field, choices](const T &Owner) {
             const E value = Field(const_cast<T &>(Owner));
@@ -139,7 +156,8 @@ TDesignPropertyOf<T> DesignChoice(
                 }
             }
             return false;
-        }};
+        },
+        false, offered};
 }
 
 // The bounds as four properties: moving keeps the size, sizing keeps the place.
@@ -344,7 +362,13 @@ const std::vector<TDesignPropertyOf<TDesignBand>> &DesignBandProperties()
     using B = TDesignBand;
     static const std::vector<TDesignPropertyOf<B>> properties{
         {QStringLiteral("Kind"), [](const B &Band) { return DesignBandKindName(Band.Kind); },
-            [](B &Band, const QString &Text) { return DesignBandKindFromName(Text.trimmed(), Band.Kind); }},
+            [](B &Band, const QString &Text) { return DesignBandKindFromName(Text.trimmed(), Band.Kind); }, false,
+            [] {
+                QStringList kinds;
+                for (const auto &[kind, name] : kDesignBandKindNames)
+                    kinds << QString::fromLatin1(name);
+                return kinds;
+            }()},
         DesignText<B>("Name", [](B &Band) -> QString & { return Band.Name; }),
         DesignNumber<B>("Top", [](B &Band) -> double & { return Band.Top; }),
         DesignNumber<B>("Height", [](B &Band) -> double & { return Band.Height; }),
@@ -388,6 +412,16 @@ QString DesignTextOf(const std::vector<TDesignPropertyOf<T>> &Properties, const 
 }
 
 template<typename T>
+QStringList DesignChoicesOf(const std::vector<TDesignPropertyOf<T>> &Properties, const QString &Name)
+{
+    for (const auto &property : Properties) {
+        if (property.Name == Name)
+            return property.Choices;
+    }
+    return {};
+}
+
+template<typename T>
 bool DesignSetTextOf(
     const std::vector<TDesignPropertyOf<T>> &Properties, T &Owner, const QString &Name, const QString &Text)
 {
@@ -397,17 +431,6 @@ bool DesignSetTextOf(
     }
     return false;
 }
-
-constexpr std::pair<TBandKind, const char *> kDesignBandKindNames[] = {
-    {TBandKind::ReportTitle, "ReportTitle"},
-    {TBandKind::PageHeader, "PageHeader"},
-    {TBandKind::Header, "Header"},
-    {TBandKind::MasterData, "MasterData"},
-    {TBandKind::DetailData, "DetailData"},
-    {TBandKind::Footer, "Footer"},
-    {TBandKind::ReportSummary, "ReportSummary"},
-    {TBandKind::PageFooter, "PageFooter"},
-};
 
 constexpr TDesignObjectKind kDesignObjectKinds[] = {TDesignObjectKind::Memo, TDesignObjectKind::RichText,
     TDesignObjectKind::Picture, TDesignObjectKind::Line, TDesignObjectKind::Shape};
@@ -798,6 +821,11 @@ QString TDesignObject::PropertyText(const QString &Name) const
     return DesignTextOf(DesignPropertiesOf(Kind()), *this, Name);
 }
 
+QStringList TDesignObject::PropertyChoices(const QString &Name) const
+{
+    return DesignChoicesOf(DesignPropertiesOf(Kind()), Name);
+}
+
 bool TDesignObject::SetPropertyText(const QString &Name, const QString &Text)
 {
     return DesignSetTextOf(DesignPropertiesOf(Kind()), *this, Name, Text);
@@ -831,6 +859,11 @@ QStringList TDesignBand::PropertyNames() const
 QString TDesignBand::PropertyText(const QString &Name) const
 {
     return DesignTextOf(DesignBandProperties(), *this, Name);
+}
+
+QStringList TDesignBand::PropertyChoices(const QString &Name) const
+{
+    return DesignChoicesOf(DesignBandProperties(), Name);
 }
 
 bool TDesignBand::SetPropertyText(const QString &Name, const QString &Text)
@@ -870,6 +903,11 @@ QStringList TDesignPage::PropertyNames() const
 QString TDesignPage::PropertyText(const QString &Name) const
 {
     return DesignTextOf(DesignPageProperties(), *this, Name);
+}
+
+QStringList TDesignPage::PropertyChoices(const QString &Name) const
+{
+    return DesignChoicesOf(DesignPageProperties(), Name);
 }
 
 bool TDesignPage::SetPropertyText(const QString &Name, const QString &Text)

@@ -81,6 +81,8 @@ public:
     QStringList PropertyNames() const;
     // Empty for a name the kind does not have.
     QString PropertyText(const QString &Name) const;
+    // The values a property takes when they are few (alignments, kinds, "true"/"false"); else empty.
+    QStringList PropertyChoices(const QString &Name) const;
     // False, leaving the object as it was, for an unknown name or a text that is no value of the property.
     bool SetPropertyText(const QString &Name, const QString &Text);
 
@@ -207,6 +209,7 @@ public:
     // The inspector's properties, as TDesignObject's.
     QStringList PropertyNames() const;
     QString PropertyText(const QString &Name) const;
+    QStringList PropertyChoices(const QString &Name) const;
     bool SetPropertyText(const QString &Name, const QString &Text);
 
 private:
@@ -231,6 +234,7 @@ public:
     // The inspector's properties, as TDesignObject's.
     QStringList PropertyNames() const;
     QString PropertyText(const QString &Name) const;
+    QStringList PropertyChoices(const QString &Name) const;
     bool SetPropertyText(const QString &Name, const QString &Text);
 
 private:

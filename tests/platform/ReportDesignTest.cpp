@@ -268,7 +268,15 @@ TEST(ReportDesignProperties, SetFromTextOrRefuseLeavingTheValue)
     EXPECT_EQ(line.Bounds, QRectF(30, 20, 40, 5));
     EXPECT_EQ(line.PropertyNames().last(), QStringLiteral("LineWidth"));
 
+    // The inspector's lists of values, for the properties that have few.
+    TDesignMemo memo;
+    EXPECT_EQ(memo.PropertyChoices(QStringLiteral("HAlign")), QStringList({"Left", "Right", "Center", "Justify"}));
+    EXPECT_EQ(memo.PropertyChoices(QStringLiteral("Stretch")), QStringList({"false", "true"}));
+    EXPECT_TRUE(memo.PropertyChoices(QStringLiteral("Text")).isEmpty());
+    EXPECT_EQ(TDesignPage().PropertyChoices(QStringLiteral("Paper")), QStringList({"A4", "A3"}));
+
     TDesignBand band;
+    EXPECT_EQ(band.PropertyChoices(QStringLiteral("Kind")).size(), 8);
     EXPECT_TRUE(band.SetPropertyText(QStringLiteral("Kind"), QStringLiteral("PageFooter")));
     EXPECT_EQ(band.Kind, TBandKind::PageFooter);
     EXPECT_FALSE(band.SetPropertyText(QStringLiteral("Kind"), QStringLiteral("Sidefod")));
