@@ -87,13 +87,13 @@ QByteArray SkabelonXml()
     views += 2;
     for (int i = 0; views < kViews - 20; ++i) {
         TDesignBand *band = i % 3 == 0 ? summary : title;
-        memo(band, QStringLiteral("Felt %1: [Faktura.\"Pris\"]").arg(i), QRectF((i % 6) * 115, (i / 6 % 12) * 20, 110, 18));
+        memo(band, QStringLiteral("Felt %1: [Faktura.\"Pris\"]").arg(i),
+            QRectF((i % 6) * 115, (i / 6 % 12) * 20, 110, 18));
     }
     while (views < kViews - 10)
         memo(header, QStringLiteral("Side [Page] den [Date]"), QRectF((views % 10) * 69, 5, 68, 18));
     while (views < kViews)
-        memo(footer, QStringLiteral("Fod [Faktura.\"Tekst\"]"), QRectF((views % 10) * 69, 5, 68, 18))->WordWrap
-            = false;
+        memo(footer, QStringLiteral("Fod [Faktura.\"Tekst\"]"), QRectF((views % 10) * 69, 5, 68, 18))->WordWrap = false;
     return design.SaveToXml();
 }
 
