@@ -948,32 +948,48 @@ TDesignObject *TReportDesign::FindObject(const QString &Name) const
     return nullptr;
 }
 
+void TReportDesign::LoadFromText(const QString &Text)
+{
+    QXmlStreamReader reader(Text);
+    Load(reader);
+}
+
+QString TReportDesign::SaveToText() const
+{
+    return QString::fromUtf8(SaveToXml());
+}
+
 void TReportDesign::LoadFromXml(const QByteArray &Xml)
 {
     QXmlStreamReader reader(Xml);
+    Load(reader);
+}
+
+void TReportDesign::Load(QXmlStreamReader &Reader)
+{
     // Prefixed names and their declarations are kept as written.
-    reader.setNamespaceProcessing(false);
+    Reader.setNamespaceProcessing(false);
     TReportDesign loaded;
     bool root = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.hasError())
+    while (!Reader.atEnd()) {
+        Reader.readNext();
+        if (Reader.hasError())
             break;
-        if (!reader.isStartElement())
+        if (!Reader.isStartElement())
             continue;
-        if (reader.name() != QLatin1String("report"))
-            DesignRaise(QStringLiteral("den er ingen udskriftsskabelon (<%1>)").arg(reader.name().toString()));
+        if (Reader.name() != QLatin1String("report"))
+            DesignRaise(QStringLiteral("den er ingen udskriftsskabelon (<%1>)").arg(Reader.name().toString()));
         root = true;
-        DesignReadAttributes(reader, std::vector<TDesignPropertyOf<TReportDesign>>(), loaded, loaded.Unknown);
-        DesignReadChildren(reader, loaded.Unknown, [&reader, &loaded] {
-            if (reader.name() != QLatin1String("page"))
+        DesignReadAttributes(Reader, std::vector<TDesignPropertyOf<TReportDesign>>(), loaded, loaded.Unknown);
+        DesignReadChildren(Reader, loaded.Unknown, [&Reader, &loaded] {
+            if (Reader.name() != QLatin1String("page"))
                 return false;
-            DesignReadPage(reader, *loaded.AddPage());
+            DesignReadPage(Reader, *loaded.AddPage());
             return true;
         });
     }
-    if (reader.hasError())
-        DesignRaiseAt(reader, reader.errorString());
+    if (Reader.hasError())
+        DesignRaiseAt(Reader, Reader.errorString());
     if (!root)
         DesignRaise(QStringLiteral("den er tom"));
     FPages = std::move(loaded.FPages);

@@ -63,6 +63,7 @@ struct TDesignXml
 
 enum class TDesignObjectKind { Memo, RichText, Picture, Line, Shape };
 
+class QXmlStreamReader;
 class TDesignBand;
 
 class TDesignObject
@@ -253,10 +254,16 @@ public:
     std::vector<TDesignObject *> AllObjects() const;
     TDesignObject *FindObject(const QString &Name) const;
 
-    // Raises EReportDesign for a text that is not a stored design; the design is then left as it was.
+    // Raises EReportDesign for a text that is not a stored design; the design is then left as it was. The
+    // bytes are UTF-8, as the stored form's declaration says.
     void LoadFromXml(const QByteArray &Xml);
     QByteArray SaveToXml() const;
+    // The same as a template's stored text (the XML's characters, whatever its declaration names).
+    void LoadFromText(const QString &Text);
+    QString SaveToText() const;
 
 private:
+    void Load(QXmlStreamReader &Reader);
+
     std::vector<std::unique_ptr<TDesignPage>> FPages;
 };

@@ -125,6 +125,11 @@ TEST(ReportDesignXml, KeepsEveryPropertyThroughSaveAndLoad)
     const auto *picture = static_cast<const TDesignPicture *>(loaded.AllObjects()[2]);
     EXPECT_EQ(picture->Picture.convertToFormat(QImage::Format_RGB32), Picture());
     EXPECT_EQ(loaded.SaveToXml(), design.SaveToXml());
+
+    // As a template's stored text.
+    TReportDesign fromText;
+    fromText.LoadFromText(design.SaveToText());
+    EXPECT_EQ(Describe(fromText), before);
 }
 
 TEST(ReportDesignXml, LeavesDefaultsOutAndReadsTheEmptyDesign)
@@ -141,6 +146,12 @@ TEST(ReportDesignXml, LeavesDefaultsOutAndReadsTheEmptyDesign)
     again.AddPage();
     again.LoadFromXml(design.SaveToXml());
     EXPECT_TRUE(again.Pages().empty());
+
+    // A stored text is characters: the encoding its declaration names does not matter.
+    again.LoadFromText(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><report><page Name=\"Æbler\"/></report>"));
+    ASSERT_EQ(again.Pages().size(), 1u);
+    EXPECT_EQ(again.Pages()[0]->Name, QStringLiteral("Æbler"));
 }
 
 TEST(ReportDesignXml, KeepsWhatItDoesNotKnowInItsPlace)
