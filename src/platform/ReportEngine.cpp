@@ -215,6 +215,9 @@ TEngineBandCopy TEngineRun::LayOut(TDesignBand &Band, TReportDataSet *DataSet)
             auto text = std::make_unique<TReportText>();
             text->Bounds = memo.Bounds;
             text->Text = Evaluate(memo.Text, memo.DisplayFormat);
+            // Line texts come with Windows line breaks; the page breaks its lines at line feeds.
+            if (text->Text.contains(u'\r'))
+                text->Text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
             text->FontName = memo.Font.Name;
             text->FontSize = memo.Font.Size;
             text->Bold = memo.Font.Bold;

@@ -247,6 +247,7 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
         {"[Kunde.\"Rente\"]", "%2.2n", QStringLiteral("0,26")},
         {"[Kunde.\"Rente\"]", "%.1f", QStringLiteral("0,3")},
         {"[Kunde.\"Dage\"]", "", QStringLiteral("8")},
+        {"[Kunde.\"Tekst\"]", "", QStringLiteral("Første linie\nAnden\ntredje")},
         {"[Kunde.\"Dato\"]", "", QStringLiteral("05-03-2026")},
         {"[Kunde.\"Tom dato\"]", "", QString()},
         // The field name as written, case and full stops included: the data set answers for it.
@@ -261,8 +262,9 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
     };
     TRows customers(QStringLiteral("Kunde"),
         {QStringLiteral("Navn"), QStringLiteral("Saldo"), QStringLiteral("Rente"), QStringLiteral("Dage"),
-            QStringLiteral("Dato"), QStringLiteral("Tom dato")},
-        {{QStringLiteral("Åse Hansen"), -1234.5, 0.26, 8, QDate(2026, 3, 5), QDate()}});
+            QStringLiteral("Dato"), QStringLiteral("Tom dato"), QStringLiteral("Tekst")},
+        {{QStringLiteral("Åse Hansen"), -1234.5, 0.26, 8, QDate(2026, 3, 5), QDate(),
+            QStringLiteral("Første linie\r\nAnden\rtredje")}});
     for (const TCase &c : cases) {
         TReportDesign design;
         TDesignMemo *memo = AddMemo(*AddBand(*design.AddPage(), TBandKind::ReportTitle, 20), QString::fromUtf8(c.Text));
