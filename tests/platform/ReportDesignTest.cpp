@@ -237,6 +237,24 @@ TEST(ReportDesignXml, LeavesOutCharactersXmlCannotHoldSoTheStoredDesignReadsAgai
     EXPECT_EQ(loaded.TagStr, QStringLiteral("abcd\tæ\n😀"));
 }
 
+// A stored text cut short anywhere (a lost connection, a full disk) is refused whole, never half read.
+TEST(ReportDesignXml, RefusesEveryTruncationOfAStoredDesign)
+{
+    TReportDesign full;
+    FillEveryProperty(full);
+    full.Pages()[0]->Bands()[0]->Unknown.Elements.push_back("<extra a=\"1\"><b>x</b></extra>");
+    const QByteArray xml = full.SaveToXml();
+    for (qsizetype length = 0; length < xml.size() - 1; ++length) {
+        TReportDesign design;
+        design.AddPage()->Name = QStringLiteral("uændret");
+        try {
+            design.LoadFromXml(xml.left(length));
+        } catch (const EReportDesign &) { }
+        ASSERT_EQ(design.Pages().size(), 1u) << "cut at " << length;
+        ASSERT_EQ(design.Pages()[0]->Name, QStringLiteral("uændret")) << "cut at " << length;
+    }
+}
+
 TEST(ReportDesignProperties, SetFromTextOrRefuseLeavingTheValue)
 {
     struct TCase
