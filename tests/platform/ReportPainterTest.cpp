@@ -287,6 +287,10 @@ TEST(ReportPainter, SizesFontsForTheDeviceAndPaintsArielAsArial)
     EXPECT_DOUBLE_EQ(TReportPainter::FontFor(text, 600.0 / 96, 600).pointSizeF(), 10.0);
     // At twice the size on a screen of 96 dpi it doubles.
     EXPECT_DOUBLE_EQ(TReportPainter::FontFor(text, 2.0, 96).pointSizeF(), 20.0);
+    text.Underline = true;
+    text.StrikeOut = true;
+    const QFont marked = TReportPainter::FontFor(text, 1.0, 96);
+    EXPECT_TRUE(marked.underline() && marked.strikeOut());
 }
 
 // The bands show on every page, the footer at the bottom of the printable area, "[Page]" as the number.
