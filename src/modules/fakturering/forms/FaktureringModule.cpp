@@ -7,6 +7,7 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturering.h"
@@ -44,6 +45,11 @@ void RegisterFaktureringModule()
         const auto *foerste
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
+    });
+    // The designer opens by its class name, as the main window's menu opens it.
+    TOpsaetningUdskrifterController::SetVisOpsaetning([] {
+        if (TfrmMainForm *hoved = Hovedvindue())
+            hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpsaetningUdskrifter")), false, false);
     });
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
