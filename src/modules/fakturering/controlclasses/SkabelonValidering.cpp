@@ -129,7 +129,8 @@ void TSkabelonValidering::Valider(const TReportDesign &Design, const QString &Sk
     }
 
     for (const QString &felt : std::as_const(FRequiredFields)) {
-        const bool vist = std::any_of(viste.begin(), viste.end(), [&felt](const QString &T) { return T.contains(felt); });
+        const bool vist
+            = std::any_of(viste.begin(), viste.end(), [&felt](const QString &T) { return T.contains(felt); });
         if (!vist)
             Raise(1632005, felt);
     }
