@@ -108,8 +108,7 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(edNavn);
-
-    Indlaes();
+    VaelgNiveau();
 }
 
 TfrmGemSkabelon::~TfrmGemSkabelon()
@@ -124,12 +123,11 @@ TfrmGemSkabelon::~TfrmGemSkabelon()
 
 void TfrmGemSkabelon::Indlaes()
 {
-    const TSystemKlasse *system = SystemKlasse();
     TUdskriftSkabelonSoegeParamCO *soeg = CreateNew<TUdskriftSkabelonSoegeParamCO>();
     const std::unique_ptr<TUdskriftSkabelonSoegeParamCO, void (*)(TUdskriftSkabelonSoegeParamCO *)> frigiv(
         soeg, [](TUdskriftSkabelonSoegeParamCO *S) { TKOVForretningsKlasse::Free(S); });
     soeg->SethentSkabelon(false);
-    soeg->SetkredsNummer(system->aktuelKredsnr());
+    soeg->SetkredsNummer(SystemKlasse()->aktuelKredsnr());
     soeg->SetsystemNummer(EgetSystemNummer());
     soeg->SetudskriftSkabelonId(QString());
     // A failed read leaves the list empty; storing still works.
@@ -138,7 +136,11 @@ void TfrmGemSkabelon::Indlaes()
         skabeloner = MedGenforsoeg([soeg] { return UdskrifterFacade()->listUdskriftSkabelon(soeg); });
     });
     FSkabeloner.reset(skabeloner ? skabeloner : new TKOVObjectList);
+}
 
+void TfrmGemSkabelon::VaelgNiveau()
+{
+    const TSystemKlasse *system = SystemKlasse();
     rbEjendom->setEnabled(system->aktueltMedlem() != nullptr);
     rbKreds->setEnabled(system->aktuelKredsnr() != -1);
     rbLand->setEnabled(true);
@@ -161,6 +163,12 @@ void TfrmGemSkabelon::SaetSkabelon(TUdskriftSkabelonStateCO *Skabelon)
         Skabelon->IncRefCount();
     TKOVForretningsKlasse::Free(FSkabelon);
     FSkabelon = Skabelon;
+    // The list comes without designs, and a template the server holds is the same object as its row: the
+    // design to store is put back once the list is read.
+    const QString design = Skabelon ? Skabelon->skabelon() : QString();
+    Indlaes();
+    if (Skabelon && Skabelon->skabelon() != design)
+        Skabelon->Setskabelon(design);
     edNavn->setText(Skabelon ? Skabelon->navn() : QString());
     Vist();
 }
@@ -258,6 +266,9 @@ bool TfrmGemSkabelon::Gem()
             },
             {.Ryd = true, .Obj = gemmes, .Fokus = edNavn}))
         return false;
+    // The template sent comes back as itself, without a reference of its own.
+    if (gemt == gemmes)
+        gemt->IncRefCount();
     TKOVForretningsKlasse::Free(FResultat);
     FResultat = gemt;
     return true;

@@ -32,7 +32,8 @@ public:
     // reference for the caller, or null when the user cancelled.
     static TUdskriftSkabelonStateCO *Vis(TUdskriftSkabelonStateCO *Skabelon);
 
-    // The template to store: the grid then lists the read templates of its kind, its name in the field.
+    // The template to store: the templates are read and the grid lists those of its kind, its name in the
+    // field.
     void SaetSkabelon(TUdskriftSkabelonStateCO *Skabelon);
     // The template the server's save returned, null until then.
     TUdskriftSkabelonStateCO *Resultat() const { return FResultat; }
@@ -55,7 +56,10 @@ public:
     QPushButton *btnHjaelp = nullptr;
 
 private:
+    // The templates the user sees, without their designs.
     void Indlaes();
+    // The levels the place offers and the one proposed for the user type.
+    void VaelgNiveau();
     void Vist();
     // False when the user declined or the server refused.
     bool Gem();
