@@ -809,6 +809,16 @@ QWidget *TSkabelonDesigner::Arbejdsflade() const
     return FFlade;
 }
 
+QRectF TSkabelonDesigner::PaaFlade(const TDesignObject *Objekt) const
+{
+    return Objekt ? FFlade->ObjektRekt(*Objekt) : QRectF();
+}
+
+QRectF TSkabelonDesigner::PaaFlade(const TDesignBand *Baand) const
+{
+    return FFlade->Omraade(Baand);
+}
+
 void TSkabelonDesigner::SetDesign(TReportDesign *Design)
 {
     FDesign = Design;

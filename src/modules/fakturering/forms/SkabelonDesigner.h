@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -91,6 +92,9 @@ public:
     QToolBar *tbJustering = nullptr;
     // The work area, which takes the keys that move and size.
     QWidget *Arbejdsflade() const;
+    // Where a view and a band's area are drawn on the work area.
+    QRectF PaaFlade(const TDesignObject *Objekt) const;
+    QRectF PaaFlade(const TDesignBand *Baand) const;
 
     // The dialogs of the "Udskrift design" menu.
     void VisDataDialog();
