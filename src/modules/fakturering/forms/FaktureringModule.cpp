@@ -11,11 +11,13 @@
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FGemSkabelon.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
@@ -54,6 +56,8 @@ void RegisterFaktureringModule()
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
+    RegistrerForm<TfrmNySkabelon>(90, 90);
+    RegistrerForm<TfrmGemSkabelon>(90, 90);
     RegistrerForm<TfrmLeveringsAdresse>(90, 90);
     RegistrerForm<TfrmVisOrdrer>(90, 90);
     RegistrerForm<TfrmVareListe>(90, 90);
