@@ -762,4 +762,37 @@ TEST_F(UdskriftControllerTest, RichLineTextsAndLogosDuringOutputOnly)
     EXPECT_EQ(FController->DesignText(), FSkabelon->skabelon());
 }
 
+TEST_F(UdskriftControllerTest, TheCurrentTemplatesDesignIsChecked)
+{
+    // No template: nothing to check.
+    EXPECT_NO_THROW(FController->ValidateTemplate());
+
+    const auto fejl = [this] {
+        try {
+            FController->ValidateTemplate();
+        } catch (const Exception &E) {
+            return E.Message();
+        }
+        return QString();
+    };
+    // The invoice template's line band lacks the line fields; checked by its kind.
+    IndlaesFakturaSkabelon();
+    EXPECT_EQ(fejl(), QStringLiteral("1632004"));
+    EXPECT_EQ(FController->LastErrorCode(), 1632004);
+    EXPECT_FALSE(FController->LastErrorText().isEmpty());
+
+    // A customer list is checked for its stored size only: just over 512 KiB of text.
+    auto stor = Skabelon(QStringLiteral("UDSKTYPE_KUNDELISTE"), [](TReportDesign &D) {
+        Memo(Band(D.AddPage(), TBandKind::ReportTitle), QString(512 * 1024, QLatin1Char('x')));
+    });
+    FController->LoadTemplate(stor.get());
+    EXPECT_EQ(fejl(), QStringLiteral("1632006"));
+    EXPECT_EQ(FController->LastErrorText(), QStringLiteral("512"));
+    FController->Design().AllObjects().front()->Name = QStringLiteral("M");
+    static_cast<TDesignMemo *>(FController->Design().AllObjects().front())->Text = QStringLiteral("[Kunde.\"Navn\"]");
+    EXPECT_EQ(fejl(), QString());
+    // The last error stays until the next one.
+    EXPECT_EQ(FController->LastErrorCode(), 1632006);
+}
+
 } // namespace OpsaetningUdskrifterControllerTest

@@ -303,6 +303,12 @@ TReportDataSet *TOpsaetningUdskrifterController::FindDataSet(const QString &User
     return nullptr;
 }
 
+void TOpsaetningUdskrifterController::ValidateTemplate()
+{
+    // The size that counts is that of the text the template stores.
+    FValidering.Valider(FDesign, GetSkabelontype(), DesignBytes(DesignText()).size());
+}
+
 void TOpsaetningUdskrifterController::PrepareReport()
 {
     TReportEngine engine;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "modules/fakturering/controlclasses/SkabelonValidering.h"
 #include "platform/ReportDesign.h"
 
 class QWidget;
@@ -195,6 +196,12 @@ public:
     // Why the last ExportPdf or SendPdfMail failed.
     const QString &LastOutputError() const { return FSidsteFejl; }
 
+    // Raises the first error of the current template's design (an Exception whose message is its code,
+    // 1632000-1632006), with LastErrorCode and LastErrorText set; without a current kind nothing is checked.
+    void ValidateTemplate();
+    int LastErrorCode() const { return FValidering.LastErrorCode(); }
+    QString LastErrorText() const { return FValidering.LastErrorText(); }
+
     // The designer screen while it is open (null when it closes).
     void SetDesigner(IUdskriftDesigner *Designer) { FDesigner = Designer; }
     IUdskriftDesigner *Designer() const { return FDesigner; }
@@ -233,4 +240,5 @@ private:
     // Handed to a mail in this run: ClearPdfFiles leaves them.
     std::set<QString> FMailedeFiler;
     QString FSidsteFejl;
+    TSkabelonValidering FValidering;
 };
