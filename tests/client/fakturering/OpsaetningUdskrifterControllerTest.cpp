@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/StateCOTestUtil.h"
 #include "common/FakePrintKoe.h"
 #include "common/VedDialog.h"
 #include "interfaces/udskrifter/co/UdskBetalingsbetingelserStateCO.h"
@@ -47,28 +48,18 @@
 
 namespace OpsaetningUdskrifterControllerTest {
 
-struct TFri
-{
-    void operator()(TKOVForretningsKlasse *Objekt) const { Objekt->Free(); }
-};
-template<class T>
-using TEjet = std::unique_ptr<T, TFri>;
+using statecotests::MakeNew;
+using statecotests::TNew;
 
-template<class T>
-TEjet<T> Ny()
+TNew<TKOVForretningsKlasse> NyAfKlasse(const QString &Klasse)
 {
-    return TEjet<T>(static_cast<T *>(T::StaticClass()->CreateNew()));
-}
-
-TEjet<TKOVForretningsKlasse> NyAfKlasse(const QString &Klasse)
-{
-    return TEjet<TKOVForretningsKlasse>(GetClass(Klasse)->CreateNew());
+    return TNew<TKOVForretningsKlasse>(GetClass(Klasse)->CreateNew());
 }
 
 // A template of the kind with the design that Byg makes.
-TEjet<TUdskriftSkabelonStateCO> Skabelon(const QString &Type, const std::function<void(TReportDesign &)> &Byg = {})
+TNew<TUdskriftSkabelonStateCO> Skabelon(const QString &Type, const std::function<void(TReportDesign &)> &Byg = {})
 {
-    TEjet<TUdskriftSkabelonStateCO> skabelon = Ny<TUdskriftSkabelonStateCO>();
+    TNew<TUdskriftSkabelonStateCO> skabelon = MakeNew<TUdskriftSkabelonStateCO>();
     skabelon->Setskabelontype(Type);
     skabelon->Setnavn(QStringLiteral("Test faktura"));
     if (Byg) {
@@ -165,31 +156,31 @@ protected:
     // A filled invoice: one customer, the property, two lines, the payment method and terms.
     void FyldFaktura()
     {
-        FEjendom = Ny<TUdskEjendomStateCO>();
+        FEjendom = MakeNew<TUdskEjendomStateCO>();
         FEjendom->Setnavn(QString::fromUtf8("Østergård"));
         FEjendom->Setcvrnr(QStringLiteral("10001000"));
-        FKunde = Ny<TUdskKundeStateCO>();
+        FKunde = MakeNew<TUdskKundeStateCO>();
         FKunde->Setnavn(QStringLiteral("Kunde A/S"));
         FKunde->Setpostnr(QStringLiteral("8000"));
         FKunde->Setbynavn(QString::fromUtf8("Århus C"));
         FKunde->SetudenlandskMomsnr(QStringLiteral("DE123"));
         FKunde->Setrabatprocent(2.5);
-        FFaktura = Ny<TUdskFakturaStateCO>();
+        FFaktura = MakeNew<TUdskFakturaStateCO>();
         FFaktura->Setfakturanr(QStringLiteral("4711"));
         FFaktura->dato()->SetAsInteger(20261230);
         FFaktura->SetiAlt(1250.5);
         FFaktura->SetmomsFravalgtxt(QStringLiteral("Uden moms"));
         for (const char *tekst : {"Gødning", "{\\rtf1\\ansi Rich {\\b linie}\\par anden}"}) {
-            auto linie = Ny<TUdskFakturalinieStateCO>();
+            auto linie = MakeNew<TUdskFakturalinieStateCO>();
             linie->Settekst(QString::fromUtf8(tekst));
             linie->Setantal(3);
             linie->Setbeloeb(-1e125);
             FLinier.push_back(std::move(linie));
         }
-        FLevering = Ny<TUdskLeveringsoplysningerStateCO>();
-        FIndbetaling = Ny<TUdskIndbetalingsmaadeStateCO>();
+        FLevering = MakeNew<TUdskLeveringsoplysningerStateCO>();
+        FIndbetaling = MakeNew<TUdskIndbetalingsmaadeStateCO>();
         FIndbetaling->Setbetalingsmaadetype(2);
-        FBetingelser = Ny<TUdskBetalingsbetingelserStateCO>();
+        FBetingelser = MakeNew<TUdskBetalingsbetingelserStateCO>();
         FController->SetEjendom({FEjendom.get()});
         FController->SetKunder({FKunde.get()});
         FController->SetFakturaer({FFaktura.get()});
@@ -240,14 +231,14 @@ protected:
     QByteArray FGemtTmp;
     std::unique_ptr<TOpsaetningUdskrifterController> FController;
     QStringList FBokse;
-    TEjet<TUdskriftSkabelonStateCO> FSkabelon;
-    TEjet<TUdskEjendomStateCO> FEjendom;
-    TEjet<TUdskKundeStateCO> FKunde;
-    TEjet<TUdskFakturaStateCO> FFaktura;
-    std::vector<TEjet<TUdskFakturalinieStateCO>> FLinier;
-    TEjet<TUdskLeveringsoplysningerStateCO> FLevering;
-    TEjet<TUdskIndbetalingsmaadeStateCO> FIndbetaling;
-    TEjet<TUdskBetalingsbetingelserStateCO> FBetingelser;
+    TNew<TUdskriftSkabelonStateCO> FSkabelon;
+    TNew<TUdskEjendomStateCO> FEjendom;
+    TNew<TUdskKundeStateCO> FKunde;
+    TNew<TUdskFakturaStateCO> FFaktura;
+    std::vector<TNew<TUdskFakturalinieStateCO>> FLinier;
+    TNew<TUdskLeveringsoplysningerStateCO> FLevering;
+    TNew<TUdskIndbetalingsmaadeStateCO> FIndbetaling;
+    TNew<TUdskBetalingsbetingelserStateCO> FBetingelser;
 };
 
 TEST_F(UdskriftControllerTest, TheFourteenDataSetsAndTheirSamples)
@@ -321,7 +312,7 @@ TEST_F(UdskriftControllerTest, EveryFieldReadsItsPropertyOfThePrintDataClass)
     for (const auto &s : saet) {
         SCOPED_TRACE(s.Saet);
         ASSERT_TRUE(GetClass(QString::fromLatin1(s.Klasse)));
-        const TEjet<TKOVForretningsKlasse> objekt = NyAfKlasse(QString::fromLatin1(s.Klasse));
+        const TNew<TKOVForretningsKlasse> objekt = NyAfKlasse(QString::fromLatin1(s.Klasse));
         (FController.get()->*s.Saetter)({objekt.get()});
         TReportDataSet &datasaet = Saet(s.Saet);
         EXPECT_EQ(datasaet.RecordCount(), 1);
@@ -418,7 +409,7 @@ TEST_F(UdskriftControllerTest, TheKindEnablesItsDataSetsAndChecksItsData)
     }
 
     // The first missing (or empty where one object is needed) list of the kind raises its text.
-    TEjet<TUdskKundeStateCO> kunde = Ny<TUdskKundeStateCO>();
+    TNew<TUdskKundeStateCO> kunde = MakeNew<TUdskKundeStateCO>();
     const std::function<void(TOpsaetningUdskrifterController &)> udenLinier = [&](TOpsaetningUdskrifterController &C) {
         for (auto saet : {&TOpsaetningUdskrifterController::SetEjendom, &TOpsaetningUdskrifterController::SetFakturaer,
                  &TOpsaetningUdskrifterController::SetKunder, &TOpsaetningUdskrifterController::SetLeveringsoplysninger,
