@@ -406,6 +406,7 @@ TEST_F(UdskriftControllerTest, TheKindEnablesItsDataSetsAndChecksItsData)
         for (TReportDataSet *saet : FController->EnabledDataSets())
             aktive << saet->UserName();
         EXPECT_EQ(aktive, a.Saet);
+        EXPECT_EQ(FController->RegisteredDataSets(), FController->EnabledDataSets());
     }
 
     // The first missing (or empty where one object is needed) list of the kind raises its text.

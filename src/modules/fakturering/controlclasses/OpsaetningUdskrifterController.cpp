@@ -273,7 +273,7 @@ void TOpsaetningUdskrifterController::EnableDataSets()
 
 void TOpsaetningUdskrifterController::RegisterDataSets()
 {
-    // The engine is given the enabled sets at each layout (PrepareReport), so nothing is kept here.
+    FRegistrerede = EnabledDataSets();
 }
 
 std::vector<TReportDataSet *> TOpsaetningUdskrifterController::DataSets() const
@@ -315,7 +315,7 @@ void TOpsaetningUdskrifterController::PrepareReport()
     engine.OnBeginDoc = [this] { OnBeginDoc(); };
     engine.OnEndDoc = [this] { OnEndDoc(); };
     engine.OnBeforePrint = [this](TDesignObject &View, TReportDataSet *DataSet) { OnBeforePrint(View, DataSet); };
-    engine.SetDataSets(EnabledDataSets());
+    engine.SetDataSets(FRegistrerede);
     // A new page set, so that a preview still showing the last one keeps it.
     auto sider = std::make_shared<TReport>();
     sider->Name = SkabelonEgenskab(FSkabelon, QStringLiteral("navn"));

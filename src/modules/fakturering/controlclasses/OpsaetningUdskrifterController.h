@@ -122,9 +122,12 @@ public:
     std::vector<TReportDataSet *> DataSets() const;
     std::vector<TReportDataSet *> EnabledDataSets() const;
     TReportDataSet *FindDataSet(const QString &UserName) const;
-    // The data sets of the current kind enabled, all others disabled; the report then names only these.
+    // The data sets of the current kind enabled, all others disabled.
     void EnableDataSets();
+    // The report's data sets become the enabled ones: the only names its expressions (and the designer's
+    // data tree) know.
     void RegisterDataSets();
+    const std::vector<TReportDataSet *> &RegisteredDataSets() const { return FRegistrerede; }
     // The data sets' names of a kind ("UDSKTYPE_..."); none for another.
     static QStringList DataSetsForKind(const QString &Skabelontype);
 
@@ -225,6 +228,7 @@ private:
     TReportDesign FDesign;
     std::shared_ptr<TReport> FReport;
     std::vector<std::unique_ptr<TUdskriftDataSet>> FDataSets;
+    std::vector<TReportDataSet *> FRegistrerede;
     std::optional<TUdskObjekter> FDataLister[kUdskDataLister];
     TKOVForretningsKlasse *FSkabelon = nullptr;
     IUdskriftDesigner *FDesigner = nullptr;
