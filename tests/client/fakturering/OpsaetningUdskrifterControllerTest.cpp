@@ -365,6 +365,12 @@ TEST_F(UdskriftControllerTest, ValuesOfTheDataLists)
     }
     EXPECT_EQ(Saet("Tilbudlinie").RecordCount(), 2);
 
+    // A list holds its objects: the caller may let its own go once its output is done.
+    FKunde.reset();
+    FLinier.clear();
+    EXPECT_EQ(Vaerdi("Kunde", "Navn"), QVariant(QStringLiteral("Kunde A/S")));
+    EXPECT_EQ(Vaerdi("Tilbudlinie", "Tekst"), QVariant(QString::fromUtf8("Gødning")));
+
     // An empty list: every field fails; no list: the samples again, the statement's too.
     FController->SetKunder();
     EXPECT_EQ(Vaerdi("Kunde", "Navn"), QVariant(QStringLiteral("<err: recNo 0 not valid>")));

@@ -93,6 +93,7 @@ TOpsaetningUdskrifterController::TOpsaetningUdskrifterController()
 
 TOpsaetningUdskrifterController::~TOpsaetningUdskrifterController()
 {
+    DropDataLists();
     ReleaseTemplate();
 }
 
@@ -209,8 +210,7 @@ void TOpsaetningUdskrifterController::ClearData()
         FDesign.Clear();
         FDesigner->NyRapport();
     }
-    for (std::optional<TUdskObjekter> &liste : FDataLister)
-        liste.reset();
+    DropDataLists();
 }
 
 QString TOpsaetningUdskrifterController::GetSkabelontype() const
@@ -218,9 +218,35 @@ QString TOpsaetningUdskrifterController::GetSkabelontype() const
     return SkabelonEgenskab(FSkabelon, QStringLiteral("skabelontype"));
 }
 
+namespace {
+
+void FrigivUdskObjekter(const std::optional<TUdskObjekter> &Liste)
+{
+    if (!Liste)
+        return;
+    for (TKOVForretningsKlasse *objekt : *Liste)
+        TKOVForretningsKlasse::Free(objekt);
+}
+
+} // namespace
+
 void TOpsaetningUdskrifterController::SetData(TUdskDataListe Liste, const TUdskObjekter &Objekter)
 {
-    FDataLister[int(Liste)] = Objekter;
+    // A list outlives the output call it was set for (the designer's preview, a later output of a kind that
+    // reads it): each object is held until the list is replaced or dropped, so none is read after its
+    // caller let it go.
+    for (TKOVForretningsKlasse *objekt : Objekter) {
+        if (objekt)
+            objekt->IncRefCount();
+    }
+    std::optional<TUdskObjekter> forrige = std::exchange(FDataLister[int(Liste)], Objekter);
+    FrigivUdskObjekter(forrige);
+}
+
+void TOpsaetningUdskrifterController::DropDataLists()
+{
+    for (std::optional<TUdskObjekter> &liste : FDataLister)
+        FrigivUdskObjekter(std::exchange(liste, std::nullopt));
 }
 
 TUdskObjekter TOpsaetningUdskrifterController::Objekter(const TKOVObjectList *Liste)

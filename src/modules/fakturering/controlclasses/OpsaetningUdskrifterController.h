@@ -44,8 +44,8 @@ enum class TUdskDataListe {
 };
 inline constexpr int kUdskDataLister = 12;
 
-// The print-data objects of a data list (TUdsk*StateCO), not owned: the caller keeps them alive until its
-// output call has returned.
+// The print-data objects of a data list (TUdsk*StateCO). The controller holds a reference to each while the
+// list is set, so the caller may release its own once its output call has returned.
 using TUdskObjekter = std::vector<TKOVForretningsKlasse *>;
 
 // The designed character attributes of one rich-text view tagged "RTF".
@@ -222,6 +222,7 @@ private:
     void OnBeforePrint(TDesignObject &View, TReportDataSet *DataSet);
     void AnvendAttributter(TDesignRichText &View, const QString &Tekst, bool ErRtf) const;
     void SaetSkabelon(TKOVForretningsKlasse *Skabelon);
+    void DropDataLists();
     void IndlaesDesign(const QString &Skabelon);
     bool UdskrivSider(bool ShowDialog, QWidget *Owner);
 
