@@ -544,8 +544,11 @@ TEST_F(UdskriftControllerTest, APdfFileHoldsTheFilledFieldsAndIsRemembered)
     for (const char *felt : {"Kunde: Kunde A/S", "Faktura nr. 4711", "Linie: Gødning", "Linie: Rich linie"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(felt))) << felt << " in " << tekst.toStdString();
 
-    // The same name twice is listed twice; a name with a folder is refused before anything is written.
+    // The same name twice is listed twice; a name with a folder is refused before anything is written. The
+    // designer's preview keeps showing Report(), laid out anew in place.
+    const TReport *sider = &FController->Report();
     ASSERT_TRUE(FController->ExportPdf(QStringLiteral("fak4711.pdf")));
+    EXPECT_EQ(&FController->Report(), sider);
     EXPECT_EQ(FController->PdfFiles(), QStringList({fil, fil}));
     for (const char *navn : {"../fak.pdf", "a/fak.pdf", "", ".."})
         EXPECT_THROW(FController->ExportPdf(QString::fromLatin1(navn)), Exception) << navn;

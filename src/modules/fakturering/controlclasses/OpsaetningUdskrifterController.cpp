@@ -342,12 +342,16 @@ void TOpsaetningUdskrifterController::PrepareReport()
     engine.OnEndDoc = [this] { OnEndDoc(); };
     engine.OnBeforePrint = [this](TDesignObject &View, TReportDataSet *DataSet) { OnBeforePrint(View, DataSet); };
     engine.SetDataSets(FRegistrerede);
-    // A new page set, so that a preview still showing the last one keeps it.
-    auto sider = std::make_shared<TReport>();
-    sider->Name = SkabelonEgenskab(FSkabelon, QStringLiteral("navn"));
+    TReport sider;
+    sider.Name = SkabelonEgenskab(FSkabelon, QStringLiteral("navn"));
     // The engine ends the run (OnEndDoc) also when the layout fails, so the views get back their design.
-    engine.Prepare(FDesign, *sider);
-    FReport = std::move(sider);
+    engine.Prepare(FDesign, sider);
+    // Report() stays the same object for its readers; only while a preview window of ours still shows the
+    // last pages do the new ones go elsewhere.
+    if (FReport.use_count() == 1)
+        *FReport = std::move(sider);
+    else
+        FReport = std::make_shared<TReport>(std::move(sider));
 }
 
 void TOpsaetningUdskrifterController::OnBeginDoc()

@@ -160,7 +160,8 @@ public:
     // Null while the list is absent.
     const TUdskObjekter *DataListe(TUdskDataListe Liste) const;
 
-    // The pages of the last output, laid out from the design and the data sets.
+    // The pages of the last output, laid out from the design and the data sets. Report() is the same object
+    // from one layout to the next.
     void PrepareReport();
     const TReport &Report() const { return *FReport; }
 
