@@ -394,6 +394,11 @@ void TfrmOpsaetningUdskrifter::UpdateControlStates()
     lblSkabelontype->setText(skabelon ? QStringLiteral("Skabelontype: ") + SkabelontypeTekst(skabelon) : QString());
     lblSkabelonnavn->setText(skabelon ? QStringLiteral("Skabelonnavn: ") + skabelon->navn() : QString());
 
+    // The speed buttons follow these items.
+    for (QAction *punkt : {mniNySkabelon, mniAabn})
+        punkt->setEnabled(FDesigner != nullptr);
+    mniFortryd->setEnabled(FDesigner && FDesigner->KanFortryde());
+
     const int brugertype = system->aktuelBrugertype();
     const bool filer = brugertype <= 12;
     for (QAction *punkt : {mniFilSeparator, tmpbnfrafil1, tmpGemtilfil1}) {

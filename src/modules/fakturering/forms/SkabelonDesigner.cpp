@@ -648,7 +648,7 @@ TSkabelonDesigner::TSkabelonDesigner(QWidget *Parent)
     auto *vaerktoej = new QHBoxLayout;
     vaerktoej->setContentsMargins(0, 0, 0, 0);
     vaerktoej->setSpacing(2);
-    for (QToolBar *linie : {tbStandard, tbRamme, tbTekst, tbJustering})
+    for (QToolBar *linie : {tbObjekter, tbStandard, tbRamme, tbTekst, tbJustering})
         vaerktoej->addWidget(linie);
     vaerktoej->addStretch();
     auto *layout = new QVBoxLayout(this);
@@ -724,9 +724,17 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
         connect(a, &QAction::triggered, this, [this, kind] { IndsaetBaand(kind); });
     }
     indsaet->setMenu(objekter);
-    tbStandard->addWidget(indsaet);
+    // The palette stays: a design is built with it whichever tool bars are shown.
+    tbObjekter = linie("tbObjekter", QStringLiteral("Objekter"));
+    tbObjekter->addWidget(indsaet);
 
+    const auto titel = [this](QToolBar *Linie, const QString &Tekst) {
+        auto *etiket = new QLabel(Tekst, Linie);
+        etiket->setContentsMargins(6, 0, 2, 0);
+        Linie->addWidget(etiket);
+    };
     tbRamme = linie("tbRamme", QStringLiteral("Ramme"));
+    titel(tbRamme, QStringLiteral("Ramme:"));
     const struct
     {
         const char *Navn;
@@ -754,6 +762,7 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
     }
 
     tbTekst = linie("tbTekst", QStringLiteral("Tekst"));
+    titel(tbTekst, QStringLiteral("Tekst:"));
     handling(tbTekst, "acFed", QStringLiteral("Fed"),
         [this] { PaaMemo([](TDesignMemo &M) { M.Font.Bold = !M.Font.Bold; }); });
     handling(tbTekst, "acKursiv", QStringLiteral("Kursiv"),
@@ -765,6 +774,7 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
         [this] { PaaMemo([](TDesignMemo &M) { M.Font.Size = std::max(4.0, M.Font.Size - 1); }); });
 
     tbJustering = linie("tbJustering", QStringLiteral("Justeringspalette"));
+    titel(tbJustering, QStringLiteral("Justering:"));
     const struct
     {
         const char *Navn;

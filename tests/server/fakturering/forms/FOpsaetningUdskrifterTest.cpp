@@ -89,7 +89,7 @@ protected:
         FForm->resize(1280, 760);
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->Designer() && FForm->mniNySkabelon->isEnabled(); }));
+        ASSERT_TRUE(VentPaaLoekken([this] { return FForm->Designer() && FForm->mniNySkabelon->isEnabled(); }));
     }
 
     void TearDown() override
@@ -267,7 +267,7 @@ TEST_F(FOpsaetningUdskrifterTest, ArrowKeysMoveAViewCtrlZTakesItBackAndUnknownPa
     QTest::keyClick(flade, Qt::Key_Down);
     EXPECT_EQ(Vis("Moms")->Bounds.topLeft(), QPointF(1, 121));
     flade->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([flade] { return flade->hasFocus(); }));
+    ASSERT_TRUE(VentPaaLoekken([this, flade] { return flade->hasFocus() && FForm->mniFortryd->isEnabled(); }));
     QTest::keyClick(flade, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Vis("Moms")->Bounds.topLeft(), QPointF(1, 120));
     FForm->Gem(false);
