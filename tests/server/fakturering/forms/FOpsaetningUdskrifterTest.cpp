@@ -277,6 +277,26 @@ TEST_F(FOpsaetningUdskrifterTest, ArrowKeysMoveAViewCtrlZTakesItBackAndUnknownPa
         1);
 }
 
+TEST_F(FOpsaetningUdskrifterTest, VisUdskriftShowsTheTemplateWithTheSampleData)
+{
+    Aabn("Egen faktura");
+    int sider = 0;
+    QString navn;
+    ASSERT_TRUE(VentPaaLoekken([this] { return FForm->btnVisUdskrift->isEnabled(); }));
+    VedDialog<QDialog>(FForm.get(), [&](QDialog *Vindue) {
+        sider = Controller().Report().PageCount();
+        navn = Vindue->objectName();
+        Vindue->reject();
+    });
+    QWidget *flade = FForm->Designer()->Arbejdsflade();
+    flade->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([flade] { return flade->hasFocus(); }));
+    QTest::keyClick(flade, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(navn, QStringLiteral("frmVisSkabelon"));
+    EXPECT_GE(sider, 1) << "no data list is set: the data sets read their samples";
+    EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.value(0).toStdString();
+}
+
 TEST_F(FOpsaetningUdskrifterTest, ADesignFileOfAKindOfNoPrintoutIsRefused)
 {
     QTemporaryDir mappe;
