@@ -11,13 +11,13 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
-#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIntegerList.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -38,16 +38,6 @@ const TQ27Kolonne kGemSkabelonKolonner[] = {
     {"Af", "", "ajourIni", tyString, 77, 10},
     {"Dato", "", "ajourDato", tyDate, 84},
 };
-
-bool ErSkabelontype(const QString &Type)
-{
-    using namespace fakturering;
-    for (const auto &kendt : {UDSKTYPE_FAKTURA, UDSKTYPE_GIRO, UDSKTYPE_TILBUD, UDSKTYPE_KONTOUDTOG, UDSKTYPE_VARELISTE,
-             UDSKTYPE_DEBITORLISTE, UDSKTYPE_KUNDELISTE, UDSKTYPE_ORDRE})
-        if (Type == kendt.toString())
-            return true;
-    return false;
-}
 
 int EgetSystemNummer()
 {

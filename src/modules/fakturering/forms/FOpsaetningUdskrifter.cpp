@@ -57,16 +57,6 @@ namespace {
 
 constexpr int kStartForsoeg = 6;
 
-bool ErKendtSkabelontype(const QString &Type)
-{
-    using namespace fakturering;
-    for (const auto &kendt : {UDSKTYPE_FAKTURA, UDSKTYPE_GIRO, UDSKTYPE_TILBUD, UDSKTYPE_KONTOUDTOG, UDSKTYPE_VARELISTE,
-             UDSKTYPE_DEBITORLISTE, UDSKTYPE_KUNDELISTE, UDSKTYPE_ORDRE})
-        if (Type == kendt.toString())
-            return true;
-    return false;
-}
-
 } // namespace
 
 TfrmOpsaetningUdskrifter::TfrmOpsaetningUdskrifter(QWidget *Owner)
@@ -639,7 +629,7 @@ void TfrmOpsaetningUdskrifter::AabnFraFil(const QString &Fil, const QString &Typ
     if (!FDesigner)
         return;
     // The kind decides the rules and data sets of the template; a kind of no printout would be stored as such.
-    if (!ErKendtSkabelontype(Type)) {
+    if (!ErSkabelontype(Type)) {
         VisBesked(QStringLiteral("Ukendt skabelontype: %1").arg(Type));
         return;
     }

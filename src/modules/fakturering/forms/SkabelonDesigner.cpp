@@ -1084,36 +1084,24 @@ void TSkabelonDesigner::PaaMemo(const std::function<void(TDesignMemo &)> &Aendr)
 
 bool TSkabelonDesigner::SaetEgenskab(const QString &Navn, const QString &Tekst)
 {
-    if (!FDesign)
+    if (!FDesign || (!FValgtObjekt && !FValgtBaand))
         return false;
-    // Checked on a copy first: a refused value leaves no undo step behind.
-    if (FValgtObjekt) {
-        if (FValgtObjekt->PropertyText(Navn) == Tekst)
-            return true;
-        const QByteArray foer = FDesign->SaveToXml();
-        if (!FValgtObjekt->SetPropertyText(Navn, Tekst)) {
-            Aendring();
-            return false;
-        }
+    // A view's or a band's: both give their properties as text.
+    const auto tekst = [this](const QString &N) {
+        return FValgtObjekt ? FValgtObjekt->PropertyText(N) : FValgtBaand->PropertyText(N);
+    };
+    if (tekst(Navn) == Tekst)
+        return true;
+    // The design before, kept only when the value is taken: a refused value leaves no undo step behind.
+    const QByteArray foer = FDesign->SaveToXml();
+    const bool taget
+        = FValgtObjekt ? FValgtObjekt->SetPropertyText(Navn, Tekst) : FValgtBaand->SetPropertyText(Navn, Tekst);
+    if (taget) {
         FFortryd.push_back(foer);
         FAendret = true;
-        Aendring();
-        return true;
     }
-    if (FValgtBaand) {
-        if (FValgtBaand->PropertyText(Navn) == Tekst)
-            return true;
-        const QByteArray foer = FDesign->SaveToXml();
-        if (!FValgtBaand->SetPropertyText(Navn, Tekst)) {
-            Aendring();
-            return false;
-        }
-        FFortryd.push_back(foer);
-        FAendret = true;
-        Aendring();
-        return true;
-    }
-    return false;
+    Aendring();
+    return taget;
 }
 
 void TSkabelonDesigner::FyldInspector()
