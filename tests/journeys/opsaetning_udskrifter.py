@@ -1,10 +1,11 @@
 """The print templates of Østergård (10001) as DEMO, by keyboard: "Ops&ætning udskrifter" under "Fakturerin&g"
 opens the designer; "Å&bn skabelon" (Ctrl+O) lists the templates and "Ov&erfør" opens the country's invoice
 template "Standard faktura"; "Ge&m skabelon som" at "Eje&ndom" stores it as the property's own (SQL: a new row of system 5001 with the design, the country's row as
-it was); the screen is looked at under Xvfb; no client error report reaches the stand-in."""
+it was); Ctrl+U previews it with the sample data; the screens are looked at under Xvfb; no client error report reaches the stand-in."""
 
 import os
 import subprocess
+import time
 
 import journey
 
@@ -37,11 +38,17 @@ def info(j):
             if c.get("name") in ("lblNiveau", "lblSkabelontype", "lblSkabelonnavn")}
 
 
-def screenshot(j, name):
-    """The screen as the user sees it, for a look at its layout."""
+def screenshot(j, name, title=None):
+    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
     path = os.path.join(j.dir, name)
     try:
-        subprocess.run(["xwd", "-root", "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
+        window = ["-root"]
+        if title:
+            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
+                                 timeout=20).stdout.split()
+            window = ["-id", ids[-1]] if ids else window
+        time.sleep(0.5)
+        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
         subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
     except (OSError, subprocess.SubprocessError):
         pass
@@ -87,6 +94,7 @@ def body(j):
     j.key("End", "shift+Home")
     j.type(NAME)
     j.wait(lambda: (j.control("edNavn") or {}).get("text") == NAME, "the name typed")
+    screenshot(j, "gem_skabelon", "Gem Skabelon")
     j.key("Return")
     j.wait_no_window("Gem Skabelon")
     stored = j.wait(lambda: j.sql("SELECT skabelon FROM udskrift_skabelon WHERE kreds_nummer = 4 AND "
@@ -98,6 +106,12 @@ def body(j):
         raise journey.JourneyFailure("the country's template changed")
     j.wait(lambda: info(j).get("lblNiveau") == "Niveau: E" and info(j).get("lblSkabelonnavn")
            == f"Skabelonnavn: {NAME}", "the stored template current")
+
+    j.step("Ctrl+U previews the template with the sample data")
+    j.key_until(["ctrl+u"], lambda: "Vis udskrift" in titles(j), 'the preview "Vis udskrift"')
+    screenshot(j, "vis_udskrift", "Vis udskrift")
+    j.key("alt+l")
+    j.wait_no_window("Vis udskrift")
 
 
 journey.run("opsaetning_udskrifter", body)

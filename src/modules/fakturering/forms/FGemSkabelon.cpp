@@ -31,12 +31,13 @@ namespace {
 constexpr int kGemNiveauKolonne = 0;
 constexpr int kGemTypeKolonne = 1;
 
+// The grid widens its columns by the screen's font: these fit the dialog at 1280 by 800.
 const TQ27Kolonne kGemSkabelonKolonner[] = {
-    {"Niveau", "", "", tyString, 56, 1},
-    {"Skabelontype", "", "", tyString, 126, 40},
-    {"Navn", "", "navn", tyString, 333, 60},
-    {"Af", "", "ajourIni", tyString, 77, 10},
-    {"Dato", "", "ajourDato", tyDate, 84},
+    {"Niveau", "", "", tyString, 40, 1},
+    {"Skabelontype", "", "", tyString, 110, 40},
+    {"Navn", "", "navn", tyString, 230, 60},
+    {"Af", "", "ajourIni", tyString, 60, 10},
+    {"Dato", "", "ajourDato", tyDate, 66},
 };
 
 int EgetSystemNummer()
@@ -59,7 +60,7 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
             Row({Q27_CONTROL(lblNiveau).Caption("Niveau:"), Q27_CONTROL(rbLand).Caption("&Land").Help(7070410),
                 Q27_CONTROL(rbKreds).Caption("&Kreds").Help(7070410),
                 Q27_CONTROL(rbEjendom).Caption("Eje&ndom").Help(7070410), Stretch()}),
-            Q27_CONTROL(grSkabelon).MinimumSize(700, 260).Stretch(1).Help(7070420),
+            Q27_CONTROL(grSkabelon).MinimumSize(860, 260).Stretch(1).Help(7070420),
             Field("Navn", Q27_CONTROL(edNavn).Help(7070430)),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default(),

@@ -741,7 +741,7 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
         const char *Tekst;
         int Linier;
     } rammer[] = {
-        {"acRammeAlle", "Ramme",
+        {"acRammeAlle", "Alle",
             TReportText::FrameLeft | TReportText::FrameRight | TReportText::FrameTop | TReportText::FrameBottom},
         {"acRammeTop", "Top", TReportText::FrameTop},
         {"acRammeBund", "Bund", TReportText::FrameBottom},
