@@ -28,6 +28,7 @@
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/fakturering/forms/SkabelonDesigner.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
@@ -149,6 +150,22 @@ TEST_F(FOpsaetningUdskrifterTest, CtrlYStartsANewTemplateOfTheKindChosen)
     })) << FForm->lblSkabelontype->text().toStdString()
         << "|" << FForm->lblNiveau->text().toStdString();
     EXPECT_FALSE(Controller().Design().Pages().empty()) << "the designer starts the new design with a page";
+}
+
+TEST_F(FOpsaetningUdskrifterTest, GemOfANewTemplateAsksForItsNameAndLevel)
+{
+    // A quote has no required fields: the new, empty design passes the check.
+    Controller().NewTemplate(QStringLiteral("UDSKTYPE_TILBUD"));
+    QString navn;
+    VedDialog<TfrmGemSkabelon>(FForm.get(), [&navn](TfrmGemSkabelon *Dialog) {
+        navn = Dialog->windowTitle();
+        Dialog->btnAnnuller->click();
+    });
+    FForm->Gem(false);
+    EXPECT_EQ(navn, QStringLiteral("Gem Skabelon"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE skabelontype = 'UDSKTYPE_TILBUD'"), 0);
+    ASSERT_TRUE(Aktuel());
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(Aktuel())) << "cancelled: still the new template, not stored";
 }
 
 TEST_F(FOpsaetningUdskrifterTest, TheCheckRefusesToStoreANarrowNameOrALargeDesign)
