@@ -106,10 +106,10 @@ protected:
         return dynamic_cast<TUdskriftSkabelonStateCO *>(Controller().CurrentTemplate());
     }
 
-    // Opens the stored template of that name through "Å&bn skabelon" and "Ov&erfør".
-    void Aabn(const char *Navn)
+    // The chooser that "Å&bn skabelon" opens next takes the template of that name with "Ov&erfør".
+    void VaelgIAabn(const char *Navn)
     {
-        VedDialog<TfrmAabnSkabelon>(nullptr, [Navn](TfrmAabnSkabelon *Dialog) {
+        VedDialog<TfrmAabnSkabelon>(FForm.get(), [Navn](TfrmAabnSkabelon *Dialog) {
             TQ27Grid *grid = Dialog->grSkabelon;
             for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
                 if (static_cast<TUdskriftSkabelonStateCO *>(grid->GetObjectList()->Objects(i))->navn()
@@ -117,6 +117,12 @@ protected:
                     grid->SetRow(grid->FixedRows() + i);
             Dialog->btnOverfoer->click();
         });
+    }
+
+    // Opens the stored template of that name through "Å&bn skabelon" and "Ov&erfør".
+    void Aabn(const char *Navn)
+    {
+        VaelgIAabn(Navn);
         FForm->AabnSkabelon();
         // Keys reach the screen again once the chooser has gone.
         QApplication::setActiveWindow(FForm.get());
@@ -312,6 +318,25 @@ TEST_F(FOpsaetningUdskrifterTest, VisUdskriftShowsTheTemplateWithTheSampleData)
     EXPECT_EQ(navn, QStringLiteral("frmVisSkabelon"));
     EXPECT_GE(sider, 1) << "no data list is set: the data sets read their samples";
     EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.value(0).toStdString();
+}
+
+TEST_F(FOpsaetningUdskrifterTest, AStoredTextThatIsNoDesignIsShownAndNeverWrittenOver)
+{
+    Execute("INSERT INTO udskrift_skabelon (version, kreds_nummer, system_nummer, skabelontype, navn, skabelon, "
+            "ajour_dato, ajour_ini) VALUES (1, 4, 5001, 'UDSKTYPE_FAKTURA', 'Fremmed', 'ikke en skabelon', "
+            "20261201, 'DEMO')");
+    Aabn("Egen faktura");
+    FSpurgt.clear();
+    VaelgIAabn("Fremmed");
+    FForm->AabnSkabelon();
+    EXPECT_EQ(FSpurgt.size(), 1);
+    ASSERT_TRUE(Aktuel());
+    EXPECT_EQ(Aktuel()->navn(), QStringLiteral("Egen faktura")) << "the template open before stays current";
+    EXPECT_NE(Vis("Moms"), nullptr) << "and so does its design";
+    FForm->Gem(false);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Fremmed' AND skabelon = 'ikke en skabelon' "
+                    "AND version = 1"),
+        1);
 }
 
 TEST_F(FOpsaetningUdskrifterTest, ADesignFileOfAKindOfNoPrintoutIsRefused)
