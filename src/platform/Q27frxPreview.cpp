@@ -9,15 +9,29 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
+#include "platform/Rtf.h"
 
 namespace {
 
 // Space around and between the pages, in pixels.
 constexpr int kPreviewGap = 10;
+
+// Whether a search finds Text in the object: in a text's text or in the words of a rich text.
+bool PreviewObjectHolds(const TReportObject &Object, const QString &Text)
+{
+    if (Object.Kind() == TReportObjectKind::Text)
+        return static_cast<const TReportText &>(Object).Text.contains(Text, Qt::CaseInsensitive);
+    if (Object.Kind() != TReportObjectKind::RichText)
+        return false;
+    QTextDocument document;
+    Rtf::Laes(static_cast<const TReportRichText &>(Object).Rtf, document);
+    return document.toPlainText().contains(Text, Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -129,8 +143,7 @@ bool TQ27frxPreview::Find(const QString &Text)
         const auto &objects = FReport->Page(page).Objects();
         for (; object < int(objects.size()); ++object) {
             const TReportObject &candidate = *objects[size_t(object)];
-            if (candidate.Kind() != TReportObjectKind::Text
-                || !static_cast<const TReportText &>(candidate).Text.contains(Text, Qt::CaseInsensitive))
+            if (!PreviewObjectHolds(candidate, Text))
                 continue;
             FHitPage = page;
             FHitObject = object;

@@ -49,7 +49,7 @@ public:
     // Goes to the page, clamped to 1..PageCount.
     void SetPageNo(int Page);
 
-    // Finds the next text object holding Text (case ignored) after the last hit, or from the start of the
+    // Finds the next text or rich-text object holding Text (case ignored) after the last hit, or from the start of the
     // current page, and shows it. Past the last hit it beeps, answers false and starts over next time.
     bool Find(const QString &Text);
     const TReportObject *FoundObject() const;

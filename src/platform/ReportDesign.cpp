@@ -20,10 +20,23 @@ struct TDesignPropertyOf
     std::function<QString(const T &)> Get;
     std::function<bool(T &, const QString &)> Set;
     bool Content = false;
+    // The values the inspector offers; empty where any text of the kind goes.
+    QStringList Choices = {};
 };
 
 template<typename T, typename V>
 using TDesignFieldOf = V &(*)(T &);
+
+constexpr std::pair<TBandKind, const char *> kDesignBandKindNames[] = {
+    {TBandKind::ReportTitle, "ReportTitle"},
+    {TBandKind::PageHeader, "PageHeader"},
+    {TBandKind::Header, "Header"},
+    {TBandKind::MasterData, "MasterData"},
+    {TBandKind::DetailData, "DetailData"},
+    {TBandKind::Footer, "Footer"},
+    {TBandKind::ReportSummary, "ReportSummary"},
+    {TBandKind::PageFooter, "PageFooter"},
+};
 
 QString DesignNumberText(double Value)
 {
@@ -93,7 +106,8 @@ TDesignPropertyOf<T> DesignFlag(const char *Name, TDesignFieldOf<T, bool> Field)
 {
     return {QString::fromLatin1(Name),
         [Field](const T &Owner) { return DesignFlagText(Field(const_cast<T &>(Owner))); },
-        [Field](T &Owner, const QString &Text) { return DesignFlagFromText(Text, Field(Owner)); }};
+        [Field](T &Owner, const QString &Text) { return DesignFlagFromText(Text, Field(Owner)); }, false,
+        {DesignFlagText(false), DesignFlagText(true)}};
 }
 
 template<typename T>
@@ -121,6 +135,9 @@ TDesignPropertyOf<T> DesignChoice(
     const char *Name, TDesignFieldOf<T, E> Field, std::initializer_list<std::pair<E, const char *>> Choices)
 {
     const std::vector<std::pair<E, const char *>> choices(Choices);
+    QStringList offered;
+    for (const auto &choice : Choices)
+        offered << QString::fromLatin1(choice.second);
     return {QString::fromLatin1(Name),
         [Field, choices](const T &Owner) {
             const E value = Field(const_cast<T &>(Owner));
@@ -139,7 +156,8 @@ TDesignPropertyOf<T> DesignChoice(
                 }
             }
             return false;
-        }};
+        },
+        false, offered};
 }
 
 // The bounds as four properties: moving keeps the size, sizing keeps the place.
@@ -344,7 +362,13 @@ const std::vector<TDesignPropertyOf<TDesignBand>> &DesignBandProperties()
     using B = TDesignBand;
     static const std::vector<TDesignPropertyOf<B>> properties{
         {QStringLiteral("Kind"), [](const B &Band) { return DesignBandKindName(Band.Kind); },
-            [](B &Band, const QString &Text) { return DesignBandKindFromName(Text.trimmed(), Band.Kind); }},
+            [](B &Band, const QString &Text) { return DesignBandKindFromName(Text.trimmed(), Band.Kind); }, false,
+            [] {
+                QStringList kinds;
+                for (const auto &[kind, name] : kDesignBandKindNames)
+                    kinds << QString::fromLatin1(name);
+                return kinds;
+            }()},
         DesignText<B>("Name", [](B &Band) -> QString & { return Band.Name; }),
         DesignNumber<B>("Top", [](B &Band) -> double & { return Band.Top; }),
         DesignNumber<B>("Height", [](B &Band) -> double & { return Band.Height; }),
@@ -388,6 +412,16 @@ QString DesignTextOf(const std::vector<TDesignPropertyOf<T>> &Properties, const 
 }
 
 template<typename T>
+QStringList DesignChoicesOf(const std::vector<TDesignPropertyOf<T>> &Properties, const QString &Name)
+{
+    for (const auto &property : Properties) {
+        if (property.Name == Name)
+            return property.Choices;
+    }
+    return {};
+}
+
+template<typename T>
 bool DesignSetTextOf(
     const std::vector<TDesignPropertyOf<T>> &Properties, T &Owner, const QString &Name, const QString &Text)
 {
@@ -397,17 +431,6 @@ bool DesignSetTextOf(
     }
     return false;
 }
-
-constexpr std::pair<TBandKind, const char *> kDesignBandKindNames[] = {
-    {TBandKind::ReportTitle, "ReportTitle"},
-    {TBandKind::PageHeader, "PageHeader"},
-    {TBandKind::Header, "Header"},
-    {TBandKind::MasterData, "MasterData"},
-    {TBandKind::DetailData, "DetailData"},
-    {TBandKind::Footer, "Footer"},
-    {TBandKind::ReportSummary, "ReportSummary"},
-    {TBandKind::PageFooter, "PageFooter"},
-};
 
 constexpr TDesignObjectKind kDesignObjectKinds[] = {TDesignObjectKind::Memo, TDesignObjectKind::RichText,
     TDesignObjectKind::Picture, TDesignObjectKind::Line, TDesignObjectKind::Shape};
@@ -425,14 +448,48 @@ constexpr TDesignObjectKind kDesignObjectKinds[] = {TDesignObjectKind::Memo, TDe
         QStringLiteral("%1 (linie %2, kolonne %3)").arg(Why).arg(Reader.lineNumber()).arg(Reader.columnNumber()));
 }
 
+bool DesignXmlChar(char32_t C)
+{
+    return C == 0x9 || C == 0xA || C == 0xD || (C >= 0x20 && C <= 0xD7FF) || (C >= 0xE000 && C <= 0xFFFD)
+        || (C >= 0x10000 && C <= 0x10FFFF);
+}
+
+// Text without the characters XML 1.0 has no form for (control characters, lone surrogates): written, they
+// would make the stored design unreadable.
+QString DesignXmlSafe(const QString &Text)
+{
+    const auto isSafe = [&Text] {
+        for (const QChar c : Text) {
+            if (c.unicode() < 0x20 ? !DesignXmlChar(c.unicode()) : (c.isSurrogate() || c.unicode() >= 0xFFFE))
+                return false;
+        }
+        return true;
+    };
+    if (isSafe())
+        return Text;
+    QString safe;
+    safe.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        if (c.isHighSurrogate() && i + 1 < Text.size() && Text.at(i + 1).isLowSurrogate()) {
+            safe += c;
+            safe += Text.at(++i);
+        } else if (!c.isSurrogate() && DesignXmlChar(c.unicode())) {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
 // Text as element content: a reader turns a carriage return in the text into a line feed, so it goes as
 // a character reference.
 void DesignWriteText(QXmlStreamWriter &Writer, const QString &Text)
 {
+    const QString text = DesignXmlSafe(Text);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype cr = Text.indexOf(u'\r', from);
-        Writer.writeCharacters(Text.mid(from, cr < 0 ? -1 : cr - from));
+        const qsizetype cr = text.indexOf(u'\r', from);
+        Writer.writeCharacters(text.mid(from, cr < 0 ? -1 : cr - from));
         if (cr < 0)
             return;
         Writer.writeEntityReference(QStringLiteral("#13"));
@@ -634,7 +691,7 @@ void DesignWriteAttributes(QXmlStreamWriter &Writer, const std::vector<TDesignPr
             continue;
         const QString text = property.Get(Owner);
         if (property.Name == Always || text != property.Get(Default))
-            Writer.writeAttribute(property.Name, text);
+            Writer.writeAttribute(property.Name, DesignXmlSafe(text));
     }
     for (const auto &[name, value] : Unknown.Attributes)
         Writer.writeAttribute(name, value);
@@ -764,6 +821,11 @@ QString TDesignObject::PropertyText(const QString &Name) const
     return DesignTextOf(DesignPropertiesOf(Kind()), *this, Name);
 }
 
+QStringList TDesignObject::PropertyChoices(const QString &Name) const
+{
+    return DesignChoicesOf(DesignPropertiesOf(Kind()), Name);
+}
+
 bool TDesignObject::SetPropertyText(const QString &Name, const QString &Text)
 {
     return DesignSetTextOf(DesignPropertiesOf(Kind()), *this, Name, Text);
@@ -797,6 +859,11 @@ QStringList TDesignBand::PropertyNames() const
 QString TDesignBand::PropertyText(const QString &Name) const
 {
     return DesignTextOf(DesignBandProperties(), *this, Name);
+}
+
+QStringList TDesignBand::PropertyChoices(const QString &Name) const
+{
+    return DesignChoicesOf(DesignBandProperties(), Name);
 }
 
 bool TDesignBand::SetPropertyText(const QString &Name, const QString &Text)
@@ -838,6 +905,11 @@ QString TDesignPage::PropertyText(const QString &Name) const
     return DesignTextOf(DesignPageProperties(), *this, Name);
 }
 
+QStringList TDesignPage::PropertyChoices(const QString &Name) const
+{
+    return DesignChoicesOf(DesignPageProperties(), Name);
+}
+
 bool TDesignPage::SetPropertyText(const QString &Name, const QString &Text)
 {
     return DesignSetTextOf(DesignPageProperties(), *this, Name, Text);
@@ -876,32 +948,48 @@ TDesignObject *TReportDesign::FindObject(const QString &Name) const
     return nullptr;
 }
 
+void TReportDesign::LoadFromText(const QString &Text)
+{
+    QXmlStreamReader reader(Text);
+    Load(reader);
+}
+
+QString TReportDesign::SaveToText() const
+{
+    return QString::fromUtf8(SaveToXml());
+}
+
 void TReportDesign::LoadFromXml(const QByteArray &Xml)
 {
     QXmlStreamReader reader(Xml);
+    Load(reader);
+}
+
+void TReportDesign::Load(QXmlStreamReader &Reader)
+{
     // Prefixed names and their declarations are kept as written.
-    reader.setNamespaceProcessing(false);
+    Reader.setNamespaceProcessing(false);
     TReportDesign loaded;
     bool root = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.hasError())
+    while (!Reader.atEnd()) {
+        Reader.readNext();
+        if (Reader.hasError())
             break;
-        if (!reader.isStartElement())
+        if (!Reader.isStartElement())
             continue;
-        if (reader.name() != QLatin1String("report"))
-            DesignRaise(QStringLiteral("den er ingen udskriftsskabelon (<%1>)").arg(reader.name().toString()));
+        if (Reader.name() != QLatin1String("report"))
+            DesignRaise(QStringLiteral("den er ingen udskriftsskabelon (<%1>)").arg(Reader.name().toString()));
         root = true;
-        DesignReadAttributes(reader, std::vector<TDesignPropertyOf<TReportDesign>>(), loaded, loaded.Unknown);
-        DesignReadChildren(reader, loaded.Unknown, [&reader, &loaded] {
-            if (reader.name() != QLatin1String("page"))
+        DesignReadAttributes(Reader, std::vector<TDesignPropertyOf<TReportDesign>>(), loaded, loaded.Unknown);
+        DesignReadChildren(Reader, loaded.Unknown, [&Reader, &loaded] {
+            if (Reader.name() != QLatin1String("page"))
                 return false;
-            DesignReadPage(reader, *loaded.AddPage());
+            DesignReadPage(Reader, *loaded.AddPage());
             return true;
         });
     }
-    if (reader.hasError())
-        DesignRaiseAt(reader, reader.errorString());
+    if (Reader.hasError())
+        DesignRaiseAt(Reader, Reader.errorString());
     if (!root)
         DesignRaise(QStringLiteral("den er tom"));
     FPages = std::move(loaded.FPages);
@@ -956,5 +1044,8 @@ QByteArray TReportDesign::SaveToXml() const
         writer.writeCharacters(QStringLiteral("\n"));
     writer.writeEndElement();
     writer.writeEndDocument();
+    // Never hand out a text that would not read again.
+    if (writer.hasError())
+        throw EReportDesign(QStringLiteral("Udskriftsskabelonen kan ikke gemmes"));
     return xml;
 }

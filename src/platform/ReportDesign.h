@@ -63,6 +63,7 @@ struct TDesignXml
 
 enum class TDesignObjectKind { Memo, RichText, Picture, Line, Shape };
 
+class QXmlStreamReader;
 class TDesignBand;
 
 class TDesignObject
@@ -81,6 +82,8 @@ public:
     QStringList PropertyNames() const;
     // Empty for a name the kind does not have.
     QString PropertyText(const QString &Name) const;
+    // The values a property takes when they are few (alignments, kinds, "true"/"false"); else empty.
+    QStringList PropertyChoices(const QString &Name) const;
     // False, leaving the object as it was, for an unknown name or a text that is no value of the property.
     bool SetPropertyText(const QString &Name, const QString &Text);
 
@@ -207,6 +210,7 @@ public:
     // The inspector's properties, as TDesignObject's.
     QStringList PropertyNames() const;
     QString PropertyText(const QString &Name) const;
+    QStringList PropertyChoices(const QString &Name) const;
     bool SetPropertyText(const QString &Name, const QString &Text);
 
 private:
@@ -231,6 +235,7 @@ public:
     // The inspector's properties, as TDesignObject's.
     QStringList PropertyNames() const;
     QString PropertyText(const QString &Name) const;
+    QStringList PropertyChoices(const QString &Name) const;
     bool SetPropertyText(const QString &Name, const QString &Text);
 
 private:
@@ -249,10 +254,16 @@ public:
     std::vector<TDesignObject *> AllObjects() const;
     TDesignObject *FindObject(const QString &Name) const;
 
-    // Raises EReportDesign for a text that is not a stored design; the design is then left as it was.
+    // Raises EReportDesign for a text that is not a stored design; the design is then left as it was. The
+    // bytes are UTF-8, as the stored form's declaration says.
     void LoadFromXml(const QByteArray &Xml);
     QByteArray SaveToXml() const;
+    // The same as a template's stored text (the XML's characters, whatever its declaration names).
+    void LoadFromText(const QString &Text);
+    QString SaveToText() const;
 
 private:
+    void Load(QXmlStreamReader &Reader);
+
     std::vector<std::unique_ptr<TDesignPage>> FPages;
 };

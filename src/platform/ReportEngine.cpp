@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "platform/Kalender.h"
 #include "platform/Report.h"
 #include "platform/ReportDesign.h"
 #include "platform/ReportPainter.h"
@@ -170,7 +171,7 @@ QString TEngineRun::Evaluate(const QString &Text, const QString &Format) const
             continue;
         }
         if (Text.mid(i, 6) == QLatin1String("[Date]")) {
-            out += QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+            out += Kalender::IDag().toString(QStringLiteral("dd-MM-yyyy"));
             i += 6;
             continue;
         }
@@ -178,8 +179,8 @@ QString TEngineRun::Evaluate(const QString &Text, const QString &Format) const
         const qsizetype dot = Text.indexOf(QLatin1String(".\""), i + 1);
         const qsizetype close = dot < 0 ? -1 : Text.indexOf(QLatin1String("\"]"), dot + 2);
         const QString setName = dot < 0 ? QString() : Text.mid(i + 1, dot - i - 1);
-        if (close < 0 || setName.isEmpty() || setName.contains(u'[') || setName.contains(u']')
-            || setName.contains(u'"') || Text.mid(dot + 2, close - dot - 2).contains(u'"')) {
+        if (close < 0 || setName.isEmpty() || setName.contains(u'[') || setName.contains(u']') || setName.contains(u'"')
+            || Text.mid(dot + 2, close - dot - 2).contains(u'"')) {
             out += c;
             ++i;
             continue;
@@ -214,6 +215,9 @@ TEngineBandCopy TEngineRun::LayOut(TDesignBand &Band, TReportDataSet *DataSet)
             auto text = std::make_unique<TReportText>();
             text->Bounds = memo.Bounds;
             text->Text = Evaluate(memo.Text, memo.DisplayFormat);
+            // Line texts come with Windows line breaks; the page breaks its lines at line feeds.
+            if (text->Text.contains(u'\r'))
+                text->Text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
             text->FontName = memo.Font.Name;
             text->FontSize = memo.Font.Size;
             text->Bold = memo.Font.Bold;
@@ -458,8 +462,7 @@ void TReportEngine::Prepare(TReportDesign &Design, TReport &Out)
         if (OnEndDoc) {
             try {
                 OnEndDoc();
-            } catch (...) {
-            }
+            } catch (...) { }
         }
         throw;
     }

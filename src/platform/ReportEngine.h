@@ -3,6 +3,19 @@
 // Lays a print template's design (platform/ReportDesign.h) out into report pages (platform/Report.h): bands
 // printed once, per page and per record of their data sets, with the expressions of the views filled from
 // the data sets. Declares TReportDataSet and TReportEngine.
+//
+// Each design page starts a report page. Its first page shows the ReportTitle bands, then every page its
+// PageHeader bands at the top and its PageFooter bands at the bottom. The other bands follow in design
+// order: a MasterData band once per record of its data set (once when it names none, or a set not given),
+// the Header bands before it above its first record and the Footer bands after it below its last, neither
+// when the set has no records; a DetailData band after a MasterData band runs its data set fully under each
+// master record. ReportSummary bands close the page's run. A band that does not fit above the page footers
+// goes on a new page. A stretching view grows with its text and its band with it.
+//
+// A memo's [Set."Field"] shows the field of the set's current record: a double in the memo's DisplayFormat
+// ("%2.2n" gives "1.234,50"; without one as is, "1234,5"), an integer whole, a date as dd-MM-yyyy, other
+// values as their text. [Page] is the page's number, [Date] today's date; a set not given, or a bracket that
+// is no expression, shows as written.
 
 #include <functional>
 #include <vector>

@@ -127,6 +127,20 @@ TEST_F(Preview, FindGoesFromTheCurrentPageIgnoringCaseAndStartsOverAfterTheLastH
     EXPECT_FALSE(FPreview.Find(QStringLiteral("findes ikke")));
 }
 
+TEST_F(Preview, FindLooksInTheWordsOfRichTextToo)
+{
+    auto *rich = FReport.Page(2).Add<TReportRichText>();
+    rich->Rtf = QStringLiteral("{\\rtf1\\ansi Brænde {\\b levering}\\par}");
+    rich->Bounds = QRectF(0, 300, 300, 40);
+    FPreview.Refresh();
+    FPreview.SetPageNo(1);
+    ASSERT_TRUE(FPreview.Find(QStringLiteral("brænde LEVERING")));
+    EXPECT_EQ(FPreview.PageNo(), 3);
+    EXPECT_EQ(FPreview.FoundObject(), rich);
+    // The format's words are no text.
+    EXPECT_FALSE(FPreview.Find(QStringLiteral("rtf1")));
+}
+
 TEST_F(Preview, ThePointerIsAHandOverClickableMarkersOnly)
 {
     TReportPage &page = FReport.Page(0);

@@ -125,6 +125,11 @@ TEST(ReportDesignXml, KeepsEveryPropertyThroughSaveAndLoad)
     const auto *picture = static_cast<const TDesignPicture *>(loaded.AllObjects()[2]);
     EXPECT_EQ(picture->Picture.convertToFormat(QImage::Format_RGB32), Picture());
     EXPECT_EQ(loaded.SaveToXml(), design.SaveToXml());
+
+    // As a template's stored text.
+    TReportDesign fromText;
+    fromText.LoadFromText(design.SaveToText());
+    EXPECT_EQ(Describe(fromText), before);
 }
 
 TEST(ReportDesignXml, LeavesDefaultsOutAndReadsTheEmptyDesign)
@@ -141,6 +146,12 @@ TEST(ReportDesignXml, LeavesDefaultsOutAndReadsTheEmptyDesign)
     again.AddPage();
     again.LoadFromXml(design.SaveToXml());
     EXPECT_TRUE(again.Pages().empty());
+
+    // A stored text is characters: the encoding its declaration names does not matter.
+    again.LoadFromText(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><report><page Name=\"Æbler\"/></report>"));
+    ASSERT_EQ(again.Pages().size(), 1u);
+    EXPECT_EQ(again.Pages()[0]->Name, QStringLiteral("Æbler"));
 }
 
 TEST(ReportDesignXml, KeepsWhatItDoesNotKnowInItsPlace)
@@ -210,6 +221,40 @@ TEST(ReportDesignXml, RefusesATextThatIsNoDesignAndKeepsTheDesignItHad)
     }
 }
 
+// Control characters pasted into a text have no form in XML: a stored design without them can be read again.
+TEST(ReportDesignXml, LeavesOutCharactersXmlCannotHoldSoTheStoredDesignReadsAgain)
+{
+    const QString bad = QStringLiteral("a") + QChar(0x01) + u'b' + QChar(0x0B) + u'c' + QChar(0xFFFE) + QChar(0xD800)
+        + QStringLiteral("d\tæ\n😀");
+    TReportDesign design;
+    auto *memo = design.AddPage()->AddBand(TBandKind::MasterData)->Add<TDesignMemo>();
+    memo->Text = bad;
+    memo->TagStr = bad;
+    TReportDesign again;
+    again.LoadFromXml(design.SaveToXml());
+    const TDesignObject &loaded = *again.AllObjects().at(0);
+    EXPECT_EQ(static_cast<const TDesignMemo &>(loaded).Text, QStringLiteral("abcd\tæ\n😀"));
+    EXPECT_EQ(loaded.TagStr, QStringLiteral("abcd\tæ\n😀"));
+}
+
+// A stored text cut short anywhere (a lost connection, a full disk) is refused whole, never half read.
+TEST(ReportDesignXml, RefusesEveryTruncationOfAStoredDesign)
+{
+    TReportDesign full;
+    FillEveryProperty(full);
+    full.Pages()[0]->Bands()[0]->Unknown.Elements.push_back("<extra a=\"1\"><b>x</b></extra>");
+    const QByteArray xml = full.SaveToXml();
+    for (qsizetype length = 0; length < xml.size() - 1; ++length) {
+        TReportDesign design;
+        design.AddPage()->Name = QStringLiteral("uændret");
+        try {
+            design.LoadFromXml(xml.left(length));
+        } catch (const EReportDesign &) { }
+        ASSERT_EQ(design.Pages().size(), 1u) << "cut at " << length;
+        ASSERT_EQ(design.Pages()[0]->Name, QStringLiteral("uændret")) << "cut at " << length;
+    }
+}
+
 TEST(ReportDesignProperties, SetFromTextOrRefuseLeavingTheValue)
 {
     struct TCase
@@ -252,7 +297,15 @@ TEST(ReportDesignProperties, SetFromTextOrRefuseLeavingTheValue)
     EXPECT_EQ(line.Bounds, QRectF(30, 20, 40, 5));
     EXPECT_EQ(line.PropertyNames().last(), QStringLiteral("LineWidth"));
 
+    // The inspector's lists of values, for the properties that have few.
+    TDesignMemo memo;
+    EXPECT_EQ(memo.PropertyChoices(QStringLiteral("HAlign")), QStringList({"Left", "Right", "Center", "Justify"}));
+    EXPECT_EQ(memo.PropertyChoices(QStringLiteral("Stretch")), QStringList({"false", "true"}));
+    EXPECT_TRUE(memo.PropertyChoices(QStringLiteral("Text")).isEmpty());
+    EXPECT_EQ(TDesignPage().PropertyChoices(QStringLiteral("Paper")), QStringList({"A4", "A3"}));
+
     TDesignBand band;
+    EXPECT_EQ(band.PropertyChoices(QStringLiteral("Kind")).size(), 8);
     EXPECT_TRUE(band.SetPropertyText(QStringLiteral("Kind"), QStringLiteral("PageFooter")));
     EXPECT_EQ(band.Kind, TBandKind::PageFooter);
     EXPECT_FALSE(band.SetPropertyText(QStringLiteral("Kind"), QStringLiteral("Sidefod")));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Kalender.h"
 #include "platform/Report.h"
 #include "platform/ReportDesign.h"
 #include "platform/ReportEngine.h"
@@ -70,8 +71,8 @@ std::vector<TPlaced> TextsOf(const TReportPage &Page)
         if (object->Kind() == TReportObjectKind::Text)
             texts.push_back({static_cast<const TReportText &>(*object).Text, object->Bounds});
     }
-    std::stable_sort(texts.begin(), texts.end(),
-        [](const TPlaced &A, const TPlaced &B) { return A.Bounds.top() < B.Bounds.top(); });
+    std::stable_sort(
+        texts.begin(), texts.end(), [](const TPlaced &A, const TPlaced &B) { return A.Bounds.top() < B.Bounds.top(); });
     return texts;
 }
 
@@ -87,6 +88,15 @@ QStringList TextList(const TReportPage &Page)
 std::string Joined(const QStringList &List)
 {
     return List.join(QStringLiteral(" | ")).toStdString();
+}
+
+TReport LaidOut(TReportDesign &Design, std::vector<TReportDataSet *> DataSets = {})
+{
+    TReportEngine engine;
+    engine.SetDataSets(std::move(DataSets));
+    TReport report;
+    engine.Prepare(Design, report);
+    return report;
 }
 
 TRows Items(int Count)
@@ -109,10 +119,7 @@ TEST(ReportEngineLayout, PrintsTheDataBandOncePerRecordBetweenItsHeaderAndFooter
     AddMemo(*AddBand(*page, TBandKind::ReportSummary, 20), QStringLiteral("Slut"));
 
     TRows items = Items(3);
-    TReportEngine engine;
-    engine.SetDataSets({&items});
-    TReport report;
-    engine.Prepare(design, report);
+    const TReport report = LaidOut(design, {&items});
 
     ASSERT_EQ(report.PageCount(), 1);
     const std::vector<TPlaced> texts = TextsOf(report.Page(0));
@@ -122,8 +129,8 @@ TEST(ReportEngineLayout, PrintsTheDataBandOncePerRecordBetweenItsHeaderAndFooter
         shown << placed.Text;
         tops.push_back(placed.Bounds.top());
     }
-    EXPECT_EQ(Joined(shown),
-        Joined({"Vareliste", "Nr. Pris", "1 1.234,50", "2 2.234,50", "3 3.234,50", "Ialt", "Slut"}));
+    EXPECT_EQ(
+        Joined(shown), Joined({"Vareliste", "Nr. Pris", "1 1.234,50", "2 2.234,50", "3 3.234,50", "Ialt", "Slut"}));
     EXPECT_EQ(tops, std::vector<double>({0, 40, 60, 85, 110, 135, 155}));
 }
 
@@ -136,10 +143,7 @@ TEST(ReportEngineLayout, StartsANewPageForABandThatDoesNotFitWithHeaderAndFooter
     AddMemo(*AddBand(*page, TBandKind::MasterData, 100, QStringLiteral("Vare")), QStringLiteral("[Vare.\"Varenr.\"]"));
 
     TRows items = Items(20);
-    TReportEngine engine;
-    engine.SetDataSets({&items});
-    TReport report;
-    engine.Prepare(design, report);
+    const TReport report = LaidOut(design, {&items});
 
     // A4 portrait leaves 1047 units: 987 between header and footer, nine records.
     ASSERT_EQ(report.PageCount(), 3);
@@ -180,8 +184,7 @@ TEST(ReportEngineLayout, AStretchingViewGrowsWithItsTextAndPushesTheNextBandDown
         rich->Stretch = stretch;
         AddMemo(*AddBand(*page, TBandKind::ReportSummary, 20), QStringLiteral("under"));
 
-        TReport report;
-        TReportEngine().Prepare(design, report);
+        const TReport report = LaidOut(design);
         ASSERT_EQ(report.PageCount(), 1);
         const std::vector<TPlaced> texts = TextsOf(report.Page(0));
         ASSERT_EQ(texts.size(), 3u);
@@ -204,8 +207,7 @@ TEST(ReportEngineLayout, AStretchingViewGrowsWithItsTextAndPushesTheNextBandDown
         EXPECT_EQ(texts[1].Bounds.height(), 20) << "a view that does not stretch keeps its height";
         EXPECT_DOUBLE_EQ(placedRich->Bounds.top(), 30 + memoGrowth);
         EXPECT_GT(placedRich->Bounds.height(), 5 * 13);
-        EXPECT_DOUBLE_EQ(
-            texts[2].Bounds.top(), 30 + memoGrowth + 30 + placedRich->Bounds.height() - 20);
+        EXPECT_DOUBLE_EQ(texts[2].Bounds.top(), 30 + memoGrowth + 30 + placedRich->Bounds.height() - 20);
     }
 }
 
@@ -223,10 +225,7 @@ TEST(ReportEngineLayout, RunsDetailsUnderEachMasterRecordAndLeavesOutEmptyDataSe
     TRows invoices(QStringLiteral("Faktura"), {QStringLiteral("Nr")}, {{1}, {2}});
     TRows lines(QStringLiteral("Linie"), {QStringLiteral("Nr")}, {{1}, {2}, {3}});
     TRows empty(QStringLiteral("Tom"), {QStringLiteral("Nr")}, {});
-    TReportEngine engine;
-    engine.SetDataSets({&invoices, &lines, &empty});
-    TReport report;
-    engine.Prepare(design, report);
+    const TReport report = LaidOut(design, {&invoices, &lines, &empty});
 
     ASSERT_EQ(report.PageCount(), 1);
     EXPECT_EQ(Joined(TextList(report.Page(0))), Joined({"F1", "L1", "L2", "L3", "F2", "L1", "L2", "L3", "en gang"}));
@@ -248,6 +247,7 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
         {"[Kunde.\"Rente\"]", "%2.2n", QStringLiteral("0,26")},
         {"[Kunde.\"Rente\"]", "%.1f", QStringLiteral("0,3")},
         {"[Kunde.\"Dage\"]", "", QStringLiteral("8")},
+        {"[Kunde.\"Tekst\"]", "", QStringLiteral("Første linie\nAnden\ntredje")},
         {"[Kunde.\"Dato\"]", "", QStringLiteral("05-03-2026")},
         {"[Kunde.\"Tom dato\"]", "", QString()},
         // The field name as written, case and full stops included: the data set answers for it.
@@ -258,20 +258,18 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
         {"[Kunde.\"Navn\"", "", QStringLiteral("[Kunde.\"Navn\"")},
         {"[[Kunde.\"Navn\"]]", "", QStringLiteral("[Åse Hansen]")},
         {"Side [Page]", "", QStringLiteral("Side 1")},
-        {"[Date]", "", QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))},
+        {"[Date]", "", Kalender::IDag().toString(QStringLiteral("dd-MM-yyyy"))},
     };
     TRows customers(QStringLiteral("Kunde"),
         {QStringLiteral("Navn"), QStringLiteral("Saldo"), QStringLiteral("Rente"), QStringLiteral("Dage"),
-            QStringLiteral("Dato"), QStringLiteral("Tom dato")},
-        {{QStringLiteral("Åse Hansen"), -1234.5, 0.26, 8, QDate(2026, 3, 5), QDate()}});
+            QStringLiteral("Dato"), QStringLiteral("Tom dato"), QStringLiteral("Tekst")},
+        {{QStringLiteral("Åse Hansen"), -1234.5, 0.26, 8, QDate(2026, 3, 5), QDate(),
+            QStringLiteral("Første linie\r\nAnden\rtredje")}});
     for (const TCase &c : cases) {
         TReportDesign design;
         TDesignMemo *memo = AddMemo(*AddBand(*design.AddPage(), TBandKind::ReportTitle, 20), QString::fromUtf8(c.Text));
         memo->DisplayFormat = QString::fromLatin1(c.Format);
-        TReportEngine engine;
-        engine.SetDataSets({&customers});
-        TReport report;
-        engine.Prepare(design, report);
+        const TReport report = LaidOut(design, {&customers});
         ASSERT_EQ(report.PageCount(), 1);
         EXPECT_EQ(TextList(report.Page(0)).value(0).toStdString(), c.Shown.toStdString()) << c.Text;
     }

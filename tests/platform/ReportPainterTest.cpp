@@ -287,6 +287,10 @@ TEST(ReportPainter, SizesFontsForTheDeviceAndPaintsArielAsArial)
     EXPECT_DOUBLE_EQ(TReportPainter::FontFor(text, 600.0 / 96, 600).pointSizeF(), 10.0);
     // At twice the size on a screen of 96 dpi it doubles.
     EXPECT_DOUBLE_EQ(TReportPainter::FontFor(text, 2.0, 96).pointSizeF(), 20.0);
+    text.Underline = true;
+    text.StrikeOut = true;
+    const QFont marked = TReportPainter::FontFor(text, 1.0, 96);
+    EXPECT_TRUE(marked.underline() && marked.strikeOut());
 }
 
 // The bands show on every page, the footer at the bottom of the printable area, "[Page]" as the number.
@@ -359,6 +363,96 @@ TEST(ReportPainter, PaintsFillFrameLinesWrapAndUnclippedText)
     EXPECT_GT(inkIn(QRect(100, 45, 60, 40)), 0);
     EXPECT_EQ(inkIn(QRect(161, 10, 100, 80)), 0);
     EXPECT_GT(inkIn(QRect(40, 100, 100, 20)), 0);
+}
+
+// Dark pixels in an area of an image.
+int InkIn(const QImage &Image, QRect Area)
+{
+    Area = Area.intersected(Image.rect());
+    int ink = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y) {
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            ink += qGray(Image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
+QImage PaintedPage(const TReportPage &Page, QSize Size, double Scale)
+{
+    QImage image(Size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TReportPainter::PaintPage(painter, Page, QPointF(0, 0), Scale);
+    return image;
+}
+
+// A picture fills its bounds, or keeps its shape from their top left; rich text stays inside its bounds and
+// grows with the preview's zoom as the other texts do.
+TEST(ReportPainter, PaintsPicturesScaledIntoTheirBoundsAndRichTextAtTheDevicesScale)
+{
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    for (const bool keep : {true, false}) {
+        TReportPage page;
+        auto *picture = page.Add<TReportPicture>();
+        picture->Bounds = QRectF(10, 10, 80, 80);
+        picture->Picture = logo;
+        picture->KeepAspectRatio = keep;
+        const QImage image = PaintedPage(page, QSize(100, 100), 1.0);
+        EXPECT_EQ(image.pixel(15, 15), QColor(Qt::blue).rgb()) << keep;
+        EXPECT_EQ(image.pixel(85, 45), QColor(Qt::blue).rgb()) << keep;
+        // Kept in shape, 80 by 40; stretched, the whole box.
+        EXPECT_EQ(image.pixel(50, 70), keep ? QColor(Qt::white).rgb() : QColor(Qt::blue).rgb()) << keep;
+        EXPECT_EQ(image.pixel(95, 45), QColor(Qt::white).rgb()) << keep;
+    }
+
+    const auto inkHeight = [](double Scale) {
+        TReportPage page;
+        auto *rich = page.Add<TReportRichText>();
+        rich->Bounds = QRectF(10, 10, 150, 30);
+        rich->Rtf = QStringLiteral("{\\rtf1\\ansi {\\b WWWW} HHHH\\par WWWW\\par WWWW\\par WWWW\\par}");
+        const QImage image = PaintedPage(page, QSize(int(400 * Scale), int(200 * Scale)), Scale);
+        EXPECT_EQ(InkIn(image, QRect(0, 0, image.width(), int(10 * Scale) - 1)), 0) << "above its bounds";
+        EXPECT_EQ(InkIn(image, QRect(0, int(40 * Scale) + 1, image.width(), image.height())), 0)
+            << "the paragraphs past its bounds are cut";
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (InkIn(image, QRect(0, y, image.width(), 1)) > 0) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+        EXPECT_GE(top, 0) << "no text painted";
+        return bottom - top;
+    };
+    const int single = inkHeight(1.0);
+    const int zoomed = inkHeight(2.0);
+    EXPECT_NEAR(zoomed, 2 * single, 4);
+}
+
+// A rich-text view is real text in a PDF file, as the memos are.
+TEST_F(ReportPdf, HoldsTheTextOfRichTextViews)
+{
+    TReport report;
+    TReportPage *page = report.AddPage(TReportOrientation::Portrait);
+    auto *rich = page->Add<TReportRichText>();
+    rich->Bounds = QRectF(0, 0, 400, 60);
+    rich->Rtf = QStringLiteral("{\\rtf1\\ansi Brænde {\\b levering}\\par Anden linie\\par}");
+    ASSERT_TRUE(ReportOutput::WritePdf(report, FFileName));
+
+    const QString text = RunPoppler(QStringLiteral("pdftotext"), {FFileName, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Brænde levering"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Anden linie"))) << text.toStdString();
+    // Ten points, laid out for the file's resolution, not for the screen's: a line's box is about 10 points.
+    const QString boxes
+        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), FFileName, QStringLiteral("-")});
+    const auto m
+        = QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\"[^>]*yMax=\"([\\d.]+)\"[^>]*>Anden<")).match(boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(m.captured(2).toDouble() - m.captured(1).toDouble(), 11.5, 3);
 }
 
 } // namespace ReportPainterTest
