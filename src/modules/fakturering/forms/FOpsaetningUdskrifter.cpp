@@ -416,9 +416,9 @@ void TfrmOpsaetningUdskrifter::UpdateControlStates()
 
 void TfrmOpsaetningUdskrifter::VisSkabelonFejl()
 {
-    const QString tekst = FValidering.LastErrorText();
+    const QString tekst = Controller().LastErrorText();
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(
-        QString(), FValidering.LastErrorCode(), QString(), tekst.isEmpty() ? QStringList() : QStringList{tekst}));
+        QString(), Controller().LastErrorCode(), QString(), tekst.isEmpty() ? QStringList() : QStringList{tekst}));
     fejl->SetStyle(KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
     SystemKlasse()->ShowError(fejl.get(), this);
 }
@@ -441,8 +441,7 @@ bool TfrmOpsaetningUdskrifter::Spoerg(int Kode, const QString &Titel)
 bool TfrmOpsaetningUdskrifter::Valider()
 {
     try {
-        FValidering.Valider(
-            Controller().Design(), Controller().GetSkabelontype(), Controller().Design().SaveToXml().size());
+        Controller().ValidateTemplate();
         return true;
     } catch (const Exception &) {
         VisSkabelonFejl();

@@ -9,7 +9,6 @@
 
 #include "controls/Q27Form.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
-#include "modules/fakturering/controlclasses/SkabelonValidering.h"
 
 class QAction;
 class QLabel;
@@ -60,8 +59,6 @@ public:
 
     // The designer, once started.
     TSkabelonDesigner *Designer() const { return FDesigner; }
-    // The check of the last Gem, Vis udskrift or Udskriv.
-    const TSkabelonValidering &Validering() const { return FValidering; }
 
     // Told by the controller when it replaces the design.
     void NyRapport() override;
@@ -133,7 +130,6 @@ private:
     void SkiftVindue(QAction *Punkt, QWidget *Vindue);
 
     TSkabelonDesigner *FDesigner = nullptr;
-    TSkabelonValidering FValidering;
     int FStartForsoeg = 0;
     bool FDesignerStartet = false;
 };

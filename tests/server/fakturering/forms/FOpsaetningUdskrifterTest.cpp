@@ -199,8 +199,8 @@ TEST_F(FOpsaetningUdskrifterTest, TheCheckRefusesToStoreANarrowNameOrALargeDesig
         FForm->Gem(false);
         // A passing check leaves the last error as it was.
         if (t.Kode) {
-            EXPECT_EQ(FForm->Validering().LastErrorCode(), t.Kode);
-            EXPECT_EQ(FForm->Validering().LastErrorText(), QString::fromUtf8(t.Tekst));
+            EXPECT_EQ(Controller().LastErrorCode(), t.Kode);
+            EXPECT_EQ(Controller().LastErrorText(), QString::fromUtf8(t.Tekst));
         }
         EXPECT_EQ(FSpurgt.size(), t.Kode ? 1 : 0);
         EXPECT_EQ(
