@@ -1121,6 +1121,22 @@ void TSkabelonDesigner::FyldInspector()
         const QString vaerdi
             = FValgtObjekt ? FValgtObjekt->PropertyText(navne[i]) : FValgtBaand->PropertyText(navne[i]);
         FInspector->setItem(i, 1, new QTableWidgetItem(vaerdi));
+        // A property of few values is chosen from them.
+        const QStringList valg
+            = FValgtObjekt ? FValgtObjekt->PropertyChoices(navne[i]) : FValgtBaand->PropertyChoices(navne[i]);
+        if (!valg.isEmpty()) {
+            auto *liste = new QComboBox(FInspector);
+            liste->addItems(valg);
+            liste->setCurrentText(vaerdi);
+            const QString egenskab = navne[i];
+            connect(liste, &QComboBox::activated, this, [this, liste, egenskab] {
+                const QString tekst = liste->currentText();
+                // After the signal: the change fills the table anew, and the list goes with it.
+                QMetaObject::invokeMethod(
+                    this, [this, egenskab, tekst] { SaetEgenskab(egenskab, tekst); }, Qt::QueuedConnection);
+            });
+            FInspector->setCellWidget(i, 1, liste);
+        }
     }
     FFylder = false;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -148,6 +149,22 @@ TEST_F(SkabelonDesignerTest, TheInspectorSetsAValueOrRefusesItWithoutAnUndoStep)
     inspector->item(bredde, 1)->setText(QStringLiteral("18"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Memo()->Bounds.width() == 18; }));
     EXPECT_TRUE(FDesigner->KanFortryde());
+
+    // A property of few values offers them in a list.
+    int justering = -1;
+    for (int i = 0; i < inspector->rowCount(); ++i)
+        if (inspector->item(i, 0)->text() == QLatin1String("HAlign"))
+            justering = i;
+    ASSERT_GE(justering, 0);
+    auto *valg = qobject_cast<QComboBox *>(inspector->cellWidget(justering, 1));
+    ASSERT_NE(valg, nullptr);
+    const int hoejre = valg->findText(QStringLiteral("Right"));
+    ASSERT_GE(hoejre, 0);
+    valg->setCurrentIndex(hoejre);
+    emit valg->activated(hoejre);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return static_cast<TDesignMemo *>(Memo())->HAlign == TReportText::THAlign::Right; }));
+    FDesigner->Fortryd();
 
     FDesigner->Fortryd();
     EXPECT_FALSE(FDesigner->SaetEgenskab(QStringLiteral("Width"), QStringLiteral("bred")));
