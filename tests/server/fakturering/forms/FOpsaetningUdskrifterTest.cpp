@@ -293,6 +293,12 @@ TEST_F(FOpsaetningUdskrifterTest, ArrowKeysMoveAViewCtrlZTakesItBackAndUnknownPa
     ASSERT_TRUE(VentPaaLoekken([this, flade] { return flade->hasFocus() && FForm->mniFortryd->isEnabled(); }));
     QTest::keyClick(flade, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Vis("Moms")->Bounds.topLeft(), QPointF(1, 120));
+    // F11 shows the object inspector with the chosen view's values, and hides it again.
+    QTest::keyClick(flade, Qt::Key_F11);
+    EXPECT_TRUE(FForm->Designer()->ObjektInspector()->isVisible());
+    EXPECT_TRUE(FForm->mniObjektInspector->isChecked());
+    QTest::keyClick(flade, Qt::Key_F11);
+    EXPECT_FALSE(FForm->Designer()->ObjektInspector()->isVisible());
     FForm->Gem(false);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Egen faktura' AND version = 2 AND skabelon "
                     "LIKE '%Fremtid=\"ja\"%' AND skabelon LIKE '%<vandmaerke Tekst=\"KOPI\"/>%' AND skabelon LIKE "
