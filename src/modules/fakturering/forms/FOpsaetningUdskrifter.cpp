@@ -130,69 +130,53 @@ void TfrmOpsaetningUdskrifter::OpretMenu()
     funktioner->setProperty("GroupIndex", 3);
 
     const auto designerKlar = [this] { return FDesigner != nullptr; };
-    mniNySkabelon = Handling(this, "mniNySkabelon")
-                        .Caption(QStringLiteral("N&y skabelon"))
-                        .Shortcut(Qt::CTRL | Qt::Key_Y)
-                        .Menu(rediger)
-                        .IFormen()
-                        .Kald([this] { NySkabelon(); })
-                        .Aktiv(designerKlar);
-    mniSletSkabelon = Handling(this, "mniSletSkabelon")
-                          .Caption(QStringLiteral("Slet skabelon"))
-                          .Shortcut(Qt::CTRL | Qt::Key_Delete)
-                          .Menu(rediger)
-                          .IFormen()
-                          .Kald([this] { SletSkabelon(); });
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QStringLiteral("&Fortryd"))
-                     .Shortcut(Qt::CTRL | Qt::Key_Z)
-                     .Menu(rediger)
-                     .IFormen()
-                     .Kald([this] { Fortryd(); })
-                     .Aktiv([this] { return FDesigner && FDesigner->KanFortryde(); });
+    // A command with a short-cut is also the screen's own action, so the key works in the merged menu.
+    const auto genvej
+        = [this](const char *Navn, const QString &Caption, QKeySequence Tast, QMenu *Menu, std::function<void()> Kald) {
+              return Handling(this, Navn).Caption(Caption).Shortcut(Tast).Menu(Menu).IFormen().Kald(std::move(Kald));
+          };
+    mniNySkabelon = genvej("mniNySkabelon", QStringLiteral("N&y skabelon"), Qt::CTRL | Qt::Key_Y, rediger, [this] {
+        NySkabelon();
+    }).Aktiv(designerKlar);
+    mniSletSkabelon = genvej("mniSletSkabelon", QStringLiteral("Slet skabelon"), Qt::CTRL | Qt::Key_Delete, rediger,
+        [this] { SletSkabelon(); });
+    mniFortryd = genvej("mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z, rediger, [this] {
+        Fortryd();
+    }).Aktiv([this] { return FDesigner && FDesigner->KanFortryde(); });
 
     mniUdskriftDesignVaerktoejslinier = vis->addMenu(QString::fromUtf8("Udskrift design værktøjslinier"));
     mniUdskriftDesignVaerktoejslinier->setObjectName(QStringLiteral("mniUdskriftDesignVaerktoejslinier"));
-    const auto vindue = [this](const char *Navn, const char *Caption, QAction *&Punkt) {
-        Punkt = Handling(this, Navn)
-                    .Caption(QString::fromUtf8(Caption))
-                    .Menu(mniUdskriftDesignVaerktoejslinier)
-                    .Checkable()
-                    .Aktiv([this] { return FDesigner != nullptr; });
+    // Each shows or hides one of the designer's windows.
+    const auto vindue = [this](const char *Navn, const char *Caption, QAction *&Punkt,
+                            std::function<QWidget *(TSkabelonDesigner &)> Vindue) {
+        QAction *punkt = Handling(this, Navn)
+                             .Caption(QString::fromUtf8(Caption))
+                             .Menu(mniUdskriftDesignVaerktoejslinier)
+                             .Checkable()
+                             .Aktiv([this] { return FDesigner != nullptr; });
+        connect(punkt, &QAction::triggered, this, [this, punkt, Vindue = std::move(Vindue)] {
+            if (FDesigner)
+                SkiftVindue(punkt, Vindue(*FDesigner));
+        });
+        Punkt = punkt;
     };
-    vindue("mniStandard", "Standard", mniStandard);
-    vindue("mniRamme", "Ramme", mniRamme);
-    vindue("mniTekst", "Tekst", mniTekst);
-    vindue("mniJusteringspalette", "Justeringspalette", mniJusteringspalette);
-    vindue("mniObjektInspector", "Objekt Inspector", mniObjektInspector);
-    vindue("mniDatatrae", "Datatræ", mniDatatrae);
-    vindue("mniRapporttrae", "Rapporttræ", mniRapporttrae);
-    connect(mniStandard, &QAction::triggered, this, [this] { SkiftVindue(mniStandard, FDesigner->tbStandard); });
-    connect(mniRamme, &QAction::triggered, this, [this] { SkiftVindue(mniRamme, FDesigner->tbRamme); });
-    connect(mniTekst, &QAction::triggered, this, [this] { SkiftVindue(mniTekst, FDesigner->tbTekst); });
-    connect(mniJusteringspalette, &QAction::triggered, this,
-        [this] { SkiftVindue(mniJusteringspalette, FDesigner->tbJustering); });
-    connect(mniObjektInspector, &QAction::triggered, this,
-        [this] { SkiftVindue(mniObjektInspector, FDesigner->ObjektInspector()); });
-    connect(mniDatatrae, &QAction::triggered, this, [this] { SkiftVindue(mniDatatrae, FDesigner->Datatrae()); });
-    connect(
-        mniRapporttrae, &QAction::triggered, this, [this] { SkiftVindue(mniRapporttrae, FDesigner->Rapporttrae()); });
+    vindue("mniStandard", "Standard", mniStandard, [](TSkabelonDesigner &D) { return D.tbStandard; });
+    vindue("mniRamme", "Ramme", mniRamme, [](TSkabelonDesigner &D) { return D.tbRamme; });
+    vindue("mniTekst", "Tekst", mniTekst, [](TSkabelonDesigner &D) { return D.tbTekst; });
+    vindue("mniJusteringspalette", "Justeringspalette", mniJusteringspalette,
+        [](TSkabelonDesigner &D) { return D.tbJustering; });
+    vindue("mniObjektInspector", "Objekt Inspector", mniObjektInspector,
+        [](TSkabelonDesigner &D) { return D.ObjektInspector(); });
+    vindue("mniDatatrae", "Datatræ", mniDatatrae, [](TSkabelonDesigner &D) { return D.Datatrae(); });
+    vindue("mniRapporttrae", "Rapporttræ", mniRapporttrae, [](TSkabelonDesigner &D) { return D.Rapporttrae(); });
     mniVaerktoejslinie
         = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis).Checkable(true);
 
-    mniAabn = Handling(this, "mniAabn")
-                  .Caption(QString::fromUtf8("Å&bn skabelon"))
-                  .Shortcut(Qt::CTRL | Qt::Key_O)
-                  .Menu(funktioner)
-                  .IFormen()
-                  .Kald([this] { AabnSkabelon(); })
-                  .Aktiv(designerKlar);
-    mniGem = Handling(this, "mniGem")
-                 .Caption(QStringLiteral("&Gem skabelon"))
-                 .Shortcut(Qt::CTRL | Qt::Key_M)
-                 .Menu(funktioner)
-                 .IFormen()
-                 .Kald([this] { Gem(false); });
+    mniAabn = genvej("mniAabn", QString::fromUtf8("Å&bn skabelon"), Qt::CTRL | Qt::Key_O, funktioner, [this] {
+        AabnSkabelon();
+    }).Aktiv(designerKlar);
+    mniGem
+        = genvej("mniGem", QStringLiteral("&Gem skabelon"), Qt::CTRL | Qt::Key_M, funktioner, [this] { Gem(false); });
     mniGemSom = Handling(this, "mniGemSom").Caption(QStringLiteral("Ge&m skabelon som")).Menu(funktioner).Kald([this] {
         Gem(true);
     });
