@@ -204,6 +204,17 @@ TEST_F(SkabelonDesignerTest, FieldsFromTheDataTreeCopiesAndDeletions)
     EXPECT_EQ(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);
     FDesigner->Fortryd();
     EXPECT_NE(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);
+
+    // The keys of cut and paste, in the work area.
+    QApplication::setActiveWindow(FDesigner.get());
+    Flade()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Flade()->hasFocus(); }));
+    FDesigner->Vaelg(FDesign.FindObject(QStringLiteral("Memo3")));
+    QTest::keyClick(Flade(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);
+    QTest::keyClick(Flade(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(FDesigner->ValgtObjekt(), nullptr);
+    EXPECT_EQ(FDesigner->ValgtObjekt()->Name, QStringLiteral("Memo3"));
 }
 
 } // namespace SkabelonDesignerTest
