@@ -11,13 +11,13 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
-#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIntegerList.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -31,23 +31,14 @@ namespace {
 constexpr int kGemNiveauKolonne = 0;
 constexpr int kGemTypeKolonne = 1;
 
+// The grid widens its columns by the screen's font: these fit the dialog at 1280 by 800.
 const TQ27Kolonne kGemSkabelonKolonner[] = {
-    {"Niveau", "", "", tyString, 56, 1},
-    {"Skabelontype", "", "", tyString, 126, 40},
-    {"Navn", "", "navn", tyString, 333, 60},
-    {"Af", "", "ajourIni", tyString, 77, 10},
-    {"Dato", "", "ajourDato", tyDate, 84},
+    {"Niveau", "", "", tyString, 40, 1},
+    {"Skabelontype", "", "", tyString, 110, 40},
+    {"Navn", "", "navn", tyString, 230, 60},
+    {"Af", "", "ajourIni", tyString, 60, 10},
+    {"Dato", "", "ajourDato", tyDate, 66},
 };
-
-bool ErSkabelontype(const QString &Type)
-{
-    using namespace fakturering;
-    for (const auto &kendt : {UDSKTYPE_FAKTURA, UDSKTYPE_GIRO, UDSKTYPE_TILBUD, UDSKTYPE_KONTOUDTOG, UDSKTYPE_VARELISTE,
-             UDSKTYPE_DEBITORLISTE, UDSKTYPE_KUNDELISTE, UDSKTYPE_ORDRE})
-        if (Type == kendt.toString())
-            return true;
-    return false;
-}
 
 int EgetSystemNummer()
 {
@@ -69,7 +60,7 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
             Row({Q27_CONTROL(lblNiveau).Caption("Niveau:"), Q27_CONTROL(rbLand).Caption("&Land").Help(7070410),
                 Q27_CONTROL(rbKreds).Caption("&Kreds").Help(7070410),
                 Q27_CONTROL(rbEjendom).Caption("Eje&ndom").Help(7070410), Stretch()}),
-            Q27_CONTROL(grSkabelon).MinimumSize(700, 260).Stretch(1).Help(7070420),
+            Q27_CONTROL(grSkabelon).MinimumSize(860, 260).Stretch(1).Help(7070420),
             Field("Navn", Q27_CONTROL(edNavn).Help(7070430)),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default(),

@@ -12,6 +12,16 @@
 
 using namespace Q27Layout;
 
+bool ErSkabelontype(const QString &Type)
+{
+    using namespace fakturering;
+    for (const auto &kendt : {UDSKTYPE_FAKTURA, UDSKTYPE_GIRO, UDSKTYPE_TILBUD, UDSKTYPE_KONTOUDTOG, UDSKTYPE_VARELISTE,
+             UDSKTYPE_DEBITORLISTE, UDSKTYPE_KUNDELISTE, UDSKTYPE_ORDRE})
+        if (Type == kendt.toString())
+            return true;
+    return false;
+}
+
 TfrmNySkabelon::TfrmNySkabelon(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
 {

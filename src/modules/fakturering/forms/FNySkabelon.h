@@ -12,6 +12,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+// Whether Type is one of the eight kinds of template (a UDSKTYPE_ key).
+bool ErSkabelontype(const QString &Type);
+
 class TfrmNySkabelon : public TfrmQ27Dialog
 {
     Q_OBJECT

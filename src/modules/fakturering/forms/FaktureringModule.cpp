@@ -18,6 +18,7 @@
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FNySkabelon.h"
+#include "modules/fakturering/forms/FOpsaetningUdskrifter.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
@@ -58,6 +59,7 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
     RegistrerForm<TfrmNySkabelon>(90, 90);
     RegistrerForm<TfrmGemSkabelon>(90, 90);
+    RegistrerForm<TfrmOpsaetningUdskrifter>(90, 90);
     RegistrerForm<TfrmLeveringsAdresse>(90, 90);
     RegistrerForm<TfrmVisOrdrer>(90, 90);
     RegistrerForm<TfrmVareListe>(90, 90);

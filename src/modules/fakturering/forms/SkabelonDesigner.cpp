@@ -648,7 +648,7 @@ TSkabelonDesigner::TSkabelonDesigner(QWidget *Parent)
     auto *vaerktoej = new QHBoxLayout;
     vaerktoej->setContentsMargins(0, 0, 0, 0);
     vaerktoej->setSpacing(2);
-    for (QToolBar *linie : {tbStandard, tbRamme, tbTekst, tbJustering})
+    for (QToolBar *linie : {tbObjekter, tbStandard, tbRamme, tbTekst, tbJustering})
         vaerktoej->addWidget(linie);
     vaerktoej->addStretch();
     auto *layout = new QVBoxLayout(this);
@@ -724,16 +724,24 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
         connect(a, &QAction::triggered, this, [this, kind] { IndsaetBaand(kind); });
     }
     indsaet->setMenu(objekter);
-    tbStandard->addWidget(indsaet);
+    // The palette stays: a design is built with it whichever tool bars are shown.
+    tbObjekter = linie("tbObjekter", QStringLiteral("Objekter"));
+    tbObjekter->addWidget(indsaet);
 
+    const auto titel = [this](QToolBar *Linie, const QString &Tekst) {
+        auto *etiket = new QLabel(Tekst, Linie);
+        etiket->setContentsMargins(6, 0, 2, 0);
+        Linie->addWidget(etiket);
+    };
     tbRamme = linie("tbRamme", QStringLiteral("Ramme"));
+    titel(tbRamme, QStringLiteral("Ramme:"));
     const struct
     {
         const char *Navn;
         const char *Tekst;
         int Linier;
     } rammer[] = {
-        {"acRammeAlle", "Ramme",
+        {"acRammeAlle", "Alle",
             TReportText::FrameLeft | TReportText::FrameRight | TReportText::FrameTop | TReportText::FrameBottom},
         {"acRammeTop", "Top", TReportText::FrameTop},
         {"acRammeBund", "Bund", TReportText::FrameBottom},
@@ -754,6 +762,7 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
     }
 
     tbTekst = linie("tbTekst", QStringLiteral("Tekst"));
+    titel(tbTekst, QStringLiteral("Tekst:"));
     handling(tbTekst, "acFed", QStringLiteral("Fed"),
         [this] { PaaMemo([](TDesignMemo &M) { M.Font.Bold = !M.Font.Bold; }); });
     handling(tbTekst, "acKursiv", QStringLiteral("Kursiv"),
@@ -765,6 +774,7 @@ void TSkabelonDesigner::OpretVaerktoejslinier()
         [this] { PaaMemo([](TDesignMemo &M) { M.Font.Size = std::max(4.0, M.Font.Size - 1); }); });
 
     tbJustering = linie("tbJustering", QStringLiteral("Justeringspalette"));
+    titel(tbJustering, QStringLiteral("Justering:"));
     const struct
     {
         const char *Navn;
@@ -1074,36 +1084,24 @@ void TSkabelonDesigner::PaaMemo(const std::function<void(TDesignMemo &)> &Aendr)
 
 bool TSkabelonDesigner::SaetEgenskab(const QString &Navn, const QString &Tekst)
 {
-    if (!FDesign)
+    if (!FDesign || (!FValgtObjekt && !FValgtBaand))
         return false;
-    // Checked on a copy first: a refused value leaves no undo step behind.
-    if (FValgtObjekt) {
-        if (FValgtObjekt->PropertyText(Navn) == Tekst)
-            return true;
-        const QByteArray foer = FDesign->SaveToXml();
-        if (!FValgtObjekt->SetPropertyText(Navn, Tekst)) {
-            Aendring();
-            return false;
-        }
+    // A view's or a band's: both give their properties as text.
+    const auto tekst = [this](const QString &N) {
+        return FValgtObjekt ? FValgtObjekt->PropertyText(N) : FValgtBaand->PropertyText(N);
+    };
+    if (tekst(Navn) == Tekst)
+        return true;
+    // The design before, kept only when the value is taken: a refused value leaves no undo step behind.
+    const QByteArray foer = FDesign->SaveToXml();
+    const bool taget
+        = FValgtObjekt ? FValgtObjekt->SetPropertyText(Navn, Tekst) : FValgtBaand->SetPropertyText(Navn, Tekst);
+    if (taget) {
         FFortryd.push_back(foer);
         FAendret = true;
-        Aendring();
-        return true;
     }
-    if (FValgtBaand) {
-        if (FValgtBaand->PropertyText(Navn) == Tekst)
-            return true;
-        const QByteArray foer = FDesign->SaveToXml();
-        if (!FValgtBaand->SetPropertyText(Navn, Tekst)) {
-            Aendring();
-            return false;
-        }
-        FFortryd.push_back(foer);
-        FAendret = true;
-        Aendring();
-        return true;
-    }
-    return false;
+    Aendring();
+    return taget;
 }
 
 void TSkabelonDesigner::FyldInspector()
@@ -1123,6 +1121,22 @@ void TSkabelonDesigner::FyldInspector()
         const QString vaerdi
             = FValgtObjekt ? FValgtObjekt->PropertyText(navne[i]) : FValgtBaand->PropertyText(navne[i]);
         FInspector->setItem(i, 1, new QTableWidgetItem(vaerdi));
+        // A property of few values is chosen from them.
+        const QStringList valg
+            = FValgtObjekt ? FValgtObjekt->PropertyChoices(navne[i]) : FValgtBaand->PropertyChoices(navne[i]);
+        if (!valg.isEmpty()) {
+            auto *liste = new QComboBox(FInspector);
+            liste->addItems(valg);
+            liste->setCurrentText(vaerdi);
+            const QString egenskab = navne[i];
+            connect(liste, &QComboBox::activated, this, [this, liste, egenskab] {
+                const QString tekst = liste->currentText();
+                // After the signal: the change fills the table anew, and the list goes with it.
+                QMetaObject::invokeMethod(
+                    this, [this, egenskab, tekst] { SaetEgenskab(egenskab, tekst); }, Qt::QueuedConnection);
+            });
+            FInspector->setCellWidget(i, 1, liste);
+        }
     }
     FFylder = false;
 }

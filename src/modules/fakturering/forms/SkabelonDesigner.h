@@ -86,6 +86,8 @@ public:
     QWidget *Rapporttrae() const;
     // Shows or hides one of the three windows; a dock site left empty goes.
     void VisVindue(QWidget *Vindue, bool Vis);
+    // The palette of views and bands to insert, always shown.
+    QToolBar *tbObjekter = nullptr;
     QToolBar *tbStandard = nullptr;
     QToolBar *tbRamme = nullptr;
     QToolBar *tbTekst = nullptr;

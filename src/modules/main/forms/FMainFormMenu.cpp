@@ -554,6 +554,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniOkonomiopfoelg", "TfrmRaabalance"),
 
             modul("mniFaktura", "TfrmFakturering"),
+            modul("mniOpsaetningUdskrifter", "TfrmOpsaetningUdskrifter"),
+            modul("mniAdmOpsaetningUdskrifter", "TfrmOpsaetningUdskrifter"),
             modul("mniIndlaesKundevare", "TfrmIndlaesKundevare"),
 
             {"mniKasseregistrering", {"TfrmKasseregistrering"},

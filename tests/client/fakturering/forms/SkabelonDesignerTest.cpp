@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -149,6 +150,22 @@ TEST_F(SkabelonDesignerTest, TheInspectorSetsAValueOrRefusesItWithoutAnUndoStep)
     ASSERT_TRUE(QTest::qWaitFor([this] { return Memo()->Bounds.width() == 18; }));
     EXPECT_TRUE(FDesigner->KanFortryde());
 
+    // A property of few values offers them in a list.
+    int justering = -1;
+    for (int i = 0; i < inspector->rowCount(); ++i)
+        if (inspector->item(i, 0)->text() == QLatin1String("HAlign"))
+            justering = i;
+    ASSERT_GE(justering, 0);
+    auto *valg = qobject_cast<QComboBox *>(inspector->cellWidget(justering, 1));
+    ASSERT_NE(valg, nullptr);
+    const int hoejre = valg->findText(QStringLiteral("Right"));
+    ASSERT_GE(hoejre, 0);
+    valg->setCurrentIndex(hoejre);
+    emit valg->activated(hoejre);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return static_cast<TDesignMemo *>(Memo())->HAlign == TReportText::THAlign::Right; }));
+    FDesigner->Fortryd();
+
     FDesigner->Fortryd();
     EXPECT_FALSE(FDesigner->SaetEgenskab(QStringLiteral("Width"), QStringLiteral("bred")));
     EXPECT_FALSE(FDesigner->KanFortryde());
@@ -187,6 +204,17 @@ TEST_F(SkabelonDesignerTest, FieldsFromTheDataTreeCopiesAndDeletions)
     EXPECT_EQ(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);
     FDesigner->Fortryd();
     EXPECT_NE(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);
+
+    // The keys of cut and paste, in the work area.
+    QApplication::setActiveWindow(FDesigner.get());
+    Flade()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Flade()->hasFocus(); }));
+    FDesigner->Vaelg(FDesign.FindObject(QStringLiteral("Memo3")));
+    QTest::keyClick(Flade(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);
+    QTest::keyClick(Flade(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(FDesigner->ValgtObjekt(), nullptr);
+    EXPECT_EQ(FDesigner->ValgtObjekt()->Name, QStringLiteral("Memo3"));
 }
 
 } // namespace SkabelonDesignerTest

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
@@ -142,13 +143,14 @@ TEST_F(FGemSkabelonTest, EachUserTypeChoosesAmongItsOwnLevels)
         FSystem->SetaktuelBrugertype(t.Brugertype);
         TfrmGemSkabelon dialog;
         dialog.SaetSkabelon(skabelon.get());
-        dialog.UpdateControlStates();
         EXPECT_TRUE(dialog.findChild<QRadioButton *>(QLatin1String(t.Forvalgt))->isChecked());
-        EXPECT_EQ(dialog.rbLand->isEnabled(), t.Land);
-        if (t.Kreds >= 0) {
-            EXPECT_EQ(dialog.rbKreds->isEnabled(), t.Kreds == 1);
-        }
-        EXPECT_EQ(dialog.rbEjendom->isEnabled(), t.EjendomAktiv);
+        // The levels follow in the dialog's idle step.
+        dialog.show();
+        EXPECT_TRUE(VentPaaLoekken([&] {
+            return dialog.rbLand->isEnabled() == t.Land
+                && (t.Kreds < 0 || dialog.rbKreds->isEnabled() == (t.Kreds == 1))
+                && dialog.rbEjendom->isEnabled() == t.EjendomAktiv;
+        }));
         EXPECT_EQ(dialog.edNavn->text(), QStringLiteral("Land tilbud"));
         // Only quotes, of every level the place sees.
         EXPECT_EQ(Vist(dialog),
