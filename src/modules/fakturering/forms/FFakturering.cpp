@@ -44,6 +44,7 @@
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
@@ -52,8 +53,10 @@
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FStamdataFakturering.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
@@ -546,6 +549,12 @@ void TfrmFakturering::OpretMenu()
             QKeySequence(Qt::CTRL | Qt::Key_M), gemOgKald(&TfrmFakturering::VaelgMomssats), altid},
         {&TfrmFakturering::mniVisKontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), vis,
             QKeySequence(Qt::Key_F12), gemOgKald(&TfrmFakturering::VisKontokort), altid},
+    });
+    Tilfoej({
+        {&TfrmFakturering::mniKundeopfoelgning, "mniKundeopfoelgning", QString::fromUtf8("Kundeo&pfølgning..."),
+            funktioner, QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Kundeopfoelgning(); }, altid},
+        {&TfrmFakturering::mniStamdataFaktura, "Stamdatafaktura1", QStringLiteral("St&amdata faktura..."), funktioner,
+            {}, gem([this] { TfrmStamdataFakturering::Vis(this); }), altid},
     });
     for (const auto &[punkt, regel] : FRegler)
         FStyrede.push_back({this->*punkt, regel});
@@ -1603,6 +1612,27 @@ void TfrmFakturering::OpretRetKunde()
     if (TfrmKundeOpret::Vis(this, kunde, !ErLaast()) != 1 || !HovedKanRettes())
         return;
     KundeOverfoert(kunde);
+}
+
+void TfrmFakturering::Kundeopfoelgning()
+{
+    auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
+    const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+    // The follow-up searches on what is typed in the focused field, read before the header is saved.
+    QWidget *fokus = QApplication::focusWidget();
+    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
+    if (i(edKundenr)) {
+        bool ok = false;
+        const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
+        if (ok)
+            soeg->SetkundeNr(nr);
+    } else if (i(ednavn)) {
+        soeg->Setnavn(ednavn->text());
+    }
+    GemBlanket(true);
+    GemNotat();
+    TKundeStateCO *kunde = nullptr;
+    TfrmKundeOpfoelgning::Vaelg(this, soeg, kunde);
 }
 
 void TfrmFakturering::Kundeliste()

@@ -114,6 +114,8 @@ public:
     QAction *mniIndbetalingsmaader = nullptr;
     QAction *mniVareTillaeg = nullptr;
     QAction *mniVisOrdrer = nullptr;
+    QAction *mniKundeopfoelgning = nullptr;
+    QAction *mniStamdataFaktura = nullptr;
     QAction *mniStartNyNummerering = nullptr;
     QAction *mniValgLinje = nullptr;
     QAction *mniKopiTilKladde = nullptr;
@@ -191,6 +193,8 @@ private:
     void VaelgBetalingsbetingelse();
     void VaelgIndbetalingsmaade();
     void VisOrdrer();
+    // The customer follow-up, searched on the customer number or name typed in the focused field.
+    void Kundeopfoelgning();
     void KopiTilKladde();
     void LaasOrdre();
     void BeregnTillaeg();

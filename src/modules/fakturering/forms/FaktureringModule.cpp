@@ -13,12 +13,15 @@
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FStamdataFakturering.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
+#include "modules/fakturering/forms/FVaelgUdskrift.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
@@ -60,4 +63,7 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmKundeListe>(90, 90);
     RegistrerForm<TfrmKundeOpret>(90, 90);
     RegistrerForm<TfrmFakturering>(90, 90);
+    RegistrerForm<TfrmKundeOpfoelgning>(98, 98);
+    RegistrerForm<TfrmVaelgUdskrift>(98, 98);
+    RegistrerForm<TfrmStamdataFakturering>(98, 98);
 }
