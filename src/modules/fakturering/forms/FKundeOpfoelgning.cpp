@@ -105,33 +105,33 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
         Felt->setMaxLength(14);
     };
     Build(this,
-        Column({
-                   Widget(tbKundeOpfoelgning),
-                   Group(QString::fromUtf8(
-                             "Find (Indtast dine kundeoplysninger i felterne herunder og brug Find - F5) "),
-                       Grid({
-                           {Field("Kun&denr.", Q27_CONTROL(edkundeNr).Bind("kundeNr").With([](TQ27ObjectNumEdit *F) {
-                                F->SetKOVDataType(TKOVNumEdit::NT_Int64);
-                                F->SetKOVCifre(12);
-                                F->SetKOVThousandSeparator(false);
-                                F->setMaxLength(13);
-                            })),
-                               Field("N&avn", Q27_CONTROL(ednavn).Bind("navn").With([](TQ27ObjectEdit *F) {
-                                   F->setMaxLength(60);
-                               }))},
-                           {Field("Fra da&to", Q27_CONTROL(edPeriodeFra).Bind("periodeFra").MinimumWidth(80).With(dato)),
-                               Field("Til dato", Q27_CONTROL(edPeriodeTil).Bind("periodeTil").MinimumWidth(80).With(dato))},
-                           {Field("Fra &konto", Q27_CONTROL(edKontoFra).Bind("kontonummerFra")),
-                               Field("Til konto", Q27_CONTROL(edKontoTil).Bind("kontonummerTil"))},
-                           {Field("Fra &saldo", Q27_CONTROL(edFraSaldo).Bind("saldoFra").With(saldo)),
-                               Field("Til saldo", Q27_CONTROL(edTilSaldo).Bind("saldoTil").With(saldo))},
-                       }))
-                       .Help(51128100),
-                   // Wide enough for every column.
-                   Q27_CONTROL(grKundeOpfoelgning).MinimumSize(1010, 300).Stretch(1).Help(51128200),
-                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-                   Row({Stretch(), Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault().Help(HelpContext)}),
-               })
+        Column(
+            {
+                Widget(tbKundeOpfoelgning),
+                Group(QString::fromUtf8("Find (Indtast dine kundeoplysninger i felterne herunder og brug Find - F5) "),
+                    Grid({
+                        {Field("Kun&denr.", Q27_CONTROL(edkundeNr).Bind("kundeNr").With([](TQ27ObjectNumEdit *F) {
+                             F->SetKOVDataType(TKOVNumEdit::NT_Int64);
+                             F->SetKOVCifre(12);
+                             F->SetKOVThousandSeparator(false);
+                             F->setMaxLength(13);
+                         })),
+                            Field("N&avn",
+                                Q27_CONTROL(ednavn).Bind("navn").With([](TQ27ObjectEdit *F) { F->setMaxLength(60); }))},
+                        {Field("Fra da&to", Q27_CONTROL(edPeriodeFra).Bind("periodeFra").MinimumWidth(80).With(dato)),
+                            Field(
+                                "Til dato", Q27_CONTROL(edPeriodeTil).Bind("periodeTil").MinimumWidth(80).With(dato))},
+                        {Field("Fra &konto", Q27_CONTROL(edKontoFra).Bind("kontonummerFra")),
+                            Field("Til konto", Q27_CONTROL(edKontoTil).Bind("kontonummerTil"))},
+                        {Field("Fra &saldo", Q27_CONTROL(edFraSaldo).Bind("saldoFra").With(saldo)),
+                            Field("Til saldo", Q27_CONTROL(edTilSaldo).Bind("saldoTil").With(saldo))},
+                    }))
+                    .Help(51128100),
+                // Wide enough for every column.
+                Q27_CONTROL(grKundeOpfoelgning).MinimumSize(1010, 300).Stretch(1).Help(51128200),
+                Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                Row({Stretch(), Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault().Help(HelpContext)}),
+            })
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
@@ -148,8 +148,7 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     const bool opdatering = Opdateringsret();
     grid->SetKOVEditable(opdatering);
     grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TKundeOpfoelgningStateCO *raekke = OpfoelgningsRaekke(Obj);
-            raekke && Col == kOpfoelgningVaelgKolonne)
+        if (const TKundeOpfoelgningStateCO *raekke = OpfoelgningsRaekke(Obj); raekke && Col == kOpfoelgningVaelgKolonne)
             Value = raekke->checked();
     });
     // The tick marks a row on the client for the printouts and the export; it is never saved.
@@ -249,10 +248,9 @@ void TfrmKundeOpfoelgning::OpretMenu()
                      .IFormen()
                      .Aktiv([] { return false; });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
-    mniMarkerAlle = Handling(this, "mniMarkerAlle")
-                        .Caption(QStringLiteral("&Marker alle"))
-                        .Menu(rediger)
-                        .Kald([this] { MarkerAlle(); });
+    mniMarkerAlle = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("&Marker alle")).Menu(rediger).Kald([this] {
+        MarkerAlle();
+    });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     mniKontokort = Handling(this, "mniKontokort")
                        .Caption(QStringLiteral("Vis &kontokort"))
@@ -372,7 +370,13 @@ void TfrmKundeOpfoelgning::GaaTilVaelg()
 void TfrmKundeOpfoelgning::KontrollerFradato()
 {
     fmErrorPanel->RydFejl();
-    const int fra = FSoeg->periodeFra()->AsInteger();
+    // The field is checked as it is left, before its date reaches the search.
+    int fra = FSoeg->periodeFra()->AsInteger();
+    try {
+        fra = edPeriodeFra->GetDate()->AsInteger();
+    } catch (const std::exception &) {
+        // A date that cannot be read is the field's own error.
+    }
     if (fra > 0 && fra < (Kalender::IDag().year() - 5) * 10000 + 101)
         VisFejl(fmErrorPanel, AdvarselGammelFradato, TFejlVisning{.Som = TfmErrorPanel::tyFejl});
 }
@@ -470,7 +474,10 @@ TKOVObjectList *TfrmKundeOpfoelgning::Maalraekker()
 
 bool TfrmKundeOpfoelgning::SoegningAendret()
 {
+    // Stored within the session, so that what is typed in the focused field counts as a change.
+    esKundeOpfoelgningSoegeParam->Start();
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
+    esKundeOpfoelgningSoegeParam->Stop();
     if (!esKundeOpfoelgningSoegeParam->HasChanges())
         return false;
     VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});

@@ -42,7 +42,8 @@ public:
     static constexpr int AdvarselGammelFradato = 1628008;
 
     // Soeg is the caller's search, which the dialog fills with the default period and keeps a reference to.
-    Q_INVOKABLE explicit TfrmKundeOpfoelgning(QWidget *Owner = nullptr, TKundeOpfoelgningSoegeParamStateCO *Soeg = nullptr);
+    Q_INVOKABLE explicit TfrmKundeOpfoelgning(
+        QWidget *Owner = nullptr, TKundeOpfoelgningSoegeParamStateCO *Soeg = nullptr);
     ~TfrmKundeOpfoelgning() override;
 
     // Shows the follow-up modally on the caller's search. It hands no customer back: false, Kunde untouched.

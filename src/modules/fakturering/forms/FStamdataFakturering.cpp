@@ -77,8 +77,7 @@ TfrmStamdataFakturering::TfrmStamdataFakturering(QWidget *Owner)
         {edKontoudtog, "kontoudtogUdskLayoutNavn", "kontoudtogUdskLayoutIdx", UDSKTYPE_KONTOUDTOG.toString()},
         {edVareliste, "varelisteUdskLayoutNavn", "varelisteUdskLayoutIdx", UDSKTYPE_VARELISTE.toString()},
         {edKundeliste, "kundelisteUdskLayoutNavn", "kundelisteUdskLayoutIdx", UDSKTYPE_KUNDELISTE.toString()},
-        {edDebitorListe, "debitorlisteUdskLayoutNavn", "debitorlisteUdskLayoutIdx",
-            UDSKTYPE_DEBITORLISTE.toString()},
+        {edDebitorListe, "debitorlisteUdskLayoutNavn", "debitorlisteUdskLayoutIdx", UDSKTYPE_DEBITORLISTE.toString()},
         {edOrdre, "ordreUdskLayoutNavn", "ordreUdskLayoutIdx", UDSKTYPE_ORDRE.toString()},
     };
     for (const TSkabelonFelt &f : FSkabelonFelter) {
@@ -96,24 +95,23 @@ TfrmStamdataFakturering::TfrmStamdataFakturering(QWidget *Owner)
     ocmbBlankettype->SetUseValues(true);
     rgForslagTilFakturadato->SetItems({QStringLiteral("Dato fra nyeste faktura"), QStringLiteral("Dags dato")});
 
-    esStamdataFakturering->SetOnKOVHandleError(
-        [this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-            VisFejl(fmErrorPanel, Error, Obj);
-            Handled = true;
-        });
+    esStamdataFakturering->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        VisFejl(fmErrorPanel, Error, Obj);
+        Handled = true;
+    });
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     for (int i = 0; i < rgForslagTilFakturadato->ButtonCount(); ++i)
-        connect(rgForslagTilFakturadato->Button(i), &QRadioButton::clicked, this,
-            [this] { FDatoValgKlikket = true; });
+        connect(rgForslagTilFakturadato->Button(i), &QRadioButton::clicked, this, [this] { FDatoValgKlikket = true; });
 
     const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
     KaldOgVisFejl(fmErrorPanel, [sysNr] {
         MedGenforsoeg([sysNr] { SystemKlasse()->faktureringFacade()->setDefaultStamdataFakturering(sysNr); });
     });
     KaldOgVisFejl(fmErrorPanel, [this, sysNr] {
-        FStamdata = MedGenforsoeg([sysNr] { return SystemKlasse()->faktureringFacade()->hentStamdataFakturering(sysNr); });
+        FStamdata
+            = MedGenforsoeg([sysNr] { return SystemKlasse()->faktureringFacade()->hentStamdataFakturering(sysNr); });
     });
     if (FStamdata)
         pocStamdataFakturering->SetObject(FStamdata);
@@ -152,8 +150,7 @@ bool TfrmStamdataFakturering::VaelgSkabelon()
         return false;
     TUdskriftSkabelonStateCO *valgt = nullptr;
     const auto frigiv = qScopeGuard([&valgt] { TKOVForretningsKlasse::Free(valgt); });
-    if (!TfrmAabnSkabelon::Kald(this, valgt, felt->Type, false, QString::fromUtf8("Ov&erfør")) || !valgt
-        || !FStamdata)
+    if (!TfrmAabnSkabelon::Kald(this, valgt, felt->Type, false, QString::fromUtf8("Ov&erfør")) || !valgt || !FStamdata)
         return true;
     esStamdataFakturering->Start();
     FStamdata->SetPropertyByName(QString::fromLatin1(felt->Idx), valgt->ObjectID());
@@ -178,8 +175,7 @@ void TfrmStamdataFakturering::btnLukClick()
     OpdaterAktivtFelt(pocStamdataFakturering);
     if (FDatoValgKlikket) {
         const int valg = rgForslagTilFakturadato->ItemIndex();
-        if (!KaldOgVisFejl(fmErrorPanel, [valg] { TFakturaUtilController::GemNyFakturaDatoValg(valg); },
-                {.Ryd = true}))
+        if (!KaldOgVisFejl(fmErrorPanel, [valg] { TFakturaUtilController::GemNyFakturaDatoValg(valg); }, {.Ryd = true}))
             return;
     }
     if (FStamdata && esStamdataFakturering->HasChanges()) {

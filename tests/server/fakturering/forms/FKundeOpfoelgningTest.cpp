@@ -1,0 +1,319 @@
+// "Kundeopfølgning" against the stand-in as DEMO on Østergård (10001): the period it opens on, the balances
+// of the first Find as the postings on the customers' accounts give them, read from a copy of the search
+// that asks once for the paid states to be brought up to date; the row in error, the rows the printouts act
+// on, the warnings of a changed search and of an old from-date, the sums, and the dialog opened from
+// "Fakturaindtastning".
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
+#include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FKundeOpfoelgning.h"
+#include "modules/fakturering/forms/FVaelgUdskrift.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FKundeOpfoelgningTest {
+
+class FKundeOpfoelgningTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterUdskrifterClasses();
+        RegisterFaktureringModule();
+        StandinPaaloggetTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        FSystem->SetreadAdgang(false);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    TfrmKundeOpfoelgning *Aabn()
+    {
+        auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
+        FForm = std::make_unique<TfrmKundeOpfoelgning>(nullptr, soeg);
+        TKOVForretningsKlasse::Free(soeg);
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        return FForm.get();
+    }
+
+    TfrmKundeOpfoelgning *AabnOgFind()
+    {
+        auto *form = Aabn();
+        form->mniFind->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+        return form;
+    }
+
+    qint64 KunderIAlt() const { return Count("SELECT count(*) FROM faktura_kunde WHERE system_nummer = 5001"); }
+
+    int Raekker() const
+    {
+        const TKOVObjectList *liste = FForm->grKundeOpfoelgning->GetObjectList();
+        return liste ? liste->Count() : 0;
+    }
+
+    TKundeOpfoelgningStateCO *Raekke(int Index) const
+    {
+        return static_cast<TKundeOpfoelgningStateCO *>(FForm->grKundeOpfoelgning->GetObjectList()->Objects(Index));
+    }
+
+    int RaekkeMedNr(qint64 KundeNr) const
+    {
+        for (int i = 0; i < Raekker(); ++i)
+            if (Raekke(i)->kundeNr() == KundeNr)
+                return i;
+        return -1;
+    }
+
+    void GaaTil(int Index)
+    {
+        TQ27Grid *grid = FForm->grKundeOpfoelgning;
+        grid->setFocus();
+        grid->GotoCell(1, grid->FixedRows() + Index);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; }));
+    }
+
+    QStringList Panel() const
+    {
+        QStringList linier;
+        for (int i = 0; i < FForm->fmErrorPanel->LinjeAntal(); ++i)
+            linier << FForm->fmErrorPanel->LinjeTekst(i);
+        return linier;
+    }
+
+    std::unique_ptr<TfrmKundeOpfoelgning> FForm;
+};
+
+TEST(FKundeOpfoelgningPeriodeTest, TheDefaultFromDateIsTheThirtiethOfJuneOfLastYearUntilJuly)
+{
+    const struct
+    {
+        QDate Idag;
+        int Fra;
+    } tilfaelde[] = {
+        {QDate(2026, 5, 15), 20250630},
+        {QDate(2026, 1, 1), 20250630},
+        {QDate(2026, 6, 30), 20250630},
+        {QDate(2026, 7, 1), 20260101},
+        {QDate(2026, 12, 31), 20260101},
+    };
+    for (const auto &t : tilfaelde)
+        EXPECT_EQ(TfrmKundeOpfoelgning::StandardFradato(t.Idag), t.Fra) << t.Idag.toString().toStdString();
+}
+
+TEST_F(FKundeOpfoelgningTest, TheBalancesOfTheFirstFindAreThePostingsOnTheCustomersAccounts)
+{
+    auto *form = Aabn();
+    // On the tests' day, 30 December 2026.
+    EXPECT_EQ(form->edPeriodeFra->text(), QStringLiteral("01-01-26"));
+    EXPECT_EQ(form->edPeriodeTil->text(), QStringLiteral("31-12-99"));
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::InfoAabning));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+    EXPECT_TRUE(form->OpfriskBetalt());
+    QTest::qWait(50);
+    EXPECT_EQ(Raekker(), 0) << "nothing is read before the first Find";
+
+    form->mniFind->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    ASSERT_GE(Raekker(), 4);
+    for (int i = 0; i < Raekker(); ++i) {
+        const TKundeOpfoelgningStateCO *r = Raekke(i);
+        const std::string konto = std::to_string(r->kontoGrund() * 100 + r->kontoSpec());
+        const std::string paaKonto = "FROM eksternpostering WHERE system_nummer = 5001 AND konto = " + konto;
+        EXPECT_EQ(std::llround(r->saldo() * 100), Count("SELECT coalesce(sum(belob_oere), 0) " + paaKonto))
+            << r->navn().toStdString();
+        EXPECT_EQ(std::llround(r->primoSaldo() * 100),
+            Count("SELECT coalesce(sum(belob_oere), 0) " + paaKonto + " AND posterings_dato < 20260101"))
+            << r->navn().toStdString();
+        if (i > 0) {
+            EXPECT_LT(Raekke(i - 1)->kundeNr(), r->kundeNr());
+        }
+    }
+    EXPECT_NE(Count("SELECT count(DISTINCT konto) FROM eksternpostering WHERE system_nummer = 5001 AND konto IN "
+                    "(SELECT konto FROM faktura_kunde WHERE system_nummer = 5001)"),
+        0);
+    // The first list asked for the paid states; the next asks no more.
+    EXPECT_FALSE(form->OpfriskBetalt());
+    EXPECT_FALSE(form->GridController()->SoegeKopi()->opfriskBetalt());
+    form->mniFind->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    EXPECT_FALSE(form->GridController()->SoegeKopi()->opfriskBetalt());
+    // The pages came from the controller's own copy; the search the fields show is as the Find left it.
+    EXPECT_NE(form->GridController()->SoegeKopi(), form->Soegning());
+    EXPECT_EQ(form->Soegning()->offset(), -1);
+    EXPECT_EQ(form->Soegning()->antal(), 0);
+}
+
+TEST_F(FKundeOpfoelgningTest, AReadOnlyPropertyNeverAsksForThePaidStates)
+{
+    FSystem->SetreadAdgang(true);
+    auto *form = AabnOgFind();
+    EXPECT_FALSE(form->OpfriskBetalt());
+    EXPECT_FALSE(form->Soegning()->opfriskBetalt());
+}
+
+TEST_F(FKundeOpfoelgningTest, TheRowInErrorShowsThePostingsDateAndAmount)
+{
+    auto *form = AabnOgFind();
+    const int fejl = RaekkeMedNr(5);
+    ASSERT_GE(fejl, 0);
+    ASSERT_EQ(Raekke(fejl)->fejlKode(), TfrmKundeOpfoelgning::FejlKontering);
+    TKOVDate dato;
+    dato.SetAsInteger(Raekke(fejl)->fejlKonteringDato());
+    GaaTil(fejl);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::FejlKontering); }));
+    const QString linie = Panel().join(QLatin1Char('\n'));
+    EXPECT_TRUE(linie.contains(dato.AsPresentation())) << linie.toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral(" -500 kr."))) << linie.toStdString();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejl());
+
+    // Another row takes the line away.
+    GaaTil(fejl == 0 ? 1 : 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::FejlKontering); }));
+}
+
+TEST_F(FKundeOpfoelgningTest, TheRowsActedOnAreTheTickedOnesWithTheCurrentRowElseTheWholeSearch)
+{
+    auto *form = AabnOgFind();
+    ASSERT_GE(Raekker(), 3);
+    const auto numre = [](TKOVObjectList *Liste) {
+        QList<qint64> nr;
+        for (int i = 0; i < Liste->Count(); ++i)
+            nr << static_cast<TKundeOpfoelgningStateCO *>(Liste->Objects(i))->kundeNr();
+        FreeAndNilObjectList(Liste);
+        return nr;
+    };
+    GaaTil(2);
+    EXPECT_EQ(numre(form->Maalraekker()).size(), KunderIAlt()) << "nothing ticked: every row, the current once";
+
+    Raekke(0)->Setchecked(true);
+    Raekke(1)->Setchecked(true);
+    EXPECT_EQ(numre(form->Maalraekker()), (QList<qint64>{Raekke(0)->kundeNr(), Raekke(1)->kundeNr(),
+                                              Raekke(2)->kundeNr()}));
+    GaaTil(1);
+    EXPECT_EQ(numre(form->Maalraekker()), (QList<qint64>{Raekke(0)->kundeNr(), Raekke(1)->kundeNr()}));
+
+    // "Marker alle" ticks the rows shown; a Find brings them unticked.
+    form->mniMarkerAlle->trigger();
+    EXPECT_TRUE(Raekke(Raekker() - 1)->checked());
+    form->mniFind->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    for (int i = 0; i < Raekker(); ++i)
+        EXPECT_FALSE(Raekke(i)->checked());
+}
+
+TEST_F(FKundeOpfoelgningTest, AChangedSearchWarnsBeforeAnExportAndAnOldFromDateWarnsButSearches)
+{
+    auto *form = AabnOgFind();
+    form->ednavn->setFocus();
+    QTest::keyClicks(form->ednavn, QStringLiteral("Rideklub"));
+    bool filvalg = false;
+    QObject vent;
+    VedDialog<QFileDialog>(&vent, [&](QFileDialog *Dialog) {
+        filvalg = true;
+        Dialog->reject();
+    });
+    form->mniDataTilExcel->trigger();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::AdvarselIkkeSoegt));
+    EXPECT_FALSE(filvalg);
+
+    // A from-date more than five years back warns as the field is left; the search still runs with it.
+    form->edPeriodeFra->setFocus();
+    form->edPeriodeFra->selectAll();
+    QTest::keyClicks(form->edPeriodeFra, QStringLiteral("311220"));
+    form->ednavn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::AdvarselGammelFradato); }));
+    EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 20201231);
+    form->mniFind->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() > 0; }));
+    EXPECT_EQ(form->GridController()->SoegeKopi()->periodeFra()->AsInteger(), 20201231);
+    EXPECT_EQ(form->GridController()->SoegeKopi()->navn(), QStringLiteral("Rideklub"));
+
+    // Clearing the fields brings the default period back.
+    form->mniNySoegning->trigger();
+    EXPECT_TRUE(form->Soegning()->navn().isEmpty());
+    EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 20260101);
+    EXPECT_EQ(form->Soegning()->periodeTil()->AsInteger(), TfrmKundeOpfoelgning::StandardTildato);
+}
+
+TEST_F(FKundeOpfoelgningTest, AFindWithoutAFromDateSearchesFromTheFirstOfJanuary)
+{
+    auto *form = Aabn();
+    TKOVDate ingen;
+    ingen.SetAsInteger(0);
+    form->Soegning()->SetperiodeFra(&ingen);
+    form->mniFind->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    EXPECT_EQ(form->GridController()->SoegeKopi()->periodeFra()->AsInteger(), 20260101);
+    EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 0) << "the screen's own search is left alone";
+}
+
+TEST_F(FKundeOpfoelgningTest, TheSumsOfTheSearchShowAsInformation)
+{
+    auto *form = AabnOgFind();
+    form->mniBeregnSum->trigger();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1628009));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+    EXPECT_TRUE(Panel().join(QString()).contains(QStringLiteral("Antal kunder: %1.").arg(KunderIAlt())))
+        << Panel().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Soegning()->antal(), 0) << "the count is given back";
+}
+
+TEST_F(FKundeOpfoelgningTest, InvoiceEntryOpensTheFollowUpOnTheTypedName)
+{
+    auto faktura = std::make_unique<TfrmFakturering>();
+    faktura->show();
+    QApplication::setActiveWindow(faktura.get());
+    const auto blanket = [&] { return static_cast<TBlanketStateCO *>(faktura->pocBlanket->CurrentObject()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket() != nullptr; }));
+    QTest::keyClick(faktura.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket()->kundeNr() <= 0 && faktura->edKundenr->hasFocus(); }));
+    QString navn;
+    qint64 kundeNr = 0;
+    QObject vent;
+    VedDialog<TfrmKundeOpfoelgning>(&vent, [&](TfrmKundeOpfoelgning *Dialog) {
+        navn = Dialog->Soegning()->navn();
+        kundeNr = Dialog->Soegning()->kundeNr();
+        Dialog->btnLuk->click();
+    });
+    faktura->ednavn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return faktura->ednavn->hasFocus(); }));
+    QTest::keyClicks(faktura->ednavn, QStringLiteral("Rideklub"));
+    QTest::keyClick(faktura.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(navn, QStringLiteral("Rideklub"));
+    EXPECT_LE(kundeNr, 0);
+}
+
+} // namespace FKundeOpfoelgningTest
+} // namespace StandinTest
