@@ -143,7 +143,7 @@ bool TfrmStamdataFakturering::Vis(QWidget *Owner)
 
 bool TfrmStamdataFakturering::VaelgSkabelon()
 {
-    QWidget *fokus = QApplication::focusWidget();
+    QWidget *fokus = focusWidget();
     const auto felt = std::find_if(FSkabelonFelter.cbegin(), FSkabelonFelter.cend(),
         [fokus](const TSkabelonFelt &F) { return fokus && (fokus == F.Felt || F.Felt->isAncestorOf(fokus)); });
     if (felt == FSkabelonFelter.cend())
@@ -172,7 +172,10 @@ bool TfrmStamdataFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmStamdataFakturering::btnLukClick()
 {
+    // Stored within the session, so that what is typed in the focused field counts as a change.
+    esStamdataFakturering->Start();
     OpdaterAktivtFelt(pocStamdataFakturering);
+    esStamdataFakturering->Stop();
     if (FDatoValgKlikket) {
         const int valg = rgForslagTilFakturadato->ItemIndex();
         if (!KaldOgVisFejl(fmErrorPanel, [valg] { TFakturaUtilController::GemNyFakturaDatoValg(valg); }, {.Ryd = true}))

@@ -218,8 +218,8 @@ TEST_F(FKundeOpfoelgningTest, TheRowsActedOnAreTheTickedOnesWithTheCurrentRowEls
 
     Raekke(0)->Setchecked(true);
     Raekke(1)->Setchecked(true);
-    EXPECT_EQ(numre(form->Maalraekker()), (QList<qint64>{Raekke(0)->kundeNr(), Raekke(1)->kundeNr(),
-                                              Raekke(2)->kundeNr()}));
+    EXPECT_EQ(
+        numre(form->Maalraekker()), (QList<qint64>{Raekke(0)->kundeNr(), Raekke(1)->kundeNr(), Raekke(2)->kundeNr()}));
     GaaTil(1);
     EXPECT_EQ(numre(form->Maalraekker()), (QList<qint64>{Raekke(0)->kundeNr(), Raekke(1)->kundeNr()}));
 
@@ -252,8 +252,8 @@ TEST_F(FKundeOpfoelgningTest, AChangedSearchWarnsBeforeAnExportAndAnOldFromDateW
     form->edPeriodeFra->selectAll();
     QTest::keyClicks(form->edPeriodeFra, QStringLiteral("311220"));
     form->ednavn->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::AdvarselGammelFradato); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::AdvarselGammelFradato); }));
     EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 20201231);
     form->mniFind->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() > 0; }));
