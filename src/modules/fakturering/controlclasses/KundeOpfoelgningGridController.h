@@ -6,21 +6,16 @@
 #include <atomic>
 #include <functional>
 
-#include <QHash>
-#include <QMutex>
-
-#include "controls/AbstraktGridController.h"
+#include "modules/fakturering/controlclasses/KundeSideController.h"
 
 class TKOVObjectList;
 class TKundeOpfoelgningSoegeParamStateCO;
 class TQ27Grid;
 class TfmErrorPanel;
 
-class TKundeOpfoelgningGridController : public TFagImplGridController
+class TKundeOpfoelgningGridController : public TKundeSideController
 {
 public:
-    // The error of a page read that failed in an unforeseen way.
-    static constexpr int FejlUventet = 1637900;
     // Called with every page read, on the fetch thread.
     using TListeHentet = std::function<void(TKOVObjectList *Liste)>;
 
@@ -38,32 +33,16 @@ public:
     // is one step past a row shown, whose customer number the page continues from. A search without a
     // from-date reads from 1 January of this year.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *) override { }
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *) override { }
-    TKOVForretningsKlasse *nytObjekt() override { return nullptr; }
-    bool maaSlette(TKOVObjectList *) override { return true; }
-    // A row's key: its place in the order the rows were read, so that the keys grow with the customer
-    // numbers of one search.
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
 
     TKundeOpfoelgningSoegeParamStateCO *SoegeKopi() const { return FKopi; }
 
-private:
-    int OpfoelgningNoegle(TKOVForretningsKlasse *Obj, qint64 KundeNr);
-    // Shows the error in the panel on the GUI thread.
-    void VisSidefejl(const TKOVError *Fejl);
+protected:
+    qint64 KundeNrAf(const TKOVForretningsKlasse *Obj) const override;
 
+private:
     TQ27Grid *FGrid;
     TKundeOpfoelgningSoegeParamStateCO *FSoeg;
     TKundeOpfoelgningSoegeParamStateCO *FKopi;
     const std::atomic<bool> &FOpfriskBetalt;
-    TfmErrorPanel *FPanel;
     TListeHentet FOnListeHentet;
-    // Guards the copy and the keys, which both threads use.
-    QMutex FLaas;
-    QHash<const TKOVForretningsKlasse *, int> FNoegler;
-    QHash<int, qint64> FKundeNumre;
-    int FNaesteNoegle = 0;
 };

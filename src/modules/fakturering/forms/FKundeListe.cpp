@@ -550,6 +550,12 @@ void TfrmKundeListe::EksporterTilExcel()
 
 void TfrmKundeListe::VisKontokort()
 {
+    const TKundeListStateCO *raekke = AktuelRaekke();
+    VisKundeKontokort(this, raekke ? raekke->kontoGrund() : -1, raekke ? raekke->kontoSpec() : -1);
+}
+
+void TfrmKundeListe::VisKundeKontokort(QWidget *Owner, int KontoGrund, int KontoSpec)
+{
     const TSystemKlasse *system = SystemKlasse();
     auto *periode = CreateNew<TPeriodeStateCO>();
     auto *konto = CreateNew<TKontoStateCO>();
@@ -559,12 +565,12 @@ void TfrmKundeListe::VisKontokort()
     });
     periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
     periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
-    if (const TKundeListStateCO *raekke = AktuelRaekke(); raekke && raekke->kontoGrund() > 0) {
-        konto->SetkontoGrundkonto(raekke->kontoGrund());
-        konto->SetkontoSpecifikation(raekke->kontoSpec());
-        konto->kontonummer()->SetAsInteger(raekke->kontoGrund() * 100 + raekke->kontoSpec());
+    if (KontoGrund > 0) {
+        konto->SetkontoGrundkonto(KontoGrund);
+        konto->SetkontoSpecifikation(KontoSpec);
+        konto->kontonummer()->SetAsInteger(KontoGrund * 100 + KontoSpec);
     }
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+    TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, periode, -1, -1, true);
 }
 
 bool TfrmKundeListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

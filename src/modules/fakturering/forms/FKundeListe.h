@@ -61,6 +61,8 @@ public:
     void EksporterTilExcel();
     // The account card of the current row's account, in the task's period.
     void VisKontokort();
+    // The account card of a customer's account (none without a basic account), in the task's period.
+    static void VisKundeKontokort(QWidget *Owner, int KontoGrund, int KontoSpec);
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void UpdateControlStates() override;

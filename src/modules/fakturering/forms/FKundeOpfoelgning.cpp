@@ -26,7 +26,6 @@
 #include "controls/ThreadFetchGridController.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
-#include "interfaces/generel/co/PeriodeStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -38,8 +37,7 @@
 #include "modules/fakturering/controlclasses/ExportController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -511,21 +509,8 @@ void TfrmKundeOpfoelgning::EksporterTilExcel()
 
 void TfrmKundeOpfoelgning::VisKontokort()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    auto *periode = CreateNew<TPeriodeStateCO>();
-    auto *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([periode, konto] {
-        TKOVForretningsKlasse::Free(periode);
-        TKOVForretningsKlasse::Free(konto);
-    });
-    periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
-    periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
-    if (const TKundeOpfoelgningStateCO *raekke = AktuelRaekke(); raekke && raekke->kontoGrund() > 0) {
-        konto->SetkontoGrundkonto(raekke->kontoGrund());
-        konto->SetkontoSpecifikation(raekke->kontoSpec());
-        konto->kontonummer()->SetAsInteger(raekke->kontoGrund() * 100 + raekke->kontoSpec());
-    }
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+    const TKundeOpfoelgningStateCO *raekke = AktuelRaekke();
+    TfrmKundeListe::VisKundeKontokort(this, raekke ? raekke->kontoGrund() : -1, raekke ? raekke->kontoSpec() : -1);
 }
 
 void TfrmKundeOpfoelgning::Regnemaskine()

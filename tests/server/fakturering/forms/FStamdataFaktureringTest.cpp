@@ -149,7 +149,8 @@ TEST_F(FStamdataFaktureringTest, F4ChoosesATemplateOfTheFieldsKind)
         TQ27Grid *grid = Dialog->grSkabelon;
         const TKOVObjectList *raekker = grid->GetObjectList();
         for (int i = 0; raekker && i < raekker->Count(); ++i)
-            if (static_cast<TUdskriftSkabelonStateCO *>(raekker->Objects(i))->navn() == QStringLiteral("Eget kontoudtog"))
+            if (static_cast<TUdskriftSkabelonStateCO *>(raekker->Objects(i))->navn()
+                == QStringLiteral("Eget kontoudtog"))
                 grid->GotoCell(2, grid->FixedRows() + i);
         Dialog->btnOverfoer->click();
     });
@@ -163,7 +164,7 @@ TEST_F(FStamdataFaktureringTest, F4ChoosesATemplateOfTheFieldsKind)
     EXPECT_TRUE(Gemt("Eget kontoudtog"));
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_stamdata WHERE system_nummer = 5001 AND "
                     "json_extract(vaerdi, '$.kontoudtogUdskLayoutIdx') = '"
-            + std::to_string(id) + "'"),
+                  + std::to_string(id) + "'"),
         1)
         << "the template's id goes with its name";
 }
