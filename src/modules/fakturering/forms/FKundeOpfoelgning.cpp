@@ -562,11 +562,6 @@ void TfrmKundeOpfoelgning::done(int Result)
     TfrmQ27Dialog::done(Result);
 }
 
-void TfrmKundeOpfoelgning::UpdateControlStates()
-{
-    TfrmQ27Dialog::UpdateControlStates();
-}
-
 bool TfrmKundeOpfoelgning::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmErrorPanel, Error, Control);

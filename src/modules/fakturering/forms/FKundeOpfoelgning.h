@@ -74,7 +74,6 @@ public:
     TKOVObjectList *Maalraekker();
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
-    void UpdateControlStates() override;
 
     QMenuBar *mainMenu = nullptr;
     TQ27ControlBar *tbKundeOpfoelgning = nullptr;
