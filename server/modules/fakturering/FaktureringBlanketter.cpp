@@ -641,14 +641,18 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
     // An answer of 200 is remembered whichever call carries it.
     const bool udenSamlefaktura = fravalgt("SAMLEFAKTURA", kontrol->AccSamleFaktura());
     const bool udenFakturadato = fravalgt("FAKTURADATO", kontrol->AccFakturaDato());
+    // Both VAT notices are asked in one answer when both apply.
+    bool vejledning = false;
     if (!Accepteret(kontrol->AccSamleFaktura()) && !udenSamlefaktura && FlereMaaneder(Db, r->Id)) {
         kontrol->setAccSamleFaktura(kSpoerg);
-        return;
+        vejledning = true;
     }
     if (!Accepteret(kontrol->AccFakturaDato()) && !udenFakturadato && dato != idag) {
         kontrol->setAccFakturaDato(kSpoerg);
-        return;
+        vejledning = true;
     }
+    if (vejledning)
+        return;
     if (ITjekketPeriode(Db, A.sysNr, dato)) {
         if (!Accepteret(kontrol->AccOphaevTjek())) {
             kontrol->setAccOphaevTjek(kSpoerg);
