@@ -626,14 +626,33 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
         spoerg(kSpoergBogfoer, {TypeTekst(r->Type).toLower(), r->Navn, Kr(r->PrisOere)});
         return;
     }
-    if (!Accepteret(kontrol->AccSamleFaktura()) && FlereMaaneder(Db, r->Id)) {
+    const QString bruger = Hovedmodul::Initialer(C);
+    const auto fravalgt = [&](const char *Vejledning, int Svar) {
+        if (Svar == kAccepteretFremover)
+            TSqlStatement(
+                Db, "INSERT OR IGNORE INTO faktura_momsvejledning_fravalgt (bruger, vejledning) VALUES (?1, ?2)")
+                .Bind(1, bruger)
+                .Bind(2, QString::fromLatin1(Vejledning))
+                .Run();
+        TSqlStatement q(Db, "SELECT 1 FROM faktura_momsvejledning_fravalgt WHERE bruger = ?1 AND vejledning = ?2");
+        q.Bind(1, bruger).Bind(2, QString::fromLatin1(Vejledning));
+        return q.Step();
+    };
+    // An answer of 200 is remembered whichever call carries it.
+    const bool udenSamlefaktura = fravalgt("SAMLEFAKTURA", kontrol->AccSamleFaktura());
+    const bool udenFakturadato = fravalgt("FAKTURADATO", kontrol->AccFakturaDato());
+    // Both VAT notices are asked in one answer when both apply.
+    bool vejledning = false;
+    if (!Accepteret(kontrol->AccSamleFaktura()) && !udenSamlefaktura && FlereMaaneder(Db, r->Id)) {
         kontrol->setAccSamleFaktura(kSpoerg);
-        return;
+        vejledning = true;
     }
-    if (!Accepteret(kontrol->AccFakturaDato()) && dato != idag) {
+    if (!Accepteret(kontrol->AccFakturaDato()) && !udenFakturadato && dato != idag) {
         kontrol->setAccFakturaDato(kSpoerg);
-        return;
+        vejledning = true;
     }
+    if (vejledning)
+        return;
     if (ITjekketPeriode(Db, A.sysNr, dato)) {
         if (!Accepteret(kontrol->AccOphaevTjek())) {
             kontrol->setAccOphaevTjek(kSpoerg);
@@ -1025,6 +1044,11 @@ constexpr const char *kSchema[] = {
         rabat_oere INTEGER NOT NULL,
         vaerdi TEXT NOT NULL))",
     "CREATE INDEX IF NOT EXISTS faktura_linie_blanket ON faktura_linie (blanket, loebe_nr)",
+    // The VAT notices a user ticked "not again" for (answered 200): the handshake asks them no more.
+    R"(CREATE TABLE IF NOT EXISTS faktura_momsvejledning_fravalgt (
+        bruger TEXT NOT NULL,
+        vejledning TEXT NOT NULL,
+        PRIMARY KEY (bruger, vejledning)))",
 };
 
 } // namespace

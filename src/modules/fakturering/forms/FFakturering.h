@@ -54,6 +54,12 @@ public:
     static constexpr int FejlKontantKunde = 1630001;
     static constexpr int FejlDatoEfterIDag = 1630509;
     static constexpr int SpoergKundeskift = 1630521;
+    static constexpr int InfoBogfoert = 1630512;
+    static constexpr int InfoIkkeBogfoert = 1630513;
+    static constexpr int SpoergEFaktura = 1630009;
+    static constexpr int InfoEFakturaSendt = 1630010;
+    // The payment terms of a cash sale ("Netto kontant").
+    static constexpr int BetBetingKontant = 3;
     static constexpr int LoebeNrSkridt = 5000000;
     static constexpr int FejlVareIkkeFakturerbar = 1638019;
     static constexpr int FejlOrdreLaast = 1630605;
@@ -128,6 +134,9 @@ public:
     QAction *mniRegnemaskine = nullptr;
     QAction *mniVisKontokort = nullptr;
     QAction *mniRedigerTekst = nullptr;
+    QAction *mniFakturaliste = nullptr;
+    QAction *mniBogfoer = nullptr;
+    QAction *mniSendEfaktura = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
     TQ27Panel *panValglinje1 = nullptr;
@@ -204,6 +213,9 @@ private:
     void VaelgUdskriftstype();
     void Regnemaskine();
     void VisKontokort();
+    void Fakturaliste();
+    void Bogfoer();
+    void SendEfaktura();
     // F4 in a header field: its chooser; false for a field without one.
     bool SoegefeltF4(QObject *Felt);
     // The header of a form that is not read-only takes a choice (a new form's too).

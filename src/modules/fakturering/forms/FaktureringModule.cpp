@@ -9,9 +9,11 @@
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
@@ -66,4 +68,6 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmKundeOpfoelgning>(98, 98);
     RegistrerForm<TfrmVaelgUdskrift>(98, 98);
     RegistrerForm<TfrmStamdataFakturering>(98, 98);
+    RegistrerForm<TfmFakturaListe>(90, 90);
+    RegistrerForm<TfrmKonterKontaltSalg>(-1, -1);
 }
