@@ -66,8 +66,7 @@ TKOVObjectList *TKundeSideController::LaesSide(
         if (fejl)
             VisSidefejl(fejl);
     } catch (...) {
-        const std::unique_ptr<TKOVError> fejl(
-            TKOVError::CreateFmt(QString(), FejlUventet, QString(), {UventetTekst}));
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), FejlUventet, QString(), {UventetTekst}));
         VisSidefejl(fejl.get());
     }
     if (!liste)

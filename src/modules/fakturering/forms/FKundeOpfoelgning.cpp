@@ -26,17 +26,20 @@
 #include "controls/ThreadFetchGridController.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/co/BlanketSoegeParamStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/controlclasses/ExportController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
+#include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -283,7 +286,7 @@ void TfrmKundeOpfoelgning::OpretMenu()
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
                           .Menu(funktioner)
                           .IFormen()
-                          .Aktiv([] { return false; });
+                          .Kald([this] { Fakturaliste(); });
     mniBeregnSum = Handling(this, "mniBeregnSum")
                        .Caption(QStringLiteral("Beregn sum"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
@@ -511,6 +514,24 @@ void TfrmKundeOpfoelgning::VisKontokort()
 {
     const TKundeOpfoelgningStateCO *raekke = AktuelRaekke();
     TfrmKundeListe::VisKundeKontokort(this, raekke ? raekke->kontoGrund() : -1, raekke ? raekke->kontoSpec() : -1);
+}
+
+void TfrmKundeOpfoelgning::Fakturaliste()
+{
+    fmErrorPanel->RydFejl();
+    auto *soeg = CreateNew<TBlanketSoegeParamStateCO>();
+    const auto frigiv = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+    soeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    soeg->SetblanketId(QString());
+    soeg->SetsidstBogfoerte(-1);
+    soeg->SetsidstOpdaterede(-1);
+    soeg->SetmedtagBlanketLinier(true);
+    // The customer of the current row only while the list has the focus.
+    if (const TKundeOpfoelgningStateCO *raekke = AktuelRaekke(); raekke && grKundeOpfoelgning->HarFokus())
+        soeg->SetkundeNr(raekke->kundeNr());
+    TBlanketStateCO *blanket = nullptr;
+    TfmFakturaListe::VaelgBlanketForKunde(this, soeg, blanket);
+    TKOVForretningsKlasse::Free(blanket);
 }
 
 void TfrmKundeOpfoelgning::Regnemaskine()

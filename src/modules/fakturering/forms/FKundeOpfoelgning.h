@@ -68,6 +68,8 @@ public:
     void MarkerAlle();
     void EksporterTilExcel();
     void VisKontokort();
+    // The invoice list, of the current row's customer while the list has the focus.
+    void Fakturaliste();
     void Regnemaskine();
     // The rows the printouts and the export act on, each with a reference for the caller: the ticked rows
     // in grid order, else every row of the search; the current row last when it is not among them.

@@ -21,9 +21,11 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
+#include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FVaelgUdskrift.h"
@@ -288,6 +290,33 @@ TEST_F(FKundeOpfoelgningTest, TheSumsOfTheSearchShowAsInformation)
     EXPECT_TRUE(Panel().join(QString()).contains(QStringLiteral("Antal kunder: %1.").arg(KunderIAlt())))
         << Panel().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(form->Soegning()->antal(), 0) << "the count is given back";
+}
+
+TEST_F(FKundeOpfoelgningTest, TheInvoiceListOpensOnTheCurrentRowsCustomerWhileTheListHasTheFocus)
+{
+    auto *form = AabnOgFind();
+    const int raekke = RaekkeMedNr(2);
+    ASSERT_GE(raekke, 0);
+    GaaTil(raekke);
+    qint64 kundeNr = 0;
+    QObject vent;
+    VedDialog<TfmFakturaListe>(&vent, [&](TfmFakturaListe *Dialog) {
+        kundeNr = Dialog->Soegning()->kundeNr();
+        Dialog->reject();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->grKundeOpfoelgning->HarFokus(); }));
+    form->mniFakturaliste->trigger();
+    EXPECT_EQ(kundeNr, 2);
+
+    VedDialog<TfmFakturaListe>(&vent, [&](TfmFakturaListe *Dialog) {
+        kundeNr = Dialog->Soegning()->kundeNr();
+        Dialog->reject();
+    });
+    QApplication::setActiveWindow(form);
+    form->ednavn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
+    form->mniFakturaliste->trigger();
+    EXPECT_NE(kundeNr, 2) << "from a search field every customer's invoices";
 }
 
 TEST_F(FKundeOpfoelgningTest, InvoiceEntryOpensTheFollowUpOnTheTypedName)
