@@ -336,7 +336,7 @@ QByteArray GaardLogo()
     return png;
 }
 
-// Demo: district 4 has a logo in place 1, and so has Østergård (10001).
+// Demo: district 4 has a logo in place 1, and so has Østergård (5001).
 void SeedDemo(sqlite3 *Db)
 {
     TSqlStatement(Db,
@@ -348,7 +348,7 @@ void SeedDemo(sqlite3 *Db)
         .Run();
     TSqlStatement(Db,
         "INSERT INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, ajour_dato, ajour_ini) "
-        "VALUES (4, 10001, 1, ?1, ?2, 'PNG', ?3, 'DEMO')")
+        "VALUES (4, 5001, 1, ?1, ?2, 'PNG', ?3, 'DEMO')")
         .Bind(1, QString::fromUtf8("Østergård"))
         .BindBlob(2, GaardLogo())
         .Bind(3, Hovedmodul::Today())

@@ -207,6 +207,7 @@ void SeedDemo(sqlite3 *Db)
         Hovedmodul::GemFejltekst(Db, fejl->Code, 1, QString::fromUtf8(fejl->Text));
     SeedOversigtTekster(Db);
     SeedSkabelonTekster(Db);
+    SeedStandardSkabeloner(Db);
     SeedProduktionDemo(Db);
     SeedDialogueDemo(Db);
 }

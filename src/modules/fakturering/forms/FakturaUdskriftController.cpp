@@ -7,12 +7,12 @@
 #include <QFontDatabase>
 #include <QScopeGuard>
 
+#include "controls/Q27KontoNr.h"
 #include "interfaces/fakturering/co/StamdataFaktureringStateCO.h"
 #include "interfaces/udskrifter/co/UdskDebitorlinieStateCO.h"
 #include "interfaces/udskrifter/co/UdskDebitorlisteStateCO.h"
 #include "interfaces/udskrifter/co/UdskVareStateCO.h"
 #include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
-#include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -107,8 +107,8 @@ TUdskriftSkabelonStateCO *TFakturaUdskriftController::FindSkabelon(
     if (!stamdata)
         return nullptr;
     const auto frigiv = qScopeGuard([stamdata] { TKOVForretningsKlasse::Free(stamdata); });
-    const QString layout = !UdskType.isEmpty() || !Blanket ? LayoutForType(stamdata, UdskType)
-                                                            : LayoutForBlanket(stamdata, Blanket);
+    const QString layout
+        = !UdskType.isEmpty() || !Blanket ? LayoutForType(stamdata, UdskType) : LayoutForBlanket(stamdata, Blanket);
     return layout.trimmed().isEmpty() ? nullptr : FindSkabelon(layout, kExitRekursion, nullptr);
 }
 
@@ -211,8 +211,9 @@ TUdskEjendomStateCO *TFakturaUdskriftController::FyldUdskEjendom()
         ejendom->Setemailadresse(oplysninger->emailAdresse1());
         ejendom->Setcvrnr(oplysninger->seNrSted0() ? oplysninger->seNrSted0()->AsString() : QString());
         QString web;
-        MedGenforsoeg(
-            [&] { system.stamoplysningerFacade()->readStringConfig(sysNr, QStringLiteral("STAMDATA_WEBADRESSE"), web); });
+        MedGenforsoeg([&] {
+            system.stamoplysningerFacade()->readStringConfig(sysNr, QStringLiteral("STAMDATA_WEBADRESSE"), web);
+        });
         ejendom->Setwebadresse(web);
     }
     return ejendom;

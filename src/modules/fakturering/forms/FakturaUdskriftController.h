@@ -41,8 +41,8 @@ public:
     static bool UdskrivBlanketMedId(const QString &Id, int &FejlKode, bool Preview, bool PrintDialog);
     // Varer: TVareStateCO.
     static bool UdskrivVareliste(TKOVObjectList *Varer, int &FejlKode, bool Preview, bool PrintDialog);
-    static bool UdskrivKundeliste(const QStringList &KundeIds, int &FejlKode, TKundeSoegeParamStateCO *Soeg,
-        bool Preview, bool PrintDialog);
+    static bool UdskrivKundeliste(
+        const QStringList &KundeIds, int &FejlKode, TKundeSoegeParamStateCO *Soeg, bool Preview, bool PrintDialog);
     // Raekker: TKundeOpfoelgningStateCO.
     static bool UdskrivDebitorliste(TKOVObjectList *Raekker, int &FejlKode, bool Preview,
         TKundeOpfoelgningSoegeParamStateCO *Soeg, bool PrintDialog);
