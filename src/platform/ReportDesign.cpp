@@ -83,14 +83,16 @@ bool DesignColourFromText(const QString &Text, QColor &Colour, bool Optional)
 template<typename T>
 TDesignPropertyOf<T> DesignNumber(const char *Name, TDesignFieldOf<T, double> Field)
 {
-    return {QString::fromLatin1(Name), [Field](const T &Owner) { return DesignNumberText(Field(const_cast<T &>(Owner))); },
+    return {QString::fromLatin1(Name),
+        [Field](const T &Owner) { return DesignNumberText(Field(const_cast<T &>(Owner))); },
         [Field](T &Owner, const QString &Text) { return DesignNumberFromText(Text, Field(Owner)); }};
 }
 
 template<typename T>
 TDesignPropertyOf<T> DesignFlag(const char *Name, TDesignFieldOf<T, bool> Field)
 {
-    return {QString::fromLatin1(Name), [Field](const T &Owner) { return DesignFlagText(Field(const_cast<T &>(Owner))); },
+    return {QString::fromLatin1(Name),
+        [Field](const T &Owner) { return DesignFlagText(Field(const_cast<T &>(Owner))); },
         [Field](T &Owner, const QString &Text) { return DesignFlagFromText(Text, Field(Owner)); }};
 }
 
@@ -110,7 +112,8 @@ TDesignPropertyOf<T> DesignColour(const char *Name, TDesignFieldOf<T, QColor> Fi
 {
     return {QString::fromLatin1(Name),
         [Field](const T &Owner) { return DesignColourText(Field(const_cast<T &>(Owner))); },
-        [Field, Optional](T &Owner, const QString &Text) { return DesignColourFromText(Text, Field(Owner), Optional); }};
+        [Field, Optional](
+            T &Owner, const QString &Text) { return DesignColourFromText(Text, Field(Owner), Optional); }};
 }
 
 template<typename T, typename E>
@@ -356,7 +359,8 @@ const std::vector<TDesignPropertyOf<TDesignPage>> &DesignPageProperties()
     using P = TDesignPage;
     static const std::vector<TDesignPropertyOf<P>> properties{
         DesignText<P>("Name", [](P &Page) -> QString & { return Page.Name; }),
-        DesignChoice<P, TReportOrientation>("Orientation", [](P &Page) -> TReportOrientation & { return Page.Orientation; },
+        DesignChoice<P, TReportOrientation>("Orientation",
+            [](P &Page) -> TReportOrientation & { return Page.Orientation; },
             {{TReportOrientation::Portrait, "Portrait"}, {TReportOrientation::Landscape, "Landscape"}}),
         DesignChoice<P, TReportPaper>("Paper", [](P &Page) -> TReportPaper & { return Page.Paper; },
             {{TReportPaper::A4, "A4"}, {TReportPaper::A3, "A3"}}),
@@ -384,8 +388,8 @@ QString DesignTextOf(const std::vector<TDesignPropertyOf<T>> &Properties, const 
 }
 
 template<typename T>
-bool DesignSetTextOf(const std::vector<TDesignPropertyOf<T>> &Properties, T &Owner, const QString &Name,
-    const QString &Text)
+bool DesignSetTextOf(
+    const std::vector<TDesignPropertyOf<T>> &Properties, T &Owner, const QString &Name, const QString &Text)
 {
     for (const auto &property : Properties) {
         if (property.Name == Name)
@@ -417,7 +421,8 @@ constexpr TDesignObjectKind kDesignObjectKinds[] = {TDesignObjectKind::Memo, TDe
 
 [[noreturn]] void DesignRaiseAt(const QXmlStreamReader &Reader, const QString &Why)
 {
-    DesignRaise(QStringLiteral("%1 (linie %2, kolonne %3)").arg(Why).arg(Reader.lineNumber()).arg(Reader.columnNumber()));
+    DesignRaise(
+        QStringLiteral("%1 (linie %2, kolonne %3)").arg(Why).arg(Reader.lineNumber()).arg(Reader.columnNumber()));
 }
 
 // Text as element content: a reader turns a carriage return in the text into a line feed, so it goes as
@@ -494,8 +499,9 @@ void DesignReadAttributes(
             continue;
         }
         if (!property->Set(Owner, attribute.value().toString())) {
-            DesignRaiseAt(Reader, QStringLiteral("%1=\"%2\" i <%3> er ingen gyldig værdi")
-                                      .arg(name, attribute.value().toString(), Reader.name().toString()));
+            DesignRaiseAt(Reader,
+                QStringLiteral("%1=\"%2\" i <%3> er ingen gyldig værdi")
+                    .arg(name, attribute.value().toString(), Reader.name().toString()));
         }
     }
 }
@@ -606,8 +612,8 @@ void DesignWriteAsIs(QXmlStreamWriter &Writer, const QByteArray &Element)
 
 // Writes the kept elements whose place is before known child Index (all that are left when Index is the
 // number of known children).
-void DesignWriteUnknownAt(QXmlStreamWriter &Writer, const TDesignXml &Unknown, size_t Index, bool Last,
-    const QString &Indent)
+void DesignWriteUnknownAt(
+    QXmlStreamWriter &Writer, const TDesignXml &Unknown, size_t Index, bool Last, const QString &Indent)
 {
     for (size_t i = 0; i < Unknown.Elements.size(); ++i) {
         const size_t place = i < Unknown.Places.size() ? Unknown.Places[i] : size_t(-1);
@@ -807,8 +813,8 @@ TDesignBand *TDesignPage::AddBand(TBandKind Kind)
 
 std::unique_ptr<TDesignBand> TDesignPage::TakeBand(const TDesignBand *Band)
 {
-    const auto found = std::find_if(
-        FBands.begin(), FBands.end(), [Band](const auto &Candidate) { return Candidate.get() == Band; });
+    const auto found
+        = std::find_if(FBands.begin(), FBands.end(), [Band](const auto &Candidate) { return Candidate.get() == Band; });
     if (found == FBands.end())
         return nullptr;
     std::unique_ptr<TDesignBand> taken = std::move(*found);

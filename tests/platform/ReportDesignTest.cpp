@@ -170,8 +170,7 @@ TEST(ReportDesignXml, KeepsWhatItDoesNotKnowInItsPlace)
     for (const char *kept : {"Version=\"7\"", "xmlns:ny=\"urn:ny\"", "Margin=\"5\"", "PrintOnFirstPage=\"false\"",
              "Rotation=\"90\"", "Style=\"dash\"", "<highlight color=\"red\"/>",
              "<barcode Kind=\"EAN13\">5701234567899</barcode>", "<watermark>KOPI</watermark>",
-             "<script>begin end.</script>",
-             "<ny:indstillinger a=\"1\"><b>tekst &amp; mere</b></ny:indstillinger>"}) {
+             "<script>begin end.</script>", "<ny:indstillinger a=\"1\"><b>tekst &amp; mere</b></ny:indstillinger>"}) {
         EXPECT_NE(text.find(kept), std::string::npos) << kept << " is lost in\n" << text;
     }
     // In place: the settings before the first page, the bar code between the memo and the line, the
@@ -197,7 +196,8 @@ TEST(ReportDesignXml, RefusesATextThatIsNoDesignAndKeepsTheDesignItHad)
         {"the old binary form", QByteArray("\x01\x02TfrxReport\x00\x05", 16)},
         {"unclosed element", QByteArray("<report><page></report>")},
         {"another root", QByteArray("<design><page/></design>")},
-        {"a known attribute without a value of its kind", QByteArray("<report><page><band Height=\"høj\"/></page></report>")},
+        {"a known attribute without a value of its kind",
+            QByteArray("<report><page><band Height=\"høj\"/></page></report>")},
         {"an unknown band kind", QByteArray("<report><page><band Kind=\"Sidefod\"/></page></report>")},
         {"an undecodable picture", QByteArray("<report><page><band><picture>AAAA</picture></band></page></report>")},
     };
