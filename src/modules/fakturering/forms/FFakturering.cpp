@@ -360,6 +360,18 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         QString titel = QStringLiteral("Fakturaindtastning");
         hoved->TilfoejOpgavePeriode(titel);
         setWindowTitle(titel);
+        // The main window's print items run the screen's and follow their states.
+        const auto folg = [this, hoved](const char *Hovedpunkt, QAction *Punkt, void (TfrmMainForm::*Aktiver)(bool)) {
+            if (QAction *punkt = hoved->findChild<QAction *>(QString::fromLatin1(Hovedpunkt)))
+                connect(punkt, &QAction::triggered, this, [Punkt] {
+                    if (Punkt->isEnabled())
+                        Punkt->trigger();
+                });
+            connect(Punkt, &QAction::changed, this, [hoved, Punkt, Aktiver] { (hoved->*Aktiver)(Punkt->isEnabled()); });
+            (hoved->*Aktiver)(Punkt->isEnabled());
+        };
+        folg("mniUdskriv", mniUdskriv, &TfrmMainForm::AktiverUdskriv);
+        folg("mniVisUdskrift2", mniVisUdskrift, &TfrmMainForm::AktiverVisUdskrift);
     }
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
@@ -547,12 +559,27 @@ void TfrmFakturering::OpretMenu()
         {&TfrmFakturering::mniVisKontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), vis,
             QKeySequence(Qt::Key_F12), gemOgKald(&TfrmFakturering::VisKontokort), altid},
     });
+    // A form is output once it is stored.
+    const auto udskriv = [this] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return b && !TKOVCorbaObject::IsNewID(b->ObjectID());
+    };
+    Tilfoej({{&TfrmFakturering::mniSendPDF, "mniSendPDF", QStringLiteral("Send PDF"), funktioner, {},
+        [this] { SendPdf(); }, udskriv}});
+    mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Caption(QStringLiteral("Vis Udskrift..."))
+                         .Kald([this] { Udskriv(true); })
+                         .Aktiv(Regel(&TfrmFakturering::mniVisUdskrift, udskriv));
+    mniUdskriv = Handling(this, "mniUdskriv")
+                     .Caption(QStringLiteral("Udskriv..."))
+                     .Kald([this] { Udskriv(false); })
+                     .Aktiv(Regel(&TfrmFakturering::mniUdskriv, udskriv));
     for (const auto &[punkt, regel] : FRegler)
         FStyrede.push_back({this->*punkt, regel});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
-    for (QAction *knap :
-        {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd, mniVareliste})
+    for (QAction *knap : {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd,
+             mniVareliste, mniVisUdskrift, mniUdskriv, mniSendPDF})
         tbFakturering->addAction(knap);
 }
 
@@ -2059,6 +2086,13 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
         if (mniNyFaktura->isEnabled())
             mniNyFaktura->trigger();
+        return true;
+    }
+    // Ctrl+U and Ctrl+P output the form where no main window's print item takes them.
+    if ((Event->key() == Qt::Key_U || Event->key() == Qt::Key_P) && Event->modifiers() == Qt::ControlModifier) {
+        QAction *punkt = Event->key() == Qt::Key_U ? mniVisUdskrift : mniUdskriv;
+        if (punkt->isEnabled())
+            QTimer::singleShot(0, punkt, &QAction::trigger);
         return true;
     }
     if (Event->key() == Qt::Key_Escape && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges()

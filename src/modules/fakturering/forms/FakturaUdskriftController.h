@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class TBlanketStateCO;
+class TfmErrorPanel;
 class TKOVObjectList;
 class TKundeOpfoelgningSoegeParamStateCO;
 class TKundeOpfoelgningStateCO;
@@ -69,6 +70,12 @@ public:
     // The file name of a form's PDF, after its kind and number.
     static QString PdfFilnavn(const TBlanketStateCO *Blanket);
 };
+
+// What the invoicing's print commands tell in their error panel: "Udskrift sendt til printer..." and the
+// like as information, the reason of a failed output as an error; the panel is cleared first.
+void VisUdskriftInformation(TfmErrorPanel *Panel, const QString &Tekst);
+void VisUdskriftFejl(TfmErrorPanel *Panel, const QString &Tekst);
+inline const QString UdskriftSendt = QStringLiteral("Udskrift sendt til printer...");
 
 // The OCR-B face of the giro slips.
 class TFontController

@@ -25,6 +25,7 @@
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -39,6 +40,7 @@ void RegisterFaktureringModule()
 
     RegisterFaktureringClasses();
     RegistrerTjeneste<TVisIndlaesLogo>(VisIndlaesLogo);
+    RegistrerTjeneste<TSendFakturaPdf>(&TfrmFakturering::SendFakturaPdf);
     RegistrerTjeneste<TVaelgLogo>(VaelgLogo);
     RegistrerTjeneste<TIndlaesLogoBillede>(IndlaesLogoBillede);
     RegistrerTjeneste<THentFoersteLogo>([](int KredsNummer, int SystemNummer, int Nummer) {
