@@ -372,6 +372,13 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         };
         folg("mniUdskriv", mniUdskriv, &TfrmMainForm::AktiverUdskriv);
         folg("mniVisUdskrift2", mniVisUdskrift, &TfrmMainForm::AktiverVisUdskrift);
+    } else {
+        // Without the main window its Ctrl+P and Ctrl+U are the screen's own.
+        for (const auto &[punkt, tast] : {std::pair{mniUdskriv, Qt::Key_P}, std::pair{mniVisUdskrift, Qt::Key_U}}) {
+            punkt->setShortcut(QKeySequence(Qt::CTRL | tast));
+            punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(punkt);
+        }
     }
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
@@ -2086,13 +2093,6 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
         if (mniNyFaktura->isEnabled())
             mniNyFaktura->trigger();
-        return true;
-    }
-    // Ctrl+U and Ctrl+P output the form where no main window's print item takes them.
-    if ((Event->key() == Qt::Key_U || Event->key() == Qt::Key_P) && Event->modifiers() == Qt::ControlModifier) {
-        QAction *punkt = Event->key() == Qt::Key_U ? mniVisUdskrift : mniUdskriv;
-        if (punkt->isEnabled())
-            QTimer::singleShot(0, punkt, &QAction::trigger);
         return true;
     }
     if (Event->key() == Qt::Key_Escape && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges()

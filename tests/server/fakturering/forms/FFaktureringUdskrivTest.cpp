@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FFakturering.h"
@@ -64,6 +66,11 @@ protected:
         if (HasFatalFailure())
             return;
         TFakeKoe::Job = 0;
+        // The mail program's refusal comes in a message box too.
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder << Request.Text;
+            return 1;
+        });
         TOpsaetningUdskrifterController::SetPrintDialog([](QWidget *, TPrintValg &Valg) {
             Valg.Printer = QStringLiteral("Kontor");
             return true;
@@ -84,6 +91,7 @@ protected:
     void TearDown() override
     {
         FForm.reset();
+        SetMessageBoxHook(nullptr);
         TOpsaetningUdskrifterController::SetPrintDialog({});
         TUdskrivning::SetPrintKoe(nullptr);
         StandinPaaloggetTest::TearDown();
@@ -146,6 +154,7 @@ protected:
         return tekst;
     }
 
+    QStringList FBeskeder;
     QTemporaryDir FMappe;
     std::unique_ptr<TfrmFakturering> FForm;
     QString FFaktura;
@@ -155,11 +164,14 @@ protected:
 TEST_F(FFaktureringUdskrivTest, CtrlUPreviewsTheInvoiceWithItsCustomerAndLines)
 {
     QString vist;
+    VedDialog<QDialog>(FForm.get(), [&vist](QDialog *Vindue) {
+        vist = Tekster(SystemKlasse()->udskriftController()->Report());
+        Vindue->reject();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniVisUdskrift->isEnabled(); }));
     QTest::keyClick(FForm->grBlanketLinier, Qt::Key_U, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QDialog *>(QApplication::activeModalWidget()); }));
-    vist = Tekster(SystemKlasse()->udskriftController()->Report());
-    qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&vist] { return !vist.isEmpty() && !QApplication::activeModalWidget(); }))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(vist.contains(QStringLiteral("Hansens Kornhandel A/S"))) << vist.toStdString();
     EXPECT_TRUE(vist.contains(QString::number(FFakturaNr)));
     EXPECT_TRUE(vist.contains(QStringLiteral("Havnevej 4")));
@@ -195,6 +207,7 @@ TEST_F(FFaktureringUdskrivTest, WithoutAMailProgramItsErrorShows)
     ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_TRUE(PanelViser(QStringLiteral("mailprogram"))) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_FALSE(PanelViser(QStringLiteral("vedhæftet ny mail")));
+    EXPECT_TRUE(FBeskeder.join(u' ').contains(QStringLiteral("mailprogram"))) << FBeskeder.join(u' ').toStdString();
 }
 
 TEST_F(FFaktureringUdskrivTest, CtrlPMarksThePostedInvoicePrintedAndARefusedJobMarksNothing)
