@@ -7,10 +7,12 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FGemSkabelon.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
@@ -18,6 +20,7 @@
 #include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FStamdataFakturering.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
@@ -27,6 +30,7 @@
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -41,6 +45,7 @@ void RegisterFaktureringModule()
 
     RegisterFaktureringClasses();
     RegistrerTjeneste<TVisIndlaesLogo>(VisIndlaesLogo);
+    RegistrerTjeneste<TSendFakturaPdf>(&TfrmFakturering::SendFakturaPdf);
     RegistrerTjeneste<TVaelgLogo>(VaelgLogo);
     RegistrerTjeneste<TIndlaesLogoBillede>(IndlaesLogoBillede);
     RegistrerTjeneste<THentFoersteLogo>([](int KredsNummer, int SystemNummer, int Nummer) {
@@ -50,9 +55,16 @@ void RegisterFaktureringModule()
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
     });
+    // The designer opens by its class name, as the main window's menu opens it.
+    TOpsaetningUdskrifterController::SetVisOpsaetning([] {
+        if (TfrmMainForm *hoved = Hovedvindue())
+            hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpsaetningUdskrifter")), false, false);
+    });
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
+    RegistrerForm<TfrmNySkabelon>(90, 90);
+    RegistrerForm<TfrmGemSkabelon>(90, 90);
     RegistrerForm<TfrmLeveringsAdresse>(90, 90);
     RegistrerForm<TfrmVisOrdrer>(90, 90);
     RegistrerForm<TfrmVareListe>(90, 90);
