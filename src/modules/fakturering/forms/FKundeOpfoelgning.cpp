@@ -32,6 +32,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
@@ -39,8 +40,11 @@
 #include "modules/fakturering/controlclasses/ExportController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FVaelgUdskrift.h"
+#include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -188,6 +192,7 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     esKundeOpfoelgningSoegeParam->Commit();
 
     // Printing and the export are decided once, on the rights the dialog opens with.
+    FUdskrivTilladt = opdatering;
     mniUdskriv->setEnabled(opdatering);
     mniDataTilExcel->setEnabled(opdatering);
 
@@ -241,13 +246,14 @@ void TfrmKundeOpfoelgning::OpretMenu()
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
                          .Menu(hoved)
                          .IFormen()
-                         .Aktiv([] { return false; });
+                         .Kald([this] { VisUdskrift(); });
     mniUdskriv = Handling(this, "mniUdskriv")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                      .Menu(hoved)
                      .IFormen()
-                     .Aktiv([] { return false; });
+                     .Kald([this] { Udskriv(); })
+                     .Aktiv([this] { return FUdskrivTilladt; });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniMarkerAlle = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("&Marker alle")).Menu(rediger).Kald([this] {
         MarkerAlle();
@@ -508,6 +514,99 @@ void TfrmKundeOpfoelgning::EksporterTilExcel()
         grKundeOpfoelgning->setFocus();
     });
     TExportController::EksporterListe(raekker, sti);
+}
+
+TKundeOpfoelgningSoegeParamStateCO *TfrmKundeOpfoelgning::KontoudtogSoegning() const
+{
+    auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
+    soeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    soeg->SetkontonummerFra(FSoeg->kontonummerFra());
+    soeg->SetkontonummerTil(FSoeg->kontonummerTil());
+    soeg->SetperiodeFra(FSoeg->periodeFra());
+    soeg->SetperiodeTil(FSoeg->periodeTil());
+    return soeg;
+}
+
+void TfrmKundeOpfoelgning::VisUdskrift()
+{
+    fmErrorPanel->RydFejl();
+    TKundeOpfoelgningStateCO *aktuel = AktuelRaekke();
+    if (!aktuel || SoegningAendret())
+        return;
+    const int valg = TfrmVaelgUdskrift::Vaelg(this);
+    if (valg == TfrmVaelgUdskrift::uvIngen)
+        return;
+    const TTimeglas timeglas;
+    const auto fokus = qScopeGuard([this] { grKundeOpfoelgning->setFocus(); });
+    int fejlKode = 0;
+    try {
+        if (valg == TfrmVaelgUdskrift::uvKontoudtog) {
+            // The statement of the current row's customer only, whatever is ticked.
+            TKundeOpfoelgningSoegeParamStateCO *soeg = KontoudtogSoegning();
+            const auto frigiv = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+            soeg->SetkundeNr(aktuel->kundeNr());
+            TFakturaUdskriftController::UdskrivKontoudtog(aktuel, fejlKode, soeg, true, true);
+        } else {
+            TKOVObjectList *raekker = Maalraekker();
+            const auto frigiv = qScopeGuard([&raekker] { FreeAndNilObjectList(raekker); });
+            FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+            TFakturaUdskriftController::UdskrivDebitorliste(raekker, fejlKode, true, FSoeg, true);
+        }
+    } catch (const std::exception &e) {
+        VisUdskriftFejl(fmErrorPanel, FailureText(e));
+        return;
+    }
+    if (fejlKode > 0)
+        VisFejl(fmErrorPanel, fejlKode);
+}
+
+void TfrmKundeOpfoelgning::Udskriv()
+{
+    fmErrorPanel->RydFejl();
+    if (!AktuelRaekke() || SoegningAendret())
+        return;
+    const int valg = TfrmVaelgUdskrift::Vaelg(this);
+    if (valg == TfrmVaelgUdskrift::uvIngen)
+        return;
+    const TTimeglas timeglas;
+    TOpsaetningUdskrifterController *udskrifter = SystemKlasse()->udskriftController();
+    TKOVObjectList *raekker = Maalraekker();
+    // Also after a failure the next print starts with its own dialog.
+    const auto ryd = qScopeGuard([this, udskrifter, &raekker] {
+        FreeAndNilObjectList(raekker);
+        grKundeOpfoelgning->setFocus();
+        udskrifter->ReusePrintOptions = false;
+    });
+    int fejlKode = 0;
+    bool udskrevet = false;
+    try {
+        if (valg == TfrmVaelgUdskrift::uvKontoudtog) {
+            // One dialog for the batch: the later statements print with the first one's printer and copies.
+            udskrifter->ReusePrintOptions = false;
+            TKundeOpfoelgningSoegeParamStateCO *soeg = KontoudtogSoegning();
+            const auto frigiv = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+            for (int i = 0; i < raekker->Count(); ++i) {
+                auto *raekke = static_cast<TKundeOpfoelgningStateCO *>(raekker->Objects(i));
+                soeg->SetkundeNr(raekke->kundeNr());
+                udskrevet
+                    = TFakturaUdskriftController::UdskrivKontoudtog(raekke, fejlKode, soeg, false, i == 0) || udskrevet;
+                udskrifter->ReusePrintOptions = true;
+                // A cancelled first dialog, or a first statement without a template, ends the batch.
+                if (!udskrevet)
+                    break;
+            }
+        } else {
+            FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+            udskrevet = TFakturaUdskriftController::UdskrivDebitorliste(raekker, fejlKode, false, FSoeg, true);
+        }
+    } catch (const std::exception &e) {
+        VisUdskriftFejl(fmErrorPanel, FailureText(e));
+        return;
+    }
+    if (udskrevet)
+        VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
+    else if (fejlKode > 0)
+        VisFejl(fmErrorPanel, fejlKode);
 }
 
 void TfrmKundeOpfoelgning::VisKontokort()

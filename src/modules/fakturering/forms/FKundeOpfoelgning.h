@@ -70,6 +70,11 @@ public:
     void VisKontokort();
     // The invoice list, of the current row's customer while the list has the focus.
     void Fakturaliste();
+    // "V&is udskrift...": the current row's account statement, or the debtor list of the rows acted on.
+    void VisUdskrift();
+    // "&Udskriv...": the account statements of the rows acted on after one print dialog, or their debtor
+    // list.
+    void Udskriv();
     void Regnemaskine();
     // The rows the printouts and the export act on, each with a reference for the caller: the ticked rows
     // in grid order, else every row of the search; the current row last when it is not among them.
@@ -128,7 +133,12 @@ private:
     bool SoegningAendret();
     void GaaTilVaelg();
 
+    // The search of an account statement: the dialog's period and account range, no customer yet; new and
+    // the caller's.
+    TKundeOpfoelgningSoegeParamStateCO *KontoudtogSoegning() const;
+
     TKundeOpfoelgningSoegeParamStateCO *FSoeg = nullptr;
+    bool FUdskrivTilladt = false;
     // Cleared on the fetch thread by the first list, read on the GUI thread.
     std::atomic<bool> FOpfriskBetalt{false};
     std::unique_ptr<TKundeOpfoelgningGridController> FGridController;

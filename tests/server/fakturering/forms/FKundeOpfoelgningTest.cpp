@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -25,15 +28,18 @@
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FVaelgUdskrift.h"
+#include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -317,6 +323,178 @@ TEST_F(FKundeOpfoelgningTest, TheInvoiceListOpensOnTheCurrentRowsCustomerWhileTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
     form->mniFakturaliste->trigger();
     EXPECT_NE(kundeNr, 2) << "from a search field every customer's invoices";
+}
+
+// The printouts to a queue of the test's own, after a print dialog of the test's own that counts its showings.
+class TOpfoelgningKoe : public IPrintKoe
+{
+public:
+    explicit TOpfoelgningKoe(QString Afvisning = {})
+        : FAfvisning(std::move(Afvisning))
+    { }
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    // Keeps the text of each job's pages.
+    int UdskrivFil(const QString &, const QString &Fil, const QString &) override
+    {
+        if (!FAfvisning.isEmpty())
+            throw EUdskrivningAfvist(FAfvisning);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Fil, QStringLiteral("-")});
+        pdftotext.waitForFinished();
+        Tekster << QString::fromUtf8(pdftotext.readAllStandardOutput());
+        return ++Job;
+    }
+    static inline int Job = 0;
+    static inline QStringList Tekster;
+
+private:
+    QString FAfvisning;
+};
+
+class FKundeOpfoelgningUdskrivTest : public FKundeOpfoelgningTest
+{
+protected:
+    void SetUp() override
+    {
+        FKundeOpfoelgningTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TOpfoelgningKoe::Job = 0;
+        TOpfoelgningKoe::Tekster.clear();
+        TUdskrivning::SetPrintKoe(std::make_unique<TOpfoelgningKoe>());
+        TOpsaetningUdskrifterController::SetPrintDialog([this](QWidget *, TPrintValg &Valg) {
+            ++FDialoger;
+            Valg.Printer = QStringLiteral("Kontor");
+            return FDialogOk;
+        });
+    }
+
+    void TearDown() override
+    {
+        TOpsaetningUdskrifterController::SetPrintDialog({});
+        TUdskrivning::SetPrintKoe(nullptr);
+        FKundeOpfoelgningTest::TearDown();
+    }
+
+    // Answers the choice of printout once it asks.
+    void Vaelg(int Valg)
+    {
+        VedDialog<TfrmVaelgUdskrift>(&FVent, [Valg](TfrmVaelgUdskrift *Dialog) {
+            (Valg == TfrmVaelgUdskrift::uvDebitorliste ? Dialog->rbDebitorliste : Dialog->rbKontoudtog)
+                ->setChecked(true);
+            Dialog->Q27Button1->click();
+        });
+    }
+
+    // The name of a row of the list.
+    QString Navn(int Index) const { return Raekke(Index)->navn(); }
+
+    QObject FVent;
+    int FDialoger = 0;
+    bool FDialogOk = true;
+};
+
+TEST_F(FKundeOpfoelgningUdskrivTest, TheStatementsOfTheTickedRowsPrintAfterOneDialog)
+{
+    auto *form = AabnOgFind();
+    ASSERT_GE(Raekker(), 3);
+    for (int i = 0; i < 3; ++i)
+        Raekke(i)->Setchecked(true);
+    GaaTil(2);
+    Vaelg(TfrmVaelgUdskrift::uvKontoudtog);
+    form->mniUdskriv->trigger();
+    EXPECT_EQ(FDialoger, 1);
+    ASSERT_EQ(TOpfoelgningKoe::Job, 3) << Panel().join(QLatin1Char('\n')).toStdString();
+    // Each statement is its own row's customer's.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(TOpfoelgningKoe::Tekster.at(i).contains(Navn(i))) << Navn(i).toStdString();
+    EXPECT_TRUE(Panel().contains(UdskriftSendt));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+    EXPECT_FALSE(SystemKlasse()->udskriftController()->ReusePrintOptions) << "the next print asks again";
+
+    // A cancelled dialog prints nothing and ends the batch.
+    FDialogOk = false;
+    Vaelg(TfrmVaelgUdskrift::uvKontoudtog);
+    form->mniUdskriv->trigger();
+    EXPECT_EQ(FDialoger, 2);
+    EXPECT_EQ(TOpfoelgningKoe::Job, 3);
+    EXPECT_FALSE(Panel().contains(UdskriftSendt));
+}
+
+TEST_F(FKundeOpfoelgningUdskrivTest, ARefusedJobShowsItsReasonAndEndsTheBatch)
+{
+    TUdskrivning::SetPrintKoe(std::make_unique<TOpfoelgningKoe>(QStringLiteral("Printeren Kontor er stoppet")));
+    auto *form = AabnOgFind();
+    Raekke(0)->Setchecked(true);
+    Raekke(1)->Setchecked(true);
+    Vaelg(TfrmVaelgUdskrift::uvKontoudtog);
+    form->mniUdskriv->trigger();
+    EXPECT_EQ(FDialoger, 1);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejl());
+    EXPECT_TRUE(Panel().join(QString()).contains(QStringLiteral("Printeren Kontor er stoppet")))
+        << Panel().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Panel().contains(UdskriftSendt));
+    EXPECT_FALSE(SystemKlasse()->udskriftController()->ReusePrintOptions);
+}
+
+TEST_F(FKundeOpfoelgningUdskrivTest, TheDebtorListTakesTheTickedRowsAndTheCurrentOne)
+{
+    auto *form = AabnOgFind();
+    ASSERT_GE(Raekker(), 4);
+    Raekke(0)->Setchecked(true);
+    Raekke(1)->Setchecked(true);
+    GaaTil(2);
+    Vaelg(TfrmVaelgUdskrift::uvDebitorliste);
+    form->mniUdskriv->trigger();
+    ASSERT_EQ(TOpfoelgningKoe::Job, 1) << Panel().join(QLatin1Char('\n')).toStdString();
+    const QString &liste = TOpfoelgningKoe::Tekster.at(0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(liste.contains(Navn(i))) << Navn(i).toStdString() << "\n" << liste.toStdString();
+    EXPECT_FALSE(liste.contains(Navn(3))) << liste.toStdString();
+    EXPECT_TRUE(Panel().contains(UdskriftSendt));
+}
+
+TEST_F(FKundeOpfoelgningUdskrivTest, TheDebtorListOfTheWholeSearchTotalsTheCustomersBalances)
+{
+    auto *form = AabnOgFind();
+    Vaelg(TfrmVaelgUdskrift::uvDebitorliste);
+    form->mniUdskriv->trigger();
+    ASSERT_EQ(TOpfoelgningKoe::Job, 1) << Panel().join(QLatin1Char('\n')).toStdString();
+    const QString &liste = TOpfoelgningKoe::Tekster.at(0);
+    for (int i = 0; i < Raekker(); ++i)
+        EXPECT_TRUE(liste.contains(Navn(i))) << Navn(i).toStdString();
+    const qint64 ialt = Count("SELECT coalesce(sum(e.belob_oere), 0) FROM eksternpostering e JOIN faktura_kunde k ON "
+                              "k.system_nummer = e.system_nummer AND k.konto = e.konto WHERE k.system_nummer = 5001");
+    const QString sum = QLocale(QLocale::Danish).toString(double(ialt) / 100, 'f', 2);
+    EXPECT_TRUE(liste.contains(sum)) << sum.toStdString() << "\n" << liste.toStdString();
+}
+
+TEST_F(FKundeOpfoelgningUdskrivTest, ThePreviewedStatementIsTheCurrentRowsWhateverIsTicked)
+{
+    auto *form = AabnOgFind();
+    ASSERT_GE(Raekker(), 2);
+    Raekke(0)->Setchecked(true);
+    GaaTil(1);
+    bool vist = false;
+    // The statement printed from its preview shows what the preview held.
+    VedDialog<TfrmVaelgUdskrift>(&FVent, [this, &vist](TfrmVaelgUdskrift *Dialog) {
+        Dialog->rbKontoudtog->setChecked(true);
+        Dialog->Q27Button1->click();
+        VedDialog<QDialog>(&FVent, [&vist](QDialog *Vindue) {
+            vist = Vindue->objectName() == QStringLiteral("frmVisSkabelonUdskrift");
+            if (auto *udskriv = Vindue->findChild<QPushButton *>(QStringLiteral("btnUdskriv")))
+                udskriv->click();
+            else
+                Vindue->reject();
+        });
+    });
+    form->mniVisudskrift->trigger();
+    EXPECT_TRUE(vist);
+    ASSERT_EQ(TOpfoelgningKoe::Job, 1) << Panel().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(TOpfoelgningKoe::Tekster.at(0).contains(Navn(1))) << TOpfoelgningKoe::Tekster.at(0).toStdString();
+    EXPECT_FALSE(TOpfoelgningKoe::Tekster.at(0).contains(Navn(0)));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << Panel().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FKundeOpfoelgningTest, InvoiceEntryOpensTheFollowUpOnTheTypedName)
