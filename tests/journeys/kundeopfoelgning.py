@@ -1,7 +1,7 @@
 """The customer follow-up of Østergård (10001) as DEMO, by keyboard: "Kundeo&pfølgning..." (Ctrl+D) from
 "Fakturaindtastning" opens on the period from 1 January; F5 lists every customer with the balance of the postings on
 its account (SQL); the riding club's row shows the posting that no invoice made (1628005) with its date and amount;
-Ctrl+B shows the sums; "L&uk" closes. Then "St&amdata faktura" of the main window's set-up menu shows the web
+Ctrl+B shows the sums; Ctrl+U previews the debtor list chosen in "Vælg udskriftstype"; "L&uk" closes. Then "St&amdata faktura" of the main window's set-up menu shows the web
 address the stand-in keeps, and a new one typed is stored by OK (SQL)."""
 
 import journey
@@ -72,6 +72,19 @@ def body(j):
     j.step("Ctrl+B shows the sums")
     j.key("ctrl+b")
     j.wait_text(f"Antal kunder: {customers}.", window="frmKundeOpfoelgning")
+
+    j.step("Ctrl+U previews the debtor list")
+    j.key_until(["ctrl+u"], lambda: "Vælg udskriftstype" in j.window_titles(), '"Vælg udskriftstype"')
+    j.wait_focus("rbKontoudtog")
+    j.key("Down")
+    j.wait(lambda: (j.probe("focus") or {}).get("name") == "rbDebitorliste", '"Debitorliste" chosen')
+    before = set(j.window_titles())
+    j.key("Return")
+    j.wait(lambda: set(j.window_titles()) - before - {"Vælg udskriftstype"}, "the preview of the debtor list")
+    preview = next(iter(set(j.window_titles()) - before))
+    j.key("Escape")
+    j.wait_no_window(preview)
+    j.wait_window(WINDOW, active=True)
 
     j.step("L&uk closes the follow-up")
     j.key_until(["alt+u"], lambda: not any(WINDOW in t for t in j.window_titles()), "the follow-up closed")
