@@ -1,5 +1,6 @@
 #include "modules/fakturering/forms/FKundeOpfoelgning.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
@@ -144,8 +147,13 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     TQ27Grid *grid = grKundeOpfoelgning;
     TilfoejKolonner(grid, kKundeOpfoelgningKolonner);
     grid->Loaded();
-    grid->setFont(QFont(QStringLiteral("Arial"), grid->font().pointSize()));
-    grid->SetDefaultRowHeight(21);
+    // As many balance columns in sight as the screen has room for, at whatever width the font gives them.
+    int bredde = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int i = 0; i < grid->ColCount(); ++i)
+        bredde += grid->ColWidths(i) + grid->GridLineWidth();
+    if (const QScreen *skaerm = screen())
+        bredde = std::min(bredde, skaerm->availableGeometry().width() - 80);
+    grid->setMinimumWidth(std::max(grid->minimumWidth(), bredde));
     grid->SetKOVLookupObjectController(pocKundeOpfoelgning);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetKOVAutoCommit(true);
