@@ -680,6 +680,16 @@ bool TfrmKundeOpfoelgning::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     return false;
 }
 
+void TfrmKundeOpfoelgning::SetFocusedControl(QWidget *Control)
+{
+    TfrmQ27Dialog::SetFocusedControl(Control);
+    const bool iListen
+        = Control && grKundeOpfoelgning && (Control == grKundeOpfoelgning || grKundeOpfoelgning->isAncestorOf(Control));
+    if (iListen && !FIListen)
+        grKundeOpfoelgning->GotoCell(kOpfoelgningVaelgKolonne, grKundeOpfoelgning->Row());
+    FIListen = iListen;
+}
+
 void TfrmKundeOpfoelgning::done(int Result)
 {
     if (Result != Q27ModalResult::mrCancel) {

@@ -120,6 +120,8 @@ public:
 protected:
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     void done(int Result) override;
+    // Entering the list puts the cursor in "V&ælg".
+    void SetFocusedControl(QWidget *Control) override;
 
 private:
     void OpretMenu();
@@ -139,6 +141,7 @@ private:
 
     TKundeOpfoelgningSoegeParamStateCO *FSoeg = nullptr;
     bool FUdskrivTilladt = false;
+    bool FIListen = false;
     // Cleared on the fetch thread by the first list, read on the GUI thread.
     std::atomic<bool> FOpfriskBetalt{false};
     std::unique_ptr<TKundeOpfoelgningGridController> FGridController;

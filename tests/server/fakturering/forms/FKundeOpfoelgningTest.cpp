@@ -287,6 +287,28 @@ TEST_F(FKundeOpfoelgningTest, AFindWithoutAFromDateSearchesFromTheFirstOfJanuary
     EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 0) << "the screen's own search is left alone";
 }
 
+TEST_F(FKundeOpfoelgningTest, EnteringTheListOrAltAePutsTheCursorInVaelg)
+{
+    auto *form = AabnOgFind();
+    TQ27Grid *grid = form->grKundeOpfoelgning;
+    GaaTil(1);
+    grid->GotoCell(4, grid->Row());
+    ASSERT_EQ(grid->Col(), 4);
+    form->ednavn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Row(), grid->FixedRows() + 1);
+
+    grid->GotoCell(4, grid->Row());
+    form->ednavn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
+    QTest::keyClick(form->ednavn, Qt::Key_AE, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
+    EXPECT_EQ(grid->Col(), 0);
+}
+
 TEST_F(FKundeOpfoelgningTest, TheSumsOfTheSearchShowAsInformation)
 {
     auto *form = AabnOgFind();
