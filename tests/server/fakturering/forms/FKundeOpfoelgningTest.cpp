@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "common/VaelgFil.h"
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -307,6 +310,25 @@ TEST_F(FKundeOpfoelgningTest, EnteringTheListOrAltAePutsTheCursorInVaelg)
     QTest::keyClick(form->ednavn, Qt::Key_AE, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
     EXPECT_EQ(grid->Col(), 0);
+}
+
+TEST_F(FKundeOpfoelgningTest, TheExportWritesTheTickedRowsAndTheCurrentOne)
+{
+    auto *form = AabnOgFind();
+    ASSERT_GE(Raekker(), 3);
+    Raekke(0)->Setchecked(true);
+    GaaTil(2);
+    QTemporaryDir mappe;
+    const QString sti = mappe.filePath(QStringLiteral("opfoelgning.csv"));
+    QObject vent;
+    VedDialog<QFileDialog>(&vent, [&sti](QFileDialog *Dialog) { VaelgFil(Dialog, sti); });
+    form->mniDataTilExcel->trigger();
+    QFile fil(sti);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QStringList linier = QString::fromLatin1(fil.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linier.size(), 3) << linier.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linier.at(1).startsWith(QString::number(Raekke(0)->kundeNr()) + QLatin1Char(';')));
+    EXPECT_TRUE(linier.at(2).startsWith(QString::number(Raekke(2)->kundeNr()) + QLatin1Char(';')));
 }
 
 TEST_F(FKundeOpfoelgningTest, TheSumsOfTheSearchShowAsInformation)
