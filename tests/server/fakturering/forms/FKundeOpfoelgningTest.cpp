@@ -1,8 +1,9 @@
 // "Kundeopfølgning" against the stand-in as DEMO on Østergård (10001): the period it opens on, the balances
 // of the first Find as the postings on the customers' accounts give them, read from a copy of the search
-// that asks once for the paid states to be brought up to date; the row in error, the rows the printouts act
-// on, the warnings of a changed search and of an old from-date, the sums, and the dialog opened from
-// "Fakturaindtastning".
+// that asks once for the paid states to be brought up to date; the row in error, the rows the printouts and
+// the export act on, the warnings of a changed search and of an old from-date, the sums, the invoice list of
+// the current row; account statements and the debtor list printed to a queue of the test's own after one
+// print dialog, and previewed; and the dialog opened from "Fakturaindtastning".
 
 #include <cmath>
 #include <memory>
