@@ -626,14 +626,33 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
         spoerg(kSpoergBogfoer, {TypeTekst(r->Type).toLower(), r->Navn, Kr(r->PrisOere)});
         return;
     }
-    if (!Accepteret(kontrol->AccSamleFaktura()) && FlereMaaneder(Db, r->Id)) {
+    const QString bruger = Hovedmodul::Initialer(C);
+    const auto fravalgt = [&](const char *Vejledning, int Svar) {
+        if (Svar == kAccepteretFremover)
+            TSqlStatement(
+                Db, "INSERT OR IGNORE INTO faktura_momsvejledning_fravalgt (bruger, vejledning) VALUES (?1, ?2)")
+                .Bind(1, bruger)
+                .Bind(2, QString::fromLatin1(Vejledning))
+                .Run();
+        TSqlStatement q(Db, "SELECT 1 FROM faktura_momsvejledning_fravalgt WHERE bruger = ?1 AND vejledning = ?2");
+        q.Bind(1, bruger).Bind(2, QString::fromLatin1(Vejledning));
+        return q.Step();
+    };
+    // An answer of 200 is remembered whichever call carries it.
+    const bool udenSamlefaktura = fravalgt("SAMLEFAKTURA", kontrol->AccSamleFaktura());
+    const bool udenFakturadato = fravalgt("FAKTURADATO", kontrol->AccFakturaDato());
+    // Both VAT notices are asked in one answer when both apply.
+    bool vejledning = false;
+    if (!Accepteret(kontrol->AccSamleFaktura()) && !udenSamlefaktura && FlereMaaneder(Db, r->Id)) {
         kontrol->setAccSamleFaktura(kSpoerg);
-        return;
+        vejledning = true;
     }
-    if (!Accepteret(kontrol->AccFakturaDato()) && dato != idag) {
+    if (!Accepteret(kontrol->AccFakturaDato()) && !udenFakturadato && dato != idag) {
         kontrol->setAccFakturaDato(kSpoerg);
-        return;
+        vejledning = true;
     }
+    if (vejledning)
+        return;
     if (ITjekketPeriode(Db, A.sysNr, dato)) {
         if (!Accepteret(kontrol->AccOphaevTjek())) {
             kontrol->setAccOphaevTjek(kSpoerg);
@@ -1025,6 +1044,11 @@ constexpr const char *kSchema[] = {
         rabat_oere INTEGER NOT NULL,
         vaerdi TEXT NOT NULL))",
     "CREATE INDEX IF NOT EXISTS faktura_linie_blanket ON faktura_linie (blanket, loebe_nr)",
+    // The VAT notices a user ticked "not again" for (answered 200): the handshake asks them no more.
+    R"(CREATE TABLE IF NOT EXISTS faktura_momsvejledning_fravalgt (
+        bruger TEXT NOT NULL,
+        vejledning TEXT NOT NULL,
+        PRIMARY KEY (bruger, vejledning)))",
 };
 
 } // namespace
@@ -1060,34 +1084,7 @@ void HentUdskFaktura(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THentUd
     if (!r)
         throw Hovedmodul::Afvisning(Db, kBlanketUkendt, A.fakturaId);
     const fakturering::BlanketState b = BlanketAf(*r);
-    auto ejendom = std::make_shared<udskrifter::TUdskEjendomState>();
-    TSqlStatement e(Db,
-        "SELECT e.ejendoms_nummer, s.medlem_navn, s.titel, s.gade || CASE WHEN s.gade_nr = '' THEN '' ELSE ' ' || "
-        "s.gade_nr END, s.sup_adresse, s.post_nr, s.by_navn, s.landsby, s.aegtefaelle_titel, s.aegtefaelle_navn, "
-        "s.telefon1, s.email1, s.se_nr FROM ejendom e LEFT JOIN ejendom_stamdata s ON s.system_nummer = "
-        "e.system_nummer WHERE e.system_nummer = ?1");
-    e.Bind(1, A.systemNummer);
-    if (e.Step()) {
-        ejendom->setId(QString::number(A.systemNummer));
-        ejendom->setEjendomsnr(int(e.Int(0)));
-        ejendom->setNavn(e.Text(1));
-        ejendom->setTitel(e.Text(2));
-        ejendom->setAdresse(e.Text(3));
-        ejendom->setSupAdresse(e.Text(4));
-        ejendom->setPostnr(e.Text(5));
-        ejendom->setBynavn(e.Text(6));
-        ejendom->setLandsbynavn(e.Text(7));
-        ejendom->setAegteTitel(e.Text(8));
-        ejendom->setAegteNavn(e.Text(9));
-        ejendom->setTelefonnr(e.Text(10));
-        ejendom->setEmailadresse(e.Text(11));
-        ejendom->setCvrnr(e.Int(12) > 0 ? QString::number(e.Int(12)) : QString());
-    }
-    TSqlStatement web(Db, "SELECT vaerdi FROM faktura_stamdata WHERE system_nummer = ?1");
-    web.Bind(1, A.systemNummer);
-    if (web.Step())
-        ejendom->setWebadresse(AfWireTekst<fakturering::TStamdataFaktureringState>(web.Text(0))->webAdresse());
-    A.ejendom = ejendom;
+    A.ejendom = UdskEjendom(Db, A.systemNummer);
 
     auto kunde = std::make_shared<udskrifter::TUdskKundeState>();
     kunde->setId(QStringLiteral("K%1").arg(r->Id));

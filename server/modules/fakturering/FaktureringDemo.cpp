@@ -289,8 +289,8 @@ constexpr TTekst kTekster[] = {
     {1628009, "Antal kunder: %s. Saldo i alt: %s kr. Forfaldent i alt: %s kr."},
     {1630000, "Ret fejlene, før du skifter billede."},
     {1630001, "Kontantkunden er valgt: fakturaen skal betales ved levering."},
-    {1630009, "Vil du slette faktura %s til %s?"},
-    {1630010, "Fakturaen er slettet."},
+    {1630009, "Vil du sende faktura %s til %s som e-faktura?"},
+    {1630010, "Fakturaen er sendt som e-faktura."},
     {1630015, "Kunden har %s kladder i arbejde."},
     {1630016, "Kunden findes ikke."},
     {1630504, "Linien har fejl, som skal rettes, før fakturaen kan bogføres."},
@@ -563,6 +563,10 @@ void SeedFaktureringDemo(sqlite3 *Db)
         .Bind(2, DageSiden(40))
         .Run();
 
+    // A cash sale waiting to be posted: a draft of the cash customer on "Netto kontant". Saved before the
+    // other work in progress, so that invoice entry still opens on the straw draft.
+    GemDemoBlanket(Db, kOestergaard, *Form(Db, kOestergaard, 0, Kunde(kKontantKundeNr), DageSiden(2)),
+        Linier({{"20", nullptr, 2}}, DageSiden(2)), false);
     // Work in progress: a draft of straw for the riding club, a quote of Christmas trees for the
     // municipality, a locked order of spring barley and an open order of carting.
     GemDemoBlanket(Db, kOestergaard, *Form(Db, kOestergaard, 0, Kunde(5), DageSiden(1)),

@@ -320,9 +320,32 @@ EksternposteringState LaesPostering(sqlite3 *Db, qint64 Row)
 }
 
 // A save: the stored posting, or the posting as sent when the lists hold errors or open questions.
-EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const EksternposteringState &Sendt, bool KontoAendret,
+// A new posting without a voucher that pays a posted invoice ("FA" and its number, the payment of a cash
+// sale) goes on the invoice's voucher.
+EksternposteringState MedFakturaBilag(sqlite3 *Db, const EksternposteringState &Sendt)
+{
+    const TEksternposteringState &p = *Sendt;
+    if (!Hovedmodul::ErNytId(p.id()) || p.bilagPostering() > 0 || p.idfelt1().trimmed() != QLatin1String("FA")
+        || p.idfelt2() <= 0)
+        return Sendt;
+    TSqlStatement tabel(Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'faktura_blanket'");
+    if (!tabel.Step())
+        return Sendt;
+    TSqlStatement q(Db,
+        "SELECT bilags_nr FROM faktura_blanket WHERE system_nummer = ?1 AND faktura_nr = ?2 AND bogfoert = 1 "
+        "AND bilags_nr > 0 ORDER BY faktura_dato DESC LIMIT 1");
+    q.Bind(1, p.systemNummer()).Bind(2, p.idfelt2());
+    if (!q.Step())
+        return Sendt;
+    auto medBilag = std::make_shared<TEksternposteringState>(p);
+    medBilag->setBilagPostering(int(q.Int(0)));
+    return medBilag;
+}
+
+EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const EksternposteringState &Modtaget, bool KontoAendret,
     generel::InvalidStateStates &Fejlliste, generel::InvalidStateStates &Meddelelser)
 {
+    const EksternposteringState Sendt = MedFakturaBilag(Db, Modtaget);
     const TEksternposteringState &p = *Sendt;
     Hovedmodul::KontrollerEjendom(Db, p.systemNummer());
     const bool ny = Hovedmodul::ErNytId(p.id());

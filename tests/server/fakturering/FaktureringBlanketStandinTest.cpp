@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
 #include "modules/main/ServerExceptions.h"
 #include "platform/Kalender.h"
@@ -142,7 +143,7 @@ protected:
                 else if (QLatin1String(navn) == QLatin1String("AccSamleFaktura"))
                     kontrol->setAccSamleFaktura(100);
                 else if (QLatin1String(navn) == QLatin1String("AccFakturaDato"))
-                    kontrol->setAccFakturaDato(200);
+                    kontrol->setAccFakturaDato(100);
                 else
                     kontrol->setAccOphaevTjek(100);
                 spurgte = true;
@@ -331,6 +332,85 @@ TEST_F(FaktureringBlanketStandinTest, TheHandshakeAsksItsQuestionsInOrder)
                   + std::to_string(sidsteDecember / 100 * 100 + 1) + " AND tilstand = 'A'"),
         1)
         << "the reconciliation stays";
+}
+
+// Both VAT notices come in one answer when both apply; one answered 200 is the user's "not again", so his
+// next posting is not asked it, while the other notice still is.
+TEST_F(FaktureringBlanketStandinTest, BothVatNoticesComeTogetherAndOneTickedAwayIsNotAskedAgain)
+{
+    const BlanketState foerste = NyBlanket(2, Idag(1));
+    GemLinie(foerste, Linie("10", 100, 1.65, Idag(1)));
+    GemLinie(foerste, Linie("10", 100, 1.65, Idag(40)));
+    BogfoerControlParamState kontrol = NyKontrol();
+    kontrol->setAccStartBogfoer(100);
+    TSvar svar = Bogfoer(foerste->id(), kontrol);
+    EXPECT_EQ(svar.Kontrol->AccSamleFaktura(), 1000);
+    EXPECT_EQ(svar.Kontrol->AccFakturaDato(), 1000);
+    EXPECT_FALSE(LaesBlanket(foerste->id())->bogfoert());
+    svar.Kontrol->setAccSamleFaktura(100);
+    svar.Kontrol->setAccFakturaDato(200);
+    svar = Bogfoer(foerste->id(), svar.Kontrol);
+    EXPECT_TRUE(LaesBlanket(foerste->id())->bogfoert());
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_momsvejledning_fravalgt WHERE bruger = 'DEMO' AND vejledning = "
+                    "'FAKTURADATO'"),
+        1);
+
+    const BlanketState naeste = NyBlanket(2, Idag(2));
+    GemLinie(naeste, Linie("10", 100, 1.65, Idag(2)));
+    GemLinie(naeste, Linie("10", 100, 1.65, Idag(45)));
+    EXPECT_EQ(
+        Bogfoer(naeste->id()), (QStringList{QStringLiteral("AccStartBogfoer"), QStringLiteral("AccSamleFaktura")}));
+    EXPECT_TRUE(LaesBlanket(naeste->id())->bogfoert());
+}
+
+// The paid mark and the cash book's posting of a payment go only to forms and postings of a property the
+// user may work on; a payment that names a posted invoice and no voucher goes on the invoice's voucher.
+TEST_F(FaktureringBlanketStandinTest, APaymentOfAnInvoiceTakesItsVoucherAndOnlyTheUsersPropertyIsChanged)
+{
+    BlanketState faktura = NyBlanket(0, Idag());
+    GemLinie(faktura, Linie("30", 2, 350, Idag()));
+    Bogfoer(faktura->id());
+    faktura = LaesBlanket(faktura->id());
+    ASSERT_TRUE(faktura->bogfoert());
+
+    auto betaling = std::make_shared<kasseregistrering::TEksternposteringState>();
+    betaling->setId(QStringLiteral("[NEW]9"));
+    betaling->setSystemNummer(kOestergaard);
+    betaling->setPosteringsDato(Idag());
+    betaling->setPosteringsType(u'E');
+    betaling->setIndberetterKode(u' ');
+    betaling->setKontoGrundkonto(kSoendergaardKonto / 100);
+    betaling->setKontoSpecifikation(kSoendergaardKonto % 100);
+    betaling->setBilagPostering(-2147483647);
+    betaling->setTekstPostering(QStringLiteral("Betalt FA %1 Kunde 2").arg(faktura->fakturaNr()));
+    betaling->setBelob(875);
+    betaling->setKodeBetalingsart(1);
+    betaling->setIdfelt1(QStringLiteral("FA"));
+    betaling->setIdfelt2(-2147483647);
+    kasseregistrering::TKasseregistreringFacadeStub kasse;
+    generel::InvalidStateStates fejl, meddelelser, yderligere;
+    kasse.savePostering(betaling, 4, 1, false, fejl, meddelelser, yderligere);
+    EXPECT_EQ(Koder(fejl), QList<int>{1610004}) << "without an invoice number the voucher is missing";
+
+    betaling->setIdfelt2(faktura->fakturaNr());
+    fejl.clear();
+    kasse.savePostering(betaling, 4, 1, false, fejl, meddelelser, yderligere);
+    EXPECT_TRUE(fejl.isEmpty()) << Koder(fejl).value(0);
+    EXPECT_EQ(Count("SELECT bilag FROM eksternpostering WHERE system_nummer = 5001 AND kode_betalingsart = 1 AND "
+                    "idfelt1 = 'FA' AND idfelt2 = "
+                  + std::to_string(faktura->fakturaNr())),
+        faktura->bilagsNr());
+
+    const QString fremmed = QString::number(
+        Count("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND betalt = 0"));
+    Execute("UPDATE faktura_blanket SET system_nummer = 5003 WHERE id = ?1", fremmed);
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    EXPECT_EQ(RefusalCode([&] { FFacade.setbetalt(fremmed, true); }), 1005001);
+    EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", fremmed), 0);
+    EXPECT_EQ(RefusalCode([&] { FFacade.setbetalt(faktura->id(), true); }), 0);
+    EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", faktura->id()), 1);
+    betaling->setSystemNummer(5003);
+    EXPECT_EQ(RefusalCode([&] { kasse.savePostering(betaling, 4, 1, false, fejl, meddelelser, yderligere); }), 1005001);
 }
 
 // The number set for the next invoice is taken from its day on, and once; else the last + 1.

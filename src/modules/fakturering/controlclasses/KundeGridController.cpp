@@ -1,12 +1,8 @@
 #include "modules/fakturering/controlclasses/KundeGridController.h"
 
-#include <QMetaObject>
 #include <QMutexLocker>
-#include <QPointer>
 
 #include "controls/Q27KontoNr.h"
-#include "controls/frameErrorPanel.h"
-#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/KundeListStateCO.h"
@@ -15,10 +11,10 @@
 #include "modules/main/SystemKlasse.h"
 
 TKundeGridController::TKundeGridController(TQ27Grid *Grid, TKundeSoegeParamStateCO *Soeg, TfmErrorPanel *Panel)
-    : FGrid(Grid)
+    : TKundeSideController(Panel)
+    , FGrid(Grid)
     , FSoeg(Soeg)
     , FKopi(CreateNew<TKundeSoegeParamStateCO>())
-    , FPanel(Panel)
 {
     Opdater();
 }
@@ -39,38 +35,10 @@ void TKundeGridController::Opdater()
     FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
 }
 
-int TKundeGridController::NoegleAf(TKOVForretningsKlasse *Obj, qint64 KundeNr)
+qint64 TKundeGridController::KundeNrAf(const TKOVForretningsKlasse *Obj) const
 {
-    auto fundet = FNoegler.constFind(Obj);
-    if (fundet != FNoegler.constEnd())
-        return *fundet;
-    const int noegle = FNaesteNoegle++;
-    FNoegler.insert(Obj, noegle);
-    FKundeNumre.insert(noegle, KundeNr);
-    return noegle;
-}
-
-int TKundeGridController::KeyValue(TKOVForretningsKlasse *Obj)
-{
-    const QMutexLocker laas(&FLaas);
     const auto *raekke = dynamic_cast<const TKundeListStateCO *>(Obj);
-    return NoegleAf(Obj, raekke ? raekke->kundeNr() : -1);
-}
-
-void TKundeGridController::VisFejl(const TKOVError *Fejl)
-{
-    std::shared_ptr<TKOVError> kopi(Fejl->Clone());
-    QPointer<TfmErrorPanel> panel(FPanel);
-    QMetaObject::invokeMethod(
-        FPanel,
-        [panel, kopi] {
-            if (!panel)
-                return;
-            if (kopi->Text().isEmpty())
-                SystemKlasse()->GetErrorText(kopi.get());
-            panel->VisFejlOgPanel(kopi.get(), TfmErrorPanel::tyFejl, true);
-        },
-        Qt::QueuedConnection);
+    return raekke ? raekke->kundeNr() : -1;
 }
 
 TKOVObjectList *TKundeGridController::laesFraServer(int Noegle, bool Frem, int Antal)
@@ -83,28 +51,15 @@ TKOVObjectList *TKundeGridController::laesFraServer(int Noegle, bool Frem, int A
             liste = new TKOVObjectList;
         } else {
             if (Noegle >= 0) {
-                const int graense = Frem ? Noegle - 1 : Noegle + 1;
                 FKopi->Setfremad(Frem);
-                FKopi->Setoffset(FKundeNumre.value(graense, -1));
+                FKopi->Setoffset(Graense(Noegle, Frem));
             }
             FKopi->Setantal(Antal);
-            try {
-                liste = MedGenforsoeg([this] { return SystemKlasse()->faktureringFacade()->listKunder(FKopi); });
-            } catch (const EKOVSaveException &e) {
-                const TKOVError *fejl = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-                if (fejl)
-                    VisFejl(fejl);
-            } catch (...) {
-                const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), FejlUventet, QString(),
-                    {QStringLiteral("Uventet fejl i forbindelse med listKunde i KundeGridController")}));
-                VisFejl(fejl.get());
-            }
-            if (!liste)
-                liste = new TKOVObjectList;
-            for (int i = 0; i < liste->Count(); ++i) {
-                auto *raekke = dynamic_cast<TKundeListStateCO *>(liste->Objects(i));
-                NoegleAf(raekke, raekke ? raekke->kundeNr() : -1);
-            }
+            liste = LaesSide(
+                [this] {
+                    return MedGenforsoeg([this] { return SystemKlasse()->faktureringFacade()->listKunder(FKopi); });
+                },
+                QStringLiteral("Uventet fejl i forbindelse med listKunde i KundeGridController"));
         }
     }
     if (FOnListeHentet)

@@ -4,23 +4,17 @@
 // paging on the customer number of the boundary row.
 
 #include <functional>
-#include <memory>
 
-#include <QHash>
-#include <QMutex>
-
-#include "controls/AbstraktGridController.h"
+#include "modules/fakturering/controlclasses/KundeSideController.h"
 
 class TKOVObjectList;
 class TKundeSoegeParamStateCO;
 class TQ27Grid;
 class TfmErrorPanel;
 
-class TKundeGridController : public TFagImplGridController
+class TKundeGridController : public TKundeSideController
 {
 public:
-    // The error of a page read that failed in an unforeseen way.
-    static constexpr int FejlUventet = 1637900;
     // Called with every page read, on the fetch thread.
     using TListeHentet = std::function<void(TKOVObjectList *Liste)>;
 
@@ -35,31 +29,15 @@ public:
     // Key -1 reads from the copy's own offset and direction; another negative key reads nothing; any other
     // is one step past a row shown, whose customer number the page continues from.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *) override { }
-    using TFagImplGridController::sletPaaServer;
-    void sletPaaServer(TKOVForretningsKlasse *) override { }
-    TKOVForretningsKlasse *nytObjekt() override { return nullptr; }
-    bool maaSlette(TKOVObjectList *) override { return true; }
-    // A row's key: its place in the order the rows were read, so that the keys grow with the customer
-    // numbers of one search.
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
 
     TKundeSoegeParamStateCO *SoegeKopi() const { return FKopi; }
 
-private:
-    int NoegleAf(TKOVForretningsKlasse *Obj, qint64 KundeNr);
-    // Shows the error in the panel on the GUI thread.
-    void VisFejl(const TKOVError *Fejl);
+protected:
+    qint64 KundeNrAf(const TKOVForretningsKlasse *Obj) const override;
 
+private:
     TQ27Grid *FGrid;
     TKundeSoegeParamStateCO *FSoeg;
     TKundeSoegeParamStateCO *FKopi;
-    TfmErrorPanel *FPanel;
     TListeHentet FOnListeHentet;
-    // Guards the copy and the keys, which both threads use.
-    QMutex FLaas;
-    QHash<const TKOVForretningsKlasse *, int> FNoegler;
-    QHash<int, qint64> FKundeNumre;
-    int FNaesteNoegle = 0;
 };

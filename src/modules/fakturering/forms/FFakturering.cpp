@@ -42,18 +42,25 @@
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/BogfoerController.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FStamdataFakturering.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
@@ -360,6 +367,25 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         QString titel = QStringLiteral("Fakturaindtastning");
         hoved->TilfoejOpgavePeriode(titel);
         setWindowTitle(titel);
+        // The main window's print items run the screen's and follow their states.
+        const auto folg = [this, hoved](const char *Hovedpunkt, QAction *Punkt, void (TfrmMainForm::*Aktiver)(bool)) {
+            if (QAction *punkt = hoved->findChild<QAction *>(QString::fromLatin1(Hovedpunkt)))
+                connect(punkt, &QAction::triggered, this, [Punkt] {
+                    if (Punkt->isEnabled())
+                        Punkt->trigger();
+                });
+            connect(Punkt, &QAction::changed, this, [hoved, Punkt, Aktiver] { (hoved->*Aktiver)(Punkt->isEnabled()); });
+            (hoved->*Aktiver)(Punkt->isEnabled());
+        };
+        folg("mniUdskriv", mniUdskriv, &TfrmMainForm::AktiverUdskriv);
+        folg("mniVisUdskrift2", mniVisUdskrift, &TfrmMainForm::AktiverVisUdskrift);
+    } else {
+        // Without the main window its Ctrl+P and Ctrl+U are the screen's own.
+        for (const auto &[punkt, tast] : {std::pair{mniUdskriv, Qt::Key_P}, std::pair{mniVisUdskrift, Qt::Key_U}}) {
+            punkt->setShortcut(QKeySequence(Qt::CTRL | tast));
+            punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(punkt);
+        }
     }
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
@@ -546,13 +572,50 @@ void TfrmFakturering::OpretMenu()
             QKeySequence(Qt::CTRL | Qt::Key_M), gemOgKald(&TfrmFakturering::VaelgMomssats), altid},
         {&TfrmFakturering::mniVisKontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), vis,
             QKeySequence(Qt::Key_F12), gemOgKald(&TfrmFakturering::VisKontokort), altid},
+        // The list searches on what is typed in the focused field; that text is not stored into the form.
+        {&TfrmFakturering::mniFakturaliste, "mniFakturaliste", QStringLiteral("&Fakturaliste..."), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Fakturaliste(); }, altid},
+        {&TfrmFakturering::mniBogfoer, "mniBogfoer", QString::fromUtf8("&Bogfør"), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_B), gemOgKald(&TfrmFakturering::Bogfoer),
+            [this, skriv] {
+                const TBlanketStateCO *b = AktuelBlanket();
+                return skriv() && b && !ErLaast() && b->blanketType() != btOrdre
+                    && !TKOVCorbaObject::IsNewID(b->ObjectID());
+            }},
+        {&TfrmFakturering::mniSendEfaktura, "mniSendEfaktura", QStringLiteral("Sen&d eFaktura"), funktioner, {},
+            gemOgKald(&TfrmFakturering::SendEfaktura),
+            [this, skriv] {
+                const TBlanketStateCO *b = AktuelBlanket();
+                return skriv() && b && b->AnvendeFaktura() && ErLaast();
+            }},
     });
+    Tilfoej({
+        {&TfrmFakturering::mniKundeopfoelgning, "mniKundeopfoelgning", QString::fromUtf8("Kundeo&pfølgning..."),
+            funktioner, QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Kundeopfoelgning(); }, altid},
+        {&TfrmFakturering::mniStamdataFaktura, "Stamdatafaktura1", QStringLiteral("St&amdata faktura..."), funktioner,
+            {}, gem([this] { TfrmStamdataFakturering::Vis(this); }), altid},
+    });
+    // A form is output once it is stored.
+    const auto udskriv = [this] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return b && !TKOVCorbaObject::IsNewID(b->ObjectID());
+    };
+    Tilfoej({{&TfrmFakturering::mniSendPDF, "mniSendPDF", QStringLiteral("Send PDF"), funktioner, {},
+        [this] { SendPdf(); }, udskriv}});
+    mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Caption(QStringLiteral("Vis Udskrift..."))
+                         .Kald([this] { Udskriv(true); })
+                         .Aktiv(Regel(&TfrmFakturering::mniVisUdskrift, udskriv));
+    mniUdskriv = Handling(this, "mniUdskriv")
+                     .Caption(QStringLiteral("Udskriv..."))
+                     .Kald([this] { Udskriv(false); })
+                     .Aktiv(Regel(&TfrmFakturering::mniUdskriv, udskriv));
     for (const auto &[punkt, regel] : FRegler)
         FStyrede.push_back({this->*punkt, regel});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
-    for (QAction *knap :
-        {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd, mniVareliste})
+    for (QAction *knap : {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd,
+             mniVareliste, mniFakturaliste, mniBogfoer, mniVisUdskrift, mniUdskriv, mniSendPDF})
         tbFakturering->addAction(knap);
 }
 
@@ -1605,6 +1668,27 @@ void TfrmFakturering::OpretRetKunde()
     KundeOverfoert(kunde);
 }
 
+void TfrmFakturering::Kundeopfoelgning()
+{
+    auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
+    const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+    // The follow-up searches on what is typed in the focused field, read before the header is saved.
+    QWidget *fokus = QApplication::focusWidget();
+    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
+    if (i(edKundenr)) {
+        bool ok = false;
+        const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
+        if (ok)
+            soeg->SetkundeNr(nr);
+    } else if (i(ednavn)) {
+        soeg->Setnavn(ednavn->text());
+    }
+    GemBlanket(true);
+    GemNotat();
+    TKundeStateCO *kunde = nullptr;
+    TfrmKundeOpfoelgning::Vaelg(this, soeg, kunde);
+}
+
 void TfrmFakturering::Kundeliste()
 {
     TBlanketStateCO *blanket = AktuelBlanket();
@@ -1884,6 +1968,114 @@ void TfrmFakturering::Regnemaskine()
         grBlanketLinier->VisLommeregner();
     else
         TQ27Lommeregner::VisLommeregner();
+}
+
+// The list searches on the typed customer number or name of the focused field, which is not stored.
+void TfrmFakturering::Fakturaliste()
+{
+    RydFejl();
+    auto *soeg = CreateNew<TFakturaListeSoegeParamStateCO>();
+    const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+    soeg->SetsysNr(SysNrFakturering());
+    QWidget *fokus = QApplication::focusWidget();
+    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
+    if (i(edKundenr)) {
+        bool ok = false;
+        const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
+        if (ok)
+            soeg->SetkundeNr(nr);
+    } else if (i(ednavn)) {
+        soeg->Setnavn(ednavn->text());
+    }
+    GemBlanket(false);
+    GemNotat();
+    TBlanketStateCO *blanket = nullptr;
+    const auto frigiv = qScopeGuard([&blanket] { TKOVForretningsKlasse::Free(blanket); });
+    if (TfmFakturaListe::VaelgBlanket(this, soeg, blanket) && blanket) {
+        esBlanket->Rollback();
+        esBlanketLinier->Rollback();
+        VisBlanket(blanket);
+        if (blanket->kundeNr() > 0) {
+            TKundeStateCO *kunde = nullptr;
+            KaldOgVisFejl(
+                fmErrorPanel, [&] { kunde = TFakturaUtilController::HentKunde(true, AktuelBlanket()->kundeNr()); });
+            if (kunde) {
+                meNotat->setPlainText(kunde->notat());
+                TKOVForretningsKlasse::Free(kunde);
+            }
+        }
+        grBlanketLinier->setFocus();
+    }
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::Bogfoer()
+{
+    RydFejl();
+    FBevarFejlEnGang = true;
+    const auto nulstil = qScopeGuard([this] {
+        // The errors of the posting stay for the one refresh that follows it.
+        QTimer::singleShot(0, this, [this] { FBevarFejlEnGang = false; });
+    });
+    grBlanketLinier->UpdateCurrentRow();
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!blanket || esBlanketLinier->HasChanges())
+        return;
+    const QString id = blanket->ObjectID();
+    const double beloeb = nePrisIaltMMoms->GetKOVValue();
+    {
+        const TTimeglas timeglas;
+        TBogfoerController bogfoering;
+        bogfoering.BlanketId = id;
+        bogfoering.FejlPanel = fmErrorPanel;
+        bogfoering.Ejer = this;
+        bogfoering.Bogfoer();
+        if (bogfoering.Bogfoert) {
+            if (FSenesteBogfoerte)
+                TKOVForretningsKlasse::Free(FSenesteBogfoerte);
+            FSenesteBogfoerte = nullptr;
+            FSenesteBogfoerteHentet = false;
+            FBevarFejlEnGang = true;
+            VisBlanketMedId(id);
+            QApplication::processEvents();
+            TBlanketStateCO *bogfoert = AktuelBlanket();
+            if (bogfoert && bogfoert->bogfoert() && bogfoert->betbetingType() == BetBetingKontant)
+                TfrmKonterKontaltSalg::Vis(this, bogfoert, beloeb);
+        }
+        pocBlanket->ShowObject();
+        grBlanketLinier->setFocus();
+    }
+    const TBlanketStateCO *efter = AktuelBlanket();
+    const bool bogfoert = efter && efter->bogfoert();
+    VisFejl(fmErrorPanel, bogfoert ? InfoBogfoert : InfoIkkeBogfoert,
+        TFejlVisning{.Ryd = false, .Som = TfmErrorPanel::tyInformation});
+    if (fmErrorPanel->HarFejl())
+        fmErrorPanel->setFocus();
+}
+
+void TfrmFakturering::SendEfaktura()
+{
+    RydFejl();
+    grBlanketLinier->UpdateCurrentRow();
+    TBlanketStateCO *blanket = AktuelBlanket();
+    if (!blanket)
+        return;
+    const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateFmt(
+        QString(), SpoergEFaktura, QString(), {QString::number(blanket->fakturaNr()), blanket->navn()}));
+    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
+    spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
+    if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES || !blanket->bogfoert())
+        return;
+    const TTimeglas timeglas;
+    const QString id = blanket->ObjectID();
+    if (KaldOgVisFejl(fmErrorPanel, [&id] { SystemKlasse()->faktureringFacade()->opbygOgAfsendFakturaer({id}); },
+            {.Bip = true})) {
+        VisBlanketMedId(id);
+        VisFejl(fmErrorPanel, InfoEFakturaSendt, TFejlVisning{.Som = TfmErrorPanel::tyInformation});
+    }
+    pocBlanket->ShowObject();
 }
 
 // The card opens on the period of the current line's date, else on the task choice's.

@@ -54,6 +54,12 @@ public:
     static constexpr int FejlKontantKunde = 1630001;
     static constexpr int FejlDatoEfterIDag = 1630509;
     static constexpr int SpoergKundeskift = 1630521;
+    static constexpr int InfoBogfoert = 1630512;
+    static constexpr int InfoIkkeBogfoert = 1630513;
+    static constexpr int SpoergEFaktura = 1630009;
+    static constexpr int InfoEFakturaSendt = 1630010;
+    // The payment terms of a cash sale ("Netto kontant").
+    static constexpr int BetBetingKontant = 3;
     static constexpr int LoebeNrSkridt = 5000000;
     static constexpr int FejlVareIkkeFakturerbar = 1638019;
     static constexpr int FejlOrdreLaast = 1630605;
@@ -91,6 +97,14 @@ public:
     void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
+    // The body of the mail that carries a form's PDF, for the kind word ("faktura", "ordre" ...).
+    static QString MailTekst(const QString &Art);
+    // The form's output through its print template (FFaktureringUdskriv.cpp): previewed or printed, and as
+    // PDF mailed to the customer.
+    void Udskriv(bool Preview);
+    void SendPdf();
+    // The account card's mail of a posted invoice by its number in the card's period.
+    static void SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato);
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -114,6 +128,8 @@ public:
     QAction *mniIndbetalingsmaader = nullptr;
     QAction *mniVareTillaeg = nullptr;
     QAction *mniVisOrdrer = nullptr;
+    QAction *mniKundeopfoelgning = nullptr;
+    QAction *mniStamdataFaktura = nullptr;
     QAction *mniStartNyNummerering = nullptr;
     QAction *mniValgLinje = nullptr;
     QAction *mniKopiTilKladde = nullptr;
@@ -126,6 +142,14 @@ public:
     QAction *mniRegnemaskine = nullptr;
     QAction *mniVisKontokort = nullptr;
     QAction *mniRedigerTekst = nullptr;
+    QAction *mniFakturaliste = nullptr;
+    QAction *mniBogfoer = nullptr;
+    QAction *mniSendEfaktura = nullptr;
+    // The tool bar's "Udskriv..." and "Vis Udskrift..." (Ctrl+P, Ctrl+U, which the main window's print
+    // items also run) and "Send PDF".
+    QAction *mniUdskriv = nullptr;
+    QAction *mniVisUdskrift = nullptr;
+    QAction *mniSendPDF = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
     TQ27Panel *panValglinje1 = nullptr;
@@ -191,6 +215,8 @@ private:
     void VaelgBetalingsbetingelse();
     void VaelgIndbetalingsmaade();
     void VisOrdrer();
+    // The customer follow-up, searched on the customer number or name typed in the focused field.
+    void Kundeopfoelgning();
     void KopiTilKladde();
     void LaasOrdre();
     void BeregnTillaeg();
@@ -200,6 +226,9 @@ private:
     void VaelgUdskriftstype();
     void Regnemaskine();
     void VisKontokort();
+    void Fakturaliste();
+    void Bogfoer();
+    void SendEfaktura();
     // F4 in a header field: its chooser; false for a field without one.
     bool SoegefeltF4(QObject *Felt);
     // The header of a form that is not read-only takes a choice (a new form's too).

@@ -59,8 +59,12 @@ public:
     void SletKunder();
     void MarkerAlle();
     void EksporterTilExcel();
+    // The customer list's printout of the ticked rows (else the current one) through its print template.
+    void Udskriv(bool Preview);
     // The account card of the current row's account, in the task's period.
     void VisKontokort();
+    // The account card of a customer's account (none without a basic account), in the task's period.
+    static void VisKundeKontokort(QWidget *Owner, int KontoGrund, int KontoSpec);
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void UpdateControlStates() override;

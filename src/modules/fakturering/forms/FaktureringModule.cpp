@@ -10,22 +10,28 @@
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FGemSkabelon.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/fakturering/forms/FOpsaetningUdskrifter.h"
 #include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FStamdataFakturering.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
+#include "modules/fakturering/forms/FVaelgUdskrift.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -40,6 +46,7 @@ void RegisterFaktureringModule()
 
     RegisterFaktureringClasses();
     RegistrerTjeneste<TVisIndlaesLogo>(VisIndlaesLogo);
+    RegistrerTjeneste<TSendFakturaPdf>(&TfrmFakturering::SendFakturaPdf);
     RegistrerTjeneste<TVaelgLogo>(VaelgLogo);
     RegistrerTjeneste<TIndlaesLogoBillede>(IndlaesLogoBillede);
     RegistrerTjeneste<THentFoersteLogo>([](int KredsNummer, int SystemNummer, int Nummer) {
@@ -72,4 +79,9 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmKundeListe>(90, 90);
     RegistrerForm<TfrmKundeOpret>(90, 90);
     RegistrerForm<TfrmFakturering>(90, 90);
+    RegistrerForm<TfrmKundeOpfoelgning>(98, 98);
+    RegistrerForm<TfrmVaelgUdskrift>(98, 98);
+    RegistrerForm<TfrmStamdataFakturering>(98, 98);
+    RegistrerForm<TfmFakturaListe>(90, 90);
+    RegistrerForm<TfrmKonterKontaltSalg>(-1, -1);
 }

@@ -1,0 +1,182 @@
+#include "modules/fakturering/forms/BogfoerController.h"
+
+#include <QApplication>
+
+#include "controls/Q27Dialog.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BogfoerControlParamStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/forms/FStdCheckboxDialog.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/Exception.h"
+
+namespace {
+
+using TFelt = int (TBogfoerControlParamStateCO::*)() const;
+using TSaetFelt = void (TBogfoerControlParamStateCO::*)(int);
+
+const QString kMomsIndledning = QString::fromUtf8("Vær opmærksom på følgende i momsvejledningen:");
+
+QString MomsvejledningTekst(const QString &Citat)
+{
+    return kMomsIndledning + QStringLiteral("\r\n\"") + Citat + QStringLiteral("\"");
+}
+
+} // namespace
+
+TBogfoerController::TBogfoerController() = default;
+
+TBogfoerController::~TBogfoerController()
+{
+    FrigivLister();
+    if (FKontrol)
+        TKOVForretningsKlasse::Free(FKontrol);
+}
+
+void TBogfoerController::FrigivLister()
+{
+    delete FFejl;
+    delete FBekraeftelser;
+    delete FOevrige;
+    FFejl = nullptr;
+    FBekraeftelser = nullptr;
+    FOevrige = nullptr;
+}
+
+void TBogfoerController::KaldServer()
+{
+    FrigivLister();
+    ++FKald;
+    SystemKlasse()->faktureringFacade()->bogfoer(
+        SystemKlasse()->aktueltMedlemSystemNummer(), BlanketId, FKontrol, FFejl, FBekraeftelser, FOevrige);
+}
+
+void TBogfoerController::Bogfoer()
+{
+    if (FKontrol)
+        TKOVForretningsKlasse::Free(FKontrol);
+    FKontrol = CreateNew<TBogfoerControlParamStateCO>();
+    FKald = 0;
+    try {
+        for (;;) {
+            KaldServer();
+            Bogfoert = true;
+            if (FFejl && FFejl->Count() > 0) {
+                if (FejlPanel)
+                    FejlPanel->VisFejlOgPanel(FFejl, TfmErrorPanel::tyFejl, true);
+                Bogfoert = false;
+                return;
+            }
+            bool igen = false;
+            for (bool (TBogfoerController::*check)() : {&TBogfoerController::CheckStartBogfoerAndCallAgain,
+                     &TBogfoerController::CheckSamleFakturaAndCallAgain,
+                     &TBogfoerController::CheckFakturaDatoAndCallAgain,
+                     &TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain,
+                     &TBogfoerController::CheckBekraeftOphaevAndCallAgain,
+                     &TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain}) {
+                igen = (this->*check)();
+                // A declined question ends the handshake: the user said no to posting this form.
+                if (igen || !Bogfoert)
+                    break;
+            }
+            if (!igen)
+                return;
+        }
+    } catch (const EKOVSaveException &e) {
+        QApplication::beep();
+        const TKOVError *fejl = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
+        if (FejlPanel && fejl)
+            FejlPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    }
+}
+
+bool TBogfoerController::SpoergJaNej(int Index, const QString &Titel)
+{
+    const std::unique_ptr<TKOVError> spoergsmaal(FBekraeftelser->GetError(Index)->Clone());
+    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
+    spoergsmaal->SetTitle(Titel);
+    return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) == KOVMessageBox::IDYES;
+}
+
+bool TBogfoerController::ServerSpoergsmaal(
+    TFelt Felt, TSaetFelt SaetFelt, const char *Metode, const QString &Titel, bool AndetSpoergsmaal)
+{
+    if ((FKontrol->*Felt)() != Spoerg)
+        return false;
+    if (!FBekraeftelser || FBekraeftelser->Count() == 0)
+        throw Exception(QStringLiteral("Systemfejl i TBogfoerController.%1 : Uoverensstemmelse mellem parametre")
+                            .arg(QLatin1String(Metode)));
+    if (!SpoergJaNej(0, Titel)) {
+        Bogfoert = false;
+        return false;
+    }
+    if (AndetSpoergsmaal && FBekraeftelser->Count() >= 2 && !SpoergJaNej(1, Titel)) {
+        Bogfoert = false;
+        return false;
+    }
+    (FKontrol->*SaetFelt)(Accepteret);
+    return true;
+}
+
+bool TBogfoerController::Momsvejledning(TFelt Felt, TSaetFelt SaetFelt, const QString &Tekst)
+{
+    if ((FKontrol->*Felt)() != Spoerg)
+        return false;
+    bool visIkkeIgen = false;
+    if (TfrmStdCheckboxDialog::Vis(Ejer, Tekst, QStringLiteral("Momsvejledningen"),
+            QStringLiteral("Vis ikke denne dialog igen."), visIkkeIgen)
+        != Q27ModalResult::mrOk) {
+        Bogfoert = false;
+        return false;
+    }
+    (FKontrol->*SaetFelt)(visIkkeIgen ? AccepteretVisIkkeIgen : Accepteret);
+    return true;
+}
+
+bool TBogfoerController::CheckStartBogfoerAndCallAgain()
+{
+    return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccStartBogfoer,
+        &TBogfoerControlParamStateCO::SetAccStartBogfoer, "CheckStartBogfoerAndCallAgain",
+        QString::fromUtf8("Bekræft"), true);
+}
+
+bool TBogfoerController::CheckSamleFakturaAndCallAgain()
+{
+    return Momsvejledning(&TBogfoerControlParamStateCO::AccSamleFaktura,
+        &TBogfoerControlParamStateCO::SetAccSamleFaktura,
+        MomsvejledningTekst(
+            QString::fromUtf8("En samle faktura kan højst omfatte leverancer inden for en kalendermåned")));
+}
+
+bool TBogfoerController::CheckFakturaDatoAndCallAgain()
+{
+    return Momsvejledning(&TBogfoerControlParamStateCO::AccFakturaDato,
+        &TBogfoerControlParamStateCO::SetAccFakturaDato,
+        MomsvejledningTekst(QString::fromUtf8(
+            "Udstedelsesdato (fakturadato) skal være identisk med den dato, hvor fakturaen eller afregningsbilaget "
+            "udskrives. Det er ikke tilladt at tilbagedatere fakturaen til leveringstidspunktet. ")));
+}
+
+bool TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain()
+{
+    return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccAflusKodeKundePostering,
+        &TBogfoerControlParamStateCO::SetAccAflusKodeKundePostering,
+        "CheckBekraeftAfluskodeKundeposteringAndCallAgain", QString::fromUtf8("Bekræft"), false);
+}
+
+bool TBogfoerController::CheckBekraeftOphaevAndCallAgain()
+{
+    return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccOphaevTjek,
+        &TBogfoerControlParamStateCO::SetAccOphaevTjek, "CheckBekraeftOphaevAndCallAgain",
+        QStringLiteral("Advarsel"), false);
+}
+
+bool TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain()
+{
+    return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccOphaevTjekOpgave,
+        &TBogfoerControlParamStateCO::SetAccOphaevTjekOpgave, "CheckBekraeftOphaevOpgaveAndCallAgain",
+        QStringLiteral("Advarsel"), false);
+}

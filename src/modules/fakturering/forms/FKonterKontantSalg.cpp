@@ -1,0 +1,236 @@
+#include "modules/fakturering/forms/FKonterKontantSalg.h"
+
+#include <memory>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "controls/Q27Colors.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/Exception.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+void FarvKontantFelt(QWidget *Felt, const QColor &Farve)
+{
+    QPalette p = Felt->palette();
+    p.setColor(QPalette::Base, Farve);
+    Felt->setPalette(p);
+}
+
+} // namespace
+
+TfrmKonterKontaltSalg::TfrmKonterKontaltSalg(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmKonterKontaltSalg"));
+    setWindowTitle(QStringLiteral("Kontering af kontant salg"));
+    setProperty("HelpContext", HelpContext);
+    Build(this,
+        Column({
+            Form({
+                Field(QString::fromUtf8("Vælg betalingsart"), Q27_CONTROL(edBetalingsart).MinimumWidth(50)),
+                Field("Kontonr", Q27_CONTROL(edBetalingsArtKontonr).MinimumWidth(80)),
+                Field("", Q27_CONTROL(edBetalingsartKontoNavn).MinimumWidth(240)),
+            }),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+            Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").NoAutoDefault(),
+                Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
+                Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
+        }));
+    edBetalingsart->SetKOVDataType(TKOVNumEdit::NT_Integer);
+    edBetalingsart->SetKOVCifre(2);
+    edBetalingsart->SetKOVDecimaler(0);
+    edBetalingsart->setMaxLength(3);
+    FarvKontantFelt(edBetalingsart, kOpslag);
+    for (QLineEdit *felt : std::initializer_list<QLineEdit *>{edBetalingsArtKontonr, edBetalingsartKontoNavn}) {
+        felt->setEnabled(false);
+        FarvKontantFelt(felt, kIkkeRedigerbar);
+    }
+    fmErrorPanel->SkjulPanel();
+    connect(btnOK, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
+    connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(edBetalingsart, &QLineEdit::editingFinished, this, [this] {
+        if (!btnAnnuller->hasFocus())
+            SlaaBetalingsartOp();
+    });
+    SetFirstControl(edBetalingsart);
+    QTimer::singleShot(0, this, [this] { VisInfo(); });
+}
+
+TfrmKonterKontaltSalg::~TfrmKonterKontaltSalg()
+{
+    if (FBlanket)
+        TKOVForretningsKlasse::Free(FBlanket);
+}
+
+int TfrmKonterKontaltSalg::Vis(QWidget *Owner, TBlanketStateCO *Blanket, double Beloeb)
+{
+    const std::unique_ptr<TfrmKonterKontaltSalg> dialog(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(Owner));
+    dialog->SaetBlanket(Blanket, Beloeb);
+    return dialog->exec();
+}
+
+void TfrmKonterKontaltSalg::SaetBlanket(TBlanketStateCO *Blanket, double Beloeb)
+{
+    if (Blanket)
+        Blanket->IncRefCount();
+    if (FBlanket)
+        TKOVForretningsKlasse::Free(FBlanket);
+    FBlanket = Blanket;
+    FBeloeb = Beloeb;
+}
+
+void TfrmKonterKontaltSalg::VisInfo()
+{
+    if (!FBlanket)
+        return;
+    const std::unique_ptr<TKOVError> info(TKOVError::CreateFmt(QString(), InfoKontant, QString(),
+        {QString::number(FBlanket->fakturaNr()), QString::asprintf("%.2f", FBeloeb).replace(QLatin1Char('.'), QLatin1Char(','))}));
+    VisFejl(fmErrorPanel, info.get(), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyInformation});
+}
+
+int TfrmKonterKontaltSalg::Betalingsart() const
+{
+    return int(edBetalingsart->GetKOVValue());
+}
+
+void TfrmKonterKontaltSalg::SlaaBetalingsartOp()
+{
+    TSystemKlasse *system = SystemKlasse();
+    const int art = Betalingsart();
+    TBetalingsArtStateCO *fundet = nullptr;
+    const auto frigiv = qScopeGuard([&fundet] {
+        if (fundet)
+            TKOVForretningsKlasse::Free(fundet);
+    });
+    if (art >= 1) {
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            fundet = MedGenforsoeg([&] {
+                return system->kontoplanOvrigeFacade()->hentBetalingsartEjendom(
+                    art, system->aktuelKontoplan(), system->aktueltMedlemSystemNummer(), system->aktuelKredsnr());
+            });
+        }, {.Ryd = true});
+    }
+    if (!fundet) {
+        edBetalingsArtKontonr->clear();
+        edBetalingsartKontoNavn->clear();
+        VisFejl(fmErrorPanel, FejlBetalingsart, {}, true);
+        return;
+    }
+    edBetalingsArtKontonr->setText(fundet->kontonummer()->AsPresentation());
+    edBetalingsartKontoNavn->setText(fundet->kontoTekst());
+}
+
+void TfrmKonterKontaltSalg::TilOk()
+{
+    if (fmErrorPanel->HarFejl())
+        return;
+    btnOK->setEnabled(true);
+    btnOK->setFocus();
+}
+
+TEksternposteringStateCO *TfrmKonterKontaltSalg::LavPostering() const
+{
+    auto *postering = CreateNew<TEksternposteringStateCO>();
+    postering->posteringsDato()->SetAsInteger(FBlanket->fakturaDato()->AsInteger());
+    postering->Setidfelt1(QStringLiteral("FA"));
+    postering->Setidfelt2(FBlanket->fakturaNr());
+    postering->SettekstPostering(
+        QStringLiteral("Betalt FA %1 Kunde %2").arg(FBlanket->fakturaNr()).arg(FBlanket->kundeNr()));
+    postering->SetkodeBetalingsart(Betalingsart());
+    postering->Setbelob(FBeloeb);
+    const int spec = FBlanket->kontoSpec() == NullSpec ? 0 : FBlanket->kontoSpec();
+    TQ27KontoNr konto;
+    konto.SetAsInteger(FBlanket->kontoGrund() * 100 + spec);
+    postering->Setkontonummer(&konto);
+    postering->SetkontoGrundkonto(FBlanket->kontoGrund());
+    postering->SetkontoSpecifikation(spec);
+    return postering;
+}
+
+void TfrmKonterKontaltSalg::Ok()
+{
+    fmErrorPanel->RydFejl();
+    if (!FBlanket)
+        return;
+    if (!FPosteringGemt) {
+        TEksternposteringStateCO *postering = LavPostering();
+        const auto frigiv = qScopeGuard([postering] { TKOVForretningsKlasse::Free(postering); });
+        try {
+            SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(postering);
+            FPosteringGemt = true;
+        } catch (const std::exception &) {
+            VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+        }
+        if (fmErrorPanel->HarFejl())
+            return;
+    }
+    // The posting is saved: a failing paid mark is shown, and the next OK tries only the mark again.
+    const QString id = FBlanket->ObjectID();
+    const bool markeret = KaldOgVisFejl(
+        fmErrorPanel, [&id] { MedGenforsoeg([&id] { SystemKlasse()->faktureringFacade()->setbetalt(id, true); }); },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!markeret) {
+        if (!fmErrorPanel->HarFejl())
+            VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+        return;
+    }
+    done(Q27ModalResult::mrOk);
+}
+
+bool TfrmKonterKontaltSalg::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_F4 && Event->modifiers() == Qt::NoModifier && edBetalingsart->hasFocus()) {
+        QString kode;
+        if (TModulDialoger::VaelgBetalingsart(this, true, kode)) {
+            bool tal = false;
+            const int art = kode.trimmed().toInt(&tal);
+            if (tal) {
+                edBetalingsart->SetKOVValue(art);
+                SlaaBetalingsartOp();
+            }
+        }
+        edBetalingsart->setFocus();
+        TilOk();
+        return true;
+    }
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && edBetalingsart->hasFocus()) {
+        SlaaBetalingsartOp();
+        TilOk();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+}
+
+void TfrmKonterKontaltSalg::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    btnOK->setEnabled(Betalingsart() > 0 && !fmErrorPanel->HarFejl());
+}
+
+bool TfrmKonterKontaltSalg::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}

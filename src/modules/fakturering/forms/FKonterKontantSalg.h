@@ -1,0 +1,66 @@
+#pragma once
+
+// Declares TfrmKonterKontaltSalg, "Kontering af kontant salg": the payment of a posted cash sale, saved as
+// one cash-book posting on the invoice's customer account with the payment type the user picks, after
+// which the invoice is marked paid.
+
+#include "controls/Q27Dialog.h"
+
+class QLineEdit;
+class QPushButton;
+class TBlanketStateCO;
+class TEksternposteringStateCO;
+class TQ27KontoNrEdit;
+class TQ27NumEdit;
+class TfmErrorPanel;
+
+class TfrmKonterKontaltSalg : public TfrmQ27Dialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 7060400;
+    static constexpr int InfoKontant = 1630511;
+    static constexpr int FejlIkkeGemt = 1630510;
+    static constexpr int FejlBetalingsart = 1505100;
+    // The integer null of a specification that is not set.
+    static constexpr int NullSpec = -2147483647;
+
+    Q_INVOKABLE explicit TfrmKonterKontaltSalg(QWidget *Owner = nullptr);
+    ~TfrmKonterKontaltSalg() override;
+
+    // Shows the dialog modally for the posted form and the amount it is paid with; the modal result.
+    static int Vis(QWidget *Owner, TBlanketStateCO *Blanket, double Beloeb);
+
+    void SaetBlanket(TBlanketStateCO *Blanket, double Beloeb);
+    // The posting of the payment as it is sent; a new object for the caller.
+    TEksternposteringStateCO *LavPostering() const;
+    void SlaaBetalingsartOp();
+    void Ok();
+    bool PosteringGemt() const { return FPosteringGemt; }
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    void UpdateControlStates() override;
+
+    TQ27NumEdit *edBetalingsart = nullptr;
+    TQ27KontoNrEdit *edBetalingsArtKontonr = nullptr;
+    QLineEdit *edBetalingsartKontoNavn = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnAnnuller = nullptr;
+    QPushButton *btnHjaelp = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+
+protected:
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+
+private:
+    int Betalingsart() const;
+    void VisInfo();
+    // After a lookup without error "OK" takes the focus.
+    void TilOk();
+
+    TBlanketStateCO *FBlanket = nullptr;
+    double FBeloeb = 0;
+    // The payment is in the cash book: a further OK only marks the invoice paid.
+    bool FPosteringGemt = false;
+};
