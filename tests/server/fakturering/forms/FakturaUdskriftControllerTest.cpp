@@ -18,13 +18,17 @@
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskEjendomStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Report.h"
+#include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -185,6 +189,64 @@ TEST_F(FakturaUdskriftControllerTest, TheItemAndDebtorRowsCarryTheirSourcesAndTh
     EXPECT_DOUBLE_EQ(hoved->ialtUMd(), 310);
     EXPECT_EQ(hoved->periodeFra()->AsInteger(), 20260101);
     EXPECT_EQ(hoved->periodeTil()->AsInteger(), 20261230);
+}
+
+// A print queue that takes every job.
+class TUdskKoe : public IPrintKoe
+{
+public:
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    int UdskrivFil(const QString &, const QString &, const QString &) override { return ++Job; }
+    static inline int Job = 0;
+};
+
+TEST_F(FakturaUdskriftControllerTest, TheDebtorListPrintsTheEmptyValuesEmptyAndNoTemplatePrintsNothing)
+{
+    TUdskKoe::Job = 0;
+    TUdskrivning::SetPrintKoe(std::make_unique<TUdskKoe>());
+    const auto gendan = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    TKOVObjectList raekker;
+    auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
+    const auto frigiv = qScopeGuard([&] {
+        raekker.ClearItems();
+        TKOVForretningsKlasse::Free(soeg);
+    });
+    const struct
+    {
+        qint64 Nr;
+        double Saldo, Over;
+    } kunder[] = {{2, 1000, kTom}, {3, kTom, 400}};
+    for (const auto &k : kunder) {
+        auto *r = CreateNew<TKundeOpfoelgningStateCO>();
+        r->SetkundeNr(k.Nr);
+        r->Setnavn(QStringLiteral("Kunde %1").arg(k.Nr));
+        r->Setsaldo(k.Saldo);
+        r->SetprimoSaldo(0);
+        r->SetsaldoOverEnMd(k.Over);
+        r->SetsaldoUnderEnMd(0);
+        raekker.Add(r);
+    }
+    int fejlKode = 0;
+    ASSERT_TRUE(TFakturaUdskriftController::UdskrivDebitorliste(&raekker, fejlKode, false, soeg, false));
+    EXPECT_EQ(TUdskKoe::Job, 1);
+    EXPECT_EQ(fejlKode, 0);
+    QStringList tekster;
+    const TReport &rapport = SystemKlasse()->udskriftController()->Report();
+    for (int i = 0; i < rapport.PageCount(); ++i)
+        for (const auto &o : rapport.Page(i).Objects())
+            if (o->Kind() == TReportObjectKind::Text)
+                tekster << static_cast<const TReportText &>(*o).Text;
+    const QString alt = tekster.join(u'|');
+    EXPECT_TRUE(tekster.contains(QStringLiteral("1.000,00"))) << alt.toStdString();
+    EXPECT_TRUE(tekster.contains(QStringLiteral("400,00"))) << alt.toStdString();
+    EXPECT_FALSE(alt.contains(QStringLiteral("e+")) || alt.contains(QStringLiteral("000.000.000")))
+        << "the empty marker printed: " << alt.toStdString();
+
+    Execute("UPDATE faktura_stamdata SET vaerdi = '{}' WHERE system_nummer = 5001");
+    EXPECT_FALSE(TFakturaUdskriftController::UdskrivDebitorliste(&raekker, fejlKode, false, soeg, false));
+    EXPECT_EQ(fejlKode, TFakturaUdskriftController::IngenSkabelon);
+    EXPECT_EQ(TUdskKoe::Job, 1);
 }
 
 TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
