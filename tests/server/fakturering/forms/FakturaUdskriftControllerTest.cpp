@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <QDate>
+#include <QFont>
+#include <QFontInfo>
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
@@ -27,6 +29,7 @@
 #include "modules/udskrifter/businessclasses/UdskEjendomStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Exception.h"
 #include "platform/Report.h"
 #include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -274,6 +277,19 @@ TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
         b->fakturaDato()->SetAsInteger(t.Dato);
         EXPECT_EQ(TFakturaUdskriftController::PdfFilnavn(b), QString::fromLatin1(t.Navn));
     }
+}
+
+// Without the file beside the program the giro slips' face is the installed OCR-B; a file that is no font
+// raises.
+TEST_F(FakturaUdskriftControllerTest, TheGiroFaceIsTheInstalledOcrBWithoutTheProgramsFile)
+{
+    if (!TFontController::FontExist(QStringLiteral("OCR B")))
+        GTEST_SKIP() << "fonts-ocr-b is not installed";
+    TFontController::LoadQ27OCRFont();
+    EXPECT_TRUE(TFontController::OCRFontExists())
+        << QFont::substitutes(TFontController::OCRFontNavn).join(u',').toStdString();
+    EXPECT_EQ(QFontInfo(QFont(TFontController::OCRFontNavn)).family(), QStringLiteral("OCR B"));
+    EXPECT_THROW(TFontController::LoadFont(QStringLiteral("/findes/ikke/OCRB-B12.TTF")), Exception);
 }
 
 TEST_F(FakturaUdskriftControllerTest, ThePropertyHeadIsTheMembersMasterData)
