@@ -20,6 +20,7 @@
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -250,6 +251,32 @@ TEST_F(FakturaUdskriftControllerTest, TheDebtorListPrintsTheEmptyValuesEmptyAndN
     EXPECT_FALSE(TFakturaUdskriftController::UdskrivDebitorliste(&raekker, fejlKode, false, soeg, false));
     EXPECT_EQ(fejlKode, TFakturaUdskriftController::IngenSkabelon);
     EXPECT_EQ(TUdskKoe::Job, 1);
+}
+
+// Nordgård pays by giro slip: its invoice prints on "Standard girokort", the reading line in OCR-B.
+TEST_F(FakturaUdskriftControllerTest, AGiroInvoicePrintsItsSlipWithTheReadingLine)
+{
+    TUdskKoe::Job = 0;
+    TUdskrivning::SetPrintKoe(std::make_unique<TUdskKoe>());
+    const auto gendan = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                             "bogfoert = 1 AND kunde_nr = 3 ORDER BY faktura_nr LIMIT 1"));
+    TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
+    const auto frigiv = qScopeGuard([blanket] { TKOVForretningsKlasse::Free(blanket); });
+    ASSERT_NE(blanket, nullptr);
+    ASSERT_EQ(blanket->betMaadeType(), 2);
+    int fejlKode = 0;
+    ASSERT_TRUE(TFakturaUdskriftController::UdskrivBlanket(blanket, fejlKode, false, false, false));
+    EXPECT_EQ(TUdskKoe::Job, 1);
+    const TReport &rapport = SystemKlasse()->udskriftController()->Report();
+    QString ocr;
+    for (int i = 0; i < rapport.PageCount(); ++i)
+        for (const auto &o : rapport.Page(i).Objects())
+            if (o->Kind() == TReportObjectKind::Text && static_cast<const TReportText &>(*o).Text.startsWith(u'+'))
+                ocr = static_cast<const TReportText &>(*o).Text;
+    EXPECT_TRUE(ocr.startsWith(QStringLiteral("+71< "))) << ocr.toStdString();
+    EXPECT_TRUE(ocr.endsWith(QStringLiteral(" +87654321<"))) << ocr.toStdString();
+    EXPECT_TRUE(TFontController::OCRFontExists() || !TFontController::FontExist(QStringLiteral("OCR B")));
 }
 
 TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
