@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <QDate>
+#include <QFont>
+#include <QFontInfo>
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
@@ -18,13 +20,19 @@
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskEjendomStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Exception.h"
+#include "platform/Report.h"
+#include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -187,6 +195,90 @@ TEST_F(FakturaUdskriftControllerTest, TheItemAndDebtorRowsCarryTheirSourcesAndTh
     EXPECT_EQ(hoved->periodeTil()->AsInteger(), 20261230);
 }
 
+// A print queue that takes every job.
+class TUdskKoe : public IPrintKoe
+{
+public:
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    int UdskrivFil(const QString &, const QString &, const QString &) override { return ++Job; }
+    static inline int Job = 0;
+};
+
+TEST_F(FakturaUdskriftControllerTest, TheDebtorListPrintsTheEmptyValuesEmptyAndNoTemplatePrintsNothing)
+{
+    TUdskKoe::Job = 0;
+    TUdskrivning::SetPrintKoe(std::make_unique<TUdskKoe>());
+    const auto gendan = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    TKOVObjectList raekker;
+    auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
+    const auto frigiv = qScopeGuard([&] {
+        raekker.ClearItems();
+        TKOVForretningsKlasse::Free(soeg);
+    });
+    const struct
+    {
+        qint64 Nr;
+        double Saldo, Over;
+    } kunder[] = {{2, 1000, kTom}, {3, kTom, 400}};
+    for (const auto &k : kunder) {
+        auto *r = CreateNew<TKundeOpfoelgningStateCO>();
+        r->SetkundeNr(k.Nr);
+        r->Setnavn(QStringLiteral("Kunde %1").arg(k.Nr));
+        r->Setsaldo(k.Saldo);
+        r->SetprimoSaldo(0);
+        r->SetsaldoOverEnMd(k.Over);
+        r->SetsaldoUnderEnMd(0);
+        raekker.Add(r);
+    }
+    int fejlKode = 0;
+    ASSERT_TRUE(TFakturaUdskriftController::UdskrivDebitorliste(&raekker, fejlKode, false, soeg, false));
+    EXPECT_EQ(TUdskKoe::Job, 1);
+    EXPECT_EQ(fejlKode, 0);
+    QStringList tekster;
+    const TReport &rapport = SystemKlasse()->udskriftController()->Report();
+    for (int i = 0; i < rapport.PageCount(); ++i)
+        for (const auto &o : rapport.Page(i).Objects())
+            if (o->Kind() == TReportObjectKind::Text)
+                tekster << static_cast<const TReportText &>(*o).Text;
+    const QString alt = tekster.join(u'|');
+    EXPECT_TRUE(tekster.contains(QStringLiteral("1.000,00"))) << alt.toStdString();
+    EXPECT_TRUE(tekster.contains(QStringLiteral("400,00"))) << alt.toStdString();
+    EXPECT_FALSE(alt.contains(QStringLiteral("e+")) || alt.contains(QStringLiteral("000.000.000")))
+        << "the empty marker printed: " << alt.toStdString();
+
+    Execute("UPDATE faktura_stamdata SET vaerdi = '{}' WHERE system_nummer = 5001");
+    EXPECT_FALSE(TFakturaUdskriftController::UdskrivDebitorliste(&raekker, fejlKode, false, soeg, false));
+    EXPECT_EQ(fejlKode, TFakturaUdskriftController::IngenSkabelon);
+    EXPECT_EQ(TUdskKoe::Job, 1);
+}
+
+// Nordgård pays by giro slip: its invoice prints on "Standard girokort", the reading line in OCR-B.
+TEST_F(FakturaUdskriftControllerTest, AGiroInvoicePrintsItsSlipWithTheReadingLine)
+{
+    TUdskKoe::Job = 0;
+    TUdskrivning::SetPrintKoe(std::make_unique<TUdskKoe>());
+    const auto gendan = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                             "bogfoert = 1 AND kunde_nr = 3 ORDER BY faktura_nr LIMIT 1"));
+    TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
+    const auto frigiv = qScopeGuard([blanket] { TKOVForretningsKlasse::Free(blanket); });
+    ASSERT_NE(blanket, nullptr);
+    ASSERT_EQ(blanket->betMaadeType(), 2);
+    int fejlKode = 0;
+    ASSERT_TRUE(TFakturaUdskriftController::UdskrivBlanket(blanket, fejlKode, false, false, false));
+    EXPECT_EQ(TUdskKoe::Job, 1);
+    const TReport &rapport = SystemKlasse()->udskriftController()->Report();
+    QString ocr;
+    for (int i = 0; i < rapport.PageCount(); ++i)
+        for (const auto &o : rapport.Page(i).Objects())
+            if (o->Kind() == TReportObjectKind::Text && static_cast<const TReportText &>(*o).Text.startsWith(u'+'))
+                ocr = static_cast<const TReportText &>(*o).Text;
+    EXPECT_TRUE(ocr.startsWith(QStringLiteral("+71< "))) << ocr.toStdString();
+    EXPECT_TRUE(ocr.endsWith(QStringLiteral(" +87654321<"))) << ocr.toStdString();
+    EXPECT_TRUE(TFontController::OCRFontExists() || !TFontController::FontExist(QStringLiteral("OCR B")));
+}
+
 TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
 {
     const struct
@@ -212,6 +304,19 @@ TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
         b->fakturaDato()->SetAsInteger(t.Dato);
         EXPECT_EQ(TFakturaUdskriftController::PdfFilnavn(b), QString::fromLatin1(t.Navn));
     }
+}
+
+// Without the file beside the program the giro slips' face is the installed OCR-B; a file that is no font
+// raises.
+TEST_F(FakturaUdskriftControllerTest, TheGiroFaceIsTheInstalledOcrBWithoutTheProgramsFile)
+{
+    if (!TFontController::FontExist(QStringLiteral("OCR B")))
+        GTEST_SKIP() << "fonts-ocr-b is not installed";
+    TFontController::LoadQ27OCRFont();
+    EXPECT_TRUE(TFontController::OCRFontExists())
+        << QFont::substitutes(TFontController::OCRFontNavn).join(u',').toStdString();
+    EXPECT_EQ(QFontInfo(QFont(TFontController::OCRFontNavn)).family(), QStringLiteral("OCR B"));
+    EXPECT_THROW(TFontController::LoadFont(QStringLiteral("/findes/ikke/OCRB-B12.TTF")), Exception);
 }
 
 TEST_F(FakturaUdskriftControllerTest, ThePropertyHeadIsTheMembersMasterData)
