@@ -291,9 +291,9 @@ void ReportRichTextLayout(QTextDocument &Document, const QString &Rtf, QPaintDev
     font.setPointSizeF(10);
     Document.setDefaultFont(font);
     Rtf::Laes(Rtf, Document);
-    const double dotsPerUnit = Device->logicalDpiX() / 96.0;
-    Document.setDocumentMargin(kReportRichTextMargin * dotsPerUnit);
-    Document.setTextWidth(std::max(0.0, Width) * dotsPerUnit);
+    // The layout scales its margins to the device's resolution itself; the width it takes in dots.
+    Document.setDocumentMargin(kReportRichTextMargin);
+    Document.setTextWidth(std::max(0.0, Width) * Device->logicalDpiX() / 96.0);
 }
 
 // What report-unit measures are taken on: a device of 96 dots per inch, a dot a report unit.

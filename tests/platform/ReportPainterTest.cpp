@@ -453,6 +453,13 @@ TEST_F(ReportPdf, HoldsTheTextOfRichTextViews)
         = QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\"[^>]*yMax=\"([\\d.]+)\"[^>]*>Anden<")).match(boxes);
     ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
     EXPECT_NEAR(m.captured(2).toDouble() - m.captured(1).toDouble(), 11.5, 3);
+    // Its first word sits inside the view's small margin from the printable area's corner (10 mm = 28.3
+    // points), not pushed in by a margin scaled once more for the file's resolution.
+    const auto first
+        = QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Brænde<")).match(boxes);
+    ASSERT_TRUE(first.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(first.captured(1).toDouble(), 30, 2);
+    EXPECT_NEAR(first.captured(2).toDouble(), 30, 3);
 }
 
 } // namespace ReportPainterTest
