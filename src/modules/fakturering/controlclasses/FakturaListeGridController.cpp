@@ -99,8 +99,7 @@ TKOVObjectList *TFakturaListeGridController::laesFraServer(int Noegle, bool Frem
                     VisFejl(fejl);
             } catch (...) {
                 const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), FejlUventet, QString(),
-                    {QStringLiteral(
-                        "Uventet fejl i forbindelse med listFakturaListe i FakturaListeGridController")}));
+                    {QStringLiteral("Uventet fejl i forbindelse med listFakturaListe i FakturaListeGridController")}));
                 VisFejl(fejl.get());
             }
             if (!liste)

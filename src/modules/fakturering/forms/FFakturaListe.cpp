@@ -162,11 +162,10 @@ TfmFakturaListe::TfmFakturaListe(
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
-    ocCmbBlanketType->SetItems({QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType,
-        kKreditnotaType, kOrdreType});
-    ocCmbBlanketType->SetValues(
-        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3"),
-            QStringLiteral("5")});
+    ocCmbBlanketType->SetItems(
+        {QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType, kKreditnotaType, kOrdreType});
+    ocCmbBlanketType->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"),
+        QStringLiteral("3"), QStringLiteral("5")});
     // "Ikke udskrevet" sends the server's code of forms not printed yet.
     ocCmbForsendelse->SetItems({QStringLiteral("Alle"), QStringLiteral("Ikke udskrevet"), QStringLiteral("Udskrevet"),
         QStringLiteral("Ikke sendt"), QStringLiteral("Sendt")});
@@ -187,26 +186,24 @@ TfmFakturaListe::TfmFakturaListe(
             Value = raekke->checked();
     });
     // The mark is the list's own and never saved; it chooses the row for "Ov&erfør".
-    grFakturaListe->SetOnKOVSetValue(
-        [this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
-            if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {
-                raekke->Setchecked(Value.toBool());
-                FValg->SetSelected(raekke, Value.toBool());
-            }
-        });
+    grFakturaListe->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+        if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {
+            raekke->Setchecked(Value.toBool());
+            FValg->SetSelected(raekke, Value.toBool());
+        }
+    });
     grFakturaListe->SetOnKOVFieldEditAllowed(
         [opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
             Tilladt = opdatering
                 && (Egenskab == QString::number(kFakturaVaelgKolonne) || Egenskab == QLatin1String("betalt"));
         });
-    grFakturaListe->SetOnKOVCellColors(
-        [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            if (!opdatering
-                || (Egenskab != QString::number(kFakturaVaelgKolonne) && Egenskab != QLatin1String("betalt")))
-                Baggrund = kIkkeRedigerbar;
-            if (Obj && Obj == grFakturaListe->GetCurrentObject() && fmErrorPanel->HarFejl())
-                Tekst = QColor(Qt::red);
-        });
+    grFakturaListe->SetOnKOVCellColors([this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab,
+                                           QColor &Baggrund, QColor &Tekst) {
+        if (!opdatering || (Egenskab != QString::number(kFakturaVaelgKolonne) && Egenskab != QLatin1String("betalt")))
+            Baggrund = kIkkeRedigerbar;
+        if (Obj && Obj == grFakturaListe->GetCurrentObject() && fmErrorPanel->HarFejl())
+            Tekst = QColor(Qt::red);
+    });
     pocFakturaListe->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
     esFakturaListe->SetOnKOVPostCommit([this](QObject *) { GemBetalt(); });
     esFakturaListe->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
@@ -290,14 +287,13 @@ void TfmFakturaListe::OpretMenu()
                      .Menu(hoved)
                      .Aktiv([] { return false; });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
-    mniSletkladder = Handling(this, "mniSletkladder")
-                         .Caption(QStringLiteral("Slet kladder"))
-                         .Menu(rediger)
-                         .Kald([this] { SletKladder(); });
-    mniMarkerAlle = Handling(this, "mniMarkerAlle")
-                        .Caption(QStringLiteral("&Marker alle"))
-                        .Menu(rediger)
-                        .Kald([this] { MarkerAlle(); });
+    mniSletkladder
+        = Handling(this, "mniSletkladder").Caption(QStringLiteral("Slet kladder")).Menu(rediger).Kald([this] {
+              SletKladder();
+          });
+    mniMarkerAlle = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("&Marker alle")).Menu(rediger).Kald([this] {
+        MarkerAlle();
+    });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     mniViskontokort = Handling(this, "mniViskontokort")
                           .Caption(QStringLiteral("Vis &kontokort"))
@@ -321,14 +317,13 @@ void TfmFakturaListe::OpretMenu()
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { RydSoegefelter(); });
-    mniMasseSend = Handling(this, "mniMasseSend")
-                       .Caption(QStringLiteral("Send eFaktura (&Q)"))
-                       .Menu(funktioner)
-                       .Kald([this] { SendEFaktura(); });
-    mniSendPDF = Handling(this, "mniSendPDF")
-                     .Caption(QStringLiteral("S&end PDF"))
-                     .Menu(funktioner)
-                     .Aktiv([] { return false; });
+    mniMasseSend
+        = Handling(this, "mniMasseSend").Caption(QStringLiteral("Send eFaktura (&Q)")).Menu(funktioner).Kald([this] {
+              SendEFaktura();
+          });
+    mniSendPDF = Handling(this, "mniSendPDF").Caption(QStringLiteral("S&end PDF")).Menu(funktioner).Aktiv([] {
+        return false;
+    });
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
@@ -609,8 +604,8 @@ void TfmFakturaListe::SendEFaktura()
     }
     for (int i = 0; i < raekker->Count(); ++i) {
         const QString id = raekker->Objects(i)->ObjectID();
-        KaldOgVisFejl(fmErrorPanel, [&id] { SystemKlasse()->faktureringFacade()->opbygOgAfsendFakturaer({id}); },
-            {.Bip = true});
+        KaldOgVisFejl(
+            fmErrorPanel, [&id] { SystemKlasse()->faktureringFacade()->opbygOgAfsendFakturaer({id}); }, {.Bip = true});
     }
     Find();
 }
@@ -721,8 +716,8 @@ bool TfmFakturaListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
-bool TfmFakturaListe::Vaelg(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg,
-    bool ForskelligeKonti, bool OverfoerTilladt, TKOVObjectList *&Valgte)
+bool TfmFakturaListe::Vaelg(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg, bool ForskelligeKonti,
+    bool OverfoerTilladt, TKOVObjectList *&Valgte)
 {
     try {
         if (Soeg) {
