@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -205,7 +206,27 @@ TfmFakturaListe::TfmFakturaListe(
             Tekst = QColor(Qt::red);
     });
     pocFakturaListe->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
-    esFakturaListe->SetOnKOVPostCommit([this](QObject *) { GemBetalt(); });
+    // The commit may come as the row is left, when the current row is already the next one.
+    esFakturaListe->SetOnKOVPreCommit([this](QObject *) {
+        TKOVList aendrede;
+        esFakturaListe->GatherChangedObjects(false, &aendrede);
+        for (TObject *obj : aendrede) {
+            auto *raekke = dynamic_cast<TFakturaListeStateCO *>(obj);
+            if (raekke && esFakturaListe->IsPropertyChanged(raekke, QStringLiteral("betalt"))
+                && !FBetaltAendret.contains(raekke)) {
+                raekke->IncRefCount();
+                FBetaltAendret.append(raekke);
+            }
+        }
+        aendrede.Clear();
+    });
+    esFakturaListe->SetOnKOVPostCommit([this](QObject *) {
+        const QList<TFakturaListeStateCO *> raekker = std::exchange(FBetaltAendret, {});
+        for (TFakturaListeStateCO *raekke : raekker) {
+            GemBetalt(raekke);
+            TKOVForretningsKlasse::Free(raekke);
+        }
+    });
     esFakturaListe->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         VisFejl(fmErrorPanel, Error, Obj);
         Handled = true;
@@ -243,6 +264,8 @@ TfmFakturaListe::~TfmFakturaListe()
     pocFakturaListeSoegeParam->SetObject(nullptr);
     FValg.reset();
     FResultat->ClearItems();
+    for (TFakturaListeStateCO *raekke : std::exchange(FBetaltAendret, {}))
+        TKOVForretningsKlasse::Free(raekke);
     TKOVForretningsKlasse::Free(FSoeg);
 }
 
@@ -442,14 +465,11 @@ void TfmFakturaListe::RydSoegefelter()
     edKundeNr->setFocus();
 }
 
-void TfmFakturaListe::GemBetalt()
+void TfmFakturaListe::GemBetalt(TFakturaListeStateCO *Raekke)
 {
-    TFakturaListeStateCO *raekke = AktuelRaekke();
-    if (!raekke)
-        return;
     fmErrorPanel->RydFejl();
-    const bool betalt = raekke->betalt();
-    const QString id = raekke->ObjectID();
+    const bool betalt = Raekke->betalt();
+    const QString id = Raekke->ObjectID();
     bool gemt = false;
     {
         const TTimeglas timeglas;
@@ -461,9 +481,8 @@ void TfmFakturaListe::GemBetalt()
         if (!fmErrorPanel->HarFejl())
             VisFejl(fmErrorPanel, TFakturaListeGridController::FejlUventet,
                 {QStringLiteral("setbetalt i Fakturaliste")}, true);
-        raekke->Setbetalt(!betalt);
-        esFakturaListe->Rollback();
-        grFakturaListe->RedrawCurrentRow();
+        Raekke->Setbetalt(!betalt);
+        grFakturaListe->RedrawList();
     }
     grFakturaListe->setFocus();
 }

@@ -128,8 +128,8 @@ private:
     void OpretVaerktoejslinie();
     void ListFakturaListe();
     void ByggeGridControllere();
-    // The paid mark of the current row, committed in the grid, sent to the server.
-    void GemBetalt();
+    // The paid mark of a row, committed in the grid, sent to the server.
+    void GemBetalt(TFakturaListeStateCO *Raekke);
     int StandardBlanketType() const;
     // The marked rows in grid order; none marked: all rows of the search when Alle, then the current row.
     // One reference each.
@@ -147,4 +147,6 @@ private:
     bool FOverfoerTilladt = false;
     bool FOpfriskBetalt = false;
     bool FKlar = false;
+    // The rows whose paid mark the grid's commit changes, with a reference each, from its start to its end.
+    QList<TFakturaListeStateCO *> FBetaltAendret;
 };

@@ -8,8 +8,8 @@
 #include <string>
 
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -146,10 +146,9 @@ TEST_F(FBogfoerTest, TheFirstNoEndsTheHandshakeAndATickedNoticeIsSentAs200)
         EXPECT_EQ(FSpurgt.size(), 1) << c.Name << ": the start question once";
         EXPECT_TRUE(FSpurgt.value(0).startsWith(QStringLiteral("Vil du bogføre kladde"))) << c.Name;
         EXPECT_EQ(FVejledninger.size(), c.Notices) << c.Name;
-        EXPECT_EQ(Count("SELECT bogfoert FROM faktura_blanket WHERE id = (" + halm + ")"), c.Posted ? 1 : 0)
-            << c.Name;
-        EXPECT_EQ(FForm->fmErrorPanel->HarFejlkode(c.Posted ? TfrmFakturering::InfoBogfoert
-                                                               : TfrmFakturering::InfoIkkeBogfoert),
+        EXPECT_EQ(Count("SELECT bogfoert FROM faktura_blanket WHERE id = (" + halm + ")"), c.Posted ? 1 : 0) << c.Name;
+        EXPECT_EQ(FForm->fmErrorPanel->HarFejlkode(
+                      c.Posted ? TfrmFakturering::InfoBogfoert : TfrmFakturering::InfoIkkeBogfoert),
             true)
             << c.Name;
     }
@@ -159,7 +158,7 @@ TEST_F(FBogfoerTest, TheFirstNoEndsTheHandshakeAndATickedNoticeIsSentAs200)
     EXPECT_GT(Blanket()->fakturaNr(), 0) << "the posted invoice is shown with its number";
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND "
                     "idfelt2 = (SELECT faktura_nr FROM faktura_blanket WHERE id = ("
-            + halm + "))"),
+                  + halm + "))"),
         2)
         << "the straw line and the customer's account";
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_momsvejledning_fravalgt WHERE bruger = 'DEMO' AND vejledning = "
@@ -202,11 +201,11 @@ TEST_F(FBogfoerTest, APostedCashSaleIsPaidWithThePaymentTypeChosen)
     const std::string nr = "(SELECT faktura_nr FROM faktura_blanket WHERE id = (" + kontant + "))";
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND kode_betalingsart = 1 AND "
                     "idfelt1 = 'FA' AND idfelt2 = "
-            + nr),
+                  + nr),
         1);
     EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE system_nummer = 5001 AND kode_betalingsart = 1 "
                     "AND idfelt1 = 'FA' AND idfelt2 = "
-            + nr),
+                  + nr),
         qint64(ialt * 100 + 0.5));
     EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = (" + kontant + ")"), 1);
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoBogfoert));
