@@ -25,6 +25,7 @@ TQ27Config TQ27Config::Defaults()
     c.PelvarWeb = QString::fromLatin1(Q27ConfigDefaults::PelvarWeb);
     c.SkatMomsTastSelv = QString::fromLatin1(Q27ConfigDefaults::SkatMomsTastSelv);
     c.UpdatePublicKey = QByteArray(Q27ConfigDefaults::UpdatePublicKey);
+    c.MailProgram = QString::fromLatin1(Q27ConfigDefaults::MailProgram);
     return c;
 }
 
@@ -58,6 +59,7 @@ TQ27Config TQ27Config::Read(const QString &Path)
     text("skat/momsTastSelv", c.SkatMomsTastSelv);
     bytes("update/publickey", c.UpdatePublicKey);
     text("dokumentvaerktoej/program", c.DokumentvaerktoejProgram);
+    text("mail/program", c.MailProgram);
     return c;
 }
 

@@ -14,6 +14,7 @@
 //   [skat] momsTastSelv                   address of the tax authority's VAT self-service page
 //   [update] publickey                    base64 Ed25519 public key (DER) that signs the update catalog
 //   [dokumentvaerktoej] program           the document-composition tool's program; empty: none installed
+//   [mail] program                        what hands a new mail to the user's mail program (xdg-email)
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +44,7 @@ struct TQ27Config
     QString SkatMomsTastSelv;
     QByteArray UpdatePublicKey;
     QString DokumentvaerktoejProgram;
+    QString MailProgram;
 
     // The built-in values.
     static TQ27Config Defaults();

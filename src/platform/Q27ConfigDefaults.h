@@ -35,4 +35,7 @@ inline constexpr char SkatMomsTastSelv[] = "https://skat.example/moms";
 // private half is no secret, so an installation that fetches real updates must set its own.
 inline constexpr char UpdatePublicKey[] = "MCowBQYDK2VwAyEAbcYkzZ39LLCvFk01PmgUmyxtv8LqV3rPc8gUFGLgfSw=";
 
+// [mail]: the program that hands a new mail with attachments to the user's mail program.
+inline constexpr char MailProgram[] = "xdg-email";
+
 } // namespace Q27ConfigDefaults

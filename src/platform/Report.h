@@ -2,20 +2,21 @@
 
 // The page model of printouts: a report of A4 (or A3) pages, each holding text, line and shape objects placed in
 // report units (1/96 inch) from the top left of the page's printable area, and a page header and footer
-// band that every page shows. Declares TReportObject, TReportText, TReportLine, TReportShape, TReportBand,
-// TReportPage and TReport.
+// band that every page shows. Declares TReportObject, TReportText, TReportLine, TReportShape,
+// TReportRichText, TReportPicture, TReportBand, TReportPage and TReport.
 
 #include <memory>
 #include <vector>
 
 #include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 enum class TReportOrientation { Portrait, Landscape };
 enum class TReportPaper { A4, A3 };
-enum class TReportObjectKind { Text, Line, Shape };
+enum class TReportObjectKind { Text, Line, Shape, RichText, Picture };
 
 class TReportObject
 {
@@ -46,6 +47,8 @@ public:
     double FontSize = 10;
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
     THAlign HAlign = THAlign::Left;
     TVAlign VAlign = TVAlign::Top;
     // Degrees counter-clockwise; 0 or 90.
@@ -83,6 +86,27 @@ public:
     QColor FrameColour = Qt::black;
     double FrameWidth = 1;
     QColor FillColour = Qt::white;
+};
+
+// A rich-text document (RTF as platform/Rtf.h reads it) laid out at the width of its bounds from their top
+// left, clipped at their bottom.
+class TReportRichText : public TReportObject
+{
+public:
+    TReportObjectKind Kind() const override { return TReportObjectKind::RichText; }
+
+    QString Rtf;
+};
+
+// A picture scaled into its bounds: whole and undistorted from their top left when KeepAspectRatio, else
+// filling them. A null picture paints nothing.
+class TReportPicture : public TReportObject
+{
+public:
+    TReportObjectKind Kind() const override { return TReportObjectKind::Picture; }
+
+    QImage Picture;
+    bool KeepAspectRatio = true;
 };
 
 // Objects placed from the band's top left; Height 0 leaves the band out.
@@ -134,6 +158,8 @@ public:
         FObjects.push_back(std::move(object));
         return result;
     }
+    // Takes an object made elsewhere (a layout that measured it first).
+    void Adopt(std::unique_ptr<TReportObject> Object) { FObjects.push_back(std::move(Object)); }
     // Frees the object; an object of another page is left alone.
     void Remove(const TReportObject *Object);
     void Clear() { FObjects.clear(); }

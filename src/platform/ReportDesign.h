@@ -8,6 +8,24 @@
 // (<memo>, <richtext>, <picture>, <line>, <shape>); properties are attributes, a memo's text and a rich-text
 // view's document are the element's text. Elements and attributes this client does not know are kept and
 // written back unchanged, so a template stored by a newer client is never damaged.
+//
+// Attributes are the properties of the object inspector under the same names; one left out has its default
+// (shown after the name). Numbers are written with a full stop, sizes and positions in report units,
+// colours as #rrggbb, flags as "true"/"false" ("1"/"0" are read too):
+//   <page>      Name, Orientation ("Portrait"; "Landscape"), Paper ("A4"; "A3")
+//   <band>      Kind (always written: "ReportTitle", "PageHeader", "Header", "MasterData", "DetailData",
+//               "Footer", "ReportSummary", "PageFooter"), Name, Top (0), Height (0), DataSet, Visible (true)
+//   every view  Name, TagStr, Left, Top, Width, Height (0), Visible (true)
+//   <memo>      the text as element text; FontName ("Arial"), FontSize (10), FontBold, FontItalic,
+//               FontUnderline, FontStrikeOut (false), FontColor (#000000), HAlign ("Left"; "Right",
+//               "Center", "Justify"), VAlign ("Top"; "Center", "Bottom"), WordWrap (true), Stretch (false),
+//               Frame (the framed edges, comma separated: "Left,Right,Top,Bottom"; none), FrameColor
+//               (#000000), FrameWidth (1), FillColor (none), DisplayFormat (none)
+//   <richtext>  the RTF document as element text; Stretch (true)
+//   <picture>   the picture as Base64 of a PNG file as element text; KeepAspectRatio (true)
+//   <line>      Color (#000000), LineWidth (1)
+//   <shape>     FrameColor (#000000), FrameWidth (1), FillColor (#ffffff)
+// An empty design is <report/>.
 
 #include <memory>
 #include <utility>
@@ -18,6 +36,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Exception.h"
 #include "platform/Report.h"
@@ -37,6 +56,9 @@ struct TDesignXml
     std::vector<std::pair<QString, QString>> Attributes;
     // Each unknown child element, written as it was read.
     std::vector<QByteArray> Elements;
+    // For each of Elements, how many known children came before it, so that it is written back in its
+    // place; one without a place goes after the known children.
+    std::vector<size_t> Places;
 };
 
 enum class TDesignObjectKind { Memo, RichText, Picture, Line, Shape };
@@ -48,6 +70,19 @@ class TDesignObject
 public:
     virtual ~TDesignObject();
     virtual TDesignObjectKind Kind() const = 0;
+
+    static std::unique_ptr<TDesignObject> Create(TDesignObjectKind Kind);
+    // The stored form's element: "memo", "richtext", "picture", "line", "shape".
+    static QString ElementName(TDesignObjectKind Kind);
+    // A copy outside any band (Parent null), its unknown parts included.
+    std::unique_ptr<TDesignObject> Clone() const;
+
+    // The object inspector's properties in display order, each value as text as the stored form writes it.
+    QStringList PropertyNames() const;
+    // Empty for a name the kind does not have.
+    QString PropertyText(const QString &Name) const;
+    // False, leaving the object as it was, for an unknown name or a text that is no value of the property.
+    bool SetPropertyText(const QString &Name, const QString &Text);
 
     QString Name;
     // Free text the template's author attaches: "RTF" and "Logo1".."Logo9" have meanings.
@@ -134,16 +169,12 @@ public:
 
 // Where a band prints: once (titles, summaries), on every page (page header and footer), or once per record
 // of its data set (master and detail data, with header and footer around the records).
-enum class TBandKind {
-    ReportTitle,
-    PageHeader,
-    Header,
-    MasterData,
-    DetailData,
-    Footer,
-    ReportSummary,
-    PageFooter
-};
+enum class TBandKind { ReportTitle, PageHeader, Header, MasterData, DetailData, Footer, ReportSummary, PageFooter };
+
+// "MasterData" and so on, as the stored form writes a band's kind.
+QString DesignBandKindName(TBandKind Kind);
+// False for a name that is no band kind.
+bool DesignBandKindFromName(const QString &Name, TBandKind &Kind);
 
 class TDesignBand
 {
@@ -167,9 +198,16 @@ public:
         FObjects.push_back(std::move(object));
         return result;
     }
+    // Null for an object of another band.
     std::unique_ptr<TDesignObject> Take(const TDesignObject *Object);
+    // At Index, or last when Index is past the end; the object becomes this band's.
     void Insert(std::unique_ptr<TDesignObject> Object, size_t Index);
     const std::vector<std::unique_ptr<TDesignObject>> &Objects() const { return FObjects; }
+
+    // The inspector's properties, as TDesignObject's.
+    QStringList PropertyNames() const;
+    QString PropertyText(const QString &Name) const;
+    bool SetPropertyText(const QString &Name, const QString &Text);
 
 private:
     std::vector<std::unique_ptr<TDesignObject>> FObjects;
@@ -184,8 +222,16 @@ public:
     TDesignXml Unknown;
 
     TDesignBand *AddBand(TBandKind Kind);
+    // Null for a band of another page.
     std::unique_ptr<TDesignBand> TakeBand(const TDesignBand *Band);
+    // At Index, or last when Index is past the end.
+    void InsertBand(std::unique_ptr<TDesignBand> Band, size_t Index);
     const std::vector<std::unique_ptr<TDesignBand>> &Bands() const { return FBands; }
+
+    // The inspector's properties, as TDesignObject's.
+    QStringList PropertyNames() const;
+    QString PropertyText(const QString &Name) const;
+    bool SetPropertyText(const QString &Name, const QString &Text);
 
 private:
     std::vector<std::unique_ptr<TDesignBand>> FBands;

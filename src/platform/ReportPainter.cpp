@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -16,8 +17,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include "platform/Report.h"
+#include "platform/Rtf.h"
 
 namespace {
 
@@ -114,8 +117,8 @@ class TReportFonts
 public:
     TReportDeviceFont &For(const TReportText &Text, double Scale, QPaintDevice *Device)
     {
-        const TKey key{
-            Text.FontName, Text.FontSize * Scale, Text.Bold, Text.Italic, Device->logicalDpiX(), Device->logicalDpiY()};
+        const TKey key{Text.FontName, Text.FontSize * Scale, Text.Bold, Text.Italic, Text.Underline, Text.StrikeOut,
+            Device->logicalDpiX(), Device->logicalDpiY()};
         for (auto &[known, font] : FFonts) {
             if (known == key)
                 return *font;
@@ -132,6 +135,8 @@ private:
         double Size;
         bool Bold;
         bool Italic;
+        bool Underline;
+        bool StrikeOut;
         int DpiX;
         int DpiY;
         bool operator==(const TKey &) const = default;
@@ -274,6 +279,73 @@ void PaintReportShape(QPainter &Painter, const TReportShape &Shape, QPointF Orig
     Painter.setBrush(Qt::NoBrush);
 }
 
+// A rich-text view's margin inside its bounds, in report units, as a memo keeps its text off its edges.
+constexpr double kReportRichTextMargin = 2;
+
+// Lays the document out for Device at Width report units: in the device's own dots, so that its fonts are
+// sized once, for that device.
+void ReportRichTextLayout(QTextDocument &Document, const QString &Rtf, QPaintDevice *Device, double Width)
+{
+    Document.documentLayout()->setPaintDevice(Device);
+    QFont font(TReportPainter::FamilyFor(QStringLiteral("Arial")));
+    font.setPointSizeF(10);
+    Document.setDefaultFont(font);
+    Rtf::Laes(Rtf, Document);
+    const double dotsPerUnit = Device->logicalDpiX() / 96.0;
+    Document.setDocumentMargin(kReportRichTextMargin * dotsPerUnit);
+    Document.setTextWidth(std::max(0.0, Width) * dotsPerUnit);
+}
+
+// What report-unit measures are taken on: a device of 96 dots per inch, a dot a report unit.
+QPaintDevice *ReportUnitDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return &device;
+}
+
+void PaintReportRichText(QPainter &Painter, const TReportRichText &Rich, QPointF Origin, double Scale)
+{
+    if (Rich.Rtf.isEmpty())
+        return;
+    const QRectF box = ReportDeviceRect(Rich.Bounds, Origin, Scale);
+    QPaintDevice *device = Painter.device();
+    QTextDocument document;
+    ReportRichTextLayout(document, Rich.Rtf, device, Rich.Bounds.width());
+    // Laid out in device dots; the painter scales only where the device shows a report unit in other than
+    // its resolution's share, as the preview's zoom does.
+    const double dotsPerUnit = device->logicalDpiX() / 96.0;
+    const double zoom = Scale / dotsPerUnit;
+    Painter.save();
+    Painter.setClipRect(box, Qt::IntersectClip);
+    Painter.translate(box.topLeft());
+    Painter.scale(zoom, zoom);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, 0, box.width() / zoom, box.height() / zoom);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&Painter, context);
+    Painter.restore();
+}
+
+void PaintReportPicture(QPainter &Painter, const TReportPicture &Picture, QPointF Origin, double Scale)
+{
+    if (Picture.Picture.isNull() || Picture.Bounds.isEmpty())
+        return;
+    QRectF box = ReportDeviceRect(Picture.Bounds, Origin, Scale);
+    if (Picture.KeepAspectRatio) {
+        const QSizeF size = QSizeF(Picture.Picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        box.setSize(size);
+    }
+    Painter.save();
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    Painter.drawImage(box, Picture.Picture);
+    Painter.restore();
+}
+
 QPageLayout ReportPageLayout(const TReportPage &Page)
 {
     return QPageLayout(QPageSize(Page.Paper() == TReportPaper::A3 ? QPageSize::A3 : QPageSize::A4),
@@ -296,6 +368,12 @@ void PaintReportObjects(QPainter &Painter, const std::vector<std::unique_ptr<TRe
             break;
         case TReportObjectKind::Shape:
             PaintReportShape(Painter, static_cast<const TReportShape &>(*object), Origin, Scale);
+            break;
+        case TReportObjectKind::RichText:
+            PaintReportRichText(Painter, static_cast<const TReportRichText &>(*object), Origin, Scale);
+            break;
+        case TReportObjectKind::Picture:
+            PaintReportPicture(Painter, static_cast<const TReportPicture &>(*object), Origin, Scale);
             break;
         }
     }
@@ -354,8 +432,29 @@ QFont TReportPainter::FontFor(const TReportText &Text, double Scale, double Dpi)
     font.setPointSizeF(std::max(0.1, Text.FontSize * Scale * 96.0 / Dpi));
     font.setBold(Text.Bold);
     font.setItalic(Text.Italic);
+    font.setUnderline(Text.Underline);
+    font.setStrikeOut(Text.StrikeOut);
     font.setKerning(false);
     return font;
+}
+
+double TReportPainter::TextHeight(const TReportText &Text)
+{
+    QPaintDevice *device = ReportUnitDevice();
+    const QFontMetricsF metrics(FontFor(Text, 1, device->logicalDpiY()), device);
+    const double width = std::max(1.0, Text.Bounds.width() - 2 * Text.GapX);
+    const QString text = PageText(Text.Text, 0);
+    const int flags = Text.WordWrap ? int(Qt::TextWordWrap) : 0;
+    const double height
+        = text.isEmpty() ? metrics.height() : metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
+    return height + 2 * Text.GapY;
+}
+
+double TReportPainter::RichTextHeight(const QString &Rtf, double Width)
+{
+    QTextDocument document;
+    ReportRichTextLayout(document, Rtf, ReportUnitDevice(), Width);
+    return document.size().height();
 }
 
 QString TReportPainter::FamilyFor(const QString &FontName)

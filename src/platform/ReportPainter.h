@@ -29,6 +29,10 @@ public:
     static QString PageText(const QString &Text, int PageNo);
     // The font a text object is painted in on a device of Dpi dots per inch at Scale.
     static QFont FontFor(const TReportText &Text, double Scale, double Dpi);
+    // The height in report units a word-wrapping text needs at the width of its bounds, its gaps included.
+    static double TextHeight(const TReportText &Text);
+    // The height in report units a rich-text document takes at Width report units.
+    static double RichTextHeight(const QString &Rtf, double Width);
     // The family a layout's font name is painted in: the misspelt "Ariel" of older layouts means Arial.
     static QString FamilyFor(const QString &FontName);
 };

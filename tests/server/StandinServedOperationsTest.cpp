@@ -467,9 +467,10 @@ const TServedTable kExpected = {
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
         {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
             "anfPDFPrint", "sendPDFTilArkiv", "listUdskriftSkabelon", "saveUdskriftSkabelon", "deleteUdskriftSkabelon",
-            "hentUdskFaktura", "hentDialogueUdskrift", "saveDialogueUdskrift", "saveDlfExport", "sletDLFUdskrifter",
-            "listUdskriftslogningerForBM", "udskrivSamtykker", "udskrivKredsUdskrift", "udskrivMomsUdskrift",
-            "udskrivMomsUdskriftSum", "udskrivStatusseddel"}},
+            "hentUdskFaktura", "hentUdskKundeliste", "hentUdskKontoudtog", "hentDialogueUdskrift",
+            "saveDialogueUdskrift", "saveDlfExport", "sletDLFUdskrifter", "listUdskriftslogningerForBM",
+            "udskrivSamtykker", "udskrivKredsUdskrift", "udskrivMomsUdskrift", "udskrivMomsUdskriftSum",
+            "udskrivStatusseddel"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 

@@ -273,6 +273,8 @@ TEST_F(StandinUdskrifterOversigtTest, TemplatesAreKeptPerOwnerAndChangedOnlyByIt
         s->setSkabelon(QStringLiteral("<design/>"));
         return s;
     };
+    // The demo's own templates (the country's standard ones and the district's) stay beside the test's.
+    const qint64 demoens = Count("SELECT COUNT(*) FROM udskrift_skabelon");
     const udskrifter::UdskriftSkabelonState egen = FFacade.saveUdskriftSkabelon(ny(0, kOestergaard, "Østergårds"));
     EXPECT_FALSE(egen->id().isEmpty());
     EXPECT_EQ(egen->version(), 1);
@@ -289,7 +291,8 @@ TEST_F(StandinUdskrifterOversigtTest, TemplatesAreKeptPerOwnerAndChangedOnlyByIt
     QStringList navne;
     for (const udskrifter::UdskriftSkabelonState &s :
         FFacade.listUdskriftSkabelon(soeg(kKreds, kOestergaard, {}, false))) {
-        navne.append(s->navn());
+        if (s->ajourIni() != QLatin1String("KOV"))
+            navne.append(s->navn());
         EXPECT_TRUE(s->skabelon().isEmpty());
     }
     EXPECT_EQ(navne, QStringList({"Kredsens", "Østergårds"}));
@@ -308,14 +311,16 @@ TEST_F(StandinUdskrifterOversigtTest, TemplatesAreKeptPerOwnerAndChangedOnlyByIt
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(RefusalCode([&] { FFacade.saveUdskriftSkabelon(ny(0, kVestergaard, "Landmandens")); }), 1005001);
     QList<QString> ids;
-    for (const udskrifter::UdskriftSkabelonState &s : FFacade.listUdskriftSkabelon(soeg(0, kVestergaard, {}, false)))
-        ids.append(s->id());
+    for (const udskrifter::UdskriftSkabelonState &s : FFacade.listUdskriftSkabelon(soeg(0, kVestergaard, {}, false))) {
+        if (s->systemNummer() == kVestergaard)
+            ids.append(s->id());
+    }
     ids.append(en[0]->id());
     EXPECT_EQ(RefusalCode([&] { FFacade.deleteUdskriftSkabelon(ids); }), 1005001);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon"), demoens + 3);
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     FFacade.deleteUdskriftSkabelon(ids);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon"), demoens + 1);
 }
 
 } // namespace StandinUdskrifterOversigtTest

@@ -7,6 +7,10 @@
 // module loads its demo data right after the cash book's, as its invoices post into the cash book, and
 // before the modules whose demo data sum the postings.
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <QString>
 
 #include <sqlite3.h>
@@ -307,7 +311,32 @@ QByteArray Bitmap(int Width, int Height)
     return bmp;
 }
 
-// Demo: district 4 has a logo in place 1.
+// Østergård's mark for its invoices: a red barn under a low sun on a green field, as a PNG.
+QByteArray GaardLogo()
+{
+    QImage billede(160, 80, QImage::Format_RGB32);
+    billede.fill(QColor(0xF6, 0xF1, 0xE4));
+    QPainter p(&billede);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF2, 0xB1, 0x34));
+    p.drawEllipse(QPointF(124, 26), 14, 14);
+    p.setBrush(QColor(0x4E, 0x8A, 0x3E));
+    p.drawRect(0, 62, 160, 18);
+    p.setBrush(QColor(0xA8, 0x2E, 0x26));
+    p.drawRect(30, 36, 64, 28);
+    p.drawPolygon(QPolygonF({QPointF(24, 38), QPointF(62, 14), QPointF(100, 38)}));
+    p.setBrush(QColor(0xF6, 0xF1, 0xE4));
+    p.drawRect(54, 46, 16, 18);
+    p.end();
+    QByteArray png;
+    QBuffer ud(&png);
+    ud.open(QIODevice::WriteOnly);
+    billede.save(&ud, "PNG");
+    return png;
+}
+
+// Demo: district 4 has a logo in place 1, and so has Østergård (5001).
 void SeedDemo(sqlite3 *Db)
 {
     TSqlStatement(Db,
@@ -315,6 +344,13 @@ void SeedDemo(sqlite3 *Db)
         "VALUES (4, 0, 1, ?1, ?2, 'BMP', ?3, 'DEMO')")
         .Bind(1, QStringLiteral("Demo Landboforening"))
         .BindBlob(2, Bitmap(48, 24))
+        .Bind(3, Hovedmodul::Today())
+        .Run();
+    TSqlStatement(Db,
+        "INSERT INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, ajour_dato, ajour_ini) "
+        "VALUES (4, 5001, 1, ?1, ?2, 'PNG', ?3, 'DEMO')")
+        .Bind(1, QString::fromUtf8("Østergård"))
+        .BindBlob(2, GaardLogo())
         .Bind(3, Hovedmodul::Today())
         .Run();
     // Vestergård (5002) sells in the sister product: three invoices waiting for their payment, one with its

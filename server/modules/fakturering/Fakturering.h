@@ -82,5 +82,10 @@ void GenererKunder(sqlite3 *Db, int EjendomsNummer, int Antal);
 
 // The print data of one form of the property (the printouts facade's hentUdskFaktura).
 void HentUdskFaktura(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THentUdskFaktura &A);
+// The sending property's head of every printout, and the print data of the customer list and of a
+// customer's account statement (FaktureringUdskrifter.cpp).
+udskrifter::UdskEjendomState UdskEjendom(sqlite3 *Db, int SysNr);
+void HentUdskKundeliste(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THentUdskKundeliste &A);
+void HentUdskKontoudtog(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THentUdskKontoudtog &A);
 
 } // namespace Fakturering

@@ -1084,34 +1084,7 @@ void HentUdskFaktura(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THentUd
     if (!r)
         throw Hovedmodul::Afvisning(Db, kBlanketUkendt, A.fakturaId);
     const fakturering::BlanketState b = BlanketAf(*r);
-    auto ejendom = std::make_shared<udskrifter::TUdskEjendomState>();
-    TSqlStatement e(Db,
-        "SELECT e.ejendoms_nummer, s.medlem_navn, s.titel, s.gade || CASE WHEN s.gade_nr = '' THEN '' ELSE ' ' || "
-        "s.gade_nr END, s.sup_adresse, s.post_nr, s.by_navn, s.landsby, s.aegtefaelle_titel, s.aegtefaelle_navn, "
-        "s.telefon1, s.email1, s.se_nr FROM ejendom e LEFT JOIN ejendom_stamdata s ON s.system_nummer = "
-        "e.system_nummer WHERE e.system_nummer = ?1");
-    e.Bind(1, A.systemNummer);
-    if (e.Step()) {
-        ejendom->setId(QString::number(A.systemNummer));
-        ejendom->setEjendomsnr(int(e.Int(0)));
-        ejendom->setNavn(e.Text(1));
-        ejendom->setTitel(e.Text(2));
-        ejendom->setAdresse(e.Text(3));
-        ejendom->setSupAdresse(e.Text(4));
-        ejendom->setPostnr(e.Text(5));
-        ejendom->setBynavn(e.Text(6));
-        ejendom->setLandsbynavn(e.Text(7));
-        ejendom->setAegteTitel(e.Text(8));
-        ejendom->setAegteNavn(e.Text(9));
-        ejendom->setTelefonnr(e.Text(10));
-        ejendom->setEmailadresse(e.Text(11));
-        ejendom->setCvrnr(e.Int(12) > 0 ? QString::number(e.Int(12)) : QString());
-    }
-    TSqlStatement web(Db, "SELECT vaerdi FROM faktura_stamdata WHERE system_nummer = ?1");
-    web.Bind(1, A.systemNummer);
-    if (web.Step())
-        ejendom->setWebadresse(AfWireTekst<fakturering::TStamdataFaktureringState>(web.Text(0))->webAdresse());
-    A.ejendom = ejendom;
+    A.ejendom = UdskEjendom(Db, A.systemNummer);
 
     auto kunde = std::make_shared<udskrifter::TUdskKundeState>();
     kunde->setId(QStringLiteral("K%1").arg(r->Id));

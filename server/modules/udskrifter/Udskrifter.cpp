@@ -154,6 +154,12 @@ void RegisterHandlers(TDispatcher &D)
     f.hentUdskFaktura(TAccess::Read, [](TCall &C, TFacade::THentUdskFaktura &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { Fakturering::HentUdskFaktura(Db, A); });
     });
+    f.hentUdskKundeliste(TAccess::Read, [](TCall &C, TFacade::THentUdskKundeliste &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) { Fakturering::HentUdskKundeliste(Db, A); });
+    });
+    f.hentUdskKontoudtog(TAccess::Read, [](TCall &C, TFacade::THentUdskKontoudtog &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) { Fakturering::HentUdskKontoudtog(Db, A); });
+    });
     f.listDialogueDeploy(TAccess::Read, [](TCall &C, TFacade::TListDialogueDeploy &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) { return ListPakker(Db); });
     });
@@ -201,6 +207,7 @@ void SeedDemo(sqlite3 *Db)
         Hovedmodul::GemFejltekst(Db, fejl->Code, 1, QString::fromUtf8(fejl->Text));
     SeedOversigtTekster(Db);
     SeedSkabelonTekster(Db);
+    SeedStandardSkabeloner(Db);
     SeedProduktionDemo(Db);
     SeedDialogueDemo(Db);
 }

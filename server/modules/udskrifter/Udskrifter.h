@@ -18,5 +18,8 @@ void SeedOversigtTekster(sqlite3 *Db);
 void RegisterSkabeloner(TDispatcher &D);
 void CreateSkabelonSchema(sqlite3 *Db);
 void SeedSkabelonTekster(sqlite3 *Db);
+// The country's standard templates of the eight kinds, the demo district's invoice, and Østergård's
+// master data naming the standard ones (UdskrifterStandardSkabeloner.cpp); after the invoicing's demo.
+void SeedStandardSkabeloner(sqlite3 *Db);
 
 } // namespace Udskrifter

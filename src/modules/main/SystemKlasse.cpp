@@ -49,6 +49,8 @@ TSystemKlasse::~TSystemKlasse()
         gClosingForWorkers = true;
     if (FSenderInstalled)
         TJson_Controller::SetErrorReportSender(nullptr);
+    // It holds a template, released while the identity map is still there.
+    FUdskriftController.reset();
     SetkasseregistreringOverspringsOplysninger(nullptr);
     SetfaktureringOverspringsOplysninger(nullptr);
     FrigivAfloesteFacader();

@@ -52,6 +52,7 @@ class TMomsOpgoerelseFacadeCO;
 class TNotaterFacadeCO;
 class TOpgoerelseBillederFacadeCO;
 class TOpgoerelseFacadeCO;
+class TOpsaetningUdskrifterController;
 class TOpsaetningFacadeCO;
 class TPosteringerFacadeCO;
 class TPrisgruppeFacadeCO;
@@ -224,6 +225,9 @@ public:
     // A change of the current member empties it: its answer belongs to the property it was made for.
     // Defined with the statement pictures' combined call.
     TCacheController *CacheController();
+    // The print-template controller of invoicing, made on first use and kept until the system object goes
+    // (its report, data sets, current template and PDF files live across the screens). Defined with it.
+    TOpsaetningUdskrifterController *udskriftController();
     // Lets the facade objects go; the next read makes new ones (before a new session). A reconnect clears them
     // while a screen's call may still hold one, to repeat through it: the facades hold no state of their own
     // and go through the system object's transport, so the ones let go stay usable until the system object
@@ -683,6 +687,12 @@ private:
         void operator()(TCacheController *Cache) const { Delete(Cache); }
     };
     std::unique_ptr<TCacheController, TCacheControllerDeleter> FCacheController;
+    struct TUdskriftControllerDeleter
+    {
+        void (*Delete)(TOpsaetningUdskrifterController *Controller);
+        void operator()(TOpsaetningUdskrifterController *Controller) const { Delete(Controller); }
+    };
+    std::unique_ptr<TOpsaetningUdskrifterController, TUdskriftControllerDeleter> FUdskriftController;
     TQ27ClientLoggingController FClientLoggingController;
     // InitJsonTransport pointed the transport's failure report at this object.
     bool FSenderInstalled = false;

@@ -46,6 +46,15 @@ public:
     // number, else the first the search gives, with one reference for the caller; null when none is set or
     // found.
     static TVareStateCO *HentTillaegVare();
+    // The output of a form through its print template (preview, print, or with Pdf its PDF file); a
+    // posted form that went to paper is marked printed on the server unless LadUdskrevetVaere says to leave
+    // the mark alone. False without a form, and when nothing was output (FejlKode 1630520: no template).
+    // Defined with the output of the forms (forms/FakturaUdskriftControllerOutput.cpp): it reaches the
+    // printouts module, which stands above the invoicing's ground, so only the screens may call it.
+    static bool UdskrivFaktura(TBlanketStateCO *Blanket, int &FejlKode, bool Preview, bool LadUdskrevetVaere, bool Pdf);
+    // The same by the form's id, with its kind's code (2 invoice, 3 credit note: the kinds that are marked).
+    static bool UdskrivFakturaMedId(
+        const QString &Id, int &FejlKode, int BlanketTypeKode, bool Preview, bool PrintDialog, bool LadUdskrevetVaere);
     // Makes Vare the current property's surcharge item.
     static void GemTillaegVare(TVareStateCO *Vare);
     // The current property's items whose number begins with VareNr; with more than one, those of exactly that

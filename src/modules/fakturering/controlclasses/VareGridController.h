@@ -13,6 +13,7 @@
 
 #include "controls/AbstraktGridController.h"
 
+class TKOVError;
 class TKOVObjectList;
 class TQ27Grid;
 class TVareSoegeParamStateCO;

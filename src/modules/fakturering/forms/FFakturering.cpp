@@ -364,6 +364,25 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         QString titel = QStringLiteral("Fakturaindtastning");
         hoved->TilfoejOpgavePeriode(titel);
         setWindowTitle(titel);
+        // The main window's print items run the screen's and follow their states.
+        const auto folg = [this, hoved](const char *Hovedpunkt, QAction *Punkt, void (TfrmMainForm::*Aktiver)(bool)) {
+            if (QAction *punkt = hoved->findChild<QAction *>(QString::fromLatin1(Hovedpunkt)))
+                connect(punkt, &QAction::triggered, this, [Punkt] {
+                    if (Punkt->isEnabled())
+                        Punkt->trigger();
+                });
+            connect(Punkt, &QAction::changed, this, [hoved, Punkt, Aktiver] { (hoved->*Aktiver)(Punkt->isEnabled()); });
+            (hoved->*Aktiver)(Punkt->isEnabled());
+        };
+        folg("mniUdskriv", mniUdskriv, &TfrmMainForm::AktiverUdskriv);
+        folg("mniVisUdskrift2", mniVisUdskrift, &TfrmMainForm::AktiverVisUdskrift);
+    } else {
+        // Without the main window its Ctrl+P and Ctrl+U are the screen's own.
+        for (const auto &[punkt, tast] : {std::pair{mniUdskriv, Qt::Key_P}, std::pair{mniVisUdskrift, Qt::Key_U}}) {
+            punkt->setShortcut(QKeySequence(Qt::CTRL | tast));
+            punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(punkt);
+        }
     }
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
@@ -567,12 +586,27 @@ void TfrmFakturering::OpretMenu()
                 return skriv() && b && b->AnvendeFaktura() && ErLaast();
             }},
     });
+    // A form is output once it is stored.
+    const auto udskriv = [this] {
+        const auto *b = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+        return b && !TKOVCorbaObject::IsNewID(b->ObjectID());
+    };
+    Tilfoej({{&TfrmFakturering::mniSendPDF, "mniSendPDF", QStringLiteral("Send PDF"), funktioner, {},
+        [this] { SendPdf(); }, udskriv}});
+    mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Caption(QStringLiteral("Vis Udskrift..."))
+                         .Kald([this] { Udskriv(true); })
+                         .Aktiv(Regel(&TfrmFakturering::mniVisUdskrift, udskriv));
+    mniUdskriv = Handling(this, "mniUdskriv")
+                     .Caption(QStringLiteral("Udskriv..."))
+                     .Kald([this] { Udskriv(false); })
+                     .Aktiv(Regel(&TfrmFakturering::mniUdskriv, udskriv));
     for (const auto &[punkt, regel] : FRegler)
         FStyrede.push_back({this->*punkt, regel});
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
     for (QAction *knap : {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd,
-             mniVareliste, mniFakturaliste, mniBogfoer})
+             mniVareliste, mniFakturaliste, mniVisUdskrift, mniUdskriv, mniSendPDF, mniBogfoer})
         tbFakturering->addAction(knap);
 }
 

@@ -97,6 +97,14 @@ public:
     void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
+    // The body of the mail that carries a form's PDF, for the kind word ("faktura", "ordre" ...).
+    static QString MailTekst(const QString &Art);
+    // The form's output through its print template (FFaktureringUdskriv.cpp): previewed or printed, and as
+    // PDF mailed to the customer.
+    void Udskriv(bool Preview);
+    void SendPdf();
+    // The account card's mail of a posted invoice by its number in the card's period.
+    static void SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato);
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -135,6 +143,11 @@ public:
     QAction *mniFakturaliste = nullptr;
     QAction *mniBogfoer = nullptr;
     QAction *mniSendEfaktura = nullptr;
+    // The tool bar's "Udskriv..." and "Vis Udskrift..." (Ctrl+P, Ctrl+U, which the main window's print
+    // items also run) and "Send PDF".
+    QAction *mniUdskriv = nullptr;
+    QAction *mniVisUdskrift = nullptr;
+    QAction *mniSendPDF = nullptr;
 
     TQ27Panel *panValglinjer = nullptr;
     TQ27Panel *panValglinje1 = nullptr;

@@ -40,6 +40,7 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/KundeGridController.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
+#include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
@@ -220,17 +221,18 @@ void TfrmKundeListe::OpretMenu()
                                   .Menu(administration)
                                   .IFormen()
                                   .Kald([this] { EksporterTilExcel(); });
-    // The printouts of the list come with the print templates.
     mniVisUdskrift = Handling(this, "mniVisUdskrift")
                          .Caption(QStringLiteral("V&is Udskrift"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
                          .Menu(hoved)
-                         .Aktiv([] { return false; });
+                         .IFormen()
+                         .Kald([this] { Udskriv(true); });
     mniUdskriv = Handling(this, "mniUdskriv")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                      .Menu(hoved)
-                     .Aktiv([] { return false; });
+                     .IFormen()
+                     .Kald([this] { Udskriv(false); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniSletkunde = Handling(this, "mniSletkunde")
                        .Caption(QStringLiteral("Slet kunde"))
@@ -546,6 +548,37 @@ void TfrmKundeListe::EksporterTilExcel()
     }
     TExportController::EksporterListe(raekker, sti);
     grKundeliste->setFocus();
+}
+
+void TfrmKundeListe::Udskriv(bool Preview)
+{
+    fmErrorPanel->RydFejl();
+    if (SoegningAendret())
+        return;
+    const TTimeglas timeglas;
+    const auto fokus = qScopeGuard([this] { grKundeliste->setFocus(); });
+    FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    QStringList ids;
+    {
+        TKOVObjectList *raekker = Maalraekker(true);
+        const auto frigiv = qScopeGuard([&raekker] { FreeAndNilObjectList(raekker); });
+        for (int i = 0; i < raekker->Count(); ++i)
+            ids.append(raekker->Objects(i)->ObjectID());
+    }
+    int fejlKode = 0;
+    if (Preview) {
+        if (!TFakturaUdskriftController::UdskrivKundeliste(ids, fejlKode, FSoeg, true, true) && fejlKode > 0)
+            VisFejl(fmErrorPanel, fejlKode);
+        return;
+    }
+    try {
+        if (TFakturaUdskriftController::UdskrivKundeliste(ids, fejlKode, FSoeg, false, true))
+            VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
+        else if (fejlKode > 0)
+            VisFejl(fmErrorPanel, fejlKode);
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+    }
 }
 
 void TfrmKundeListe::VisKontokort()

@@ -59,6 +59,8 @@ public:
     void SletKunder();
     void MarkerAlle();
     void EksporterTilExcel();
+    // The customer list's printout of the ticked rows (else the current one) through its print template.
+    void Udskriv(bool Preview);
     // The account card of the current row's account, in the task's period.
     void VisKontokort();
 

@@ -36,6 +36,7 @@
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/controlclasses/VareGridController.h"
 #include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -152,17 +153,18 @@ void TfrmVareListe::OpretMenuer()
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
                          .Menu(administration)
                          .Kald([this] { UdlaesExcel(); });
-    // The printouts wait for the invoicing printouts.
     mniVisUdskrift = Handling(this, "mniVisUdskrift")
                          .Caption(QStringLiteral("V&is udskrift"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
                          .Menu(menu)
-                         .Aktiv([] { return false; });
+                         .IFormen()
+                         .Kald([this] { Udskriv(true); });
     mniUdskriv = Handling(this, "mniUdskriv")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                      .Menu(menu)
-                     .Aktiv([] { return false; });
+                     .IFormen()
+                     .Kald([this] { Udskriv(false); });
     QMenu *rediger = TilfoejMenu(mmVareListe, punkt, "mniRediger", QString::fromUtf8("&Redigér"));
     mniNyVare = Handling(this, "mniNyVare")
                     .Caption(QStringLiteral("N&y vare"))
@@ -704,6 +706,30 @@ void TfrmVareListe::UdlaesExcel()
         varer = ValgteVarer(true);
         TExportController::EksporterListe(varer, fil);
     });
+}
+
+void TfrmVareListe::Udskriv(bool Preview)
+{
+    fmErrorPanel->RydFejl();
+    if (SoegningAendret())
+        return;
+    const TTimeglas timeglas;
+    TKOVObjectList *varer = nullptr;
+    const auto frigiv = qScopeGuard([this, &varer] {
+        FreeAndNilObjectList(varer);
+        grVareListe->setFocus();
+    });
+    int fejlKode = 0;
+    try {
+        varer = ValgteVarer(true);
+        const bool udskrevet = TFakturaUdskriftController::UdskrivVareliste(varer, fejlKode, Preview, true);
+        if (udskrevet && !Preview)
+            VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
+        else if (!udskrevet && fejlKode > 0)
+            VisFejl(fmErrorPanel, fejlKode);
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+    }
 }
 
 void TfrmVareListe::UpdateControlStates()

@@ -79,6 +79,8 @@ public:
     void VaelgKontoIGrid();
     void VisKontokort();
     void UdlaesExcel();
+    // The item list's printout of the ticked items (else of every item of the search).
+    void Udskriv(bool Preview);
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;

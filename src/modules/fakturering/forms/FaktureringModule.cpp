@@ -7,16 +7,19 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FGemSkabelon.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FLeveringsAdresse.h"
+#include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
@@ -24,6 +27,7 @@
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -38,6 +42,7 @@ void RegisterFaktureringModule()
 
     RegisterFaktureringClasses();
     RegistrerTjeneste<TVisIndlaesLogo>(VisIndlaesLogo);
+    RegistrerTjeneste<TSendFakturaPdf>(&TfrmFakturering::SendFakturaPdf);
     RegistrerTjeneste<TVaelgLogo>(VaelgLogo);
     RegistrerTjeneste<TIndlaesLogoBillede>(IndlaesLogoBillede);
     RegistrerTjeneste<THentFoersteLogo>([](int KredsNummer, int SystemNummer, int Nummer) {
@@ -47,9 +52,16 @@ void RegisterFaktureringModule()
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
     });
+    // The designer opens by its class name, as the main window's menu opens it.
+    TOpsaetningUdskrifterController::SetVisOpsaetning([] {
+        if (TfrmMainForm *hoved = Hovedvindue())
+            hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpsaetningUdskrifter")), false, false);
+    });
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
+    RegistrerForm<TfrmNySkabelon>(90, 90);
+    RegistrerForm<TfrmGemSkabelon>(90, 90);
     RegistrerForm<TfrmLeveringsAdresse>(90, 90);
     RegistrerForm<TfrmVisOrdrer>(90, 90);
     RegistrerForm<TfrmVareListe>(90, 90);

@@ -393,7 +393,10 @@ void TfrmKontokort::OpretMenu()
                    .Caption(QStringLiteral("&Udskriv..."))
                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                    .Menu(filer);
-    mniSendfakturaPDF = Handling(this, "mniSendfakturaPDF").Caption(QStringLiteral("S&end faktura PDF")).Menu(filer);
+    mniSendfakturaPDF
+        = Handling(this, "mniSendfakturaPDF").Caption(QStringLiteral("S&end faktura PDF")).Menu(filer).Kald([this] {
+              SendFakturaPdf();
+          });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniRediger = rediger->menuAction();
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
@@ -555,8 +558,8 @@ void TfrmKontokort::OpretMenu()
     knap(QStringLiteral("Send PDF"), mniSendfakturaPDF);
     connect(mniVisToolbar, &QAction::toggled, tbKontokort, &QToolBar::setVisible);
 
-    // Not in this edition: printing, the invoice mail and the transferred invoice of the cash book.
-    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura})
+    // Not in this edition: printing and the transferred invoice of the cash book.
+    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniDataoverforselVisFaktura})
         a->setEnabled(false);
     mniNotater->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
     // The pickers are shown for looking only: nothing chosen is taken over.
@@ -1097,6 +1100,28 @@ void TfrmKontokort::UpdateControlStates()
     mniFindbilageksternt->setEnabled(linie && linie->kontoGrund() > 0);
     mniViskommentar->setEnabled(
         linie && (!linie->arkivKommentar().trimmed().isEmpty() || !linie->eFakturaNote().trimmed().isEmpty()));
+    mniSendfakturaPDF->setEnabled(gridPosteringer->hasFocus() && KanSendeFaktura());
+}
+
+bool TfrmKontokort::KanSendeFaktura() const
+{
+    const TKontokortPosteringStateCO *linie = AktuelLinie();
+    const TQ27KontoNr *nummer = kontonummer->GetKontoNr();
+    const int grund = nummer ? nummer->GetGrundkonto() : 0;
+    const bool debitorKonto = (grund >= 1930 && grund <= 1934) || (grund >= 2200 && grund <= 2229);
+    return debitorKonto && linie && linie->idfelt1() == QLatin1String("FA") && linie->idfelt2() > 0
+        && linie->idfelt2() != TQ27CorbaObject::NullInt;
+}
+
+void TfrmKontokort::SendFakturaPdf()
+{
+    frameErrorPanel->RydFejl();
+    const auto &send = Tjeneste<TSendFakturaPdf>();
+    if (!send || !KanSendeFaktura())
+        return;
+    const TTimeglas timeglas;
+    send(frameErrorPanel, AktuelLinie()->idfelt2(), FVistPeriode->fraDato()->AsInteger(),
+        FVistPeriode->tilDato()->AsInteger());
 }
 
 bool TfrmKontokort::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

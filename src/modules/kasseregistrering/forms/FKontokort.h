@@ -42,6 +42,11 @@ class TfmErrorPanel;
 struct TKontokortBilledFunktioner : TModulTjeneste<TAbstraktOpgoerelsesBilledeFunktioner *(QWidget *Caller)>
 { };
 
+// Mails the posted invoice of number FakturaNr, found in the period FraDato-TilDato (yyyymmdd), as PDF to
+// its customer, telling in Panel how it went: a service of the invoicing's screens.
+struct TSendFakturaPdf : TModulTjeneste<void(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato)>
+{ };
+
 class TfrmKontokort : public TfrmQ27Dialog
 {
     Q_OBJECT
@@ -82,6 +87,9 @@ public:
     bool PosteringsfunktionerTilladt() const { return FPosteringsfunktionerTilladt; }
     // The line of the grid's current row; null without one.
     TKontokortPosteringStateCO *AktuelLinie() const;
+    // The current line is an invoice of a customer account that can be mailed as PDF.
+    bool KanSendeFaktura() const;
+    void SendFakturaPdf();
 
     // Adds a line's values to the marked sums (Markeret) or takes them away, on the bases it counts in.
     static void OpdaterMarkeretSum(

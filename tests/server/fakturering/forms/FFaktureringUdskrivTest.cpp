@@ -1,0 +1,245 @@
+// The invoice entry screen's output as DEMO on Østergård (10001), on the grain merchant's posted invoice:
+// Ctrl+U previews it in "Standard faktura" with the customer and its lines; "Send PDF" writes fak<number>.pdf
+// and hands it to the mail program with subject, text, attachment and address, and a missing mail program
+// says so; Ctrl+P to a queue marks the invoice printed, a refused job shows the queue's reason and marks
+// nothing, a PDF never marks; no template gives 1630520, a customer without e-mail 1630530.
+
+#include <memory>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Q27Config.h"
+#include "platform/Report.h"
+#include "platform/Udskrivning.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FFaktureringUdskrivTest {
+
+class TFakeKoe : public IPrintKoe
+{
+public:
+    explicit TFakeKoe(QString Afvisning = {})
+        : FAfvisning(std::move(Afvisning))
+    { }
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    int UdskrivFil(const QString &, const QString &, const QString &) override
+    {
+        if (!FAfvisning.isEmpty())
+            throw EUdskrivningAfvist(FAfvisning);
+        return ++Job;
+    }
+    static inline int Job = 0;
+
+private:
+    QString FAfvisning;
+};
+
+class FFaktureringUdskrivTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterUdskrifterClasses();
+        RegisterFaktureringModule();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TFakeKoe::Job = 0;
+        // The mail program's refusal comes in a message box too.
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder << Request.Text;
+            return 1;
+        });
+        TOpsaetningUdskrifterController::SetPrintDialog([](QWidget *, TPrintValg &Valg) {
+            Valg.Printer = QStringLiteral("Kontor");
+            return true;
+        });
+        FFaktura = QString::number(
+            Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND blanket_type = 2 "
+                  "AND kunde_nr = 1 ORDER BY faktura_nr LIMIT 1"));
+        FFakturaNr = Count("SELECT faktura_nr FROM faktura_blanket WHERE id = ?1", FFaktura);
+        Execute("UPDATE faktura_blanket SET udskrevet = 0 WHERE id = ?1", FFaktura);
+        FForm = std::make_unique<TfrmFakturering>();
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
+        FForm->VisBlanketMedId(FFaktura);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && Blanket()->ObjectID() == FFaktura; }));
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        SetMessageBoxHook(nullptr);
+        TOpsaetningUdskrifterController::SetPrintDialog({});
+        TUdskrivning::SetPrintKoe(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    TBlanketStateCO *Blanket() const { return static_cast<TBlanketStateCO *>(FForm->pocBlanket->CurrentObject()); }
+
+    qint64 Udskrevet() const { return Count("SELECT udskrevet FROM faktura_blanket WHERE id = ?1", FFaktura); }
+
+    bool PanelViser(const QString &Tekst) const
+    {
+        for (int i = 0; i < FForm->fmErrorPanel->LinjeAntal(); ++i)
+            if (FForm->fmErrorPanel->LinjeTekst(i).contains(Tekst))
+                return true;
+        return false;
+    }
+
+    // The mail program of q27.conf: a script that keeps its arguments, one a line, and ends with Kode.
+    QString MailProgram(int Kode)
+    {
+        const QString program = FMappe.filePath(QStringLiteral("mail"));
+        QFile f(program);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\nexit %2\n")
+                    .arg(FMappe.filePath(QStringLiteral("args")))
+                    .arg(Kode)
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return program;
+    }
+
+    static void SaetMailProgram(const QString &Program)
+    {
+        QFile conf(TQ27Config::FilePath());
+        conf.open(QIODevice::Append);
+        conf.write(QStringLiteral("\n[mail]\nprogram=%1\n").arg(Program).toUtf8());
+    }
+
+    QStringList MailArgumenter() const
+    {
+        QFile f(FMappe.filePath(QStringLiteral("args")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    }
+
+    // The texts of every laid-out page, headers and footers with them.
+    static QString Tekster(const TReport &Rapport)
+    {
+        QString tekst;
+        const auto tilfoej = [&tekst](const auto &Objekter) {
+            for (const auto &o : Objekter)
+                if (o->Kind() == TReportObjectKind::Text)
+                    tekst += static_cast<const TReportText &>(*o).Text + QLatin1Char('\n');
+        };
+        for (int i = 0; i < Rapport.PageCount(); ++i)
+            tilfoej(Rapport.Page(i).Objects());
+        tilfoej(Rapport.PageHeader.Objects());
+        tilfoej(Rapport.PageFooter.Objects());
+        return tekst;
+    }
+
+    QStringList FBeskeder;
+    QTemporaryDir FMappe;
+    std::unique_ptr<TfrmFakturering> FForm;
+    QString FFaktura;
+    qint64 FFakturaNr = 0;
+};
+
+TEST_F(FFaktureringUdskrivTest, CtrlUPreviewsTheInvoiceWithItsCustomerAndLines)
+{
+    QString vist;
+    VedDialog<QDialog>(FForm.get(), [&vist](QDialog *Vindue) {
+        vist = Tekster(SystemKlasse()->udskriftController()->Report());
+        Vindue->reject();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniVisUdskrift->isEnabled(); }));
+    QTest::keyClick(FForm->grBlanketLinier, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&vist] { return !vist.isEmpty() && !QApplication::activeModalWidget(); }))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(vist.contains(QStringLiteral("Hansens Kornhandel A/S"))) << vist.toStdString();
+    EXPECT_TRUE(vist.contains(QString::number(FFakturaNr)));
+    EXPECT_TRUE(vist.contains(QStringLiteral("Havnevej 4")));
+    EXPECT_EQ(Udskrevet(), 0) << "a preview not printed marks nothing";
+}
+
+TEST_F(FFaktureringUdskrivTest, SendPdfWritesTheInvoicesPdfAndHandsItToTheMailProgram)
+{
+    SaetMailProgram(MailProgram(0));
+    FForm->mniSendPDF->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelViser(QStringLiteral("faktura vedhæftet ny mail...")); }));
+    const QStringList args = MailArgumenter();
+    const QString pdf = QFileInfo(TOpsaetningUdskrifterController::PdfFolder())
+                            .absoluteFilePath()
+                            .append(QStringLiteral("/fak%1.pdf").arg(FFakturaNr));
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    ASSERT_TRUE(args.contains(QStringLiteral("--attach")));
+    EXPECT_EQ(QFileInfo(args.at(args.indexOf(QStringLiteral("--attach")) + 1)).fileName(),
+        QStringLiteral("fak%1.pdf").arg(FFakturaNr));
+    EXPECT_EQ(args.count(QStringLiteral("--attach")), 1);
+    EXPECT_EQ(args.at(args.indexOf(QStringLiteral("--subject")) + 1),
+        QStringLiteral("Hansens Kornhandel A/S faktura %1").arg(FFakturaNr));
+    EXPECT_TRUE(
+        args.join(u'\n').contains(QStringLiteral("Din meddelelse er klar til at blive sendt med vedhæftet faktura")));
+    EXPECT_EQ(args.last(), QStringLiteral("korn@hansens-kornhandel.dk"));
+    EXPECT_EQ(Udskrevet(), 0) << "a PDF never marks the invoice printed";
+}
+
+TEST_F(FFaktureringUdskrivTest, WithoutAMailProgramItsErrorShows)
+{
+    SaetMailProgram(FMappe.filePath(QStringLiteral("intet-mailprogram")));
+    FForm->mniSendPDF->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_TRUE(PanelViser(QStringLiteral("mailprogram"))) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_FALSE(PanelViser(QStringLiteral("vedhæftet ny mail")));
+    EXPECT_TRUE(FBeskeder.join(u' ').contains(QStringLiteral("mailprogram"))) << FBeskeder.join(u' ').toStdString();
+}
+
+TEST_F(FFaktureringUdskrivTest, CtrlPMarksThePostedInvoicePrintedAndARefusedJobMarksNothing)
+{
+    TUdskrivning::SetPrintKoe(std::make_unique<TFakeKoe>(QStringLiteral("Printeren Kontor er stoppet")));
+    QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelViser(QStringLiteral("Printeren Kontor er stoppet")); }));
+    EXPECT_EQ(Udskrevet(), 0);
+
+    TUdskrivning::SetPrintKoe(std::make_unique<TFakeKoe>());
+    QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelViser(QStringLiteral("Udskrift sendt til printer...")); }));
+    EXPECT_EQ(TFakeKoe::Job, 1);
+    EXPECT_EQ(Udskrevet(), 1);
+}
+
+TEST_F(FFaktureringUdskrivTest, NoTemplateAndACustomerWithoutEmailAreTheirErrors)
+{
+    Execute("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.emailAdresse1', '') WHERE system_nummer = 5001 "
+            "AND kunde_nr = 1");
+    SaetMailProgram(MailProgram(0));
+    FForm->mniSendPDF->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1630530); }));
+    EXPECT_TRUE(MailArgumenter().isEmpty());
+
+    Execute("UPDATE faktura_stamdata SET vaerdi = '{}' WHERE system_nummer = 5001");
+    TUdskrivning::SetPrintKoe(std::make_unique<TFakeKoe>());
+    QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1630520); }));
+    EXPECT_EQ(TFakeKoe::Job, 0);
+    EXPECT_EQ(Udskrevet(), 0);
+}
+
+} // namespace FFaktureringUdskrivTest
+} // namespace StandinTest
