@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/StateCOTestUtil.h"
 #include "common/FakePrintKoe.h"
 #include "common/VedDialog.h"
 #include "interfaces/udskrifter/co/UdskBetalingsbetingelserStateCO.h"
@@ -47,28 +48,18 @@
 
 namespace OpsaetningUdskrifterControllerTest {
 
-struct TFri
-{
-    void operator()(TKOVForretningsKlasse *Objekt) const { Objekt->Free(); }
-};
-template<class T>
-using TEjet = std::unique_ptr<T, TFri>;
+using statecotests::MakeNew;
+using statecotests::TNew;
 
-template<class T>
-TEjet<T> Ny()
+TNew<TKOVForretningsKlasse> NyAfKlasse(const QString &Klasse)
 {
-    return TEjet<T>(static_cast<T *>(T::StaticClass()->CreateNew()));
-}
-
-TEjet<TKOVForretningsKlasse> NyAfKlasse(const QString &Klasse)
-{
-    return TEjet<TKOVForretningsKlasse>(GetClass(Klasse)->CreateNew());
+    return TNew<TKOVForretningsKlasse>(GetClass(Klasse)->CreateNew());
 }
 
 // A template of the kind with the design that Byg makes.
-TEjet<TUdskriftSkabelonStateCO> Skabelon(const QString &Type, const std::function<void(TReportDesign &)> &Byg = {})
+TNew<TUdskriftSkabelonStateCO> Skabelon(const QString &Type, const std::function<void(TReportDesign &)> &Byg = {})
 {
-    TEjet<TUdskriftSkabelonStateCO> skabelon = Ny<TUdskriftSkabelonStateCO>();
+    TNew<TUdskriftSkabelonStateCO> skabelon = MakeNew<TUdskriftSkabelonStateCO>();
     skabelon->Setskabelontype(Type);
     skabelon->Setnavn(QStringLiteral("Test faktura"));
     if (Byg) {
@@ -165,31 +156,31 @@ protected:
     // A filled invoice: one customer, the property, two lines, the payment method and terms.
     void FyldFaktura()
     {
-        FEjendom = Ny<TUdskEjendomStateCO>();
+        FEjendom = MakeNew<TUdskEjendomStateCO>();
         FEjendom->Setnavn(QString::fromUtf8("Østergård"));
         FEjendom->Setcvrnr(QStringLiteral("10001000"));
-        FKunde = Ny<TUdskKundeStateCO>();
+        FKunde = MakeNew<TUdskKundeStateCO>();
         FKunde->Setnavn(QStringLiteral("Kunde A/S"));
         FKunde->Setpostnr(QStringLiteral("8000"));
         FKunde->Setbynavn(QString::fromUtf8("Århus C"));
         FKunde->SetudenlandskMomsnr(QStringLiteral("DE123"));
         FKunde->Setrabatprocent(2.5);
-        FFaktura = Ny<TUdskFakturaStateCO>();
+        FFaktura = MakeNew<TUdskFakturaStateCO>();
         FFaktura->Setfakturanr(QStringLiteral("4711"));
         FFaktura->dato()->SetAsInteger(20261230);
         FFaktura->SetiAlt(1250.5);
         FFaktura->SetmomsFravalgtxt(QStringLiteral("Uden moms"));
         for (const char *tekst : {"Gødning", "{\\rtf1\\ansi Rich {\\b linie}\\par anden}"}) {
-            auto linie = Ny<TUdskFakturalinieStateCO>();
+            auto linie = MakeNew<TUdskFakturalinieStateCO>();
             linie->Settekst(QString::fromUtf8(tekst));
             linie->Setantal(3);
             linie->Setbeloeb(-1e125);
             FLinier.push_back(std::move(linie));
         }
-        FLevering = Ny<TUdskLeveringsoplysningerStateCO>();
-        FIndbetaling = Ny<TUdskIndbetalingsmaadeStateCO>();
+        FLevering = MakeNew<TUdskLeveringsoplysningerStateCO>();
+        FIndbetaling = MakeNew<TUdskIndbetalingsmaadeStateCO>();
         FIndbetaling->Setbetalingsmaadetype(2);
-        FBetingelser = Ny<TUdskBetalingsbetingelserStateCO>();
+        FBetingelser = MakeNew<TUdskBetalingsbetingelserStateCO>();
         FController->SetEjendom({FEjendom.get()});
         FController->SetKunder({FKunde.get()});
         FController->SetFakturaer({FFaktura.get()});
@@ -240,14 +231,14 @@ protected:
     QByteArray FGemtTmp;
     std::unique_ptr<TOpsaetningUdskrifterController> FController;
     QStringList FBokse;
-    TEjet<TUdskriftSkabelonStateCO> FSkabelon;
-    TEjet<TUdskEjendomStateCO> FEjendom;
-    TEjet<TUdskKundeStateCO> FKunde;
-    TEjet<TUdskFakturaStateCO> FFaktura;
-    std::vector<TEjet<TUdskFakturalinieStateCO>> FLinier;
-    TEjet<TUdskLeveringsoplysningerStateCO> FLevering;
-    TEjet<TUdskIndbetalingsmaadeStateCO> FIndbetaling;
-    TEjet<TUdskBetalingsbetingelserStateCO> FBetingelser;
+    TNew<TUdskriftSkabelonStateCO> FSkabelon;
+    TNew<TUdskEjendomStateCO> FEjendom;
+    TNew<TUdskKundeStateCO> FKunde;
+    TNew<TUdskFakturaStateCO> FFaktura;
+    std::vector<TNew<TUdskFakturalinieStateCO>> FLinier;
+    TNew<TUdskLeveringsoplysningerStateCO> FLevering;
+    TNew<TUdskIndbetalingsmaadeStateCO> FIndbetaling;
+    TNew<TUdskBetalingsbetingelserStateCO> FBetingelser;
 };
 
 TEST_F(UdskriftControllerTest, TheFourteenDataSetsAndTheirSamples)
@@ -321,7 +312,7 @@ TEST_F(UdskriftControllerTest, EveryFieldReadsItsPropertyOfThePrintDataClass)
     for (const auto &s : saet) {
         SCOPED_TRACE(s.Saet);
         ASSERT_TRUE(GetClass(QString::fromLatin1(s.Klasse)));
-        const TEjet<TKOVForretningsKlasse> objekt = NyAfKlasse(QString::fromLatin1(s.Klasse));
+        const TNew<TKOVForretningsKlasse> objekt = NyAfKlasse(QString::fromLatin1(s.Klasse));
         (FController.get()->*s.Saetter)({objekt.get()});
         TReportDataSet &datasaet = Saet(s.Saet);
         EXPECT_EQ(datasaet.RecordCount(), 1);
@@ -374,6 +365,12 @@ TEST_F(UdskriftControllerTest, ValuesOfTheDataLists)
     }
     EXPECT_EQ(Saet("Tilbudlinie").RecordCount(), 2);
 
+    // A list holds its objects: the caller may let its own go once its output is done.
+    FKunde.reset();
+    FLinier.clear();
+    EXPECT_EQ(Vaerdi("Kunde", "Navn"), QVariant(QStringLiteral("Kunde A/S")));
+    EXPECT_EQ(Vaerdi("Tilbudlinie", "Tekst"), QVariant(QString::fromUtf8("Gødning")));
+
     // An empty list: every field fails; no list: the samples again, the statement's too.
     FController->SetKunder();
     EXPECT_EQ(Vaerdi("Kunde", "Navn"), QVariant(QStringLiteral("<err: recNo 0 not valid>")));
@@ -415,10 +412,11 @@ TEST_F(UdskriftControllerTest, TheKindEnablesItsDataSetsAndChecksItsData)
         for (TReportDataSet *saet : FController->EnabledDataSets())
             aktive << saet->UserName();
         EXPECT_EQ(aktive, a.Saet);
+        EXPECT_EQ(FController->RegisteredDataSets(), FController->EnabledDataSets());
     }
 
     // The first missing (or empty where one object is needed) list of the kind raises its text.
-    TEjet<TUdskKundeStateCO> kunde = Ny<TUdskKundeStateCO>();
+    TNew<TUdskKundeStateCO> kunde = MakeNew<TUdskKundeStateCO>();
     const std::function<void(TOpsaetningUdskrifterController &)> udenLinier = [&](TOpsaetningUdskrifterController &C) {
         for (auto saet : {&TOpsaetningUdskrifterController::SetEjendom, &TOpsaetningUdskrifterController::SetFakturaer,
                  &TOpsaetningUdskrifterController::SetKunder, &TOpsaetningUdskrifterController::SetLeveringsoplysninger,
@@ -546,8 +544,11 @@ TEST_F(UdskriftControllerTest, APdfFileHoldsTheFilledFieldsAndIsRemembered)
     for (const char *felt : {"Kunde: Kunde A/S", "Faktura nr. 4711", "Linie: Gødning", "Linie: Rich linie"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(felt))) << felt << " in " << tekst.toStdString();
 
-    // The same name twice is listed twice; a name with a folder is refused before anything is written.
+    // The same name twice is listed twice; a name with a folder is refused before anything is written. The
+    // designer's preview keeps showing Report(), laid out anew in place.
+    const TReport *sider = &FController->Report();
     ASSERT_TRUE(FController->ExportPdf(QStringLiteral("fak4711.pdf")));
+    EXPECT_EQ(&FController->Report(), sider);
     EXPECT_EQ(FController->PdfFiles(), QStringList({fil, fil}));
     for (const char *navn : {"../fak.pdf", "a/fak.pdf", "", ".."})
         EXPECT_THROW(FController->ExportPdf(QString::fromLatin1(navn)), Exception) << navn;
@@ -760,6 +761,39 @@ TEST_F(UdskriftControllerTest, RichLineTextsAndLogosDuringOutputOnly)
     EXPECT_EQ(static_cast<TDesignRichText *>(FController->Design().FindObject(QStringLiteral("LinieTekst")))->Rtf,
         designetRtf);
     EXPECT_EQ(FController->DesignText(), FSkabelon->skabelon());
+}
+
+TEST_F(UdskriftControllerTest, TheCurrentTemplatesDesignIsChecked)
+{
+    // No template: nothing to check.
+    EXPECT_NO_THROW(FController->ValidateTemplate());
+
+    const auto fejl = [this] {
+        try {
+            FController->ValidateTemplate();
+        } catch (const Exception &E) {
+            return E.Message();
+        }
+        return QString();
+    };
+    // The invoice template's line band lacks the line fields; checked by its kind.
+    IndlaesFakturaSkabelon();
+    EXPECT_EQ(fejl(), QStringLiteral("1632004"));
+    EXPECT_EQ(FController->LastErrorCode(), 1632004);
+    EXPECT_FALSE(FController->LastErrorText().isEmpty());
+
+    // A customer list is checked for its stored size only: just over 512 KiB of text.
+    auto stor = Skabelon(QStringLiteral("UDSKTYPE_KUNDELISTE"), [](TReportDesign &D) {
+        Memo(Band(D.AddPage(), TBandKind::ReportTitle), QString(512 * 1024, QLatin1Char('x')));
+    });
+    FController->LoadTemplate(stor.get());
+    EXPECT_EQ(fejl(), QStringLiteral("1632006"));
+    EXPECT_EQ(FController->LastErrorText(), QStringLiteral("512"));
+    FController->Design().AllObjects().front()->Name = QStringLiteral("M");
+    static_cast<TDesignMemo *>(FController->Design().AllObjects().front())->Text = QStringLiteral("[Kunde.\"Navn\"]");
+    EXPECT_EQ(fejl(), QString());
+    // The last error stays until the next one.
+    EXPECT_EQ(FController->LastErrorCode(), 1632006);
 }
 
 } // namespace OpsaetningUdskrifterControllerTest

@@ -65,15 +65,18 @@ protected:
         return argumenter;
     }
 
-    static TMailResultat Send(const QStringList &Filer = {QStringLiteral("/tmp/fakturering/fak123.pdf")})
+    TMailResultat Send(const QStringList &Filer = {QStringLiteral("/tmp/fakturering/fak123.pdf")}) const
     {
         return TQ27MapiMailController::SendMail(QString::fromUtf8("Faktura 123 fra Østergård"),
             QStringLiteral("Hermed fakturaen.\nMed venlig hilsen"), QStringLiteral("Østergård"),
-            QStringLiteral("ost@example.dk"), QStringLiteral("Kunde A/S"), QStringLiteral("kunde@example.dk"), Filer);
+            QStringLiteral("ost@example.dk"), QStringLiteral("Kunde A/S"), FAdresse, Filer);
     }
 
     QTemporaryDir FMappe;
     QStringList FBokse;
+
+public:
+    QString FAdresse = QStringLiteral("kunde@example.dk");
 };
 
 TEST_F(MailTest, TheProgramGetsSubjectBodyEveryAttachmentAndTheAddressAsArguments)
@@ -88,6 +91,11 @@ TEST_F(MailTest, TheProgramGetsSubjectBodyEveryAttachmentAndTheAddressAsArgument
                 QStringLiteral("--body"), QStringLiteral("Hermed fakturaen.\nMed venlig hilsen"),
                 QStringLiteral("--attach"), QStringLiteral("/tmp/a b.pdf"), QStringLiteral("--attach"),
                 QStringLiteral("/tmp/fakturering/fak123.pdf"), QStringLiteral("kunde@example.dk")}));
+
+    // An address as customers have them.
+    FAdresse = QString::fromUtf8("søren.bo-x+faktura@sub.example.dk");
+    EXPECT_TRUE(Send().Afleveret());
+    EXPECT_EQ(Argumenter().last(), FAdresse);
 
     // A mail without attachments, to no address yet: the user fills it in.
     EXPECT_TRUE(TQ27MapiMailController::SendMail(
@@ -119,17 +127,30 @@ TEST_F(MailTest, AMailTheProgramDoesNotTakeIsShownWithItsCodeAndAnswered)
             "3: Der er ikke noget mailprogram"},
         {"no program configured", [](MailTest &T) { T.Program(QStringLiteral(" ")); }, 3,
             "3: Der er ikke noget mailprogram"},
+        // An address that would add to the mail what the user never chose runs no program.
+        {"an address with a mailto: query",
+            [](MailTest &T) { T.FAdresse = QStringLiteral("k@example.dk?attach=/etc/passwd"); }, 1,
+            "1: Mailadressen \"k@example.dk?attach=/etc/passwd\" kan ikke bruges"},
+        {"an address read as an option", [](MailTest &T) { T.FAdresse = QStringLiteral("--attach=/etc/passwd@x"); }, 1,
+            "1: Mailadressen"},
+        {"two addresses", [](MailTest &T) { T.FAdresse = QStringLiteral("a@example.dk,b@example.dk"); }, 1,
+            "1: Mailadressen"},
     };
     for (const TTilfaelde &t : tilfaelde) {
         SCOPED_TRACE(t.Navn);
         FBokse.clear();
         Program(Sti("fake-email"));
         qunsetenv("Q27_FAKE_MAIL_EXIT");
+        QFile::remove(Sti("args"));
+        FAdresse = QStringLiteral("kunde@example.dk");
         t.Opsaet(*this);
         const TMailResultat svar = Send();
         EXPECT_FALSE(svar.Afleveret());
         EXPECT_EQ(svar.Kode, t.Kode);
         EXPECT_TRUE(svar.Tekst.startsWith(QString::fromUtf8(t.Tekst))) << svar.Tekst.toStdString();
+        if (t.Kode == 1) {
+            EXPECT_FALSE(QFile::exists(Sti("args")));
+        }
         ASSERT_EQ(FBokse.size(), 1);
         EXPECT_EQ(FBokse.at(0),
             svar.Tekst + QStringLiteral("\r\n\r\nTjek opsætning af mail program - kontakt eventuelt Rudsholm."));

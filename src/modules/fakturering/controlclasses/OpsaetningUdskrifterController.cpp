@@ -93,6 +93,7 @@ TOpsaetningUdskrifterController::TOpsaetningUdskrifterController()
 
 TOpsaetningUdskrifterController::~TOpsaetningUdskrifterController()
 {
+    DropDataLists();
     ReleaseTemplate();
 }
 
@@ -209,8 +210,7 @@ void TOpsaetningUdskrifterController::ClearData()
         FDesign.Clear();
         FDesigner->NyRapport();
     }
-    for (std::optional<TUdskObjekter> &liste : FDataLister)
-        liste.reset();
+    DropDataLists();
 }
 
 QString TOpsaetningUdskrifterController::GetSkabelontype() const
@@ -218,9 +218,35 @@ QString TOpsaetningUdskrifterController::GetSkabelontype() const
     return SkabelonEgenskab(FSkabelon, QStringLiteral("skabelontype"));
 }
 
+namespace {
+
+void FrigivUdskObjekter(const std::optional<TUdskObjekter> &Liste)
+{
+    if (!Liste)
+        return;
+    for (TKOVForretningsKlasse *objekt : *Liste)
+        TKOVForretningsKlasse::Free(objekt);
+}
+
+} // namespace
+
 void TOpsaetningUdskrifterController::SetData(TUdskDataListe Liste, const TUdskObjekter &Objekter)
 {
-    FDataLister[int(Liste)] = Objekter;
+    // A list outlives the output call it was set for (the designer's preview, a later output of a kind that
+    // reads it): each object is held until the list is replaced or dropped, so none is read after its
+    // caller let it go.
+    for (TKOVForretningsKlasse *objekt : Objekter) {
+        if (objekt)
+            objekt->IncRefCount();
+    }
+    std::optional<TUdskObjekter> forrige = std::exchange(FDataLister[int(Liste)], Objekter);
+    FrigivUdskObjekter(forrige);
+}
+
+void TOpsaetningUdskrifterController::DropDataLists()
+{
+    for (std::optional<TUdskObjekter> &liste : FDataLister)
+        FrigivUdskObjekter(std::exchange(liste, std::nullopt));
 }
 
 TUdskObjekter TOpsaetningUdskrifterController::Objekter(const TKOVObjectList *Liste)
@@ -273,7 +299,7 @@ void TOpsaetningUdskrifterController::EnableDataSets()
 
 void TOpsaetningUdskrifterController::RegisterDataSets()
 {
-    // The engine is given the enabled sets at each layout (PrepareReport), so nothing is kept here.
+    FRegistrerede = EnabledDataSets();
 }
 
 std::vector<TReportDataSet *> TOpsaetningUdskrifterController::DataSets() const
@@ -303,19 +329,29 @@ TReportDataSet *TOpsaetningUdskrifterController::FindDataSet(const QString &User
     return nullptr;
 }
 
+void TOpsaetningUdskrifterController::ValidateTemplate()
+{
+    // The size that counts is that of the text the template stores.
+    FValidering.Valider(FDesign, GetSkabelontype(), DesignBytes(DesignText()).size());
+}
+
 void TOpsaetningUdskrifterController::PrepareReport()
 {
     TReportEngine engine;
     engine.OnBeginDoc = [this] { OnBeginDoc(); };
     engine.OnEndDoc = [this] { OnEndDoc(); };
     engine.OnBeforePrint = [this](TDesignObject &View, TReportDataSet *DataSet) { OnBeforePrint(View, DataSet); };
-    engine.SetDataSets(EnabledDataSets());
-    // A new page set, so that a preview still showing the last one keeps it.
-    auto sider = std::make_shared<TReport>();
-    sider->Name = SkabelonEgenskab(FSkabelon, QStringLiteral("navn"));
+    engine.SetDataSets(FRegistrerede);
+    TReport sider;
+    sider.Name = SkabelonEgenskab(FSkabelon, QStringLiteral("navn"));
     // The engine ends the run (OnEndDoc) also when the layout fails, so the views get back their design.
-    engine.Prepare(FDesign, *sider);
-    FReport = std::move(sider);
+    engine.Prepare(FDesign, sider);
+    // Report() stays the same object for its readers; only while a preview window of ours still shows the
+    // last pages do the new ones go elsewhere.
+    if (FReport.use_count() == 1)
+        *FReport = std::move(sider);
+    else
+        FReport = std::make_shared<TReport>(std::move(sider));
 }
 
 void TOpsaetningUdskrifterController::OnBeginDoc()

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "modules/fakturering/controlclasses/SkabelonValidering.h"
 #include "platform/ReportDesign.h"
 
 class QWidget;
@@ -43,8 +44,8 @@ enum class TUdskDataListe {
 };
 inline constexpr int kUdskDataLister = 12;
 
-// The print-data objects of a data list (TUdsk*StateCO), not owned: the caller keeps them alive until its
-// output call has returned.
+// The print-data objects of a data list (TUdsk*StateCO). The controller holds a reference to each while the
+// list is set, so the caller may release its own once its output call has returned.
 using TUdskObjekter = std::vector<TKOVForretningsKlasse *>;
 
 // The designed character attributes of one rich-text view tagged "RTF".
@@ -121,9 +122,12 @@ public:
     std::vector<TReportDataSet *> DataSets() const;
     std::vector<TReportDataSet *> EnabledDataSets() const;
     TReportDataSet *FindDataSet(const QString &UserName) const;
-    // The data sets of the current kind enabled, all others disabled; the report then names only these.
+    // The data sets of the current kind enabled, all others disabled.
     void EnableDataSets();
+    // The report's data sets become the enabled ones: the only names its expressions (and the designer's
+    // data tree) know.
     void RegisterDataSets();
+    const std::vector<TReportDataSet *> &RegisteredDataSets() const { return FRegistrerede; }
     // The data sets' names of a kind ("UDSKTYPE_..."); none for another.
     static QStringList DataSetsForKind(const QString &Skabelontype);
 
@@ -156,7 +160,8 @@ public:
     // Null while the list is absent.
     const TUdskObjekter *DataListe(TUdskDataListe Liste) const;
 
-    // The pages of the last output, laid out from the design and the data sets.
+    // The pages of the last output, laid out from the design and the data sets. Report() is the same object
+    // from one layout to the next.
     void PrepareReport();
     const TReport &Report() const { return *FReport; }
 
@@ -195,6 +200,12 @@ public:
     // Why the last ExportPdf or SendPdfMail failed.
     const QString &LastOutputError() const { return FSidsteFejl; }
 
+    // Raises the first error of the current template's design (an Exception whose message is its code,
+    // 1632000-1632006), with LastErrorCode and LastErrorText set; without a current kind nothing is checked.
+    void ValidateTemplate();
+    int LastErrorCode() const { return FValidering.LastErrorCode(); }
+    QString LastErrorText() const { return FValidering.LastErrorText(); }
+
     // The designer screen while it is open (null when it closes).
     void SetDesigner(IUdskriftDesigner *Designer) { FDesigner = Designer; }
     IUdskriftDesigner *Designer() const { return FDesigner; }
@@ -212,12 +223,14 @@ private:
     void OnBeforePrint(TDesignObject &View, TReportDataSet *DataSet);
     void AnvendAttributter(TDesignRichText &View, const QString &Tekst, bool ErRtf) const;
     void SaetSkabelon(TKOVForretningsKlasse *Skabelon);
+    void DropDataLists();
     void IndlaesDesign(const QString &Skabelon);
     bool UdskrivSider(bool ShowDialog, QWidget *Owner);
 
     TReportDesign FDesign;
     std::shared_ptr<TReport> FReport;
     std::vector<std::unique_ptr<TUdskriftDataSet>> FDataSets;
+    std::vector<TReportDataSet *> FRegistrerede;
     std::optional<TUdskObjekter> FDataLister[kUdskDataLister];
     TKOVForretningsKlasse *FSkabelon = nullptr;
     IUdskriftDesigner *FDesigner = nullptr;
@@ -233,4 +246,5 @@ private:
     // Handed to a mail in this run: ClearPdfFiles leaves them.
     std::set<QString> FMailedeFiler;
     QString FSidsteFejl;
+    TSkabelonValidering FValidering;
 };

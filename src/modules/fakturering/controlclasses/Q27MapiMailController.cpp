@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "kovtools/KOVSystemClass.h"
 #include "platform/Q27Config.h"
@@ -11,6 +12,15 @@ namespace {
 // xdg-email starts the mail program and returns at once when it runs already, but stays with a program
 // it had to start until that ends: a program still running by then has shown the new mail.
 constexpr int kMailprogramSvarMs = 10000;
+
+// The mail program takes the address into a mailto: address: a character that ends the address there, or a
+// leading "-" that reads as an option, could add attachments or recipients the user never chose.
+bool BrugbarMailadresse(const QString &Adresse)
+{
+    static const QRegularExpression adresse(
+        QStringLiteral("^[^-\\s?&,;:<>\"'%/][^\\s?&,;:<>\"'%/]*@[^\\s?&,;:<>\"'%/@]+$"));
+    return adresse.match(Adresse).hasMatch();
+}
 
 } // namespace
 
@@ -49,7 +59,12 @@ TMailResultat TQ27MapiMailController::SendMail(const QString &Subject, const QSt
 
     TMailResultat resultat;
     const QString program = Q27Config().MailProgram.trimmed();
-    if (program.isEmpty()) {
+    if (!RecipientAddress.trimmed().isEmpty() && !BrugbarMailadresse(RecipientAddress.trimmed())) {
+        resultat.Kode = UbrugeligAdresse;
+        resultat.Tekst = QString::number(resultat.Kode)
+            + QString::fromUtf8(": Mailadressen \"%1\" kan ikke bruges; der blev ikke oprettet nogen mail.")
+                  .arg(RecipientAddress.trimmed());
+    } else if (program.isEmpty()) {
         resultat.Kode = IntetMailprogram;
     } else {
         // Owned by the application once it outlives the call: the mail program it started keeps running.
@@ -70,7 +85,8 @@ TMailResultat TQ27MapiMailController::SendMail(const QString &Subject, const QSt
     }
     if (resultat.Afleveret())
         return resultat;
-    resultat.Tekst = QString::number(resultat.Kode) + Fejltekst(resultat.Kode);
+    if (resultat.Tekst.isEmpty())
+        resultat.Tekst = QString::number(resultat.Kode) + Fejltekst(resultat.Kode);
     ShowKOVMessageBox(
         resultat.Tekst + QStringLiteral("\r\n\r\nTjek opsætning af mail program - kontakt eventuelt Rudsholm."),
         QStringLiteral("Q27"), KOVMessageBox::MB_OK);

@@ -21,6 +21,8 @@ public:
     // The answer of a computer without a mail program (also when the configured program cannot be
     // started at all).
     static constexpr int IntetMailprogram = 3;
+    // A recipient's address that is no plain mail address: the program is not run.
+    static constexpr int UbrugeligAdresse = 1;
 
     // Runs the program of "[mail] program" in q27.conf (xdg-email by default) with "--utf8", the subject,
     // the body, each attachment in order and the recipient's address, as arguments without a shell. The
@@ -28,6 +30,7 @@ public:
     // so RecipientName, FromName and FromAdress are not passed on. A mail the program does not take is
     // shown in a message box (the code, its text and advice) and answered with its code; nothing is
     // raised. A program still running after a while has opened its window: the mail counts as handed over.
+    // An empty address leaves the recipient to the user.
     static TMailResultat SendMail(const QString &Subject, const QString &Body, const QString &FromName,
         const QString &FromAdress, const QString &RecipientName, const QString &RecipientAddress,
         const QStringList &Attachments);
