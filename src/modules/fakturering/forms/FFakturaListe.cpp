@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,10 +41,15 @@
 #include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/ExportController.h"
 #include "modules/fakturering/controlclasses/FakturaListeGridController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -298,17 +304,18 @@ void TfmFakturaListe::OpretMenu()
                                   .Menu(administration)
                                   .IFormen()
                                   .Kald([this] { EksporterTilExcel(); });
-    // Preview, print and the PDF mail come with the output of invoices through the print templates.
     mniVisudskrift = Handling(this, "mniVisudskrift")
                          .Caption(QStringLiteral("V&is udskrift"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
                          .Menu(hoved)
-                         .Aktiv([] { return false; });
+                         .IFormen()
+                         .Kald([this] { VisUdskrift(); });
     mniUdskriv = Handling(this, "mniUdskriv")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                      .Menu(hoved)
-                     .Aktiv([] { return false; });
+                     .IFormen()
+                     .Kald([this] { Udskriv(); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniSletkladder
         = Handling(this, "mniSletkladder").Caption(QStringLiteral("Slet kladder")).Menu(rediger).Kald([this] {
@@ -344,8 +351,8 @@ void TfmFakturaListe::OpretMenu()
         = Handling(this, "mniMasseSend").Caption(QStringLiteral("Send eFaktura (&Q)")).Menu(funktioner).Kald([this] {
               SendEFaktura();
           });
-    mniSendPDF = Handling(this, "mniSendPDF").Caption(QStringLiteral("S&end PDF")).Menu(funktioner).Aktiv([] {
-        return false;
+    mniSendPDF = Handling(this, "mniSendPDF").Caption(QStringLiteral("S&end PDF")).Menu(funktioner).Kald([this] {
+        SendPdf();
     });
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("Kontoplan..."))
@@ -441,6 +448,141 @@ void TfmFakturaListe::Find()
     FHentning->genlaesLinie(-1);
     esFakturaListeSoegeParam->Commit();
     GaaTilVaelg();
+}
+
+void TfmFakturaListe::Udskriv()
+{
+    if (SoegningAendret())
+        return;
+    fmErrorPanel->RydFejl();
+    TOpsaetningUdskrifterController *udskrivning = SystemKlasse()->udskriftController();
+    udskrivning->ReusePrintOptions = false;
+    const TTimeglas timeglas;
+    TKOVObjectList *raekker = Handlingsraekker(true);
+    bool afbrudt = false;
+    const auto frigiv = qScopeGuard([&] {
+        udskrivning->ReusePrintOptions = false;
+        FreeAndNilObjectList(raekker);
+    });
+    if (raekker->Count() > UdskrivUdenSpoergsmaal
+        && !TUtil::Bekraeft(SpoergUdskrivAlle, {QString::number(raekker->Count())}))
+        return;
+    const bool ladUdskrevetVaere = !Opdateringsret();
+    bool enUdskrevet = false;
+    for (int i = 0; i < raekker->Count() && !afbrudt; ++i) {
+        const auto *raekke = static_cast<TFakturaListeStateCO *>(raekker->Objects(i));
+        const int typeKode = raekke->blanketType() == kFakturaType ? 2
+            : raekke->blanketType() == kKreditnotaType             ? 3
+                                                                   : 0;
+        int fejlKode = 0;
+        try {
+            // One print dialog: the later rows go with the first one's choice.
+            if (!TFakturaUtilController::UdskrivFakturaMedId(
+                    raekke->ObjectID(), fejlKode, typeKode, false, !enUdskrevet, ladUdskrevetVaere)) {
+                afbrudt = true;
+                if (fejlKode > 0)
+                    VisFejl(fmErrorPanel, fejlKode, {}, false);
+                else if (!udskrivning->LastOutputError().isEmpty())
+                    VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+                break;
+            }
+            enUdskrevet = true;
+            udskrivning->ReusePrintOptions = true;
+        } catch (const EKOVSaveException &e) {
+            QApplication::beep();
+            VisFejl(fmErrorPanel, e.Error(), TFejlVisning{.Obj = e.Object()});
+        } catch (const Exception &e) {
+            // A queue that refused the job, or the server gone: the rows not printed keep their marks.
+            afbrudt = true;
+            VisUdskriftFejl(fmErrorPanel, e.Message());
+        }
+    }
+    if (!afbrudt)
+        Find();
+}
+
+void TfmFakturaListe::VisUdskrift()
+{
+    if (SoegningAendret())
+        return;
+    const TFakturaListeStateCO *raekke = AktuelRaekke();
+    if (!raekke)
+        return;
+    int fejlKode = 0;
+    try {
+        TFakturaUdskriftController::UdskrivBlanketMedId(raekke->ObjectID(), fejlKode, true, true);
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+        return;
+    }
+    if (fejlKode > 0)
+        VisFejl(fmErrorPanel, fejlKode, {}, true);
+}
+
+void TfmFakturaListe::SendPdf()
+{
+    fmErrorPanel->RydFejl();
+    const TFakturaListeStateCO *raekke = AktuelRaekke();
+    if (!raekke)
+        return;
+    const TTimeglas timeglas;
+    TBlanketStateCO *blanket = nullptr;
+    const auto frigiv = qScopeGuard([&blanket] { TKOVForretningsKlasse::Free(blanket); });
+    KaldOgVisFejl(fmErrorPanel, [&] { blanket = TFakturaUtilController::HentBlanketMedId(raekke->ObjectID()); });
+    // A form deleted since the search cannot be mailed.
+    if (!blanket) {
+        if (!fmErrorPanel->HarLinier())
+            VisFejl(fmErrorPanel, FejlBlanketUkendt, {}, true);
+        return;
+    }
+    const int type = blanket->blanketType();
+    const bool tilladt
+        = type == 1 || ((type == 2 || type == 3) && blanket->bogfoert()) || (type == 6 && blanket->ordreLaast());
+    if (!tilladt) {
+        const std::unique_ptr<TKOVError> advarsel(
+            TKOVError::CreateFmt(QString(), AdvarselKanIkkeMailes, QString(), {QString::number(raekke->fakturaNr())}));
+        VisFejl(fmErrorPanel, advarsel.get(), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel});
+        return;
+    }
+    try {
+        TSystemKlasse *system = SystemKlasse();
+        TOpsaetningUdskrifterController *udskrivning = system->udskriftController();
+        udskrivning->ClearPdfFiles();
+        const QString afsender = system->aktueltMedlem() ? system->aktueltMedlem()->medlemNavn() : QString();
+        TKundeStateCO *kunde = TFakturaUtilController::HentKunde(true, blanket->kundeNr());
+        const auto frigivKunde = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
+        if (!kunde || kunde->emailAdresse1().trimmed().isEmpty()) {
+            VisFejl(fmErrorPanel, FejlIngenEmail, {}, true);
+            return;
+        }
+        int fejlKode = 0;
+        if (!TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, false, !Opdateringsret(), true)) {
+            if (fejlKode > 0)
+                VisFejl(fmErrorPanel, fejlKode, {}, true);
+            else if (!udskrivning->LastOutputError().isEmpty())
+                VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+            return;
+        }
+        if (fmErrorPanel->HarLinier())
+            return;
+        QStringList navne;
+        for (const QString &fil : udskrivning->PdfFiles())
+            navne << QFileInfo(fil).fileName();
+        const QString emne = blanket->navn() + QLatin1Char(' ') + navne.join(QStringLiteral(", "));
+        const QString adresse = kunde->emailAdresse1().trimmed();
+        if (!udskrivning->SendPdfMail(
+                emne, TfrmFakturering::MailTekst(QStringLiteral("faktura")), afsender, QString(), adresse, adresse)) {
+            VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+            return;
+        }
+        const QString ord = type == 6 ? QStringLiteral("ordre")
+            : type == 3               ? QStringLiteral("kreditnota")
+            : type == 1               ? QStringLiteral("tilbud")
+                                      : QStringLiteral("faktura");
+        VisUdskriftInformation(fmErrorPanel, ord + QStringLiteral(" er vedhæftet ny mail..."));
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+    }
 }
 
 void TfmFakturaListe::GaaTilVaelg()
@@ -728,6 +870,9 @@ void TfmFakturaListe::UpdateControlStates()
     mniExportafdatatilExcel->setEnabled(ret);
     mniMasseSend->setEnabled(ret);
     mniSletkladder->setEnabled(ret && raekke && (type == kKladdeType || type == kTilbudType));
+    mniUdskriv->setEnabled(ret);
+    mniSendPDF->setEnabled(ret && raekke
+        && (type == kFakturaType || type == kKreditnotaType || type == kTilbudType || type == kOrdreType));
 }
 
 bool TfmFakturaListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -41,6 +41,12 @@ public:
     static constexpr int FejlIkkeEFaktura = 1630577;
     static constexpr int AdvarselIkkeSoegt = 1630578;
     static constexpr int SpoergSletKladder = 1630551;
+    static constexpr int SpoergUdskrivAlle = 1630550;
+    static constexpr int AdvarselKanIkkeMailes = 1630554;
+    static constexpr int FejlIngenEmail = 1630530;
+    static constexpr int FejlBlanketUkendt = 1630701;
+    // More rows than this are printed only after a question.
+    static constexpr int UdskrivUdenSpoergsmaal = 20;
     static constexpr int SlutDato = 99991231;
 
     Q_INVOKABLE explicit TfmFakturaListe(QWidget *Owner = nullptr, TFakturaListeSoegeParamStateCO *Soeg = nullptr,
@@ -68,6 +74,10 @@ public:
 
     void Find();
     void RydSoegefelter();
+    // Prints the marked rows, or every row of the search, after one print dialog.
+    void Udskriv();
+    void VisUdskrift();
+    void SendPdf();
     void Overfoer();
     void MarkerAlle();
     void SletKladder();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"

@@ -8,9 +8,12 @@
 #include <string>
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "common/FakePrintKoe.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
@@ -18,6 +21,7 @@
 #include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaListeGridController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -204,6 +208,55 @@ TEST_F(FFakturaListeTest, CtrlBShowsTheSumsAndTwoRowsInSingleModeAreRefused)
     EXPECT_TRUE(form->isVisible()) << "the dialog stays open";
     EXPECT_EQ(form->Valg()->Count(), 2) << "the unmarked current row left the selection again";
     EXPECT_EQ(form->Resultat()->Count(), 0);
+}
+
+// Thirty of the copies are the riding club's ("Særlig rideklub"), searched by name: Ctrl+P with nothing
+// marked asks once for the 30 rows, shows one print dialog and sends each to the queue chosen there, marking
+// them printed; a queue that refuses stops the batch with its reason, and nothing is marked.
+TEST_F(FFakturaListeTest, CtrlPWithNothingMarkedAsksOncePrintsEveryRowAfterOneDialog)
+{
+    Execute("UPDATE faktura_blanket SET navn = 'Særlig rideklub', udskrevet = 0 WHERE faktura_nr BETWEEN 800001 "
+            "AND 800030");
+    const auto koe = TFakePrintKoe::Installer();
+    int dialoger = 0;
+    TOpsaetningUdskrifterController::SetPrintDialog([&dialoger](QWidget *, TPrintValg &Valg) {
+        ++dialoger;
+        Valg.Printer = QStringLiteral("Lager");
+        return true;
+    });
+    const auto slut = qScopeGuard([] {
+        TOpsaetningUdskrifterController::SetPrintDialog({});
+        TUdskrivning::SetPrintKoe(nullptr);
+    });
+    auto *form = Aabn();
+    const auto soeg = [&] {
+        form->ednavn->setFocus();
+        form->ednavn->selectAll();
+        QTest::keyClicks(form->ednavn, QString::fromUtf8("Særlig"));
+        QTest::keyClick(form->ednavn, Qt::Key_F5);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 30; }));
+    };
+    soeg();
+
+    koe->Afviser[QStringLiteral("Lager")] = QStringLiteral("Printeren Lager er stoppet");
+    QTest::keyClick(form->grFakturaListe, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(form->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("Printeren Lager er stoppet")))
+        << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE navn = 'Særlig rideklub' AND udskrevet = 1"), 0);
+    EXPECT_TRUE(koe->Udskrifter.empty());
+
+    koe->Afviser.clear();
+    FSpurgt.clear();
+    dialoger = 0;
+    QTest::keyClick(form->grFakturaListe, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt.first().contains(QStringLiteral("30"))) << FSpurgt.first().toStdString();
+    EXPECT_EQ(dialoger, 1);
+    ASSERT_EQ(koe->Udskrifter.size(), 30u);
+    for (const TFakeUdskrift &u : koe->Udskrifter)
+        EXPECT_EQ(u.Printer, QStringLiteral("Lager"));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE navn = 'Særlig rideklub' AND udskrevet = 1"), 30);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 TEST_F(FFakturaListeTest, TheDefaultPeriodStartsOnTheLast30JuneBeforeJulyElseOn1January)
