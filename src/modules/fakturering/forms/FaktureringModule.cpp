@@ -28,6 +28,7 @@
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -57,6 +58,7 @@ void RegisterFaktureringModule()
         if (TfrmMainForm *hoved = Hovedvindue())
             hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpsaetningUdskrifter")), false, false);
     });
+    RegistrerTjeneste<TVaelgFakturaer>(&TfmFakturaListe::Vaelg);
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
