@@ -25,6 +25,7 @@
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisIgangArbejde.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -78,4 +79,5 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmFakturering>(90, 90);
     RegistrerForm<TfmFakturaListe>(90, 90);
     RegistrerForm<TfrmKonterKontaltSalg>(-1, -1);
+    RegistrerForm<TfrmVisIgangArbejde>(90, 90);
 }
