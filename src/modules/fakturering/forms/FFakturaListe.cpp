@@ -57,6 +57,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -91,7 +92,7 @@ TFakturaListeStateCO *FakturaRaekke(TKOVForretningsKlasse *Obj)
 
 int IdagSomTal()
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     return idag.year() * 10000 + idag.month() * 100 + idag.day();
 }
 
