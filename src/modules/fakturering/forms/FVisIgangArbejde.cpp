@@ -118,8 +118,8 @@ void TfrmVisIgangArbejde::VisKunde(qint64 Nr)
     }
     edKundeNavn->setText(FKunde->navn());
     const TKOVObjectList *kladder = fmFakturaKladder1->grFakturaKladder->GetObjectList();
-    const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateFmt(
-        QString(), AdvarselKladder, QString(), {QString::number(kladder ? kladder->Count() : 0)}));
+    const std::unique_ptr<TKOVError> advarsel(
+        TKOVError::CreateFmt(QString(), AdvarselKladder, QString(), {QString::number(kladder ? kladder->Count() : 0)}));
     VisFejl(fmErrorPanel, advarsel.get(), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel});
 }
 
