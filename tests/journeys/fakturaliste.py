@@ -51,9 +51,14 @@ def open_list(j):
 
 
 def in_period(j):
-    # The default period: from the last 30 June before July, else from 1 January; every kind of form.
-    today = j.sql("SELECT CAST(strftime('%Y%m%d', 'now', 'localtime') AS INTEGER)")[0][0]
-    start = (today // 10000 - 1) * 10000 + 630 if today % 10000 < 700 else today // 10000 * 10000 + 101
+    # The period the list proposes ("Fra dato", day, month, year): every kind of form from that day on.
+    text = "".join(ch for ch in ((j.control("odfraDato") or {}).get("text") or "") if ch.isdigit())
+    if len(text) not in (6, 8):
+        raise journey.JourneyFailure(f'"Fra dato" shows {text!r}')
+    year = int(text[4:]) + (2000 if len(text) == 6 else 0)
+    start = year * 10000 + int(text[2:4]) * 100 + int(text[0:2])
+    if start % 10000 not in (101, 630):
+        raise journey.JourneyFailure(f"the proposed period starts on {start}")
     return j.sql("SELECT count(*) FROM faktura_blanket WHERE system_nummer = 5001 AND faktura_dato >= ?", start)[0][0]
 
 
