@@ -311,7 +311,8 @@ QByteArray Bitmap(int Width, int Height)
     return bmp;
 }
 
-// Østergård's mark for its invoices: a red barn under a low sun on a green field, as a PNG.
+// Østergård's mark for its invoices: a red barn under a low sun on a green field, as a JPEG (the client's
+// logo places take bitmaps, icons and JPEG files).
 QByteArray GaardLogo()
 {
     QImage billede(160, 80, QImage::Format_RGB32);
@@ -332,7 +333,7 @@ QByteArray GaardLogo()
     QByteArray png;
     QBuffer ud(&png);
     ud.open(QIODevice::WriteOnly);
-    billede.save(&ud, "PNG");
+    billede.save(&ud, "JPEG", 90);
     return png;
 }
 
@@ -348,7 +349,7 @@ void SeedDemo(sqlite3 *Db)
         .Run();
     TSqlStatement(Db,
         "INSERT INTO logo (kreds_nr, system_nummer, nr, navn, billede, fil_ext, ajour_dato, ajour_ini) "
-        "VALUES (4, 5001, 1, ?1, ?2, 'PNG', ?3, 'DEMO')")
+        "VALUES (4, 5001, 1, ?1, ?2, 'JPG', ?3, 'DEMO')")
         .Bind(1, QString::fromUtf8("Østergård"))
         .BindBlob(2, GaardLogo())
         .Bind(3, Hovedmodul::Today())

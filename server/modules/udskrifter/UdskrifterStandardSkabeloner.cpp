@@ -77,7 +77,8 @@ public:
     }
 
     // Column headings with a rule below them.
-    void Overskrifter(TDesignBand *Band, double Y, std::initializer_list<std::tuple<double, double, QString, bool>> Kolonner)
+    void Overskrifter(
+        TDesignBand *Band, double Y, std::initializer_list<std::tuple<double, double, QString, bool>> Kolonner)
     {
         for (const auto &[x, w, tekst, hoejre] : Kolonner)
             Tekst(Band, x, Y, w, tekst, hoejre ? THAlign::Right : THAlign::Left, 9, true);
@@ -137,8 +138,8 @@ QByteArray BlanketSkabelon(TBlanketSkabelon Art)
     t.Tekst(top, 0, 184, 340, QStringLiteral("[Kunde.\"Postnr. og by\"]"), THAlign::Left, 10);
     t.Tekst(top, 0, 202, 340, QStringLiteral("Att.: [Kunde.\"Attention\"]"), THAlign::Left, 9);
     const QString titel = Art == TBlanketSkabelon::Ordre ? QStringLiteral("Ordrebekræftelse")
-        : tilbud                                          ? QStringLiteral("Tilbud")
-                                                          : QStringLiteral("[Faktura.\"Type\"]");
+        : tilbud                                         ? QStringLiteral("Tilbud")
+                                                         : QStringLiteral("[Faktura.\"Type\"]");
     t.Tekst(top, 420, 112, 280, titel, THAlign::Right, 16, true);
     double y = 150;
     if (Art == TBlanketSkabelon::Ordre)
@@ -162,6 +163,8 @@ QByteArray BlanketSkabelon(TBlanketSkabelon Art)
     tekst->Name = QStringLiteral("Varetekst");
     tekst->TagStr = QStringLiteral("RTF");
     tekst->Bounds = QRectF(0, 1, 320, kLinie);
+    // The line texts print in the view's own face and size: Arial 9 pt, as the amounts beside them.
+    tekst->Rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\f0\\fs18 Varetekst}");
     t.Beloeb(linier, 325, 1, 75, QStringLiteral("[%1.\"Antal\"]").arg(linie));
     t.Tekst(linier, 410, 1, 55, QStringLiteral("[%1.\"Enhed\"]").arg(linie));
     t.Beloeb(linier, 470, 1, 100, QStringLiteral("[%1.\"Pris\"]").arg(linie));
@@ -223,8 +226,8 @@ QByteArray ListeSkabelon(const QString &Titel, const QString &DataSet, std::init
     Afsender(t, top);
     t.Tekst(top, 0, 108, 500, Titel, THAlign::Left, 14, true);
     if (!Hoved.isEmpty())
-        t.Tekst(top, 0, 126, 500,
-            QStringLiteral("Periode [%1.\"Periode fra\"] - [%1.\"Periode til\"]").arg(Hoved), THAlign::Left, 9);
+        t.Tekst(top, 0, 126, 500, QStringLiteral("Periode [%1.\"Periode fra\"] - [%1.\"Periode til\"]").arg(Hoved),
+            THAlign::Left, 9);
     t.Tekst(top, 500, 126, 200, QStringLiteral("Udskrevet [Date]"), THAlign::Right, 8);
     TDesignBand *overskrift = top;
     for (const TListeKolonne &k : Kolonner)
@@ -389,8 +392,8 @@ void SeedStandardSkabeloner(sqlite3 *Db)
         ((*stamdata).*s.SaetId)(id);
         ((*stamdata).*s.SaetNavn)(navn);
     }
-    GemStandardSkabelon(Db, 4, QStringLiteral("UDSKTYPE_FAKTURA"), QStringLiteral("Landboforeningens faktura"),
-        StandardFaktura());
+    GemStandardSkabelon(
+        Db, 4, QStringLiteral("UDSKTYPE_FAKTURA"), QStringLiteral("Landboforeningens faktura"), StandardFaktura());
     if (harStamdata)
         TSqlStatement(Db, "UPDATE faktura_stamdata SET vaerdi = ?2 WHERE system_nummer = ?1")
             .Bind(1, kOestergaard)

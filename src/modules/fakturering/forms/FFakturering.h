@@ -103,6 +103,8 @@ public:
     // PDF mailed to the customer.
     void Udskriv(bool Preview);
     void SendPdf();
+    // The current form with its errors cleared and its current line stored, as an output starts.
+    TBlanketStateCO *BlanketTilUdskrift();
     // The account card's mail of a posted invoice by its number in the card's period.
     static void SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato);
 

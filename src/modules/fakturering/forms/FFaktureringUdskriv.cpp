@@ -49,11 +49,16 @@ QString TfrmFakturering::MailTekst(const QString &Art)
         + QStringLiteral("https://get.adobe.com/reader/");
 }
 
-void TfrmFakturering::Udskriv(bool Preview)
+TBlanketStateCO *TfrmFakturering::BlanketTilUdskrift()
 {
     RydFejl();
     grBlanketLinier->UpdateCurrentRow();
-    TBlanketStateCO *blanket = AktuelBlanket();
+    return AktuelBlanket();
+}
+
+void TfrmFakturering::Udskriv(bool Preview)
+{
+    TBlanketStateCO *blanket = BlanketTilUdskrift();
     if (!blanket)
         return;
     const TTimeglas timeglas;
@@ -77,9 +82,7 @@ void TfrmFakturering::Udskriv(bool Preview)
 
 void TfrmFakturering::SendPdf()
 {
-    RydFejl();
-    grBlanketLinier->UpdateCurrentRow();
-    TBlanketStateCO *blanket = AktuelBlanket();
+    TBlanketStateCO *blanket = BlanketTilUdskrift();
     if (!blanket)
         return;
     const TTimeglas timeglas;

@@ -262,5 +262,5 @@ void TFontController::LoadQ27OCRFont()
 
 bool TFontController::OCRFontExists()
 {
-    return FontExist(OCRFontNavn) || QFont::substitutes(OCRFontNavn).contains(kSystemetsOcrB);
+    return FontExist(OCRFontNavn) || QFont::substitutes(OCRFontNavn).contains(kSystemetsOcrB, Qt::CaseInsensitive);
 }

@@ -51,6 +51,14 @@ TUdskRef<TUdskriftSkabelonStateCO> Skabelon(
     return skabelon;
 }
 
+// The data lists hold references only: they are emptied before the print data go. Not ClearData, which
+// would empty an open designer's report too.
+void TomDatalister(TOpsaetningUdskrifterController &U)
+{
+    for (int i = 0; i < kUdskDataLister; ++i)
+        U.SetData(TUdskDataListe(i), {});
+}
+
 bool VisEllerUdskriv(bool Preview, bool PrintDialog)
 {
     return Preview ? Udskrivning().Preview() : Udskrivning().Print(PrintDialog);
@@ -80,8 +88,7 @@ bool TFakturaUdskriftController::UdskrivBlanket(
     u.SetLeveringsoplysninger(EtObjekt(data.Levering.get()));
     u.SetIndbetalingsmaader(EtObjekt(data.Indbetalingsmaade.get()));
     u.SetBetalingsbetingelser(EtObjekt(data.Betalingsbetingelser.get()));
-    // The data lists hold references only: they go before the print data do.
-    const auto ryd = qScopeGuard([&u] { u.ClearData(); });
+    const auto ryd = qScopeGuard([&u] { TomDatalister(u); });
     if (Preview)
         return u.Preview();
     if (Pdf) {
@@ -109,7 +116,7 @@ bool TFakturaUdskriftController::UdskrivVareliste(TKOVObjectList *Varer, int &Fe
     const TUdskRef<TKOVObjectList> varer(LavUdskVarer(Varer));
     u.SetEjendom(EtObjekt(ejendom.get()));
     u.SetVarer(TOpsaetningUdskrifterController::Objekter(varer.get()));
-    const auto ryd = qScopeGuard([&u] { u.ClearData(); });
+    const auto ryd = qScopeGuard([&u] { TomDatalister(u); });
     return VisEllerUdskriv(Preview, PrintDialog);
 }
 
@@ -126,7 +133,7 @@ bool TFakturaUdskriftController::UdskrivKundeliste(
     u.LoadTemplate(skabelon.get());
     u.SetEjendom(EtObjekt(data.Ejendom.get()));
     u.SetKunder(TOpsaetningUdskrifterController::Objekter(data.Kunder.get()));
-    const auto ryd = qScopeGuard([&u] { u.ClearData(); });
+    const auto ryd = qScopeGuard([&u] { TomDatalister(u); });
     return VisEllerUdskriv(Preview, PrintDialog);
 }
 
@@ -145,7 +152,7 @@ bool TFakturaUdskriftController::UdskrivDebitorliste(
     u.SetEjendom(EtObjekt(ejendom.get()));
     u.SetDebitorlinier(TOpsaetningUdskrifterController::Objekter(linier.get()));
     u.SetDebitorliste(EtObjekt(hoved.get()));
-    const auto ryd = qScopeGuard([&u] { u.ClearData(); });
+    const auto ryd = qScopeGuard([&u] { TomDatalister(u); });
     return VisEllerUdskriv(Preview, PrintDialog);
 }
 
@@ -165,7 +172,7 @@ bool TFakturaUdskriftController::UdskrivKontoudtog(TKundeOpfoelgningStateCO *Rae
     u.SetKontoudtog(EtObjekt(data.Kontoudtog.get()));
     u.SetKontolinier(TOpsaetningUdskrifterController::Objekter(data.Linier.get()));
     u.SetKunder(EtObjekt(data.Kunde.get()));
-    const auto ryd = qScopeGuard([&u] { u.ClearData(); });
+    const auto ryd = qScopeGuard([&u] { TomDatalister(u); });
     return VisEllerUdskriv(Preview, PrintDialog);
 }
 

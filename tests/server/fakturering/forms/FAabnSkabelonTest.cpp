@@ -34,6 +34,8 @@ protected:
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The templates of the test's own in place of the demo's standard ones.
+        Execute("DELETE FROM udskrift_skabelon");
         const struct
         {
             int Kreds;

@@ -275,6 +275,8 @@ TEST_F(FIndlaesLogoTest, StoredBytesThatAreNoPictureShowAnError)
 
 TEST_F(FIndlaesLogoTest, WithReadAccessOnlyNothingIsLoadedRemovedOrSaved)
 {
+    // The demo's logos: the district's and Østergård's.
+    const qint64 demoens = Gemte("1 = 1");
     FSystem->SetreadAdgang(true);
     Aabn();
     VaelgPlads(1);
@@ -285,7 +287,7 @@ TEST_F(FIndlaesLogoTest, WithReadAccessOnlyNothingIsLoadedRemovedOrSaved)
     FForm->IndlaesFil();
     FForm->btnLuk->click();
     EXPECT_EQ(Gemte("kreds_nr = 4 AND nr = 1 AND fil_ext = 'BMP'"), 1);
-    EXPECT_EQ(Gemte("1 = 1"), 1);
+    EXPECT_EQ(Gemte("1 = 1"), demoens);
     EXPECT_TRUE(FForm->AktueltLogo()->indlaest());
     FSystem->SetreadAdgang(false);
 }

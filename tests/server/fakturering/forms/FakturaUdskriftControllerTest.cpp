@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <QDate>
+#include <QFont>
+#include <QFontInfo>
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
@@ -18,6 +20,7 @@
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -27,6 +30,7 @@
 #include "modules/udskrifter/businessclasses/UdskEjendomStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Exception.h"
 #include "platform/Report.h"
 #include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -249,6 +253,32 @@ TEST_F(FakturaUdskriftControllerTest, TheDebtorListPrintsTheEmptyValuesEmptyAndN
     EXPECT_EQ(TUdskKoe::Job, 1);
 }
 
+// Nordgård pays by giro slip: its invoice prints on "Standard girokort", the reading line in OCR-B.
+TEST_F(FakturaUdskriftControllerTest, AGiroInvoicePrintsItsSlipWithTheReadingLine)
+{
+    TUdskKoe::Job = 0;
+    TUdskrivning::SetPrintKoe(std::make_unique<TUdskKoe>());
+    const auto gendan = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                             "bogfoert = 1 AND kunde_nr = 3 ORDER BY faktura_nr LIMIT 1"));
+    TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
+    const auto frigiv = qScopeGuard([blanket] { TKOVForretningsKlasse::Free(blanket); });
+    ASSERT_NE(blanket, nullptr);
+    ASSERT_EQ(blanket->betMaadeType(), 2);
+    int fejlKode = 0;
+    ASSERT_TRUE(TFakturaUdskriftController::UdskrivBlanket(blanket, fejlKode, false, false, false));
+    EXPECT_EQ(TUdskKoe::Job, 1);
+    const TReport &rapport = SystemKlasse()->udskriftController()->Report();
+    QString ocr;
+    for (int i = 0; i < rapport.PageCount(); ++i)
+        for (const auto &o : rapport.Page(i).Objects())
+            if (o->Kind() == TReportObjectKind::Text && static_cast<const TReportText &>(*o).Text.startsWith(u'+'))
+                ocr = static_cast<const TReportText &>(*o).Text;
+    EXPECT_TRUE(ocr.startsWith(QStringLiteral("+71< "))) << ocr.toStdString();
+    EXPECT_TRUE(ocr.endsWith(QStringLiteral(" +87654321<"))) << ocr.toStdString();
+    EXPECT_TRUE(TFontController::OCRFontExists() || !TFontController::FontExist(QStringLiteral("OCR B")));
+}
+
 TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
 {
     const struct
@@ -274,6 +304,19 @@ TEST_F(FakturaUdskriftControllerTest, APdfIsNamedAfterTheFormsKindAndNumber)
         b->fakturaDato()->SetAsInteger(t.Dato);
         EXPECT_EQ(TFakturaUdskriftController::PdfFilnavn(b), QString::fromLatin1(t.Navn));
     }
+}
+
+// Without the file beside the program the giro slips' face is the installed OCR-B; a file that is no font
+// raises.
+TEST_F(FakturaUdskriftControllerTest, TheGiroFaceIsTheInstalledOcrBWithoutTheProgramsFile)
+{
+    if (!TFontController::FontExist(QStringLiteral("OCR B")))
+        GTEST_SKIP() << "fonts-ocr-b is not installed";
+    TFontController::LoadQ27OCRFont();
+    EXPECT_TRUE(TFontController::OCRFontExists())
+        << QFont::substitutes(TFontController::OCRFontNavn).join(u',').toStdString();
+    EXPECT_EQ(QFontInfo(QFont(TFontController::OCRFontNavn)).family(), QStringLiteral("OCR B"));
+    EXPECT_THROW(TFontController::LoadFont(QStringLiteral("/findes/ikke/OCRB-B12.TTF")), Exception);
 }
 
 TEST_F(FakturaUdskriftControllerTest, ThePropertyHeadIsTheMembersMasterData)

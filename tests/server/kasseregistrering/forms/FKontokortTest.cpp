@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -820,6 +822,45 @@ TEST_F(KontokortTest, ThePeriodDialogChecksOnlyWhenAsked)
             EXPECT_EQ(til.AsInteger(), DemoDato(0, 1231));
         }
     }
+}
+
+// "S&end faktura PDF" is for an invoice's line on a debtor account, while the grid has the focus: it hands
+// the invoicing the line's invoice number and the shown period.
+TEST_F(KontokortTest, SendInvoicePdfHandsTheInvoicingTheLinesInvoiceInThePeriod)
+{
+    const int dato = DemoDato(0, 301);
+    for (const auto &[loebenr, idfelt1, idfelt2] : {std::tuple{900001, "FA", 1006}, std::tuple{900002, "XX", 1007}})
+        Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
+                "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
+                "idfelt1, idfelt2, ajour_dato, ajour_ini) VALUES (5001, "
+            + std::to_string(dato) + ", 'E', ' ', '', " + std::to_string(loebenr) + ", 1, 220001, 'Faktura', 12500, "
+            + "0, 0, '" + idfelt1 + "', " + std::to_string(idfelt2) + ", " + std::to_string(dato) + ", 'DEMO')");
+    struct
+    {
+        int Antal = 0;
+        int FakturaNr = 0, Fra = 0, Til = 0;
+    } sendt;
+    const auto gendan = RegistrerTjeneste<TSendFakturaPdf>([&sendt](TfmErrorPanel *, int Nr, int Fra, int Til) {
+        ++sendt.Antal;
+        sendt.FakturaNr = Nr;
+        sendt.Fra = Fra;
+        sendt.Til = Til;
+    });
+    const auto tilbage = qScopeGuard([&gendan] { RegistrerTjeneste<TSendFakturaPdf>(gendan); });
+    TfrmKontokort *kort = Aabn(220001, Aaret(0));
+    ASSERT_EQ(Linier(kort).size(), 2);
+    kort->gridPosteringer->setFocus();
+    const int fa = Linier(kort).at(0)->idfelt1() == QLatin1String("FA") ? 0 : 1;
+    // Only the invoice's line may be sent.
+    for (const auto &[linie, aktiv] : {std::pair{1 - fa, false}, std::pair{fa, true}}) {
+        kort->gridPosteringer->SetRow(kort->gridPosteringer->FixedRows() + linie);
+        EXPECT_EQ(kort->KanSendeFaktura(), aktiv) << linie;
+    }
+    kort->mniSendfakturaPDF->trigger();
+    EXPECT_EQ(sendt.Antal, 1);
+    EXPECT_EQ(sendt.FakturaNr, 1006);
+    EXPECT_EQ(sendt.Fra, DemoDato(0, 101));
+    EXPECT_EQ(sendt.Til, DemoDato(0, 1231));
 }
 
 } // namespace FKontokortTest

@@ -1,0 +1,143 @@
+// The print items of the customer and item lists as DEMO on Østergård (10001): Ctrl+P prints the ticked
+// customers (else the current one) and every item of the search when none is ticked, through their standard
+// templates to the print queue, and tells "Udskrift sendt til printer..."; without a template the panel
+// shows 1630520 and nothing goes to the queue.
+
+#include <memory>
+
+#include <QApplication>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVList.h"
+#include "modules/fakturering/businessclasses/KundeListStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
+#include "modules/fakturering/controlclasses/VareGridController.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Report.h"
+#include "platform/Udskrivning.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FListerUdskrivTest {
+
+class TListeKoe : public IPrintKoe
+{
+public:
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    int UdskrivFil(const QString &, const QString &, const QString &) override { return ++Job; }
+    static inline int Job = 0;
+};
+
+class FListerUdskrivTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterUdskrifterClasses();
+        RegisterFaktureringModule();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TListeKoe::Job = 0;
+        TUdskrivning::SetPrintKoe(std::make_unique<TListeKoe>());
+        TOpsaetningUdskrifterController::SetPrintDialog([](QWidget *, TPrintValg &Valg) {
+            Valg.Printer = QStringLiteral("Kontor");
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        FKunder.reset();
+        FVarer.reset();
+        TOpsaetningUdskrifterController::SetPrintDialog({});
+        TUdskrivning::SetPrintKoe(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    static QString Tekster()
+    {
+        QString tekst;
+        const TReport &rapport = SystemKlasse()->udskriftController()->Report();
+        for (int i = 0; i < rapport.PageCount(); ++i)
+            for (const auto &o : rapport.Page(i).Objects())
+                if (o->Kind() == TReportObjectKind::Text)
+                    tekst += static_cast<const TReportText &>(*o).Text + u'|';
+        return tekst;
+    }
+
+    static bool Viser(const TfmErrorPanel *Panel, const QString &Tekst)
+    {
+        for (int i = 0; i < Panel->LinjeAntal(); ++i)
+            if (Panel->LinjeTekst(i).contains(Tekst))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<TfrmKundeListe> FKunder;
+    std::unique_ptr<TfrmVareListe> FVarer;
+};
+
+TEST_F(FListerUdskrivTest, TheCustomerListPrintsTheTickedCustomers)
+{
+    FKunder = std::make_unique<TfrmKundeListe>(nullptr, true);
+    FKunder->show();
+    QApplication::setActiveWindow(FKunder.get());
+    const auto raekker = [this] { return FKunder->grKundeliste->GetObjectList(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raekker() && raekker()->Count() >= 3; }));
+    const auto *soendergaard = static_cast<TKundeListStateCO *>(raekker()->Objects(1));
+    const auto *nordgaard = static_cast<TKundeListStateCO *>(raekker()->Objects(2));
+    static_cast<TKundeListStateCO *>(raekker()->Objects(1))->Setchecked(true);
+    static_cast<TKundeListStateCO *>(raekker()->Objects(2))->Setchecked(true);
+    QTest::keyClick(FKunder->grKundeliste, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Viser(FKunder->fmErrorPanel, QStringLiteral("Udskrift sendt til printer...")); }));
+    EXPECT_EQ(TListeKoe::Job, 1);
+    const QString tekst = Tekster();
+    EXPECT_TRUE(tekst.contains(soendergaard->navn())) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(nordgaard->navn()));
+    EXPECT_FALSE(tekst.contains(static_cast<TKundeListStateCO *>(raekker()->Objects(0))->navn()));
+
+    Execute("UPDATE faktura_stamdata SET vaerdi = '{}' WHERE system_nummer = 5001");
+    QTest::keyClick(FKunder->grKundeliste, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FKunder->fmErrorPanel->HarFejlkode(1630520); }));
+    EXPECT_EQ(TListeKoe::Job, 1);
+}
+
+TEST_F(FListerUdskrivTest, TheItemListPrintsEveryItemOfTheSearchWhenNoneIsTicked)
+{
+    FVarer.reset(TfrmQ27Dialog::Create<TfrmVareListe>(nullptr));
+    FVarer->Forbered(nullptr, true);
+    FVarer->show();
+    QApplication::setActiveWindow(FVarer.get());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return FVarer->Hentning() && !FVarer->Hentning()->henter() && FVarer->grVareListe->GetObjectList()->Count() > 0;
+    }));
+    QTest::keyClick(FVarer->grVareListe, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Viser(FVarer->fmErrorPanel, QStringLiteral("Udskrift sendt til printer...")); }));
+    EXPECT_EQ(TListeKoe::Job, 1);
+    const QString tekst = Tekster();
+    const TKOVObjectList *vist = FVarer->grVareListe->GetObjectList();
+    for (int i = 0; i < vist->Count(); ++i) {
+        const auto *vare = static_cast<const TVareStateCO *>(vist->Objects(i));
+        EXPECT_TRUE(tekst.contains(u'|' + vare->vareNr() + u'|')) << vare->vareNr().toStdString();
+        EXPECT_TRUE(tekst.contains(vare->navn())) << vare->navn().toStdString();
+    }
+}
+
+} // namespace FListerUdskrivTest
+} // namespace StandinTest
