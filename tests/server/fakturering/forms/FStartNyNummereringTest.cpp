@@ -9,6 +9,7 @@
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27NumEdit.h"
+#include "kovtools/KOVDate.h"
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
