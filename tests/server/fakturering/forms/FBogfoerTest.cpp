@@ -259,6 +259,27 @@ TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
 }
 
+// "Sen&d eFaktura" on the municipality's posted invoice asks first and sends it on Yes only.
+TEST_F(FBogfoerTest, SendEFakturaAsksAndSendsThePostedInvoice)
+{
+    const char *kommune = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND kunde_nr = 4 "
+                          "AND blanket_type = 2";
+    const std::string id = std::to_string(Count(kommune));
+    Execute("UPDATE faktura_blanket SET sendt = 0 WHERE id = " + id);
+    AabnPaa(kommune);
+    FForm->UpdateControlStates();
+    ASSERT_TRUE(FForm->mniSendEfaktura->isEnabled());
+    FSvar = KOVMessageBox::IDNO;
+    FForm->mniSendEfaktura->trigger();
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt.first().contains(QStringLiteral("e-faktura"))) << FSpurgt.first().toStdString();
+    EXPECT_EQ(Count("SELECT sendt FROM faktura_blanket WHERE id = " + id), 0);
+    FSvar = KOVMessageBox::IDYES;
+    FForm->mniSendEfaktura->trigger();
+    EXPECT_EQ(Count("SELECT sendt FROM faktura_blanket WHERE id = " + id), 1);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoEFakturaSendt));
+}
+
 TEST_F(FBogfoerTest, ThePaymentGoesToTheInvoicesAccountWithItsNumberAndCustomerInTheText)
 {
     auto *blanket = CreateNew<TBlanketStateCO>();
