@@ -259,6 +259,37 @@ TEST_F(FFakturaListeTest, CtrlPWithNothingMarkedAsksOncePrintsEveryRowAfterOneDi
     EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
+// "S&end PDF" mails only a quote, a posted invoice or credit note or a locked order, and only to a customer
+// with an address.
+TEST_F(FFakturaListeTest, SendPdfRefusesADraftAndACustomerWithoutAddress)
+{
+    Execute("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.emailAdresse1', '') WHERE system_nummer = 5001 "
+            "AND kunde_nr = 3");
+    auto *form = Aabn();
+    const auto kladdeRaekke = [this] {
+        for (int i = 0; i < Raekker(); ++i)
+            if (Raekke(i)->blanketType() == QLatin1String("Kladde"))
+                return i;
+        return -1;
+    };
+    for (int i = 0; i < 20 && kladdeRaekke() < 0; ++i) {
+        GaaTil(Raekker() - 1);
+        QTest::qWait(50);
+    }
+    const int kladde = kladdeRaekke();
+    ASSERT_GE(kladde, 0);
+    GaaTil(kladde);
+    form->mniSendPDF->trigger();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfmFakturaListe::AdvarselKanIkkeMailes));
+
+    const int nordgaard = Find(Nordgaard());
+    ASSERT_GE(nordgaard, 0);
+    GaaTil(nordgaard);
+    form->mniSendPDF->trigger();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfmFakturaListe::FejlIngenEmail))
+        << form->fmErrorPanel->LinjeTekst(0).toStdString();
+}
+
 TEST_F(FFakturaListeTest, TheDefaultPeriodStartsOnTheLast30JuneBeforeJulyElseOn1January)
 {
     const struct
