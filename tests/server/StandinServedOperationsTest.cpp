@@ -303,8 +303,8 @@ const TServedTable kExpected = {
             // The save and deletion of a posting, its sums and the search by filter.
             "savePostering", "deletePostering", "beregnSumAfBilag", "findSummerForBilag", "findSummerForNotater",
             "listPosteringerMedFilter", "findDefaultSoegePeriode",
-            // A payment matched with a sales invoice of the sister product.
-            "matchQiroPaymentPostWithQiroInvoicePost",
+            // A payment matched with a sales invoice of the sister product, or linked to an invoice.
+            "matchQiroPaymentPostWithQiroInvoicePost", "linkMatchedFakturaToPosteringAndArkiv",
             // Opening balances, balances per payment type and periods.
             "findesPrimoSaldi", "listPrimoSaldi", "savePrimoSaldi", "listSaldoPrBetArt",
             "foreslaaPeriodeUdFraOpgavevalg", "listPerioderTilstande",

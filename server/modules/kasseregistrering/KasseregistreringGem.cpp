@@ -457,6 +457,29 @@ EksternposteringState Match(
     return LaesPostering(Db, gemt.Row);
 }
 
+// A posted invoice of the property (by its form's id) linked to a stored posting: the posting takes the
+// invoice's reference, number and customer account. Refused, nothing is stored.
+EksternposteringState LinkFaktura(sqlite3 *Db, const TEksternposteringState &P, const QString &FakturaId)
+{
+    const TGemt gemt = FindGemt(Db, P.systemNummer(), P.id());
+    if (gemt.Row == 0)
+        throw EStandinFault::InvalidState(QString::fromUtf8(kPosteringUkendt.Text), kPosteringUkendt.Code);
+    TSqlStatement faktura(Db,
+        "SELECT faktura_nr, konto FROM faktura_blanket WHERE id = CAST(?1 AS INTEGER) AND system_nummer = ?2 AND "
+        "bogfoert = 1");
+    faktura.Bind(1, FakturaId).Bind(2, P.systemNummer());
+    if (!faktura.Step())
+        throw EStandinFault::InvalidState(QString::fromUtf8(kFakturaUkendt.Text), kFakturaUkendt.Code);
+    TSqlStatement(Db,
+        "UPDATE eksternpostering SET idfelt1 = 'FA', idfelt2 = ?2, konto = CASE WHEN ?3 < 0 THEN konto ELSE ?3 END "
+        "WHERE id = ?1")
+        .Bind(1, gemt.Row)
+        .Bind(2, faktura.Int(0))
+        .Bind(3, faktura.Int(1))
+        .Run();
+    return LaesPostering(Db, gemt.Row);
+}
+
 } // namespace
 
 EksternposteringState GemPostering(sqlite3 *Db, const TCall &Call, const EksternposteringState &Sendt,
@@ -546,6 +569,11 @@ void RegisterGem(TFacade &Facade)
             const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
             const fakturering::TFakturaSalgListeState &faktura = Hovedmodul::Given(A.faktura, "Fakturaen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Match(Db, p, faktura); });
+        });
+    Facade.linkMatchedFakturaToPosteringAndArkiv(TAccess::Change(Right::Property("postering.systemNummer")),
+        [](TCall &C, TFacade::TLinkMatchedFakturaToPosteringAndArkiv &A) {
+            const TEksternposteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return LinkFaktura(Db, p, A.fakturaId); });
         });
     Facade.deletePostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeletePostering &A) {

@@ -4,45 +4,29 @@
 // thread from a copy of the screen's search, keyset paging on the customer number of the boundary row.
 
 #include <atomic>
-#include <functional>
 
-#include "modules/fakturering/controlclasses/KundeSideController.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
+#include "modules/fakturering/controlclasses/SideGridController.h"
 
-class TKOVObjectList;
-class TKundeOpfoelgningSoegeParamStateCO;
-class TQ27Grid;
-class TfmErrorPanel;
-
-class TKundeOpfoelgningGridController : public TKundeSideController
+class TKundeOpfoelgningGridController
+    : public TSideGridController<TKundeOpfoelgningSoegeParamStateCO, TKundeOpfoelgningStateCO>
 {
 public:
-    // Called with every page read, on the fetch thread.
-    using TListeHentet = std::function<void(TKOVObjectList *Liste)>;
-
     // Soeg is the screen's search, OpfriskBetalt the screen's flag that the first list asks the server to
     // bring the paid states up to date; both are read only in Opdater, on the GUI thread.
     TKundeOpfoelgningGridController(TQ27Grid *Grid, TKundeOpfoelgningSoegeParamStateCO *Soeg,
         const std::atomic<bool> &OpfriskBetalt, TfmErrorPanel *Panel);
-    ~TKundeOpfoelgningGridController() override;
-
-    // Copies the screen's search for the next pages; on the GUI thread, before a read is started.
-    void Opdater();
-    void SetOnListeHentet(TListeHentet Handler) { FOnListeHentet = std::move(Handler); }
-
-    // Key -1 reads from the copy's own offset and direction; another negative key reads nothing; any other
-    // is one step past a row shown, whose customer number the page continues from. A search without a
-    // from-date reads from 1 January of this year.
-    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-
-    TKundeOpfoelgningSoegeParamStateCO *SoegeKopi() const { return FKopi; }
 
 protected:
-    qint64 KundeNrAf(const TKOVForretningsKlasse *Obj) const override;
+    // A search without a from-date reads from 1 January of this year.
+    TKOVObjectList *LaesSide(TKundeOpfoelgningSoegeParamStateCO *Kopi) override;
+    qint64 SideVaerdi(const TKundeOpfoelgningStateCO *Raekke) const override { return Raekke->kundeNr(); }
+    void KopierSoegning(
+        TKundeOpfoelgningSoegeParamStateCO *Kopi, const TKundeOpfoelgningSoegeParamStateCO *Soeg) override;
+    // Only the first list after the dialog opened brings the paid states up to date.
+    void EfterSide(TKundeOpfoelgningSoegeParamStateCO *Kopi) override { Kopi->SetopfriskBetalt(false); }
 
 private:
-    TQ27Grid *FGrid;
-    TKundeOpfoelgningSoegeParamStateCO *FSoeg;
-    TKundeOpfoelgningSoegeParamStateCO *FKopi;
     const std::atomic<bool> &FOpfriskBetalt;
-    TListeHentet FOnListeHentet;
 };

@@ -71,12 +71,12 @@ void TBogfoerController::Bogfoer()
                 return;
             }
             bool igen = false;
-            for (bool (TBogfoerController::*check)() : {&TBogfoerController::CheckStartBogfoerAndCallAgain,
-                     &TBogfoerController::CheckSamleFakturaAndCallAgain,
-                     &TBogfoerController::CheckFakturaDatoAndCallAgain,
-                     &TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain,
-                     &TBogfoerController::CheckBekraeftOphaevAndCallAgain,
-                     &TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain}) {
+            for (bool (TBogfoerController::*check)() :
+                {&TBogfoerController::CheckStartBogfoerAndCallAgain, &TBogfoerController::CheckSamleFakturaAndCallAgain,
+                    &TBogfoerController::CheckFakturaDatoAndCallAgain,
+                    &TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain,
+                    &TBogfoerController::CheckBekraeftOphaevAndCallAgain,
+                    &TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain}) {
                 igen = (this->*check)();
                 // A declined question ends the handshake: the user said no to posting this form.
                 if (igen || !Bogfoert)
@@ -126,8 +126,8 @@ bool TBogfoerController::Momsvejledning(TFelt Felt, TSaetFelt SaetFelt, const QS
     if ((FKontrol->*Felt)() != Spoerg)
         return false;
     bool visIkkeIgen = false;
-    if (TfrmStdCheckboxDialog::Vis(Ejer, Tekst, QStringLiteral("Momsvejledningen"),
-            QStringLiteral("Vis ikke denne dialog igen."), visIkkeIgen)
+    if (TfrmStdCheckboxDialog::Vis(
+            Ejer, Tekst, QStringLiteral("Momsvejledningen"), QStringLiteral("Vis ikke denne dialog igen."), visIkkeIgen)
         != Q27ModalResult::mrOk) {
         Bogfoert = false;
         return false;
@@ -139,8 +139,8 @@ bool TBogfoerController::Momsvejledning(TFelt Felt, TSaetFelt SaetFelt, const QS
 bool TBogfoerController::CheckStartBogfoerAndCallAgain()
 {
     return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccStartBogfoer,
-        &TBogfoerControlParamStateCO::SetAccStartBogfoer, "CheckStartBogfoerAndCallAgain",
-        QString::fromUtf8("Bekræft"), true);
+        &TBogfoerControlParamStateCO::SetAccStartBogfoer, "CheckStartBogfoerAndCallAgain", QString::fromUtf8("Bekræft"),
+        true);
 }
 
 bool TBogfoerController::CheckSamleFakturaAndCallAgain()
@@ -153,8 +153,7 @@ bool TBogfoerController::CheckSamleFakturaAndCallAgain()
 
 bool TBogfoerController::CheckFakturaDatoAndCallAgain()
 {
-    return Momsvejledning(&TBogfoerControlParamStateCO::AccFakturaDato,
-        &TBogfoerControlParamStateCO::SetAccFakturaDato,
+    return Momsvejledning(&TBogfoerControlParamStateCO::AccFakturaDato, &TBogfoerControlParamStateCO::SetAccFakturaDato,
         MomsvejledningTekst(QString::fromUtf8(
             "Udstedelsesdato (fakturadato) skal være identisk med den dato, hvor fakturaen eller afregningsbilaget "
             "udskrives. Det er ikke tilladt at tilbagedatere fakturaen til leveringstidspunktet. ")));
@@ -163,15 +162,15 @@ bool TBogfoerController::CheckFakturaDatoAndCallAgain()
 bool TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain()
 {
     return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccAflusKodeKundePostering,
-        &TBogfoerControlParamStateCO::SetAccAflusKodeKundePostering,
-        "CheckBekraeftAfluskodeKundeposteringAndCallAgain", QString::fromUtf8("Bekræft"), false);
+        &TBogfoerControlParamStateCO::SetAccAflusKodeKundePostering, "CheckBekraeftAfluskodeKundeposteringAndCallAgain",
+        QString::fromUtf8("Bekræft"), false);
 }
 
 bool TBogfoerController::CheckBekraeftOphaevAndCallAgain()
 {
     return ServerSpoergsmaal(&TBogfoerControlParamStateCO::AccOphaevTjek,
-        &TBogfoerControlParamStateCO::SetAccOphaevTjek, "CheckBekraeftOphaevAndCallAgain",
-        QStringLiteral("Advarsel"), false);
+        &TBogfoerControlParamStateCO::SetAccOphaevTjek, "CheckBekraeftOphaevAndCallAgain", QStringLiteral("Advarsel"),
+        false);
 }
 
 bool TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain()

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,10 +41,15 @@
 #include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/ExportController.h"
 #include "modules/fakturering/controlclasses/FakturaListeGridController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -50,6 +57,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -84,7 +92,7 @@ TFakturaListeStateCO *FakturaRaekke(TKOVForretningsKlasse *Obj)
 
 int IdagSomTal()
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     return idag.year() * 10000 + idag.month() * 100 + idag.day();
 }
 
@@ -162,11 +170,10 @@ TfmFakturaListe::TfmFakturaListe(
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
-    ocCmbBlanketType->SetItems({QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType,
-        kKreditnotaType, kOrdreType});
-    ocCmbBlanketType->SetValues(
-        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3"),
-            QStringLiteral("5")});
+    ocCmbBlanketType->SetItems(
+        {QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType, kKreditnotaType, kOrdreType});
+    ocCmbBlanketType->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"),
+        QStringLiteral("3"), QStringLiteral("5")});
     // "Ikke udskrevet" sends the server's code of forms not printed yet.
     ocCmbForsendelse->SetItems({QStringLiteral("Alle"), QStringLiteral("Ikke udskrevet"), QStringLiteral("Udskrevet"),
         QStringLiteral("Ikke sendt"), QStringLiteral("Sendt")});
@@ -187,28 +194,46 @@ TfmFakturaListe::TfmFakturaListe(
             Value = raekke->checked();
     });
     // The mark is the list's own and never saved; it chooses the row for "Ov&erfør".
-    grFakturaListe->SetOnKOVSetValue(
-        [this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
-            if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {
-                raekke->Setchecked(Value.toBool());
-                FValg->SetSelected(raekke, Value.toBool());
-            }
-        });
+    grFakturaListe->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+        if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {
+            raekke->Setchecked(Value.toBool());
+            FValg->SetSelected(raekke, Value.toBool());
+        }
+    });
     grFakturaListe->SetOnKOVFieldEditAllowed(
         [opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
             Tilladt = opdatering
                 && (Egenskab == QString::number(kFakturaVaelgKolonne) || Egenskab == QLatin1String("betalt"));
         });
-    grFakturaListe->SetOnKOVCellColors(
-        [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            if (!opdatering
-                || (Egenskab != QString::number(kFakturaVaelgKolonne) && Egenskab != QLatin1String("betalt")))
-                Baggrund = kIkkeRedigerbar;
-            if (Obj && Obj == grFakturaListe->GetCurrentObject() && fmErrorPanel->HarFejl())
-                Tekst = QColor(Qt::red);
-        });
+    grFakturaListe->SetOnKOVCellColors([this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab,
+                                           QColor &Baggrund, QColor &Tekst) {
+        if (!opdatering || (Egenskab != QString::number(kFakturaVaelgKolonne) && Egenskab != QLatin1String("betalt")))
+            Baggrund = kIkkeRedigerbar;
+        if (Obj && Obj == grFakturaListe->GetCurrentObject() && fmErrorPanel->HarFejl())
+            Tekst = QColor(Qt::red);
+    });
     pocFakturaListe->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
-    esFakturaListe->SetOnKOVPostCommit([this](QObject *) { GemBetalt(); });
+    // The commit may come as the row is left, when the current row is already the next one.
+    esFakturaListe->SetOnKOVPreCommit([this](QObject *) {
+        TKOVList aendrede;
+        esFakturaListe->GatherChangedObjects(false, &aendrede);
+        for (TObject *obj : aendrede) {
+            auto *raekke = dynamic_cast<TFakturaListeStateCO *>(obj);
+            if (raekke && esFakturaListe->IsPropertyChanged(raekke, QStringLiteral("betalt"))
+                && !FBetaltAendret.contains(raekke)) {
+                raekke->IncRefCount();
+                FBetaltAendret.append(raekke);
+            }
+        }
+        aendrede.Clear();
+    });
+    esFakturaListe->SetOnKOVPostCommit([this](QObject *) {
+        const QList<TFakturaListeStateCO *> raekker = std::exchange(FBetaltAendret, {});
+        for (TFakturaListeStateCO *raekke : raekker) {
+            GemBetalt(raekke);
+            TKOVForretningsKlasse::Free(raekke);
+        }
+    });
     esFakturaListe->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         VisFejl(fmErrorPanel, Error, Obj);
         Handled = true;
@@ -246,6 +271,8 @@ TfmFakturaListe::~TfmFakturaListe()
     pocFakturaListeSoegeParam->SetObject(nullptr);
     FValg.reset();
     FResultat->ClearItems();
+    for (TFakturaListeStateCO *raekke : std::exchange(FBetaltAendret, {}))
+        TKOVForretningsKlasse::Free(raekke);
     TKOVForretningsKlasse::Free(FSoeg);
 }
 
@@ -278,26 +305,26 @@ void TfmFakturaListe::OpretMenu()
                                   .Menu(administration)
                                   .IFormen()
                                   .Kald([this] { EksporterTilExcel(); });
-    // Preview, print and the PDF mail come with the output of invoices through the print templates.
     mniVisudskrift = Handling(this, "mniVisudskrift")
                          .Caption(QStringLiteral("V&is udskrift"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
                          .Menu(hoved)
-                         .Aktiv([] { return false; });
+                         .IFormen()
+                         .Kald([this] { VisUdskrift(); });
     mniUdskriv = Handling(this, "mniUdskriv")
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                      .Menu(hoved)
-                     .Aktiv([] { return false; });
+                     .IFormen()
+                     .Kald([this] { Udskriv(); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
-    mniSletkladder = Handling(this, "mniSletkladder")
-                         .Caption(QStringLiteral("Slet kladder"))
-                         .Menu(rediger)
-                         .Kald([this] { SletKladder(); });
-    mniMarkerAlle = Handling(this, "mniMarkerAlle")
-                        .Caption(QStringLiteral("&Marker alle"))
-                        .Menu(rediger)
-                        .Kald([this] { MarkerAlle(); });
+    mniSletkladder
+        = Handling(this, "mniSletkladder").Caption(QStringLiteral("Slet kladder")).Menu(rediger).Kald([this] {
+              SletKladder();
+          });
+    mniMarkerAlle = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("&Marker alle")).Menu(rediger).Kald([this] {
+        MarkerAlle();
+    });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     mniViskontokort = Handling(this, "mniViskontokort")
                           .Caption(QStringLiteral("Vis &kontokort"))
@@ -321,14 +348,13 @@ void TfmFakturaListe::OpretMenu()
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { RydSoegefelter(); });
-    mniMasseSend = Handling(this, "mniMasseSend")
-                       .Caption(QStringLiteral("Send eFaktura (&Q)"))
-                       .Menu(funktioner)
-                       .Kald([this] { SendEFaktura(); });
-    mniSendPDF = Handling(this, "mniSendPDF")
-                     .Caption(QStringLiteral("S&end PDF"))
-                     .Menu(funktioner)
-                     .Aktiv([] { return false; });
+    mniMasseSend
+        = Handling(this, "mniMasseSend").Caption(QStringLiteral("Send eFaktura (&Q)")).Menu(funktioner).Kald([this] {
+              SendEFaktura();
+          });
+    mniSendPDF = Handling(this, "mniSendPDF").Caption(QStringLiteral("S&end PDF")).Menu(funktioner).Kald([this] {
+        SendPdf();
+    });
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
@@ -425,6 +451,141 @@ void TfmFakturaListe::Find()
     GaaTilVaelg();
 }
 
+void TfmFakturaListe::Udskriv()
+{
+    if (SoegningAendret())
+        return;
+    fmErrorPanel->RydFejl();
+    TOpsaetningUdskrifterController *udskrivning = SystemKlasse()->udskriftController();
+    udskrivning->ReusePrintOptions = false;
+    const TTimeglas timeglas;
+    TKOVObjectList *raekker = Handlingsraekker(true);
+    bool afbrudt = false;
+    const auto frigiv = qScopeGuard([&] {
+        udskrivning->ReusePrintOptions = false;
+        FreeAndNilObjectList(raekker);
+    });
+    if (raekker->Count() > UdskrivUdenSpoergsmaal
+        && !TUtil::Bekraeft(SpoergUdskrivAlle, {QString::number(raekker->Count())}))
+        return;
+    const bool ladUdskrevetVaere = !Opdateringsret();
+    bool enUdskrevet = false;
+    for (int i = 0; i < raekker->Count() && !afbrudt; ++i) {
+        const auto *raekke = static_cast<TFakturaListeStateCO *>(raekker->Objects(i));
+        const int typeKode = raekke->blanketType() == kFakturaType ? 2
+            : raekke->blanketType() == kKreditnotaType             ? 3
+                                                                   : 0;
+        int fejlKode = 0;
+        try {
+            // One print dialog: the later rows go with the first one's choice.
+            if (!TFakturaUtilController::UdskrivFakturaMedId(
+                    raekke->ObjectID(), fejlKode, typeKode, false, !enUdskrevet, ladUdskrevetVaere)) {
+                afbrudt = true;
+                if (fejlKode > 0)
+                    VisFejl(fmErrorPanel, fejlKode, {}, false);
+                else if (!udskrivning->LastOutputError().isEmpty())
+                    VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+                break;
+            }
+            enUdskrevet = true;
+            udskrivning->ReusePrintOptions = true;
+        } catch (const EKOVSaveException &e) {
+            QApplication::beep();
+            VisFejl(fmErrorPanel, e.Error(), TFejlVisning{.Obj = e.Object()});
+        } catch (const Exception &e) {
+            // A queue that refused the job, or the server gone: the rows not printed keep their marks.
+            afbrudt = true;
+            VisUdskriftFejl(fmErrorPanel, e.Message());
+        }
+    }
+    if (!afbrudt)
+        Find();
+}
+
+void TfmFakturaListe::VisUdskrift()
+{
+    if (SoegningAendret())
+        return;
+    const TFakturaListeStateCO *raekke = AktuelRaekke();
+    if (!raekke)
+        return;
+    int fejlKode = 0;
+    try {
+        TFakturaUdskriftController::UdskrivBlanketMedId(raekke->ObjectID(), fejlKode, true, true);
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+        return;
+    }
+    if (fejlKode > 0)
+        VisFejl(fmErrorPanel, fejlKode, {}, true);
+}
+
+void TfmFakturaListe::SendPdf()
+{
+    fmErrorPanel->RydFejl();
+    const TFakturaListeStateCO *raekke = AktuelRaekke();
+    if (!raekke)
+        return;
+    const TTimeglas timeglas;
+    TBlanketStateCO *blanket = nullptr;
+    const auto frigiv = qScopeGuard([&blanket] { TKOVForretningsKlasse::Free(blanket); });
+    KaldOgVisFejl(fmErrorPanel, [&] { blanket = TFakturaUtilController::HentBlanketMedId(raekke->ObjectID()); });
+    // A form deleted since the search cannot be mailed.
+    if (!blanket) {
+        if (!fmErrorPanel->HarLinier())
+            VisFejl(fmErrorPanel, FejlBlanketUkendt, {}, true);
+        return;
+    }
+    const int type = blanket->blanketType();
+    const bool tilladt
+        = type == 1 || ((type == 2 || type == 3) && blanket->bogfoert()) || (type == 6 && blanket->ordreLaast());
+    if (!tilladt) {
+        const std::unique_ptr<TKOVError> advarsel(
+            TKOVError::CreateFmt(QString(), AdvarselKanIkkeMailes, QString(), {QString::number(raekke->fakturaNr())}));
+        VisFejl(fmErrorPanel, advarsel.get(), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel});
+        return;
+    }
+    try {
+        TSystemKlasse *system = SystemKlasse();
+        TOpsaetningUdskrifterController *udskrivning = system->udskriftController();
+        udskrivning->ClearPdfFiles();
+        const QString afsender = system->aktueltMedlem() ? system->aktueltMedlem()->medlemNavn() : QString();
+        TKundeStateCO *kunde = TFakturaUtilController::HentKunde(true, blanket->kundeNr());
+        const auto frigivKunde = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
+        if (!kunde || kunde->emailAdresse1().trimmed().isEmpty()) {
+            VisFejl(fmErrorPanel, FejlIngenEmail, {}, true);
+            return;
+        }
+        int fejlKode = 0;
+        if (!TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, false, !Opdateringsret(), true)) {
+            if (fejlKode > 0)
+                VisFejl(fmErrorPanel, fejlKode, {}, true);
+            else if (!udskrivning->LastOutputError().isEmpty())
+                VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+            return;
+        }
+        if (fmErrorPanel->HarLinier())
+            return;
+        QStringList navne;
+        for (const QString &fil : udskrivning->PdfFiles())
+            navne << QFileInfo(fil).fileName();
+        const QString emne = blanket->navn() + QLatin1Char(' ') + navne.join(QStringLiteral(", "));
+        const QString adresse = kunde->emailAdresse1().trimmed();
+        if (!udskrivning->SendPdfMail(
+                emne, TfrmFakturering::MailTekst(QStringLiteral("faktura")), afsender, QString(), adresse, adresse)) {
+            VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+            return;
+        }
+        const QString ord = type == 6 ? QStringLiteral("ordre")
+            : type == 3               ? QStringLiteral("kreditnota")
+            : type == 1               ? QStringLiteral("tilbud")
+                                      : QStringLiteral("faktura");
+        VisUdskriftInformation(fmErrorPanel, ord + QStringLiteral(" er vedhæftet ny mail..."));
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+    }
+}
+
 void TfmFakturaListe::GaaTilVaelg()
 {
     grFakturaListe->setFocus();
@@ -447,14 +608,11 @@ void TfmFakturaListe::RydSoegefelter()
     edKundeNr->setFocus();
 }
 
-void TfmFakturaListe::GemBetalt()
+void TfmFakturaListe::GemBetalt(TFakturaListeStateCO *Raekke)
 {
-    TFakturaListeStateCO *raekke = AktuelRaekke();
-    if (!raekke)
-        return;
     fmErrorPanel->RydFejl();
-    const bool betalt = raekke->betalt();
-    const QString id = raekke->ObjectID();
+    const bool betalt = Raekke->betalt();
+    const QString id = Raekke->ObjectID();
     bool gemt = false;
     {
         const TTimeglas timeglas;
@@ -466,9 +624,8 @@ void TfmFakturaListe::GemBetalt()
         if (!fmErrorPanel->HarFejl())
             VisFejl(fmErrorPanel, TFakturaListeGridController::FejlUventet,
                 {QStringLiteral("setbetalt i Fakturaliste")}, true);
-        raekke->Setbetalt(!betalt);
-        esFakturaListe->Rollback();
-        grFakturaListe->RedrawCurrentRow();
+        Raekke->Setbetalt(!betalt);
+        grFakturaListe->RedrawList();
     }
     grFakturaListe->setFocus();
 }
@@ -609,8 +766,8 @@ void TfmFakturaListe::SendEFaktura()
     }
     for (int i = 0; i < raekker->Count(); ++i) {
         const QString id = raekker->Objects(i)->ObjectID();
-        KaldOgVisFejl(fmErrorPanel, [&id] { SystemKlasse()->faktureringFacade()->opbygOgAfsendFakturaer({id}); },
-            {.Bip = true});
+        KaldOgVisFejl(
+            fmErrorPanel, [&id] { SystemKlasse()->faktureringFacade()->opbygOgAfsendFakturaer({id}); }, {.Bip = true});
     }
     Find();
 }
@@ -714,6 +871,9 @@ void TfmFakturaListe::UpdateControlStates()
     mniExportafdatatilExcel->setEnabled(ret);
     mniMasseSend->setEnabled(ret);
     mniSletkladder->setEnabled(ret && raekke && (type == kKladdeType || type == kTilbudType));
+    mniUdskriv->setEnabled(ret);
+    mniSendPDF->setEnabled(ret && raekke
+        && (type == kFakturaType || type == kKreditnotaType || type == kTilbudType || type == kOrdreType));
 }
 
 bool TfmFakturaListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
@@ -721,8 +881,8 @@ bool TfmFakturaListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
-bool TfmFakturaListe::Vaelg(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg,
-    bool ForskelligeKonti, bool OverfoerTilladt, TKOVObjectList *&Valgte)
+bool TfmFakturaListe::Vaelg(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg, bool ForskelligeKonti,
+    bool OverfoerTilladt, TKOVObjectList *&Valgte)
 {
     try {
         if (Soeg) {

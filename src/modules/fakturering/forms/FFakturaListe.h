@@ -41,6 +41,12 @@ public:
     static constexpr int FejlIkkeEFaktura = 1630577;
     static constexpr int AdvarselIkkeSoegt = 1630578;
     static constexpr int SpoergSletKladder = 1630551;
+    static constexpr int SpoergUdskrivAlle = 1630550;
+    static constexpr int AdvarselKanIkkeMailes = 1630554;
+    static constexpr int FejlIngenEmail = 1630530;
+    static constexpr int FejlBlanketUkendt = 1630701;
+    // More rows than this are printed only after a question.
+    static constexpr int UdskrivUdenSpoergsmaal = 20;
     static constexpr int SlutDato = 99991231;
 
     Q_INVOKABLE explicit TfmFakturaListe(QWidget *Owner = nullptr, TFakturaListeSoegeParamStateCO *Soeg = nullptr,
@@ -68,6 +74,10 @@ public:
 
     void Find();
     void RydSoegefelter();
+    // Prints the marked rows, or every row of the search, after one print dialog.
+    void Udskriv();
+    void VisUdskrift();
+    void SendPdf();
     void Overfoer();
     void MarkerAlle();
     void SletKladder();
@@ -128,8 +138,8 @@ private:
     void OpretVaerktoejslinie();
     void ListFakturaListe();
     void ByggeGridControllere();
-    // The paid mark of the current row, committed in the grid, sent to the server.
-    void GemBetalt();
+    // The paid mark of a row, committed in the grid, sent to the server.
+    void GemBetalt(TFakturaListeStateCO *Raekke);
     int StandardBlanketType() const;
     // The marked rows in grid order; none marked: all rows of the search when Alle, then the current row.
     // One reference each.
@@ -147,4 +157,6 @@ private:
     bool FOverfoerTilladt = false;
     bool FOpfriskBetalt = false;
     bool FKlar = false;
+    // The rows whose paid mark the grid's commit changes, with a reference each, from its start to its end.
+    QList<TFakturaListeStateCO *> FBetaltAendret;
 };

@@ -64,6 +64,7 @@
 #include "modules/fakturering/forms/FStartNyNummerering.h"
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisIgangArbejde.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/fakturering/forms/frameFakturering.h"
@@ -572,6 +573,9 @@ void TfrmFakturering::OpretMenu()
             QKeySequence(Qt::CTRL | Qt::Key_M), gemOgKald(&TfrmFakturering::VaelgMomssats), altid},
         {&TfrmFakturering::mniVisKontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), vis,
             QKeySequence(Qt::Key_F12), gemOgKald(&TfrmFakturering::VisKontokort), altid},
+        {&TfrmFakturering::mniOpretRetKladde, "mniOpretRetKladde", QStringLiteral("Opret/ret kladde (&Q)"), funktioner,
+            QKeySequence(Qt::CTRL | Qt::Key_Q), gemOgKald(&TfrmFakturering::OpretRetKladde),
+            [this] { return !FPelvarSalg; }},
         // The list searches on what is typed in the focused field; that text is not stored into the form.
         {&TfrmFakturering::mniFakturaliste, "mniFakturaliste", QStringLiteral("&Fakturaliste..."), funktioner,
             QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Fakturaliste(); }, altid},
@@ -615,7 +619,7 @@ void TfrmFakturering::OpretMenu()
     tbFakturering = new QToolBar(this);
     tbFakturering->setObjectName(QStringLiteral("tbFakturering"));
     for (QAction *knap : {mniNyFaktura, mniOpretKunde, mniKundeliste, mniNyLinie, mniSletLinie, mniFortryd,
-             mniVareliste, mniFakturaliste, mniBogfoer, mniVisUdskrift, mniUdskriv, mniSendPDF})
+             mniVareliste, mniOpretRetKladde, mniFakturaliste, mniVisUdskrift, mniUdskriv, mniSendPDF, mniBogfoer})
         tbFakturering->addAction(knap);
 }
 
@@ -2003,6 +2007,42 @@ void TfrmFakturering::Fakturaliste()
                 meNotat->setPlainText(kunde->notat());
                 TKOVForretningsKlasse::Free(kunde);
             }
+        }
+        grBlanketLinier->setFocus();
+    }
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    BeregnSumFelter();
+}
+
+// The customer's drafts: the one chosen opens, else a customer chosen there starts a new draft.
+void TfrmFakturering::OpretRetKladde()
+{
+    TBlanketStateCO *blanket = AktuelBlanket();
+    qint64 kundeNr = blanket ? blanket->kundeNr() : -1;
+    QString id;
+    if (TfrmVisIgangArbejde::Vaelg(this, kundeNr, id)) {
+        if (!id.isEmpty()) {
+            VisBlanketMedId(id);
+            if (TBlanketStateCO *vist = AktuelBlanket()) {
+                FKundeNrVedEnter = vist->kundeNr();
+                if (vist->kundeNr() > 0) {
+                    TKundeStateCO *kunde = nullptr;
+                    KaldOgVisFejl(
+                        fmErrorPanel, [&] { kunde = TFakturaUtilController::HentKunde(true, vist->kundeNr()); });
+                    if (kunde) {
+                        meNotat->setPlainText(kunde->notat());
+                        TKOVForretningsKlasse::Free(kunde);
+                    }
+                }
+            }
+        } else if (kundeNr > 0) {
+            NyBlanket(false, btKladde);
+            FKundeNrVedEnter = -1;
+            esBlanket->Start();
+            AktuelBlanket()->SetkundeNr(kundeNr);
+            esBlanket->Stop();
+            KundeNrForladt();
         }
         grBlanketLinier->setFocus();
     }

@@ -145,6 +145,7 @@ public:
     QAction *mniVisKontokort = nullptr;
     QAction *mniRedigerTekst = nullptr;
     QAction *mniFakturaliste = nullptr;
+    QAction *mniOpretRetKladde = nullptr;
     QAction *mniBogfoer = nullptr;
     QAction *mniSendEfaktura = nullptr;
     // The tool bar's "Udskriv..." and "Vis Udskrift..." (Ctrl+P, Ctrl+U, which the main window's print
@@ -229,6 +230,7 @@ private:
     void Regnemaskine();
     void VisKontokort();
     void Fakturaliste();
+    void OpretRetKladde();
     void Bogfoer();
     void SendEfaktura();
     // F4 in a header field: its chooser; false for a field without one.

@@ -107,7 +107,8 @@ void TfrmKonterKontaltSalg::VisInfo()
     if (!FBlanket)
         return;
     const std::unique_ptr<TKOVError> info(TKOVError::CreateFmt(QString(), InfoKontant, QString(),
-        {QString::number(FBlanket->fakturaNr()), QString::asprintf("%.2f", FBeloeb).replace(QLatin1Char('.'), QLatin1Char(','))}));
+        {QString::number(FBlanket->fakturaNr()),
+            QString::asprintf("%.2f", FBeloeb).replace(QLatin1Char('.'), QLatin1Char(','))}));
     VisFejl(fmErrorPanel, info.get(), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyInformation});
 }
 
@@ -118,6 +119,8 @@ int TfrmKonterKontaltSalg::Betalingsart() const
 
 void TfrmKonterKontaltSalg::SlaaBetalingsartOp()
 {
+    // A new lookup answers for the field as it is now: an earlier lookup's error goes.
+    fmErrorPanel->RydFejl();
     TSystemKlasse *system = SystemKlasse();
     const int art = Betalingsart();
     TBetalingsArtStateCO *fundet = nullptr;
@@ -126,12 +129,14 @@ void TfrmKonterKontaltSalg::SlaaBetalingsartOp()
             TKOVForretningsKlasse::Free(fundet);
     });
     if (art >= 1) {
-        KaldOgVisFejl(fmErrorPanel, [&] {
-            fundet = MedGenforsoeg([&] {
-                return system->kontoplanOvrigeFacade()->hentBetalingsartEjendom(
-                    art, system->aktuelKontoplan(), system->aktueltMedlemSystemNummer(), system->aktuelKredsnr());
-            });
-        }, {.Ryd = true});
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                fundet = MedGenforsoeg([&] {
+                    return system->kontoplanOvrigeFacade()->hentBetalingsartEjendom(
+                        art, system->aktuelKontoplan(), system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
+                });
+            },
+            {.Ryd = true});
     }
     if (!fundet) {
         edBetalingsArtKontonr->clear();
@@ -189,8 +194,8 @@ void TfrmKonterKontaltSalg::Ok()
     }
     // The posting is saved: a failing paid mark is shown, and the next OK tries only the mark again.
     const QString id = FBlanket->ObjectID();
-    const bool markeret = KaldOgVisFejl(
-        fmErrorPanel, [&id] { MedGenforsoeg([&id] { SystemKlasse()->faktureringFacade()->setbetalt(id, true); }); },
+    const bool markeret = KaldOgVisFejl(fmErrorPanel,
+        [&id] { MedGenforsoeg([&id] { SystemKlasse()->faktureringFacade()->setbetalt(id, true); }); },
         {.Ryd = true, .KastUdenFejl = false});
     if (!markeret) {
         if (!fmErrorPanel->HarFejl())

@@ -29,9 +29,11 @@
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FVaelgUdskrift.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisIgangArbejde.h"
 #include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/LeveringsAdresse.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -61,6 +63,7 @@ void RegisterFaktureringModule()
         if (TfrmMainForm *hoved = Hovedvindue())
             hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpsaetningUdskrifter")), false, false);
     });
+    RegistrerTjeneste<TVaelgFakturaer>(&TfmFakturaListe::Vaelg);
     RegisterClass(TLeveringsAdresse::StaticClass());
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
@@ -84,4 +87,5 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmStamdataFakturering>(98, 98);
     RegistrerForm<TfmFakturaListe>(90, 90);
     RegistrerForm<TfrmKonterKontaltSalg>(-1, -1);
+    RegistrerForm<TfrmVisIgangArbejde>(90, 90);
 }

@@ -254,10 +254,8 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The search, its end and bank data start disabled; the invoice list comes with its own screen and is
-    // there and unavailable until then. Printing waits for a search result.
-    for (QAction *senere :
-        {mniFind, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste, mniVisudskrift, mniUdskriv})
+    // The search, its end and bank data start disabled. Printing waits for a search result.
+    for (QAction *senere : {mniFind, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniVisudskrift, mniUdskriv})
         senere->setEnabled(false);
     connect(mniVisudskrift, &QAction::triggered, this, [this] { UdskrivGrid(true); });
     connect(mniUdskriv, &QAction::triggered, this, [this] { UdskrivGrid(false); });

@@ -37,6 +37,7 @@ class TQ27Grid;
 class TQ27Panel;
 class TThreadFetchGridController;
 class TTilknytSammenhaengCO;
+class TFakturaListeSoegeParamStateCO;
 class TMultiError;
 class TfmErrorPanel;
 class TfrmFindPosteringer;
@@ -49,6 +50,11 @@ class TfmPosteringsGrid;
 struct TVisKontokoblinger : TModulTjeneste<void(TfmPosteringsGrid *Grid)>
 { };
 struct TKonterBankdata : TModulTjeneste<TKOVObjectList *(QWidget *Owner, TTilknytSammenhaengCO *&Kobling)>
+{ };
+// The invoice list as a chooser of invoices of one account: true with the rows taken (TFakturaListeStateCO)
+// in Valgte, a new list holding a reference to each.
+struct TVaelgFakturaer : TModulTjeneste<bool(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg,
+                             bool ForskelligeKonti, bool OverfoerTilladt, TKOVObjectList *&Valgte)>
 { };
 
 class TfmPosteringsGrid : public TframeQ27
@@ -115,6 +121,8 @@ public:
     void mniVisKontotekstClick();
     void VisKommentar();
     void VisPelvarSalgFakturaliste();
+    // "Fakturaliste (&Q)": the account and reference of the invoices the current posting pays.
+    void VaelgFaktura();
     // "Konter bankdata (&W)": the bank lines the dialog returns become postings at the cursor.
     void KonterBankdata();
     // The search dialog kept between searches of one search view; null when none.

@@ -13,8 +13,10 @@
 #include "controls/FShowMessage.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Panel.h"
 #include "controls/ThreadFetchGridController.h"
@@ -27,6 +29,8 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
@@ -96,6 +100,7 @@ void TfmPosteringsGrid::ForbindKommandoer()
     kommando(mniVisKontotekst, &TfmPosteringsGrid::mniVisKontotekstClick);
     kommando(mniViskommentar, &TfmPosteringsGrid::VisKommentar);
     kommando(mniSumSalgFakturaliste, &TfmPosteringsGrid::VisPelvarSalgFakturaliste);
+    kommando(mniFakturaliste, &TfmPosteringsGrid::VaelgFaktura);
     kommando(mniKonterBankdata, &TfmPosteringsGrid::KonterBankdata);
     connect(mniKontokoblinger, &QAction::triggered, this, [this] {
         LukHint(false);
@@ -453,6 +458,42 @@ void TfmPosteringsGrid::VisPelvarSalgFakturaliste()
     const int index = grPosteringer->GetObjectList()->IndexOf(postering);
     if (index >= 0)
         grPosteringer->RedrawRow(index);
+}
+
+void TfmPosteringsGrid::VaelgFaktura()
+{
+    const auto &vaelg = Tjeneste<TVaelgFakturaer>();
+    if (!vaelg)
+        return;
+    auto *soeg = CreateNew<TFakturaListeSoegeParamStateCO>();
+    const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
+    soeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    TKOVObjectList *valgte = nullptr;
+    const auto frigiv = qScopeGuard([&valgte] { FreeAndNilObjectList(valgte); });
+    if (!vaelg(this, soeg, true, false, AktuelRaekkeKanRettes(), valgte) || !valgte || valgte->Count() == 0)
+        return;
+    TEksternposteringStateCO *postering = AktuelPostering();
+    if (!postering)
+        return;
+    const auto *foerste = static_cast<const TFakturaListeStateCO *>(valgte->Objects(0));
+    const bool enFaktura = valgte->Count() == 1;
+    SaetVaerdi(QStringLiteral("kontonummer"), [&](TEksternposteringStateCO *P) {
+        TQ27KontoNr konto;
+        konto.Assign(foerste->kontonummer());
+        P->Setkontonummer(&konto);
+        P->Setidfelt1(QStringLiteral("FA"));
+        if (enFaktura)
+            P->Setidfelt2(foerste->fakturaNr());
+    });
+    // One invoice is the posting's voucher too: linked to the posting and the archive.
+    if (enFaktura)
+        TfrmQ27::KaldOgVisFejl(FFejlpanel, [&] {
+            MedGenforsoeg([&] {
+                SystemKlasse()->kasseregistreringFacade()->linkMatchedFakturaToPosteringAndArkiv(
+                    postering, foerste->ObjectID());
+            });
+        });
+    pocMain->RefreshObject();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -37,8 +37,10 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
+#include "modules/fakturering/forms/FFakturaListe.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
@@ -512,6 +514,42 @@ protected:
                 "5001");
     }
 };
+
+// "Fakturaliste (&Q)" on the newest posting: the invoice taken from the list gives the posting its customer
+// account, "FA" and its number, and links it on the server.
+TEST_F(GridKommandoerTest, AnInvoiceTakenFromTheInvoiceListGivesThePostingItsAccountAndNumber)
+{
+    const QString id = PosteringsId("belob_oere <> 0 AND coalesce(idfelt1, '') <> 'FA'");
+    ASSERT_FALSE(id.isEmpty());
+    const qint64 nr = Count("SELECT faktura_nr FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND "
+                            "betalt = 0 AND kunde_nr = 3 AND blanket_type = 2");
+    ASSERT_GT(nr, 0);
+    Aabn();
+    ASSERT_TRUE(GaaTil(id));
+    TEksternposteringStateCO *postering = Frame()->AktuelPostering();
+    bool vist = false;
+    VedDialog<TfmFakturaListe>(FForm.get(), [&](TfmFakturaListe *Dialog) {
+        vist = true;
+        ASSERT_TRUE(Vent([&] { return Dialog->grFakturaListe->GetObjectList()->Count() > 0; }));
+        const TKOVObjectList *raekker = Dialog->grFakturaListe->GetObjectList();
+        for (int i = 0; i < raekker->Count(); ++i)
+            if (static_cast<TFakturaListeStateCO *>(raekker->Objects(i))->fakturaNr() == nr)
+                Dialog->grFakturaListe->GotoCell(1, i + Dialog->grFakturaListe->FixedRows());
+        QApplication::processEvents();
+        EXPECT_TRUE(Dialog->btnOverfoer->isEnabled());
+        QTest::keyClick(Dialog->btnOverfoer, Qt::Key_Space);
+        if (Dialog->isVisible())
+            Dialog->btnLuk->click();
+    });
+    Koer(Frame()->mniFakturaliste);
+    ASSERT_TRUE(vist);
+    EXPECT_EQ(postering->idfelt1(), QStringLiteral("FA"));
+    EXPECT_EQ(postering->idfelt2(), nr);
+    EXPECT_EQ(postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(), 621003);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = " + id.toStdString()
+                  + " AND idfelt1 = 'FA' AND idfelt2 = " + std::to_string(nr) + " AND konto = 621003"),
+        1);
+}
 
 TEST_F(SalgsproduktTest, TheSalesInvoiceListMatchesAPaymentAsTheServerDoes)
 {

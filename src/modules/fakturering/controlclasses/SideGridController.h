@@ -1,0 +1,165 @@
+#pragma once
+
+// The subject half of the invoicing lists' paging grids: pages read on the fetch thread from a copy of the
+// screen's search (the screen binds the search itself, so the thread never changes it), each row keyed by
+// its place among the rows read, and the page continued from the boundary row's own paging value.
+
+#include <functional>
+#include <memory>
+
+#include <QHash>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QString>
+
+#include "controls/AbstraktGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+class TQ27Grid;
+
+template<class TSoeg, class TRaekke>
+class TSideGridController : public TFagImplGridController
+{
+public:
+    // The error of a page read that failed in an unforeseen way.
+    static constexpr int FejlUventet = 1637900;
+    // Called with every page read, on the fetch thread.
+    using TListeHentet = std::function<void(TKOVObjectList *Liste)>;
+
+    // Soeg is the screen's search; the pages are read from a copy of it (see Opdater). Operation names the
+    // read in the text of an unforeseen failure.
+    TSideGridController(TSoeg *Soeg, TfmErrorPanel *Panel, QString Uventet)
+        : FSoeg(Soeg)
+        , FKopi(CreateNew<TSoeg>())
+        , FPanel(Panel)
+        , FUventet(std::move(Uventet))
+    { }
+    ~TSideGridController() override { TKOVForretningsKlasse::Free(FKopi); }
+
+    // Copies the screen's search for the next pages; on the GUI thread, before a read is started.
+    void Opdater()
+    {
+        const QMutexLocker laas(&FLaas);
+        if (!FSoeg)
+            return;
+        FKopi->Assign(FSoeg);
+        KopierSoegning(FKopi, FSoeg);
+        FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+    }
+    void SetOnListeHentet(TListeHentet Handler) { FOnListeHentet = std::move(Handler); }
+
+    // Key -1 reads from the copy's own offset and direction; another negative key reads nothing; any other
+    // is one step past a row shown, whose paging value the page continues from.
+    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override
+    {
+        TKOVObjectList *liste = nullptr;
+        {
+            const QMutexLocker laas(&FLaas);
+            if (Noegle < -1) {
+                FKopi->Setfremad(true);
+                liste = new TKOVObjectList;
+            } else {
+                if (Noegle >= 0) {
+                    // The fetcher moved the boundary row's key one step on; the row itself is one step back.
+                    const int graense = Frem ? Noegle - 1 : Noegle + 1;
+                    FKopi->Setfremad(Frem);
+                    FKopi->Setoffset(FSideVaerdier.value(graense, -1));
+                }
+                FKopi->Setantal(Antal);
+                try {
+                    liste = MedGenforsoeg([this] { return LaesSide(FKopi); });
+                } catch (const EKOVSaveException &e) {
+                    const TKOVError *fejl = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
+                    if (fejl)
+                        VisFejl(fejl);
+                } catch (...) {
+                    const std::unique_ptr<TKOVError> fejl(
+                        TKOVError::CreateFmt(QString(), FejlUventet, QString(), {FUventet}));
+                    VisFejl(fejl.get());
+                }
+                if (!liste)
+                    liste = new TKOVObjectList;
+                for (int i = 0; i < liste->Count(); ++i) {
+                    auto *raekke = dynamic_cast<TRaekke *>(liste->Objects(i));
+                    NoegleAf(raekke, raekke ? SideVaerdi(raekke) : -1);
+                }
+                EfterSide(FKopi);
+            }
+        }
+        if (FOnListeHentet)
+            FOnListeHentet(liste);
+        return liste;
+    }
+    using TFagImplGridController::gemPaaServer;
+    void gemPaaServer(TKOVForretningsKlasse *) override { }
+    using TFagImplGridController::sletPaaServer;
+    void sletPaaServer(TKOVForretningsKlasse *) override { }
+    TKOVForretningsKlasse *nytObjekt() override { return nullptr; }
+    bool maaSlette(TKOVObjectList *) override { return true; }
+    // A row's key: its place in the order the rows were read, kept with its paging value.
+    int KeyValue(TKOVForretningsKlasse *Obj) override
+    {
+        const QMutexLocker laas(&FLaas);
+        const auto *raekke = dynamic_cast<const TRaekke *>(Obj);
+        return NoegleAf(Obj, raekke ? SideVaerdi(raekke) : -1);
+    }
+
+    TSoeg *SoegeKopi() const { return FKopi; }
+
+protected:
+    // The page of the copy, from the server.
+    virtual TKOVObjectList *LaesSide(TSoeg *Kopi) = 0;
+    // The value of a row that the next page continues from.
+    virtual qint64 SideVaerdi(const TRaekke *Raekke) const = 0;
+    // What Assign leaves out of the copy.
+    virtual void KopierSoegning(TSoeg *, const TSoeg *) { }
+    // After each page read, under the lock.
+    virtual void EfterSide(TSoeg *) { }
+
+private:
+    int NoegleAf(const TKOVForretningsKlasse *Obj, qint64 Vaerdi)
+    {
+        auto fundet = FNoegler.constFind(Obj);
+        if (fundet != FNoegler.constEnd())
+            return *fundet;
+        const int noegle = FNaesteNoegle++;
+        FNoegler.insert(Obj, noegle);
+        FSideVaerdier.insert(noegle, Vaerdi);
+        return noegle;
+    }
+
+    // Shows the error in the panel on the GUI thread.
+    void VisFejl(const TKOVError *Fejl)
+    {
+        std::shared_ptr<TKOVError> kopi(Fejl->Clone());
+        QPointer<TfmErrorPanel> panel(FPanel);
+        QMetaObject::invokeMethod(
+            FPanel,
+            [panel, kopi] {
+                if (!panel)
+                    return;
+                if (kopi->Text().isEmpty())
+                    SystemKlasse()->GetErrorText(kopi.get());
+                panel->VisFejlOgPanel(kopi.get(), TfmErrorPanel::tyFejl, true);
+            },
+            Qt::QueuedConnection);
+    }
+
+    TSoeg *FSoeg;
+    TSoeg *FKopi;
+    TfmErrorPanel *FPanel;
+    QString FUventet;
+    TListeHentet FOnListeHentet;
+    // Guards the copy and the keys, which both threads use.
+    QMutex FLaas;
+    QHash<const TKOVForretningsKlasse *, int> FNoegler;
+    QHash<int, qint64> FSideVaerdier;
+    // From 1: a step back from the first key is no key of its own (-1 reads from the start).
+    int FNaesteNoegle = 1;
+};

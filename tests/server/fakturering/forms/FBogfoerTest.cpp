@@ -1,0 +1,306 @@
+// Posting from "Fakturaindtastning" against the stand-in as DEMO on Østergård (10001), Ctrl+B on the
+// riding club's straw draft dated yesterday: the start question and the VAT notice, the first No or
+// Annuller ending the handshake with nothing posted, the ticked notice sent as 200; the posted cash sale
+// opening "Kontering af kontant salg", whose payment posts the total and marks the invoice paid, and whose
+// refused paid mark makes the next OK retry only the mark.
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FKonterKontantSalg.h"
+#include "modules/fakturering/forms/FStdCheckboxDialog.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FBogfoerTest {
+
+// The demo's drafts: straw for the riding club, and the cash customer's on "Netto kontant".
+constexpr const char *kHalm = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND "
+                              "kunde_nr = 5";
+constexpr const char *kKontant = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND kunde_nr = "
+                                 "999999999900 ORDER BY id DESC LIMIT 1";
+
+class FBogfoerTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
+        RegisterUdskrifterClasses();
+        RegisterFaktureringModule();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt << Request.Text;
+            return FSvar;
+        });
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        SetMessageBoxHook(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    // The screen on the stored form Sql names.
+    void AabnPaa(const char *Sql)
+    {
+        FForm = std::make_unique<TfrmFakturering>();
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() != nullptr; }));
+        const QString id = QString::number(Count(Sql));
+        FForm->VisBlanketMedId(id);
+        ASSERT_TRUE(QTest::qWaitFor([this, id] { return Blanket() && Blanket()->ObjectID() == id; }));
+        FForm->grBlanketLinier->setFocus();
+    }
+
+    TBlanketStateCO *Blanket() const { return static_cast<TBlanketStateCO *>(FForm->pocBlanket->CurrentObject()); }
+
+    // The VAT notice, answered by keys: the box ticked or not, then OK, or Annuller.
+    void VedMomsvejledning(bool Ok, bool Afkryds)
+    {
+        VedDialog<TfrmStdCheckboxDialog>(&FVent, [this, Ok, Afkryds](TfrmStdCheckboxDialog *Dialog) {
+            FVejledninger << Dialog->laLabel->text();
+            FTitler << Dialog->windowTitle();
+            if (Afkryds) {
+                Dialog->cbCheckbox->setFocus();
+                QTest::keyClick(Dialog->cbCheckbox, Qt::Key_Space);
+            }
+            QPushButton *knap = Ok ? Dialog->btnOk : Dialog->btnAnnuller;
+            knap->setFocus();
+            QTest::keyClick(knap, Qt::Key_Space);
+        });
+    }
+
+    void Bogfoer()
+    {
+        QApplication::setActiveWindow(FForm.get());
+        FForm->grBlanketLinier->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isActiveWindow(); }));
+        QTest::keyClick(FForm->grBlanketLinier, Qt::Key_B, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TfrmFakturering> FForm;
+    QStringList FSpurgt;
+    QStringList FVejledninger;
+    QStringList FTitler;
+    int FSvar = KOVMessageBox::IDYES;
+    QObject FVent;
+};
+
+TEST_F(FBogfoerTest, TheFirstNoEndsTheHandshakeAndATickedNoticeIsSentAs200)
+{
+    const std::string halm = std::to_string(Count(kHalm));
+    AabnPaa(kHalm);
+    struct TCase
+    {
+        const char *Name;
+        int Start;
+        bool NoticeOk;
+        bool Tick;
+        bool Posted;
+        int Notices;
+    };
+    // In order on the one draft, until it is posted.
+    const TCase cases[] = {
+        {"No to the start question", KOVMessageBox::IDNO, false, false, false, 0},
+        {"Yes, the notice cancelled", KOVMessageBox::IDYES, false, false, false, 1},
+        {"Yes, the notice ticked", KOVMessageBox::IDYES, true, true, true, 1},
+    };
+    for (const TCase &c : cases) {
+        FSpurgt.clear();
+        FVejledninger.clear();
+        FSvar = c.Start;
+        if (c.Start == KOVMessageBox::IDYES)
+            VedMomsvejledning(c.NoticeOk, c.Tick);
+        Bogfoer();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FVejledninger.size() == c.Notices; }))
+            << c.Name << " " << FSpurgt.join(QStringLiteral("|")).toStdString() << " "
+            << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        QTest::qWait(50);
+        EXPECT_EQ(FSpurgt.size(), 1) << c.Name << ": the start question once";
+        EXPECT_TRUE(FSpurgt.value(0).startsWith(QStringLiteral("Vil du bogføre kladde"))) << c.Name;
+        EXPECT_EQ(FVejledninger.size(), c.Notices) << c.Name;
+        EXPECT_EQ(Count("SELECT bogfoert FROM faktura_blanket WHERE id = (" + halm + ")"), c.Posted ? 1 : 0) << c.Name;
+        EXPECT_EQ(FForm->fmErrorPanel->HarFejlkode(
+                      c.Posted ? TfrmFakturering::InfoBogfoert : TfrmFakturering::InfoIkkeBogfoert),
+            true)
+            << c.Name;
+    }
+    EXPECT_EQ(FTitler.value(0), QStringLiteral("Momsvejledningen"));
+    EXPECT_TRUE(FVejledninger.value(0).contains(QStringLiteral("Udstedelsesdato (fakturadato)")));
+    EXPECT_TRUE(Blanket()->bogfoert());
+    EXPECT_GT(Blanket()->fakturaNr(), 0) << "the posted invoice is shown with its number";
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND "
+                    "idfelt2 = (SELECT faktura_nr FROM faktura_blanket WHERE id = ("
+                  + halm + "))"),
+        2)
+        << "the straw line and the customer's account";
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_momsvejledning_fravalgt WHERE bruger = 'DEMO' AND vejledning = "
+                    "'FAKTURADATO'"),
+        1);
+}
+
+TEST_F(FBogfoerTest, APostedCashSaleIsPaidWithThePaymentTypeChosen)
+{
+    const std::string kontant = std::to_string(Count(kKontant));
+    AabnPaa(kKontant);
+    const double ialt = FForm->nePrisIaltMMoms->GetKOVValue();
+    ASSERT_GT(ialt, 0);
+    VedMomsvejledning(true, false);
+    bool ukendtAfvist = false;
+    bool okLukket = false;
+    QString kontoNavn;
+    QString info;
+    VedDialog<TfrmKonterKontaltSalg>(&FVent, [&](TfrmKonterKontaltSalg *Dialog) {
+        info = Dialog->fmErrorPanel->LinjeTekst(0);
+        QTest::keyClicks(Dialog->edBetalingsart, QStringLiteral("99"));
+        QTest::keyClick(Dialog->edBetalingsart, Qt::Key_Return);
+        ukendtAfvist = QTest::qWaitFor([&] { return Dialog->fmErrorPanel->HarFejlkode(1505100); })
+            && !Dialog->btnOK->isEnabled() && Dialog->edBetalingsartKontoNavn->text().isEmpty();
+        Dialog->edBetalingsart->selectAll();
+        QTest::keyClicks(Dialog->edBetalingsart, QStringLiteral("1"));
+        QTest::keyClick(Dialog->edBetalingsart, Qt::Key_Return);
+        okLukket = QTest::qWaitFor([&] { return Dialog->btnOK->hasFocus(); });
+        kontoNavn = Dialog->edBetalingsartKontoNavn->text();
+        QTest::keyClick(Dialog->btnOK, Qt::Key_Space);
+        if (Dialog->isVisible())
+            Dialog->done(Q27ModalResult::mrCancel);
+    });
+    Bogfoer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okLukket; })) << "OK takes the focus after a known payment type";
+    EXPECT_TRUE(ukendtAfvist) << "an unknown payment type: 1505100, OK disabled, the account emptied";
+    EXPECT_FALSE(kontoNavn.isEmpty());
+    EXPECT_TRUE(info.startsWith(QStringLiteral("Faktura "))) << info.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog closed";
+    const std::string nr = "(SELECT faktura_nr FROM faktura_blanket WHERE id = (" + kontant + "))";
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND kode_betalingsart = 1 AND "
+                    "idfelt1 = 'FA' AND idfelt2 = "
+                  + nr),
+        1);
+    EXPECT_EQ(Count("SELECT belob_oere FROM eksternpostering WHERE system_nummer = 5001 AND kode_betalingsart = 1 "
+                    "AND idfelt1 = 'FA' AND idfelt2 = "
+                  + nr),
+        qint64(ialt * 100 + 0.5));
+    EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = (" + kontant + ")"), 1);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoBogfoert));
+}
+
+TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
+{
+    // The newest unpaid invoice, in an open period.
+    const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                             "bogfoert = 1 AND betalt = 0 AND blanket_type = 2 ORDER BY faktura_dato "
+                                             "DESC LIMIT 1"));
+    TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
+    ASSERT_NE(blanket, nullptr);
+    const std::string betalinger = "SELECT count(*) FROM eksternpostering WHERE kode_betalingsart = 1 AND idfelt1 = "
+                                   "'FA' AND tekst LIKE 'Betalt FA "
+        + std::to_string(blanket->fakturaNr()) + " Kunde %'";
+    const qint64 foer = Count(betalinger);
+    auto dialog = std::unique_ptr<TfrmKonterKontaltSalg>(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
+    dialog->SaetBlanket(blanket, 100);
+    TKOVForretningsKlasse::Free(blanket);
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
+    dialog->edBetalingsart->setFocus();
+    QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("1"));
+    QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->btnOK->hasFocus(); }));
+    // The invoice is gone for a moment, a copy of its number and voucher staying: the payment is saved on
+    // that voucher and the paid mark refused.
+    const char *kopier = "INSERT INTO faktura_blanket (%1system_nummer, blanket_type, faktura_nr, faktura_dato, "
+                         "bogfoert, bilags_nr, noegle, vaerdi) SELECT %2system_nummer, blanket_type, faktura_nr, "
+                         "faktura_dato, bogfoert, bilags_nr, 0, vaerdi FROM faktura_blanket WHERE id = ?1";
+    Execute(QString::fromLatin1(kopier).arg(QString(), QString()).toStdString(), id);
+    const QString kopi = QString::number(Count("SELECT max(id) FROM faktura_blanket"));
+    Execute("DELETE FROM faktura_blanket WHERE id = ?1", id);
+    QTest::keyClick(dialog->btnOK, Qt::Key_Space);
+    EXPECT_TRUE(dialog->PosteringGemt()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(dialog->fmErrorPanel->HarFejl());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Count(betalinger), foer + 1);
+    EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(1630701)) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+
+    // Back, and OK once more by keys: Enter in the payment type, then OK.
+    Execute(QString::fromLatin1(kopier).arg(QStringLiteral("id, "), id + QStringLiteral(", ")).toStdString(), kopi);
+    dialog->edBetalingsart->setFocus();
+    QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->btnOK->hasFocus() && dialog->btnOK->isEnabled(); }));
+    QTest::keyClick(dialog->btnOK, Qt::Key_Space);
+    EXPECT_EQ(Count(betalinger), foer + 1) << "the payment is not posted again";
+    EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), 1);
+    EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
+}
+
+// "Sen&d eFaktura" on the municipality's posted invoice asks first and sends it on Yes only.
+TEST_F(FBogfoerTest, SendEFakturaAsksAndSendsThePostedInvoice)
+{
+    const char *kommune = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND kunde_nr = 4 "
+                          "AND blanket_type = 2";
+    const std::string id = std::to_string(Count(kommune));
+    Execute("UPDATE faktura_blanket SET sendt = 0 WHERE id = " + id);
+    AabnPaa(kommune);
+    FForm->UpdateControlStates();
+    ASSERT_TRUE(FForm->mniSendEfaktura->isEnabled());
+    FSvar = KOVMessageBox::IDNO;
+    FForm->mniSendEfaktura->trigger();
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt.first().contains(QStringLiteral("e-faktura"))) << FSpurgt.first().toStdString();
+    EXPECT_EQ(Count("SELECT sendt FROM faktura_blanket WHERE id = " + id), 0);
+    FSvar = KOVMessageBox::IDYES;
+    FForm->mniSendEfaktura->trigger();
+    EXPECT_EQ(Count("SELECT sendt FROM faktura_blanket WHERE id = " + id), 1);
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoEFakturaSendt));
+}
+
+TEST_F(FBogfoerTest, ThePaymentGoesToTheInvoicesAccountWithItsNumberAndCustomerInTheText)
+{
+    auto *blanket = CreateNew<TBlanketStateCO>();
+    blanket->SetfakturaNr(1234);
+    blanket->SetkundeNr(5678);
+    blanket->SetkontoGrund(6210);
+    auto dialog = std::unique_ptr<TfrmKonterKontaltSalg>(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
+    for (const int spec : {TfrmKonterKontaltSalg::NullSpec, 7}) {
+        blanket->SetkontoSpec(spec);
+        dialog->SaetBlanket(blanket, 250.5);
+        TEksternposteringStateCO *postering = dialog->LavPostering();
+        EXPECT_EQ(postering->tekstPostering(), QStringLiteral("Betalt FA 1234 Kunde 5678"));
+        EXPECT_EQ(postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(),
+            spec == TfrmKonterKontaltSalg::NullSpec ? 621000 : 621007);
+        EXPECT_EQ(postering->idfelt1(), QStringLiteral("FA"));
+        EXPECT_EQ(postering->idfelt2(), 1234);
+        EXPECT_DOUBLE_EQ(postering->belob(), 250.5);
+        TKOVForretningsKlasse::Free(postering);
+    }
+    TKOVForretningsKlasse::Free(blanket);
+}
+
+} // namespace FBogfoerTest
+} // namespace StandinTest
