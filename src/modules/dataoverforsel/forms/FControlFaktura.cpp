@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -15,8 +17,10 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27RadioButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "kovtools/KOVDate.h"
@@ -25,6 +29,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
+#include "modules/dataoverforsel/forms/ControlLinier.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
@@ -88,49 +93,34 @@ bool LinieFeltRedigerbart(const QString &Egenskab)
     return felter.contains(Egenskab);
 }
 
-bool ControlSpoergsmaalskode(int Kode)
-{
-    return Kode == 1501061 || Kode == 1610112 || Kode == 1610113 || Kode == 1610116;
-}
-
-bool HarPunkter(const TKOVError *Fejl)
-{
-    const auto *liste = dynamic_cast<const TMultiError *>(Fejl);
-    return Fejl && (!liste || liste->Count() > 0);
-}
-
 // The light blue of a cell that offers a picker.
 const QColor kVaelgerBaggrund(0xD2, 0xE1, 0xF6);
-
-bool Laeseadgang()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return !system || system->readAdgang();
-}
 
 } // namespace
 
 TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
-    , FKoblinger(std::make_unique<TKontoKoblingController>())
 {
     setObjectName(QStringLiteral("frmControlFaktura"));
     setWindowTitle(QStringLiteral("E-faktura og NemFaktura Plus"));
     setProperty("HelpContext", HelpContext);
 
+    mnMain = new QMenuBar(this);
+    mnMain->setObjectName(QStringLiteral("mnMain"));
     Build(this,
         Column({
-            Q27_CONTROL(lblTitel).Caption("E-faktura og NemFaktura Plus"),
-            Group(QStringLiteral("Vis"),
-                Row({Q27_CONTROL(rbIkkeEnsKonteret).Caption("Ikke ens &konteret"),
-                    Q27_CONTROL(rbVisAlle).Caption("Vis &alle"), Stretch()})),
-            Q27_CONTROL(grMaster).MinimumSize(1100, 200).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(edSumBelob).MinimumWidth(120)}),
-            Q27_CONTROL(grDetail).MinimumSize(1100, 200).Stretch(1),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(btnNaeste).Caption("N&æste").NoAutoDefault(),
-                Q27_CONTROL(btnParker).Caption("&Parkér").NoAutoDefault()}),
-        }),
+                   Q27_CONTROL(lblTitel).Caption("E-faktura og NemFaktura Plus"),
+                   Group(QStringLiteral("Vis"),
+                       Row({Q27_CONTROL(rbIkkeEnsKonteret).Caption("Ikke ens &konteret"),
+                           Q27_CONTROL(rbVisAlle).Caption("Vis &alle"), Stretch()})),
+                   Q27_CONTROL(grMaster).MinimumSize(1100, 200).Stretch(1),
+                   Row({Stretch(), Q27_CONTROL(edSumBelob).MinimumWidth(120)}),
+                   Q27_CONTROL(grDetail).MinimumSize(1100, 200).Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                   Row({Stretch(), Q27_CONTROL(btnNaeste).Caption("N&æste").NoAutoDefault(),
+                       Q27_CONTROL(btnParker).Caption("&Parkér").NoAutoDefault()}),
+               })
+            .MenuBar(mnMain),
         {Q27_CONTROLLER(pocMaster).Class<TControlFakturaStateCO>(),
             Q27_CONTROLLER(pocDetail).Class<TControlFakturaDetailStateCO>().Session(Q27_SESSION(esDetail))});
     QFont titel = lblTitel->font();
@@ -152,7 +142,7 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
     grMaster->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &, QColor &Baggrund, QColor &Tekst) {
         Baggrund = kIkkeRedigerbar;
         const auto *faktura = dynamic_cast<TControlFakturaStateCO *>(Obj);
-        if (faktura && (HarPunkter(faktura->Error()) || faktura->kodeAflusning() == QLatin1Char('F')))
+        if (faktura && (TControlLinier::HarPunkter(faktura->Error()) || faktura->kodeAflusning() == QLatin1Char('F')))
             Tekst = kFejlFarve;
     });
 
@@ -163,46 +153,29 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
     grDetail->SetKOVEditable(true);
     grDetail->SetKOVMaintainEmptyLine(false);
     grDetail->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = !Laeseadgang() && LinieFeltRedigerbart(Egenskab);
+        Tilladt = !TControlLinier::Laeseadgang() && LinieFeltRedigerbart(Egenskab);
     });
-    grDetail->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !Laeseadgang(); });
+    grDetail->SetOnKOVRowEditAllowed(
+        [](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !TControlLinier::Laeseadgang(); });
     grDetail->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             if (Egenskab == QLatin1String("kontonummer") || Egenskab == QLatin1String("kodeMoms"))
                 Baggrund = kVaelgerBaggrund;
-            else if (Laeseadgang() || !LinieFeltRedigerbart(Egenskab))
+            else if (TControlLinier::Laeseadgang() || !LinieFeltRedigerbart(Egenskab))
                 Baggrund = kIkkeRedigerbar;
             const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
-            if (linie && (HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
+            if (linie && (TControlLinier::HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
                 Tekst = kFejlFarve;
         });
 
     pocMaster->SetOnKOVChange([this](QObject *) { VisLinier(); });
-    esDetail->SetOnKOVPreCommit([this](QObject *) {
-        fmErrorPanel->Ryd(true);
-        OpdaterSum();
-    });
-    esDetail->SetOnKOVPostCommit([this](QObject *) {
-        TControlFakturaDetailStateCO *linie = AktuelLinie();
-        const bool gemt = GemLinie(linie);
-        grDetail->RedrawCurrentRow();
-        OpdaterSum();
-        // The account link splits the line once the commit is over.
-        if (gemt && linie && !FUdvid) {
-            linie->IncRefCount();
-            FUdvid = linie;
-            QTimer::singleShot(0, this, [this] {
-                TControlFakturaDetailStateCO *udvid = std::exchange(FUdvid, nullptr);
-                UdvidKobling(udvid);
-                TKOVForretningsKlasse::Free(udvid);
-            });
-        }
-    });
-    esDetail->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj, false);
-        grDetail->RedrawCurrentRow();
-        Handled = true;
-    });
+    FLinier = std::make_unique<TControlLinier>(this, grDetail, esDetail, fmErrorPanel);
+    FLinier->OpdaterSum = [this] { OpdaterSum(); };
+    FLinier->Linieliste = [this]() -> TKOVObjectList * {
+        TControlFakturaStateCO *faktura = AktuelFaktura();
+        return faktura ? faktura->GetDetailLinier() : nullptr;
+    };
+    OpretMenuer();
 
     const auto filter = [this](bool Markeret) {
         // The list is read once the click is done, as the fetch of the filter's request.
@@ -218,13 +191,32 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
 
 TfrmControlFaktura::~TfrmControlFaktura()
 {
-    TKOVForretningsKlasse::Free(FUdvid);
+    FLinier.reset();
     pocDetail->SetObject(nullptr);
     pocMaster->SetObject(nullptr);
     grDetail->SetKOVLookupObjectController(nullptr);
     grMaster->SetKOVLookupObjectController(nullptr);
     grDetail->ClearList();
     grMaster->ClearList();
+}
+
+void TfrmControlFaktura::OpretMenuer()
+{
+    QAction *punkt = nullptr;
+    TilfoejMenu(mnMain, punkt, "mniMenu", QStringLiteral("Menu"))->menuAction()->setEnabled(false);
+    QMenu *rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
+    QMenu *funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    pmDetail = new QMenu(this);
+    pmDetail->setObjectName(QStringLiteral("pmDetail"));
+    grDetail->SetPopupMenu(pmDetail);
+    Kommandoer = FLinier->OpretKommandoer(rediger, funktioner, pmDetail, [this] { return FParametre; });
+    TilfoejRegelskaerme(this, funktioner);
+    QMenu *hjaelp = TilfoejMenu(mnMain, punkt, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
+    StandardMenuer(this, nullptr, hjaelp,
+        {.HjaelpOmraade = {"mniHjaelp"},
+            .HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("Hjælp til Control E- og NemFaktura")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 }
 
 bool TfrmControlFaktura::Vis(QWidget *Owner, TOpfriskParamCO *Parametre)
@@ -248,7 +240,7 @@ TControlFakturaStateCO *TfrmControlFaktura::AktuelFaktura() const
 
 TControlFakturaDetailStateCO *TfrmControlFaktura::AktuelLinie() const
 {
-    return dynamic_cast<TControlFakturaDetailStateCO *>(pocDetail->CurrentObject());
+    return FLinier->AktuelLinie();
 }
 
 void TfrmControlFaktura::ListFakturaer()
@@ -277,7 +269,7 @@ void TfrmControlFaktura::VisLinier()
 {
     fmErrorPanel->Ryd(true);
     TControlFakturaStateCO *faktura = AktuelFaktura();
-    if (faktura && HarPunkter(faktura->Error())
+    if (faktura && TControlLinier::HarPunkter(faktura->Error())
         && (faktura->kodeAflusning() == QLatin1Char('F') || faktura->Error()->Severity() == 1))
         fmErrorPanel->VisFejl(faktura->Error(), TfmErrorPanel::tyFejl, false);
     if (faktura && faktura->GetDetailLinier())
@@ -305,199 +297,27 @@ void TfrmControlFaktura::OpdaterSum()
 
 bool TfrmControlFaktura::BekraeftSpoergsmaal(TControlFakturaDetailStateCO *Linie, TPosteringError *Spoergsmaal)
 {
-    if (!Linie || !Spoergsmaal)
-        return false;
-    // An error among the questions is no question: nothing is asked and the edit is undone.
-    for (int i = 0; i < Spoergsmaal->Count(); ++i) {
-        const TKOVError *punkt = Spoergsmaal->GetError(i);
-        if (!ControlSpoergsmaalskode(punkt->Code()) && punkt->Severity() == 0)
-            return false;
-    }
-    int sum = 0;
-    for (int i = 0; i < Spoergsmaal->Count(); ++i) {
-        TKOVError *punkt = Spoergsmaal->GetError(i);
-        QStringList &tillaeg = punkt->EnsureAdditionalText();
-        bool tal = false;
-        const int vaerdi = tillaeg.isEmpty() ? 0 : tillaeg.last().trimmed().toInt(&tal);
-        sum += tal ? vaerdi : 0;
-        const bool bemaerkning = punkt->Code() == 1610112;
-        punkt->SetTitle(bemaerkning ? QStringLiteral("Bemærkning") : QStringLiteral("Advarsel"));
-        bool sidste = true;
-        for (int j = i + 1; j < Spoergsmaal->Count(); ++j) {
-            if (ControlSpoergsmaalskode(Spoergsmaal->GetError(j)->Code()))
-                sidste = false;
-        }
-        // Accepted by an earlier answer.
-        if (sum == Linie->posteringsTilstandAendring())
-            continue;
-        const QString vaerdiLinie = tal ? tillaeg.takeLast() : QString();
-        // Yes/No with the question icon; the warnings default to No.
-        punkt->SetStyle(bemaerkning ? TPosteringError::QuestionStyle : TPosteringError::QuestionStyle + 256);
-        const bool ja = SystemKlasse()->ShowError(punkt, nullptr) == 6;
-        if (tal)
-            tillaeg.append(vaerdiLinie);
-        if (!ja)
-            return false;
-        if (sidste) {
-            Linie->SetposteringsTilstandAendring(sum);
-            fmErrorPanel->RydAlt();
-            return true;
-        }
-    }
-    return false;
+    return FLinier->BekraeftSpoergsmaal(Linie, Spoergsmaal);
 }
 
 bool TfrmControlFaktura::GemLinie(TControlFakturaDetailStateCO *Linie)
 {
-    if (!Linie)
-        return false;
-    TSystemKlasse *system = SystemKlasse();
-    const int systemNummer = system->aktueltMedlemSystemNummer();
-    const bool ny = TKOVCorbaObject::IsNewID(Linie);
-    Linie->SetposteringsTilstandAendring(0);
-    for (;;) {
-        TPosteringError *fejl1 = nullptr;
-        TPosteringError *spoergsmaal = nullptr;
-        TPosteringError *fejl2 = nullptr;
-        const auto frigiv = qScopeGuard([&] {
-            delete fejl1;
-            delete spoergsmaal;
-            delete fejl2;
-        });
-        if (!KaldOgVisFejl(fmErrorPanel,
-                [&] {
-                    MedGenforsoeg([&] {
-                        delete fejl1;
-                        delete spoergsmaal;
-                        delete fejl2;
-                        fejl1 = spoergsmaal = fejl2 = nullptr;
-                        system->kasseregistreringFacade()->saveControlFakturaDetailPostering(
-                            systemNummer, fejl1, spoergsmaal, fejl2, Linie);
-                    });
-                },
-                {.Obj = Linie}))
-            return false;
-        if (HarPunkter(fejl1) || HarPunkter(fejl2)) {
-            // The refusal stays on the line, which keeps what the user typed.
-            auto *alle = new TMultiError();
-            for (TPosteringError *liste : {fejl1, fejl2}) {
-                if (liste)
-                    alle->AddErrors(liste);
-            }
-            Linie->SetError(alle);
-            fmErrorPanel->VisFejl(alle, TfmErrorPanel::tyFejl, false);
-            return false;
-        }
-        if (HarPunkter(spoergsmaal)) {
-            if (BekraeftSpoergsmaal(Linie, spoergsmaal))
-                continue;
-            grDetail->CancelCellEdit();
-            esDetail->Rollback();
-            if (ny)
-                grDetail->RemoveObject(Linie);
-            OpdaterSum();
-            return false;
-        }
-        break;
-    }
-    Linie->SetError(nullptr);
-    Linie->SetkontoChanged(false);
-    return true;
+    return FLinier->GemLinie(Linie);
 }
 
 bool TfrmControlFaktura::SletPaaServer(TControlFakturaDetailStateCO *Linie)
 {
-    TSystemKlasse *system = SystemKlasse();
-    const int systemNummer = system->aktueltMedlemSystemNummer();
-    bool gentaget = false;
-    for (;;) {
-        try {
-            MedGenforsoeg(
-                [&] { system->kasseregistreringFacade()->deleteControlFakturaDetailPostering(systemNummer, Linie); });
-            return true;
-        } catch (const EKOVSaveException &) {
-            const TKOVError *fejl = Linie->Error();
-            const auto *liste = dynamic_cast<const TMultiError *>(fejl);
-            const int kode = liste ? (liste->Count() > 0 ? liste->GetError(0)->Code() : 0) : fejl ? fejl->Code() : 0;
-            // A lost connection leaves it open whether the server deleted the line: it is asked once more.
-            if (!gentaget && kode == TQ27CorbaFacade::ErrConnectionLost) {
-                gentaget = true;
-                Linie->SetError(nullptr);
-                continue;
-            }
-            // The deletion whose answer was lost was done: the repeat finds the line gone.
-            if (gentaget && kode == 1610005) {
-                Linie->SetError(nullptr);
-                Linie->DeleteObject(nullptr);
-                return true;
-            }
-            fmErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, true);
-            return false;
-        }
-    }
+    return FLinier->SletPaaServer(Linie);
 }
 
 void TfrmControlFaktura::UdvidKobling(TControlFakturaDetailStateCO *Linie)
 {
-    if (!Linie || HarPunkter(Linie->Error()) || TKOVCorbaObject::IsNewID(Linie))
-        return;
-    const TTimeglas timeglas;
-    bool flere = false;
-    TKontokoblingStateCO *kobling = FKoblinger->FindKoblingControl(
-        Linie->posteringsDato(), Linie->kontonummer(), Linie->posteringsUndertype(), flere);
-    Linie->SetkontoChanged(false);
-    if (flere) {
-        VisFejl(fmErrorPanel, TKontoKoblingController::ErrFlereKoblinger, TFejlVisning{.Ryd = false});
-        return;
-    }
-    if (!kobling)
-        return;
-    fmErrorPanel->Ryd(true);
-    const TEjetObjektListe koblede(FKoblinger->VisKoblingerControl(Linie, kobling, this));
-    if (!koblede || koblede->Count() == 0)
-        return;
-
-    // The coupled lines are stored before the line they replace goes, so that a failure midway loses
-    // nothing and stores no share twice.
-    QList<TControlFakturaDetailStateCO *> gemte;
-    for (int i = 0; i < koblede->Count(); ++i) {
-        auto *ny = dynamic_cast<TControlFakturaDetailStateCO *>(koblede->Objects(i));
-        if (!ny || !GemLinie(ny)) {
-            if (ny && ny->Error())
-                fmErrorPanel->VisFejl(ny->Error(), TfmErrorPanel::tyFejl, false);
-            for (TControlFakturaDetailStateCO *gemt : gemte)
-                SletPaaServer(gemt);
-            return;
-        }
-        gemte.append(ny);
-    }
-    TControlFakturaStateCO *faktura = AktuelFaktura();
-    TKOVObjectList *linier = faktura ? faktura->GetDetailLinier() : nullptr;
-    const int plads = linier ? linier->IndexOf(Linie) : -1;
-    if (!SletPaaServer(Linie)) {
-        for (TControlFakturaDetailStateCO *gemt : gemte)
-            SletPaaServer(gemt);
-        return;
-    }
-    // The invoice's lines hold the coupled lines where the line stood.
-    if (linier) {
-        int indeks = plads < 0 ? linier->Count() : std::min(plads, linier->Count());
-        for (TControlFakturaDetailStateCO *gemt : gemte) {
-            gemt->IncRefCount();
-            linier->Insert(indeks++, gemt);
-        }
-        grDetail->ShowList(linier);
-    }
-    grDetail->setFocus();
-    OpdaterSum();
+    FLinier->UdvidKobling(Linie);
 }
 
 bool TfrmControlFaktura::GemTastetLinie()
 {
-    grDetail->UpdateCurrentCell();
-    if (!grDetail->IsRowModified() && !esDetail->HasChanges())
-        return true;
-    return grDetail->UpdateCurrentRow() && !esDetail->HasChanges();
+    return FLinier->GemTastetLinie();
 }
 
 void TfrmControlFaktura::btnNaesteClick()

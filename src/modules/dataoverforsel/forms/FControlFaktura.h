@@ -9,9 +9,12 @@
 #include <memory>
 
 #include "controls/Q27Dialog.h"
+#include "modules/dataoverforsel/forms/ControlLinier.h"
 
 class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class TControlFakturaDetailStateCO;
 class TControlFakturaStateCO;
@@ -75,6 +78,9 @@ public:
     TKOVObjectController *pocMaster = nullptr;
     TKOVObjectController *pocDetail = nullptr;
     TKOVEditSession *esDetail = nullptr;
+    QMenuBar *mnMain = nullptr;
+    QMenu *pmDetail = nullptr;
+    TControlLinier::TKommandoer Kommandoer;
 
     // Escape leaves as "&Parkér" does.
     void reject() override;
@@ -83,13 +89,12 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    void OpretMenuer();
     void VisLinier();
     void OpdaterSum();
     int Visning() const;
 
     TOpfriskParamCO *FParametre = nullptr;
     bool FLukker = false;
-    std::unique_ptr<TKontoKoblingController> FKoblinger;
-    // The saved line whose account link is yet to be applied, with a reference.
-    TControlFakturaDetailStateCO *FUdvid = nullptr;
+    std::unique_ptr<TControlLinier> FLinier;
 };

@@ -1,0 +1,519 @@
+#include "modules/dataoverforsel/forms/ControlLinier.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QApplication>
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/dataoverforsel/forms/ControlSoegning.h"
+#include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
+#include "modules/dataoverforsel/forms/FSegmentKontering.h"
+#include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
+#include "modules/generel/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
+#include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/main/EjetObjektListe.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+TControlLinier::TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel)
+    : FSkaerm(Skaerm)
+    , FGrid(Grid)
+    , FSession(Session)
+    , FPanel(Panel)
+    , FKoblinger(std::make_unique<TKontoKoblingController>())
+{
+    MaaRette = [] { return !Laeseadgang(); };
+    FSession->SetOnKOVPreCommit([this](QObject *) {
+        FPanel->Ryd(true);
+        Opdater();
+    });
+    FSession->SetOnKOVPostCommit([this](QObject *) {
+        TControlFakturaDetailStateCO *linie = AktuelLinie();
+        const bool gemt = GemLinie(linie);
+        FGrid->RedrawCurrentRow();
+        Opdater();
+        // The account link splits the line once the commit is over.
+        if (gemt && linie && !FUdvid) {
+            linie->IncRefCount();
+            FUdvid = linie;
+            QTimer::singleShot(0, FSkaerm, [this] {
+                TControlFakturaDetailStateCO *udvid = std::exchange(FUdvid, nullptr);
+                UdvidKobling(udvid);
+                TKOVForretningsKlasse::Free(udvid);
+            });
+        }
+    });
+    FSession->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
+        TfrmQ27::VisFejl(FPanel, Error, TFejlVisning{.Ryd = false, .Obj = Obj});
+        FGrid->RedrawCurrentRow();
+        Handled = true;
+    });
+}
+
+TControlLinier::~TControlLinier()
+{
+    TKOVForretningsKlasse::Free(FUdvid);
+}
+
+bool TControlLinier::ErSpoergsmaal(int Kode)
+{
+    return Kode == 1501061 || Kode == 1610112 || Kode == 1610113 || Kode == 1610116;
+}
+
+bool TControlLinier::HarPunkter(const TKOVError *Fejl)
+{
+    const auto *liste = dynamic_cast<const TMultiError *>(Fejl);
+    return Fejl && (!liste || liste->Count() > 0);
+}
+
+bool TControlLinier::Laeseadgang()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return !system || system->readAdgang();
+}
+
+TControlFakturaDetailStateCO *TControlLinier::AktuelLinie() const
+{
+    return dynamic_cast<TControlFakturaDetailStateCO *>(FGrid->GetCurrentObject());
+}
+
+void TControlLinier::Opdater()
+{
+    if (OpdaterSum)
+        OpdaterSum();
+}
+
+TKOVObjectList *TControlLinier::Liste() const
+{
+    TKOVObjectList *liste = Linieliste ? Linieliste() : nullptr;
+    return liste ? liste : FGrid->GetObjectList();
+}
+
+void TControlLinier::TagGridetsLinier()
+{
+    TKOVObjectList *liste = Liste();
+    TKOVObjectList *vist = FGrid->GetObjectList();
+    if (liste == vist)
+        return;
+    liste->ClearItems();
+    for (int i = 0; i < vist->Count(); ++i) {
+        vist->Objects(i)->IncRefCount();
+        liste->Add(vist->Objects(i));
+    }
+}
+
+bool TControlLinier::BekraeftSpoergsmaal(TControlFakturaDetailStateCO *Linie, TPosteringError *Spoergsmaal)
+{
+    if (!Linie || !Spoergsmaal)
+        return false;
+    // An error among the questions is no question: nothing is asked and the edit is undone.
+    for (int i = 0; i < Spoergsmaal->Count(); ++i) {
+        const TKOVError *punkt = Spoergsmaal->GetError(i);
+        if (!ErSpoergsmaal(punkt->Code()) && punkt->Severity() == 0)
+            return false;
+    }
+    int sum = 0;
+    for (int i = 0; i < Spoergsmaal->Count(); ++i) {
+        TKOVError *punkt = Spoergsmaal->GetError(i);
+        QStringList &tillaeg = punkt->EnsureAdditionalText();
+        bool tal = false;
+        const int vaerdi = tillaeg.isEmpty() ? 0 : tillaeg.last().trimmed().toInt(&tal);
+        sum += tal ? vaerdi : 0;
+        const bool bemaerkning = punkt->Code() == 1610112;
+        punkt->SetTitle(bemaerkning ? QStringLiteral("Bemærkning") : QStringLiteral("Advarsel"));
+        bool sidste = true;
+        for (int j = i + 1; j < Spoergsmaal->Count(); ++j) {
+            if (ErSpoergsmaal(Spoergsmaal->GetError(j)->Code()))
+                sidste = false;
+        }
+        // Accepted by an earlier answer.
+        if (sum == Linie->posteringsTilstandAendring())
+            continue;
+        const QString vaerdiLinie = tal ? tillaeg.takeLast() : QString();
+        // Yes/No with the question icon; the warnings default to No.
+        punkt->SetStyle(bemaerkning ? TPosteringError::QuestionStyle : TPosteringError::QuestionStyle + 256);
+        const bool ja = SystemKlasse()->ShowError(punkt, nullptr) == 6;
+        if (tal)
+            tillaeg.append(vaerdiLinie);
+        if (!ja)
+            return false;
+        if (sidste) {
+            Linie->SetposteringsTilstandAendring(sum);
+            FPanel->RydAlt();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
+{
+    if (!Linie)
+        return false;
+    TSystemKlasse *system = SystemKlasse();
+    const int systemNummer = system->aktueltMedlemSystemNummer();
+    const bool ny = TKOVCorbaObject::IsNewID(Linie);
+    Linie->SetposteringsTilstandAendring(0);
+    for (;;) {
+        TPosteringError *fejl1 = nullptr;
+        TPosteringError *spoergsmaal = nullptr;
+        TPosteringError *fejl2 = nullptr;
+        const auto frigiv = qScopeGuard([&] {
+            delete fejl1;
+            delete spoergsmaal;
+            delete fejl2;
+        });
+        if (!TfrmQ27::KaldOgVisFejl(FPanel,
+                [&] {
+                    MedGenforsoeg([&] {
+                        delete fejl1;
+                        delete spoergsmaal;
+                        delete fejl2;
+                        fejl1 = spoergsmaal = fejl2 = nullptr;
+                        system->kasseregistreringFacade()->saveControlFakturaDetailPostering(
+                            systemNummer, fejl1, spoergsmaal, fejl2, Linie);
+                    });
+                },
+                {.Obj = Linie}))
+            return false;
+        if (HarPunkter(fejl1) || HarPunkter(fejl2)) {
+            // The refusal stays on the line, which keeps what the user typed.
+            auto *alle = new TMultiError();
+            for (TPosteringError *liste : {fejl1, fejl2}) {
+                if (liste)
+                    alle->AddErrors(liste);
+            }
+            Linie->SetError(alle);
+            FPanel->VisFejl(alle, TfmErrorPanel::tyFejl, false);
+            return false;
+        }
+        if (HarPunkter(spoergsmaal)) {
+            if (BekraeftSpoergsmaal(Linie, spoergsmaal))
+                continue;
+            FGrid->CancelCellEdit();
+            FSession->Rollback();
+            if (ny)
+                FGrid->RemoveObject(Linie);
+            Opdater();
+            return false;
+        }
+        break;
+    }
+    // A new line stays among the lines the grid is shown from.
+    if (ny)
+        TagGridetsLinier();
+    Linie->SetError(nullptr);
+    Linie->SetkontoChanged(false);
+    return true;
+}
+
+bool TControlLinier::SletPaaServer(TControlFakturaDetailStateCO *Linie)
+{
+    TSystemKlasse *system = SystemKlasse();
+    const int systemNummer = system->aktueltMedlemSystemNummer();
+    bool gentaget = false;
+    // The period's state changes the user accepted go with the repeated deletion.
+    Linie->SetposteringsTilstandAendring(0);
+    for (;;) {
+        try {
+            MedGenforsoeg(
+                [&] { system->kasseregistreringFacade()->deleteControlFakturaDetailPostering(systemNummer, Linie); });
+            return true;
+        } catch (const EKOVSaveException &) {
+            const TKOVError *fejl = Linie->Error();
+            const auto *liste = dynamic_cast<const TMultiError *>(fejl);
+            const int kode = liste ? (liste->Count() > 0 ? liste->GetError(0)->Code() : 0) : fejl ? fejl->Code() : 0;
+            // A lost connection leaves it open whether the server deleted the line: it is asked once more.
+            if (!gentaget && kode == TQ27CorbaFacade::ErrConnectionLost) {
+                gentaget = true;
+                Linie->SetError(nullptr);
+                continue;
+            }
+            // The deletion whose answer was lost was done: the repeat finds the line gone.
+            if (gentaget && kode == 1610005) {
+                Linie->SetError(nullptr);
+                Linie->DeleteObject(nullptr);
+                return true;
+            }
+            bool spoerger = false;
+            for (int i = 0; liste && i < liste->Count(); ++i)
+                spoerger = spoerger || ErSpoergsmaal(liste->GetError(i)->Code());
+            if (spoerger) {
+                TPosteringError spoergsmaal;
+                spoergsmaal.AddErrors(liste);
+                Linie->SetError(nullptr);
+                if (BekraeftSpoergsmaal(Linie, &spoergsmaal))
+                    continue;
+                return false;
+            }
+            FPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+            QApplication::beep();
+            FGrid->RedrawCurrentRow();
+            return false;
+        }
+    }
+}
+
+void TControlLinier::UdvidKobling(TControlFakturaDetailStateCO *Linie)
+{
+    if (!Linie || HarPunkter(Linie->Error()) || TKOVCorbaObject::IsNewID(Linie))
+        return;
+    const TTimeglas timeglas;
+    bool flere = false;
+    TKontokoblingStateCO *kobling = FKoblinger->FindKoblingControl(
+        Linie->posteringsDato(), Linie->kontonummer(), Linie->posteringsUndertype(), flere);
+    Linie->SetkontoChanged(false);
+    if (flere) {
+        TfrmQ27::VisFejl(FPanel, TKontoKoblingController::ErrFlereKoblinger, TFejlVisning{.Ryd = false});
+        return;
+    }
+    if (!kobling)
+        return;
+    FPanel->Ryd(true);
+    const TEjetObjektListe koblede(FKoblinger->VisKoblingerControl(Linie, kobling, FSkaerm));
+    if (!koblede || koblede->Count() == 0)
+        return;
+
+    // The coupled lines are stored before the line they replace goes, so that a failure midway loses
+    // nothing and stores no share twice.
+    QList<TControlFakturaDetailStateCO *> gemte;
+    for (int i = 0; i < koblede->Count(); ++i) {
+        auto *ny = dynamic_cast<TControlFakturaDetailStateCO *>(koblede->Objects(i));
+        if (!ny || !GemLinie(ny)) {
+            if (ny && ny->Error())
+                FPanel->VisFejl(ny->Error(), TfmErrorPanel::tyFejl, false);
+            for (TControlFakturaDetailStateCO *gemt : gemte)
+                SletPaaServer(gemt);
+            return;
+        }
+        gemte.append(ny);
+    }
+    TKOVObjectList *linier = Liste();
+    const int plads = linier->IndexOf(Linie);
+    if (!SletPaaServer(Linie)) {
+        for (TControlFakturaDetailStateCO *gemt : gemte)
+            SletPaaServer(gemt);
+        return;
+    }
+    // The lines hold the coupled lines where the line stood.
+    int indeks = plads < 0 ? linier->Count() : std::min(plads, linier->Count());
+    for (TControlFakturaDetailStateCO *gemt : gemte) {
+        gemt->IncRefCount();
+        linier->Insert(indeks++, gemt);
+    }
+    FGrid->ShowList(linier);
+    FGrid->setFocus();
+    Opdater();
+}
+
+bool TControlLinier::GemTastetLinie()
+{
+    FGrid->UpdateCurrentCell();
+    if (!FGrid->IsRowModified() && !FSession->HasChanges())
+        return true;
+    return FGrid->UpdateCurrentRow() && !FSession->HasChanges();
+}
+
+bool TControlLinier::KanOprette() const
+{
+    if (!FGrid->HarFokus() || !FGrid->KOVEditable() || (MaaRette && !MaaRette()))
+        return false;
+    // An untouched new line blocks a second one.
+    const TControlFakturaDetailStateCO *linie = AktuelLinie();
+    return !linie || !TKOVCorbaObject::IsNewID(linie) || FGrid->IsRowModified();
+}
+
+void TControlLinier::NyPostering()
+{
+    if (!KanOprette())
+        return;
+    TKOVObjectList *vist = FGrid->GetObjectList();
+    const int antal = vist->Count();
+    TControlFakturaDetailStateCO *aktuel = AktuelLinie();
+    auto *ny = CreateNew<TControlFakturaDetailStateCO>();
+    const int aktueltIndeks = aktuel ? vist->IndexOf(aktuel) : -1;
+    if (aktuel && aktueltIndeks > 0) {
+        ny->SetposteringsDato(aktuel->posteringsDato());
+        ny->SetbilagPostering(aktuel->bilagPostering());
+        ny->SetkodeBetalingsart(aktuel->kodeBetalingsart());
+        ny->Setidfelt1(aktuel->idfelt1());
+        ny->Setidfelt2(aktuel->idfelt2());
+        ny->SeturlOprindelse(aktuel->urlOprindelse());
+        ny->Seturl(aktuel->url());
+    }
+    if (NyLinie)
+        NyLinie(ny, antal == 0);
+    // After the current line; on the empty line at its place.
+    const int indeks = antal == 0 ? 0 : aktueltIndeks < 0 ? antal : std::min(aktueltIndeks + 1, antal);
+    FGrid->InsertObject(ny, indeks, true, true);
+    FGrid->setFocus();
+    TKOVForretningsKlasse::Free(ny);
+    Opdater();
+}
+
+bool TControlLinier::KanSlette() const
+{
+    return FGrid->HarFokus() && AktuelLinie() && (!MaaRette || MaaRette());
+}
+
+void TControlLinier::SletPostering()
+{
+    TControlFakturaDetailStateCO *linie = AktuelLinie();
+    if (!FGrid->HarFokus() || !linie)
+        return;
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+    FGrid->CancelCellEdit();
+    if (!TKOVCorbaObject::IsNewID(linie)) {
+        if (!SletPaaServer(linie))
+            return;
+    }
+    // A new line never reached the server: it goes on the client only.
+    FSession->RemoveObject(linie);
+    if (FGrid->RowOfObject(linie) >= 0)
+        FGrid->RemoveObject(linie);
+    TagGridetsLinier();
+    FGrid->setFocus();
+    Opdater();
+}
+
+void TControlLinier::Fortryd()
+{
+    FGrid->CancelCellEdit();
+    FSession->Rollback();
+    // What the server only asked about goes with the undone edit; its notes stay.
+    TKOVObjectList *linier = FGrid->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Objects(i));
+        if (!linie)
+            continue;
+        TMultiError *behold = nullptr;
+        const TKOVError *fejl = linie->Error();
+        const auto *liste = dynamic_cast<const TMultiError *>(fejl);
+        const auto tag = [&behold](const TKOVError *Punkt) {
+            if (Punkt->Severity() != 1)
+                return;
+            if (!behold)
+                behold = new TMultiError();
+            behold->AddError(Punkt->Clone());
+        };
+        if (liste) {
+            for (int j = 0; j < liste->Count(); ++j)
+                tag(liste->GetError(j));
+        } else if (fejl) {
+            tag(fejl);
+        }
+        linie->SetError(behold);
+        linie->SetkontoChanged(false);
+    }
+    FPanel->RydAlt();
+    FGrid->RedrawList();
+    Opdater();
+}
+
+void TControlLinier::AccepterAdvarsler()
+{
+    TControlFakturaDetailStateCO *linie = AktuelLinie();
+    if (!linie || (!HarPunkter(linie->Error()) && linie->kodeAflusning() != QLatin1Char('F')))
+        return;
+    FGrid->SaetValgtVaerdi(FSession, QString(), [linie] { linie->SetkodeAflusning(QLatin1Char('A')); });
+    FGrid->UpdateCurrentRow();
+    FGrid->RedrawCurrentRow();
+}
+
+void TControlLinier::Find(const TOpfriskParamCO *Parametre)
+{
+    ControlFindPostering(FSkaerm, FGrid, FSession, Parametre);
+}
+
+TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
+    QMenu *Rediger, QMenu *Funktioner, QMenu *Popup, std::function<const TOpfriskParamCO *()> Parametre)
+{
+    TKommandoer k;
+    const auto iGrid = [this] { return FGrid->HarFokus(); };
+    const auto uaendret = [this] { return FGrid->HarFokus() && !FSession->HasChanges() && (!MaaRette || MaaRette()); };
+    k.mniNyPostering = Handling(FSkaerm, "mniNyPostering")
+                           .Caption(QStringLiteral("N&y postering"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                           .Menu(Rediger)
+                           .IFormen()
+                           .Kald([this] { NyPostering(); })
+                           .Aktiv(uaendret);
+    k.mniSletPostering = Handling(FSkaerm, "mniSletPostering")
+                             .Caption(QStringLiteral("&Slet postering"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                             .Menu(Rediger)
+                             .IFormen()
+                             .Kald([this] { SletPostering(); })
+                             .Aktiv(uaendret);
+    k.mniFortryd = Handling(FSkaerm, "mniFortryd")
+                       .Caption(QStringLiteral("Fortryd"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                       .Menu(Rediger)
+                       .IFormen()
+                       .Kald([this] { Fortryd(); });
+    k.mniFind = Handling(FSkaerm, "mniFind")
+                    .Caption(QStringLiteral("F&ind"))
+                    .Shortcut(QKeySequence(Qt::Key_F5))
+                    .Menu(Funktioner)
+                    .IFormen()
+                    .Kald([this, Parametre] { Find(Parametre ? Parametre() : nullptr); })
+                    .Aktiv(iGrid);
+    k.mniAccAdvarsler = Handling(FSkaerm, "mniAccAdvarsler")
+                            .Caption(QStringLiteral("A&cc. advarsler"))
+                            .Shortcut(QKeySequence(Qt::Key_F3))
+                            .Menu(Funktioner)
+                            .IFormen()
+                            .Kald([this] { AccepterAdvarsler(); })
+                            .Aktiv(uaendret);
+    if (Popup) {
+        Handling(FSkaerm, "pmiNyPostering").Caption(QStringLiteral("N&y postering")).Menu(Popup).Folger(k.mniNyPostering);
+        Handling(FSkaerm, "pmiSletPostering")
+            .Caption(QStringLiteral("&Slet postering"))
+            .Menu(Popup)
+            .Folger(k.mniSletPostering);
+        Handling(FSkaerm, "pmiFortryd").Caption(QStringLiteral("&Fortryd")).Menu(Popup).Folger(k.mniFortryd);
+    }
+    return k;
+}
+
+void TilfoejRegelskaerme(QWidget *Skaerm, QMenu *Funktioner)
+{
+    Funktioner->addSeparator();
+    Handling(Skaerm, "mniKonteringKundesegmenter")
+        .Caption(QStringLiteral("Kontering kundesegmenter"))
+        .Menu(Funktioner)
+        .Kald([Skaerm] { TfrmSegmentKontering::Vis(Skaerm); });
+    Handling(Skaerm, "mniLeverandoerMellemregning")
+        .Caption(QString::fromUtf8("Leverandør, mellemregning"))
+        .Menu(Funktioner)
+        .Kald([Skaerm] { TfrmLeverandoerMellemregningAK::Vis(Skaerm, true, true, true); });
+    Handling(Skaerm, "mniVaretekstIndividuel")
+        .Caption(QStringLiteral("Varetekst individuel  (&Y)"))
+        .Menu(Funktioner)
+        .Kald([Skaerm] { TfrmVareteksterIndidividuelAK::Vis(Skaerm); });
+    Handling(Skaerm, "mniBilagskonteringRegler")
+        .Caption(QStringLiteral("Bilagskontering, regler"))
+        .Menu(Funktioner)
+        .Kald([Skaerm] { TfrmBilagskonteringAK::Vis(Skaerm); });
+}

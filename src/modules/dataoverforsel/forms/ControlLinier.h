@@ -1,0 +1,110 @@
+#pragma once
+
+// The posting lines of the Control screens' lower grid, which both the e-invoice step and the ready-to-link
+// step correct, add, delete and save one by one: a line is saved through the cash book's save when its row is
+// committed, the server's questions about the period's states are put to the user, and a saved line is split
+// by the account link of its account. The screens' commands on their lines ("N&y postering", "&Slet
+// postering", "Fortryd", "A&cc. advarsler", "F&ind") are the same on both.
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TControlFakturaDetailStateCO;
+class TKOVEditSession;
+class TKOVError;
+class TKOVObjectList;
+class TKontoKoblingController;
+class TOpfriskParamCO;
+class TPosteringError;
+class TQ27Grid;
+class TfmErrorPanel;
+
+class TControlLinier
+{
+public:
+    // Skaerm owns the grid, its edit session and error panel; the handling takes over the session's commit
+    // and error events.
+    TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel);
+    ~TControlLinier();
+    TControlLinier(const TControlLinier &) = delete;
+    TControlLinier &operator=(const TControlLinier &) = delete;
+
+    // Recomputes the screen's sum after the lines changed.
+    std::function<void()> OpdaterSum;
+    // The list the lines of the grid come from, which takes the coupled lines of an account link; null
+    // shows the grid's own list.
+    std::function<TKOVObjectList *()> Linieliste;
+    // A new line's defaults before it is inserted (Foerste: the grid held no lines).
+    std::function<void(TControlFakturaDetailStateCO *Ny, bool Foerste)> NyLinie;
+    // Whether the user may change lines now; by default whether the property is not opened for reading only.
+    std::function<bool()> MaaRette;
+
+    static bool ErSpoergsmaal(int Kode);
+    // An error with something to show: a single error, or a list that is not empty.
+    static bool HarPunkter(const TKOVError *Fejl);
+    // Whether the property is opened for reading only (or no one is logged on).
+    static bool Laeseadgang();
+
+    TControlFakturaDetailStateCO *AktuelLinie() const;
+    TKontoKoblingController *Koblinger() const { return FKoblinger.get(); }
+
+    // Saves the line as the cash book does; a question the user declines undoes the edit. False when the
+    // line was not stored.
+    bool GemLinie(TControlFakturaDetailStateCO *Linie);
+    // The questions of a save in order, each asked unless an earlier answer already accepted it; true
+    // when all were answered Yes (the line then carries their sum).
+    bool BekraeftSpoergsmaal(TControlFakturaDetailStateCO *Linie, TPosteringError *Spoergsmaal);
+    // The saved line split by the account link of its account and date: the coupled lines are stored
+    // first and the line deleted after them; when one cannot be stored, those stored are deleted again
+    // and the line stays.
+    void UdvidKobling(TControlFakturaDetailStateCO *Linie);
+    // Deletes a stored line on the server (then on the client); the server's questions are put to the user
+    // and a Yes deletes again; a repeat after a lost connection finds it gone and counts as deleted. False
+    // with the refusal shown.
+    bool SletPaaServer(TControlFakturaDetailStateCO *Linie);
+    // Stores a typed line first; false when it cannot be stored (the screen then stays).
+    bool GemTastetLinie();
+
+    // The commands on the lines, each only while the line grid has the focus where the screens say so.
+    bool KanOprette() const;
+    void NyPostering();
+    bool KanSlette() const;
+    void SletPostering();
+    void Fortryd();
+    void AccepterAdvarsler();
+    void Find(const TOpfriskParamCO *Parametre);
+
+    // The screens' items of these commands, in the screen's "&Rediger" and "&Funktioner" menus and the line
+    // grid's pop-up menu; Parametre gives the run's parameters when "F&ind" is chosen.
+    struct TKommandoer
+    {
+        QAction *mniNyPostering = nullptr;
+        QAction *mniSletPostering = nullptr;
+        QAction *mniFortryd = nullptr;
+        QAction *mniFind = nullptr;
+        QAction *mniAccAdvarsler = nullptr;
+    };
+    TKommandoer OpretKommandoer(
+        QMenu *Rediger, QMenu *Funktioner, QMenu *Popup, std::function<const TOpfriskParamCO *()> Parametre);
+
+private:
+    void Opdater();
+    TKOVObjectList *Liste() const;
+    // The list the grid is shown from takes the grid's lines, new ones included.
+    void TagGridetsLinier();
+
+    QWidget *FSkaerm;
+    TQ27Grid *FGrid;
+    TKOVEditSession *FSession;
+    TfmErrorPanel *FPanel;
+    std::unique_ptr<TKontoKoblingController> FKoblinger;
+    // The saved line whose account link is yet to be applied, with a reference.
+    TControlFakturaDetailStateCO *FUdvid = nullptr;
+};
+
+// The rule screens the Control screens open from their "&Funktioner" menu: "Kontering kundesegmenter",
+// "Leverandør, mellemregning", "Varetekst individuel  (&Y)" and "Bilagskontering, regler".
+void TilfoejRegelskaerme(QWidget *Skaerm, QMenu *Funktioner);
