@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QList>
 #include <QMenu>
 #include <QScopeGuard>
@@ -173,6 +173,9 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const bool ny = TKOVCorbaObject::IsNewID(Linie);
+    // The line's mark with a document's number is the screen's; the saved line would take its voucher.
+    const int markering = Linie->linkToBilagsNr();
+    const auto behold = qScopeGuard([Linie, markering] { Linie->SetlinkToBilagsNr(markering); });
     Linie->SetposteringsTilstandAendring(0);
     for (;;) {
         TPosteringError *fejl1 = nullptr;
@@ -427,7 +430,7 @@ void TControlLinier::Fortryd()
         linie->SetkontoChanged(false);
     }
     FPanel->RydAlt();
-    FGrid->RedrawList();
+    FGrid->RefillRows(false);
     Opdater();
 }
 
@@ -487,7 +490,10 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                             .Kald([this] { AccepterAdvarsler(); })
                             .Aktiv(uaendret);
     if (Popup) {
-        Handling(FSkaerm, "pmiNyPostering").Caption(QStringLiteral("N&y postering")).Menu(Popup).Folger(k.mniNyPostering);
+        Handling(FSkaerm, "pmiNyPostering")
+            .Caption(QStringLiteral("N&y postering"))
+            .Menu(Popup)
+            .Folger(k.mniNyPostering);
         Handling(FSkaerm, "pmiSletPostering")
             .Caption(QStringLiteral("&Slet postering"))
             .Menu(Popup)

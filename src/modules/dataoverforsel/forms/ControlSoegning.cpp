@@ -17,7 +17,8 @@
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/main/SystemKlasse.h"
 
-void ControlFindPostering(QWidget *Skaerm, TQ27Grid *Grid, TKOVRealEditSession *Session, const TOpfriskParamCO *Parametre)
+void ControlFindPostering(
+    QWidget *Skaerm, TQ27Grid *Grid, TKOVRealEditSession *Session, const TOpfriskParamCO *Parametre)
 {
     if (!Grid)
         return;

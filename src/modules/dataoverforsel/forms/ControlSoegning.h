@@ -11,4 +11,5 @@ class TQ27Grid;
 
 // Grid is the screen's line grid and Session its edit session; Parametre the run's (not owned, may be null).
 // A user who may not change the property, or a search started outside the line grid, only browses.
-void ControlFindPostering(QWidget *Skaerm, TQ27Grid *Grid, TKOVRealEditSession *Session, const TOpfriskParamCO *Parametre);
+void ControlFindPostering(
+    QWidget *Skaerm, TQ27Grid *Grid, TKOVRealEditSession *Session, const TOpfriskParamCO *Parametre);

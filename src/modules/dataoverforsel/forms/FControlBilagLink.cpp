@@ -1,0 +1,621 @@
+#include "modules/dataoverforsel/forms/FControlBilagLink.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "controls/Q27Colors.h"
+#include "controls/Q27DateEdit.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27StandardMenuer.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/arkiv/dk_kov_q27_arkiv_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/arkiv/businessclasses/ArkivBilagSoegeParamStateCO.h"
+#include "modules/arkiv/businessclasses/ArkivBilagSoegeStateCO.h"
+#include "modules/arkiv/businessclasses/ArkivFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
+#include "modules/generel/businessclasses/PosteringError.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const TQ27Kolonne kBilagLinkBilagKolonner[] = {
+    {"Linket", "", "linketTidliger", tyBoolean, 50},
+    {"Bilag", "", "bilagsnr", tyInteger, 65, 6, 6, 0, taRightJustify},
+    {"Arkivdato", "", "arkivDato", tyDate, 95},
+    {"AfsenderInfo", "", "afsenderComputed", tyString, 345, 60},
+    {"Fakturadato", "", "fakturaDato", tyDate, 95},
+    {"Betalingsdato", "", "betalingsDato", tyDate, 95},
+    {"Beløb", "", "belob", tyDouble, 120, 12, 9, 2, taRightJustify, false, true, true},
+    {"e-faktura", "", "efakturaKode", tyBoolean, 60},
+    {"", "", "kommentarSymbol", tyString, 18, 3},
+};
+
+// The design indexes of the lines' two columns the screen fills itself.
+constexpr int kBilagLinkBilagKolonne = 1;
+constexpr int kBilagLinkBeKolonne = 2;
+
+const TQ27Kolonne kBilagLinkLinieKolonner[] = {
+    {"Dato", "", "posteringsDato", tyDate, 82, 8, 0, 0, taLeftJustify, true},
+    {"Bilag", "", "", tyInteger, 65, 5, 5, 0, taRightJustify, true},
+    {"Be", "", "", tyString, 25, 2, 0, 0, taCenter, true},
+    {"Kontonr", "", "kontonummer", tyEmbedded, 82, 10, 0, 0, taLeftJustify, true},
+    {"Tekst", "", "tekstPostering", tyString, 280, 35, 0, 0, taLeftJustify, true},
+    {"", "", "kommentarSymbol", tyString, 18, 3},
+    {"Kvantum 2", "", "kvantum2Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
+    {"Kvantum 1", "", "kvantum1Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
+    {"Beløb", "med moms", "belobPostering", tyDouble, 120, 12, 9, 2, taRightJustify, true, true, true},
+    {"-", "uden moms", "belobUdenMoms", tyDouble, 120, 12, 9, 2, taRightJustify, false, true, true},
+    {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+    {"St", "", "kodeSted", tyInteger, 55, 2, 2, 0, taRightJustify, true},
+    {"Prod", "", "kodeProduktionsgren", tyInteger, 75, 4, 4, 0, taRightJustify, true},
+    {"V", "", "kodeVirkprivatNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+    {"P", "", "kodePersonNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+    {"Ajourført", "Dato", "ajourfoertDato", tyDate, 82},
+    {"-", "Initialer", "ajourfoertInitialer", tyString, 82, 6},
+    {"", "", "kommentarSymbol", tyString, 18, 3},
+};
+
+// The columns of a line no one types into.
+bool BilagLinkFastKolonne(const QString &Egenskab)
+{
+    return Egenskab == QLatin1String("kommentarSymbol") || Egenskab == QLatin1String("belobUdenMoms")
+        || Egenskab == QLatin1String("ajourfoertDato") || Egenskab == QLatin1String("ajourfoertInitialer");
+}
+
+const QColor kBilagLinkVaelger(0xD2, 0xE1, 0xF6);
+
+int BilagLinkDato(const QDate &Dag)
+{
+    return Dag.year() * 10000 + Dag.month() * 100 + Dag.day();
+}
+
+} // namespace
+
+TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+    , FBilag(new TKOVObjectList)
+    , FLinier(new TKOVObjectList)
+{
+    setObjectName(QStringLiteral("frmControlBilagLink"));
+    setWindowTitle(QStringLiteral("Klar til link"));
+    setProperty("HelpContext", HelpContext);
+    FLaeseadgang = TControlLinier::Laeseadgang();
+
+    mnMain = new QMenuBar(this);
+    mnMain->setObjectName(QStringLiteral("mnMain"));
+    Build(this,
+        Column({
+            Q27_CONTROL(lblTitel).Caption("Klar til link"),
+            Row({Group(QStringLiteral("Betalingsdato"),
+                     Form({Field("&Fra:", Q27_CONTROL(edFraDato)), Field("&Til:", Q27_CONTROL(edTilDato))})),
+                Group(QStringLiteral("Beløb "),
+                    Form({Field("F&ra:", Q27_CONTROL(edFraBeloeb)), Field("Ti&l:", Q27_CONTROL(edTilBeloeb))})),
+                Group(QStringLiteral("T&ekst "), Row({Q27_CONTROL(edTekst).MinimumWidth(220)})),
+                Q27_CONTROL(btnSoeg).Caption("&Søg  ").NoAutoDefault(),
+                Group(QStringLiteral("Vis"),
+                    Column({Q27_CONTROL(rbUdenLink).Caption("Bilag uden l&ink"),
+                        Q27_CONTROL(rbAlle).Caption("&Alle bilag")})),
+                Stretch()}),
+            Q27_CONTROL(grMaster).MinimumSize(1100, 220).Stretch(1),
+            Row({Stretch(), Label(QStringLiteral("Sum for bilag")), Q27_CONTROL(edSumBelob).MinimumWidth(120)}),
+            Q27_CONTROL(grDetail).MinimumSize(1100, 260).Stretch(1),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+            Row({Stretch(), Q27_CONTROL(btnLink).Caption("Lin&k").NoAutoDefault(),
+                Q27_CONTROL(btnOpfrisk).Caption("&Opfrisk").NoAutoDefault(),
+                Q27_CONTROL(btnNaeste).Caption("N&æste").NoAutoDefault()}),
+        })
+            .MenuBar(mnMain),
+        {Q27_CONTROLLER(pocMaster).Class<TArkivBilagSoegeStateCO>(),
+            Q27_CONTROLLER(pocDetail).Class<TControlFakturaDetailStateCO>().Session(Q27_SESSION(esDetail))});
+    QFont titel = lblTitel->font();
+    titel.setBold(true);
+    titel.setPointSize(titel.pointSize() + 4);
+    lblTitel->setFont(titel);
+    setMinimumSize(1140, 800);
+    rbUdenLink->setChecked(true);
+    edTekst->setMaxLength(100);
+    for (TQ27NumEdit *beloeb : {edFraBeloeb, edTilBeloeb, edSumBelob}) {
+        beloeb->SetKOVCifre(9);
+        beloeb->SetKOVDecimaler(2);
+        beloeb->SetKOVThousandSeparator(true);
+    }
+    edSumBelob->setReadOnly(true);
+    edSumBelob->setFocusPolicy(Qt::NoFocus);
+
+    TilfoejKolonner(grMaster, kBilagLinkBilagKolonner);
+    grMaster->Loaded();
+    grMaster->SetKOVLookupObjectController(pocMaster);
+    grMaster->SetKOVEditable(false);
+    grMaster->SetKOVMaintainEmptyLine(false);
+    grMaster->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+        if (Egenskab != QLatin1String("kommentarSymbol"))
+            return;
+        // Red for an archive comment, which wins over the green of an e-invoice note.
+        Baggrund = kIkkeRedigerbar;
+        const auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(Obj);
+        Tekst = kFejlFarve;
+        if (bilag && !bilag->eFakturaNote().trimmed().isEmpty() && bilag->arkivKommentar().trimmed().isEmpty())
+            Tekst = QColor(0x00, 0x80, 0x00);
+    });
+
+    TilfoejKolonner(grDetail, kBilagLinkLinieKolonner);
+    grDetail->Loaded();
+    grDetail->SetKOVLookupObjectController(pocDetail);
+    grDetail->SetKOVAutoCommit(true);
+    grDetail->SetKOVEditable(true);
+    grDetail->SetKOVMaintainEmptyLine(false);
+    grDetail->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
+        const auto *linie = dynamic_cast<const TControlFakturaDetailStateCO *>(Obj);
+        if (!linie)
+            return;
+        if (Kolonne == kBilagLinkBilagKolonne) {
+            Vaerdi = linie->linkToBilagsNr() == TQ27CorbaObject::NullInt ? QVariant() : QVariant(linie->linkToBilagsNr());
+        } else if (Kolonne == kBilagLinkBeKolonne) {
+            if (linie->kodeAjour() != QLatin1Char(' ') && !linie->kodeAjour().isNull())
+                Vaerdi = QString(linie->kodeAjour());
+            else if (linie->kodeBetalingsart() != TQ27CorbaObject::NullInt)
+                Vaerdi = QString::number(linie->kodeBetalingsart());
+            else
+                Vaerdi = QString();
+        }
+    });
+    grDetail->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&) {
+        auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
+        if (!linie)
+            return;
+        const QString tekst = Vaerdi.toString().trimmed();
+        bool tal = false;
+        const int nummer = tekst.toInt(&tal);
+        if (Kolonne == kBilagLinkBilagKolonne) {
+            // The number of the document the line is to be linked to; empty unmarks it.
+            linie->SetlinkToBilagsNr(tal ? nummer : TQ27CorbaObject::NullInt);
+        } else if (Kolonne == kBilagLinkBeKolonne) {
+            // A number is the payment kind, anything else the update code.
+            if (tal) {
+                linie->SetkodeBetalingsart(nummer);
+                linie->SetkodeAjour(QLatin1Char(' '));
+            } else {
+                linie->SetkodeAjour(tekst.isEmpty() ? QChar(u' ') : tekst.at(0));
+                linie->SetkodeBetalingsart(TQ27CorbaObject::NullInt);
+                if (linie->kodeAjour() == QLatin1Char('I'))
+                    linie->SetkodeMoms(0);
+            }
+        }
+    });
+    grDetail->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
+        if (FLaeseadgang || BilagLinkFastKolonne(Egenskab)) {
+            Tilladt = false;
+            return;
+        }
+        // Only a stored line without a link is marked with a document's number.
+        if (Egenskab == QString::number(kBilagLinkBilagKolonne))
+            Tilladt = linie && !TKOVCorbaObject::IsNewID(linie) && !HarLink(linie);
+        else
+            Tilladt = true;
+    });
+    grDetail->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !FLaeseadgang; });
+    grDetail->SetOnKOVOkAtOpretteNytObjekt([this](bool &Ok) { Ok = !FLaeseadgang; });
+    grDetail->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            if (Egenskab == QLatin1String("kontonummer") || Egenskab == QLatin1String("kodeMoms"))
+                Baggrund = kBilagLinkVaelger;
+            else if (BilagLinkFastKolonne(Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
+            if (linie
+                && (TControlLinier::HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
+                Tekst = kFejlFarve;
+        });
+
+    FLinieHaandtering = std::make_unique<TControlLinier>(this, grDetail, esDetail, fmErrorPanel);
+    FLinieHaandtering->OpdaterSum = [this] { OpdaterSum(); };
+    FLinieHaandtering->Linieliste = [this] { return FLinier; };
+    FLinieHaandtering->MaaRette = [this] { return !FLaeseadgang; };
+    OpretMenuer();
+
+    pocMaster->SetOnKOVChange([this](QObject *) {
+        fmErrorPanel->Ryd(true);
+        OpdaterSum();
+    });
+    for (TQ27RadioButton *knap : {rbUdenLink, rbAlle})
+        connect(knap, &QAbstractButton::clicked, this, [this] { VisValgt(); });
+    connect(btnSoeg, &QPushButton::clicked, this, [this] { mniSoegArkivbilag->trigger(); });
+    connect(btnLink, &QPushButton::clicked, this, [this] { mniLinkClick(); });
+    connect(btnOpfrisk, &QPushButton::clicked, this, [this] { btnOpfriskClick(); });
+    connect(btnNaeste, &QPushButton::clicked, this, [this] { btnNaesteClick(); });
+    mniRydSoegefelterClick();
+    SetFirstControl(grMaster);
+}
+
+TfrmControlBilagLink::~TfrmControlBilagLink()
+{
+    FLinieHaandtering.reset();
+    pocDetail->SetObject(nullptr);
+    pocMaster->SetObject(nullptr);
+    grDetail->SetKOVLookupObjectController(nullptr);
+    grMaster->SetKOVLookupObjectController(nullptr);
+    grDetail->ClearList();
+    grMaster->ClearList();
+    FreeAndNilObjectList(FLinier);
+    FreeAndNilObjectList(FBilag);
+}
+
+void TfrmControlBilagLink::OpretMenuer()
+{
+    QAction *punkt = nullptr;
+    TilfoejMenu(mnMain, punkt, "mniMenu", QStringLiteral("Menu"))->menuAction()->setEnabled(false);
+    QMenu *rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
+    QMenu *vis = TilfoejMenu(mnMain, punkt, "mniVis", QStringLiteral("&Vis"));
+    QMenu *funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    pmDetail = new QMenu(this);
+    pmDetail->setObjectName(QStringLiteral("pmDetail"));
+    grDetail->SetPopupMenu(pmDetail);
+
+    const auto rettes = [this] { return !FLaeseadgang && !esDetail->HasChanges(); };
+    mniSoegArkivbilag = Handling(this, "mniSoegArkivbilag")
+                            .Caption(QStringLiteral("&Søg arkivbilag"))
+                            .Menu(funktioner)
+                            .Kald([this] { mniSoegArkivbilagClick(); });
+    Handling(this, "mniRydSoegefelter")
+        .Caption(QStringLiteral("&Ryd søgefelter"))
+        .Menu(funktioner)
+        .Kald([this] { mniRydSoegefelterClick(); });
+    // The button does the refresh; the item has no action of its own.
+    Handling(this, "mniOpfrisk").Caption(QStringLiteral("Opfrisk")).Shortcut(QKeySequence(Qt::Key_F11)).Menu(funktioner);
+    Kommandoer = FLinieHaandtering->OpretKommandoer(rediger, funktioner, pmDetail, [this] { return FParametre; });
+    mniLink = Handling(this, "mniLink").Caption(QStringLiteral("&Link")).Menu(rediger).Kald([this] {
+        mniLinkClick();
+    }).Aktiv(rettes);
+    mniFjernLink = Handling(this, "mniFjernLink")
+                       .Caption(QStringLiteral("F&jern link til arkivdokument"))
+                       .Menu(rediger)
+                       .Kald([this] { mniFjernLinkClick(); })
+                       .Aktiv([this, rettes] { return rettes() && grDetail->HarFokus(); });
+    Handling(this, "pmiFjernLink")
+        .Caption(QStringLiteral("F&jern link til arkivdokument"))
+        .Menu(pmDetail)
+        .Folger(mniFjernLink);
+    Handling(this, "mniVisUdenLink").Caption(QStringLiteral("Vis bilag uden l&ink")).Menu(vis).Kald([this] {
+        if (!rbUdenLink->isChecked())
+            rbUdenLink->click();
+    });
+    Handling(this, "mniVisAlle").Caption(QStringLiteral("Vis &alle bilag")).Menu(vis).Kald([this] {
+        if (!rbAlle->isChecked())
+            rbAlle->click();
+    });
+    TilfoejRegelskaerme(this, funktioner);
+    QMenu *hjaelp = TilfoejMenu(mnMain, punkt, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
+    StandardMenuer(this, nullptr, hjaelp,
+        {.HjaelpOmraade = {"mniHjaelp"},
+            .HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("Hjælp til Klar til link")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
+}
+
+int TfrmControlBilagLink::Vis(QWidget *Owner, TOpfriskParamCO *Parametre)
+{
+    const std::unique_ptr<TfrmControlBilagLink> skaerm(TfrmQ27Dialog::Create<TfrmControlBilagLink>(Owner));
+    skaerm->Start(Parametre);
+    // Nothing to link: the run goes on without the window.
+    if (skaerm->FBilag->Count() == 0)
+        return IngenBilag;
+    skaerm->HentLinier();
+    return skaerm->exec();
+}
+
+void TfrmControlBilagLink::Start(TOpfriskParamCO *Parametre)
+{
+    FParametre = Parametre;
+    FLaeseadgang = TControlLinier::Laeseadgang();
+    const int fra = Parametre && Parametre->opfriskFraDato() ? Parametre->opfriskFraDato()->AsInteger() : 0;
+    const QDate start = QDate(fra / 10000, fra / 100 % 100, fra % 100);
+    SoegArkiv(true, 0, 0, 0, 0, QString(), start.isValid() ? BilagLinkDato(start.addYears(-1)) : 0,
+        BilagLinkDato(Kalender::IDag()));
+}
+
+int TfrmControlBilagLink::Visning() const
+{
+    return rbAlle->isChecked() ? 0 : 1;
+}
+
+void TfrmControlBilagLink::SoegArkiv(bool Stille, int FraDato, int TilDato, double FraBeloeb, double TilBeloeb,
+    const QString &Tekst, int FraDatoArkiv, int TilDatoArkiv)
+{
+    TSystemKlasse *system = SystemKlasse();
+    auto *kriterier = CreateNew<TArkivBilagSoegeParamStateCO>();
+    const auto frigiv = qScopeGuard([kriterier] { kriterier->Free(); });
+    kriterier->SetsystemNummer(system->aktueltMedlemSystemNummer());
+    kriterier->SetvisRegnskabsBilag(Visning());
+    kriterier->fraDatoArkiv()->SetAsInteger(FraDatoArkiv);
+    kriterier->tilDatoArkiv()->SetAsInteger(TilDatoArkiv);
+    kriterier->fraDato()->SetAsInteger(FraDato);
+    kriterier->tilDato()->SetAsInteger(TilDato);
+    kriterier->SetfraBeloeb(FraBeloeb);
+    kriterier->SettilBeloeb(TilBeloeb);
+    kriterier->SetfriTekst(Tekst);
+    kriterier->Settags(QString());
+    kriterier->SetsortOrder(arkiv::BilagSoegSortOrder::BILAG_ASC);
+    TKOVObjectList *fundne = nullptr;
+    const auto soeg = [&] {
+        const TTimeglas timeglas;
+        fundne = MedGenforsoeg([&] { return system->arkivFacade()->soegArkivBilag(kriterier); });
+    };
+    bool gik = false;
+    if (Stille) {
+        try {
+            soeg();
+            gik = true;
+        } catch (const EKOVSaveException &) {
+            // The step's first search is silent: without documents the window is not shown.
+        }
+    } else {
+        gik = KaldOgVisFejl(fmErrorPanel, soeg, {.Ryd = true, .KastUdenFejl = false});
+    }
+    pocMaster->SetObject(nullptr);
+    grMaster->ClearList();
+    FBilag->ClearItems();
+    if (gik && fundne) {
+        for (int i = 0; i < fundne->Count(); ++i) {
+            fundne->Objects(i)->IncRefCount();
+            FBilag->Add(fundne->Objects(i));
+        }
+    }
+    FreeAndNilObjectList(fundne);
+}
+
+void TfrmControlBilagLink::mniSoegArkivbilagClick()
+{
+    mniSoegArkivbilag->setEnabled(false);
+    const auto tilbage = qScopeGuard([this] { mniSoegArkivbilag->setEnabled(true); });
+    double fraBeloeb = edFraBeloeb->GetKOVValue();
+    double tilBeloeb = edTilBeloeb->GetKOVValue();
+    const auto dato = [](TQ27DateEdit *Edit) {
+        try {
+            return Edit->GetDate()->AsInteger();
+        } catch (const EKOVInvalidValue &) {
+            return 0;
+        }
+    };
+    SoegArkiv(false, dato(edFraDato), dato(edTilDato), fraBeloeb, tilBeloeb, edTekst->text(), 0, 0);
+    grMaster->ShowList(FBilag);
+    OpdaterSum();
+}
+
+void TfrmControlBilagLink::mniRydSoegefelterClick()
+{
+    for (TQ27DateEdit *dato : {edFraDato, edTilDato}) {
+        dato->GetDate()->SetAsInteger(0);
+        dato->ShowValue();
+    }
+    for (TQ27NumEdit *beloeb : {edFraBeloeb, edTilBeloeb})
+        beloeb->SetKOVValue(TQ27CorbaObject::NullFloat);
+    edTekst->clear();
+}
+
+void TfrmControlBilagLink::VisValgt()
+{
+    for (TQ27RadioButton *knap : {rbUdenLink, rbAlle})
+        knap->setEnabled(false);
+    const auto tilbage = qScopeGuard([this] {
+        for (TQ27RadioButton *knap : {rbUdenLink, rbAlle})
+            knap->setEnabled(true);
+    });
+    const int fra = FParametre && FParametre->opfriskFraDato() ? FParametre->opfriskFraDato()->AsInteger() : 0;
+    const QDate start = QDate(fra / 10000, fra / 100 % 100, fra % 100);
+    SoegArkiv(false, 0, 0, 0, 0, QString(), start.isValid() ? BilagLinkDato(start.addYears(-1)) : 0,
+        BilagLinkDato(Kalender::IDag()));
+    grMaster->ShowList(FBilag);
+    OpdaterSum();
+}
+
+void TfrmControlBilagLink::HentLinier()
+{
+    TSystemKlasse *system = SystemKlasse();
+    TKOVObjectList *linier = nullptr;
+    TPosteringError *spoergsmaal = nullptr;
+    const auto frigiv = qScopeGuard([&spoergsmaal] { delete spoergsmaal; });
+    const auto hent = [&] {
+        const TTimeglas timeglas;
+        linier = MedGenforsoeg([&] {
+            delete spoergsmaal;
+            spoergsmaal = nullptr;
+            return system->kasseregistreringFacade()->listControlFakturaDetailUdenLink(system->aktueltMedlemSystemNummer(),
+                FParametre ? FParametre->opfriskFraDato() : nullptr, FParametre ? FParametre->opfriskTilDato() : nullptr,
+                spoergsmaal);
+        });
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, hent, {.Ryd = true}))
+        return;
+    if (TControlLinier::HarPunkter(spoergsmaal))
+        fmErrorPanel->VisFejl(spoergsmaal, TfmErrorPanel::tyFejl, false);
+    FLinier->ClearItems();
+    for (int i = 0; linier && i < linier->Count(); ++i) {
+        linier->Objects(i)->IncRefCount();
+        FLinier->Add(linier->Objects(i));
+    }
+    FreeAndNilObjectList(linier);
+    grMaster->ClearList();
+    grDetail->ClearList();
+    grMaster->ShowList(FBilag);
+    grDetail->ShowList(FLinier);
+    OpdaterSum();
+}
+
+TArkivBilagSoegeStateCO *TfrmControlBilagLink::AktueltBilag() const
+{
+    return dynamic_cast<TArkivBilagSoegeStateCO *>(pocMaster->CurrentObject());
+}
+
+TControlFakturaDetailStateCO *TfrmControlBilagLink::AktuelLinie() const
+{
+    return FLinieHaandtering->AktuelLinie();
+}
+
+bool TfrmControlBilagLink::HarLink(const TControlFakturaDetailStateCO *Linie)
+{
+    return Linie && Linie->bilagPostering() > 0 && Linie->urlOprindelse() == QLatin1Char('B')
+        && !Linie->url().trimmed().isEmpty();
+}
+
+double TfrmControlBilagLink::Sum() const
+{
+    const TArkivBilagSoegeStateCO *bilag = AktueltBilag();
+    if (!bilag)
+        return 0;
+    qint64 oere = 0;
+    TKOVObjectList *linier = grDetail->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Items(i));
+        if (linie && (linie->linkToBilagsNr() == bilag->bilagsnr() || linie->bilagPostering() == bilag->bilagsnr()))
+            oere += qRound64(linie->belobPostering() * 100);
+    }
+    return double(oere) / 100;
+}
+
+void TfrmControlBilagLink::OpdaterSum()
+{
+    edSumBelob->SetKOVValue(Sum());
+}
+
+void TfrmControlBilagLink::mniLinkClick()
+{
+    TArkivBilagSoegeStateCO *bilag = AktueltBilag();
+    if (FLaeseadgang || !bilag || bilag->bilagsnr() <= 0)
+        return;
+    const int nummer = bilag->bilagsnr();
+    TControlFakturaDetailStateCO *aktuel = AktuelLinie();
+    if (aktuel && aktuel->linkToBilagsNr() == TQ27CorbaObject::NullInt) {
+        aktuel->SetlinkToBilagsNr(nummer);
+        grDetail->GaaTilFoersteFelt();
+        grDetail->RedrawCurrentRow();
+    }
+    // Only the lines marked with this document's number.
+    TKOVObjectList markerede;
+    TKOVObjectList *linier = grDetail->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Items(i));
+        if (linie && linie->linkToBilagsNr() == nummer) {
+            linie->IncRefCount();
+            markerede.Add(linie);
+        }
+    }
+    const auto frigiv = qScopeGuard([&markerede] { markerede.ClearItems(); });
+    if (markerede.Count() == 0)
+        return;
+    const int raekke = grDetail->Row();
+    const int kolonne = grDetail->Col();
+    TSystemKlasse *system = SystemKlasse();
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&] {
+                    system->kasseregistreringFacade()->linkArkivTilControlFakturaDetailPosteringer(
+                        system->aktueltMedlemSystemNummer(), &markerede, bilag);
+                });
+            },
+            {.Ryd = true, .Obj = bilag}))
+        return;
+    grDetail->RefillRows(false);
+    if (raekke < grDetail->RowCount())
+        grDetail->GotoCell(kolonne, raekke);
+    grMaster->RedrawCurrentRow();
+    OpdaterSum();
+}
+
+void TfrmControlBilagLink::mniFjernLinkClick()
+{
+    TControlFakturaDetailStateCO *linie = AktuelLinie();
+    if (FLaeseadgang || !HarLink(linie))
+        return;
+    TSystemKlasse *system = SystemKlasse();
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                system->kasseregistreringFacade()->fjernArkivLinkPaaControlFakturaDetailPostering(
+                    system->aktueltMedlemSystemNummer(), linie);
+            });
+        },
+        {.Ryd = true, .Obj = linie});
+    grDetail->RedrawCurrentRow();
+    grMaster->RedrawCurrentRow();
+    OpdaterSum();
+}
+
+void TfrmControlBilagLink::btnOpfriskClick()
+{
+    grDetail->CancelCellEdit();
+    grMaster->DisablePaint();
+    grDetail->DisablePaint();
+    for (int i = FBilag->Count() - 1; i >= 0; --i) {
+        auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(FBilag->Objects(i));
+        if (bilag && bilag->linketTidliger()) {
+            FBilag->Delete(i);
+            TKOVForretningsKlasse::Free(bilag);
+        }
+    }
+    for (int i = FLinier->Count() - 1; i >= 0; --i) {
+        auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(FLinier->Objects(i));
+        if (HarLink(linie)) {
+            FLinier->Delete(i);
+            TKOVForretningsKlasse::Free(linie);
+        }
+    }
+    grMaster->ShowList(FBilag);
+    grDetail->ShowList(FLinier);
+    grMaster->EnablePaint();
+    grDetail->EnablePaint();
+    esDetail->Rollback();
+    OpdaterSum();
+}
+
+void TfrmControlBilagLink::btnNaesteClick()
+{
+    if (!FLinieHaandtering->GemTastetLinie())
+        return;
+    FLukker = true;
+    done(Q27ModalResult::mrOk);
+}
+
+void TfrmControlBilagLink::reject()
+{
+    // A typed line is stored before the window goes; one that cannot be stored keeps it open.
+    if (!FLinieHaandtering->GemTastetLinie())
+        return;
+    FLukker = true;
+    TfrmQ27Dialog::reject();
+}
+
+void TfrmControlBilagLink::closeEvent(QCloseEvent *Event)
+{
+    if (!FLukker && !FLinieHaandtering->GemTastetLinie()) {
+        Event->ignore();
+        return;
+    }
+    TfrmQ27Dialog::closeEvent(Event);
+}
