@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,7 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerStateCO.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/forms/Modules.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -275,6 +277,51 @@ TEST_F(FControlBilagLinkTest, AFoundPostingsAccountGoesIntoTheLineAndIsSavedWhen
 
     ASSERT_TRUE(form->grDetail->UpdateCurrentRow());
     EXPECT_EQ(Count(Linie("konto", "Planteværn")), 211000);
+}
+
+// A new line never reaches the server, so deleting it asks nothing of it; a stored line is deleted there.
+TEST_F(FControlBilagLinkTest, ANewLineGoesOnTheClientAndAStoredOneOnTheServer)
+{
+    TfrmControlBilagLink *form = Aabn();
+    form->grDetail->setFocus();
+    VaelgLinie(QStringLiteral("Planteværn"));
+    form->Kommandoer.mniNyPostering->trigger();
+    ASSERT_EQ(form->grDetail->GetObjectList()->Count(), 3);
+    ASSERT_TRUE(form->AktuelLinie() && TKOVCorbaObject::IsNewID(form->AktuelLinie()));
+    form->Kommandoer.mniSletPostering->trigger();
+    EXPECT_EQ(form->grDetail->GetObjectList()->Count(), 2);
+    EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE idfelt2 = 70002"), 2);
+
+    VaelgLinie(QStringLiteral("Planteværn"));
+    form->Kommandoer.mniSletPostering->trigger();
+    EXPECT_EQ(Count(Linie("count(*)", "Planteværn")), 0);
+    ASSERT_EQ(form->grDetail->GetObjectList()->Count(), 1);
+    EXPECT_EQ(form->AktuelLinie()->tekstPostering(), QStringLiteral("Gødning NS 27"));
+}
+
+TEST_F(FControlBilagLinkTest, AReadOnlyUserCannotStartANewLine)
+{
+    FSystem->SetreadAdgang(true);
+    const auto tilbage = qScopeGuard([this] { FSystem->SetreadAdgang(false); });
+    TfrmControlBilagLink *form = Aabn();
+    form->grDetail->setFocus();
+    VaelgLinie(QStringLiteral("Planteværn"));
+    form->Kommandoer.mniNyPostering->trigger();
+    EXPECT_EQ(form->grDetail->GetObjectList()->Count(), 2);
+}
+
+TEST_F(FControlBilagLinkTest, EscapeStoresATypedLineBeforeTheWindowGoes)
+{
+    TfrmControlBilagLink *form = Aabn();
+    TQ27Grid *grid = form->grDetail;
+    grid->setFocus();
+    VaelgLinie(QStringLiteral("Planteværn"));
+    grid->GaaTilKolonne(QStringLiteral("kontonummer"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("211000"));
+    form->reject();
+    EXPECT_EQ(Count(Linie("konto", "Planteværn")), 211000);
+    EXPECT_FALSE(form->esDetail->HasChanges());
 }
 
 } // namespace FControlBilagLinkTest
