@@ -12,8 +12,11 @@
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/co/PeriodeStateCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -26,7 +29,9 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
@@ -444,13 +449,49 @@ void TControlLinier::AccepterAdvarsler()
     FGrid->RedrawCurrentRow();
 }
 
+void TControlLinier::VisKontokort()
+{
+    const TControlFakturaDetailStateCO *linie = AktuelLinie();
+    if (!FGrid->HarFokus() || !linie)
+        return;
+    VisControlKontokort(FSkaerm, linie->posteringsDato(), linie->kontoGrundkonto(), linie->kontoSpecifikation(),
+        linie->kodeVirkprivat(), linie->kodePerson(), linie->kodeSted(), linie->kodeProduktionsgren());
+}
+
+void VisControlKontokort(QWidget *Skaerm, const TKOVDate *Dato, int Grundkonto, int Specifikation, QChar VirkPrivat,
+    QChar Person, int Sted, int Produktionsgren)
+{
+    TSystemKlasse *system = SystemKlasse();
+    TPeriodeStateCO *periode = nullptr;
+    const auto frigivPeriode = qScopeGuard([&periode] { TKOVForretningsKlasse::Free(periode); });
+    if (!TfrmQ27::KaldOgVisFejlIBoks([&] {
+            periode = MedGenforsoeg([&] {
+                return system->kasseregistreringFacade()->foreslaaPeriodeUdFraOpgavevalg(
+                    Dato, system->aktueltMedlemSystemNummer());
+            });
+        }))
+        return;
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    if (Grundkonto > 0) {
+        konto->SetkontoGrundkonto(Grundkonto);
+        konto->SetkontoSpecifikation(Specifikation);
+        konto->kontonummer()->SetAsInteger(Grundkonto * 100 + Specifikation);
+        konto->SetkodeVirkPrivat(VirkPrivat);
+        konto->SetkodePerson(Person);
+        konto->SetkodeSted(Sted);
+        konto->SetkodeProduktionsgren(Produktionsgren);
+    }
+    TfrmKontokort::VisKontokort(Skaerm, nullptr, false, konto, periode, -1, -1, true);
+}
+
 void TControlLinier::Find(const TOpfriskParamCO *Parametre)
 {
     ControlFindPostering(FSkaerm, FGrid, FSession, Parametre);
 }
 
 TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
-    QMenu *Rediger, QMenu *Funktioner, QMenu *Popup, std::function<const TOpfriskParamCO *()> Parametre)
+    QMenu *Rediger, QMenu *Vis, QMenu *Funktioner, QMenu *Popup, std::function<const TOpfriskParamCO *()> Parametre)
 {
     TKommandoer k;
     const auto iGrid = [this] { return FGrid->HarFokus(); };
@@ -489,6 +530,15 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                             .IFormen()
                             .Kald([this] { AccepterAdvarsler(); })
                             .Aktiv(uaendret);
+    k.mniVisKontokort = Handling(FSkaerm, "mniVisKontokort")
+                            .Caption(QStringLiteral("Vis &kontokort"))
+                            .Shortcut(QKeySequence(Qt::Key_F12))
+                            .Menu(Vis)
+                            .IFormen()
+                            .Kald([this] {
+                                if (!AndetKontokort || !AndetKontokort())
+                                    VisKontokort();
+                            });
     if (Popup) {
         Handling(FSkaerm, "pmiNyPostering")
             .Caption(QStringLiteral("N&y postering"))

@@ -15,6 +15,7 @@ class QWidget;
 class TControlFakturaDetailStateCO;
 class TKOVEditSession;
 class TKOVError;
+class TKOVDate;
 class TKOVObjectList;
 class TKontoKoblingController;
 class TOpfriskParamCO;
@@ -76,6 +77,10 @@ public:
     void Fortryd();
     void AccepterAdvarsler();
     void Find(const TOpfriskParamCO *Parametre);
+    // The account card of the current line, while the line grid has the focus.
+    void VisKontokort();
+    // The account card for another object where the screen has one in focus; true when it showed one.
+    std::function<bool()> AndetKontokort;
 
     // The screens' items of these commands, in the screen's "&Rediger" and "&Funktioner" menus and the line
     // grid's pop-up menu; Parametre gives the run's parameters when "F&ind" is chosen.
@@ -86,9 +91,10 @@ public:
         QAction *mniFortryd = nullptr;
         QAction *mniFind = nullptr;
         QAction *mniAccAdvarsler = nullptr;
+        QAction *mniVisKontokort = nullptr;
     };
-    TKommandoer OpretKommandoer(
-        QMenu *Rediger, QMenu *Funktioner, QMenu *Popup, std::function<const TOpfriskParamCO *()> Parametre);
+    TKommandoer OpretKommandoer(QMenu *Rediger, QMenu *Vis, QMenu *Funktioner, QMenu *Popup,
+        std::function<const TOpfriskParamCO *()> Parametre);
 
 private:
     void Opdater();
@@ -108,3 +114,8 @@ private:
 // The rule screens the Control screens open from their "&Funktioner" menu: "Kontering kundesegmenter",
 // "Leverandør, mellemregning", "Varetekst individuel  (&Y)" and "Bilagskontering, regler".
 void TilfoejRegelskaerme(QWidget *Skaerm, QMenu *Funktioner);
+
+// The account card of a posting of the Control screens: its account and codes, in the period the task choice
+// gives its date.
+void VisControlKontokort(QWidget *Skaerm, const TKOVDate *Dato, int Grundkonto, int Specifikation, QChar VirkPrivat,
+    QChar Person, int Sted, int Produktionsgren);

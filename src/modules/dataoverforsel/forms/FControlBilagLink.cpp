@@ -109,25 +109,25 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
     mnMain->setObjectName(QStringLiteral("mnMain"));
     Build(this,
         Column({
-            Q27_CONTROL(lblTitel).Caption("Klar til link"),
-            Row({Group(QStringLiteral("Betalingsdato"),
-                     Form({Field("&Fra:", Q27_CONTROL(edFraDato)), Field("&Til:", Q27_CONTROL(edTilDato))})),
-                Group(QStringLiteral("Beløb "),
-                    Form({Field("F&ra:", Q27_CONTROL(edFraBeloeb)), Field("Ti&l:", Q27_CONTROL(edTilBeloeb))})),
-                Group(QStringLiteral("T&ekst "), Row({Q27_CONTROL(edTekst).MinimumWidth(220)})),
-                Q27_CONTROL(btnSoeg).Caption("&Søg  ").NoAutoDefault(),
-                Group(QStringLiteral("Vis"),
-                    Column({Q27_CONTROL(rbUdenLink).Caption("Bilag uden l&ink"),
-                        Q27_CONTROL(rbAlle).Caption("&Alle bilag")})),
-                Stretch()}),
-            Q27_CONTROL(grMaster).MinimumSize(1100, 220).Stretch(1),
-            Row({Stretch(), Label(QStringLiteral("Sum for bilag")), Q27_CONTROL(edSumBelob).MinimumWidth(120)}),
-            Q27_CONTROL(grDetail).MinimumSize(1100, 260).Stretch(1),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(btnLink).Caption("Lin&k").NoAutoDefault(),
-                Q27_CONTROL(btnOpfrisk).Caption("&Opfrisk").NoAutoDefault(),
-                Q27_CONTROL(btnNaeste).Caption("N&æste").NoAutoDefault()}),
-        })
+                   Q27_CONTROL(lblTitel).Caption("Klar til link"),
+                   Row({Group(QStringLiteral("Betalingsdato"),
+                            Form({Field("&Fra:", Q27_CONTROL(edFraDato)), Field("&Til:", Q27_CONTROL(edTilDato))})),
+                       Group(QStringLiteral("Beløb "),
+                           Form({Field("F&ra:", Q27_CONTROL(edFraBeloeb)), Field("Ti&l:", Q27_CONTROL(edTilBeloeb))})),
+                       Group(QStringLiteral("T&ekst "), Row({Q27_CONTROL(edTekst).MinimumWidth(220)})),
+                       Q27_CONTROL(btnSoeg).Caption("&Søg  ").NoAutoDefault(),
+                       Group(QStringLiteral("Vis"),
+                           Column({Q27_CONTROL(rbUdenLink).Caption("Bilag uden l&ink"),
+                               Q27_CONTROL(rbAlle).Caption("&Alle bilag")})),
+                       Stretch()}),
+                   Q27_CONTROL(grMaster).MinimumSize(1100, 220).Stretch(1),
+                   Row({Stretch(), Label(QStringLiteral("Sum for bilag")), Q27_CONTROL(edSumBelob).MinimumWidth(120)}),
+                   Q27_CONTROL(grDetail).MinimumSize(1100, 260).Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                   Row({Stretch(), Q27_CONTROL(btnLink).Caption("Lin&k").NoAutoDefault(),
+                       Q27_CONTROL(btnOpfrisk).Caption("&Opfrisk").NoAutoDefault(),
+                       Q27_CONTROL(btnNaeste).Caption("N&æste").NoAutoDefault()}),
+               })
             .MenuBar(mnMain),
         {Q27_CONTROLLER(pocMaster).Class<TArkivBilagSoegeStateCO>(),
             Q27_CONTROLLER(pocDetail).Class<TControlFakturaDetailStateCO>().Session(Q27_SESSION(esDetail))});
@@ -151,16 +151,17 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
     grMaster->SetKOVLookupObjectController(pocMaster);
     grMaster->SetKOVEditable(false);
     grMaster->SetKOVMaintainEmptyLine(false);
-    grMaster->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-        if (Egenskab != QLatin1String("kommentarSymbol"))
-            return;
-        // Red for an archive comment, which wins over the green of an e-invoice note.
-        Baggrund = kIkkeRedigerbar;
-        const auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(Obj);
-        Tekst = kFejlFarve;
-        if (bilag && !bilag->eFakturaNote().trimmed().isEmpty() && bilag->arkivKommentar().trimmed().isEmpty())
-            Tekst = QColor(0x00, 0x80, 0x00);
-    });
+    grMaster->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            if (Egenskab != QLatin1String("kommentarSymbol"))
+                return;
+            // Red for an archive comment, which wins over the green of an e-invoice note.
+            Baggrund = kIkkeRedigerbar;
+            const auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(Obj);
+            Tekst = kFejlFarve;
+            if (bilag && !bilag->eFakturaNote().trimmed().isEmpty() && bilag->arkivKommentar().trimmed().isEmpty())
+                Tekst = QColor(0x00, 0x80, 0x00);
+        });
 
     TilfoejKolonner(grDetail, kBilagLinkLinieKolonner);
     grDetail->Loaded();
@@ -173,7 +174,8 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
         if (!linie)
             return;
         if (Kolonne == kBilagLinkBilagKolonne) {
-            Vaerdi = linie->linkToBilagsNr() == TQ27CorbaObject::NullInt ? QVariant() : QVariant(linie->linkToBilagsNr());
+            Vaerdi
+                = linie->linkToBilagsNr() == TQ27CorbaObject::NullInt ? QVariant() : QVariant(linie->linkToBilagsNr());
         } else if (Kolonne == kBilagLinkBeKolonne) {
             if (linie->kodeAjour() != QLatin1Char(' ') && !linie->kodeAjour().isNull())
                 Vaerdi = QString(linie->kodeAjour());
@@ -227,8 +229,7 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
             else if (BilagLinkFastKolonne(Egenskab))
                 Baggrund = kIkkeRedigerbar;
             const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
-            if (linie
-                && (TControlLinier::HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
+            if (linie && (TControlLinier::HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
                 Tekst = kFejlFarve;
         });
 
@@ -277,20 +278,24 @@ void TfrmControlBilagLink::OpretMenuer()
     grDetail->SetPopupMenu(pmDetail);
 
     const auto rettes = [this] { return !FLaeseadgang && !esDetail->HasChanges(); };
-    mniSoegArkivbilag = Handling(this, "mniSoegArkivbilag")
-                            .Caption(QStringLiteral("&Søg arkivbilag"))
-                            .Menu(funktioner)
-                            .Kald([this] { mniSoegArkivbilagClick(); });
-    Handling(this, "mniRydSoegefelter")
-        .Caption(QStringLiteral("&Ryd søgefelter"))
-        .Menu(funktioner)
-        .Kald([this] { mniRydSoegefelterClick(); });
+    mniSoegArkivbilag
+        = Handling(this, "mniSoegArkivbilag").Caption(QStringLiteral("&Søg arkivbilag")).Menu(funktioner).Kald([this] {
+              mniSoegArkivbilagClick();
+          });
+    Handling(this, "mniRydSoegefelter").Caption(QStringLiteral("&Ryd søgefelter")).Menu(funktioner).Kald([this] {
+        mniRydSoegefelterClick();
+    });
     // The button does the refresh; the item has no action of its own.
-    Handling(this, "mniOpfrisk").Caption(QStringLiteral("Opfrisk")).Shortcut(QKeySequence(Qt::Key_F11)).Menu(funktioner);
-    Kommandoer = FLinieHaandtering->OpretKommandoer(rediger, funktioner, pmDetail, [this] { return FParametre; });
-    mniLink = Handling(this, "mniLink").Caption(QStringLiteral("&Link")).Menu(rediger).Kald([this] {
-        mniLinkClick();
-    }).Aktiv(rettes);
+    Handling(this, "mniOpfrisk")
+        .Caption(QStringLiteral("Opfrisk"))
+        .Shortcut(QKeySequence(Qt::Key_F11))
+        .Menu(funktioner);
+    Kommandoer = FLinieHaandtering->OpretKommandoer(rediger, vis, funktioner, pmDetail, [this] { return FParametre; });
+    mniLink = Handling(this, "mniLink")
+                  .Caption(QStringLiteral("&Link"))
+                  .Menu(rediger)
+                  .Kald([this] { mniLinkClick(); })
+                  .Aktiv(rettes);
     mniFjernLink = Handling(this, "mniFjernLink")
                        .Caption(QStringLiteral("F&jern link til arkivdokument"))
                        .Menu(rediger)
@@ -444,9 +449,9 @@ void TfrmControlBilagLink::HentLinier()
         linier = MedGenforsoeg([&] {
             delete spoergsmaal;
             spoergsmaal = nullptr;
-            return system->kasseregistreringFacade()->listControlFakturaDetailUdenLink(system->aktueltMedlemSystemNummer(),
-                FParametre ? FParametre->opfriskFraDato() : nullptr, FParametre ? FParametre->opfriskTilDato() : nullptr,
-                spoergsmaal);
+            return system->kasseregistreringFacade()->listControlFakturaDetailUdenLink(
+                system->aktueltMedlemSystemNummer(), FParametre ? FParametre->opfriskFraDato() : nullptr,
+                FParametre ? FParametre->opfriskTilDato() : nullptr, spoergsmaal);
         });
     };
     if (!KaldOgVisFejl(fmErrorPanel, hent, {.Ryd = true}))

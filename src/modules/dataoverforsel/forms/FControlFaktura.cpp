@@ -205,11 +205,21 @@ void TfrmControlFaktura::OpretMenuer()
     QAction *punkt = nullptr;
     TilfoejMenu(mnMain, punkt, "mniMenu", QStringLiteral("Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
+    QMenu *vis = TilfoejMenu(mnMain, punkt, "mniVis", QStringLiteral("&Vis"));
     QMenu *funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     pmDetail = new QMenu(this);
     pmDetail->setObjectName(QStringLiteral("pmDetail"));
     grDetail->SetPopupMenu(pmDetail);
-    Kommandoer = FLinier->OpretKommandoer(rediger, funktioner, pmDetail, [this] { return FParametre; });
+    Kommandoer = FLinier->OpretKommandoer(rediger, vis, funktioner, pmDetail, [this] { return FParametre; });
+    // From the invoices' grid the card is the current invoice's.
+    FLinier->AndetKontokort = [this] {
+        const TControlFakturaStateCO *faktura = AktuelFaktura();
+        if (!grMaster->HarFokus() || !faktura)
+            return false;
+        VisControlKontokort(this, faktura->posteringsDato(), faktura->kontoGrundkonto(), faktura->kontoSpecifikation(),
+            faktura->kodeVirkprivat(), faktura->kodePerson(), faktura->kodeSted(), faktura->kodeProduktionsgren());
+        return true;
+    };
     TilfoejRegelskaerme(this, funktioner);
     QMenu *hjaelp = TilfoejMenu(mnMain, punkt, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, nullptr, hjaelp,
