@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QList>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/co/PeriodeStateCO.h"
 #include "kovtools/KOVDate.h"
@@ -572,4 +575,76 @@ void TilfoejRegelskaerme(QWidget *Skaerm, QMenu *Funktioner)
         .Caption(QStringLiteral("Bilagskontering, regler"))
         .Menu(Funktioner)
         .Kald([Skaerm] { TfrmBilagskonteringAK::Vis(Skaerm); });
+}
+
+TfrmControlLinieDialog::TfrmControlLinieDialog(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    mnMain = new QMenuBar(this);
+    mnMain->setObjectName(QStringLiteral("mnMain"));
+}
+
+TfrmControlLinieDialog::~TfrmControlLinieDialog() = default;
+
+TControlLinier *TfrmControlLinieDialog::OpretLinier(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel)
+{
+    FLinier = std::make_unique<TControlLinier>(this, Grid, Session, Panel);
+    pmDetail = new QMenu(this);
+    pmDetail->setObjectName(QStringLiteral("pmDetail"));
+    Grid->SetPopupMenu(pmDetail);
+    return FLinier.get();
+}
+
+TfrmControlLinieDialog::TMenuer TfrmControlLinieDialog::OpretLinieMenuer(
+    std::function<const TOpfriskParamCO *()> Parametre)
+{
+    QAction *punkt = nullptr;
+    TilfoejMenu(mnMain, punkt, "mniMenu", QStringLiteral("Menu"))->menuAction()->setEnabled(false);
+    TMenuer m;
+    m.Rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
+    m.Vis = TilfoejMenu(mnMain, punkt, "mniVis", QStringLiteral("&Vis"));
+    m.Funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    Kommandoer = FLinier->OpretKommandoer(m.Rediger, m.Vis, m.Funktioner, pmDetail, std::move(Parametre));
+    return m;
+}
+
+void TfrmControlLinieDialog::FuldfoerMenuer(const TMenuer &Menuer, const QString &HjaelpTekst, int HelpContext)
+{
+    TilfoejRegelskaerme(this, Menuer.Funktioner);
+    QAction *punkt = nullptr;
+    QMenu *opsaetning = TilfoejMenu(mnMain, punkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    QMenu *hjaelp = TilfoejMenu(mnMain, punkt, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.OverspringKasseregistrering = {},
+            .OverspringFakturering = {},
+            .HjaelpOmraade = {"mniHjaelp"},
+            .HjaelpSkaerm = {"mniFormHjaelp", HjaelpTekst},
+            .HelpContext = HelpContext,
+            .IFormen = true});
+}
+
+bool TfrmControlLinieDialog::Luk(int Resultat)
+{
+    if (!FLinier->GemTastetLinie())
+        return false;
+    FLukker = true;
+    done(Resultat);
+    return true;
+}
+
+void TfrmControlLinieDialog::reject()
+{
+    if (!FLinier->GemTastetLinie())
+        return;
+    FLukker = true;
+    TfrmQ27Dialog::reject();
+}
+
+void TfrmControlLinieDialog::closeEvent(QCloseEvent *Event)
+{
+    if (!FLukker && !FLinier->GemTastetLinie()) {
+        Event->ignore();
+        return;
+    }
+    TfrmQ27Dialog::closeEvent(Event);
 }

@@ -9,8 +9,12 @@
 #include <functional>
 #include <memory>
 
+#include "controls/Q27Dialog.h"
+
 class QAction;
+class QCloseEvent;
 class QMenu;
+class QMenuBar;
 class QWidget;
 class TControlFakturaDetailStateCO;
 class TKOVEditSession;
@@ -119,3 +123,44 @@ void TilfoejRegelskaerme(QWidget *Skaerm, QMenu *Funktioner);
 // gives its date.
 void VisControlKontokort(QWidget *Skaerm, const TKOVDate *Dato, int Grundkonto, int Specifikation, QChar VirkPrivat,
     QChar Person, int Sted, int Produktionsgren);
+
+// The base of the two Control line screens: their line handling, their menus and their closing, which stores a
+// typed line first and stays open when it cannot be stored.
+class TfrmControlLinieDialog : public TfrmQ27Dialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmControlLinieDialog(QWidget *Owner = nullptr);
+    ~TfrmControlLinieDialog() override;
+
+    // Escape leaves as the screen's own way out does: a typed line is stored first.
+    void reject() override;
+
+    QMenuBar *mnMain = nullptr;
+    QMenu *pmDetail = nullptr;
+    TControlLinier::TKommandoer Kommandoer;
+
+protected:
+    struct TMenuer
+    {
+        QMenu *Rediger = nullptr;
+        QMenu *Vis = nullptr;
+        QMenu *Funktioner = nullptr;
+    };
+
+    // The line handling of the built grid, its edit session and error panel.
+    TControlLinier *OpretLinier(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel);
+    // The menus with the line commands; the screen adds its own items, then FuldfoerMenuer the rule
+    // screens, "&Opsætning" and "&Hjælp".
+    TMenuer OpretLinieMenuer(std::function<const TOpfriskParamCO *()> Parametre);
+    void FuldfoerMenuer(const TMenuer &Menuer, const QString &HjaelpTekst, int HelpContext);
+    // Stores a typed line and closes with Resultat; false, and open, when the line cannot be stored.
+    bool Luk(int Resultat);
+    void closeEvent(QCloseEvent *Event) override;
+
+    std::unique_ptr<TControlLinier> FLinier;
+
+private:
+    bool FLukker = false;
+};

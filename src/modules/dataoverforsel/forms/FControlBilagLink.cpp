@@ -1,11 +1,9 @@
 #include "modules/dataoverforsel/forms/FControlBilagLink.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -18,7 +16,6 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
-#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/arkiv/dk_kov_q27_arkiv_i.h"
 #include "kovtools/KOVDate.h"
@@ -96,17 +93,15 @@ int BilagLinkDato(const QDate &Dag)
 } // namespace
 
 TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmControlLinieDialog(Owner)
     , FBilag(new TKOVObjectList)
-    , FLinier(new TKOVObjectList)
+    , FLinieListe(new TKOVObjectList)
 {
     setObjectName(QStringLiteral("frmControlBilagLink"));
     setWindowTitle(QStringLiteral("Klar til link"));
     setProperty("HelpContext", HelpContext);
     FLaeseadgang = TControlLinier::Laeseadgang();
 
-    mnMain = new QMenuBar(this);
-    mnMain->setObjectName(QStringLiteral("mnMain"));
     Build(this,
         Column({
                    Q27_CONTROL(lblTitel).Caption("Klar til link"),
@@ -233,10 +228,10 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
                 Tekst = kFejlFarve;
         });
 
-    FLinieHaandtering = std::make_unique<TControlLinier>(this, grDetail, esDetail, fmErrorPanel);
-    FLinieHaandtering->OpdaterSum = [this] { OpdaterSum(); };
-    FLinieHaandtering->Linieliste = [this] { return FLinier; };
-    FLinieHaandtering->MaaRette = [this] { return !FLaeseadgang; };
+    OpretLinier(grDetail, esDetail, fmErrorPanel);
+    FLinier->OpdaterSum = [this] { OpdaterSum(); };
+    FLinier->Linieliste = [this] { return FLinieListe; };
+    FLinier->MaaRette = [this] { return !FLaeseadgang; };
     OpretMenuer();
 
     pocMaster->SetOnKOVChange([this](QObject *) {
@@ -255,71 +250,57 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
 
 TfrmControlBilagLink::~TfrmControlBilagLink()
 {
-    FLinieHaandtering.reset();
+    FLinier.reset();
     pocDetail->SetObject(nullptr);
     pocMaster->SetObject(nullptr);
     grDetail->SetKOVLookupObjectController(nullptr);
     grMaster->SetKOVLookupObjectController(nullptr);
     grDetail->ClearList();
     grMaster->ClearList();
-    FreeAndNilObjectList(FLinier);
+    FreeAndNilObjectList(FLinieListe);
     FreeAndNilObjectList(FBilag);
 }
 
 void TfrmControlBilagLink::OpretMenuer()
 {
-    QAction *punkt = nullptr;
-    TilfoejMenu(mnMain, punkt, "mniMenu", QStringLiteral("Menu"))->menuAction()->setEnabled(false);
-    QMenu *rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
-    QMenu *vis = TilfoejMenu(mnMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    QMenu *funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    pmDetail = new QMenu(this);
-    pmDetail->setObjectName(QStringLiteral("pmDetail"));
-    grDetail->SetPopupMenu(pmDetail);
-
+    const TMenuer menuer = OpretLinieMenuer([this] { return FParametre; });
     const auto rettes = [this] { return !FLaeseadgang && !esDetail->HasChanges(); };
-    mniSoegArkivbilag
-        = Handling(this, "mniSoegArkivbilag").Caption(QStringLiteral("&Søg arkivbilag")).Menu(funktioner).Kald([this] {
-              mniSoegArkivbilagClick();
-          });
-    Handling(this, "mniRydSoegefelter").Caption(QStringLiteral("&Ryd søgefelter")).Menu(funktioner).Kald([this] {
-        mniRydSoegefelterClick();
-    });
-    // The button does the refresh; the item has no action of its own.
-    Handling(this, "mniOpfrisk")
-        .Caption(QStringLiteral("Opfrisk"))
-        .Shortcut(QKeySequence(Qt::Key_F11))
-        .Menu(funktioner);
-    Kommandoer = FLinieHaandtering->OpretKommandoer(rediger, vis, funktioner, pmDetail, [this] { return FParametre; });
     mniLink = Handling(this, "mniLink")
                   .Caption(QStringLiteral("&Link"))
-                  .Menu(rediger)
+                  .Menu(menuer.Rediger)
                   .Kald([this] { mniLinkClick(); })
                   .Aktiv(rettes);
     mniFjernLink = Handling(this, "mniFjernLink")
                        .Caption(QStringLiteral("F&jern link til arkivdokument"))
-                       .Menu(rediger)
+                       .Menu(menuer.Rediger)
                        .Kald([this] { mniFjernLinkClick(); })
                        .Aktiv([this, rettes] { return rettes() && grDetail->HarFokus(); });
     Handling(this, "pmiFjernLink")
         .Caption(QStringLiteral("F&jern link til arkivdokument"))
         .Menu(pmDetail)
         .Folger(mniFjernLink);
-    Handling(this, "mniVisUdenLink").Caption(QStringLiteral("Vis bilag uden l&ink")).Menu(vis).Kald([this] {
+    Handling(this, "mniVisUdenLink").Caption(QStringLiteral("Vis bilag uden l&ink")).Menu(menuer.Vis).Kald([this] {
         if (!rbUdenLink->isChecked())
             rbUdenLink->click();
     });
-    Handling(this, "mniVisAlle").Caption(QStringLiteral("Vis &alle bilag")).Menu(vis).Kald([this] {
+    Handling(this, "mniVisAlle").Caption(QStringLiteral("Vis &alle bilag")).Menu(menuer.Vis).Kald([this] {
         if (!rbAlle->isChecked())
             rbAlle->click();
     });
-    TilfoejRegelskaerme(this, funktioner);
-    QMenu *hjaelp = TilfoejMenu(mnMain, punkt, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
-    StandardMenuer(this, nullptr, hjaelp,
-        {.HjaelpOmraade = {"mniHjaelp"},
-            .HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("Hjælp til Klar til link")},
-            .HelpContext = HelpContext,
-            .IFormen = true});
+    menuer.Funktioner->addSeparator();
+    mniSoegArkivbilag = Handling(this, "mniSoegArkivbilag")
+                            .Caption(QStringLiteral("&Søg arkivbilag"))
+                            .Menu(menuer.Funktioner)
+                            .Kald([this] { mniSoegArkivbilagClick(); });
+    Handling(this, "mniRydSoegefelter").Caption(QStringLiteral("&Ryd søgefelter")).Menu(menuer.Funktioner).Kald([this] {
+        mniRydSoegefelterClick();
+    });
+    // The button does the refresh; the item has no action of its own.
+    Handling(this, "mniOpfrisk")
+        .Caption(QStringLiteral("Opfrisk"))
+        .Shortcut(QKeySequence(Qt::Key_F11))
+        .Menu(menuer.Funktioner);
+    FuldfoerMenuer(menuer, QStringLiteral("Hjælp til Klar til link"), HelpContext);
 }
 
 int TfrmControlBilagLink::Vis(QWidget *Owner, TOpfriskParamCO *Parametre)
@@ -458,16 +439,16 @@ void TfrmControlBilagLink::HentLinier()
         return;
     if (TControlLinier::HarPunkter(spoergsmaal))
         fmErrorPanel->VisFejl(spoergsmaal, TfmErrorPanel::tyFejl, false);
-    FLinier->ClearItems();
+    FLinieListe->ClearItems();
     for (int i = 0; linier && i < linier->Count(); ++i) {
         linier->Objects(i)->IncRefCount();
-        FLinier->Add(linier->Objects(i));
+        FLinieListe->Add(linier->Objects(i));
     }
     FreeAndNilObjectList(linier);
     grMaster->ClearList();
     grDetail->ClearList();
     grMaster->ShowList(FBilag);
-    grDetail->ShowList(FLinier);
+    grDetail->ShowList(FLinieListe);
     OpdaterSum();
 }
 
@@ -478,7 +459,7 @@ TArkivBilagSoegeStateCO *TfrmControlBilagLink::AktueltBilag() const
 
 TControlFakturaDetailStateCO *TfrmControlBilagLink::AktuelLinie() const
 {
-    return FLinieHaandtering->AktuelLinie();
+    return FLinier->AktuelLinie();
 }
 
 bool TfrmControlBilagLink::HarLink(const TControlFakturaDetailStateCO *Linie)
@@ -584,15 +565,15 @@ void TfrmControlBilagLink::btnOpfriskClick()
             TKOVForretningsKlasse::Free(bilag);
         }
     }
-    for (int i = FLinier->Count() - 1; i >= 0; --i) {
-        auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(FLinier->Objects(i));
+    for (int i = FLinieListe->Count() - 1; i >= 0; --i) {
+        auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(FLinieListe->Objects(i));
         if (HarLink(linie)) {
-            FLinier->Delete(i);
+            FLinieListe->Delete(i);
             TKOVForretningsKlasse::Free(linie);
         }
     }
     grMaster->ShowList(FBilag);
-    grDetail->ShowList(FLinier);
+    grDetail->ShowList(FLinieListe);
     grMaster->EnablePaint();
     grDetail->EnablePaint();
     esDetail->Rollback();
@@ -601,26 +582,5 @@ void TfrmControlBilagLink::btnOpfriskClick()
 
 void TfrmControlBilagLink::btnNaesteClick()
 {
-    if (!FLinieHaandtering->GemTastetLinie())
-        return;
-    FLukker = true;
-    done(Q27ModalResult::mrOk);
-}
-
-void TfrmControlBilagLink::reject()
-{
-    // A typed line is stored before the window goes; one that cannot be stored keeps it open.
-    if (!FLinieHaandtering->GemTastetLinie())
-        return;
-    FLukker = true;
-    TfrmQ27Dialog::reject();
-}
-
-void TfrmControlBilagLink::closeEvent(QCloseEvent *Event)
-{
-    if (!FLukker && !FLinieHaandtering->GemTastetLinie()) {
-        Event->ignore();
-        return;
-    }
-    TfrmQ27Dialog::closeEvent(Event);
+    Luk(Q27ModalResult::mrOk);
 }

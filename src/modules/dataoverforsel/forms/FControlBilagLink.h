@@ -7,12 +7,10 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
 #include "modules/dataoverforsel/forms/ControlLinier.h"
 
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class TArkivBilagSoegeStateCO;
 class TControlFakturaDetailStateCO;
@@ -27,7 +25,7 @@ class TQ27NumEdit;
 class TQ27RadioButton;
 class TfmErrorPanel;
 
-class TfrmControlBilagLink : public TfrmQ27Dialog
+class TfrmControlBilagLink : public TfrmControlLinieDialog
 {
     Q_OBJECT
 
@@ -66,7 +64,6 @@ public:
     double Sum() const;
     static bool HarLink(const TControlFakturaDetailStateCO *Linie);
 
-    QMenuBar *mnMain = nullptr;
     QLabel *lblTitel = nullptr;
     TQ27DateEdit *edFraDato = nullptr;
     TQ27DateEdit *edTilDato = nullptr;
@@ -86,17 +83,9 @@ public:
     TKOVObjectController *pocMaster = nullptr;
     TKOVObjectController *pocDetail = nullptr;
     TKOVEditSession *esDetail = nullptr;
-    QMenu *pmDetail = nullptr;
     QAction *mniLink = nullptr;
     QAction *mniFjernLink = nullptr;
     QAction *mniSoegArkivbilag = nullptr;
-    TControlLinier::TKommandoer Kommandoer;
-
-    // Escape and the window's close store a typed line first.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *Event) override;
 
 private:
     void OpretMenuer();
@@ -105,9 +94,7 @@ private:
 
     TOpfriskParamCO *FParametre = nullptr;
     bool FLaeseadgang = true;
-    bool FLukker = false;
     // The last search's documents and the lines without link, each holding a reference.
     TKOVObjectList *FBilag;
-    TKOVObjectList *FLinier;
-    std::unique_ptr<TControlLinier> FLinieHaandtering;
+    TKOVObjectList *FLinieListe;
 };

@@ -4,11 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -17,10 +15,8 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27RadioButton.h"
-#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "kovtools/KOVDate.h"
@@ -99,14 +95,12 @@ const QColor kVaelgerBaggrund(0xD2, 0xE1, 0xF6);
 } // namespace
 
 TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmControlLinieDialog(Owner)
 {
     setObjectName(QStringLiteral("frmControlFaktura"));
     setWindowTitle(QStringLiteral("E-faktura og NemFaktura Plus"));
     setProperty("HelpContext", HelpContext);
 
-    mnMain = new QMenuBar(this);
-    mnMain->setObjectName(QStringLiteral("mnMain"));
     Build(this,
         Column({
                    Q27_CONTROL(lblTitel).Caption("E-faktura og NemFaktura Plus"),
@@ -169,7 +163,7 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
         });
 
     pocMaster->SetOnKOVChange([this](QObject *) { VisLinier(); });
-    FLinier = std::make_unique<TControlLinier>(this, grDetail, esDetail, fmErrorPanel);
+    OpretLinier(grDetail, esDetail, fmErrorPanel);
     FLinier->OpdaterSum = [this] { OpdaterSum(); };
     FLinier->Linieliste = [this]() -> TKOVObjectList * {
         TControlFakturaStateCO *faktura = AktuelFaktura();
@@ -202,15 +196,7 @@ TfrmControlFaktura::~TfrmControlFaktura()
 
 void TfrmControlFaktura::OpretMenuer()
 {
-    QAction *punkt = nullptr;
-    TilfoejMenu(mnMain, punkt, "mniMenu", QStringLiteral("Menu"))->menuAction()->setEnabled(false);
-    QMenu *rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
-    QMenu *vis = TilfoejMenu(mnMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    QMenu *funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    pmDetail = new QMenu(this);
-    pmDetail->setObjectName(QStringLiteral("pmDetail"));
-    grDetail->SetPopupMenu(pmDetail);
-    Kommandoer = FLinier->OpretKommandoer(rediger, vis, funktioner, pmDetail, [this] { return FParametre; });
+    const TMenuer menuer = OpretLinieMenuer([this] { return FParametre; });
     // From the invoices' grid the card is the current invoice's.
     FLinier->AndetKontokort = [this] {
         const TControlFakturaStateCO *faktura = AktuelFaktura();
@@ -220,13 +206,7 @@ void TfrmControlFaktura::OpretMenuer()
             faktura->kodeVirkprivat(), faktura->kodePerson(), faktura->kodeSted(), faktura->kodeProduktionsgren());
         return true;
     };
-    TilfoejRegelskaerme(this, funktioner);
-    QMenu *hjaelp = TilfoejMenu(mnMain, punkt, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
-    StandardMenuer(this, nullptr, hjaelp,
-        {.HjaelpOmraade = {"mniHjaelp"},
-            .HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("Hjælp til Control E- og NemFaktura")},
-            .HelpContext = HelpContext,
-            .IFormen = true});
+    FuldfoerMenuer(menuer, QStringLiteral("Hjælp til Control E- og NemFaktura"), HelpContext);
 }
 
 bool TfrmControlFaktura::Vis(QWidget *Owner, TOpfriskParamCO *Parametre)
@@ -343,32 +323,10 @@ void TfrmControlFaktura::btnNaesteClick()
             },
             {.Ryd = true}))
         return;
-    FLukker = true;
-    done(Q27ModalResult::mrOk);
+    Luk(Q27ModalResult::mrOk);
 }
 
 void TfrmControlFaktura::btnParkerClick()
 {
-    if (!GemTastetLinie())
-        return;
-    FLukker = true;
-    done(Q27ModalResult::mrOk);
-}
-
-void TfrmControlFaktura::reject()
-{
-    // Escape leaves the step as "&Parkér" does: a typed line is stored first.
-    if (!GemTastetLinie())
-        return;
-    FLukker = true;
-    TfrmQ27Dialog::reject();
-}
-
-void TfrmControlFaktura::closeEvent(QCloseEvent *Event)
-{
-    if (!FLukker && !GemTastetLinie()) {
-        Event->ignore();
-        return;
-    }
-    TfrmQ27Dialog::closeEvent(Event);
+    Luk(Q27ModalResult::mrOk);
 }

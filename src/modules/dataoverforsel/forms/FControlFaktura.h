@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
 #include "modules/dataoverforsel/forms/ControlLinier.h"
 
 class QAction;
@@ -28,7 +27,7 @@ class TQ27NumEdit;
 class TQ27RadioButton;
 class TfmErrorPanel;
 
-class TfrmControlFaktura : public TfrmQ27Dialog
+class TfrmControlFaktura : public TfrmControlLinieDialog
 {
     Q_OBJECT
 
@@ -78,15 +77,6 @@ public:
     TKOVObjectController *pocMaster = nullptr;
     TKOVObjectController *pocDetail = nullptr;
     TKOVEditSession *esDetail = nullptr;
-    QMenuBar *mnMain = nullptr;
-    QMenu *pmDetail = nullptr;
-    TControlLinier::TKommandoer Kommandoer;
-
-    // Escape leaves as "&Parkér" does.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *Event) override;
 
 private:
     void OpretMenuer();
@@ -95,6 +85,4 @@ private:
     int Visning() const;
 
     TOpfriskParamCO *FParametre = nullptr;
-    bool FLukker = false;
-    std::unique_ptr<TControlLinier> FLinier;
 };
