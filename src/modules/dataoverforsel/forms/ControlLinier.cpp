@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -98,6 +99,39 @@ bool TControlLinier::Laeseadgang()
 {
     const TSystemKlasse *system = SystemKlasse();
     return !system || system->readAdgang();
+}
+
+void TControlLinier::OpsaetGrid(
+    TQ27Grid *Grid, TKOVObjectController *Controller, std::function<bool(const QString &Egenskab)> Graa)
+{
+    Grid->Loaded();
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVMaintainEmptyLine(false);
+    Grid->SetOnKOVCellColors(
+        [Graa = std::move(Graa)](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            // The light blue of a cell that offers a picker.
+            if (Egenskab == QLatin1String("kontonummer") || Egenskab == QLatin1String("kodeMoms"))
+                Baggrund = QColor(0xD2, 0xE1, 0xF6);
+            else if (Graa(Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
+            if (linie && (HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
+                Tekst = kFejlFarve;
+        });
+}
+
+double TControlLinier::Sum(const std::function<bool(const TControlFakturaDetailStateCO *)> &Med) const
+{
+    qint64 oere = 0;
+    TKOVObjectList *linier = FGrid->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Items(i));
+        if (linie && (!Med || Med(linie)))
+            oere += qRound64(linie->belobPostering() * 100);
+    }
+    return double(oere) / 100;
 }
 
 TControlFakturaDetailStateCO *TControlLinier::AktuelLinie() const

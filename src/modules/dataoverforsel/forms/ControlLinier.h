@@ -20,6 +20,7 @@ class TControlFakturaDetailStateCO;
 class TKOVEditSession;
 class TKOVError;
 class TKOVDate;
+class TKOVObjectController;
 class TKOVObjectList;
 class TKontoKoblingController;
 class TOpfriskParamCO;
@@ -52,6 +53,13 @@ public:
     static bool HarPunkter(const TKOVError *Fejl);
     // Whether the property is opened for reading only (or no one is logged on).
     static bool Laeseadgang();
+
+    // The line grid after its columns: editable rows committed as they are left, no empty line, the pickers'
+    // columns light blue, Graa's columns grey, a line in error in red.
+    static void OpsaetGrid(
+        TQ27Grid *Grid, TKOVObjectController *Controller, std::function<bool(const QString &Egenskab)> Graa);
+    // The sum of the amounts of the grid's lines, of those Med takes where it is given.
+    double Sum(const std::function<bool(const TControlFakturaDetailStateCO *)> &Med = {}) const;
 
     TControlFakturaDetailStateCO *AktuelLinie() const;
     TKontoKoblingController *Koblinger() const { return FKoblinger.get(); }

@@ -83,8 +83,6 @@ bool BilagLinkFastKolonne(const QString &Egenskab)
         || Egenskab == QLatin1String("ajourfoertDato") || Egenskab == QLatin1String("ajourfoertInitialer");
 }
 
-const QColor kBilagLinkVaelger(0xD2, 0xE1, 0xF6);
-
 int BilagLinkDato(const QDate &Dag)
 {
     return Dag.year() * 10000 + Dag.month() * 100 + Dag.day();
@@ -159,11 +157,7 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
         });
 
     TilfoejKolonner(grDetail, kBilagLinkLinieKolonner);
-    grDetail->Loaded();
-    grDetail->SetKOVLookupObjectController(pocDetail);
-    grDetail->SetKOVAutoCommit(true);
-    grDetail->SetKOVEditable(true);
-    grDetail->SetKOVMaintainEmptyLine(false);
+    TControlLinier::OpsaetGrid(grDetail, pocDetail, &BilagLinkFastKolonne);
     grDetail->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
         const auto *linie = dynamic_cast<const TControlFakturaDetailStateCO *>(Obj);
         if (!linie)
@@ -217,16 +211,6 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
     });
     grDetail->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !FLaeseadgang; });
     grDetail->SetOnKOVOkAtOpretteNytObjekt([this](bool &Ok) { Ok = !FLaeseadgang; });
-    grDetail->SetOnKOVCellColors(
-        [](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            if (Egenskab == QLatin1String("kontonummer") || Egenskab == QLatin1String("kodeMoms"))
-                Baggrund = kBilagLinkVaelger;
-            else if (BilagLinkFastKolonne(Egenskab))
-                Baggrund = kIkkeRedigerbar;
-            const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
-            if (linie && (TControlLinier::HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
-                Tekst = kFejlFarve;
-        });
 
     OpretLinier(grDetail, esDetail, fmErrorPanel);
     FLinier->OpdaterSum = [this] { OpdaterSum(); };
@@ -250,7 +234,6 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
 
 TfrmControlBilagLink::~TfrmControlBilagLink()
 {
-    FLinier.reset();
     pocDetail->SetObject(nullptr);
     pocMaster->SetObject(nullptr);
     grDetail->SetKOVLookupObjectController(nullptr);
@@ -471,16 +454,13 @@ bool TfrmControlBilagLink::HarLink(const TControlFakturaDetailStateCO *Linie)
 double TfrmControlBilagLink::Sum() const
 {
     const TArkivBilagSoegeStateCO *bilag = AktueltBilag();
-    if (!bilag)
+    if (!bilag || !FLinier)
         return 0;
-    qint64 oere = 0;
-    TKOVObjectList *linier = grDetail->GetObjectList();
-    for (int i = 0; i < linier->Count(); ++i) {
-        const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Items(i));
-        if (linie && (linie->linkToBilagsNr() == bilag->bilagsnr() || linie->bilagPostering() == bilag->bilagsnr()))
-            oere += qRound64(linie->belobPostering() * 100);
-    }
-    return double(oere) / 100;
+    // The lines marked with the document's number count, linked or not.
+    const int nummer = bilag->bilagsnr();
+    return FLinier->Sum([nummer](const TControlFakturaDetailStateCO *Linie) {
+        return Linie->linkToBilagsNr() == nummer || Linie->bilagPostering() == nummer;
+    });
 }
 
 void TfrmControlBilagLink::OpdaterSum()

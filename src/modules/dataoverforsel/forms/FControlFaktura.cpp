@@ -89,9 +89,6 @@ bool LinieFeltRedigerbart(const QString &Egenskab)
     return felter.contains(Egenskab);
 }
 
-// The light blue of a cell that offers a picker.
-const QColor kVaelgerBaggrund(0xD2, 0xE1, 0xF6);
-
 } // namespace
 
 TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
@@ -141,26 +138,13 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
     });
 
     TilfoejKolonner(grDetail, kControlLinieKolonner);
-    grDetail->Loaded();
-    grDetail->SetKOVLookupObjectController(pocDetail);
-    grDetail->SetKOVAutoCommit(true);
-    grDetail->SetKOVEditable(true);
-    grDetail->SetKOVMaintainEmptyLine(false);
+    TControlLinier::OpsaetGrid(grDetail, pocDetail,
+        [](const QString &Egenskab) { return TControlLinier::Laeseadgang() || !LinieFeltRedigerbart(Egenskab); });
     grDetail->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
         Tilladt = !TControlLinier::Laeseadgang() && LinieFeltRedigerbart(Egenskab);
     });
     grDetail->SetOnKOVRowEditAllowed(
         [](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = !TControlLinier::Laeseadgang(); });
-    grDetail->SetOnKOVCellColors(
-        [](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            if (Egenskab == QLatin1String("kontonummer") || Egenskab == QLatin1String("kodeMoms"))
-                Baggrund = kVaelgerBaggrund;
-            else if (TControlLinier::Laeseadgang() || !LinieFeltRedigerbart(Egenskab))
-                Baggrund = kIkkeRedigerbar;
-            const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
-            if (linie && (TControlLinier::HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
-                Tekst = kFejlFarve;
-        });
 
     pocMaster->SetOnKOVChange([this](QObject *) { VisLinier(); });
     OpretLinier(grDetail, esDetail, fmErrorPanel);
@@ -185,7 +169,6 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
 
 TfrmControlFaktura::~TfrmControlFaktura()
 {
-    FLinier.reset();
     pocDetail->SetObject(nullptr);
     pocMaster->SetObject(nullptr);
     grDetail->SetKOVLookupObjectController(nullptr);
@@ -271,13 +254,7 @@ void TfrmControlFaktura::VisLinier()
 
 double TfrmControlFaktura::Sum() const
 {
-    qint64 oere = 0;
-    TKOVObjectList *linier = grDetail->GetObjectList();
-    for (int i = 0; i < linier->Count(); ++i) {
-        if (const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Items(i)))
-            oere += qRound64(linie->belobPostering() * 100);
-    }
-    return double(oere) / 100;
+    return FLinier ? FLinier->Sum() : 0;
 }
 
 void TfrmControlFaktura::OpdaterSum()
