@@ -17,6 +17,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/co/PeriodeStateCO.h"
@@ -24,9 +25,11 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/forms/ControlSoegning.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
+#include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/generel/businessclasses/PosteringError.h"
@@ -72,6 +75,19 @@ TControlLinier::TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession 
             });
         }
     });
+    // A line's error shows when the line becomes current: a refusal always, the server's notes and
+    // questions too.
+    if (TKOVObjectController *controller = FGrid->KOVLookupObjectController()) {
+        controller->SetOnKOVChange([this](QObject *) {
+            FPanel->Ryd(true);
+            const TControlFakturaDetailStateCO *linie = AktuelLinie();
+            if (!linie || !HarPunkter(linie->Error()))
+                return;
+            const int alvor = linie->Error()->Severity();
+            if (linie->kodeAflusning() == QLatin1Char('F') || alvor == 0 || alvor == 1)
+                FPanel->VisFejl(linie->Error(), TfmErrorPanel::tyFejl, false);
+        });
+    }
     FSession->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         TfrmQ27::VisFejl(FPanel, Error, TFejlVisning{.Ryd = false, .Obj = Obj});
         FGrid->RedrawCurrentRow();
@@ -522,6 +538,60 @@ void VisControlKontokort(QWidget *Skaerm, const TKOVDate *Dato, int Grundkonto, 
     TfrmKontokort::VisKontokort(Skaerm, nullptr, false, konto, periode, -1, -1, true);
 }
 
+void TControlLinier::VaelgKonto()
+{
+    TControlFakturaDetailStateCO *linie = AktuelLinie();
+    if (!FGrid->HarFokus() || !linie || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    const QString prefix = FGrid->GetKolonneTekst(QStringLiteral("kontonummer"));
+    const bool overfoer = !MaaRette || MaaRette();
+    TKontoplanRec rec;
+    std::unique_ptr<TQ27KontoNr> konto;
+    {
+        // The picked number goes in as the chart gives it.
+        TQ27KontoNr::SetIgnorerValidering(true);
+        const auto igen = qScopeGuard([] { TQ27KontoNr::SetIgnorerValidering(false); });
+        konto.reset(TModulDialoger::Kontoplan().VaelgKontonummerRec(prefix, overfoer, rec));
+    }
+    if (!konto || Laeseadgang() || FGrid->GetCurrentObject() != linie)
+        return;
+    TQ27KontoNr::SetIgnorerValidering(true);
+    const auto igen = qScopeGuard([] { TQ27KontoNr::SetIgnorerValidering(false); });
+    FGrid->SaetValgtVaerdi(FSession, QString(), [&] {
+        linie->Setkontonummer(konto.get());
+        linie->SetkodeMoms(rec.momsKode);
+        linie->SetkodeSted(rec.kodeSted);
+        linie->SetkodeVirkprivat(rec.kodeVirkPrivat);
+        linie->SetkodeProduktionsgren(rec.kodeProduktionsgren);
+    });
+}
+
+void TControlLinier::VaelgMomssats()
+{
+    int kode = 0;
+    const bool iLinierne = FGrid->HarFokus();
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Momssatser)
+        || !TModulDialoger::VaelgMomsKode(FSkaerm, iLinierne && (!MaaRette || MaaRette()), 1, kode))
+        return;
+    TControlFakturaDetailStateCO *linie = AktuelLinie();
+    if (!iLinierne || !linie)
+        return;
+    FGrid->SaetValgtVaerdi(FSession, QStringLiteral("kodeMoms"), [&] { linie->SetkodeMoms(kode); });
+}
+
+void TControlLinier::VisKonteringsdetaljer(bool KunLinien)
+{
+    std::optional<QString> prediction;
+    if (!KunLinien && AndenPrediction)
+        prediction = AndenPrediction();
+    if (!prediction) {
+        const TControlFakturaDetailStateCO *linie = AktuelLinie();
+        prediction = linie ? linie->predictionId() : QString();
+    }
+    if (!prediction->trimmed().isEmpty())
+        TfrmMachinelearningKontoAK::Vis(FSkaerm, prediction->trimmed());
+}
+
 void TControlLinier::Find(const TOpfriskParamCO *Parametre)
 {
     ControlFindPostering(FSkaerm, FGrid, FSession, Parametre);
@@ -576,6 +646,20 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                                 if (!AndetKontokort || !AndetKontokort())
                                     VisKontokort();
                             });
+    k.mniKontoplan = Handling(FSkaerm, "mniKontoplan")
+                         .Caption(QStringLiteral("Kontoplan..."))
+                         .Menu(Funktioner)
+                         .Kald([this] { VaelgKonto(); })
+                         .Aktiv(iGrid);
+    k.mniMomssatser = Handling(FSkaerm, "mniMomssatser")
+                          .Caption(QStringLiteral("&Momssatser"))
+                          .Menu(Funktioner)
+                          .Kald([this] { VaelgMomssats(); })
+                          .Aktiv(iGrid);
+    k.mniKonteringsdetaljer = Handling(FSkaerm, "mniKonteringsdetaljer")
+                                  .Caption(QStringLiteral("Konterings&detaljer..."))
+                                  .Menu(Funktioner)
+                                  .Kald([this] { VisKonteringsdetaljer(false); });
     if (Popup) {
         Handling(FSkaerm, "pmiNyPostering")
             .Caption(QStringLiteral("N&y postering"))
@@ -586,6 +670,11 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
             .Menu(Popup)
             .Folger(k.mniSletPostering);
         Handling(FSkaerm, "pmiFortryd").Caption(QStringLiteral("&Fortryd")).Menu(Popup).Folger(k.mniFortryd);
+        // The pop-up's details are the line's only.
+        Handling(FSkaerm, "pmiKonteringsdetaljer")
+            .Caption(QStringLiteral("Konteringsdetaljer"))
+            .Menu(Popup)
+            .Kald([this] { VisKonteringsdetaljer(true); });
     }
     return k;
 }

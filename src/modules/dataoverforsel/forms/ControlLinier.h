@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <QString>
 
 #include "controls/Q27Dialog.h"
 
@@ -93,6 +96,14 @@ public:
     void VisKontokort();
     // The account card for another object where the screen has one in focus; true when it showed one.
     std::function<bool()> AndetKontokort;
+    // The account and VAT-rate pickers on the current line: the choice goes in as typed and is saved when
+    // the row is left.
+    void VaelgKonto();
+    void VaelgMomssats();
+    // The machine-learning details of the current line's prediction.
+    void VisKonteringsdetaljer(bool KunLinien);
+    // The prediction of another object where the screen has one in focus.
+    std::function<std::optional<QString>()> AndenPrediction;
 
     // The screens' items of these commands, in the screen's "&Rediger" and "&Funktioner" menus and the line
     // grid's pop-up menu; Parametre gives the run's parameters when "F&ind" is chosen.
@@ -104,6 +115,9 @@ public:
         QAction *mniFind = nullptr;
         QAction *mniAccAdvarsler = nullptr;
         QAction *mniVisKontokort = nullptr;
+        QAction *mniKontoplan = nullptr;
+        QAction *mniMomssatser = nullptr;
+        QAction *mniKonteringsdetaljer = nullptr;
     };
     TKommandoer OpretKommandoer(QMenu *Rediger, QMenu *Vis, QMenu *Funktioner, QMenu *Popup,
         std::function<const TOpfriskParamCO *()> Parametre);

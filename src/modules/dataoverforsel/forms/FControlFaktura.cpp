@@ -189,6 +189,12 @@ void TfrmControlFaktura::OpretMenuer()
             faktura->kodeVirkprivat(), faktura->kodePerson(), faktura->kodeSted(), faktura->kodeProduktionsgren());
         return true;
     };
+    FLinier->AndenPrediction = [this]() -> std::optional<QString> {
+        const TControlFakturaStateCO *faktura = AktuelFaktura();
+        if (!grMaster->HarFokus() || !faktura)
+            return std::nullopt;
+        return faktura->predictionId();
+    };
     FuldfoerMenuer(menuer, QStringLiteral("Hjælp til Control E- og NemFaktura"), HelpContext);
 }
 
