@@ -1,11 +1,14 @@
 #include "modules/dataoverforsel/forms/FControlBilagLink.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include "controls/Q27Colors.h"
 #include "controls/Q27DateEdit.h"
@@ -113,9 +116,9 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
                            Column({Q27_CONTROL(rbUdenLink).Caption("Bilag uden l&ink"),
                                Q27_CONTROL(rbAlle).Caption("&Alle bilag")})),
                        Stretch()}),
-                   Q27_CONTROL(grMaster).MinimumSize(1100, 220).Stretch(1),
+                   Q27_CONTROL(grMaster).MinimumSize(1100, 200).Stretch(1),
                    Row({Stretch(), Label(QStringLiteral("Sum for bilag")), Q27_CONTROL(edSumBelob).MinimumWidth(120)}),
-                   Q27_CONTROL(grDetail).MinimumSize(1100, 260).Stretch(1),
+                   Q27_CONTROL(grDetail).MinimumSize(1100, 200).Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(btnLink).Caption("Lin&k").NoAutoDefault(),
                        Q27_CONTROL(btnOpfrisk).Caption("&Opfrisk").NoAutoDefault(),
@@ -128,7 +131,10 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
     titel.setBold(true);
     titel.setPointSize(titel.pointSize() + 4);
     lblTitel->setFont(titel);
-    setMinimumSize(1140, 800);
+    // At most the screen's height, frame included, so that the buttons stay on a screen of 800 lines.
+    const QScreen *skaerm = screen();
+    const int hoejde = skaerm ? skaerm->availableGeometry().height() - 40 : 800;
+    setMinimumSize(1140, std::min(800, hoejde));
     rbUdenLink->setChecked(true);
     edTekst->setMaxLength(100);
     for (TQ27NumEdit *beloeb : {edFraBeloeb, edTilBeloeb, edSumBelob}) {
