@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -24,6 +26,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 #include "modules/dataoverforsel/forms/ControlLinier.h"
 #include "modules/generel/businessclasses/PosteringError.h"
@@ -180,6 +183,13 @@ TfrmControlFaktura::~TfrmControlFaktura()
 void TfrmControlFaktura::OpretMenuer()
 {
     const TMenuer menuer = OpretLinieMenuer([this] { return FParametre; });
+    mniKopierKontonummer
+        = Handling(this, "mniKopierKontonummer")
+              .Caption(QStringLiteral("Kopi&er kontonummer"))
+              .Menu(menuer.Rediger)
+              .Kald([this] { KopierKontonummer(); })
+              .Aktiv(
+                  [this] { return grDetail->HarFokus() && !esDetail->HasChanges() && !TControlLinier::Laeseadgang(); });
     // From the invoices' grid the card is the current invoice's.
     FLinier->AndetKontokort = [this] {
         const TControlFakturaStateCO *faktura = AktuelFaktura();
@@ -291,6 +301,68 @@ void TfrmControlFaktura::UdvidKobling(TControlFakturaDetailStateCO *Linie)
 bool TfrmControlFaktura::GemTastetLinie()
 {
     return FLinier->GemTastetLinie();
+}
+
+void TfrmControlFaktura::KopierKontonummer()
+{
+    TControlFakturaDetailStateCO *kilde = AktuelLinie();
+    if (!kilde || (TKOVCorbaObject::IsNewID(kilde) && !GemTastetLinie()))
+        return;
+    kilde = AktuelLinie();
+    const int konto = kilde ? kilde->kontonummer()->AsInteger() : -1;
+    const auto momskonto = [](int Konto) { return Konto == 840100 || Konto == 840200; };
+    if (!kilde || momskonto(konto))
+        return;
+    fmErrorPanel->Ryd(true);
+    const TTimeglas timeglas;
+    grDetail->DisablePaint();
+    const auto tilbage = qScopeGuard([this] {
+        grDetail->EnablePaint();
+        grDetail->RefillRows(false);
+    });
+    TSystemKlasse *system = SystemKlasse();
+    QList<TControlFakturaDetailStateCO *> aendrede;
+    TKOVObjectList *linier = grDetail->GetObjectList();
+    try {
+        for (int i = 0; i < linier->Count(); ++i) {
+            auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(linier->Objects(i));
+            const int dens = linie ? linie->kontonummer()->AsInteger() : -1;
+            if (!linie || linie == kilde || dens == konto || momskonto(dens))
+                continue;
+            // A national rule places the line's goods text: its account stays.
+            if (konto != 799967) {
+                TMultiError *fejl = nullptr;
+                const bool regel = MedGenforsoeg([&] {
+                    delete fejl;
+                    fejl = nullptr;
+                    return system->DataoverforselFacade()->landsVaretekstIndividelExists(
+                        linie->tekstPostering(), linie->idfelt2(), linie->predictionId(), fejl);
+                });
+                const std::unique_ptr<TMultiError> frigiv(fejl);
+                if (TControlLinier::HarPunkter(fejl))
+                    fmErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, false);
+                if (regel)
+                    continue;
+            }
+            const TKOVSessionScope session(esDetail);
+            linie->SetkontoGrundkonto(kilde->kontoGrundkonto());
+            linie->SetkontoSpecifikation(kilde->kontoSpecifikation());
+            linie->Setkontonummer(kilde->kontonummer());
+            aendrede.append(linie);
+        }
+        for (TControlFakturaDetailStateCO *linie : std::as_const(aendrede)) {
+            GemLinie(linie);
+            esDetail->RemoveObject(linie);
+        }
+    } catch (const EKOVSaveException &Fejl) {
+        VisFejl(fmErrorPanel, Fejl.Error(), TFejlVisning{.Ryd = true, .Obj = Fejl.Object()});
+        esDetail->Rollback();
+    } catch (const Exception &) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), -1, QStringLiteral("FEJL i kopiering")));
+        fmErrorPanel->VisFejl(fejl.get(), TfmErrorPanel::tyFejl, true);
+        esDetail->Rollback();
+    }
+    OpdaterSum();
 }
 
 void TfrmControlFaktura::btnNaesteClick()

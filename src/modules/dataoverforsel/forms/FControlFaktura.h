@@ -58,6 +58,9 @@ public:
     bool SletPaaServer(TControlFakturaDetailStateCO *Linie);
     // Stores a typed line first; false when it cannot be stored (the window then stays).
     bool GemTastetLinie();
+    // The current line's account to the invoice's other lines, each saved: not from or to the VAT accounts
+    // 8401 00 and 8402 00, and not to a line a national goods-text rule places (but for account 7999 67).
+    void KopierKontonummer();
     void btnNaesteClick();
     void btnParkerClick();
 
@@ -77,6 +80,7 @@ public:
     TKOVObjectController *pocMaster = nullptr;
     TKOVObjectController *pocDetail = nullptr;
     TKOVEditSession *esDetail = nullptr;
+    QAction *mniKopierKontonummer = nullptr;
 
 private:
     void OpretMenuer();

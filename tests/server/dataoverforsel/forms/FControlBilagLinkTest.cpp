@@ -38,7 +38,7 @@ namespace StandinTest {
 namespace FControlBilagLinkTest {
 
 // Runs Handling once on each modal dialog of class T that opens while it lives.
-template <class T>
+template<class T>
 class TVedDialog
 {
 public:
@@ -207,7 +207,8 @@ TEST_F(FControlBilagLinkTest, OpfriskTakesTheLinkedRowsOffWithoutTheServer)
 
     form->btnOpfrisk->click();
     ASSERT_EQ(form->grDetail->GetObjectList()->Count(), 1);
-    EXPECT_EQ(static_cast<TControlFakturaDetailStateCO *>(form->grDetail->GetObjectList()->Objects(0))->tekstPostering(),
+    EXPECT_EQ(
+        static_cast<TControlFakturaDetailStateCO *>(form->grDetail->GetObjectList()->Objects(0))->tekstPostering(),
         QStringLiteral("Planteværn"));
     EXPECT_EQ(form->Bilag()->Count(), bilag - 1) << "document 9101, now linked, is gone";
     EXPECT_FALSE(form->esDetail->HasChanges());
@@ -216,7 +217,8 @@ TEST_F(FControlBilagLinkTest, OpfriskTakesTheLinkedRowsOffWithoutTheServer)
 TEST_F(FControlBilagLinkTest, TransferOnAnEmptyResultChangesNothing)
 {
     TKOVObjectList tom;
-    TVedDialog<TfrmControlSoegResultat> dialog([](TfrmControlSoegResultat *Resultat) { Resultat->btnOverfoer->click(); });
+    TVedDialog<TfrmControlSoegResultat> dialog(
+        [](TfrmControlSoegResultat *Resultat) { Resultat->btnOverfoer->click(); });
     EXPECT_EQ(TfrmControlSoegResultat::Vis(nullptr, &tom), nullptr);
     EXPECT_EQ(dialog.Antal(), 1);
 }
