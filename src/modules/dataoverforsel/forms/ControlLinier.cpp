@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "controls/FShowMessage.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -26,6 +27,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/dataoverforsel/forms/ControlSoegning.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
@@ -88,6 +90,7 @@ TControlLinier::TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession 
                 FPanel->VisFejl(linie->Error(), TfmErrorPanel::tyFejl, false);
         });
     }
+    KommentarVedKlik(FGrid, [this] { VisKommentar(); });
     FSession->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         TfrmQ27::VisFejl(FPanel, Error, TFejlVisning{.Ryd = false, .Obj = Obj});
         FGrid->RedrawCurrentRow();
@@ -592,6 +595,34 @@ void TControlLinier::VisKonteringsdetaljer(bool KunLinien)
         TfrmMachinelearningKontoAK::Vis(FSkaerm, prediction->trimmed());
 }
 
+void TControlLinier::VisKommentar()
+{
+    if (const TControlFakturaDetailStateCO *linie = AktuelLinie())
+        VisControlKommentar(
+            linie->kommentarSymbol(), linie->bilagPostering(), linie->arkivKommentar(), linie->eFakturaNote());
+}
+
+void TControlLinier::KommentarVedKlik(TQ27Grid *Grid, std::function<void()> Vis)
+{
+    Grid->SetOnMouseUp([Grid, Vis = std::move(Vis)](QObject *, Qt::MouseButton Knap, TShiftState, int X, int Y) {
+        int kolonne = -1;
+        int raekke = -1;
+        Grid->MouseToCell(X, Y, kolonne, raekke);
+        const TObjectColumn *k = Grid->GetColumnByGridCol(kolonne);
+        if (Knap == Qt::LeftButton && k && k->PropertyName == QLatin1String("kommentarSymbol")
+            && raekke >= Grid->FixedRows() && raekke == Grid->Row())
+            QTimer::singleShot(0, Grid, Vis);
+    });
+}
+
+void VisControlKommentar(const QString &Symbol, int Bilag, const QString &Kommentar, const QString &Note)
+{
+    if (Symbol.trimmed().isEmpty())
+        return;
+    TfrmShowMessage::VisMeddelelse(
+        QStringLiteral("&Ok"), QStringLiteral("Kommentar"), TfrmKontokort::KommentarTekst(Bilag, Kommentar, Note));
+}
+
 void TControlLinier::Find(const TOpfriskParamCO *Parametre)
 {
     ControlFindPostering(FSkaerm, FGrid, FSession, Parametre);
@@ -660,6 +691,11 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                                   .Caption(QStringLiteral("Konterings&detaljer..."))
                                   .Menu(Funktioner)
                                   .Kald([this] { VisKonteringsdetaljer(false); });
+    k.mniVisKommentar
+        = Handling(FSkaerm, "mniVisKommentar").Caption(QStringLiteral("Vis k&ommentar")).Menu(Vis).Kald([this] {
+              if (!AndenKommentar || !AndenKommentar())
+                  VisKommentar();
+          });
     if (Popup) {
         Handling(FSkaerm, "pmiNyPostering")
             .Caption(QStringLiteral("N&y postering"))

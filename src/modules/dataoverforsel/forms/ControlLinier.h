@@ -102,6 +102,12 @@ public:
     void VaelgMomssats();
     // The machine-learning details of the current line's prediction.
     void VisKonteringsdetaljer(bool KunLinien);
+    // The comment of the current line, when it has one.
+    void VisKommentar();
+    // The comment of another object where the screen has one in focus; true when that grid has the focus.
+    std::function<bool()> AndenKommentar;
+    // A click in Grid's comment column shows the comment of the object clicked.
+    static void KommentarVedKlik(TQ27Grid *Grid, std::function<void()> Vis);
     // The prediction of another object where the screen has one in focus.
     std::function<std::optional<QString>()> AndenPrediction;
 
@@ -118,6 +124,7 @@ public:
         QAction *mniKontoplan = nullptr;
         QAction *mniMomssatser = nullptr;
         QAction *mniKonteringsdetaljer = nullptr;
+        QAction *mniVisKommentar = nullptr;
     };
     TKommandoer OpretKommandoer(QMenu *Rediger, QMenu *Vis, QMenu *Funktioner, QMenu *Popup,
         std::function<const TOpfriskParamCO *()> Parametre);
@@ -186,3 +193,7 @@ protected:
 private:
     bool FLukker = false;
 };
+
+// The comment dialog of a posting or document with a comment symbol: its voucher number, the archive's
+// comment and the e-invoice note.
+void VisControlKommentar(const QString &Symbol, int Bilag, const QString &Kommentar, const QString &Note);

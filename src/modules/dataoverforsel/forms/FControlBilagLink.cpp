@@ -253,6 +253,19 @@ TfrmControlBilagLink::~TfrmControlBilagLink()
 void TfrmControlBilagLink::OpretMenuer()
 {
     const TMenuer menuer = OpretLinieMenuer([this] { return FParametre; });
+    const auto visBilagetsKommentar = [this] {
+        if (const TArkivBilagSoegeStateCO *bilag = AktueltBilag())
+            VisControlKommentar(bilag->kommentarSymbol(),
+                bilag->bilagsnr() == TQ27CorbaObject::NullInt ? 0 : bilag->bilagsnr(), bilag->arkivKommentar(),
+                bilag->eFakturaNote());
+    };
+    FLinier->AndenKommentar = [this, visBilagetsKommentar] {
+        if (!grMaster->HarFokus())
+            return false;
+        visBilagetsKommentar();
+        return true;
+    };
+    TControlLinier::KommentarVedKlik(grMaster, visBilagetsKommentar);
     const auto rettes = [this] { return !FLaeseadgang && !esDetail->HasChanges(); };
     mniLink = Handling(this, "mniLink")
                   .Caption(QStringLiteral("&Link"))

@@ -199,6 +199,20 @@ void TfrmControlFaktura::OpretMenuer()
             faktura->kodeVirkprivat(), faktura->kodePerson(), faktura->kodeSted(), faktura->kodeProduktionsgren());
         return true;
     };
+    FLinier->AndenKommentar = [this] {
+        const TControlFakturaStateCO *faktura = AktuelFaktura();
+        if (!grMaster->HarFokus())
+            return false;
+        if (faktura)
+            VisControlKommentar(faktura->kommentarSymbol(), faktura->bilagPostering(), faktura->arkivKommentar(),
+                faktura->eFakturaNote());
+        return true;
+    };
+    TControlLinier::KommentarVedKlik(grMaster, [this] {
+        if (const TControlFakturaStateCO *faktura = AktuelFaktura())
+            VisControlKommentar(faktura->kommentarSymbol(), faktura->bilagPostering(), faktura->arkivKommentar(),
+                faktura->eFakturaNote());
+    });
     FLinier->AndenPrediction = [this]() -> std::optional<QString> {
         const TControlFakturaStateCO *faktura = AktuelFaktura();
         if (!grMaster->HarFokus() || !faktura)

@@ -14,9 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/FShowMessage.h"
+#include "controls/Q27Button.h"
 #include "controls/Q27EditSession.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27Label.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -324,6 +327,34 @@ TEST_F(FControlBilagLinkTest, EscapeStoresATypedLineBeforeTheWindowGoes)
     form->reject();
     EXPECT_EQ(Count(Linie("konto", "Planteværn")), 211000);
     EXPECT_FALSE(form->esDetail->HasChanges());
+}
+
+// "Vis k&ommentar" from the documents' grid shows the current document's comment, from the lines' grid the line's.
+TEST_F(FControlBilagLinkTest, TheCommentOfTheFocusedGridsObjectIsShown)
+{
+    TfrmControlBilagLink *form = Aabn();
+    form->grMaster->setFocus();
+    VaelgBilag(9102);
+    QString titel;
+    QString tekst;
+    TVedDialog<TfrmShowMessage> besked([&](TfrmShowMessage *Dialog) {
+        titel = Dialog->windowTitle();
+        tekst = Dialog->lblErrorTekst->text();
+        Dialog->btnKnap1->click();
+    });
+    form->Kommandoer.mniVisKommentar->trigger();
+    ASSERT_EQ(besked.Antal(), 1);
+    EXPECT_EQ(titel, QStringLiteral("Kommentar"));
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Bilagsnummer: 9102"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Dette er en kommentar fra arkiv:"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Betales over PBS"))) << tekst.toStdString();
+
+    // The line has no comment: nothing is shown.
+    form->grDetail->setFocus();
+    VaelgLinie(QStringLiteral("Planteværn"));
+    form->Kommandoer.mniVisKommentar->trigger();
+    QTest::qWait(50);
+    EXPECT_EQ(besked.Antal(), 1);
 }
 
 } // namespace FControlBilagLinkTest
