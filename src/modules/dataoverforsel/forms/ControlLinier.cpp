@@ -128,6 +128,14 @@ void TControlLinier::OpsaetGrid(
     Grid->SetKOVAutoCommit(true);
     Grid->SetKOVEditable(true);
     Grid->SetKOVMaintainEmptyLine(false);
+    // The calculator on the amount and the quantities.
+    Grid->SetOnKOVLommeregner([Grid](int Kolonne, bool &Aktiver) {
+        const TObjectColumn *k = Grid->GetColumnByGridCol(Kolonne);
+        Aktiver = k
+            && (k->PropertyName == QLatin1String("belobPostering")
+                || k->PropertyName == QLatin1String("kvantum1Postering")
+                || k->PropertyName == QLatin1String("kvantum2Postering"));
+    });
     Grid->SetOnKOVCellColors(
         [Graa = std::move(Graa)](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             // The light blue of a cell that offers a picker.

@@ -579,6 +579,15 @@ void TfrmControlBilagLink::btnOpfriskClick()
     OpdaterSum();
 }
 
+void TfrmControlBilagLink::UpdateControlStates()
+{
+    TfrmControlLinieDialog::UpdateControlStates();
+    const bool uaendret = !esDetail->HasChanges();
+    btnNaeste->setEnabled(uaendret);
+    btnLink->setEnabled(uaendret && !FLaeseadgang);
+    btnOpfrisk->setEnabled(uaendret && !FLaeseadgang);
+}
+
 void TfrmControlBilagLink::btnNaesteClick()
 {
     Luk(Q27ModalResult::mrOk);

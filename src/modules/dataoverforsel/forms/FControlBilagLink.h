@@ -57,6 +57,9 @@ public:
     // Takes the linked documents and lines off the grids, without asking the server.
     void btnOpfriskClick();
     void btnNaesteClick();
+    // "N&æste" while no line holds an unsaved change, "Lin&k" and "&Opfrisk" also only for a user who may
+    // change the lines.
+    void UpdateControlStates() override;
 
     TArkivBilagSoegeStateCO *AktueltBilag() const;
     TControlFakturaDetailStateCO *AktuelLinie() const;

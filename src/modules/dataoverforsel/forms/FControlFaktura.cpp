@@ -379,6 +379,12 @@ void TfrmControlFaktura::KopierKontonummer()
     OpdaterSum();
 }
 
+void TfrmControlFaktura::UpdateControlStates()
+{
+    TfrmControlLinieDialog::UpdateControlStates();
+    btnNaeste->setEnabled(!esDetail->HasChanges());
+}
+
 void TfrmControlFaktura::btnNaesteClick()
 {
     if (!GemTastetLinie())

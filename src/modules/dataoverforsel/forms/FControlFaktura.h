@@ -62,6 +62,8 @@ public:
     // 8401 00 and 8402 00, and not to a line a national goods-text rule places (but for account 7999 67).
     void KopierKontonummer();
     void btnNaesteClick();
+    // "N&æste" only while no line holds an unsaved change.
+    void UpdateControlStates() override;
     void btnParkerClick();
 
     TControlFakturaStateCO *AktuelFaktura() const;
