@@ -91,6 +91,9 @@ TControlLinier::TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession 
         });
     }
     KommentarVedKlik(FGrid, [this] { VisKommentar(); });
+    // F4 in the account and VAT columns opens their pickers.
+    FGrid->RegistrerVisMulighed(QStringLiteral("kontonummer"), [this](TVisMulighederController *) { VaelgKonto(); });
+    FGrid->RegistrerVisMulighed(QStringLiteral("kodeMoms"), [this](TVisMulighederController *) { VaelgMomssats(); });
     FSession->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         TfrmQ27::VisFejl(FPanel, Error, TFejlVisning{.Ryd = false, .Obj = Obj});
         FGrid->RedrawCurrentRow();

@@ -20,6 +20,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Label.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -65,6 +66,34 @@ private:
     QTimer FTimer;
     QPointer<T> FSidste;
     int FAntal = 0;
+};
+
+// The chart's picker choosing 2110 00 with its codes, noting the prefix it was given.
+class TKontoplan : public IKontoplanVaelger
+{
+public:
+    explicit TKontoplan(QString *Prefix)
+        : FPrefix(Prefix)
+    { }
+    TKOVForretningsKlasse *VaelgKonto(const QString &, bool) override { return nullptr; }
+    TKOVForretningsKlasse *VaelgKontoMedTekst(const QString &, bool) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerOgTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummer(const QString &, bool) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerRec(const QString &Prefix, bool, TKontoplanRec &Rec) override
+    {
+        *FPrefix = Prefix;
+        Rec.momsKode = 1;
+        Rec.kodeSted = 3;
+        Rec.kodeProduktionsgren = 120;
+        auto *konto = new TQ27KontoNr();
+        konto->SetAsInteger(211000);
+        return konto;
+    }
+    TQ27KontoNr *VaelgKontonummerMedTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekstRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+
+private:
+    QString *FPrefix;
 };
 
 class FControlBilagLinkTest : public StandinPaaloggetTest
@@ -355,6 +384,27 @@ TEST_F(FControlBilagLinkTest, TheCommentOfTheFocusedGridsObjectIsShown)
     form->Kommandoer.mniVisKommentar->trigger();
     QTest::qWait(50);
     EXPECT_EQ(besked.Antal(), 1);
+}
+
+// F4 in the account column: the picked account and its codes go into the line, saved when the row is left.
+TEST_F(FControlBilagLinkTest, TheAccountPickedOnF4IsSavedWithItsCodes)
+{
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto tilbage = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
+    QString prefix;
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TKontoplan>(&prefix));
+    TfrmControlBilagLink *form = Aabn();
+    TQ27Grid *grid = form->grDetail;
+    grid->setFocus();
+    VaelgLinie(QStringLiteral("Planteværn"));
+    grid->GaaTilKolonne(QStringLiteral("kontonummer"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(prefix.trimmed().remove(u' '), QStringLiteral("231000"));
+    EXPECT_EQ(Count(Linie("konto", "Planteværn")), 231000) << "not before the row is left";
+    ASSERT_TRUE(grid->UpdateCurrentRow());
+    EXPECT_EQ(Count(Linie("konto", "Planteværn")), 211000);
+    EXPECT_EQ(Count(Linie("kode_moms", "Planteværn")), 1);
+    EXPECT_EQ(Count(Linie("kode_produktionsgren", "Planteværn")), 120);
 }
 
 } // namespace FControlBilagLinkTest
