@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +49,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FChromiumViewer.h"
 
 TControlLinier::TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel)
     : FSkaerm(Skaerm)
@@ -754,7 +756,29 @@ TfrmControlLinieDialog::TfrmControlLinieDialog(QWidget *Owner)
     mnMain->setObjectName(QStringLiteral("mnMain"));
 }
 
-TfrmControlLinieDialog::~TfrmControlLinieDialog() = default;
+TfrmControlLinieDialog::~TfrmControlLinieDialog()
+{
+    // The viewer shows this screen's documents only.
+    if (FViserDokument && ChromiumViewerAaben())
+        LukChromiumViewer();
+}
+
+void TfrmControlLinieDialog::VisDokument(const QString &Url)
+{
+    const QString adresse = Url.trimmed();
+    if (adresse.isEmpty())
+        return;
+    FViserDokument = VisChromiumViewer(this, adresse) != nullptr || FViserDokument;
+}
+
+bool TfrmControlLinieDialog::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_F6 && Event->modifiers() == Qt::AltModifier && ChromiumViewerAaben()) {
+        FokuserChromiumViewer();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+}
 
 TControlLinier *TfrmControlLinieDialog::OpretLinier(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel)
 {

@@ -186,12 +186,18 @@ protected:
     void FuldfoerMenuer(const TMenuer &Menuer, const QString &HjaelpTekst, int HelpContext);
     // Stores a typed line and closes with Resultat; false, and open, when the line cannot be stored.
     bool Luk(int Resultat);
+    // The document of the current invoice or archive document beside the screen; without an address the
+    // viewer keeps what it shows.
+    void VisDokument(const QString &Url);
+    // Alt+F6 gives the keyboard to the document viewer.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
     std::unique_ptr<TControlLinier> FLinier;
 
 private:
     bool FLukker = false;
+    bool FViserDokument = false;
 };
 
 // The comment dialog of a posting or document with a comment symbol: its voucher number, the archive's

@@ -226,6 +226,8 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
 
     pocMaster->SetOnKOVChange([this](QObject *) {
         fmErrorPanel->Ryd(true);
+        if (const TArkivBilagSoegeStateCO *bilag = AktueltBilag())
+            VisDokument(bilag->url());
         OpdaterSum();
     });
     for (TQ27RadioButton *knap : {rbUdenLink, rbAlle})

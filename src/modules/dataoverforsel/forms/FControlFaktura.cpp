@@ -279,6 +279,8 @@ void TfrmControlFaktura::VisLinier()
         grDetail->ShowList(faktura->GetDetailLinier());
     else
         grDetail->ClearList();
+    if (faktura)
+        VisDokument(faktura->url());
     OpdaterSum();
 }
 

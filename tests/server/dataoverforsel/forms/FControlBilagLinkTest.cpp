@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "controls/FShowMessage.h"
 #include "controls/Q27Button.h"
@@ -35,6 +36,7 @@
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/forms/Modules.h"
 #include "server/StandinPaaloggetFixture.h"
 
@@ -96,6 +98,15 @@ private:
     QString *FPrefix;
 };
 
+// A document viewer that loads nothing, in place of the browser engine.
+class TStilleBrowser : public TChromiumViewerBrowser
+{
+public:
+    using TChromiumViewerBrowser::TChromiumViewerBrowser;
+    void Load(const QUrl &) override { }
+    void Stop() override { }
+};
+
 class FControlBilagLinkTest : public StandinPaaloggetTest
 {
 protected:
@@ -105,6 +116,7 @@ protected:
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
+        TfrmChromiumViewer::SetBrowserFactory([](QWidget *Parent) { return new TStilleBrowser(Parent); });
         FParametre = CreateNew<TOpfriskParamCO>();
         TKOVDate fra;
         fra.SetAsInteger(DemoDato(0, 601));
@@ -117,6 +129,9 @@ protected:
     void TearDown() override
     {
         FForm.reset();
+        if (ChromiumViewerAaben())
+            LukChromiumViewer();
+        TfrmChromiumViewer::SetBrowserFactory(nullptr);
         TKOVForretningsKlasse::Free(FParametre);
         StandinPaaloggetTest::TearDown();
     }
@@ -405,6 +420,31 @@ TEST_F(FControlBilagLinkTest, TheAccountPickedOnF4IsSavedWithItsCodes)
     EXPECT_EQ(Count(Linie("konto", "Planteværn")), 211000);
     EXPECT_EQ(Count(Linie("kode_moms", "Planteværn")), 1);
     EXPECT_EQ(Count(Linie("kode_produktionsgren", "Planteværn")), 120);
+}
+
+// The current document's file beside the screen; a document on paper leaves the viewer as it was.
+TEST_F(FControlBilagLinkTest, TheCurrentDocumentIsShownBesideTheScreen)
+{
+    TfrmControlBilagLink *form = Aabn();
+    const auto vist = [] {
+        const TfrmChromiumViewer *viewer = TfrmChromiumViewer::AabenViewer();
+        return viewer ? viewer->NyUrl() : QString();
+    };
+    VaelgBilag(9101);
+    EXPECT_TRUE(vist().endsWith(QStringLiteral("/goedning-9101.pdf"))) << vist().toStdString();
+    TQ27Grid *master = form->grMaster;
+    for (int r = master->FixedRows(); r < master->RowCount(); ++r) {
+        const auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(master->ObjectOfRow(r));
+        if (bilag && bilag->afsenderComputed() == QStringLiteral("Dyrlægehuset")) {
+            master->GotoCell(master->FixedCols(), r);
+            break;
+        }
+    }
+    ASSERT_TRUE(form->AktueltBilag() && form->AktueltBilag()->url().isEmpty());
+    EXPECT_TRUE(vist().endsWith(QStringLiteral("/goedning-9101.pdf"))) << vist().toStdString();
+    // The viewer goes with the screen.
+    FForm.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000));
 }
 
 } // namespace FControlBilagLinkTest

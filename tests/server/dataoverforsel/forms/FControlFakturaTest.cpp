@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUrl>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -26,6 +27,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -65,6 +67,15 @@ private:
     TEjetObjektListe FLinier{new TKOVObjectList};
 };
 
+// A document viewer that loads nothing, in place of the browser engine.
+class TStilleBrowser : public TChromiumViewerBrowser
+{
+public:
+    using TChromiumViewerBrowser::TChromiumViewerBrowser;
+    void Load(const QUrl &) override { }
+    void Stop() override { }
+};
+
 class FControlFakturaTest : public StandinPaaloggetTest
 {
 protected:
@@ -74,6 +85,7 @@ protected:
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
+        TfrmChromiumViewer::SetBrowserFactory([](QWidget *Parent) { return new TStilleBrowser(Parent); });
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FSpurgt.append(Request.Caption);
             return FSvar.isEmpty() ? KOVMessageBox::IDNO : FSvar.takeFirst();
@@ -91,6 +103,9 @@ protected:
     void TearDown() override
     {
         FForm.reset();
+        if (ChromiumViewerAaben())
+            LukChromiumViewer();
+        TfrmChromiumViewer::SetBrowserFactory(nullptr);
         RegistrerTjeneste<TKontoKoblingDialog>(FDialog);
         SetMessageBoxHook({});
         TKOVForretningsKlasse::Free(FParametre);
