@@ -17,6 +17,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
@@ -125,6 +126,47 @@ bool TControlLinier::Laeseadgang()
     return !system || system->readAdgang();
 }
 
+void TControlLinier::TilfoejKolonner(TKOVObjectListCtrl *Grid, bool KlarTilLink)
+{
+    static const TQ27Kolonne eFaktura[] = {
+        {"Dato", "", "posteringsDato", tyDate, 82},
+        {"Bilag", "", "bilagPostering", tyInteger, 63, 5, 5, 0, taRightJustify},
+    };
+    static const TQ27Kolonne klarTilLink[] = {
+        {"Dato", "", "posteringsDato", tyDate, 82, 8, 0, 0, taLeftJustify, true},
+        {"Bilag", "", "", tyInteger, 65, 5, 5, 0, taRightJustify, true},
+        {"Be", "", "", tyString, 25, 2, 0, 0, taCenter, true},
+    };
+    static const TQ27Kolonne faelles[] = {
+        {"Kontonr", "", "kontonummer", tyEmbedded, 82, 10, 0, 0, taLeftJustify, true},
+        {"Tekst", "", "tekstPostering", tyString, 280, 35, 0, 0, taLeftJustify, true},
+        {"", "", "kommentarSymbol", tyString, 18, 3},
+        {"Kvantum 2", "", "kvantum2Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
+        {"Kvantum 1", "", "kvantum1Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
+        {"Beløb", "med moms", "belobPostering", tyDouble, 120, 12, 9, 2, taRightJustify, true, true, true},
+        {"-", "uden moms", "belobUdenMoms", tyDouble, 120, 12, 9, 2, taRightJustify, false, true, true},
+        {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+        {"St", "", "kodeSted", tyInteger, 55, 2, 2, 0, taRightJustify, true},
+        {"Prod", "", "kodeProduktionsgren", tyInteger, 110, 4, 4, 0, taRightJustify, true},
+        {"V", "", "kodeVirkprivatNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+        {"P", "", "kodePersonNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
+        {"Ajourført", "Dato", "ajourfoertDato", tyDate, 82},
+        {"-", "Initialer", "ajourfoertInitialer", tyString, 82, 6},
+    };
+    static const TQ27Kolonne kommentar[] = {{"", "", "kommentarSymbol", tyString, 18, 3}};
+    if (!KlarTilLink) {
+        ::TilfoejKolonner(Grid, eFaktura);
+        ::TilfoejKolonner(Grid, faelles);
+        return;
+    }
+    ::TilfoejKolonner(Grid, klarTilLink);
+    ::TilfoejKolonner(Grid, faelles);
+    int kolonne = -1;
+    if (TObjectColumn *prod = Grid->FindColumnByProperty(QStringLiteral("kodeProduktionsgren"), true, kolonne))
+        prod->ColWidth = 75;
+    ::TilfoejKolonner(Grid, kommentar);
+}
+
 void TControlLinier::OpsaetGrid(
     TQ27Grid *Grid, TKOVObjectController *Controller, std::function<bool(const QString &Egenskab)> Graa)
 {
@@ -151,7 +193,27 @@ void TControlLinier::OpsaetGrid(
             const auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(Obj);
             if (linie && (HarPunkter(linie->Error()) || linie->kodeAflusning() == QLatin1Char('F')))
                 Tekst = kFejlFarve;
+            if (linie && Egenskab == QLatin1String("kommentarSymbol"))
+                KommentarFarve(linie->arkivKommentar(), linie->eFakturaNote(), Baggrund, Tekst);
         });
+    KommentarKolonne(Grid);
+}
+
+void TControlLinier::KommentarKolonne(TQ27Grid *Grid)
+{
+    Grid->SetOnKOVCellFont([](TKOVForretningsKlasse *, const QString &Egenskab, QFont &Skrift) {
+        if (Egenskab == QLatin1String("kommentarSymbol")) {
+            Skrift.setFamily(QStringLiteral("Webdings"));
+            Skrift.setPointSize(12);
+        }
+    });
+}
+
+void TControlLinier::KommentarFarve(const QString &Kommentar, const QString &Note, QColor &Baggrund, QColor &Tekst)
+{
+    // Red for an archive comment, which wins over the green of an e-invoice note.
+    Baggrund = kIkkeRedigerbar;
+    Tekst = !Note.trimmed().isEmpty() && Kommentar.trimmed().isEmpty() ? QColor(0x00, 0x80, 0x00) : kFejlFarve;
 }
 
 double TControlLinier::Sum(const std::function<bool(const TControlFakturaDetailStateCO *)> &Med) const

@@ -15,6 +15,7 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QColor;
 class QCloseEvent;
 class QMenu;
 class QMenuBar;
@@ -24,6 +25,7 @@ class TKOVEditSession;
 class TKOVError;
 class TKOVDate;
 class TKOVObjectController;
+class TKOVObjectListCtrl;
 class TKOVObjectList;
 class TKontoKoblingController;
 class TOpfriskParamCO;
@@ -57,10 +59,19 @@ public:
     // Whether the property is opened for reading only (or no one is logged on).
     static bool Laeseadgang();
 
+    // The line grid's columns: the e-invoice step's, or the ready-to-link step's with the link number and the
+    // payment code, which the screen fills itself at the design indexes below, and a comment column last.
+    static void TilfoejKolonner(TKOVObjectListCtrl *Grid, bool KlarTilLink);
+    static constexpr int BilagKolonne = 1;
+    static constexpr int BeKolonne = 2;
     // The line grid after its columns: editable rows committed as they are left, no empty line, the pickers'
     // columns light blue, Graa's columns grey, a line in error in red.
     static void OpsaetGrid(
         TQ27Grid *Grid, TKOVObjectController *Controller, std::function<bool(const QString &Egenskab)> Graa);
+    // The comment column of a grid of the Control screens in its symbol font; with Farve the column's colour
+    // for the object's archive comment and e-invoice note.
+    static void KommentarKolonne(TQ27Grid *Grid);
+    static void KommentarFarve(const QString &Kommentar, const QString &Note, QColor &Baggrund, QColor &Tekst);
     // The sum of the amounts of the grid's lines, of those Med takes where it is given.
     double Sum(const std::function<bool(const TControlFakturaDetailStateCO *)> &Med = {}) const;
 

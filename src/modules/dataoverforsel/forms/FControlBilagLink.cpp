@@ -55,29 +55,8 @@ const TQ27Kolonne kBilagLinkBilagKolonner[] = {
 };
 
 // The design indexes of the lines' two columns the screen fills itself.
-constexpr int kBilagLinkBilagKolonne = 1;
-constexpr int kBilagLinkBeKolonne = 2;
-
-const TQ27Kolonne kBilagLinkLinieKolonner[] = {
-    {"Dato", "", "posteringsDato", tyDate, 82, 8, 0, 0, taLeftJustify, true},
-    {"Bilag", "", "", tyInteger, 65, 5, 5, 0, taRightJustify, true},
-    {"Be", "", "", tyString, 25, 2, 0, 0, taCenter, true},
-    {"Kontonr", "", "kontonummer", tyEmbedded, 82, 10, 0, 0, taLeftJustify, true},
-    {"Tekst", "", "tekstPostering", tyString, 280, 35, 0, 0, taLeftJustify, true},
-    {"", "", "kommentarSymbol", tyString, 18, 3},
-    {"Kvantum 2", "", "kvantum2Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
-    {"Kvantum 1", "", "kvantum1Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
-    {"Beløb", "med moms", "belobPostering", tyDouble, 120, 12, 9, 2, taRightJustify, true, true, true},
-    {"-", "uden moms", "belobUdenMoms", tyDouble, 120, 12, 9, 2, taRightJustify, false, true, true},
-    {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true},
-    {"St", "", "kodeSted", tyInteger, 55, 2, 2, 0, taRightJustify, true},
-    {"Prod", "", "kodeProduktionsgren", tyInteger, 75, 4, 4, 0, taRightJustify, true},
-    {"V", "", "kodeVirkprivatNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
-    {"P", "", "kodePersonNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
-    {"Ajourført", "Dato", "ajourfoertDato", tyDate, 82},
-    {"-", "Initialer", "ajourfoertInitialer", tyString, 82, 6},
-    {"", "", "kommentarSymbol", tyString, 18, 3},
-};
+constexpr int kBilagLinkBilagKolonne = TControlLinier::BilagKolonne;
+constexpr int kBilagLinkBeKolonne = TControlLinier::BeKolonne;
 
 // The columns of a line no one types into.
 bool BilagLinkFastKolonne(const QString &Egenskab)
@@ -152,17 +131,13 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
     grMaster->SetKOVMaintainEmptyLine(false);
     grMaster->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            if (Egenskab != QLatin1String("kommentarSymbol"))
-                return;
-            // Red for an archive comment, which wins over the green of an e-invoice note.
-            Baggrund = kIkkeRedigerbar;
             const auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(Obj);
-            Tekst = kFejlFarve;
-            if (bilag && !bilag->eFakturaNote().trimmed().isEmpty() && bilag->arkivKommentar().trimmed().isEmpty())
-                Tekst = QColor(0x00, 0x80, 0x00);
+            if (bilag && Egenskab == QLatin1String("kommentarSymbol"))
+                TControlLinier::KommentarFarve(bilag->arkivKommentar(), bilag->eFakturaNote(), Baggrund, Tekst);
         });
+    TControlLinier::KommentarKolonne(grMaster);
 
-    TilfoejKolonner(grDetail, kBilagLinkLinieKolonner);
+    TControlLinier::TilfoejKolonner(grDetail, true);
     TControlLinier::OpsaetGrid(grDetail, pocDetail, &BilagLinkFastKolonne);
     grDetail->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
         const auto *linie = dynamic_cast<const TControlFakturaDetailStateCO *>(Obj);

@@ -53,6 +53,7 @@ const TQ27Kolonne kControlFakturaKolonner[] = {
     {"Bilag", "", "bilagPostering", tyInteger, 63, 5, 5, 0, taRightJustify},
     {"Kontonr", "", "kontonummer", tyEmbedded, 82},
     {"Tekst", "", "tekstPostering", tyString, 280, 35},
+    {"", "", "kommentarSymbol", tyString, 18, 3},
     {"Kvantum 1", "", "kvantum1Postering", tyDouble, 105, 10, 8, 1, taRightJustify, false, true, true},
     {"Beløb", "", "belobPostering", tyDouble, 120, 12, 9, 2, taRightJustify, false, true, true},
     {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify},
@@ -60,24 +61,6 @@ const TQ27Kolonne kControlFakturaKolonner[] = {
     {"Prod", "", "kodeProduktionsgren", tyInteger, 110, 4, 4, 0, taRightJustify},
     {"V", "", "kodeVirkprivat", tyString, 17, 1},
     {"P", "", "kodePerson", tyString, 17, 1},
-    {"Ajourført", "Dato", "ajourfoertDato", tyDate, 82},
-    {"-", "Initialer", "ajourfoertInitialer", tyString, 82, 6},
-};
-
-const TQ27Kolonne kControlLinieKolonner[] = {
-    {"Dato", "", "posteringsDato", tyDate, 82},
-    {"Bilag", "", "bilagPostering", tyInteger, 63, 5, 5, 0, taRightJustify},
-    {"Kontonr", "", "kontonummer", tyEmbedded, 82, 10, 0, 0, taLeftJustify, true},
-    {"Tekst", "", "tekstPostering", tyString, 280, 35, 0, 0, taLeftJustify, true},
-    {"Kvantum 2", "", "kvantum2Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
-    {"Kvantum 1", "", "kvantum1Postering", tyDouble, 105, 10, 8, 1, taRightJustify, true, true, true},
-    {"Beløb", "med moms", "belobPostering", tyDouble, 120, 12, 9, 2, taRightJustify, true, true, true},
-    {"-", "uden moms", "belobUdenMoms", tyDouble, 120, 12, 9, 2, taRightJustify, false, true, true},
-    {"M", "", "kodeMoms", tyInteger, 17, 1, 1, 0, taRightJustify, true},
-    {"St", "", "kodeSted", tyInteger, 55, 2, 2, 0, taRightJustify, true},
-    {"Prod", "", "kodeProduktionsgren", tyInteger, 110, 4, 4, 0, taRightJustify, true},
-    {"V", "", "kodeVirkprivatNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
-    {"P", "", "kodePersonNumerisk", tyInteger, 17, 1, 1, 0, taRightJustify, true},
     {"Ajourført", "Dato", "ajourfoertDato", tyDate, 82},
     {"-", "Initialer", "ajourfoertInitialer", tyString, 82, 6},
 };
@@ -133,14 +116,18 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
     grMaster->SetKOVLookupObjectController(pocMaster);
     grMaster->SetKOVEditable(false);
     grMaster->SetKOVMaintainEmptyLine(false);
-    grMaster->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &, QColor &Baggrund, QColor &Tekst) {
+    grMaster->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
+                                     QColor &Tekst) {
         Baggrund = kIkkeRedigerbar;
         const auto *faktura = dynamic_cast<TControlFakturaStateCO *>(Obj);
         if (faktura && (TControlLinier::HarPunkter(faktura->Error()) || faktura->kodeAflusning() == QLatin1Char('F')))
             Tekst = kFejlFarve;
+        if (faktura && Egenskab == QLatin1String("kommentarSymbol"))
+            TControlLinier::KommentarFarve(faktura->arkivKommentar(), faktura->eFakturaNote(), Baggrund, Tekst);
     });
+    TControlLinier::KommentarKolonne(grMaster);
 
-    TilfoejKolonner(grDetail, kControlLinieKolonner);
+    TControlLinier::TilfoejKolonner(grDetail, false);
     TControlLinier::OpsaetGrid(grDetail, pocDetail,
         [](const QString &Egenskab) { return TControlLinier::Laeseadgang() || !LinieFeltRedigerbart(Egenskab); });
     grDetail->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
