@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
+#include "modules/main/forms/FChromiumViewer.h"
 #include "platform/Kalender.h"
 
 namespace ControlFakturaBench {
@@ -36,6 +38,15 @@ public:
     { }
 };
 
+// A document viewer that loads nothing, in place of the browser engine.
+class TStilleBrowser : public TChromiumViewerBrowser
+{
+public:
+    using TChromiumViewerBrowser::TChromiumViewerBrowser;
+    void Load(const QUrl &) override { }
+    void Stop() override { }
+};
+
 // The screen on the run's parameters with the e-invoice date a week back.
 struct TSkaerm
 {
@@ -43,6 +54,7 @@ struct TSkaerm
         : Parametre(CreateNew<TOpfriskParamCO>())
         , Form(TfrmQ27Dialog::Create<TfrmControlFaktura>(nullptr))
     {
+        TfrmChromiumViewer::SetBrowserFactory([](QWidget *Parent) { return new TStilleBrowser(Parent); });
         const QDate uge = Kalender::IDag().addDays(-7);
         TKOVDate dato;
         dato.SetAsInteger(uge.year() * 10000 + uge.month() * 100 + uge.day());
@@ -56,6 +68,7 @@ struct TSkaerm
     {
         Form.reset();
         Parametre->Free();
+        TfrmChromiumViewer::SetBrowserFactory(nullptr);
     }
 
     TOpfriskParamCO *Parametre;

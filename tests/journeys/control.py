@@ -3,7 +3,9 @@ checked day (31 May, so 1 June to 31 December) with "E-faktura ajourført efter:
 the district's mailbox; a to-date before the from-date is refused with 1100045 and the cursor goes back to the
 from-date; corrected, "&Start" opens the review, which "N&æste" takes to "E-faktura og NemFaktura Plus" with the May invoice;
 a line changed to 3110 00 asks both questions of the checked May, is saved on Yes and split 70/30 by the
-account link into two lines, the invoice's sum unchanged; "&Parkér" leaves it storing no e-invoice date, and "N&æste" goes on to task selection."""
+account link into two lines, the invoice's sum unchanged; "&Parkér" leaves it storing no e-invoice date; "Klar til
+link" follows, where the June invoice's first line, marked with document 9101 in its "Bilag" column, is linked by
+"Lin&k"; "N&æste" goes on to task selection."""
 
 import journey
 
@@ -119,10 +121,44 @@ def body(j):
     assert j.sql("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato = ?",
                  aar * 10000 + 501)[0][0] == 0, "May's states lifted by the answers"
 
-    j.step("parked, and stepped through to task selection")
+    j.step("parked, on to the lines ready to link")
     j.key("alt+p")
     j.wait_no_window("E-faktura og NemFaktura Plus")
     assert j.sql(ajour)[0][0] == before, "parking stores no e-invoice date"
+    j.wait_window("Klar til link", active=True)
+    j.wait(lambda: any(row[1:2] == ["9101"] for row in j.grid("grMaster").get("cells", [])), "document 9101 listed")
+    for _ in range(20):
+        if (j.probe("focus") or {}).get("name") == "grMaster":
+            break
+        j.key("Tab")
+    j.wait_focus("grMaster", deadline=5)
+    target = next(i for i, row in enumerate(j.grid("grMaster")["cells"]) if row[1:2] == ["9101"])
+    for _ in range(60):
+        if j.grid("grMaster").get("row") == target:
+            break
+        j.key("Down")
+    j.wait(lambda: j.grid("grMaster").get("row") == target, "the cursor on document 9101")
+
+    j.step("the first June line marked with 9101 and linked")
+    linked = ("SELECT count(*) FROM eksternpostering WHERE idfelt2 = 70002 AND tekst = 'Gødning NS 27' "
+              "AND bilag = 9101 AND url_oprindelse = 'B' AND url <> ''")
+    assert j.sql(linked)[0][0] == 0
+    x, y, _w, _h = j.control("grDetail")["rect"]
+    header = j.grid("grDetail")["cells"][0]
+    bilag = next(c for c, text in enumerate(header) if text.strip() == "Bilag")
+    # The click opens the cell of the first line's "Bilag" column.
+    j.click(x + 110, y + 55)
+    j.wait(lambda: (j.probe("focus") or {}).get("class") == "TGridNumEditField"
+           and j.grid("grDetail").get("col") == bilag, "the first line's \"Bilag\" cell")
+    j.key("ctrl+a")
+    j.type("9101")
+    j.key("Return")
+    j.key("alt+k")
+    j.wait(lambda: j.sql(linked)[0][0] == 1, "the line linked to document 9101")
+    other = "SELECT bilag, url FROM eksternpostering WHERE idfelt2 = 70002 AND tekst = 'Planteværn'"
+    assert j.sql(other)[0] == (9002, ""), j.sql(other)
+
+    j.step("stepped through to task selection")
     j.key_until(["alt+ae"], lambda: "Opgavevalg" in j.window_titles(), "task selection after the last step",
                 tries=8, each=10)
 

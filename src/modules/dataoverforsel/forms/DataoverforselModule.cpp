@@ -6,7 +6,9 @@
 #include "modules/dataoverforsel/forms/DataoverforselPosteringer.h"
 #include "modules/dataoverforsel/forms/FBilagskonteringAK.h"
 #include "modules/dataoverforsel/forms/FControlAccount.h"
+#include "modules/dataoverforsel/forms/FControlBilagLink.h"
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
+#include "modules/dataoverforsel/forms/FControlSoegResultat.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
@@ -43,8 +45,10 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
-    // The Control run's window of its e-invoice step; the other steps' windows are not here yet.
+    // The Control run's windows of its e-invoice and ready-to-link steps, and the posting search both share.
     RegistrerForm<TfrmControlFaktura>(90, 90);
+    RegistrerForm<TfrmControlBilagLink>(90, 90);
+    RegistrerForm<TfrmControlSoegResultat>(90, 90);
     RegistrerTjeneste<TControlTrinVindue>(
         [](int Art, TfrmKasseregistreringControl &Skaerm, TOpfriskParamCO *Parametre) {
             if (Art == TfrmKasseregistreringControl::ArtKonto) {
@@ -53,6 +57,11 @@ void RegisterDataoverforselModule()
                     &Skaerm, Parametre,
                     [](void *Data, int Konto) { static_cast<TfrmKasseregistreringControl *>(Data)->KontoValgt(Konto); },
                     &Skaerm);
+                return true;
+            }
+            if (Art == TfrmKasseregistreringControl::ArtKlarTilLink) {
+                // Without documents to link the window is not shown and the run goes on all the same.
+                TfrmControlBilagLink::Vis(&Skaerm, Parametre);
                 return true;
             }
             return Art == TfrmKasseregistreringControl::ArtEFaktura && TfrmControlFaktura::Vis(&Skaerm, Parametre);

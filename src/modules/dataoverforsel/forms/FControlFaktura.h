@@ -8,10 +8,12 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
+#include "modules/dataoverforsel/forms/ControlLinier.h"
 
 class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class TControlFakturaDetailStateCO;
 class TControlFakturaStateCO;
@@ -25,7 +27,7 @@ class TQ27NumEdit;
 class TQ27RadioButton;
 class TfmErrorPanel;
 
-class TfrmControlFaktura : public TfrmQ27Dialog
+class TfrmControlFaktura : public TfrmControlLinieDialog
 {
     Q_OBJECT
 
@@ -56,7 +58,12 @@ public:
     bool SletPaaServer(TControlFakturaDetailStateCO *Linie);
     // Stores a typed line first; false when it cannot be stored (the window then stays).
     bool GemTastetLinie();
+    // The current line's account to the invoice's other lines, each saved: not from or to the VAT accounts
+    // 8401 00 and 8402 00, and not to a line a national goods-text rule places (but for account 7999 67).
+    void KopierKontonummer();
     void btnNaesteClick();
+    // "N&æste" only while no line holds an unsaved change.
+    void UpdateControlStates() override;
     void btnParkerClick();
 
     TControlFakturaStateCO *AktuelFaktura() const;
@@ -75,21 +82,13 @@ public:
     TKOVObjectController *pocMaster = nullptr;
     TKOVObjectController *pocDetail = nullptr;
     TKOVEditSession *esDetail = nullptr;
-
-    // Escape leaves as "&Parkér" does.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *Event) override;
+    QAction *mniKopierKontonummer = nullptr;
 
 private:
+    void OpretMenuer();
     void VisLinier();
     void OpdaterSum();
     int Visning() const;
 
     TOpfriskParamCO *FParametre = nullptr;
-    bool FLukker = false;
-    std::unique_ptr<TKontoKoblingController> FKoblinger;
-    // The saved line whose account link is yet to be applied, with a reference.
-    TControlFakturaDetailStateCO *FUdvid = nullptr;
 };

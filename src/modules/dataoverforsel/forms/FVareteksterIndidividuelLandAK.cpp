@@ -21,6 +21,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVCustomEdit.h"
 #include "kovtools/KOVDate.h"

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUrl>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -26,6 +27,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -65,6 +67,15 @@ private:
     TEjetObjektListe FLinier{new TKOVObjectList};
 };
 
+// A document viewer that loads nothing, in place of the browser engine.
+class TStilleBrowser : public TChromiumViewerBrowser
+{
+public:
+    using TChromiumViewerBrowser::TChromiumViewerBrowser;
+    void Load(const QUrl &) override { }
+    void Stop() override { }
+};
+
 class FControlFakturaTest : public StandinPaaloggetTest
 {
 protected:
@@ -74,6 +85,7 @@ protected:
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
+        TfrmChromiumViewer::SetBrowserFactory([](QWidget *Parent) { return new TStilleBrowser(Parent); });
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FSpurgt.append(Request.Caption);
             return FSvar.isEmpty() ? KOVMessageBox::IDNO : FSvar.takeFirst();
@@ -91,6 +103,9 @@ protected:
     void TearDown() override
     {
         FForm.reset();
+        if (ChromiumViewerAaben())
+            LukChromiumViewer();
+        TfrmChromiumViewer::SetBrowserFactory(nullptr);
         RegistrerTjeneste<TKontoKoblingDialog>(FDialog);
         SetMessageBoxHook({});
         TKOVForretningsKlasse::Free(FParametre);
@@ -275,6 +290,43 @@ TEST_F(FControlFakturaTabtSvarTest, ADeletionWhoseAnswerIsLostIsDoneOnce)
     EXPECT_TRUE(form->SletPaaServer(foerste));
     EXPECT_EQ(Linier(), 3);
     EXPECT_FALSE(form->fmErrorPanel->HarFejlkode(1610005));
+}
+
+// The account copied from a line to the invoice's others: never from or to the VAT account 8401 00, and not
+// to a line whose goods text a national rule places.
+TEST_F(FControlFakturaTest, CopyingTheAccountPassesOverTheVatAccountAndRuledTexts)
+{
+    Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
+    Execute("INSERT INTO varetekst_land (id, virk_id, vare_tekst, tekst_type, konto_grund, konto_spec, kskode, "
+            "ajour_dato, ajour_ini) VALUES ('L1', '3771/4001', 'Mineralfoder 100 kg', 'V', 2010, 5, 2, 0, 'DEMO')");
+    const struct
+    {
+        const char *Fra;
+        qint64 Foderblanding;
+        qint64 Mineralfoder;
+        qint64 Kreditor;
+    } tilfaelde[] = {
+        {"Øreafrunding", 201000, 201005, 631000},
+        {"Foderblanding 1000 kg", 201000, 201005, 201000},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Fra);
+        TfrmControlFaktura *form = Aabn();
+        TQ27Grid *grid = form->grDetail;
+        grid->setFocus();
+        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+            grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), r);
+            if (form->AktuelLinie() && form->AktuelLinie()->tekstPostering() == QString::fromUtf8(t.Fra))
+                break;
+        }
+        ASSERT_EQ(form->AktuelLinie()->tekstPostering(), QString::fromUtf8(t.Fra));
+        form->KopierKontonummer();
+        EXPECT_EQ(Konto("Foderblanding 1000 kg"), t.Foderblanding);
+        EXPECT_EQ(Konto("Mineralfoder 100 kg"), t.Mineralfoder);
+        EXPECT_EQ(Konto("Foderstoffen faktura 70001"), t.Kreditor);
+        EXPECT_EQ(Konto("Øreafrunding"), 840100);
+        EXPECT_FALSE(form->esDetail->HasChanges());
+    }
 }
 
 } // namespace FControlFakturaTest
