@@ -18,6 +18,7 @@
 #include "common/VedDialog.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27SpeedButton.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
