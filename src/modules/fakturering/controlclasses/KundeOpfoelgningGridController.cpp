@@ -8,7 +8,7 @@
 TKundeOpfoelgningGridController::TKundeOpfoelgningGridController(
     TQ27Grid *, TKundeOpfoelgningSoegeParamStateCO *Soeg, const std::atomic<bool> &OpfriskBetalt, TfmErrorPanel *Panel)
     : TSideGridController(Soeg, Panel,
-          QStringLiteral("Uventet fejl i forbindelse med listKundeOpfoelgning i KundeOpfoelgningGridController"))
+        QStringLiteral("Uventet fejl i forbindelse med listKundeOpfoelgning i KundeOpfoelgningGridController"))
     , FOpfriskBetalt(OpfriskBetalt)
 {
     Opdater();
