@@ -3,6 +3,7 @@
 // A print system of the tests' own in place of CUPS: its printers and default, the jobs it took (with the
 // file's content at the time), and printers that refuse every job with a reason.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,6 +29,8 @@ struct TFakePrintKoeTilstand
     // Printer -> the reason it gives for refusing.
     std::map<QString, QString> Afviser;
     std::vector<TFakeUdskrift> Udskrifter;
+    // Called after each job taken, with their count so far (a test stops the server mid-batch with it).
+    std::function<void(int Antal)> EfterUdskrift;
 };
 
 class TFakePrintKoe : public IPrintKoe
@@ -54,7 +57,10 @@ public:
         QFile fil(Fil);
         const QByteArray indhold = fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
         FTilstand->Udskrifter.push_back({Printer, Fil, Titel, indhold});
-        return int(FTilstand->Udskrifter.size());
+        const int antal = int(FTilstand->Udskrifter.size());
+        if (FTilstand->EfterUdskrift)
+            FTilstand->EfterUdskrift(antal);
+        return antal;
     }
 
 private:

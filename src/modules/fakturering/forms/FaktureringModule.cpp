@@ -83,7 +83,7 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmKundeOpret>(90, 90);
     RegistrerForm<TfrmFakturering>(90, 90);
     RegistrerForm<TfrmKundeOpfoelgning>(98, 98);
-    RegistrerForm<TfrmVaelgUdskrift>(98, 98);
+    RegistrerForm<TfrmVaelgUdskrift>(-1, -1);
     RegistrerForm<TfrmStamdataFakturering>(98, 98);
     RegistrerForm<TfmFakturaListe>(90, 90);
     RegistrerForm<TfrmKonterKontaltSalg>(-1, -1);

@@ -257,6 +257,20 @@ TEST_F(FFakturaListeTest, CtrlPWithNothingMarkedAsksOncePrintsEveryRowAfterOneDi
         EXPECT_EQ(u.Printer, QStringLiteral("Lager"));
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE navn = 'Særlig rideklub' AND udskrevet = 1"), 30);
     EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
+
+    // The server stops after the third job: the batch ends with the error, and what was not printed stays
+    // unmarked.
+    Execute("UPDATE faktura_blanket SET udskrevet = 0 WHERE navn = 'Særlig rideklub'");
+    koe->Udskrifter.clear();
+    FSpurgt.clear();
+    koe->EfterUdskrift = [this](int Antal) {
+        if (Antal == 3)
+            FServer->Stop();
+    };
+    QTest::keyClick(form->grFakturaListe, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejl());
+    EXPECT_EQ(koe->Udskrifter.size(), 3u);
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE navn = 'Særlig rideklub' AND udskrevet = 1"), 2);
 }
 
 // "S&end PDF" mails only a quote, a posted invoice or credit note or a locked order, and only to a customer
