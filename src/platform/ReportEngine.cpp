@@ -27,8 +27,8 @@ const QLocale &EngineLocale()
 // decimal without, "%d" whole, "%g" general; text around the format is kept, a width pads with blanks.
 QString EngineNumberText(double Value, const QString &Format)
 {
-    static const QRegularExpression spec(QStringLiteral("%(-?)(\\d*)(?:\\.(\\d+))?([nmfdeg])"));
-    const QRegularExpressionMatch match = Format.isEmpty() ? QRegularExpressionMatch() : spec.match(Format);
+    static const QRegularExpression formatMoenster(QStringLiteral("%(-?)(\\d*)(?:\\.(\\d+))?([nmfdeg])"));
+    const QRegularExpressionMatch match = Format.isEmpty() ? QRegularExpressionMatch() : formatMoenster.match(Format);
     if (!match.hasMatch()) {
         QLocale plain = EngineLocale();
         plain.setNumberOptions(QLocale::OmitGroupSeparator);

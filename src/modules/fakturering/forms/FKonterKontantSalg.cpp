@@ -166,12 +166,12 @@ TEksternposteringStateCO *TfrmKonterKontaltSalg::LavPostering() const
         QStringLiteral("Betalt FA %1 Kunde %2").arg(FBlanket->fakturaNr()).arg(FBlanket->kundeNr()));
     postering->SetkodeBetalingsart(Betalingsart());
     postering->Setbelob(FBeloeb);
-    const int spec = FBlanket->kontoSpec() == NullSpec ? 0 : FBlanket->kontoSpec();
+    const int specifikation = FBlanket->kontoSpec() == NullSpec ? 0 : FBlanket->kontoSpec();
     TQ27KontoNr konto;
-    konto.SetAsInteger(FBlanket->kontoGrund() * 100 + spec);
+    konto.SetAsInteger(FBlanket->kontoGrund() * 100 + specifikation);
     postering->Setkontonummer(&konto);
     postering->SetkontoGrundkonto(FBlanket->kontoGrund());
-    postering->SetkontoSpecifikation(spec);
+    postering->SetkontoSpecifikation(specifikation);
     return postering;
 }
 

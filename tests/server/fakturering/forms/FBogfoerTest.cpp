@@ -287,13 +287,13 @@ TEST_F(FBogfoerTest, ThePaymentGoesToTheInvoicesAccountWithItsNumberAndCustomerI
     blanket->SetkundeNr(5678);
     blanket->SetkontoGrund(6210);
     auto dialog = std::unique_ptr<TfrmKonterKontaltSalg>(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
-    for (const int spec : {TfrmKonterKontaltSalg::NullSpec, 7}) {
-        blanket->SetkontoSpec(spec);
+    for (const int specifikation : {TfrmKonterKontaltSalg::NullSpec, 7}) {
+        blanket->SetkontoSpec(specifikation);
         dialog->SaetBlanket(blanket, 250.5);
         TEksternposteringStateCO *postering = dialog->LavPostering();
         EXPECT_EQ(postering->tekstPostering(), QStringLiteral("Betalt FA 1234 Kunde 5678"));
         EXPECT_EQ(postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(),
-            spec == TfrmKonterKontaltSalg::NullSpec ? 621000 : 621007);
+            specifikation == TfrmKonterKontaltSalg::NullSpec ? 621000 : 621007);
         EXPECT_EQ(postering->idfelt1(), QStringLiteral("FA"));
         EXPECT_EQ(postering->idfelt2(), 1234);
         EXPECT_DOUBLE_EQ(postering->belob(), 250.5);
