@@ -5,7 +5,13 @@ from-date; corrected, "&Start" opens the review, which "N&æste" takes to "E-fak
 a line changed to 3110 00 asks both questions of the checked May, is saved on Yes and split 70/30 by the
 account link into two lines, the invoice's sum unchanged; "&Parkér" leaves it storing no e-invoice date; "Klar til
 link" follows, where the June invoice's first line, marked with document 9101 in its "Bilag" column, is linked by
-"Lin&k"; "N&æste" goes on to task selection."""
+"Lin&k"; "N&æste" goes on to task selection.
+Before the split, letters typed into a line's amount are refused and the amount kept, nothing stored; and the
+program killed between a line's save and its questions' answers, then started again, finds the line whole as
+it was and shows it so."""
+
+import os
+import signal
 
 import journey
 
@@ -44,6 +50,50 @@ def answer_yes(j, previous=None):
     return text
 
 
+def focus_detail(j, line=0):
+    """Clicks the lines' grid on its first line, then goes down to the line (0 the first); its row. The grid has
+    no key of its own."""
+    x, y, _w, _h = j.control("grDetail")["rect"]
+    j.click(x + 110, y + 55)
+    j.wait(lambda: (j.control("grDetail") or {}).get("focus"), "the lines' grid")
+    row = j.grid("grDetail").get("fixedRows", 0) + line
+    for _ in range(8):
+        if j.grid("grDetail").get("row") == row:
+            break
+        j.key("Down")
+    j.wait(lambda: j.grid("grDetail").get("row") == row, f"line {line} of the lines' grid", deadline=5)
+    return row
+
+
+def detail_row(j, text):
+    """The cells of the lines' grid's line that holds the text."""
+    return next((row for row in j.grid("grDetail").get("cells", []) if text in row), [])
+
+
+def to_einvoices(j):
+    """From the started review to "E-faktura og NemFaktura Plus" on the May invoice."""
+    # The steps before it: "N&æste" in the review, and "&Afstem" in the account deviations' window, which the
+    # account step opens beside the review and which ends that step.
+    account_window = lambda: any(w["class"] == "TfrmControlAccount" for w in j.windows())
+    for _ in range(8):
+        if "E-faktura og NemFaktura Plus" in j.window_titles():
+            break
+        if account_window():
+            j.wait(lambda: (c := j.control("btnAfstem")) and c["enabled"], 'the account window\'s "&Afstem"')
+            j.key_until(["alt+a"], lambda: not account_window(), "the account window closed by \"&Afstem\"")
+        else:
+            j.key("alt+ae")
+            try:
+                j.wait(lambda: account_window() or "E-faktura og NemFaktura Plus" in j.window_titles(),
+                       "the next step's window", deadline=10)
+            except journey.JourneyFailure:
+                pass
+    j.wait(lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step")
+    j.wait(lambda: any("9001" in cell for row in j.grid("grMaster").get("cells", []) for cell in row),
+           "the May invoice (voucher 9001) listed")
+
+
+
 def body(j):
     aar = int(j.sql("SELECT max(til_dato) / 10000 FROM kasse_periodetilstand WHERE system_nummer = 5001 "
                     "AND tilstand = 'T'")[0][0])
@@ -80,35 +130,63 @@ def body(j):
     j.step("on to the e-invoices")
     ajour = "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = 'EFAKTURAAJOURDATO'"
     before = j.sql(ajour)[0][0]
-    # The steps before it: "N&æste" in the review, and "&Afstem" in the account deviations' window, which the
-    # account step opens beside the review and which ends that step.
-    account_window = lambda: any(w["class"] == "TfrmControlAccount" for w in j.windows())
-    for _ in range(8):
-        if "E-faktura og NemFaktura Plus" in j.window_titles():
-            break
-        if account_window():
-            j.wait(lambda: (c := j.control("btnAfstem")) and c["enabled"], 'the account window\'s "&Afstem"')
-            j.key_until(["alt+a"], lambda: not account_window(), "the account window closed by \"&Afstem\"")
-        else:
-            j.key("alt+ae")
-            try:
-                j.wait(lambda: account_window() or "E-faktura og NemFaktura Plus" in j.window_titles(),
-                       "the next step's window", deadline=10)
-            except journey.JourneyFailure:
-                pass
-    j.wait(lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step")
-    j.wait(lambda: any("9001" in cell for row in j.grid("grMaster").get("cells", []) for cell in row),
-           "the May invoice (voucher 9001) listed")
+    to_einvoices(j)
 
-    j.step("a line changed to 3110 00: both questions Yes, split by the account link")
+    j.step("letters in a line's amount refused, the amount kept")
+    first = ("SELECT konto, belob_oere FROM eksternpostering WHERE idfelt2 = 70001 AND tekst = 'Foderblanding 1000 kg'")
+    stored = j.sql(first)[0]
+    row = focus_detail(j)
+    header = j.grid("grDetail")["cells"][0]
+    amount = next(c for c, text in enumerate(header) if text.strip() == "Beløb")
+    shown = j.grid("grDetail")["cells"][row][amount]
+    j.tab_to("grDetail", amount)
+    j.type("abc")
+    # The cell's editor is open on the amount as it was: the letters went nowhere.
+    editor = j.wait(lambda: (f := j.probe("focus") or {}).get("class") == "TGridNumEditField" and f,
+                    "the amount cell's editor")
+    digits = lambda text: "".join(ch for ch in text if ch.isdigit())
+    assert not any(ch.isalpha() for ch in editor["text"]) and digits(editor["text"]) == digits(shown), editor
+    j.key("Return")
+    j.wait(lambda: (j.probe("focus") or {}).get("class") != "TGridNumEditField", "the amount cell left")
+    assert j.grid("grDetail")["cells"][row][amount] == shown, (shown, j.grid("grDetail")["cells"][row])
+    assert message_box(j) is None, question_text(j)
+    assert j.sql(first)[0] == stored, j.sql(first)
+    assert j.sql("SELECT count(*) FROM klient_fejl")[0][0] == 0
+
+    j.step("the program killed while a line's save waits for its answers, then started again")
+    second = ("SELECT konto, belob_oere, count(*) FROM eksternpostering WHERE idfelt2 = 70001 "
+              "AND tekst = 'Mineralfoder 100 kg'")
     lines = "SELECT count(*) FROM eksternpostering WHERE idfelt2 = 70001"
     total = "SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001"
+    old_line, count_before, sum_before = j.sql(second)[0], j.sql(lines)[0][0], j.sql(total)[0][0]
+    account = next(c for c, text in enumerate(header) if "Kontonr" in text)
+    focus_detail(j, line=1)
+    j.tab_to("grDetail", account)
+    j.type("311000")
+    j.key("Return")
+    first_question = answer_yes(j)
+    # The second question is open: the server has the line, the answers that store it are not sent.
+    j.wait(lambda: (t := question_text(j)) and t != first_question, "the second question")
+    j._stop("client", signal.SIGKILL)
+    after = j.sql(second)[0]
+    assert after in (old_line, (311000, old_line[1], 1)), (old_line, after)
+    assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
+    os.remove(j.probe_path)
+    j.start_client()
+    j.log_on()
+    j.choose_item("mniControl")
+    j.wait_window("Control", active=True)
+    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed again")
+    j.key("alt+s")
+    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
+    to_einvoices(j)
+    kept = f"{after[0] // 100} {after[0] % 100:02d}"
+    j.wait(lambda: any(kept in cell for cell in detail_row(j, "Mineralfoder 100 kg")),
+           f"the line shown on {kept} as stored")
+    assert j.sql(second)[0] == after and j.sql(lines)[0][0] == count_before, j.sql(second)
+    j.step("a line changed to 3110 00: both questions Yes, split by the account link")
     sum_before = j.sql(total)[0][0]
-    # The lines' grid has no key of its own: the user clicks its first line.
-    x, y, _w, _h = j.control("grDetail")["rect"]
-    j.click(x + 110, y + 55)
-    j.wait(lambda: (j.control("grDetail") or {}).get("focus"), "the lines' grid")
-    header = j.grid("grDetail")["cells"][0]
+    focus_detail(j)
     j.tab_to("grDetail", next(c for c, text in enumerate(header) if "Kontonr" in text))
     j.type("311000")
     j.key("Return")
