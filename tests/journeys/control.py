@@ -93,7 +93,6 @@ def to_einvoices(j):
            "the May invoice (voucher 9001) listed")
 
 
-
 def body(j):
     aar = int(j.sql("SELECT max(til_dato) / 10000 FROM kasse_periodetilstand WHERE system_nummer = 5001 "
                     "AND tilstand = 'T'")[0][0])
@@ -133,7 +132,7 @@ def body(j):
     to_einvoices(j)
 
     j.step("letters in a line's amount refused, the amount kept")
-    first = ("SELECT konto, belob_oere FROM eksternpostering WHERE idfelt2 = 70001 AND tekst = 'Foderblanding 1000 kg'")
+    first = "SELECT konto, belob_oere FROM eksternpostering WHERE idfelt2 = 70001 AND tekst = 'Foderblanding 1000 kg'"
     stored = j.sql(first)[0]
     row = focus_detail(j)
     header = j.grid("grDetail")["cells"][0]
@@ -184,6 +183,7 @@ def body(j):
     j.wait(lambda: any(kept in cell for cell in detail_row(j, "Mineralfoder 100 kg")),
            f"the line shown on {kept} as stored")
     assert j.sql(second)[0] == after and j.sql(lines)[0][0] == count_before, j.sql(second)
+
     j.step("a line changed to 3110 00: both questions Yes, split by the account link")
     sum_before = j.sql(total)[0][0]
     focus_detail(j)
