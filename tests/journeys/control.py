@@ -54,6 +54,8 @@ def focus_detail(j, line=0):
     """Clicks the lines' grid on its first line, then goes down to the line (0 the first); its row. The grid has
     no key of its own."""
     x, y, _w, _h = j.control("grDetail")["rect"]
+    # A synchronous move to where the pointer already is waits for a motion that never comes.
+    j._xdotool("mousemove", str(x + 5), str(y + 5))
     j.click(x + 110, y + 55)
     j.wait(lambda: (j.control("grDetail") or {}).get("focus"), "the lines' grid")
     row = j.grid("grDetail").get("fixedRows", 0) + line
