@@ -8,7 +8,8 @@ link" follows, where the June invoice's first line, marked with document 9101 in
 "Lin&k"; "N&æste" goes on to task selection.
 Before the split, letters typed into a line's amount are refused and the amount kept, nothing stored; and the
 program killed between a line's save and its questions' answers, then started again, finds the line whole as
-it was and shows it so."""
+it was and shows it so. At the end, the program killed while the account link's split of a stored line is offered
+finds the line whole on the linked account after its restart, the invoice's sum unchanged."""
 
 import os
 import signal
@@ -241,6 +242,37 @@ def body(j):
     j.step("stepped through to task selection")
     j.key_until(["alt+ae"], lambda: "Opgavevalg" in j.window_titles(), "task selection after the last step",
                 tries=8, each=10)
+
+    j.step("the program killed while the account link's split is offered, then started again")
+    # The line is stored on the linked account before the split is offered: it stays whole, not split.
+    j.choose_item("mniControl")
+    j.wait_window("Control", active=True)
+    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed again")
+    j.key("alt+s")
+    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
+    to_einvoices(j)
+    old_line, count_before, sum_before = j.sql(second)[0], j.sql(lines)[0][0], j.sql(total)[0][0]
+    focus_detail(j, line=next(i for i, row in enumerate(j.grid("grDetail")["cells"][j.grid("grDetail")["fixedRows"]:])
+                              if "Mineralfoder 100 kg" in row))
+    j.tab_to("grDetail", account)
+    j.type("311000")
+    j.key("Return")
+    j.wait_window("Kontokoblinger", active=True)
+    j._stop("client", signal.SIGKILL)
+    assert j.sql(second)[0] == (311000, old_line[1], 1), (old_line, j.sql(second))
+    assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
+    os.remove(j.probe_path)
+    j.start_client()
+    j.log_on()
+    j.choose_item("mniControl")
+    j.wait_window("Control", active=True)
+    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed again")
+    j.key("alt+s")
+    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
+    to_einvoices(j)
+    j.wait(lambda: any("3110 00" in cell for cell in detail_row(j, "Mineralfoder 100 kg")),
+           "the line shown on 3110 00 as stored")
+    assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
 
 
 journey.run("control", body)
