@@ -96,6 +96,23 @@ def to_einvoices(j):
            "the May invoice (voucher 9001) listed")
 
 
+def restart_client(j):
+    """The killed program started again and logged on."""
+    os.remove(j.probe_path)
+    j.start_client()
+    j.log_on()
+
+
+def control_to_einvoices(j, yy):
+    """From task selection through "Control" on its proposed period to the e-invoice step."""
+    j.choose_item("mniControl")
+    j.wait_window("Control", active=True)
+    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed")
+    j.key("alt+s")
+    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
+    to_einvoices(j)
+
+
 def body(j):
     aar = int(j.sql("SELECT max(til_dato) / 10000 FROM kasse_periodetilstand WHERE system_nummer = 5001 "
                     "AND tilstand = 'T'")[0][0])
@@ -173,15 +190,8 @@ def body(j):
     after = j.sql(second)[0]
     assert after in (old_line, (311000, old_line[1], 1)), (old_line, after)
     assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
-    os.remove(j.probe_path)
-    j.start_client()
-    j.log_on()
-    j.choose_item("mniControl")
-    j.wait_window("Control", active=True)
-    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed again")
-    j.key("alt+s")
-    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
-    to_einvoices(j)
+    restart_client(j)
+    control_to_einvoices(j, yy)
     kept = f"{after[0] // 100} {after[0] % 100:02d}"
     j.wait(lambda: any(kept in cell for cell in detail_row(j, "Mineralfoder 100 kg")),
            f"the line shown on {kept} as stored")
@@ -245,12 +255,7 @@ def body(j):
 
     j.step("the program killed while the account link's split is offered, then started again")
     # The line is stored on the linked account before the split is offered: it stays whole, not split.
-    j.choose_item("mniControl")
-    j.wait_window("Control", active=True)
-    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed again")
-    j.key("alt+s")
-    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
-    to_einvoices(j)
+    control_to_einvoices(j, yy)
     old_line, count_before, sum_before = j.sql(second)[0], j.sql(lines)[0][0], j.sql(total)[0][0]
     focus_detail(j, line=next(i for i, row in enumerate(j.grid("grDetail")["cells"][j.grid("grDetail")["fixedRows"]:])
                               if "Mineralfoder 100 kg" in row))
@@ -261,15 +266,8 @@ def body(j):
     j._stop("client", signal.SIGKILL)
     assert j.sql(second)[0] == (311000, old_line[1], 1), (old_line, j.sql(second))
     assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
-    os.remove(j.probe_path)
-    j.start_client()
-    j.log_on()
-    j.choose_item("mniControl")
-    j.wait_window("Control", active=True)
-    j.wait(lambda: date_text(j, "opfriskTilDato") == f"31-12-{yy}", "the period proposed again")
-    j.key("alt+s")
-    j.wait(lambda: (c := j.control("btnNext")) and c["enabled"], 'the review\'s "N&æste"')
-    to_einvoices(j)
+    restart_client(j)
+    control_to_einvoices(j, yy)
     j.wait(lambda: any("3110 00" in cell for cell in detail_row(j, "Mineralfoder 100 kg")),
            "the line shown on 3110 00 as stored")
     assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
