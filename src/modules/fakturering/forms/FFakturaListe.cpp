@@ -49,6 +49,7 @@
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
@@ -292,11 +293,8 @@ void TfmFakturaListe::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
     mniExportafdatatilExcel = Handling(this, "mniExportafdatatilExcel")
@@ -416,7 +414,7 @@ void TfmFakturaListe::ByggeGridControllere()
     // Only the first page after opening refreshes the paid states; the rows arrive unmarked.
     FGridController->SetOnListeHentet([this](TKOVObjectList *Liste) {
         FOpfriskBetalt = false;
-        TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
+        TListeSkaerm::FjernMarkeringer(Liste);
     });
     FHentning = std::make_unique<TThreadFetchGridController>(
         QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true, true);
@@ -711,9 +709,7 @@ void TfmFakturaListe::Overfoer()
 
 void TfmFakturaListe::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(
-        grFakturaListe->GetObjectList(), QStringLiteral("checked"), true);
-    grFakturaListe->RedrawList();
+    TListeSkaerm::MarkerAlle(grFakturaListe);
 }
 
 void TfmFakturaListe::SletKladder()
@@ -795,10 +791,7 @@ void TfmFakturaListe::BeregnSum()
 bool TfmFakturaListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocFakturaListeSoegeParam);
-    if (!esFakturaListeSoegeParam->HasChanges())
-        return false;
-    VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
-    return true;
+    return TListeSkaerm::SoegningIkkeUdfoert(esFakturaListeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfmFakturaListe::EksporterTilExcel()
@@ -831,11 +824,7 @@ void TfmFakturaListe::VisKontokort()
                     raekke->ajourDato(), SystemKlasse()->aktueltMedlemSystemNummer());
             });
         });
-        if (raekke->kontoGrund() > 0) {
-            konto->SetkontoGrundkonto(raekke->kontoGrund());
-            konto->SetkontoSpecifikation(raekke->kontoSpec());
-            konto->kontonummer()->SetAsInteger(raekke->kontoGrund() * 100 + raekke->kontoSpec());
-        }
+        TListeSkaerm::SaetKontokortKonto(konto, raekke->kontoGrund(), raekke->kontoSpec());
     }
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }

@@ -41,6 +41,7 @@
 #include "modules/fakturering/controlclasses/KundeGridController.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
@@ -208,11 +209,8 @@ void TfrmKundeListe::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
     mniExportafdatatilExcel = Handling(this, "mniExportafdatatilExcel")
@@ -322,9 +320,7 @@ void TfrmKundeListe::ListKunder()
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FHentning.reset();
     FGridController = std::make_unique<TKundeGridController>(grKundeliste, FSoeg, fmErrorPanel);
-    FGridController->SetOnListeHentet([](TKOVObjectList *Liste) {
-        TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
-    });
+    FGridController->SetOnListeHentet([](TKOVObjectList *Liste) { TListeSkaerm::FjernMarkeringer(Liste); });
     FHentning = std::make_unique<TThreadFetchGridController>(
         QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), true, false);
     FHentning->SetOnLeveret([](int) {});
@@ -509,17 +505,13 @@ void TfrmKundeListe::SletKunder()
 
 void TfrmKundeListe::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(grKundeliste->GetObjectList(), QStringLiteral("checked"), true);
-    grKundeliste->RedrawList();
+    TListeSkaerm::MarkerAlle(grKundeliste);
 }
 
 bool TfrmKundeListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocKundeSoegeParam);
-    if (!esKundeSoegeParam->HasChanges())
-        return false;
-    VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
-    return true;
+    return TListeSkaerm::SoegningIkkeUdfoert(esKundeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfrmKundeListe::EksporterTilExcel()
@@ -598,11 +590,7 @@ void TfrmKundeListe::VisKundeKontokort(QWidget *Owner, int KontoGrund, int Konto
     });
     periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
     periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
-    if (KontoGrund > 0) {
-        konto->SetkontoGrundkonto(KontoGrund);
-        konto->SetkontoSpecifikation(KontoSpec);
-        konto->kontonummer()->SetAsInteger(KontoGrund * 100 + KontoSpec);
-    }
+    TListeSkaerm::SaetKontokortKonto(konto, KontoGrund, KontoSpec);
     TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, periode, -1, -1, true);
 }
 

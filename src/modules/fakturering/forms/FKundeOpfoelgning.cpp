@@ -48,6 +48,7 @@
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FVaelgUdskrift.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -211,7 +212,7 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     FGridController = std::make_unique<TKundeOpfoelgningGridController>(grid, FSoeg, FOpfriskBetalt, fmErrorPanel);
     FGridController->SetOnListeHentet([this](TKOVObjectList *Liste) {
         FOpfriskBetalt = false;
-        TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
+        TListeSkaerm::FjernMarkeringer(Liste);
     });
     FHentning = std::make_unique<TThreadFetchGridController>(
         QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), true, false);
@@ -236,11 +237,8 @@ void TfrmKundeOpfoelgning::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&minstration"));
     mniDataTilExcel = Handling(this, "mniDataTilExcel")
@@ -493,17 +491,12 @@ bool TfrmKundeOpfoelgning::SoegningAendret()
     esKundeOpfoelgningSoegeParam->Start();
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
     esKundeOpfoelgningSoegeParam->Stop();
-    if (!esKundeOpfoelgningSoegeParam->HasChanges())
-        return false;
-    VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
-    return true;
+    return TListeSkaerm::SoegningIkkeUdfoert(esKundeOpfoelgningSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfrmKundeOpfoelgning::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(
-        grKundeOpfoelgning->GetObjectList(), QStringLiteral("checked"), true);
-    grKundeOpfoelgning->RedrawList();
+    TListeSkaerm::MarkerAlle(grKundeOpfoelgning);
 }
 
 void TfrmKundeOpfoelgning::EksporterTilExcel()

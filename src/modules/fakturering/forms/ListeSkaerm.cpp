@@ -1,0 +1,48 @@
+#include "modules/fakturering/forms/ListeSkaerm.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+
+QMenu *TListeSkaerm::Hovedmenu(QMenuBar *Linje, const char *Navn, const QString &Caption)
+{
+    QMenu *m = Linje->addMenu(Caption);
+    m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+    return m;
+}
+
+void TListeSkaerm::MarkerAlle(TQ27Grid *Grid)
+{
+    TFakturaUtilController::setValueForAllObjectsInList(Grid->GetObjectList(), QStringLiteral("checked"), true);
+    Grid->RedrawList();
+}
+
+void TListeSkaerm::FjernMarkeringer(TKOVObjectList *Liste)
+{
+    TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
+}
+
+bool TListeSkaerm::SoegningIkkeUdfoert(TKOVEditSession *Soegning, TfmErrorPanel *Panel, int Advarsel)
+{
+    if (!Soegning->HasChanges())
+        return false;
+    TfrmQ27::VisFejl(Panel, Advarsel, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
+    return true;
+}
+
+void TListeSkaerm::SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int KontoSpec)
+{
+    if (KontoGrund <= 0)
+        return;
+    Konto->SetkontoGrundkonto(KontoGrund);
+    Konto->SetkontoSpecifikation(KontoSpec);
+    Konto->kontonummer()->SetAsInteger(KontoGrund * 100 + KontoSpec);
+}

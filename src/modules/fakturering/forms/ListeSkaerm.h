@@ -1,0 +1,33 @@
+#pragma once
+
+// The jobs the invoicing list screens (invoice list, customer list, customer follow-up, item list) and the
+// customer screen share: their top menus, marking every row, the check that the search fields were not
+// changed without a new search, and the account of the account card.
+
+#include <QString>
+
+class QMenu;
+class QMenuBar;
+class TfmErrorPanel;
+class TKontoStateCO;
+class TKOVEditSession;
+class TKOVObjectList;
+class TQ27Grid;
+
+class TListeSkaerm
+{
+public:
+    // A top menu of Linje with the caption, whose action carries Navn, so that the tests and the help find
+    // the menu by name.
+    static QMenu *Hovedmenu(QMenuBar *Linje, const char *Navn, const QString &Caption);
+    // "Marker alle": every row the grid shows is marked, and the grid is drawn again.
+    static void MarkerAlle(TQ27Grid *Grid);
+    // Rows arrive from the server unmarked, whatever a former fetch marked.
+    static void FjernMarkeringer(TKOVObjectList *Liste);
+    // True, with the warning Advarsel in the panel, when the search session holds changes that were not yet
+    // searched for; the screen then leaves its export or printout undone.
+    static bool SoegningIkkeUdfoert(TKOVEditSession *Soegning, TfmErrorPanel *Panel, int Advarsel);
+    // Gives Konto the account KontoGrund.KontoSpec; a KontoGrund of 0 or less leaves Konto blank, so the
+    // account card opens without an account.
+    static void SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int KontoSpec);
+};
