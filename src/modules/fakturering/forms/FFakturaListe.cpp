@@ -416,9 +416,8 @@ void TfmFakturaListe::ByggeGridControllere()
         FOpfriskBetalt = false;
         TListeSkaerm::FjernMarkeringer(Liste);
     });
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true, true);
-    FHentning->SetOnLeveret([](int) {});
+    FHentning
+        = TListeSkaerm::NyHentning(QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true);
 }
 
 void TfmFakturaListe::ListFakturaListe()
@@ -433,18 +432,14 @@ void TfmFakturaListe::ListFakturaListe()
 
 void TfmFakturaListe::Find()
 {
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grFakturaListe->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grFakturaListe);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetopfriskBetalt(FOpfriskBetalt);
     OpdaterAktivtFelt(pocFakturaListeSoegeParam);
     if (!FHentning)
         ByggeGridControllere();
-    FHentning->Genoptag();
-    FGridController->Opdater();
-    FHentning->genlaesLinie(-1);
+    TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esFakturaListeSoegeParam->Commit();
     GaaTilVaelg();
 }

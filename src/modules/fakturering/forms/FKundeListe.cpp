@@ -321,18 +321,14 @@ void TfrmKundeListe::ListKunder()
     FHentning.reset();
     FGridController = std::make_unique<TKundeGridController>(grKundeliste, FSoeg, fmErrorPanel);
     FGridController->SetOnListeHentet([](TKOVObjectList *Liste) { TListeSkaerm::FjernMarkeringer(Liste); });
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), true, false);
-    FHentning->SetOnLeveret([](int) {});
+    FHentning = TListeSkaerm::NyHentning(QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), false);
     FHentning->genlaesLinie(-1);
     grKundeliste->GotoCell(0, grKundeliste->Row());
 }
 
 void TfrmKundeListe::Find()
 {
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grKundeliste->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grKundeliste);
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
@@ -341,11 +337,8 @@ void TfrmKundeListe::Find()
     FListeVist = true;
     if (!FHentning)
         ListKunder();
-    else {
-        FHentning->Genoptag();
-        FGridController->Opdater();
-        FHentning->genlaesLinie(-1);
-    }
+    else
+        TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -383,9 +376,7 @@ void TfrmKundeListe::HentAlle()
     FListeVist = true;
     if (FHentning)
         FHentning->Suspender();
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grKundeliste->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grKundeliste);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->Setantal(std::numeric_limits<int>::max());

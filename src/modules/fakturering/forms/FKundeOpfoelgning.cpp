@@ -214,9 +214,7 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
         FOpfriskBetalt = false;
         TListeSkaerm::FjernMarkeringer(Liste);
     });
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), true, false);
-    FHentning->SetOnLeveret([](int) {});
+    FHentning = TListeSkaerm::NyHentning(QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), false);
     SetFirstControl(ednavn);
     QMetaObject::invokeMethod(this, &TfrmKundeOpfoelgning::FocusFirstControl, Qt::QueuedConnection);
 }
@@ -359,17 +357,13 @@ void TfrmKundeOpfoelgning::VisInformation(const TKOVError *Fejl)
 
 void TfrmKundeOpfoelgning::Find()
 {
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grKundeOpfoelgning->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grKundeOpfoelgning);
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetopfriskBetalt(FOpfriskBetalt.load());
     FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
-    FHentning->Genoptag();
-    FGridController->Opdater();
-    FHentning->genlaesLinie(-1);
+    TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeOpfoelgningSoegeParam->Commit();
     GaaTilVaelg();
 }

@@ -9,6 +9,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 
@@ -23,6 +24,21 @@ void TListeSkaerm::MarkerAlle(TQ27Grid *Grid)
 {
     TFakturaUtilController::setValueForAllObjectsInList(Grid->GetObjectList(), QStringLiteral("checked"), true);
     Grid->RedrawList();
+}
+
+std::unique_ptr<TThreadFetchGridController> TListeSkaerm::NyHentning(
+    const QString &Navn, TQ27Grid *Grid, TFagImplGridController *Controller, bool KanHenteFoer)
+{
+    auto hentning = std::make_unique<TThreadFetchGridController>(Navn, Grid, Controller, true, KanHenteFoer);
+    hentning->SetOnLeveret([](int) {});
+    return hentning;
+}
+
+void TListeSkaerm::TomListe(TfmErrorPanel *Panel, TQ27Grid *Grid)
+{
+    Panel->RydFejl();
+    TKOVObjectList tom;
+    Grid->GenindlaesListe(&tom);
 }
 
 void TListeSkaerm::FjernMarkeringer(TKOVObjectList *Liste)

@@ -2,15 +2,21 @@
 
 // The jobs the invoicing list screens (invoice list, customer list, customer follow-up, item list) and the
 // customer screen share: their top menus, marking every row, the check that the search fields were not
-// changed without a new search, and the account of the account card.
+// changed without a new search, the fetch of their pages and Find's new first page, and the account of
+// the account card.
+
+#include <memory>
 
 #include <QString>
+
+#include "controls/ThreadFetchGridController.h"
 
 class QMenu;
 class QMenuBar;
 class TfmErrorPanel;
 class TKontoStateCO;
 class TKOVEditSession;
+class TFagImplGridController;
 class TKOVObjectList;
 class TQ27Grid;
 
@@ -22,6 +28,20 @@ public:
     static QMenu *Hovedmenu(QMenuBar *Linje, const char *Navn, const QString &Caption);
     // "Marker alle": every row the grid shows is marked, and the grid is drawn again.
     static void MarkerAlle(TQ27Grid *Grid);
+    // The fetch of Grid's pages through Controller on its own thread, by name, always able to read on and,
+    // with KanHenteFoer, back.
+    static std::unique_ptr<TThreadFetchGridController> NyHentning(
+        const QString &Navn, TQ27Grid *Grid, TFagImplGridController *Controller, bool KanHenteFoer);
+    // The start of a Find: the panel's error cleared and the rows shown before gone.
+    static void TomListe(TfmErrorPanel *Panel, TQ27Grid *Grid);
+    // Find's first page: the fetch resumed, the controller given the screen's search, the first page read.
+    template<class TSideController>
+    static void HentFoersteSide(TThreadFetchGridController *Hentning, TSideController *Controller)
+    {
+        Hentning->Genoptag();
+        Controller->Opdater();
+        Hentning->genlaesLinie(-1);
+    }
     // Rows arrive from the server unmarked, whatever a former fetch marked.
     static void FjernMarkeringer(TKOVObjectList *Liste);
     // True, with the warning Advarsel in the panel, when the search session holds changes that were not yet
