@@ -58,7 +58,7 @@ private:
 };
 
 // A list screen TForm whose grid shows TRaekke rows; the screen is closed before the logout.
-template <class TForm, class TRaekke>
+template<class TForm, class TRaekke>
 class FaktureringListeTest : public FaktureringSkaermTest
 {
 protected:
