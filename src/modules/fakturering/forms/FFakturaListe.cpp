@@ -263,13 +263,7 @@ TfmFakturaListe::TfmFakturaListe(
 
 TfmFakturaListe::~TfmFakturaListe()
 {
-    // The fetch thread reads through the grid controller: stop it first.
-    FHentning.reset();
-    FGridController.reset();
-    pocFakturaListe->SetObject(nullptr);
-    grFakturaListe->SetKOVLookupObjectController(nullptr);
-    grFakturaListe->ClearList();
-    pocFakturaListeSoegeParam->SetObject(nullptr);
+    TListeSkaerm::LukListe(FHentning, FGridController, grFakturaListe, pocFakturaListe, pocFakturaListeSoegeParam);
     FValg.reset();
     FResultat->ClearItems();
     for (TFakturaListeStateCO *raekke : std::exchange(FBetaltAendret, {}))

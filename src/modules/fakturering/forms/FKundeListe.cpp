@@ -194,13 +194,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
 
 TfrmKundeListe::~TfrmKundeListe()
 {
-    // The fetch thread reads through the grid controller: stop it first.
-    FHentning.reset();
-    FGridController.reset();
-    pocKundeliste->SetObject(nullptr);
-    grKundeliste->SetKOVLookupObjectController(nullptr);
-    grKundeliste->ClearList();
-    pocKundeSoegeParam->SetObject(nullptr);
+    TListeSkaerm::LukListe(FHentning, FGridController, grKundeliste, pocKundeliste, pocKundeSoegeParam);
     TKOVForretningsKlasse::Free(FSoeg);
     TKOVForretningsKlasse::Free(FValgt);
 }

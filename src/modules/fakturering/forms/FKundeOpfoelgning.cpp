@@ -221,13 +221,8 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
 
 TfrmKundeOpfoelgning::~TfrmKundeOpfoelgning()
 {
-    // The fetch thread reads through the grid controller: stop it first.
-    FHentning.reset();
-    FGridController.reset();
-    pocKundeOpfoelgning->SetObject(nullptr);
-    grKundeOpfoelgning->SetKOVLookupObjectController(nullptr);
-    grKundeOpfoelgning->ClearList();
-    pocKundeOpfoelgningSoegeParam->SetObject(nullptr);
+    TListeSkaerm::LukListe(
+        FHentning, FGridController, grKundeOpfoelgning, pocKundeOpfoelgning, pocKundeOpfoelgningSoegeParam);
     TKOVForretningsKlasse::Free(FSoeg);
 }
 

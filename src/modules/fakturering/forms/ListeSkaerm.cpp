@@ -10,6 +10,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 
@@ -39,6 +40,14 @@ void TListeSkaerm::TomListe(TfmErrorPanel *Panel, TQ27Grid *Grid)
     Panel->RydFejl();
     TKOVObjectList tom;
     Grid->GenindlaesListe(&tom);
+}
+
+void TListeSkaerm::SlipRaekker(TQ27Grid *Grid, TKOVObjectController *Raekker, TKOVObjectController *Soegning)
+{
+    Raekker->SetObject(nullptr);
+    Grid->SetKOVLookupObjectController(nullptr);
+    Grid->ClearList();
+    Soegning->SetObject(nullptr);
 }
 
 void TListeSkaerm::FjernMarkeringer(TKOVObjectList *Liste)

@@ -17,6 +17,7 @@ class TfmErrorPanel;
 class TKontoStateCO;
 class TKOVEditSession;
 class TFagImplGridController;
+class TKOVObjectController;
 class TKOVObjectList;
 class TQ27Grid;
 
@@ -42,6 +43,18 @@ public:
         Controller->Opdater();
         Hentning->genlaesLinie(-1);
     }
+    // A closing list screen lets go of its rows: the fetch thread reads through the grid controller, so it
+    // is stopped first; then the grid and both object controllers drop their objects.
+    template<class TSideController>
+    static void LukListe(std::unique_ptr<TThreadFetchGridController> &Hentning,
+        std::unique_ptr<TSideController> &Controller, TQ27Grid *Grid, TKOVObjectController *Raekker,
+        TKOVObjectController *Soegning)
+    {
+        Hentning.reset();
+        Controller.reset();
+        SlipRaekker(Grid, Raekker, Soegning);
+    }
+    static void SlipRaekker(TQ27Grid *Grid, TKOVObjectController *Raekker, TKOVObjectController *Soegning);
     // Rows arrive from the server unmarked, whatever a former fetch marked.
     static void FjernMarkeringer(TKOVObjectList *Liste);
     // True, with the warning Advarsel in the panel, when the search session holds changes that were not yet
