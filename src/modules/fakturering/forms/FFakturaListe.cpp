@@ -190,10 +190,7 @@ TfmFakturaListe::TfmFakturaListe(
     grFakturaListe->SetKOVAutoCommit(true);
     const bool opdatering = Opdateringsret();
     grFakturaListe->SetKOVEditable(opdatering);
-    grFakturaListe->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne)
-            Value = raekke->checked();
-    });
+    TListeSkaerm::VisMarkering<TFakturaListeStateCO>(grFakturaListe, kFakturaVaelgKolonne);
     // The mark is the list's own and never saved; it chooses the row for "Ov&erfør".
     grFakturaListe->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
         if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {

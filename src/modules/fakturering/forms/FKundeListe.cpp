@@ -130,19 +130,8 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     grKundeliste->PopupMenu()->addAction(pmiSlet);
     const bool opdatering = Opdateringsret();
     grKundeliste->SetKOVEditable(opdatering);
-    grKundeliste->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TKundeListStateCO *raekke = KundeRaekke(Obj); raekke && Col == kVaelgKolonne)
-            Value = raekke->checked();
-    });
-    // The tick is the list's own: it marks a row on the client and is never saved.
-    grKundeliste->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
-        if (TKundeListStateCO *raekke = KundeRaekke(Obj); raekke && Col == kVaelgKolonne)
-            raekke->Setchecked(Value.toBool());
-    });
-    grKundeliste->SetOnKOVFieldEditAllowed(
-        [opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-            Tilladt = opdatering && Egenskab == QString::number(kVaelgKolonne);
-        });
+    TListeSkaerm::VisMarkering<TKundeListStateCO>(grKundeliste, kVaelgKolonne);
+    TListeSkaerm::MarkerPaaKlienten<TKundeListStateCO>(grKundeliste, kVaelgKolonne, opdatering);
     grKundeliste->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             const TKundeListStateCO *raekke = KundeRaekke(Obj);

@@ -161,18 +161,9 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     grid->SetKOVTitleSort(false);
     const bool opdatering = Opdateringsret();
     grid->SetKOVEditable(opdatering);
-    grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TKundeOpfoelgningStateCO *raekke = OpfoelgningsRaekke(Obj); raekke && Col == kOpfoelgningVaelgKolonne)
-            Value = raekke->checked();
-    });
-    // The tick marks a row on the client for the printouts and the export; it is never saved.
-    grid->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
-        if (TKundeOpfoelgningStateCO *raekke = OpfoelgningsRaekke(Obj); raekke && Col == kOpfoelgningVaelgKolonne)
-            raekke->Setchecked(Value.toBool());
-    });
-    grid->SetOnKOVFieldEditAllowed([opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = opdatering && Egenskab == QString::number(kOpfoelgningVaelgKolonne);
-    });
+    TListeSkaerm::VisMarkering<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne);
+    // The tick marks a row for the printouts and the export.
+    TListeSkaerm::MarkerPaaKlienten<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne, opdatering);
     grid->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             if (!opdatering || Egenskab != QString::number(kOpfoelgningVaelgKolonne))

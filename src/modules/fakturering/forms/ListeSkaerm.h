@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 
 class QMenu;
@@ -19,7 +20,6 @@ class TKOVEditSession;
 class TFagImplGridController;
 class TKOVObjectController;
 class TKOVObjectList;
-class TQ27Grid;
 
 class TListeSkaerm
 {
@@ -55,6 +55,29 @@ public:
         SlipRaekker(Grid, Raekker, Soegning);
     }
     static void SlipRaekker(TQ27Grid *Grid, TKOVObjectController *Raekker, TKOVObjectController *Soegning);
+    // The grid shows a TRaekke row's mark in the column Kolonne.
+    template<class TRaekke>
+    static void VisMarkering(TQ27Grid *Grid, int Kolonne)
+    {
+        Grid->SetOnKOVGetValue([Kolonne](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
+            if (const auto *raekke = dynamic_cast<const TRaekke *>(Obj); raekke && Col == Kolonne)
+                Value = raekke->checked();
+        });
+    }
+    // The mark as the list's own: ticked on the client and never saved, in the only column that can be
+    // edited, and only with Opdatering (the right to update).
+    template<class TRaekke>
+    static void MarkerPaaKlienten(TQ27Grid *Grid, int Kolonne, bool Opdatering)
+    {
+        Grid->SetOnKOVSetValue([Kolonne](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+            if (auto *raekke = dynamic_cast<TRaekke *>(Obj); raekke && Col == Kolonne)
+                raekke->Setchecked(Value.toBool());
+        });
+        Grid->SetOnKOVFieldEditAllowed(
+            [Kolonne, Opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+                Tilladt = Opdatering && Egenskab == QString::number(Kolonne);
+            });
+    }
     // Rows arrive from the server unmarked, whatever a former fetch marked.
     static void FjernMarkeringer(TKOVObjectList *Liste);
     // True, with the warning Advarsel in the panel, when the search session holds changes that were not yet
