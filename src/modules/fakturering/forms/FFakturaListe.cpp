@@ -49,6 +49,7 @@
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
@@ -189,10 +190,7 @@ TfmFakturaListe::TfmFakturaListe(
     grFakturaListe->SetKOVAutoCommit(true);
     const bool opdatering = Opdateringsret();
     grFakturaListe->SetKOVEditable(opdatering);
-    grFakturaListe->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne)
-            Value = raekke->checked();
-    });
+    TListeSkaerm::VisMarkering<TFakturaListeStateCO>(grFakturaListe, kFakturaVaelgKolonne);
     // The mark is the list's own and never saved; it chooses the row for "Ov&erfør".
     grFakturaListe->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
         if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {
@@ -262,13 +260,7 @@ TfmFakturaListe::TfmFakturaListe(
 
 TfmFakturaListe::~TfmFakturaListe()
 {
-    // The fetch thread reads through the grid controller: stop it first.
-    FHentning.reset();
-    FGridController.reset();
-    pocFakturaListe->SetObject(nullptr);
-    grFakturaListe->SetKOVLookupObjectController(nullptr);
-    grFakturaListe->ClearList();
-    pocFakturaListeSoegeParam->SetObject(nullptr);
+    TListeSkaerm::LukListe(FHentning, FGridController, grFakturaListe, pocFakturaListe, pocFakturaListeSoegeParam);
     FValg.reset();
     FResultat->ClearItems();
     for (TFakturaListeStateCO *raekke : std::exchange(FBetaltAendret, {}))
@@ -292,11 +284,8 @@ void TfmFakturaListe::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
     mniExportafdatatilExcel = Handling(this, "mniExportafdatatilExcel")
@@ -416,11 +405,10 @@ void TfmFakturaListe::ByggeGridControllere()
     // Only the first page after opening refreshes the paid states; the rows arrive unmarked.
     FGridController->SetOnListeHentet([this](TKOVObjectList *Liste) {
         FOpfriskBetalt = false;
-        TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
+        TListeSkaerm::FjernMarkeringer(Liste);
     });
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true, true);
-    FHentning->SetOnLeveret([](int) {});
+    FHentning
+        = TListeSkaerm::NyHentning(QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true);
 }
 
 void TfmFakturaListe::ListFakturaListe()
@@ -435,18 +423,14 @@ void TfmFakturaListe::ListFakturaListe()
 
 void TfmFakturaListe::Find()
 {
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grFakturaListe->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grFakturaListe);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetopfriskBetalt(FOpfriskBetalt);
     OpdaterAktivtFelt(pocFakturaListeSoegeParam);
     if (!FHentning)
         ByggeGridControllere();
-    FHentning->Genoptag();
-    FGridController->Opdater();
-    FHentning->genlaesLinie(-1);
+    TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esFakturaListeSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -711,9 +695,7 @@ void TfmFakturaListe::Overfoer()
 
 void TfmFakturaListe::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(
-        grFakturaListe->GetObjectList(), QStringLiteral("checked"), true);
-    grFakturaListe->RedrawList();
+    TListeSkaerm::MarkerAlle(grFakturaListe);
 }
 
 void TfmFakturaListe::SletKladder()
@@ -795,10 +777,7 @@ void TfmFakturaListe::BeregnSum()
 bool TfmFakturaListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocFakturaListeSoegeParam);
-    if (!esFakturaListeSoegeParam->HasChanges())
-        return false;
-    VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
-    return true;
+    return TListeSkaerm::SoegningIkkeUdfoert(esFakturaListeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfmFakturaListe::EksporterTilExcel()
@@ -831,11 +810,7 @@ void TfmFakturaListe::VisKontokort()
                     raekke->ajourDato(), SystemKlasse()->aktueltMedlemSystemNummer());
             });
         });
-        if (raekke->kontoGrund() > 0) {
-            konto->SetkontoGrundkonto(raekke->kontoGrund());
-            konto->SetkontoSpecifikation(raekke->kontoSpec());
-            konto->kontonummer()->SetAsInteger(raekke->kontoGrund() * 100 + raekke->kontoSpec());
-        }
+        TListeSkaerm::SaetKontokortKonto(konto, raekke->kontoGrund(), raekke->kontoSpec());
     }
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }

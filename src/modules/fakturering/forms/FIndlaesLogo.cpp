@@ -26,6 +26,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -186,11 +187,8 @@ void TfrmIndlaesLogo::OpretMenu()
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
     tbLogo = new QToolBar(this);
     tbLogo->setObjectName(QStringLiteral("tbLogo"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
 
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     acIndlaesFil = Handling(this, "acIndlaesFil")

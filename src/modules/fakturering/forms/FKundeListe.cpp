@@ -41,6 +41,7 @@
 #include "modules/fakturering/controlclasses/KundeGridController.h"
 #include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
@@ -129,19 +130,8 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     grKundeliste->PopupMenu()->addAction(pmiSlet);
     const bool opdatering = Opdateringsret();
     grKundeliste->SetKOVEditable(opdatering);
-    grKundeliste->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TKundeListStateCO *raekke = KundeRaekke(Obj); raekke && Col == kVaelgKolonne)
-            Value = raekke->checked();
-    });
-    // The tick is the list's own: it marks a row on the client and is never saved.
-    grKundeliste->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
-        if (TKundeListStateCO *raekke = KundeRaekke(Obj); raekke && Col == kVaelgKolonne)
-            raekke->Setchecked(Value.toBool());
-    });
-    grKundeliste->SetOnKOVFieldEditAllowed(
-        [opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-            Tilladt = opdatering && Egenskab == QString::number(kVaelgKolonne);
-        });
+    TListeSkaerm::VisMarkering<TKundeListStateCO>(grKundeliste, kVaelgKolonne);
+    TListeSkaerm::MarkerPaaKlienten<TKundeListStateCO>(grKundeliste, kVaelgKolonne, opdatering);
     grKundeliste->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             const TKundeListStateCO *raekke = KundeRaekke(Obj);
@@ -193,13 +183,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
 
 TfrmKundeListe::~TfrmKundeListe()
 {
-    // The fetch thread reads through the grid controller: stop it first.
-    FHentning.reset();
-    FGridController.reset();
-    pocKundeliste->SetObject(nullptr);
-    grKundeliste->SetKOVLookupObjectController(nullptr);
-    grKundeliste->ClearList();
-    pocKundeSoegeParam->SetObject(nullptr);
+    TListeSkaerm::LukListe(FHentning, FGridController, grKundeliste, pocKundeliste, pocKundeSoegeParam);
     TKOVForretningsKlasse::Free(FSoeg);
     TKOVForretningsKlasse::Free(FValgt);
 }
@@ -208,11 +192,8 @@ void TfrmKundeListe::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
     mniExportafdatatilExcel = Handling(this, "mniExportafdatatilExcel")
@@ -322,21 +303,15 @@ void TfrmKundeListe::ListKunder()
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FHentning.reset();
     FGridController = std::make_unique<TKundeGridController>(grKundeliste, FSoeg, fmErrorPanel);
-    FGridController->SetOnListeHentet([](TKOVObjectList *Liste) {
-        TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
-    });
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), true, false);
-    FHentning->SetOnLeveret([](int) {});
+    FGridController->SetOnListeHentet([](TKOVObjectList *Liste) { TListeSkaerm::FjernMarkeringer(Liste); });
+    FHentning = TListeSkaerm::NyHentning(QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), false);
     FHentning->genlaesLinie(-1);
     grKundeliste->GotoCell(0, grKundeliste->Row());
 }
 
 void TfrmKundeListe::Find()
 {
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grKundeliste->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grKundeliste);
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
@@ -345,11 +320,8 @@ void TfrmKundeListe::Find()
     FListeVist = true;
     if (!FHentning)
         ListKunder();
-    else {
-        FHentning->Genoptag();
-        FGridController->Opdater();
-        FHentning->genlaesLinie(-1);
-    }
+    else
+        TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -387,9 +359,7 @@ void TfrmKundeListe::HentAlle()
     FListeVist = true;
     if (FHentning)
         FHentning->Suspender();
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grKundeliste->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grKundeliste);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->Setantal(std::numeric_limits<int>::max());
@@ -509,17 +479,13 @@ void TfrmKundeListe::SletKunder()
 
 void TfrmKundeListe::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(grKundeliste->GetObjectList(), QStringLiteral("checked"), true);
-    grKundeliste->RedrawList();
+    TListeSkaerm::MarkerAlle(grKundeliste);
 }
 
 bool TfrmKundeListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocKundeSoegeParam);
-    if (!esKundeSoegeParam->HasChanges())
-        return false;
-    VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
-    return true;
+    return TListeSkaerm::SoegningIkkeUdfoert(esKundeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfrmKundeListe::EksporterTilExcel()
@@ -598,11 +564,7 @@ void TfrmKundeListe::VisKundeKontokort(QWidget *Owner, int KontoGrund, int Konto
     });
     periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
     periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
-    if (KontoGrund > 0) {
-        konto->SetkontoGrundkonto(KontoGrund);
-        konto->SetkontoSpecifikation(KontoSpec);
-        konto->kontonummer()->SetAsInteger(KontoGrund * 100 + KontoSpec);
-    }
+    TListeSkaerm::SaetKontokortKonto(konto, KontoGrund, KontoSpec);
     TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, periode, -1, -1, true);
 }
 

@@ -48,6 +48,7 @@
 #include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/FVaelgUdskrift.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
@@ -160,18 +161,9 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     grid->SetKOVTitleSort(false);
     const bool opdatering = Opdateringsret();
     grid->SetKOVEditable(opdatering);
-    grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const TKundeOpfoelgningStateCO *raekke = OpfoelgningsRaekke(Obj); raekke && Col == kOpfoelgningVaelgKolonne)
-            Value = raekke->checked();
-    });
-    // The tick marks a row on the client for the printouts and the export; it is never saved.
-    grid->SetOnKOVSetValue([](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
-        if (TKundeOpfoelgningStateCO *raekke = OpfoelgningsRaekke(Obj); raekke && Col == kOpfoelgningVaelgKolonne)
-            raekke->Setchecked(Value.toBool());
-    });
-    grid->SetOnKOVFieldEditAllowed([opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = opdatering && Egenskab == QString::number(kOpfoelgningVaelgKolonne);
-    });
+    TListeSkaerm::VisMarkering<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne);
+    // The tick marks a row for the printouts and the export.
+    TListeSkaerm::MarkerPaaKlienten<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne, opdatering);
     grid->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             if (!opdatering || Egenskab != QString::number(kOpfoelgningVaelgKolonne))
@@ -211,24 +203,17 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     FGridController = std::make_unique<TKundeOpfoelgningGridController>(grid, FSoeg, FOpfriskBetalt, fmErrorPanel);
     FGridController->SetOnListeHentet([this](TKOVObjectList *Liste) {
         FOpfriskBetalt = false;
-        TFakturaUtilController::setValueForAllObjectsInList(Liste, QStringLiteral("checked"), false);
+        TListeSkaerm::FjernMarkeringer(Liste);
     });
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), true, false);
-    FHentning->SetOnLeveret([](int) {});
+    FHentning = TListeSkaerm::NyHentning(QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), false);
     SetFirstControl(ednavn);
     QMetaObject::invokeMethod(this, &TfrmKundeOpfoelgning::FocusFirstControl, Qt::QueuedConnection);
 }
 
 TfrmKundeOpfoelgning::~TfrmKundeOpfoelgning()
 {
-    // The fetch thread reads through the grid controller: stop it first.
-    FHentning.reset();
-    FGridController.reset();
-    pocKundeOpfoelgning->SetObject(nullptr);
-    grKundeOpfoelgning->SetKOVLookupObjectController(nullptr);
-    grKundeOpfoelgning->ClearList();
-    pocKundeOpfoelgningSoegeParam->SetObject(nullptr);
+    TListeSkaerm::LukListe(
+        FHentning, FGridController, grKundeOpfoelgning, pocKundeOpfoelgning, pocKundeOpfoelgningSoegeParam);
     TKOVForretningsKlasse::Free(FSoeg);
 }
 
@@ -236,11 +221,8 @@ void TfrmKundeOpfoelgning::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&minstration"));
     mniDataTilExcel = Handling(this, "mniDataTilExcel")
@@ -361,17 +343,13 @@ void TfrmKundeOpfoelgning::VisInformation(const TKOVError *Fejl)
 
 void TfrmKundeOpfoelgning::Find()
 {
-    fmErrorPanel->RydFejl();
-    TKOVObjectList tom;
-    grKundeOpfoelgning->GenindlaesListe(&tom);
+    TListeSkaerm::TomListe(fmErrorPanel, grKundeOpfoelgning);
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetopfriskBetalt(FOpfriskBetalt.load());
     FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
-    FHentning->Genoptag();
-    FGridController->Opdater();
-    FHentning->genlaesLinie(-1);
+    TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeOpfoelgningSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -493,17 +471,12 @@ bool TfrmKundeOpfoelgning::SoegningAendret()
     esKundeOpfoelgningSoegeParam->Start();
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
     esKundeOpfoelgningSoegeParam->Stop();
-    if (!esKundeOpfoelgningSoegeParam->HasChanges())
-        return false;
-    VisFejl(fmErrorPanel, AdvarselIkkeSoegt, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
-    return true;
+    return TListeSkaerm::SoegningIkkeUdfoert(esKundeOpfoelgningSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfrmKundeOpfoelgning::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(
-        grKundeOpfoelgning->GetObjectList(), QStringLiteral("checked"), true);
-    grKundeOpfoelgning->RedrawList();
+    TListeSkaerm::MarkerAlle(grKundeOpfoelgning);
 }
 
 void TfrmKundeOpfoelgning::EksporterTilExcel()

@@ -47,6 +47,7 @@
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -326,11 +327,8 @@ void TfrmKundeOpret::OpretMenu()
 {
     mainMenu = new QMenuBar(this);
     mainMenu->setObjectName(QStringLiteral("mainMenu"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
-        QMenu *m = mainMenu->addMenu(Caption);
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        return m;
-    };
+    const auto menu
+        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniNy = Handling(this, "mniNy")
@@ -830,21 +828,7 @@ void TfrmKundeOpret::VaelgValuta()
 
 void TfrmKundeOpret::VisKontokort()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    auto *periode = CreateNew<TPeriodeStateCO>();
-    auto *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([periode, konto] {
-        TKOVForretningsKlasse::Free(periode);
-        TKOVForretningsKlasse::Free(konto);
-    });
-    periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
-    periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
-    if (FKunde && FKunde->kontoGrund() > 0) {
-        konto->SetkontoGrundkonto(FKunde->kontoGrund());
-        konto->SetkontoSpecifikation(FKunde->kontoSpec());
-        konto->kontonummer()->SetAsInteger(FKunde->kontoGrund() * 100 + FKunde->kontoSpec());
-    }
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+    TfrmKundeListe::VisKundeKontokort(this, FKunde ? FKunde->kontoGrund() : -1, FKunde ? FKunde->kontoSpec() : -1);
 }
 
 bool TfrmKundeOpret::Modulus10(const QString &Cifre)

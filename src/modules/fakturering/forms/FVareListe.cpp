@@ -37,6 +37,7 @@
 #include "modules/fakturering/controlclasses/VareGridController.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -678,11 +679,7 @@ void TfrmVareListe::VisKontokort()
         if (!foreslaaet)
             return;
         periode = *foreslaaet;
-        if (vare->kontoGrund() > 0) {
-            konto->SetkontoGrundkonto(vare->kontoGrund());
-            konto->SetkontoSpecifikation(vare->kontoSpec());
-            konto->kontonummer()->SetAsInteger(vare->kontoGrund() * 100 + vare->kontoSpec());
-        }
+        TListeSkaerm::SaetKontokortKonto(konto, vare->kontoGrund(), vare->kontoSpec());
     }
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }

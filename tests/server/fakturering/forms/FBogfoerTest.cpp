@@ -30,6 +30,7 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FBogfoerTest {
@@ -40,29 +41,15 @@ constexpr const char *kHalm = "SELECT id FROM faktura_blanket WHERE system_numme
 constexpr const char *kKontant = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND kunde_nr = "
                                  "999999999900 ORDER BY id DESC LIMIT 1";
 
-class FBogfoerTest : public StandinPaaloggetTest
+class FBogfoerTest : public FaktureringSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return FSvar;
-        });
-    }
+    void SetUp() override { FaktureringSkaermTest::SetUp(); }
 
     void TearDown() override
     {
         FForm.reset();
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
+        FaktureringSkaermTest::TearDown();
     }
 
     // The screen on the stored form Sql names.
@@ -106,10 +93,8 @@ protected:
     }
 
     std::unique_ptr<TfrmFakturering> FForm;
-    QStringList FSpurgt;
     QStringList FVejledninger;
     QStringList FTitler;
-    int FSvar = KOVMessageBox::IDYES;
     QObject FVent;
 };
 

@@ -29,22 +29,21 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FFakturaListeTest {
 
 constexpr int kBetaltKolonne = 11;
 
-class FFakturaListeTest : public StandinPaaloggetTest
+class FFakturaListeTest : public FaktureringListeTest<TfmFakturaListe, TFakturaListeStateCO>
 {
 protected:
+    TQ27Grid *Liste() const override { return FForm->grFakturaListe; }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
+        FaktureringSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
         // Invoices 800001 to 800150, copies of the demo's newest, keyed above every form.
@@ -54,17 +53,6 @@ protected:
                 "b.faktura_dato, b.kunde_nr, b.konto, b.navn, 1, 1, 1, (SELECT max(noegle) FROM faktura_blanket) + n, "
                 "b.pris_oere, b.vaerdi FROM nr, (SELECT * FROM faktura_blanket WHERE system_nummer = 5001 AND "
                 "bogfoert = 1 ORDER BY faktura_dato DESC LIMIT 1) b");
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        FForm.reset();
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
     }
 
     TfmFakturaListe *Aabn(bool FlereValg = false)
@@ -76,31 +64,12 @@ protected:
         return FForm.get();
     }
 
-    int Raekker() const
-    {
-        const TKOVObjectList *liste = FForm->grFakturaListe->GetObjectList();
-        return liste ? liste->Count() : 0;
-    }
-
-    TFakturaListeStateCO *Raekke(int Index) const
-    {
-        return static_cast<TFakturaListeStateCO *>(FForm->grFakturaListe->GetObjectList()->Objects(Index));
-    }
-
     int RaekkeMedNr(int FakturaNr) const
     {
         for (int i = 0; i < Raekker(); ++i)
             if (Raekke(i)->fakturaNr() == FakturaNr)
                 return i;
         return -1;
-    }
-
-    void GaaTil(int Index, int Kolonne = 1)
-    {
-        TQ27Grid *grid = FForm->grFakturaListe;
-        grid->setFocus();
-        grid->GotoCell(Kolonne, grid->FixedRows() + Index);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; }));
     }
 
     // Scrolls on until the invoice's row is held.
@@ -132,9 +101,6 @@ protected:
         return int(Count("SELECT faktura_nr FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND "
                          "betalt = 0 AND kunde_nr = 3 AND blanket_type = 2"));
     }
-
-    std::unique_ptr<TfmFakturaListe> FForm;
-    QStringList FSpurgt;
 };
 
 TEST_F(FFakturaListeTest, PagesAreReadFromTheBoundaryRowsKeyThroughACopyOfTheSearch)

@@ -54,6 +54,7 @@
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FFaktureringTest {
@@ -61,29 +62,15 @@ namespace FFaktureringTest {
 constexpr qint64 kSoendergaard = 2;
 constexpr qint64 kRideklub = 5;
 
-class FFaktureringTest : public StandinPaaloggetTest
+class FFaktureringTest : public FaktureringSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return FSvar;
-        });
-    }
+    void SetUp() override { FaktureringSkaermTest::SetUp(); }
 
     void TearDown() override
     {
         FForm.reset();
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
+        FaktureringSkaermTest::TearDown();
     }
 
     TfrmFakturering *Aabn()
@@ -151,8 +138,6 @@ protected:
         = "(SELECT id FROM faktura_blanket WHERE system_nummer = 5001 ORDER BY noegle DESC LIMIT 1)";
 
     std::unique_ptr<TfrmFakturering> FForm;
-    QStringList FSpurgt;
-    int FSvar = KOVMessageBox::IDYES;
 };
 
 TEST_F(FFaktureringTest, OpensOnTheFormSavedLast)

@@ -29,6 +29,7 @@
 #include "platform/Report.h"
 #include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FFaktureringUdskrivTest {
@@ -53,16 +54,16 @@ private:
     QString FAfvisning;
 };
 
-class FFaktureringUdskrivTest : public StandinPaaloggetTest
+class FFaktureringUdskrivTest : public FaktureringSkaermTest
 {
 protected:
+    FFaktureringUdskrivTest()
+        : FaktureringSkaermTest(false)
+    { }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
+        FaktureringSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
         TFakeKoe::Job = 0;
@@ -94,7 +95,7 @@ protected:
         SetMessageBoxHook(nullptr);
         TOpsaetningUdskrifterController::SetPrintDialog({});
         TUdskrivning::SetPrintKoe(nullptr);
-        StandinPaaloggetTest::TearDown();
+        FaktureringSkaermTest::TearDown();
     }
 
     TBlanketStateCO *Blanket() const { return static_cast<TBlanketStateCO *>(FForm->pocBlanket->CurrentObject()); }

@@ -42,20 +42,19 @@
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Exception.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FKundeListeTest {
 
-class FKundeListeTest : public StandinPaaloggetTest
+class FKundeListeTest : public FaktureringListeTest<TfrmKundeListe, TKundeListStateCO>
 {
 protected:
+    TQ27Grid *Liste() const override { return FForm->grKundeliste; }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
+        FaktureringSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
         // Customers 100 to 219, made from customer 1.
@@ -64,17 +63,6 @@ protected:
                 "notat, vaerdi) SELECT 5001, n, 621001, 'Kunde ' || n, '', '', '', '', "
                 "json_set(k.vaerdi, '$.kundeNr', n, '$.navn', 'Kunde ' || n) FROM nr, "
                 "(SELECT vaerdi FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr = 1) k");
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        FForm.reset();
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
     }
 
     TfrmKundeListe *Aabn()
@@ -85,17 +73,6 @@ protected:
         return FForm.get();
     }
 
-    int Raekker() const
-    {
-        const TKOVObjectList *liste = FForm->grKundeliste->GetObjectList();
-        return liste ? liste->Count() : 0;
-    }
-
-    TKundeListStateCO *Raekke(int Index) const
-    {
-        return static_cast<TKundeListStateCO *>(FForm->grKundeliste->GetObjectList()->Objects(Index));
-    }
-
     int RaekkeMedNr(qint64 KundeNr) const
     {
         for (int i = 0; i < Raekker(); ++i)
@@ -104,16 +81,6 @@ protected:
         return -1;
     }
 
-    void GaaTil(int Index)
-    {
-        TQ27Grid *grid = FForm->grKundeliste;
-        grid->setFocus();
-        grid->GotoCell(1, grid->FixedRows() + Index);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; }));
-    }
-
-    std::unique_ptr<TfrmKundeListe> FForm;
-    QStringList FSpurgt;
     QObject FVent;
 };
 

@@ -45,27 +45,25 @@
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FKundeOpfoelgningTest {
 
-class FKundeOpfoelgningTest : public StandinPaaloggetTest
+class FKundeOpfoelgningTest : public FaktureringListeTest<TfrmKundeOpfoelgning, TKundeOpfoelgningStateCO>
 {
 protected:
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
-    }
+    FKundeOpfoelgningTest()
+        : FaktureringListeTest(false)
+    { }
+
+    TQ27Grid *Liste() const override { return FForm->grKundeOpfoelgning; }
 
     void TearDown() override
     {
         FForm.reset();
         FSystem->SetreadAdgang(false);
-        StandinPaaloggetTest::TearDown();
+        FaktureringListeTest::TearDown();
     }
 
     TfrmKundeOpfoelgning *Aabn()
@@ -88,31 +86,12 @@ protected:
 
     qint64 KunderIAlt() const { return Count("SELECT count(*) FROM faktura_kunde WHERE system_nummer = 5001"); }
 
-    int Raekker() const
-    {
-        const TKOVObjectList *liste = FForm->grKundeOpfoelgning->GetObjectList();
-        return liste ? liste->Count() : 0;
-    }
-
-    TKundeOpfoelgningStateCO *Raekke(int Index) const
-    {
-        return static_cast<TKundeOpfoelgningStateCO *>(FForm->grKundeOpfoelgning->GetObjectList()->Objects(Index));
-    }
-
     int RaekkeMedNr(qint64 KundeNr) const
     {
         for (int i = 0; i < Raekker(); ++i)
             if (Raekke(i)->kundeNr() == KundeNr)
                 return i;
         return -1;
-    }
-
-    void GaaTil(int Index)
-    {
-        TQ27Grid *grid = FForm->grKundeOpfoelgning;
-        grid->setFocus();
-        grid->GotoCell(1, grid->FixedRows() + Index);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; }));
     }
 
     QStringList Panel() const
@@ -122,8 +101,6 @@ protected:
             linier << FForm->fmErrorPanel->LinjeTekst(i);
         return linier;
     }
-
-    std::unique_ptr<TfrmKundeOpfoelgning> FForm;
 };
 
 TEST(FKundeOpfoelgningPeriodeTest, TheDefaultFromDateIsTheThirtiethOfJuneOfLastYearUntilJuly)

@@ -34,35 +34,22 @@
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace FKundeOpretTest {
 
-class FKundeOpretTest : public StandinPaaloggetTest
+class FKundeOpretTest : public FaktureringSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return FSvar;
-        });
-    }
+    void SetUp() override { FaktureringSkaermTest::SetUp(); }
 
     void TearDown() override
     {
         FForm.reset();
         TKOVForretningsKlasse::Free(FKunde);
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
+        FaktureringSkaermTest::TearDown();
     }
 
     TKundeStateCO *Kunde(qint64 Nr)
@@ -107,10 +94,8 @@ protected:
 
     std::unique_ptr<TfrmKundeOpret> FForm;
     TKundeStateCO *FKunde = nullptr;
-    QStringList FSpurgt;
     // Holds the waits for dialogs that a failing test never opens.
     QObject FVent;
-    int FSvar = KOVMessageBox::IDYES;
 };
 
 TEST_F(FKundeOpretTest, TheCheckDigitOfAnEanNumber)

@@ -26,6 +26,7 @@
 #include "platform/Report.h"
 #include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FListerUdskrivTest {
@@ -39,16 +40,16 @@ public:
     static inline int Job = 0;
 };
 
-class FListerUdskrivTest : public StandinPaaloggetTest
+class FListerUdskrivTest : public FaktureringSkaermTest
 {
 protected:
+    FListerUdskrivTest()
+        : FaktureringSkaermTest(false)
+    { }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
+        FaktureringSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
         TListeKoe::Job = 0;
@@ -65,7 +66,7 @@ protected:
         FVarer.reset();
         TOpsaetningUdskrifterController::SetPrintDialog({});
         TUdskrivning::SetPrintKoe(nullptr);
-        StandinPaaloggetTest::TearDown();
+        FaktureringSkaermTest::TearDown();
     }
 
     static QString Tekster()

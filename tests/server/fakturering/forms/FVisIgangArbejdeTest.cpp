@@ -16,21 +16,17 @@
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace FVisIgangArbejdeTest {
 
-class FVisIgangArbejdeTest : public StandinPaaloggetTest
+class FVisIgangArbejdeTest : public FaktureringSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterKontoplanClasses();
-        RegisterUdskrifterClasses();
-        RegisterFaktureringModule();
-        StandinPaaloggetTest::SetUp();
-    }
+    FVisIgangArbejdeTest()
+        : FaktureringSkaermTest(false)
+    { }
 
     QObject FVent;
 };

@@ -1,0 +1,89 @@
+#pragma once
+
+// The jobs the invoicing list screens (invoice list, customer list, customer follow-up, item list) and the
+// customer screen share: their top menus, marking every row, the check that the search fields were not
+// changed without a new search, the fetch of their pages and Find's new first page, and the account of
+// the account card.
+
+#include <memory>
+
+#include <QString>
+
+#include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
+
+class QMenu;
+class QMenuBar;
+class TfmErrorPanel;
+class TKontoStateCO;
+class TKOVEditSession;
+class TFagImplGridController;
+class TKOVObjectController;
+class TKOVObjectList;
+
+class TListeSkaerm
+{
+public:
+    // A top menu of Linje with the caption, whose action carries Navn, so that the tests and the help find
+    // the menu by name.
+    static QMenu *Hovedmenu(QMenuBar *Linje, const char *Navn, const QString &Caption);
+    // "Marker alle": every row the grid shows is marked, and the grid is drawn again.
+    static void MarkerAlle(TQ27Grid *Grid);
+    // The fetch of Grid's pages through Controller on its own thread, by name, always able to read on and,
+    // with KanHenteFoer, back.
+    static std::unique_ptr<TThreadFetchGridController> NyHentning(
+        const QString &Navn, TQ27Grid *Grid, TFagImplGridController *Controller, bool KanHenteFoer);
+    // The start of a Find: the panel's error cleared and the rows shown before gone.
+    static void TomListe(TfmErrorPanel *Panel, TQ27Grid *Grid);
+    // Find's first page: the fetch resumed, the controller given the screen's search, the first page read.
+    template<class TSideController>
+    static void HentFoersteSide(TThreadFetchGridController *Hentning, TSideController *Controller)
+    {
+        Hentning->Genoptag();
+        Controller->Opdater();
+        Hentning->genlaesLinie(-1);
+    }
+    // A closing list screen lets go of its rows: the fetch thread reads through the grid controller, so it
+    // is stopped first; then the grid and both object controllers drop their objects.
+    template<class TSideController>
+    static void LukListe(std::unique_ptr<TThreadFetchGridController> &Hentning,
+        std::unique_ptr<TSideController> &Controller, TQ27Grid *Grid, TKOVObjectController *Raekker,
+        TKOVObjectController *Soegning)
+    {
+        Hentning.reset();
+        Controller.reset();
+        SlipRaekker(Grid, Raekker, Soegning);
+    }
+    static void SlipRaekker(TQ27Grid *Grid, TKOVObjectController *Raekker, TKOVObjectController *Soegning);
+    // The grid shows a TRaekke row's mark in the column Kolonne.
+    template<class TRaekke>
+    static void VisMarkering(TQ27Grid *Grid, int Kolonne)
+    {
+        Grid->SetOnKOVGetValue([Kolonne](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
+            if (const auto *raekke = dynamic_cast<const TRaekke *>(Obj); raekke && Col == Kolonne)
+                Value = raekke->checked();
+        });
+    }
+    // The mark as the list's own: ticked on the client and never saved, in the only column that can be
+    // edited, and only with Opdatering (the right to update).
+    template<class TRaekke>
+    static void MarkerPaaKlienten(TQ27Grid *Grid, int Kolonne, bool Opdatering)
+    {
+        Grid->SetOnKOVSetValue([Kolonne](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
+            if (auto *raekke = dynamic_cast<TRaekke *>(Obj); raekke && Col == Kolonne)
+                raekke->Setchecked(Value.toBool());
+        });
+        Grid->SetOnKOVFieldEditAllowed(
+            [Kolonne, Opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+                Tilladt = Opdatering && Egenskab == QString::number(Kolonne);
+            });
+    }
+    // Rows arrive from the server unmarked, whatever a former fetch marked.
+    static void FjernMarkeringer(TKOVObjectList *Liste);
+    // True, with the warning Advarsel in the panel, when the search session holds changes that were not yet
+    // searched for; the screen then leaves its export or printout undone.
+    static bool SoegningIkkeUdfoert(TKOVEditSession *Soegning, TfmErrorPanel *Panel, int Advarsel);
+    // Gives Konto the account KontoGrund.KontoSpec; a KontoGrund of 0 or less leaves Konto blank, so the
+    // account card opens without an account.
+    static void SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int KontoSpec);
+};
