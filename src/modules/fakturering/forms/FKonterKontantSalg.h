@@ -23,7 +23,7 @@ public:
     static constexpr int InfoKontant = 1630511;
     static constexpr int FejlIkkeGemt = 1630510;
     static constexpr int FejlBetalingsart = 1505100;
-    // The integer null of a specification that is not set.
+    // The integer null of a sub-account number that is not set.
     static constexpr int NullSpec = -2147483647;
 
     Q_INVOKABLE explicit TfrmKonterKontaltSalg(QWidget *Owner = nullptr);

@@ -94,11 +94,11 @@ protected:
     TQ27TreeGrid *Grid() const { return FVindue->gridResultat; }
 
     // The shown row of the line with this account; -1 when none.
-    int KontoRaekke(int Grund, int Spec) const
+    int KontoRaekke(int Grund, int Underkonto) const
     {
         for (int r = Grid()->FixedRows(); r < Grid()->RowCount(); ++r) {
             const auto *linie = static_cast<TResultatControlLinieStateCO *>(Grid()->ObjectOfRow(r));
-            if (linie && linie->visKontonummer() && linie->kontoGrund() == Grund && linie->kontoSpec() == Spec)
+            if (linie && linie->visKontonummer() && linie->kontoGrund() == Grund && linie->kontoSpec() == Underkonto)
                 return r;
         }
         return -1;
@@ -350,13 +350,13 @@ TEST_F(FControlAccountTest, GenberegnFetchesAgainKeepingTheOpenHeadingAndTheCurr
 
 // Cells, on lines made here -------------------------------------------------------------------------------------
 
-TResultatControlLinieStateCO *NyLinie(int Niveau, const QString &Tekst, int Grund = 0, int Spec = 0)
+TResultatControlLinieStateCO *NyLinie(int Niveau, const QString &Tekst, int Grund = 0, int Underkonto = 0)
 {
     auto *linie = CreateNew<TResultatControlLinieStateCO>();
     linie->Setniveau(Niveau);
     linie->Setlinietekst(Tekst);
     linie->SetkontoGrund(Grund);
-    linie->SetkontoSpec(Spec);
+    linie->SetkontoSpec(Underkonto);
     linie->SetvisKontonummer(Grund > 0);
     linie->Setudfold(budget::UdfoldType::UDFOLDMEDSUM);
     return linie;
