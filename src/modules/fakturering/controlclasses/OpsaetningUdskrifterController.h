@@ -175,6 +175,10 @@ public:
     // print serves without a dialog. True when the queue took every copy; a job it refuses raises
     // EUdskrivningAfvist, and a cancelled dialog answers false.
     bool Print(bool ShowDialog);
+    // The pages laid out last, without CheckData (the designer shows its template with the sample data):
+    // the preview window, named Navn with the title Titel, and the print that Print makes.
+    bool VisSider(QWidget *Owner, const QString &Navn, const QString &Titel);
+    bool UdskrivSider(bool ShowDialog, QWidget *Owner);
     bool Printed() const { return FPrinted; }
     bool ReusePrintOptions = false;
     const std::optional<TPrintValg> &SavedPrintOptions() const { return FGemtValg; }
@@ -225,7 +229,6 @@ private:
     void SaetSkabelon(TKOVForretningsKlasse *Skabelon);
     void DropDataLists();
     void IndlaesDesign(const QString &Skabelon);
-    bool UdskrivSider(bool ShowDialog, QWidget *Owner);
 
     TReportDesign FDesign;
     std::shared_ptr<TReport> FReport;

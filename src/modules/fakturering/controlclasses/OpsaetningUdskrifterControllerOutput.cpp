@@ -154,9 +154,16 @@ bool TOpsaetningUdskrifterController::Preview(QWidget *Owner)
     FPrinted = false;
     CheckData();
     PrepareReport();
+    return VisSider(Owner, QStringLiteral("frmVisSkabelonUdskrift"),
+        FReport->Name.isEmpty() ? QStringLiteral("Vis udskrift") : FReport->Name);
+}
+
+bool TOpsaetningUdskrifterController::VisSider(QWidget *Owner, const QString &Navn, const QString &Titel)
+{
+    FPrinted = false;
     QDialog vindue(UdskriftEjer(Owner));
-    vindue.setObjectName(QStringLiteral("frmVisSkabelonUdskrift"));
-    vindue.setWindowTitle(FReport->Name.isEmpty() ? QStringLiteral("Vis udskrift") : FReport->Name);
+    vindue.setObjectName(Navn);
+    vindue.setWindowTitle(Titel);
     vindue.resize(900, 700);
     auto *preview = new TQ27frxPreview(&vindue);
     preview->setObjectName(QStringLiteral("frxPreview"));

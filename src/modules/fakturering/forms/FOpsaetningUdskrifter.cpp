@@ -9,16 +9,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -38,18 +33,14 @@
 #include "modules/fakturering/forms/FNySkabelon.h"
 #include "modules/fakturering/forms/SkabelonDesigner.h"
 #include "modules/main/KOVCorbaObject.h"
-#include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
-#include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "platform/ReportDesign.h"
 #include "platform/ReportEngine.h"
-#include "platform/ReportPainter.h"
-#include "platform/Udskrivning.h"
 
 using namespace Q27Layout;
 
@@ -536,30 +527,7 @@ void TfrmOpsaetningUdskrifter::VisUdskrift()
         VisBesked(E.Message());
         return;
     }
-    QDialog vindue(this);
-    vindue.setObjectName(QStringLiteral("frmVisSkabelon"));
-    vindue.setWindowTitle(QStringLiteral("Vis udskrift"));
-    vindue.resize(900, 700);
-    auto *preview = new TQ27frxPreview(&vindue);
-    preview->setObjectName(QStringLiteral("frxPreview"));
-    preview->SetReport(&Controller().Report());
-    auto *udskriv = new QPushButton(QStringLiteral("&Udskriv..."), &vindue);
-    udskriv->setObjectName(QStringLiteral("btnUdskriv"));
-    auto *luk = new QPushButton(QStringLiteral("&Luk"), &vindue);
-    luk->setObjectName(QStringLiteral("btnLuk"));
-    auto *knapper = new QHBoxLayout;
-    knapper->addWidget(udskriv);
-    knapper->addStretch();
-    knapper->addWidget(luk);
-    auto *layout = new QVBoxLayout(&vindue);
-    layout->addLayout(knapper);
-    layout->addWidget(preview, 1);
-    connect(luk, &QPushButton::clicked, &vindue, &QDialog::reject);
-    connect(udskriv, &QPushButton::clicked, &vindue, [this, &vindue] {
-        UdskrivSider();
-        vindue.accept();
-    });
-    vindue.exec();
+    Controller().VisSider(this, QStringLiteral("frmVisSkabelon"), QStringLiteral("Vis udskrift"));
 }
 
 void TfrmOpsaetningUdskrifter::Udskriv()
@@ -569,33 +537,7 @@ void TfrmOpsaetningUdskrifter::Udskriv()
     try {
         // Laid out anew: the report's last pages may be those of another screen's output.
         Controller().PrepareReport();
-    } catch (const Exception &E) {
-        VisBesked(E.Message());
-        return;
-    }
-    UdskrivSider();
-}
-
-void TfrmOpsaetningUdskrifter::UdskrivSider()
-{
-    const TReport &sider = Controller().Report();
-    if (sider.PageCount() == 0)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(TUdskrivning::AktuelPrinter());
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString fil = TQ27FileUtils::MakeTempFileName(QStringLiteral("skabelon"), QStringLiteral("pdf"), QString());
-    const auto slet = qScopeGuard([&fil] { QFile::remove(fil); });
-    try {
-        QString fejl;
-        if (!ReportOutput::WritePdf(sider, fil, &fejl))
-            throw Exception(QStringLiteral("Udskriften kunne ikke dannes: %1").arg(fejl));
-        for (int kopi = 0; kopi < std::max(1, printer.copyCount()); ++kopi)
-            TUdskrivning::UdskrivFil(fil, QStringLiteral("Q27 - Skabelon"), printer.printerName());
+        Controller().UdskrivSider(true, this);
     } catch (const Exception &E) {
         VisBesked(E.Message());
     }

@@ -116,8 +116,6 @@ private:
     void tiInitFastReportTimer();
     void StartDesigner();
     void SaetDatatrae();
-    // The pages of the current design with the sample data to the printer the user chooses.
-    void UdskrivSider();
     void VisSkabelonFejl();
     void VisBesked(const QString &Tekst);
     // True when the user answered Yes to the question of Kode.
