@@ -433,8 +433,9 @@ class Journey:
             self.wait_window("Opfrisk berørt", deadline=deadline)
         except JourneyFailure:
             return
-        self.key("Escape")
-        self.wait_no_window("Opfrisk berørt")
+        # A key sent while the window manager still maps the question is lost: pressed again.
+        self.key_until(["Escape"], lambda: not any("Opfrisk berørt" in w["title"] for w in self.windows()),
+                       'the window "Opfrisk berørt" to close', tries=4, each=10)
 
     def step(self, text):
         self.steps.append(text)
