@@ -43,7 +43,13 @@ struct TStandinContext
     std::atomic<int> OperationsCarriedOut{0};
     // Posting saves still to be stored and then left unanswered (--drop-save-answers).
     std::atomic<int> DropSaveAnswers{0};
-    // Calls of each operation still to be carried out and then left unanswered (--drop-answers); the map is
-    // filled before the server starts.
-    std::map<std::string, std::atomic<int>> DropAnswers;
+    // Of each operation, the calls carried out and then left unanswered (--drop-answers): those after the
+    // first Skip calls, Drop of them. The map is filled before the server starts.
+    struct TDroppedAnswers
+    {
+        int Skip = 0;
+        int Drop = 0;
+        std::atomic<int> Calls{0};
+    };
+    std::map<std::string, TDroppedAnswers> DropAnswers;
 };

@@ -354,9 +354,9 @@ TDispatcher::TResult TDispatcher::Call(
             CheckRight(Server, *right, *op, call, args.Pointers());
         served->Invoke(call, args.Pointers(), args.ResultPointer());
         if (const auto drop = Server.DropAnswers.find(std::string(op->Name)); drop != Server.DropAnswers.end()) {
-            int tilbage = drop->second.load();
-            while (tilbage > 0 && !drop->second.compare_exchange_weak(tilbage, tilbage - 1)) { }
-            call.Unanswered = call.Unanswered || tilbage > 0;
+            const int kald = drop->second.Calls.fetch_add(1);
+            call.Unanswered
+                = call.Unanswered || (kald >= drop->second.Skip && kald < drop->second.Skip + drop->second.Drop);
         }
         if (call.ResultPieces.empty()) {
             result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer(), std::move(call.ResultText));

@@ -98,8 +98,9 @@ Options:
                          default 100000); fewer only for tests, which start servers by the thousand
   --drop-save-answers N  the first N cash-book postings saved are stored, but their connection is
                          closed unanswered (default 0), as when the network fails during a save
-  --drop-answers OPERATION:N  the first N calls of OPERATION are carried out, but their connection is
-                         closed unanswered; may be given for several operations
+  --drop-answers OPERATION:[S+]N  N calls of OPERATION (after its first S, which are answered) are
+                         carried out, but their connection is closed unanswered; may be given for
+                         several operations
   --goods-text-rules N   N more of property 10001's own goods-text rules
   --waiting-lines N      a delivery to property 10001 of N invoice lines that no rule places yet
   --control-invoices N   N e-invoices of five lines for property 10001, changed yesterday
@@ -132,7 +133,13 @@ struct TOptions
     int MaxSessions = 1000;
     int MaxUserSessions = 10;
     int DropSaveAnswers = 0;
-    QList<std::pair<QString, int>> DropAnswers; // --drop-answers
+    struct TDropAnswers
+    {
+        QString Operation;
+        int Skip = 0;
+        int Drop = 0;
+    };
+    QList<TDropAnswers> DropAnswers; // --drop-answers
     int VaretekstRegler = 0; // --goods-text-rules
     int VentendeLinier = 0; // --waiting-lines
     int ControlFakturaer = 0; // --control-invoices
@@ -282,13 +289,19 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!value(text))
                 return std::nullopt;
             const qsizetype kolon = text.lastIndexOf(QLatin1Char(':'));
-            bool ok = false;
-            const int n = kolon > 0 ? text.mid(kolon + 1).toInt(&ok) : 0;
-            if (!ok || n < 0) {
-                Error = QStringLiteral("%1: %2 is not OPERATION:N (an operation and a count from 0)").arg(arg, text);
+            const QString antal = kolon > 0 ? text.mid(kolon + 1) : QString();
+            const qsizetype plus = antal.indexOf(QLatin1Char('+'));
+            bool ok = kolon > 0;
+            bool okSkip = true;
+            const int skip = plus < 0 ? 0 : antal.left(plus).toInt(&okSkip);
+            const int n = antal.mid(plus + 1).toInt(&ok);
+            if (!ok || !okSkip || n < 0 || skip < 0) {
+                Error = QStringLiteral("%1: %2 is not OPERATION:[S+]N (an operation, the calls answered first and "
+                                       "a count from 0)")
+                            .arg(arg, text);
                 return std::nullopt;
             }
-            o.DropAnswers.append({text.left(kolon), n});
+            o.DropAnswers.append({text.left(kolon), skip, n});
         } else if (arg == QLatin1String("--control-invoices")) {
             qint64 n = 0;
             if (!number(0, 100000, n))
@@ -364,8 +377,11 @@ int Serve(const TOptions &Options)
 
     TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
     context.DropSaveAnswers = Options.DropSaveAnswers;
-    for (const auto &[operation, antal] : Options.DropAnswers)
-        context.DropAnswers[operation.toStdString()] = antal;
+    for (const auto &drop : Options.DropAnswers) {
+        TStandinContext::TDroppedAnswers &d = context.DropAnswers[drop.Operation.toStdString()];
+        d.Skip = drop.Skip;
+        d.Drop = drop.Drop;
+    }
     // The port is taken before the start-up work, so that a second server gives up before it changes
     // anything; the clients that connect meanwhile wait for the first answers.
     TStandinServer server(context, Options.Limits);

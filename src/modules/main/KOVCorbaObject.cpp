@@ -177,6 +177,14 @@ TKOVForretningsKlasse *TKOVCorbaObject::Find(const TKOVClass *Self, const QStrin
     return live;
 }
 
+bool TKOVCorbaObject::IsHeld(const TKOVClass *Self, const QString &ObjectID)
+{
+    TKOVForretningsKlasse *live = Find(Self, ObjectID);
+    if (live)
+        live->Free();
+    return live;
+}
+
 void TKOVCorbaObject::CopyState(bool Save)
 {
     FIsNew = !Stored();

@@ -101,6 +101,8 @@ public:
     // The live object of that id with a reference taken; null for an empty id, an unknown id or an
     // object being deleted. The server is not asked.
     static TKOVForretningsKlasse *Find(const TKOVClass *Self, const QString &ObjectID);
+    // Whether the program holds a live object of that id; no reference stays taken.
+    static bool IsHeld(const TKOVClass *Self, const QString &ObjectID);
 
     void CopyState(bool Save) override;
 

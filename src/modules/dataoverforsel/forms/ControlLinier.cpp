@@ -24,6 +24,7 @@
 #include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/co/PeriodeStateCO.h"
+#include "interfaces/kasseregistrering/i/ControlFakturaDetailState.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -107,6 +108,8 @@ TControlLinier::TControlLinier(QWidget *Skaerm, TQ27Grid *Grid, TKOVEditSession 
 TControlLinier::~TControlLinier()
 {
     TKOVForretningsKlasse::Free(FUdvid);
+    for (TControlFakturaDetailStateCO *andel : std::as_const(FOprydning))
+        TKOVForretningsKlasse::Free(andel);
 }
 
 bool TControlLinier::ErSpoergsmaal(int Kode)
@@ -306,9 +309,22 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
 {
     if (!Linie)
         return false;
+    if (!FUdvider && !RydOpIKoblinger())
+        return false;
+    // A line whose save lost its answer is sent again only once the server is known not to hold it.
+    if (FUafklarede.contains(Linie->ObjectID())) {
+        bool laest = true;
+        const bool fundet = FindTabtGemning(Linie, laest);
+        if (!laest)
+            return false;
+        FUafklarede.remove(Linie->ObjectID());
+        if (fundet)
+            TagGridetsLinier();
+    }
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const bool ny = TKOVCorbaObject::IsNewID(Linie);
+    const QString nyId = Linie->ObjectID();
     // The line's mark with a document's number is the screen's; the saved line would take its voucher.
     const int markering = Linie->linkToBilagsNr();
     const auto behold = qScopeGuard([Linie, markering] { Linie->SetlinkToBilagsNr(markering); });
@@ -333,8 +349,20 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
                             systemNummer, fejl1, spoergsmaal, fejl2, Linie);
                     });
                 },
-                {.Obj = Linie}))
-            return false;
+                {.Obj = Linie})) {
+            const TKOVError *fejl = Linie->Error();
+            if (!ny || !fejl || fejl->Code() != TQ27CorbaFacade::ErrConnectionLost)
+                return false;
+            // The server may have stored the line before the connection went.
+            bool laest = true;
+            if (!FindTabtGemning(Linie, laest)) {
+                if (!laest)
+                    FUafklarede.insert(nyId);
+                return false;
+            }
+            FPanel->Ryd(true);
+            break;
+        }
         if (HarPunkter(fejl1) || HarPunkter(fejl2)) {
             // The refusal stays on the line, which keeps what the user typed.
             auto *alle = new TMultiError();
@@ -366,7 +394,55 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
     return true;
 }
 
-bool TControlLinier::SletPaaServer(TControlFakturaDetailStateCO *Linie)
+bool TControlLinier::FindTabtGemning(TControlFakturaDetailStateCO *Linie, bool &Laest)
+{
+    Laest = false;
+    if (!LinierPaaServer)
+        return false;
+    kasseregistrering::ControlFakturaDetailStateArray paaServer;
+    try {
+        paaServer = MedGenforsoeg([this] { return LinierPaaServer(); });
+    } catch (const std::exception &) {
+        // Unread, what the save did stays open; the user sees that the connection failed.
+        const std::unique_ptr<TKOVError> fejl(TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrConnectionLost));
+        FPanel->VisFejl(fejl.get(), TfmErrorPanel::tyFejl, true);
+        return false;
+    }
+    Laest = true;
+    const auto sendt = Linie->GetState();
+    // A line the program already holds is no line this save stored.
+    for (const kasseregistrering::ControlFakturaDetailState &gemt : std::as_const(paaServer)) {
+        if (!gemt || gemt->id().isEmpty()
+            || TKOVCorbaObject::IsHeld(TControlFakturaDetailStateCO::StaticClass(), gemt->id()))
+            continue;
+        if (gemt->idfelt2() == sendt->idfelt2() && gemt->posteringsDato() == sendt->posteringsDato()
+            && gemt->bilagPostering() == sendt->bilagPostering() && gemt->kontoGrundkonto() == sendt->kontoGrundkonto()
+            && gemt->kontoSpecifikation() == sendt->kontoSpecifikation()
+            && qRound64(gemt->belobPostering() * 100) == qRound64(sendt->belobPostering() * 100)) {
+            TQ27CorbaFacade::UpdateFromSavedState(Linie, gemt->id(), gemt);
+            Linie->SetError(nullptr);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TControlLinier::RydOpIKoblinger()
+{
+    while (!FOprydning.isEmpty()) {
+        TControlFakturaDetailStateCO *andel = FOprydning.first();
+        bool laest = true;
+        if (TKOVCorbaObject::IsNewID(andel) && !FindTabtGemning(andel, laest) && !laest)
+            return false;
+        if (!TKOVCorbaObject::IsNewID(andel) && !SletPaaServer(andel, true))
+            return false;
+        FOprydning.removeFirst();
+        TKOVForretningsKlasse::Free(andel);
+    }
+    return true;
+}
+
+bool TControlLinier::SletPaaServer(TControlFakturaDetailStateCO *Linie, bool MaaskeSlettet)
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
@@ -389,7 +465,7 @@ bool TControlLinier::SletPaaServer(TControlFakturaDetailStateCO *Linie)
                 continue;
             }
             // The deletion whose answer was lost was done: the repeat finds the line gone.
-            if (gentaget && kode == 1610005) {
+            if ((gentaget || MaaskeSlettet) && kode == 1610005) {
                 Linie->SetError(nullptr);
                 Linie->DeleteObject(nullptr);
                 return true;
@@ -415,7 +491,7 @@ bool TControlLinier::SletPaaServer(TControlFakturaDetailStateCO *Linie)
 
 void TControlLinier::UdvidKobling(TControlFakturaDetailStateCO *Linie)
 {
-    if (!Linie || HarPunkter(Linie->Error()) || TKOVCorbaObject::IsNewID(Linie))
+    if (!Linie || HarPunkter(Linie->Error()) || TKOVCorbaObject::IsNewID(Linie) || !RydOpIKoblinger())
         return;
     const TTimeglas timeglas;
     bool flere = false;
@@ -434,15 +510,26 @@ void TControlLinier::UdvidKobling(TControlFakturaDetailStateCO *Linie)
         return;
 
     // The coupled lines are stored before the line they replace goes, so that a failure midway loses
-    // nothing and stores no share twice.
+    // nothing and stores no share twice. Those stored are deleted again after a failure; what cannot be
+    // deleted now, or may have been stored unanswered, is deleted before the next save.
     QList<TControlFakturaDetailStateCO *> gemte;
+    const auto fortryd = [this, &gemte](TControlFakturaDetailStateCO *Usikker) {
+        if (Usikker && FUafklarede.remove(Usikker->ObjectID()))
+            gemte.append(Usikker);
+        for (TControlFakturaDetailStateCO *gemt : std::as_const(gemte)) {
+            gemt->IncRefCount();
+            FOprydning.append(gemt);
+        }
+        RydOpIKoblinger();
+    };
+    FUdvider = true;
+    const auto udvidet = qScopeGuard([this] { FUdvider = false; });
     for (int i = 0; i < koblede->Count(); ++i) {
         auto *ny = dynamic_cast<TControlFakturaDetailStateCO *>(koblede->Objects(i));
         if (!ny || !GemLinie(ny)) {
             if (ny && ny->Error())
                 FPanel->VisFejl(ny->Error(), TfmErrorPanel::tyFejl, false);
-            for (TControlFakturaDetailStateCO *gemt : gemte)
-                SletPaaServer(gemt);
+            fortryd(ny);
             return;
         }
         gemte.append(ny);
@@ -450,8 +537,7 @@ void TControlLinier::UdvidKobling(TControlFakturaDetailStateCO *Linie)
     TKOVObjectList *linier = Liste();
     const int plads = linier->IndexOf(Linie);
     if (!SletPaaServer(Linie)) {
-        for (TControlFakturaDetailStateCO *gemt : gemte)
-            SletPaaServer(gemt);
+        fortryd(nullptr);
         return;
     }
     // The lines hold the coupled lines where the line stood.
@@ -467,6 +553,8 @@ void TControlLinier::UdvidKobling(TControlFakturaDetailStateCO *Linie)
 
 bool TControlLinier::GemTastetLinie()
 {
+    if (!RydOpIKoblinger())
+        return false;
     FGrid->UpdateCurrentCell();
     if (!FGrid->IsRowModified() && !FSession->HasChanges())
         return true;

@@ -10,9 +10,12 @@
 #include <memory>
 #include <optional>
 
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include "controls/Q27Dialog.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_decl.h"
 
 class QAction;
 class QColor;
@@ -52,6 +55,9 @@ public:
     std::function<void(TControlFakturaDetailStateCO *Ny, bool Foerste)> NyLinie;
     // Whether the user may change lines now; by default whether the property is not opened for reading only.
     std::function<bool()> MaaRette;
+    // The lines of the screen's step as the server holds them now, as values; raises when they cannot be
+    // read. A new line whose save lost its answer is looked for among them.
+    std::function<kasseregistrering::ControlFakturaDetailStateArray()> LinierPaaServer;
 
     static bool ErSpoergsmaal(int Kode);
     // An error with something to show: a single error, or a list that is not empty.
@@ -79,19 +85,20 @@ public:
     TKontoKoblingController *Koblinger() const { return FKoblinger.get(); }
 
     // Saves the line as the cash book does; a question the user declines undoes the edit. False when the
-    // line was not stored.
+    // line was not stored. A new line whose answer was lost counts as stored when the server holds it, and
+    // is not sent again before that is known.
     bool GemLinie(TControlFakturaDetailStateCO *Linie);
     // The questions of a save in order, each asked unless an earlier answer already accepted it; true
     // when all were answered Yes (the line then carries their sum).
     bool BekraeftSpoergsmaal(TControlFakturaDetailStateCO *Linie, TPosteringError *Spoergsmaal);
     // The saved line split by the account link of its account and date: the coupled lines are stored
     // first and the line deleted after them; when one cannot be stored, those stored are deleted again
-    // and the line stays.
+    // and the line stays. A deletion the server cannot be reached for is made before the next save.
     void UdvidKobling(TControlFakturaDetailStateCO *Linie);
     // Deletes a stored line on the server (then on the client); the server's questions are put to the user
-    // and a Yes deletes again; a repeat after a lost connection finds it gone and counts as deleted. False
-    // with the refusal shown.
-    bool SletPaaServer(TControlFakturaDetailStateCO *Linie);
+    // and a Yes deletes again; a repeat after a lost connection finds it gone and counts as deleted, as does
+    // a line already gone when MaaskeSlettet. False with the refusal shown.
+    bool SletPaaServer(TControlFakturaDetailStateCO *Linie, bool MaaskeSlettet = false);
     // Stores a typed line first; false when it cannot be stored (the screen then stays).
     bool GemTastetLinie();
 
@@ -145,6 +152,12 @@ private:
     TKOVObjectList *Liste() const;
     // The list the grid is shown from takes the grid's lines, new ones included.
     void TagGridetsLinier();
+    // The line the server stored for a new line whose save lost its answer, taken over by the line: false
+    // when the server holds none, or when the lines could not be read (Laest false, the error shown).
+    bool FindTabtGemning(TControlFakturaDetailStateCO *Linie, bool &Laest);
+    // Deletes the coupled lines of a split that was undone while the server could not be reached; false
+    // while some remain.
+    bool RydOpIKoblinger();
 
     QWidget *FSkaerm;
     TQ27Grid *FGrid;
@@ -153,6 +166,11 @@ private:
     std::unique_ptr<TKontoKoblingController> FKoblinger;
     // The saved line whose account link is yet to be applied, with a reference.
     TControlFakturaDetailStateCO *FUdvid = nullptr;
+    // The ids of new lines whose save lost its answer, not yet found on the server or missed there.
+    QSet<QString> FUafklarede;
+    // Coupled lines of an undone split, stored or perhaps stored, still to be deleted; with a reference.
+    QList<TControlFakturaDetailStateCO *> FOprydning;
+    bool FUdvider = false;
 };
 
 // The rule screens the Control screens open from their "&Funktioner" menu: "Kontering kundesegmenter",

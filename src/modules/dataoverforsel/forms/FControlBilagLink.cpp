@@ -197,6 +197,12 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
     FLinier->OpdaterSum = [this] { OpdaterSum(); };
     FLinier->Linieliste = [this] { return FLinieListe; };
     FLinier->MaaRette = [this] { return !FLaeseadgang; };
+    FLinier->LinierPaaServer = [this] {
+        TSystemKlasse *system = SystemKlasse();
+        return system->kasseregistreringFacade()->ControlLinierSomVaerdier(system->aktueltMedlemSystemNummer(), true,
+            kasseregistrering::ControlFakturaFilter(), FParametre ? FParametre->opfriskFraDato() : nullptr,
+            FParametre ? FParametre->opfriskTilDato() : nullptr);
+    };
     OpretMenuer();
 
     pocMaster->SetOnKOVChange([this](QObject *) {

@@ -143,6 +143,13 @@ TfrmControlFaktura::TfrmControlFaktura(QWidget *Owner)
         TControlFakturaStateCO *faktura = AktuelFaktura();
         return faktura ? faktura->GetDetailLinier() : nullptr;
     };
+    FLinier->LinierPaaServer = [this] {
+        TSystemKlasse *system = SystemKlasse();
+        return system->kasseregistreringFacade()->ControlLinierSomVaerdier(system->aktueltMedlemSystemNummer(), false,
+            kasseregistrering::ControlFakturaFilter(Visning()),
+            FParametre ? FParametre->opfriskEFakturaDato() : nullptr,
+            FParametre ? FParametre->opfriskEFakturaDato() : nullptr);
+    };
     OpretMenuer();
 
     const auto filter = [this](bool Markeret) {

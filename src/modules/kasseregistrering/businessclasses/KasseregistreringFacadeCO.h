@@ -14,6 +14,7 @@
 #include <QChar>
 #include <QList>
 
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_decl.h"
 #include "modules/main/Q27CorbaFacade.h"
 
 namespace generel {
@@ -229,6 +230,11 @@ public:
     // questions that name no listed line.
     TKOVObjectList *listControlFakturaDetailUdenLink(
         int SystemNr, const TKOVDate *Dato1, const TKOVDate *Dato2, TPosteringError *&Questions);
+    // The lines of those invoices (UdenLink false) or the lines without a link (true) as the server holds them
+    // now, as values that make no client object: a save whose answer was lost is looked for among them without
+    // touching the lines a screen shows.
+    kasseregistrering::ControlFakturaDetailStateArray ControlLinierSomVaerdier(int SystemNr, bool UdenLink,
+        kasseregistrering::ControlFakturaFilter Filter, const TKOVDate *Dato1, const TKOVDate *Dato2);
     // Saves the line and returns it, reloaded as stored unless the server returned errors (Errors1,
     // Errors2), when it keeps what the user typed; its questions come back in Questions. Null after a
     // failure the mapping swallows.

@@ -190,6 +190,25 @@ TKOVObjectList *TKasseregistreringFacadeCO::listControlFakturaDetailUdenLink(
     return linier;
 }
 
+kasseregistrering::ControlFakturaDetailStateArray TKasseregistreringFacadeCO::ControlLinierSomVaerdier(int SystemNr,
+    bool UdenLink, kasseregistrering::ControlFakturaFilter Filter, const TKOVDate *Dato1, const TKOVDate *Dato2)
+{
+    generel::InvalidStateStates fejl;
+    kasseregistrering::ControlFakturaDetailStateArray linier;
+    Guarded(&HandleCallError, true, [&] {
+        if (UdenLink) {
+            linier = Stub().listControlFakturaDetailUdenLink(SystemNr, DatoTal(Dato1), DatoTal(Dato2), fejl);
+            return;
+        }
+        for (const kasseregistrering::ControlFakturaState &faktura :
+            Stub().listControlFakturaer(SystemNr, Filter, DatoTal(Dato1), DatoTal(Dato2), fejl)) {
+            if (faktura)
+                linier += faktura->detailListe();
+        }
+    });
+    return linier;
+}
+
 TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDetailPostering(int SystemNr,
     TPosteringError *&Errors1, TPosteringError *&Questions, TPosteringError *&Errors2,
     TControlFakturaDetailStateCO *Linie)

@@ -90,7 +90,7 @@ EksternposteringState FindLost(const TEksternposteringState &Sent, bool KontoCha
         const EksternposteringState &stored = *it;
         if (!stored || stored->id().isEmpty() || StoredIds.contains(stored->id()))
             continue;
-        if (TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), stored->id()))
+        if (TKOVCorbaObject::IsHeld(TEksternposteringStateCO::StaticClass(), stored->id()))
             continue;
         if (stored->ajourfoertDato() >= yesterday && SameValues(Sent, *stored, textFromChart))
             return stored;

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
@@ -276,8 +277,10 @@ void TfrmKasseregistrering::SletPostering()
     const TKOVError *fejl = postering->Error();
     const QStringList *tekster = fejl ? fejl->AdditionalText() : nullptr;
     if (tekster && !tekster->isEmpty()) {
-        if (auto *anden = dynamic_cast<TEksternposteringStateCO *>(
-                TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), tekster->first()))) {
+        TKOVForretningsKlasse *fundet
+            = TKOVCorbaObject::Find(TEksternposteringStateCO::StaticClass(), tekster->first());
+        const auto frigiv = qScopeGuard([fundet] { TKOVForretningsKlasse::Free(fundet); });
+        if (auto *anden = dynamic_cast<TEksternposteringStateCO *>(fundet)) {
             frame->grPosteringer->Selection()->Clear();
             GaaTilPostering(anden);
             frame->grPosteringer->update();

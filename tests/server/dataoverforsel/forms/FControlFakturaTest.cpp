@@ -3,6 +3,7 @@
 // checked May answered Yes (the sum of their values sent) or undone by No, "N&æste" storing yesterday,
 // "&Parkér" nothing, and Escape storing a typed line before the window goes.
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Kalender.h"
@@ -147,6 +149,18 @@ protected:
             std::string("SELECT konto FROM eksternpostering WHERE idfelt2 = 70001 AND tekst = '") + Tekst + "'");
     }
 
+    qint64 FakturaSum() const { return Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001"); }
+
+    // The period without states and the first line's account changed to fuel, which its account link splits.
+    qint64 SkrivBraendstof()
+    {
+        Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
+        const qint64 sum = FakturaSum();
+        Aabn();
+        SkrivKonto(QStringLiteral("311000"));
+        return sum;
+    }
+
     qint64 Linier(const char *Hvor = "1 = 1") const
     {
         return Count(std::string("SELECT count(*) FROM eksternpostering WHERE idfelt2 = 70001 AND ") + Hvor);
@@ -175,7 +189,7 @@ TEST_F(FControlFakturaTest, ALineIsSavedWhenBothQuestionsAreAnsweredYesAndUndone
 {
     TfrmControlFaktura *form = Aabn();
     ASSERT_EQ(form->grDetail->GetObjectList()->Count(), 4);
-    const qint64 sum = Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001");
+    const qint64 sum = FakturaSum();
 
     // No to the first question: nothing is stored and the edit is undone.
     FSvar = {KOVMessageBox::IDNO};
@@ -192,7 +206,7 @@ TEST_F(FControlFakturaTest, ALineIsSavedWhenBothQuestionsAreAnsweredYesAndUndone
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato = "
                   + std::to_string(DemoDato(0, 501))),
         0);
-    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001"), sum);
+    EXPECT_EQ(FakturaSum(), sum);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE idfelt2 = 70001"), 4) << "stored once";
 }
 
@@ -226,16 +240,14 @@ TEST_F(FControlFakturaTest, EscapeStoresATypedLineBeforeTheWindowGoes)
 // stored before the line goes, and the invoice's sum stays.
 TEST_F(FControlFakturaTest, ALineChangedToFuelBecomesItsTwoCoupledLines)
 {
-    Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
-    const qint64 sum = Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001");
-    TfrmControlFaktura *form = Aabn();
-    SkrivKonto(QStringLiteral("311000"));
+    const qint64 sum = SkrivBraendstof();
+    TfrmControlFaktura *form = FForm.get();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Linier("posteringsundertype = 'KB'") == 2; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Linier() == 5; }, 20000));
     EXPECT_EQ(Linier("konto = 311000 AND belob_oere = -840000"), 1);
     EXPECT_EQ(Linier("konto = 690001 AND belob_oere = -360000"), 1);
     EXPECT_EQ(Linier("tekst = 'Foderblanding 1000 kg' AND posteringsundertype = ''"), 0) << "the line is gone";
-    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001"), sum);
+    EXPECT_EQ(FakturaSum(), sum);
     EXPECT_EQ(form->grDetail->GetObjectList()->Count(), 5);
     EXPECT_DOUBLE_EQ(form->Sum(), double(sum) / 100);
 }
@@ -243,8 +255,6 @@ TEST_F(FControlFakturaTest, ALineChangedToFuelBecomesItsTwoCoupledLines)
 // A coupled line the server refuses: the one stored before it is deleted again and the line stays.
 TEST_F(FControlFakturaTest, ACoupledLineRefusedKeepsTheLineAndStoresNoShare)
 {
-    Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
-    const qint64 sum = Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001");
     FRetKoblinger = [](TKOVObjectList *Koblede) {
         // The dialog shows the coupled lines as cash-book postings.
         auto *anden = static_cast<TEksternposteringStateCO *>(Koblede->Objects(Koblede->Count() - 1));
@@ -256,25 +266,35 @@ TEST_F(FControlFakturaTest, ACoupledLineRefusedKeepsTheLineAndStoresNoShare)
         vist = true;
         ret(Koblede);
     };
-    TfrmControlFaktura *form = Aabn();
-    SkrivKonto(QStringLiteral("311000"));
+    const qint64 sum = SkrivBraendstof();
+    TfrmControlFaktura *form = FForm.get();
     ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([form] { return form->fmErrorPanel->HarFejlkode(1610001); }, 20000));
     EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 0);
     EXPECT_EQ(Linier(), 4);
     EXPECT_EQ(Linier("tekst = 'Foderblanding 1000 kg' AND konto = 311000"), 1) << "the line stays as saved";
-    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt2 = 70001"), sum);
+    EXPECT_EQ(FakturaSum(), sum);
 }
 
-class FControlFakturaTabtSvarTest : public FControlFakturaTest
+// The stand-in carries out the calls TTabte names (--drop-answers OPERATION:[S+]N) and leaves them unanswered.
+template<class TTabte>
+class FControlFakturaUbesvaretTest : public FControlFakturaTest
 {
 protected:
     QStringList ServerArgs() const override
     {
-        return FControlFakturaTest::ServerArgs()
-            + QStringList{QStringLiteral("--drop-answers"), QStringLiteral("deleteControlFakturaDetailPostering:1")};
+        QStringList args = FControlFakturaTest::ServerArgs();
+        for (const char *tabt : TTabte::Kald)
+            args << QStringLiteral("--drop-answers") << QString::fromLatin1(tabt);
+        return args;
     }
 };
+
+struct TSletning
+{
+    static constexpr std::array Kald{"deleteControlFakturaDetailPostering:1"};
+};
+using FControlFakturaTabtSvarTest = FControlFakturaUbesvaretTest<TSletning>;
 
 // The deletion's answer is lost: the repeat after the reconnection finds the line gone and counts it as
 // deleted, once, without an error.
@@ -290,6 +310,50 @@ TEST_F(FControlFakturaTabtSvarTest, ADeletionWhoseAnswerIsLostIsDoneOnce)
     EXPECT_TRUE(form->SletPaaServer(foerste));
     EXPECT_EQ(Linier(), 3);
     EXPECT_FALSE(form->fmErrorPanel->HarFejlkode(1610005));
+}
+
+struct TAndele
+{
+    static constexpr std::array Kald{"saveControlFakturaDetailPostering:1+2"};
+};
+using FControlFakturaTabtAndelTest = FControlFakturaUbesvaretTest<TAndele>;
+
+// The line's own save is answered, both coupled lines are stored unanswered: each is found on the server and
+// taken as stored, so the line becomes its two coupled lines once and the invoice's sum stays.
+TEST_F(FControlFakturaTabtAndelTest, CoupledLinesWhoseAnswersAreLostAreStoredOnce)
+{
+    const qint64 sum = SkrivBraendstof();
+    TfrmControlFaktura *form = FForm.get();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Linier("tekst = 'Foderblanding 1000 kg' AND posteringsundertype = ''") == 0; }, 20000));
+    EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 2);
+    EXPECT_EQ(Linier(), 5);
+    EXPECT_EQ(FakturaSum(), sum);
+    EXPECT_EQ(form->grDetail->GetObjectList()->Count(), 5);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost));
+}
+
+struct TAndelOgLaesning
+{
+    static constexpr std::array Kald{"saveControlFakturaDetailPostering:1+1", "listControlFakturaer:1+2"};
+};
+using FControlFakturaUafklaretAndelTest = FControlFakturaUbesvaretTest<TAndelOgLaesning>;
+
+// The first coupled line is stored unanswered and the lines cannot be read to find out: the split is undone
+// once they can, the coupled line found and deleted, the line kept whole.
+TEST_F(FControlFakturaUafklaretAndelTest, ACoupledLineOfUnknownFateIsFoundAndDeletedWhenTheSplitIsUndone)
+{
+    const qint64 sum = SkrivBraendstof();
+    TfrmControlFaktura *form = FForm.get();
+    ASSERT_TRUE(
+        QTest::qWaitFor([form] { return form->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
+    EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 1) << "stored, its fate not yet known";
+    // Leaving, the lines are read and the coupled line deleted before the window goes.
+    form->reject();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 0);
+    EXPECT_EQ(Linier("tekst = 'Foderblanding 1000 kg' AND konto = 311000"), 1) << "the line stays as saved";
+    EXPECT_EQ(FakturaSum(), sum);
 }
 
 // The account copied from a line to the invoice's others: never from or to the VAT account 8401 00, and not
