@@ -696,6 +696,18 @@ bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretnin
     return true;
 }
 
+void TfrmQ27::RegistrerRaekkefejl(
+    TKOVEditSession *Session, std::function<TfmErrorPanel *()> Panel, std::function<void()> Derefter)
+{
+    Session->SetOnKOVHandleError([Panel = std::move(Panel), Derefter = std::move(Derefter)](
+                                     TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        VisFejl(Panel(), Fejl, Obj);
+        if (Derefter)
+            Derefter();
+        Handled = true;
+    });
+}
+
 void TfrmQ27::VisFejl(TfmErrorPanel *Panel, int Kode, const QStringList &Argumenter, bool Ryd)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));

@@ -25,6 +25,7 @@ class QKeyEvent;
 class QMenuBar;
 class QMenu;
 class TAdgang;
+class TKOVEditSession;
 class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVRealObjectController;
@@ -255,6 +256,18 @@ public:
         TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr, bool Ryd = true);
     // The error text of Kode, with Argumenter for its place-holders, shown in the same way.
     static void VisFejl(TfmErrorPanel *Panel, int Kode, const QStringList &Argumenter = {}, bool Ryd = true);
+    // The row errors of Session (a refused commit or save) shown in Panel as VisFejl shows them, the row's
+    // own error where the session names none, and handled there; Derefter runs after each (a redraw, the
+    // controls' states). Panel is the screen's member (a pointer or a QPointer), read when an error comes: a
+    // panel the screen is given later counts.
+    template<class TPanel>
+    static void VisRaekkefejl(TKOVEditSession *Session, const TPanel &Panel, std::function<void()> Derefter = {})
+    {
+        RegistrerRaekkefejl(
+            Session, [&Panel]() -> TfmErrorPanel * { return Panel; }, std::move(Derefter));
+    }
+    template<class TPanel>
+    static void VisRaekkefejl(TKOVEditSession *, const TPanel &&, std::function<void()> = {}) = delete;
     // Shows Fejl, else Saadan's Obj's own error, as KaldOgVisFejl shows a refusal (Ryd, Som, Splitter, Bip,
     // Fokus); an error list with each entry's severity. Without an error the panel only follows Splitter.
     // Answers whether an error was shown.
@@ -308,6 +321,8 @@ private:
     // Fejl shown by Saadan's Skaerm, else in a message box.
     static void VisIBoks(const TKOVError *Fejl, const TFejlVisning &Saadan);
     // Fejl (null: none) into Panel as Saadan's Ryd, Som and Splitter say.
+    static void RegistrerRaekkefejl(
+        TKOVEditSession *Session, std::function<TfmErrorPanel *()> Panel, std::function<void()> Derefter);
     static void VisIPanel(TfmErrorPanel *Panel, const TKOVError *Fejl, const TFejlVisning &Saadan);
     void VisControlBar(qintptr Bar);
     void SkiftControlBar(qintptr Bar);

@@ -75,11 +75,7 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
         GemTekst(AktuelTekst());
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel, [this] { UpdateControlStates(); });
 
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbCancel, &QPushButton::clicked, this, [this] { reject(); });

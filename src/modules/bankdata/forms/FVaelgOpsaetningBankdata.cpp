@@ -91,11 +91,7 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
         GemSammenhaeng(AktuelSammenhaeng());
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
-    esTilknytSammenhaeng->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esTilknytSammenhaeng, fmErrorPanel, [this] { UpdateControlStates(); });
     pocTilknytSammenhaeng->SetOnKOVChange([this](QObject *) {
         TBankdataSammenhaengStateCO *sammenhaeng = AktuelSammenhaeng();
         if (sammenhaeng && sammenhaeng->Error()) {

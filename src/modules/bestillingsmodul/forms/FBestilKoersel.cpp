@@ -299,10 +299,7 @@ void TfrmBestilKoersel::OpretGrids()
         const TTimeglas timeglas;
         MedGenforsoeg([koerselsType] { SystemKlasse()->bestillingsModulFacade()->saveKoerselsType(koerselsType); });
     });
-    esKoerselsType->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esKoerselsType, fmErrorPanel);
 }
 
 TKoerselsTypeStateCO *TfrmBestilKoersel::AktuelType() const

@@ -162,11 +162,7 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
         frameErrorPanel->RydFejl();
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(frameErrorPanel, Fejl, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, frameErrorPanel, [this] { UpdateControlStates(); });
     connect(cmbVersioner, &QComboBox::currentIndexChanged, this, [this] { VisKonteringer(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     SetFirstControl(grMain);

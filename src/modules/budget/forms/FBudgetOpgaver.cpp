@@ -329,10 +329,7 @@ void TfrmBudgetOpgaver::OpretGrid()
             FAjourHint->HideHint();
     });
     esBudgetopgaver->SetOnKOVPostCommit([this](QObject *) { GemBudgetOpgave(); });
-    esBudgetopgaver->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esBudgetopgaver, fmErrorPanel);
 }
 
 TBudgetOpgaveStateCO *TfrmBudgetOpgaver::HentBudgetOpgave(bool VisOverfoer, TKOVObjectList *Liste, bool Opfoelgning,

@@ -226,10 +226,7 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
         }
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     Fyld();
     SetFirstControl(cmbOpgave);
 }

@@ -243,10 +243,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
                 Tekst.clear();
         });
     esVersion->SetOnKOVPostCommit([this](QObject *) { GemVersion(); });
-    esVersion->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esVersion, fmErrorPanel);
     pocVersion->SetOnKOVChange([this](QObject *) { hintRuder->hide(); });
     SetFirstControl(grVersion);
 }
@@ -593,10 +590,7 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
         if (const auto *o = dynamic_cast<TBudgetKopiVersionStateCO *>(Obj); o && Egenskab == QLatin1String("miljoe"))
             Tekst = VeMiljoeTekst(o->miljoe());
     });
-    esKopi->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esKopi, fmErrorPanel);
     pocKopi->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydOgSkjul(); });
     SetFirstControl(grKopiVersion);
 }

@@ -120,10 +120,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
             Baggrund = kKtGraa;
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     pocMain->SetOnKOVChange([this](QObject *) { hintAjour->hide(); });
     Fyld();
     SetFirstControl(grMain);

@@ -171,10 +171,7 @@ TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
 
     OpretKolonner();
     esMain->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        TfrmQ27::VisFejl(FFejlpanel, Error, Obj);
-        Handled = true;
-    });
+    TfrmQ27::VisRaekkefejl(esMain, FFejlpanel);
 }
 
 TfmBudget5SupLinier::~TfmBudget5SupLinier()

@@ -167,10 +167,7 @@ TfrmDataoverforselIndividuel::TfrmDataoverforselIndividuel(QWidget *Owner)
     FStandardVirksomhed = virksomheder.Id(kDIStandardProjekt, kDIStandardVirksomhed);
     FFasteKoderVirksomhed = virksomheder.Id(kDIStandardProjekt, kDIFasteKoderVirksomhed);
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     SetFirstControl(gMain);
     resize(1240, 560);
 }

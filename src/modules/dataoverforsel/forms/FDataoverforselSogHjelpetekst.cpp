@@ -79,10 +79,7 @@ TfrmDataoverforselSogHjelpetekst::TfrmDataoverforselSogHjelpetekst(QWidget *Owne
     grMain->SetPopupMenu(pmGrid);
     grMain->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kHjelpetekstGraa; });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
 
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });

@@ -151,10 +151,7 @@ void TfrmMomsTeksterAK::OpretSkaerm()
     esMaster->SetOnKOVValidateSession(
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Fejl) { ValiderSession(Obj, Fejl); });
     esMaster->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
-    esMaster->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMaster, fmErrorPanel);
 }
 
 void TfrmMomsTeksterAK::OpretMenuer()

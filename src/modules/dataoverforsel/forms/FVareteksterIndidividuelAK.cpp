@@ -124,10 +124,7 @@ TfrmVareteksterIndidividuelAK::TfrmVareteksterIndidividuelAK(QWidget *Owner)
     esMaster->SetOnKOVValidateSession(
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Fejl) { ValiderSession(Obj, Fejl); });
     esMaster->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
-    esMaster->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMaster, fmErrorPanel);
 
     if (const TSystemKlasse *system = SystemKlasse(); system && system->aktueltMedlem()) {
         FSeNr = system->aktueltMedlem()->seNrSted0();

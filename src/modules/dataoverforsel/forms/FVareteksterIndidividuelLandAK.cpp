@@ -307,11 +307,7 @@ void TfrmVaretekstRegelAK::OpsaetGrid(const TOpsaetning &Opsaetning)
         if (TKOVForretningsKlasse *regel = AktuelRegel(); SkalGemmes(regel))
             GemObjekt(regel);
     });
-    esMaster->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
-        grMaster->setFocus();
-        Handled = true;
-    });
+    VisRaekkefejl(esMaster, fmErrorPanel, [this] { grMaster->setFocus(); });
 }
 
 void TfrmVaretekstRegelAK::VisBlankeSkiftet()

@@ -119,10 +119,7 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
             FOpsaetning.NyRaekke(raekke);
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemRaekke(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     if (FOpsaetning.RydVedRettelse)
         pocMain->SetOnKOVObjectChanged([this](const QString &) { fmErrorPanel->RydFejl(); });
     else

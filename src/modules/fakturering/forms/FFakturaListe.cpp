@@ -232,10 +232,7 @@ TfmFakturaListe::TfmFakturaListe(
             TKOVForretningsKlasse::Free(raekke);
         }
     });
-    esFakturaListe->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esFakturaListe, fmErrorPanel);
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { Overfoer(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 

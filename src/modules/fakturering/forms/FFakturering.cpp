@@ -348,10 +348,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     });
     OpretKolonner();
     esBlanketLinier->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
-    esBlanketLinier->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esBlanketLinier, fmErrorPanel);
 
     QString valg;
     KaldOgVisFejl(fmErrorPanel, [&] {

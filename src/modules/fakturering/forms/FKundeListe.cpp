@@ -151,10 +151,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
         QTimer::singleShot(0, this, [this] { HentAlle(); });
     });
     pocKundeliste->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
-    esKundeliste->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esKundeliste, fmErrorPanel);
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { Overfoer(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 

@@ -174,10 +174,7 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
                 Tekst = QColor(Qt::red);
         });
     pocKundeOpfoelgning->SetOnKOVChange([this](QObject *) { RaekkeSkiftet(); });
-    esKundeOpfoelgning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esKundeOpfoelgning, fmErrorPanel);
     edPeriodeFra->SetOnExit([this](QObject *) { KontrollerFradato(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 

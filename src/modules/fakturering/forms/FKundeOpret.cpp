@@ -293,10 +293,7 @@ TfrmKundeOpret::TfrmKundeOpret(QWidget *Owner, TKundeStateCO *Kunde)
     const QCheckBox *aktive[] = {cbAktiv1, cbAktiv2, cbAktiv3};
     for (int i = 0; i < 3; ++i)
         connect(aktive[i], &QCheckBox::clicked, this, [this, i](bool Til) { AktivLevering(i + 1, Til); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel1, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel1);
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { Overfoer(); });
     connect(btnNaeste, &QPushButton::clicked, this, [this] { Naviger(true); });

@@ -95,10 +95,7 @@ TfrmStamdataFakturering::TfrmStamdataFakturering(QWidget *Owner)
     ocmbBlankettype->SetUseValues(true);
     rgForslagTilFakturadato->SetItems({QStringLiteral("Dato fra nyeste faktura"), QStringLiteral("Dags dato")});
 
-    esStamdataFakturering->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esStamdataFakturering, fmErrorPanel);
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });

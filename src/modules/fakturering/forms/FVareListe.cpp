@@ -116,10 +116,7 @@ TfrmVareListe::TfrmVareListe(QWidget *Owner)
     OpretKolonner();
 
     esVarer->SetOnKOVPostCommit([this](QObject *) { GemVare(); });
-    esVarer->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esVarer, fmErrorPanel);
     connect(btnOverfoer, &QPushButton::clicked, this, [this] {
         if (Overfoer())
             done(Q27ModalResult::mrOk);

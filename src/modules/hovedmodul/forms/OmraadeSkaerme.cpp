@@ -202,11 +202,7 @@ void TfrmOmraadeLinier::Faerdiggoer(
         }
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
-    esLinier->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esLinier, fmErrorPanel, [this] { UpdateControlStates(); });
 
     connect(cbOmraade, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (FSkifter || !FOmraader)
@@ -502,11 +498,7 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
         }
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
-    esOmraader->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esOmraader, fmErrorPanel, [this] { UpdateControlStates(); });
     connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     SetFirstControl(grOmraader);

@@ -142,11 +142,7 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
         }
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    esKontokobOversigt->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Error, Obj);
-        OpdaterKontroller();
-        Handled = true;
-    });
+    TfrmQ27::VisRaekkefejl(esKontokobOversigt, fmErrorPanel, [this] { OpdaterKontroller(); });
 
     ForbindNiveauKnapper(
         this, rbLand, rbKreds, rbEjendom, [this](int Niveau) { FKriterier->SetAktueltNiveau(Niveau); });

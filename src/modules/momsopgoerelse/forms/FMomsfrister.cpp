@@ -116,10 +116,7 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
     DimensionLinier::OpsaetGrid(grMomsfrister, pocMomsfrister, pmMomsfrister, 220);
 
     esMomsfrister->SetOnKOVPostCommit([this](QObject *) { GemRaekke(); });
-    esMomsfrister->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMomsfrister, fmErrorPanel);
 
     const auto skift = [this] {
         if (!FIndlaeser)

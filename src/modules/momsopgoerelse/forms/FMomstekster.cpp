@@ -53,10 +53,7 @@ TfrmMomstekster::TfrmMomstekster(QWidget *Owner)
     grMomstekster->SetKOVMaintainEmptyLine(false);
 
     esMomstekster->SetOnKOVPostCommit([this](QObject *) { GemRaekke(); });
-    esMomstekster->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMomstekster, fmErrorPanel);
     connect(pbFortryd, &QPushButton::clicked, this, [this] { FortrydClick(); });
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
     SetFirstControl(grMomstekster);

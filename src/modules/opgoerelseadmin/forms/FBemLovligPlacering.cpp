@@ -90,11 +90,7 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
     grid->SetOnKOVEditChanged([this](QObject *) { fmErrorPanel->RydFejl(); });
 
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel, [this] { UpdateControlStates(); });
     connect(pbNy, &QPushButton::clicked, this, [this] { NyClick(); });
     connect(pbSlet, &QPushButton::clicked, this, [this] { SletClick(); });
     connect(pbFortryd, &QPushButton::clicked, this, [this] { FortrydClick(); });

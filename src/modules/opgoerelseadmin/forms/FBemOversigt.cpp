@@ -275,11 +275,9 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
     FHentning = std::make_unique<TSimpleFetchGridController>(grBemerkninger, FGridController.get());
 
     esBemerkning->SetOnKOVPostCommit([this](QObject *) { esBemerkningKOVPostCommit(); });
-    esBemerkning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
+    VisRaekkefejl(esBemerkning, fmErrorPanel, [this] {
         grBemerkninger->RedrawList();
         UpdateControlStates();
-        Handled = true;
     });
 
     TfmNiveauRamme::ForbindNiveauKnapper(this, rbLand, rbKreds, rbEjendom, [this](int Niveau) { VaelgNiveau(Niveau); });

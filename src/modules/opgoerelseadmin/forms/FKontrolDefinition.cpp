@@ -394,10 +394,7 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
             VisGennemloeb();
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     esLinier->SetOnKOVValidateSession([this](QObject *, TKOVForretningsKlasse *&, TKOVError *&Fejl) {
         FLinierAendret = true;
         if (Fejl) {
@@ -406,10 +403,7 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
                 QApplication::beep();
         }
     });
-    esLinier->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esLinier, fmErrorPanel);
     pocLinier->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
 
     connect(FGennemloebKnapper, &QButtonGroup::idClicked, this, [this](int Punkt) { GennemloebValgt(Punkt); });

@@ -281,11 +281,7 @@ void TfrmKontrolGraenser::OpretGrid()
     grKontroller->SetKOVMultipleNewObjects(false);
 
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        grKontroller->RedrawCurrentRow();
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel, [this] { grKontroller->RedrawCurrentRow(); });
     pocMain->SetOnKOVChange([this](QObject *) { RaekkeSkiftet(); });
 }
 

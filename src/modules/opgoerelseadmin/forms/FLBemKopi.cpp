@@ -162,11 +162,9 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
     });
 
     esLBemKopi->SetOnKOVPostCommit([this](QObject *) { esLBemKopiKOVPostCommit(); });
-    esLBemKopi->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
+    VisRaekkefejl(esLBemKopi, fmErrorPanel, [this] {
         UpdateControlStates();
         gridLBemKopi->RedrawCurrentRow();
-        Handled = true;
     });
     connect(rbVisAlle, &QRadioButton::clicked, this, [this] { LaesListe(); });
     connect(rbIkkeKopierede, &QRadioButton::clicked, this, [this] { LaesListe(); });

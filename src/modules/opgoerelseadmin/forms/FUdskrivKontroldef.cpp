@@ -78,10 +78,7 @@ TfrmUdskrivKontroldef::TfrmUdskrivKontroldef(QWidget *Owner)
             Obj = interval;
         }
     });
-    esUdskrivKontrolDef->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esUdskrivKontrolDef, fmErrorPanel);
 
     connect(rbKontrolDef, &QAbstractButton::clicked, this, [this] {
         fmErrorPanel->RydFejl();

@@ -183,10 +183,7 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
         connect(rgNiveau->Button(i), &QRadioButton::clicked, this, [this] { NiveauKlik(); });
     pocMain->SetOnKOVChange([this](QObject *) { SaetSletRaekke(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemFlytning(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmMeddelelsespanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmMeddelelsespanel);
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
     SetFirstControl(grFlytninger);
 }

@@ -156,10 +156,7 @@ TfrmOpsaetningUdlaesData::TfrmOpsaetningUdlaesData(QWidget *Owner)
         VisDatatype();
         OpdaterNiveau();
     });
-    esFilter->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esFilter, fmErrorPanel);
 
     FormCreate();
 }

@@ -248,10 +248,7 @@ TfrmUdlaesData::TfrmUdlaesData(QWidget *Owner)
 
     pocSkabelon->SetOnKOVChange([this](QObject *) { pocSkabelonKOVChange(); });
     pocFilter->SetOnKOVChange([this](QObject *) { pocFilterKOVChange(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
 
     FormCreate();
 }

@@ -132,10 +132,7 @@ TfrmUdlaesInterval::TfrmUdlaesInterval(QWidget *Owner)
         OpsaetGrid(grid);
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(frameErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, frameErrorPanel);
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
 }
 

@@ -692,10 +692,7 @@ void TfrmBestilling::OpretGrids()
         GemValgtUdskrift(Fejl, Obj);
     });
     for (TKOVEditSession *session : {esBestilling, esBestillingValgt}) {
-        session->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-            VisFejl(fmErrorPanel, Fejl, Obj);
-            Handled = true;
-        });
+        VisRaekkefejl(session, fmErrorPanel);
     }
 }
 

@@ -227,10 +227,7 @@ void TfrmBestillingsnumre::OpretGrids()
     esBestillingsnummer->SetOnKOVPostCommit([this](QObject *) { GemBestillingsnummer(); });
     esUdgavenavn->SetOnKOVPostCommit([this](QObject *) { GemUdgavenavn(); });
     for (TKOVEditSession *session : {esBestillingsnummer, esUdgavenavn}) {
-        session->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-            VisFejl(fmErrorPanel, Fejl, Obj);
-            Handled = true;
-        });
+        VisRaekkefejl(session, fmErrorPanel);
     }
 }
 

@@ -89,10 +89,7 @@ TfrmDialogueKonfiguration::TfrmDialogueKonfiguration(QWidget *Owner)
         if (kolonne - grDialogueKonfiguration->FixedCols() == FindKolonne)
             VaelgFil();
     });
-    esDialogueKonfiguration->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esDialogueKonfiguration, fmErrorPanel);
     pocDialogueKonfiguration->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
 
     connect(btnDeploy, &QPushButton::clicked, this, [this] { btnDeployClick(); });

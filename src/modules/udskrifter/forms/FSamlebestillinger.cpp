@@ -271,10 +271,7 @@ void TfrmSamlebestillinger::OpretGrids()
         TilpasMenuer();
     });
     esSamlebestilling->SetOnKOVPostCommit([this](QObject *) { GemSamlebestilling(); });
-    esSamlebestilling->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esSamlebestilling, fmErrorPanel);
 }
 
 void TfrmSamlebestillinger::Vis(QWidget *Owner)

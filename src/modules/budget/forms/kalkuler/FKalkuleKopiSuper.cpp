@@ -72,10 +72,7 @@ void TfrmKalkuleKopiSuper::Opbyg(QLabel *&Overskrift, const char *OverskriftNavn
         if (!MaaRedigere(Obj, Egenskab))
             Baggrund = kIkkeRedigerbar;
     });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     SetFirstControl(Grid);
 }

@@ -425,10 +425,7 @@ void TfrmKalkuledefinition::OpretGrid()
             KontoInterval();
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
 }
 
 int TfrmKalkuledefinition::Vis(TKalkuledefinitionStateCO *Definition)

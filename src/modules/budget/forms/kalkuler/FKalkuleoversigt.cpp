@@ -352,10 +352,7 @@ void TfrmKalkuleoversigt::OpretGrid()
     for (const QString &egenskab : {kKoFra, kKoTil})
         grid->RegistrerVisMulighed(egenskab, [this](TVisMulighederController *) { Produktionsgrene(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemKalkuledefinition(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
 }
 
 void TfrmKalkuleoversigt::showEvent(QShowEvent *Event)

@@ -105,11 +105,7 @@ TfrmKontoIntervalSuper::TfrmKontoIntervalSuper(const QString &KlasseNavn, int Ko
         FAendret = true;
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        UpdateControlStates();
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel, [this] { UpdateControlStates(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [this] { SystemKlasse()->ShowFormHelp(this); });
     resize(475, 366);

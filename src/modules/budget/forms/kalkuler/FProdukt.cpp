@@ -104,10 +104,7 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
             Baggrund = kIkkeRedigerbar;
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemProdukt(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(frameErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, frameErrorPanel);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });

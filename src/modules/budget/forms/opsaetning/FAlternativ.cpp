@@ -109,10 +109,7 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
             Baggrund = kIkkeRedigerbar;
     });
     esAlternativ->SetOnKOVPostCommit([this](QObject *) { GemAlternativ(); });
-    esAlternativ->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esAlternativ, fmErrorPanel);
 
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] {

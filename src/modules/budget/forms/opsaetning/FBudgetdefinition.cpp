@@ -316,10 +316,7 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
     esLinier->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
     esInterval->SetOnKOVPostCommit([this](QObject *) { GemInterval(); });
     for (TKOVEditSession *s : {esLinier, esInterval}) {
-        s->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-            VisFejl(fmErrorPanel, Fejl, Obj);
-            Handled = true;
-        });
+        VisRaekkefejl(s, fmErrorPanel);
     }
     // A change of the name account is logged by the commit; the save then rewrites the intervals.
     esLinier->SetOnKOVPreCommit([this](QObject *) {

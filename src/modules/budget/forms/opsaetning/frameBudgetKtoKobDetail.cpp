@@ -117,10 +117,7 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
 
     OpretKolonner();
     esDetail->SetOnKOVPostCommit([this](QObject *) { GemKobling(); });
-    esDetail->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        TfrmQ27::VisFejl(FFejlpanel, Error, Obj);
-        Handled = true;
-    });
+    TfrmQ27::VisRaekkefejl(esDetail, FFejlpanel);
     pocDetail->SetOnKOVChange([this](QObject *) { RydFejl(); });
 }
 

@@ -106,10 +106,7 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
     OpretKolonner();
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(frameErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, frameErrorPanel);
 
     for (QWidget *felt :
         {static_cast<QWidget *>(edAar), static_cast<QWidget *>(rbKassebog), static_cast<QWidget *>(rbStatusseddel),

@@ -205,10 +205,7 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
         if (const std::unique_ptr<TMultiError> indvendinger(FFag->TagIndvendinger()); indvendinger)
             fmErrorPanel->VisFejlOgPanel(indvendinger.get(), TKOVError::sevInformation, true);
     });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     connect(pbNyt, &QPushButton::clicked, this, [this] { NytReferencenummer(false); });
     connect(pbFortryd, &QPushButton::clicked, this, [this] { Fortryd(); });
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });

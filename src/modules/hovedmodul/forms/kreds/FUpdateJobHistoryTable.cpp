@@ -113,10 +113,7 @@ TfrmUpdateJobHistoryTable::TfrmUpdateJobHistoryTable(QWidget *Owner)
     connect(osbClear, &QPushButton::clicked, this, [this] { osbClearClick(); });
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemKoersel(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(frameErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, frameErrorPanel);
 
     TJobsHistoryFilterParamStateCO *filter = CreateNew<TJobsHistoryFilterParamStateCO>();
     pocJobHistoryFilterParam->SetObject(filter);

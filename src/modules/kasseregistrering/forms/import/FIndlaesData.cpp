@@ -76,10 +76,7 @@ TfrmIndlaesData::TfrmIndlaesData(QWidget *Owner)
 
     const auto opsaetning
         = Q27_CONTROLLER(pocOpsaetning).Class<TOpsaetIndlaesDataStateCO>().Session(Q27_SESSION(esOpsaetning));
-    esOpsaetning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esOpsaetning, fmErrorPanel);
     reqLaesOpsaetning = new TKOVRequestHandler(this);
     reqLaesOpsaetning->setObjectName(QStringLiteral("reqLaesOpsaetning"));
     reqLaesOpsaetning->SetKOVFreeOnRequestHandled(false);

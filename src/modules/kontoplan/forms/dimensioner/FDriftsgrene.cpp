@@ -129,10 +129,7 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
         if (TDriftsgrenStateCO *driftsgren = AktuelDriftsgren())
             FHentning->gemLinie(driftsgren);
     });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(frameErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, frameErrorPanel);
     for (QRadioButton *knap : {rbLandbrug, rbErhverv})
         connect(knap, &QRadioButton::clicked, this, [this] { rbDriftsgreneClick(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });

@@ -89,11 +89,7 @@ TfrmFeltOverspring::TfrmFeltOverspring(QWidget *Owner, int Art, const QString &C
     ovenliggende->Loaded();
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemFelt(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        grOverspring->RedrawCurrentRow();
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel, [this] { grOverspring->RedrawCurrentRow(); });
 
     connect(mniVisOvenliggende, &QAction::triggered, this, [this] {
         if (FKriterier->Niveau() == u'E')

@@ -52,10 +52,7 @@ TdlgSupplerendeTekster::TdlgSupplerendeTekster(QWidget *Owner)
     edtekstKontoplan->setMaxLength(50);
     OpretKolonner();
 
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grSupplerendeTekster);

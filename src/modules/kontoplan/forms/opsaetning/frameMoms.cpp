@@ -133,11 +133,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
             FErrorPanel->RydFejl();
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
-    esMoms->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        TfrmQ27::VisFejl(FErrorPanel, Error, Obj);
-        OpdaterKontroller();
-        Handled = true;
-    });
+    TfrmQ27::VisRaekkefejl(esMoms, FErrorPanel, [this] { OpdaterKontroller(); });
 
     connect(rbVisGaeldende, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(1); });
     connect(rbVisAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(0); });

@@ -474,10 +474,7 @@ void TfrmAnalyse::OpsaetGrid()
         Aktiver = k >= 2 && k <= 5;
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esMain, fmErrorPanel);
     pocMain->SetOnKOVChange([this](QObject *) {
         KopierTilGemt(AktuelLinie());
         OpdaterTjekLinieTekst();

@@ -298,10 +298,7 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
             FLinieAendret = true;
     });
     esPrimaerkonti->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
-    esPrimaerkonti->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(frameErrorPanel, Fejl, Obj);
-        Handled = true;
-    });
+    VisRaekkefejl(esPrimaerkonti, frameErrorPanel);
 }
 
 void TfrmOpgorelseBillede::Loaded()

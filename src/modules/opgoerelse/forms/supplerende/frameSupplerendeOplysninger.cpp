@@ -152,11 +152,8 @@ TfmSupplerendeOplysninger::TfmSupplerendeOplysninger(QWidget *Parent)
 
     esSupplerendeOplysninger->SetOnKOVPreCommit([this](QObject *) { KontrollerSamTal(); });
     esSupplerendeOplysninger->SetOnKOVPostCommit([this](QObject *) { GemAktuelLinie(); });
-    esSupplerendeOplysninger->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        TfrmQ27::VisFejl(FFejlpanel, Error, Obj);
-        grSupplerendeOplysninger->RedrawCurrentRow();
-        Handled = true;
-    });
+    TfrmQ27::VisRaekkefejl(
+        esSupplerendeOplysninger, FFejlpanel, [this] { grSupplerendeOplysninger->RedrawCurrentRow(); });
 
     connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
     connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
