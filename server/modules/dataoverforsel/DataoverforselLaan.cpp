@@ -518,6 +518,17 @@ void SeedLaan(sqlite3 *Db)
             .Bind(11, QString::fromLatin1(l.Gruppe))
             .Run();
     }
+    // A loan of a second mortgage bank, reported this year and not yet linked to a rule group: its ISIN code
+    // names none, so the adviser chooses its group.
+    TSqlStatement(Db,
+        "INSERT INTO laan (id, laan_id, system_nummer, virksomhedsnavn, laanenr, isin_kode, amortisation, laantype, "
+        "statstype, bemaerk, budget_dato, laan_rente_id, laan_valuta_id, laan_princip_id, laan_virk_priv_id, "
+        "laan_ejer_id, laan_regel_id, priv_pct, nivau, ajour_init, ajour_dato) VALUES ('LR-3', 'LR-3', 5001, "
+        "'Demo Kreditforening', '10001-2026-03', 'DK0009287650', 'Serielån 20 år', 'Obligationslån', '', "
+        "'Maskinhus', ?1, '', '', '', '', '', '', 0, 2, 'DEMO', ?2)")
+        .Bind(1, aar * 10000 + 101)
+        .Bind(2, aar * 10000 + 1201)
+        .Run();
     const struct
     {
         LaanOplysningType Type;
