@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -622,12 +623,9 @@ void TfrmDataoverforselRealkredit::GemLaan()
     fmErrorPanel->RydFejl();
     const int kreds = KredsNr();
     const int system = SystemNr();
-    KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            const TTimeglas timeglas;
-            MedGenforsoeg([&] { RealkreditFacade()->gemLaanRegel(kreds, system, laan); });
-        },
-        {.Ryd = true, .Obj = laan});
+    // A refusal goes to the session's error event with the loan: the row stays, with what was typed.
+    const TTimeglas timeglas;
+    MedGenforsoeg([&] { RealkreditFacade()->gemLaanRegel(kreds, system, laan); });
     gLaan->RedrawCurrentRow();
 }
 
@@ -641,16 +639,13 @@ void TfrmDataoverforselRealkredit::GemLinie()
     FHuskRaekke = gKonto->Row() - gKonto->FixedRows();
     const int kreds = KredsNr();
     const int system = SystemNr();
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                MedGenforsoeg([&] {
-                    RealkreditFacade()->gemLaanTilKonto(
-                        kreds, system, linie, laan, FOmsaetning, FStatus, FEfterpostering);
-                });
-            },
-            {.Ryd = true, .Obj = linie}))
-        return;
+    {
+        // As for a loan, a refused line stays in its row.
+        const TTimeglas timeglas;
+        MedGenforsoeg([&] {
+            RealkreditFacade()->gemLaanTilKonto(kreds, system, linie, laan, FOmsaetning, FStatus, FEfterpostering);
+        });
+    }
     // The grid is still leaving the saved row: the answered lists are shown once that is done.
     reqVisKonti->PostRequest(nullptr);
 }
@@ -814,11 +809,27 @@ void TfrmDataoverforselRealkredit::Kontoplan()
     });
 }
 
+bool TfrmDataoverforselRealkredit::GemRaekker()
+{
+    return gLaan->UpdateCurrentRow() && gKonto->UpdateCurrentRow();
+}
+
 void TfrmDataoverforselRealkredit::Ok()
 {
     btnOk->setFocus();
-    if (gLaan->UpdateCurrentRow() && gKonto->UpdateCurrentRow())
+    if (GemRaekker())
         done(Q27ModalResult::mrOk);
+}
+
+void TfrmDataoverforselRealkredit::reject()
+{
+    if (GemRaekker())
+        done(Q27ModalResult::mrCancel);
+}
+
+bool TfrmDataoverforselRealkredit::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    return ReglDialoger::EscLukker(this, Sender, Event) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 bool TfrmDataoverforselRealkredit::EjendomTilladt() const

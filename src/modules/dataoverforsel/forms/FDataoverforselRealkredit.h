@@ -14,6 +14,7 @@
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -77,8 +78,14 @@ public:
     void Kursoversigt();
     void Kontoplan();
     void Ok();
+    // Both grids' rows stored as leaving them stores them; false when one may not be left or the server
+    // refused it, which keeps the form open with what was typed.
+    bool GemRaekker();
 
     void UpdateControlStates() override;
+    // Esc, also in a cell: the rows are stored first, and the form closes once they are.
+    void reject() override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmMenu = nullptr;
     QAction *mniMenu = nullptr;

@@ -459,6 +459,18 @@ TEST_F(RealkreditTest, ARefusedLineShowsTheServersErrorAndKeepsWhatWasTyped)
     EXPECT_EQ(Count("SELECT count(*) FROM laan_til_konto WHERE systemnr = 5001"), 0);
     auto *linie = static_cast<TLaanTilKontoStateCO *>(Konto()->GetObjectList()->Objects(rente));
     EXPECT_EQ(linie->kontonummer()->GetGrundkonto(), 4444);
+
+    // Ok and Esc keep the form open on a refused row: what was typed stays to be mended.
+    for (const bool ok : {true, false}) {
+        GaaTil(Konto(), rente, QStringLiteral("kontonummer"));
+        Konto()->SetRowModified();
+        if (ok)
+            FForm->btnOk->click();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FForm->isVisible()) << (ok ? "Ok" : "Esc");
+    }
 }
 
 } // namespace FDataoverforselRealkreditTest
