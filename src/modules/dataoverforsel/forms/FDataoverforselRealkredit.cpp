@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QShowEvent>
 
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
@@ -54,21 +55,21 @@ const QString kRKIsin = QStringLiteral("isinKode");
 const QString kRKPrivPct = QStringLiteral("privPct");
 
 const TQ27Kolonne kRKLaanKolonner[] = {
-    {"Virksomhed", "", "virksomhedsnavn", tyString, 130, 40},
-    {"Lånnr", "", "Laanenr", tyString, 100, 30},
-    {"ISIN-kode", "", "isinKode", tyString, 100, 12, 0, 0, taLeftJustify, true},
-    {"Forrentning", "", "laanRenteId", tyString, 130, 40, 0, 0, taLeftJustify, true},
-    {"Valuta", "", "laanValutaId", tyString, 60, 40, 0, 0, taLeftJustify, true},
-    {"Princip", "", "laanPrincipId", tyString, 90, 40, 0, 0, taLeftJustify, true},
-    {"Virksomhed eller privat", "", "laanVirkPrivId", tyString, 90, 40, 0, 0, taLeftJustify, true},
-    {"Fælles, ejer eller ægtefælle", "", "laanEjerId", tyString, 90, 40, 0, 0, taLeftJustify, true},
-    {"Privat %", "", "privPct", tyDouble, 60, 6, 3, 2, taRightJustify, true},
-    {"Bemærkning", "", "Bemaerk", tyString, 110, 40},
+    {"Virksomhed", "", "virksomhedsnavn", tyString, 90, 40},
+    {"Lånnr", "", "Laanenr", tyString, 70, 30},
+    {"ISIN-kode", "", "isinKode", tyString, 70, 12, 0, 0, taLeftJustify, true},
+    {"Forrentning", "", "laanRenteId", tyString, 110, 40, 0, 0, taLeftJustify, true},
+    {"Valuta", "", "laanValutaId", tyString, 45, 40, 0, 0, taLeftJustify, true},
+    {"Princip", "", "laanPrincipId", tyString, 85, 40, 0, 0, taLeftJustify, true},
+    {"Virksomhed eller privat", "", "laanVirkPrivId", tyString, 85, 40, 0, 0, taLeftJustify, true},
+    {"Fælles, ejer eller ægtefælle", "", "laanEjerId", tyString, 85, 40, 0, 0, taLeftJustify, true},
+    {"Privat %", "", "privPct", tyDouble, 40, 6, 3, 2, taRightJustify, true},
+    {"Bemærkning", "", "Bemaerk", tyString, 70, 40},
     {"Låntype", "", "Laantype", tyString, 110, 40},
     {"Amortisation", "", "amortisation", tyString, 110, 40},
-    {"Statstype", "", "Statstype", tyString, 90, 40},
-    {"Ajourført", "Af", "ajourInit", tyString, 60, 10},
-    {"-", "Dato", "ajourforingsdato", tyDate, 70, 10},
+    {"Statstype", "", "Statstype", tyString, 55, 40},
+    {"Ajourført", "Af", "ajourInit", tyString, 40, 10},
+    {"-", "Dato", "ajourforingsdato", tyDate, 50, 10},
 };
 
 const TQ27Kolonne kRKKontoKolonner[] = {
@@ -87,7 +88,7 @@ const TQ27Kolonne kRKKontoKolonner[] = {
     {"Aktiv", "", "aktivKode", tyBoolean, 40, 1, 0, 0, taCenter, true},
     {"Vis", "", "visKode", tyBoolean, 35, 1, 0, 0, taCenter, true},
     {"Slet", "", "sletKode", tyBoolean, 35, 1, 0, 0, taCenter, true},
-    {"Ajourført", "Af", "ajourInit", tyString, 60, 10},
+    {"Ajourført", "Af", "ajourInit", tyString, 75, 10},
     {"-", "Dato", "ajourforingsdato", tyDate, 70, 10},
 };
 
@@ -194,6 +195,7 @@ TfrmDataoverforselRealkredit::TfrmDataoverforselRealkredit(QWidget *Owner)
         {Q27_CONTROLLER(pocLaan).Class<TLaanRegelStateCO>().Session(Q27_SESSION(esLaan)),
             Q27_CONTROLLER(pocKonto).Class<TLaanTilKontoStateCO>().Session(Q27_SESSION(esKonto))});
     rbOmsaetning->setChecked(true);
+    fmErrorPanel->SkjulPanel();
     for (QPushButton *b : {btnFortryd, btnHentKonteringsregel})
         b->setFocusPolicy(Qt::NoFocus);
     connect(btnFortryd, &QPushButton::clicked, mniFortryd, &QAction::trigger);
@@ -345,6 +347,8 @@ void TfrmDataoverforselRealkredit::OpretLaanGrid()
 {
     TQ27Grid *grid = gLaan;
     TilfoejKolonner(grid, kRKLaanKolonner);
+    // Columns shown again by a change of level or kind take their own places.
+    grid->SetDesignOrderOnly(true);
     FyldLaanKodeKolonner(grid, FKoder);
     grid->Loaded();
     grid->BrugSkaermensSkrift();
@@ -376,6 +380,7 @@ void TfrmDataoverforselRealkredit::OpretKontoGrid()
 {
     TQ27Grid *grid = gKonto;
     TilfoejKolonner(grid, kRKKontoKolonner);
+    grid->SetDesignOrderOnly(true);
     TObjectColumn *vp = grid->FindColumn(QStringLiteral("virkPrivMark"));
     vp->ColButtonStyle = cbsCombo;
     vp->ComboItems = {QStringLiteral("VIRK"), QStringLiteral("PRIV")};
@@ -693,6 +698,9 @@ void TfrmDataoverforselRealkredit::NyOplysning()
         tom.SetKonto(-1, -1);
         ny->Setkontonummer(&tom);
         ny->SetmodKontonummer(&tom);
+        for (auto saet : {&TLaanTilKontoStateCO::SetkontoVkode, &TLaanTilKontoStateCO::SetkontoPkode,
+                 &TLaanTilKontoStateCO::SetmodKontoVkode, &TLaanTilKontoStateCO::SetmodKontoPkode})
+            (ny->*saet)(QChar(u' '));
     }
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
     gKonto->InsertObject(ny, indeks, true, true);
@@ -825,6 +833,12 @@ void TfrmDataoverforselRealkredit::reject()
 {
     if (GemRaekker())
         done(Q27ModalResult::mrCancel);
+}
+
+void TfrmDataoverforselRealkredit::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    FocusFirstControl();
 }
 
 bool TfrmDataoverforselRealkredit::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -19,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class TKOVEditSession;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
@@ -123,6 +124,10 @@ public:
     TKOVEditSession *esKonto = nullptr;
     TKOVRequestHandler *reqKonti = nullptr;
     TKOVRequestHandler *reqVisKonti = nullptr;
+
+protected:
+    // The user starts in the loans.
+    void showEvent(QShowEvent *Event) override;
 
 private:
     void OpretMenuer();
