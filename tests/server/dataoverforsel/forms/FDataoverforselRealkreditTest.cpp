@@ -415,12 +415,20 @@ TEST_F(RealkreditTest, AnAccountChangedAtDistrictLevelIsGreenAndNationalModeColo
     ASSERT_GE(rente, 0);
     const QString konto = QStringLiteral("kontonummer");
     EXPECT_NE(Tekstfarve(Konto(), rente, konto), kGroen) << "chosen nationally";
-    Skriv(Konto(), rente, konto, QStringLiteral("511000"));
+    // Typed and stored in the line, the row not left.
+    GaaTil(Konto(), rente, konto);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("511000"));
+    ASSERT_TRUE(Konto()->UpdateCurrentCell());
     auto *linie = static_cast<TLaanTilKontoStateCO *>(Konto()->GetObjectList()->Objects(rente));
     EXPECT_EQ(linie->kontoNiveauKode(), dataoverforsel::NiveauKode::KREDSNIVEAU);
     EXPECT_EQ(Tekstfarve(Konto(), rente, konto), kGroen);
 
-    FForm->Fortryd();
+    // Undo gives the line its national account back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(linie->kontonummer()->GetGrundkonto(), 5010);
+    EXPECT_EQ(linie->kontoNiveauKode(), dataoverforsel::NiveauKode::LANDSNIVEAU);
+    EXPECT_FALSE(FForm->Afventer());
+    EXPECT_EQ(Count("SELECT count(*) FROM laan_til_konto WHERE kreds = 4"), 0) << "nothing was stored";
     FForm->rbLand->click();
     ASSERT_TRUE(VaelgLaan(kFast));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
@@ -429,7 +437,7 @@ TEST_F(RealkreditTest, AnAccountChangedAtDistrictLevelIsGreenAndNationalModeColo
     EXPECT_NE(Tekstfarve(Konto(), LinieRaekke(101), konto), kGroen);
 }
 
-TEST_F(RealkreditTest, LettersInThePrivateShareAreAClearErrorAndNothingIsLost)
+TEST_F(RealkreditTest, LettersInThePrivateShareAreRefusedAndNothingIsLost)
 {
     Aabn();
     TLaanRegelStateCO *fast = VaelgLaan(kFast);
@@ -471,6 +479,22 @@ TEST_F(RealkreditTest, ARefusedLineShowsTheServersErrorAndKeepsWhatWasTyped)
         QCoreApplication::processEvents();
         EXPECT_TRUE(FForm->isVisible()) << (ok ? "Ok" : "Esc");
     }
+}
+
+TEST_F(RealkreditTest, SletLaanDeletesTheCurrentLoanAtThePropertyLevelOnly)
+{
+    Aabn();
+    ASSERT_TRUE(VaelgLaan(kUlinket));
+    ASSERT_TRUE(FForm->SletLaanTilladt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE laanenr = ?1", kUlinket), 0);
+    EXPECT_EQ(LaanRaekke(kUlinket), -1) << "its row goes";
+
+    FForm->rbKreds->click();
+    ASSERT_TRUE(VaelgLaan(kFast));
+    EXPECT_FALSE(FForm->SletLaanTilladt());
+    FForm->SletLaan();
+    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE laanenr = ?1", kFast), 1);
 }
 
 } // namespace FDataoverforselRealkreditTest
