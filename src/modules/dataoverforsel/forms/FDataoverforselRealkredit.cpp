@@ -159,6 +159,19 @@ void RKSkjulKolonner(TQ27Grid *Grid, const QStringList &Skjulte)
     Grid->EnablePaint();
 }
 
+// What both grids share: rows committed as they are left, and none made by the grid itself.
+void RKSaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller)
+{
+    Grid->Loaded();
+    Grid->BrugSkaermensSkrift();
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVMaintainEmptyLine(false);
+    Grid->SetKOVMultipleNewObjects(false);
+    Grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
+}
+
 } // namespace
 
 TfrmDataoverforselRealkredit::TfrmDataoverforselRealkredit(QWidget *Owner)
@@ -350,14 +363,7 @@ void TfrmDataoverforselRealkredit::OpretLaanGrid()
     // Columns shown again by a change of level or kind take their own places.
     grid->SetDesignOrderOnly(true);
     FyldLaanKodeKolonner(grid, FKoder);
-    grid->Loaded();
-    grid->BrugSkaermensSkrift();
-    grid->SetKOVLookupObjectController(pocLaan);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    grid->SetKOVMultipleNewObjects(false);
-    grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
+    RKSaetGrid(grid, pocLaan);
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = Tilladt && MaaRedigereLaan(dynamic_cast<TLaanRegelStateCO *>(Obj), Egenskab);
     });
@@ -385,15 +391,8 @@ void TfrmDataoverforselRealkredit::OpretKontoGrid()
     vp->ColButtonStyle = cbsCombo;
     vp->ComboItems = {QStringLiteral("VIRK"), QStringLiteral("PRIV")};
     vp->ComboValues = {QStringLiteral("V"), QStringLiteral("P")};
-    grid->Loaded();
-    grid->BrugSkaermensSkrift();
+    RKSaetGrid(grid, pocKonto);
     grid->SetFyldKolonne(QStringLiteral("oplysningsTekst"));
-    grid->SetKOVLookupObjectController(pocKonto);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    grid->SetKOVMultipleNewObjects(false);
-    grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = Tilladt && MaaRedigereLinie(dynamic_cast<TLaanTilKontoStateCO *>(Obj), Egenskab);
     });
