@@ -27,6 +27,7 @@
 #include "modules/dataoverforsel/forms/FDataoverforselKonteringsregel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselRealkredit.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/prisgrupper/FKursoversigt.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -339,6 +340,44 @@ TEST_F(RealkreditTest, TheChoiceIsLimitedByTheIsinCodeAndCancelLeavesTheCallersC
     EXPECT_EQ(gruppe->ObjectID(), QStringLiteral("LRG-2"));
     EXPECT_EQ(isin, QStringLiteral("DK0009398765"));
     TKOVForretningsKlasse::Free(gruppe);
+}
+
+TEST_F(RealkreditTest, F4InTheChoicesIsinFieldTakesABondsCodeAndLimitsTheGroupsToIt)
+{
+    Aabn();
+    const std::unique_ptr<TfrmDataoverforselKonteringsregel> valg(
+        TfrmQ27Dialog::Create<TfrmDataoverforselKonteringsregel>(FForm.get()));
+    valg->Forbered(true, QString(), FForm->Koder());
+    valg->show();
+    QApplication::setActiveWindow(valg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(valg.get()));
+    valg->edIsinKode->setFocus();
+    bool valgt = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *kurser = qobject_cast<TFrmKursoversigt *>(QApplication::activeModalWidget());
+        if (!kurser || valgt)
+            return;
+        TQ27Grid *liste = kurser->grKursliste;
+        const TKOVObjectList *papirer = liste->GetObjectList();
+        for (int i = 0; i < papirer->Count(); ++i) {
+            if (papirer->Objects(i)->GetPropertyByName(QStringLiteral("Isinkode")).toString()
+                != QLatin1String("DK0009700045"))
+                continue;
+            liste->GotoCell(liste->Col(), liste->FixedRows() + i);
+            valgt = true;
+            kurser->pbOverfoer->click();
+            return;
+        }
+    });
+    timer.start(20);
+    QTest::keyClick(valg->edIsinKode, Qt::Key_F4);
+    timer.stop();
+    ASSERT_TRUE(valgt) << "the securities overview was not shown";
+    EXPECT_EQ(valg->edIsinKode->text(), QStringLiteral("DK0009700045"));
+    EXPECT_TRUE(valg->rbAfgraens->isChecked());
+    ASSERT_EQ(valg->gLaanType->GetObjectList()->Count(), 1);
+    EXPECT_EQ(valg->gLaanType->GetObjectList()->Objects(0)->ObjectID(), QStringLiteral("LRG-2"));
 }
 
 TEST_F(RealkreditTest, ALinkedLoansCodesAreClosedAndItsPrivateShareOpen)
