@@ -1,6 +1,6 @@
 """The mortgage loans' posting rules, by keyboard only. As DEMO, at Østergård's level, "Realkredit (&3)" shows
 its loans; "Hent konteringsregel" (Ctrl+R) on the unlinked loan of Demo Kreditforening and "Ov&erfør" in the
-choice link it to the first group, stored when its row is left. As the national administrator LANDSADM, at the
+choice link it to the first group, stored when its row is left; letters typed in "Privat %" change nothing. As the national administrator LANDSADM, at the
 national level, "Ny oplysning" (Ctrl+Y) on the fixed-rate loan's turnover takes a line 105 "Rentesikring" on
 5010 00, stored once as a national line when its row is left, and Esc closes the screen."""
 
@@ -64,6 +64,10 @@ def linked(j):
     return j.sql("SELECT laan_regel_id FROM laan WHERE laanenr = ?", UNLINKED)[0][0]
 
 
+def private_share(j):
+    return j.sql("SELECT priv_pct FROM laan WHERE laanenr = '10001-2015-01'")[0][0]
+
+
 def body(j):
     j.step("log-on as DEMO, Realkredit (&3) and Hent konteringsregel on the unlinked loan")
     j.log_on()
@@ -88,6 +92,17 @@ def body(j):
            "the group's codes in the loan's row")
     j.key("Up")
     j.wait(lambda: linked(j) == "LRG-1", "the loan stored with its group")
+
+    j.step("letters in Privat % of the fixed-rate loan")
+    fixed = row_of(j, "gLaan", "10001-2015-01")
+    j.key_until(["Up"], lambda: j.grid("gLaan").get("row") == fixed, "the cursor on the fixed-rate loan")
+    share = column(j, "gLaan", "Privat %")
+    j.tab_to("gLaan", share)
+    j.type("abc")
+    j.key("Down")
+    j.wait(lambda: j.grid("gLaan").get("row") == fixed + 1, "the cursor on the next loan", deadline=5)
+    if "20,00" not in cells(j, "gLaan")[fixed][share] or private_share(j) != 2000:
+        raise journey.JourneyFailure("letters changed the private share: " + cells(j, "gLaan")[fixed][share])
 
     j.key("Escape")
     j.wait_no_window(TITLE)
