@@ -54,7 +54,7 @@ public:
     bool MaaSkrive() const;
     // Either session holds changes or either grid's row or cell is being edited.
     bool Afventer() const;
-    // What the idle step enables: the two upper levels, new national lines, deleting a property's loan.
+    // What the idle step enables: the district and property levels, new national lines, deleting a loan.
     bool EjendomTilladt() const;
     bool KredsTilladt() const;
     bool NyOplysningTilladt() const;

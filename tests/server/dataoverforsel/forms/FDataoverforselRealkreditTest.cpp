@@ -1,9 +1,11 @@
 // "Dataoverførsel realkredit" and its posting-rule choice against the stand-in: the level chosen at start
 // and the columns each level and kind shows; "Hent konteringsregel" links Østergård's unlinked loan to the
 // chosen group, stored when the row is left, and a choice that may not be transferred changes nothing; the
-// choice's ISIN limit and its Cancel; a national account line typed in is stored at the national level and
-// the cursor goes one line down; an account changed at district level is green; a linked loan's ISIN code
-// cannot be typed; letters in "Privat %" and a refused line show a clear error and keep the row.
+// choice's ISIN limit, F4 to the securities overview and Cancel; a national account line typed in is stored
+// at the national level and the cursor goes one line down; an account changed at district level is green
+// and undone by Ctrl+Z; a linked loan's codes cannot be typed; "Slet lån" at the property level only;
+// letters in "Privat %" are refused, and a refused line shows the server's error and keeps its row, Ok and
+// Esc leaving the screen open.
 
 #include <memory>
 
