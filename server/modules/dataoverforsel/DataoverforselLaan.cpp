@@ -455,7 +455,8 @@ void RegisterLaan(TFacade &Facade)
 }
 
 // Østergård's two loans of Demo Realkredit: a fixed-rate annuity on the land and the farmhouse, a fifth of it
-// private, and an interest-only adjustable-rate loan on the stables. Both groups post their interest and
+// private, and an interest-only adjustable-rate loan on the stables. Two bonds of the securities overview name
+// the same two groups. Both groups post their interest and
 // contributions on interest expenses against the creditors, the debt at the year's end on the creditors alone,
 // and the accrued interest as an adjusting posting.
 void SeedLaan(sqlite3 *Db)
@@ -485,7 +486,8 @@ void SeedLaan(sqlite3 *Db)
         "laan_ejer_id) VALUES ('LRG-1', 'LF-1', 'LV-1', 'LP-1', 'LVP-1', 'LE-1'), ('LRG-2', 'LF-2', 'LV-1', 'LP-3', "
         "'LVP-1', 'LE-1')");
     TStandinDatabase::Exec(Db,
-        "INSERT INTO laan_isin (isin_kode, laan_regel_id) VALUES ('DK0009512345', 'LRG-1'), ('DK0009398765', 'LRG-2')");
+        "INSERT INTO laan_isin (isin_kode, laan_regel_id) VALUES ('DK0009512345', 'LRG-1'), ('DK0009398765', 'LRG-2'), "
+        "('DK0009700029', 'LRG-1'), ('DK0009700045', 'LRG-2')");
     const int aar = Hovedmodul::DemoAar();
     const struct
     {
@@ -518,6 +520,17 @@ void SeedLaan(sqlite3 *Db)
             .Bind(11, QString::fromLatin1(l.Gruppe))
             .Run();
     }
+    // A loan of a second mortgage bank, reported this year and not yet linked to a rule group: its ISIN code
+    // names none, so the adviser chooses its group.
+    TSqlStatement(Db,
+        "INSERT INTO laan (id, laan_id, system_nummer, virksomhedsnavn, laanenr, isin_kode, amortisation, laantype, "
+        "statstype, bemaerk, budget_dato, laan_rente_id, laan_valuta_id, laan_princip_id, laan_virk_priv_id, "
+        "laan_ejer_id, laan_regel_id, priv_pct, nivau, ajour_init, ajour_dato) VALUES ('LR-3', 'LR-3', 5001, "
+        "'Demo Kreditforening', '10001-2026-03', 'DK0009287650', 'Serielån 20 år', 'Obligationslån', '', "
+        "'Maskinhus', ?1, '', '', '', '', '', '', 0, 2, 'DEMO', ?2)")
+        .Bind(1, aar * 10000 + 101)
+        .Bind(2, aar * 10000 + 1201)
+        .Run();
     const struct
     {
         LaanOplysningType Type;

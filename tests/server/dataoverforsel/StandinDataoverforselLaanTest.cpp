@@ -88,7 +88,7 @@ TEST_F(StandinDataoverforselLaanTest, TheLoansComeWithTheirSetUpAndLinesOfEachKi
     TLaanRegelStateCO *fast = Loan(QStringLiteral("DK0009512345"));
     ASSERT_TRUE(fast);
     ASSERT_TRUE(Loan(QStringLiteral("DK0009398765")));
-    EXPECT_EQ(Held(Facade()->listLaanRegler(4, -1))->Count(), 2) << "district 4's loans are Østergård's";
+    EXPECT_EQ(Held(Facade()->listLaanRegler(4, -1))->Count(), 3) << "district 4's loans are Østergård's";
     EXPECT_TRUE(fast->erKoblet());
     EXPECT_EQ(fast->laanRegelId(), QStringLiteral("LRG-1"));
     EXPECT_DOUBLE_EQ(fast->privPct(), 20.0);
@@ -203,14 +203,14 @@ TEST_F(StandinDataoverforselLaanTest, ANewLoanReadsBackWithItsIdAndIsDeletedByIt
     EXPECT_TRUE(gemt->id().startsWith(QLatin1String("LR-")));
     EXPECT_EQ(gemt->laanRegelNivauKode(), dataoverforsel::NiveauKode::EJENDOMSNIVEAU);
     EXPECT_EQ(gemt->laanRegelId(), QStringLiteral("LRG-1"));
-    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE system_nummer = 5001"), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE system_nummer = 5001"), 4);
 
     const dataoverforsel::LaanRegelState igen = stub.gemLaanRegel(-1, kOestergaard, gemt);
     EXPECT_EQ(igen->id(), gemt->id());
-    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE system_nummer = 5001"), 3) << "a stored loan is changed";
+    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE system_nummer = 5001"), 4) << "a stored loan is changed";
 
     stub.sletLaan(gemt->id());
-    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE system_nummer = 5001"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM laan WHERE system_nummer = 5001"), 3);
     EXPECT_EQ(Afvist([&] { stub.sletLaan(gemt->id()); }), 1516051);
 }
 

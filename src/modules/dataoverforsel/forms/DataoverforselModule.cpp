@@ -10,7 +10,9 @@
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FControlSoegResultat.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
+#include "modules/dataoverforsel/forms/FDataoverforselKonteringsregel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
+#include "modules/dataoverforsel/forms/FDataoverforselRealkredit.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
@@ -94,6 +96,9 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmDataoverforselSogHjelpetekst>(90, 90);
     RegistrerForm<TfrmDataoverforselSogKontering>(-1, -1);
     RegistrerForm<TfrmVaredeltekster>(-1, -1);
+    // The mortgage loans' posting rules are the staff's; the group choice is open to whoever reaches the loans.
+    RegistrerForm<TfrmDataoverforselRealkredit>(90, 90);
+    RegistrerForm<TfrmDataoverforselKonteringsregel>(-1, -1);
     // The Control run's account window, the staff's as the run is.
     RegistrerForm<TfrmControlAccount>(90, 90);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
