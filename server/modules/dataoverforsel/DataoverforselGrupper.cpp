@@ -257,9 +257,10 @@ dataoverforsel::GruppeState GemGruppe(sqlite3 *Db, const TCall &C, const dataove
         AfvisGruppe(kGruppeTekstTom);
     if (G.hovedgruppe() <= 0 || G.undergruppe() <= 0)
         AfvisGruppe(kGruppeNumreUgyldige);
-    TSqlStatement v(Db, "SELECT 1 FROM dataoverforsel_virksomhed WHERE cvr = ?1 AND ?1 <> '' AND sletmarkering = 0");
+    // A group by its numbers alone has no supplier; one by CVR number names a company that delivers.
+    TSqlStatement v(Db, "SELECT 1 FROM dataoverforsel_virksomhed WHERE cvr = ?1 AND sletmarkering = 0");
     v.Bind(1, cvr);
-    if (!v.Step())
+    if (!cvr.isEmpty() && !v.Step())
         AfvisGruppe(kAfgiverUkendt);
     TSqlStatement k(
         Db, "SELECT id FROM vare_gruppe WHERE hovedgruppe = ?1 AND undergruppe = ?2 AND cvr_leverandor = ?3");

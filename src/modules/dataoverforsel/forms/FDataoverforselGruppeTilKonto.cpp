@@ -173,8 +173,9 @@ TfrmDataoverforselGruppeTilKonto::TfrmDataoverforselGruppeTilKonto(QWidget *Owne
                        knap(Q27_CONTROL(btnIndividuel), "Individuel kontering", "Ctrl+I"),
                        knap(Q27_CONTROL(btnFortryd), "Fortryd", "Ctrl+Z")}),
                    Group(Q27_CONTROL(gbSoeg).Help(SoegHelpContext), QString::fromUtf8("Gå til"),
-                       Row({Q27_CONTROL(lbHovedGruppe).Caption("Gru&ppe H"), GKTalFelt(neHovedGruppe, "neHovedGruppe", 4, 5),
-                           Q27_CONTROL(lbUnderGruppe).Caption("&U"), GKTalFelt(neUnderGruppe, "neUnderGruppe", 4, 4),
+                       Row({Q27_CONTROL(lbHovedGruppe).Caption("Gru&ppe H"),
+                           GKTalFelt(neHovedGruppe, "neHovedGruppe", 4, 5), Q27_CONTROL(lbUnderGruppe).Caption("&U"),
+                           GKTalFelt(neUnderGruppe, "neUnderGruppe", 4, 4),
                            Field("&Tekst", Q27_CONTROL(eGruppe).MinimumWidth(160)), Q27_CONTROL(lbCVR).Caption("&CVR"),
                            Q27_CONTROL(eCVR).MinimumWidth(90), Field("Kon&to", GKTalFelt(neKonto, "neKonto", 6, 7)),
                            Column({Q27_CONTROL(rbGruppe).Caption("&Gruppe"), Q27_CONTROL(rbCVR).Caption("C&VR")}),
@@ -303,10 +304,9 @@ void TfrmDataoverforselGruppeTilKonto::OpretMenu()
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { VaelgKonto(); });
-    mniGrupper = Handling(this, "mniGrupper")
-                     .Caption(QStringLiteral("Grupper..."))
-                     .Menu(funktioner)
-                     .Kald([this] { VaelgGruppe(); });
+    mniGrupper = Handling(this, "mniGrupper").Caption(QStringLiteral("Grupper...")).Menu(funktioner).Kald([this] {
+        VaelgGruppe();
+    });
     StandardMenuer(this, opsaetning, hjaelp,
         {.OverspringKasseregistrering = {},
             .OverspringFakturering = {},
@@ -361,17 +361,18 @@ void TfrmDataoverforselGruppeTilKonto::OpretGrids()
         if (auto *regel = dynamic_cast<TKonteringsreglStateCO *>(Obj))
             NyVaerdi(regel, Egenskab);
     });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-        const auto *regel = dynamic_cast<const TKonteringsreglStateCO *>(Obj);
-        const TGKNiveauFelt *felt = GKNiveauFelt(Egenskab);
-        const NiveauKode niveau = Niveau();
-        if (regel && felt && niveau != NiveauKode::LANDSNIVEAU && (regel->*felt->Niveau)() == niveau)
-            Tekst = kGKGroen;
-        if (Egenskab == kGKKonto || Egenskab == kGKKontoTekst)
-            Baggrund = kGKBlaa;
-        else if (kGKAltidGraa.contains(Egenskab) || !MaaRedigereFelt(Egenskab))
-            Baggrund = kGKGraa;
-    });
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            const auto *regel = dynamic_cast<const TKonteringsreglStateCO *>(Obj);
+            const TGKNiveauFelt *felt = GKNiveauFelt(Egenskab);
+            const NiveauKode niveau = Niveau();
+            if (regel && felt && niveau != NiveauKode::LANDSNIVEAU && (regel->*felt->Niveau)() == niveau)
+                Tekst = kGKGroen;
+            if (Egenskab == kGKKonto || Egenskab == kGKKontoTekst)
+                Baggrund = kGKBlaa;
+            else if (kGKAltidGraa.contains(Egenskab) || !MaaRedigereFelt(Egenskab))
+                Baggrund = kGKGraa;
+        });
 }
 
 int TfrmDataoverforselGruppeTilKonto::Vis(QWidget *Owner)
@@ -534,7 +535,8 @@ void TfrmDataoverforselGruppeTilKonto::LaesRegler()
         [&] {
             const TTimeglas timeglas;
             return MedGenforsoeg([&] {
-                return SystemKlasse()->DataoverforselFacade()->listKonteringsreglerForOverforselsplan(id, kreds, system);
+                return SystemKlasse()->DataoverforselFacade()->listKonteringsreglerForOverforselsplan(
+                    id, kreds, system);
             });
         },
         {.Ryd = true});
@@ -618,8 +620,7 @@ void TfrmDataoverforselGruppeTilKonto::VaelgGruppe()
     filter.Cvr = eCVR->text().trimmed();
     filter.KontoGrund = TQ27CorbaObject::NullInt;
     filter.KontoSpec = TQ27CorbaObject::NullInt;
-    TGruppeStateCO *gruppe
-        = TfrmDataoverforselGrupper::Vaelg(this, filter, GKBrugertype() == NationalBrugertype, true);
+    TGruppeStateCO *gruppe = TfrmDataoverforselGrupper::Vaelg(this, filter, GKBrugertype() == NationalBrugertype, true);
     if (!gruppe)
         return;
     const auto frigiv = qScopeGuard([gruppe] { TKOVForretningsKlasse::Free(gruppe); });

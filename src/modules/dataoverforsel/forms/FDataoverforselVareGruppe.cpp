@@ -53,8 +53,9 @@ const QString kVGUnder = QStringLiteral("undergruppe");
 const QString kVGCvr = QStringLiteral("cvrLeverandor");
 const QStringList kVGLyseblaa = {QStringLiteral("hovedgruppe"), QStringLiteral("undergruppe"),
     QStringLiteral("cvrLeverandor"), QStringLiteral("huTekst"), QStringLiteral("deltekst")};
-const QStringList kVGLysegraa = {QStringLiteral("varetekst"), QStringLiteral("koebSalgTekst"),
-    QStringLiteral("sidstAnvendt"), QStringLiteral("ajourInit"), QStringLiteral("ajourdato"), QStringLiteral("kobling")};
+const QStringList kVGLysegraa
+    = {QStringLiteral("varetekst"), QStringLiteral("koebSalgTekst"), QStringLiteral("sidstAnvendt"),
+        QStringLiteral("ajourInit"), QStringLiteral("ajourdato"), QStringLiteral("kobling")};
 const QColor kVGBlaa(0xD2, 0xE1, 0xF6);
 const QColor kVGGraa(0xEA, 0xEA, 0xEA);
 
@@ -130,32 +131,33 @@ TfrmDataoverforselVareGruppe::TfrmDataoverforselVareGruppe(QWidget *Owner)
 
     const auto knap = &ReglDialoger::TitelKnap;
     Build(this,
-        Column({
-                   Row({Q27_CONTROL(lbTitel).Caption(QString::fromUtf8("Dataoverførsel vare gruppe")), Stretch(),
-                       knap(Q27_CONTROL(btnSoegKontering), "Søg kontering", ""),
-                       knap(Q27_CONTROL(btnOverfoerKontering), "Overfør/ret kontering", ""),
-                       knap(Q27_CONTROL(btnSoegVare), "Søg Vare", "F5"), knap(Q27_CONTROL(btnOpfrisk), "Opfrisk", "F11")}),
-                   Group(Q27_CONTROL(gbFejl).Help(FejlHelpContext), QStringLiteral("Fejl"),
-                       Column({Q27_CONTROL(gFejlVarer).MinimumSize(860, 130).Help(FejlHelpContext)}))
-                       .Stretch(1),
-                   Row({Group(Q27_CONTROL(gbSoegning).Help(SoegHelpContext), QString::fromUtf8("&Søgning"),
-                            Row({Field("Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
-                                Q27_CONTROL(lbHoved).Caption("Gruppe H"), VGTalFelt(neHoved, "neHoved"),
-                                Q27_CONTROL(lbUnder).Caption("U"), VGTalFelt(neUnder, "neUnder"),
-                                Q27_CONTROL(lbTekst).Caption("Tekst"), Q27_CONTROL(eTekst).MinimumWidth(150),
-                                Q27_CONTROL(lbCVR).Caption("&CVR"), Q27_CONTROL(eCVR).MinimumWidth(90),
-                                Column({Q27_CONTROL(rbGruppe).Caption("&Gruppe"), Q27_CONTROL(rbCVR).Caption("C&VR")})})),
-                       Group(Q27_CONTROL(gbVaelgGruppe).Help(SoegHelpContext), QString::fromUtf8("&Vælg gruppe"),
-                           Row({Field("H", VGTalFelt(neVaelgHoved, "neVaelgHoved")),
-                               Field("U", VGTalFelt(neVaelgUnder, "neVaelgUnder")),
-                               Field("Tekst", Q27_CONTROL(eVaelgTekst).MinimumWidth(150))})),
-                       Stretch()}),
-                   Group(Q27_CONTROL(gbVarer).Help(VarerHelpContext), QString::fromUtf8("Søgeresultat"),
-                       Column({Q27_CONTROL(gVarer).MinimumSize(1000, 220).Help(VarerHelpContext)}))
-                       .Stretch(2),
-                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-                   Row({Stretch(), Q27_CONTROL(btnOk).Caption("&OK").NoAutoDefault()}),
-               })
+        Column(
+            {
+                Row({Q27_CONTROL(lbTitel).Caption(QString::fromUtf8("Dataoverførsel vare gruppe")), Stretch(),
+                    knap(Q27_CONTROL(btnSoegKontering), "Søg kontering", ""),
+                    knap(Q27_CONTROL(btnOverfoerKontering), "Overfør/ret kontering", ""),
+                    knap(Q27_CONTROL(btnSoegVare), "Søg Vare", "F5"), knap(Q27_CONTROL(btnOpfrisk), "Opfrisk", "F11")}),
+                Group(Q27_CONTROL(gbFejl).Help(FejlHelpContext), QStringLiteral("Fejl"),
+                    Column({Q27_CONTROL(gFejlVarer).MinimumSize(860, 130).Help(FejlHelpContext)}))
+                    .Stretch(1),
+                Row({Group(Q27_CONTROL(gbSoegning).Help(SoegHelpContext), QString::fromUtf8("&Søgning"),
+                         Row({Field("Varetekst", Q27_CONTROL(eVaretekst).MinimumWidth(200)),
+                             Q27_CONTROL(lbHoved).Caption("Gruppe H"), VGTalFelt(neHoved, "neHoved"),
+                             Q27_CONTROL(lbUnder).Caption("U"), VGTalFelt(neUnder, "neUnder"),
+                             Q27_CONTROL(lbTekst).Caption("Tekst"), Q27_CONTROL(eTekst).MinimumWidth(150),
+                             Q27_CONTROL(lbCVR).Caption("&CVR"), Q27_CONTROL(eCVR).MinimumWidth(90),
+                             Column({Q27_CONTROL(rbGruppe).Caption("&Gruppe"), Q27_CONTROL(rbCVR).Caption("C&VR")})})),
+                    Group(Q27_CONTROL(gbVaelgGruppe).Help(SoegHelpContext), QString::fromUtf8("&Vælg gruppe"),
+                        Row({Field("H", VGTalFelt(neVaelgHoved, "neVaelgHoved")),
+                            Field("U", VGTalFelt(neVaelgUnder, "neVaelgUnder")),
+                            Field("Tekst", Q27_CONTROL(eVaelgTekst).MinimumWidth(150))})),
+                    Stretch()}),
+                Group(Q27_CONTROL(gbVarer).Help(VarerHelpContext), QString::fromUtf8("Søgeresultat"),
+                    Column({Q27_CONTROL(gVarer).MinimumSize(1000, 220).Help(VarerHelpContext)}))
+                    .Stretch(2),
+                Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                Row({Stretch(), Q27_CONTROL(btnOk).Caption("&OK").NoAutoDefault()}),
+            })
             .MenuBar(mmMenu),
         {Q27_CONTROLLER(pocVarer).Class<TVareTilGruppeStateCO>().Session(Q27_SESSION(esVarer)),
             Q27_CONTROLLER(pocFejl).Class<TMangledeVaretekstStateCO>()});
@@ -167,8 +169,8 @@ TfrmDataoverforselVareGruppe::TfrmDataoverforselVareGruppe(QWidget *Owner)
     eVaelgTekst->setMaxLength(30);
     eCVR->setMaxLength(10);
     rbGruppe->setChecked(true);
-    for (QWidget *felt : std::initializer_list<QWidget *>{neHoved, neUnder, eTekst, eCVR, neVaelgHoved,
-             neVaelgUnder, eVaelgTekst}) {
+    for (QWidget *felt :
+        std::initializer_list<QWidget *>{neHoved, neUnder, eTekst, eCVR, neVaelgHoved, neVaelgUnder, eVaelgTekst}) {
         VGLyseblaa(felt);
         felt->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(felt, &QWidget::customContextMenuRequested, this,
@@ -195,8 +197,8 @@ TfrmDataoverforselVareGruppe::TfrmDataoverforselVareGruppe(QWidget *Owner)
     connect(neUnder, &QLineEdit::textEdited, this, [this] { SoegGruppeTekst(); });
     // Leaving the choose-group box checks its numbers at once.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Fra, QWidget *Til) {
-        if (Fra && gbVaelgGruppe->isAncestorOf(Fra) && (!Til || !gbVaelgGruppe->isAncestorOf(Til))
-            && Til && Til->window() == this)
+        if (Fra && gbVaelgGruppe->isAncestorOf(Fra) && (!Til || !gbVaelgGruppe->isAncestorOf(Til)) && Til
+            && Til->window() == this)
             KontrollerValgtGruppe();
     });
 
@@ -249,18 +251,17 @@ void TfrmDataoverforselVareGruppe::OpretMenu()
             h.Shortcut(Genvej).IFormen();
         return static_cast<QAction *>(h);
     };
-    mniFortryd = punktI("mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z), mniRediger,
-        [this] { Fortryd(); });
+    mniFortryd = punktI(
+        "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z), mniRediger, [this] { Fortryd(); });
     mniSletVareGruppe = punktI("mniSletVareGruppe", QStringLiteral("Slet vare gruppe"),
         QKeySequence(Qt::CTRL | Qt::Key_Delete), mniRediger, [this] { Slet(); });
     mniVisFaktura = punktI("mniVisFaktura", QStringLiteral("Vis faktura..."), QKeySequence(Qt::CTRL | Qt::Key_F), vis,
         [this] { VisFaktura(); });
     mniVisXML = punktI(
         "mniVisXML", QStringLiteral("Vis XML..."), QKeySequence(Qt::CTRL | Qt::Key_M), vis, [this] { VisXML(); });
-    mniSoeg = punktI(
-        "mniSoeg", QString::fromUtf8("Søg"), QKeySequence(Qt::Key_F5), funktioner, [this] { Soeg(); });
-    mniOpfrisk = punktI(
-        "mniOpfrisk", QStringLiteral("Opfrisk"), QKeySequence(Qt::Key_F11), funktioner, [this] { Opfrisk(); });
+    mniSoeg = punktI("mniSoeg", QString::fromUtf8("Søg"), QKeySequence(Qt::Key_F5), funktioner, [this] { Soeg(); });
+    mniOpfrisk
+        = punktI("mniOpfrisk", QStringLiteral("Opfrisk"), QKeySequence(Qt::Key_F11), funktioner, [this] { Opfrisk(); });
     mniKopierNyVaretekst = punktI("mniKopierNyVaretekst", QStringLiteral("Kopier. Ny varetekst"),
         QKeySequence(Qt::CTRL | Qt::Key_Y), funktioner, [this] { KopierNyVaretekst(); });
     mniKopierSammeVaretekst = punktI("mniKopierSammeVaretekst", QStringLiteral("Kopier. Samme varetekst"),
@@ -272,8 +273,8 @@ void TfrmDataoverforselVareGruppe::OpretMenu()
         "mniGruppeTilKonto", QStringLiteral("Gruppe til konto..."), {}, funktioner, [this] { VisGruppeTilKonto(); });
     mniVaredeltekster = punktI(
         "mniVaredeltekster", QStringLiteral("&Varedeltekster"), {}, funktioner, [this] { VisVaredeltekster(); });
-    mniSoegKontering = punktI(
-        "mniSoegKontering", QString::fromUtf8("Søg kont&ering"), {}, funktioner, [this] { SoegKontering(); });
+    mniSoegKontering
+        = punktI("mniSoegKontering", QString::fromUtf8("Søg kont&ering"), {}, funktioner, [this] { SoegKontering(); });
     mniOverfoerKontering = punktI("mniOverfoerKontering", QString::fromUtf8("Ov&erfør/ret kontering"), {}, funktioner,
         [this] { OverfoerKontering(); });
     StandardMenuer(this, mniOpsaetning, hjaelp,
@@ -288,13 +289,12 @@ void TfrmDataoverforselVareGruppe::OpretMenu()
 
     pmFelter = new QMenu(this);
     pmFelter->setObjectName(QStringLiteral("pmFelter"));
-    pmiGrupper = Handling(this, "pmiGrupper").Caption(QStringLiteral("Grupper")).Menu(pmFelter).Kald([this] {
-        Grupper();
-    });
-    pmiVaredeltekst = Handling(this, "pmiVaredeltekst")
-                          .Caption(QStringLiteral("Varedeltekst"))
-                          .Menu(pmFelter)
-                          .Kald([this] { VisVaredeltekster(); });
+    pmiGrupper
+        = Handling(this, "pmiGrupper").Caption(QStringLiteral("Grupper")).Menu(pmFelter).Kald([this] { Grupper(); });
+    pmiVaredeltekst
+        = Handling(this, "pmiVaredeltekst").Caption(QStringLiteral("Varedeltekst")).Menu(pmFelter).Kald([this] {
+              VisVaredeltekster();
+          });
 }
 
 void TfrmDataoverforselVareGruppe::OpretVarerGrid()
@@ -314,8 +314,7 @@ void TfrmDataoverforselVareGruppe::OpretVarerGrid()
     grid->KOVSortCollection()->AddSort(QStringLiteral("varetekstUpper"), soAscending);
     for (const char *kolonne : {"hovedgruppe", "undergruppe", "huTekst", "cvrLeverandor"})
         grid->RegistrerVisMulighed(QString::fromLatin1(kolonne), [this](TVisMulighederController *) { Grupper(); });
-    grid->RegistrerVisMulighed(
-        QStringLiteral("deltekst"), [this](TVisMulighederController *) { VisVaredeltekster(); });
+    grid->RegistrerVisMulighed(QStringLiteral("deltekst"), [this](TVisMulighederController *) { VisVaredeltekster(); });
     grid->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = Nationalt(); });
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = Tilladt && MaaRedigereFelt(dynamic_cast<const TVareTilGruppeStateCO *>(Obj), Egenskab);
@@ -699,8 +698,7 @@ void TfrmDataoverforselVareGruppe::UpdateControlStates()
     mniRediger->menuAction()->setEnabled(national);
     mniFortryd->setEnabled(aendringer);
     mniKopierSammeVaretekst->setEnabled(raekke && !aendringer && national && !FIndlejret);
-    mniSoegKontering->setEnabled(
-        type12 && !FIndlejret && rbGruppe->isChecked() && raekke && !aendringer && national);
+    mniSoegKontering->setEnabled(type12 && !FIndlejret && rbGruppe->isChecked() && raekke && !aendringer && national);
     btnSoegKontering->setEnabled(mniSoegKontering->isEnabled());
     mniKopierNyVaretekst->setEnabled(raekke && mangler && !aendringer && national && !FIndlejret);
     mniSoeg->setEnabled(!aendringer);

@@ -217,7 +217,8 @@ TEST_F(VareGruppeTest, ASearchFindsTheRulesOfAGoodsText)
     EXPECT_TRUE(Mangler().isEmpty()) << "the missing texts are the delivery screen's";
     FForm->eVaretekst->setText(QStringLiteral("svin"));
     FForm->Soeg();
-    EXPECT_EQ(Regler(), (QStringList{QStringLiteral("Mineralblanding svin"), QStringLiteral("Slagtesvinefoder 3-fase")}));
+    EXPECT_EQ(
+        Regler(), (QStringList{QStringLiteral("Mineralblanding svin"), QStringLiteral("Slagtesvinefoder 3-fase")}));
     // By CVR number the groups' numbers are not searched.
     FForm->rbCVR->click();
     EXPECT_FALSE(FForm->neHoved->isEnabled());
