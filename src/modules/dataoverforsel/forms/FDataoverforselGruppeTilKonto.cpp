@@ -199,6 +199,9 @@ TfrmDataoverforselGruppeTilKonto::TfrmDataoverforselGruppeTilKonto(QWidget *Owne
     titel.setPointSize(titel.pointSize() + 6);
     lbTitel->setFont(titel);
     eCVR->setMaxLength(10);
+    lbHovedGruppe->setBuddy(neHovedGruppe);
+    lbUnderGruppe->setBuddy(neUnderGruppe);
+    lbCVR->setBuddy(eCVR);
     for (QPushButton *b : {btnSoeg, btnIndividuel, btnFortryd})
         b->setFocusPolicy(Qt::NoFocus);
     for (QWidget *felt : std::initializer_list<QWidget *>{neHovedGruppe, neUnderGruppe, eCVR, neKonto}) {
@@ -691,7 +694,7 @@ bool TfrmDataoverforselGruppeTilKonto::FormKeyDown(QWidget *Sender, QKeyEvent *E
             return true;
         }
     }
-    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
+    return ReglDialoger::EscLukker(this, Sender, Event) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmDataoverforselGruppeTilKonto::UpdateControlStates()

@@ -63,7 +63,8 @@ public:
     TKonteringsreglStateCO *AktuelRegel() const;
     void UpdateControlStates() override;
     void reject() override;
-    // F4 in the group fields opens the groups dialog, in the account field the chart of accounts.
+    // F4 in the group fields opens the groups dialog, in the account field the chart of accounts; Esc, also in
+    // a cell, closes the screen once its row is stored.
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmMenu = nullptr;

@@ -117,7 +117,7 @@ TfrmDataoverforselGrupper::TfrmDataoverforselGrupper(QWidget *Owner)
         Handled = true;
     });
     SetFirstControl(gGrupper);
-    resize(780, 560);
+    resize(840, 560);
 }
 
 TfrmDataoverforselGrupper::~TfrmDataoverforselGrupper()
@@ -318,4 +318,9 @@ void TfrmDataoverforselGrupper::done(int Resultat)
     if (fmErrorPanel->HarFejl() || esMain->HasChanges())
         return;
     TfrmQ27Dialog::done(Resultat);
+}
+
+bool TfrmDataoverforselGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    return ReglDialoger::EscLukker(this, Sender, Event) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }

@@ -11,6 +11,7 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -59,6 +60,8 @@ public:
     void UpdateControlStates() override;
     // Any button: the open row is stored first; the dialog stays open while an error shows or changes remain.
     void done(int Resultat) override;
+    // Esc, also in a cell, closes as "L&uk" does.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QLabel *lbTitel = nullptr;
     QPushButton *btnFortryd = nullptr;

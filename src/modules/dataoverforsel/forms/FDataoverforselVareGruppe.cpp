@@ -60,18 +60,18 @@ const QColor kVGBlaa(0xD2, 0xE1, 0xF6);
 const QColor kVGGraa(0xEA, 0xEA, 0xEA);
 
 const TQ27Kolonne kVarerKolonner[] = {
-    {"Virksomhed", "", "virkId", tyString, 160, 40, 0, 0, taLeftJustify, true},
-    {"Varetekst", "", "varetekst", tyString, 220, 40},
-    {"Del tekst", "", "deltekst", tyString, 110, 35},
-    {"KS", "", "koebSalgTekst", tyString, 30, 1, 0, 0, taCenter},
-    {"Gruppe", "H", "hovedgruppe", tyInteger, 45, 4, 4, 0, taRightJustify, true},
-    {"-", "U", "undergruppe", tyInteger, 45, 4, 4, 0, taRightJustify, true},
-    {"Tekst", "", "huTekst", tyString, 160, 30},
-    {"CVR", "", "cvrLeverandor", tyString, 80, 10, 0, 0, taLeftJustify, true},
-    {"Konto- kobling", "", "kobling", tyBoolean, 50, 1, 0, 0, taCenter},
-    {"Sidst anvendt", "", "sidstAnvendt", tyDate, 72, 10},
-    {"Ajourført", "Af", "ajourInit", tyString, 60, 10},
-    {"-", "Dato", "ajourdato", tyDate, 72, 10},
+    {"Virksomhed", "", "virkId", tyString, 120, 40, 0, 0, taLeftJustify, true},
+    {"Varetekst", "", "varetekst", tyString, 140, 40},
+    {"Del tekst", "", "deltekst", tyString, 80, 35},
+    {"KS", "", "koebSalgTekst", tyString, 25, 1, 0, 0, taCenter},
+    {"Gruppe", "H", "hovedgruppe", tyInteger, 35, 4, 4, 0, taRightJustify, true},
+    {"-", "U", "undergruppe", tyInteger, 35, 4, 4, 0, taRightJustify, true},
+    {"Tekst", "", "huTekst", tyString, 90, 30},
+    {"CVR", "", "cvrLeverandor", tyString, 65, 10, 0, 0, taLeftJustify, true},
+    {"Konto- kobling", "", "kobling", tyBoolean, 40, 1, 0, 0, taCenter},
+    {"Sidst anvendt", "", "sidstAnvendt", tyDate, 55, 10},
+    {"Ajourført", "Af", "ajourInit", tyString, 55, 10},
+    {"-", "Dato", "ajourdato", tyDate, 55, 10},
 };
 
 TControl<TQ27NumEdit> VGTalFelt(TQ27NumEdit *&Felt, const char *Navn)
@@ -168,6 +168,10 @@ TfrmDataoverforselVareGruppe::TfrmDataoverforselVareGruppe(QWidget *Owner)
     eTekst->setMaxLength(30);
     eVaelgTekst->setMaxLength(30);
     eCVR->setMaxLength(10);
+    lbHoved->setBuddy(neHoved);
+    lbUnder->setBuddy(neUnder);
+    lbTekst->setBuddy(eTekst);
+    lbCVR->setBuddy(eCVR);
     rbGruppe->setChecked(true);
     for (QWidget *felt :
         std::initializer_list<QWidget *>{neHoved, neUnder, eTekst, eCVR, neVaelgHoved, neVaelgUnder, eVaelgTekst}) {

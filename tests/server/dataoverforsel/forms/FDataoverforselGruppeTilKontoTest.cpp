@@ -37,8 +37,8 @@ struct TKontoFilter
 
 TEST(GruppeTilKontoFilterTest, TheAccountFilterSplitsIntoBasicAccountAndSpecification)
 {
-    const TKontoFilter filtre[] = {
-        {"123456", 1234, 56}, {"211000", 2110, 0}, {"1234", 1234, kNull}, {"9999", 9999, kNull}, {"", kNull, kNull}};
+    const TKontoFilter filtre[]
+        = {{"123456", 1234, 56}, {"211000", 2110, 0}, {"1234", 1234, kNull}, {"9999", 9999, kNull}, {"", kNull, kNull}};
     for (const TKontoFilter &f : filtre) {
         int grund = 0;
         int spec = 0;
@@ -94,7 +94,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const TKOVObjectList *regler = FForm->gRegler->GetObjectList();
-                return regler->Count() > 0 && static_cast<TKonteringsreglStateCO *>(regler->Objects(0))->kontoGrund() > 0;
+                return regler->Count() > 0
+                    && static_cast<TKonteringsreglStateCO *>(regler->Objects(0))->kontoGrund() > 0;
             },
             5000));
     }
@@ -156,10 +157,11 @@ TEST_F(GruppeTilKontoTest, AVatCodeTypedAtPropertyLevelIsThePropertysOwnAndGreen
     EXPECT_EQ(Regel(raekke)->kontoMoms(), 2);
     EXPECT_EQ(Regel(raekke)->kontoMomsNiveauKode(), NiveauKode::EJENDOMSNIVEAU);
     EXPECT_EQ(Tekstfarve(raekke, kMomsKolonne), kGroen);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM kontering_regel WHERE gruppe_id = 'G-12-3' AND ejer_niveau = 2 "
-                                   "AND system_nummer = 5001 AND konto_moms = 2 AND konto_moms_niveau = 2 AND plan_nr = %1")
-                        .arg(plan)
-                        .toStdString()),
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT count(*) FROM kontering_regel WHERE gruppe_id = 'G-12-3' AND ejer_niveau = 2 "
+                             "AND system_nummer = 5001 AND konto_moms = 2 AND konto_moms_niveau = 2 AND plan_nr = %1")
+                  .arg(plan)
+                  .toStdString()),
         1);
 
     // The same rule from the country: no value is the country's shown in green.

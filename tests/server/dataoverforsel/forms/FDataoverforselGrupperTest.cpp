@@ -104,8 +104,7 @@ TEST_F(GrupperTest, ANewGroupIsSavedAndOpensTheTransferPlanOnIt)
     bool planVist = false;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return qobject_cast<TfrmDataoverforselGruppeTilKonto *>(QApplication::activeModalWidget()); },
-            10000));
+            [] { return qobject_cast<TfrmDataoverforselGruppeTilKonto *>(QApplication::activeModalWidget()); }, 10000));
         auto *plan = qobject_cast<TfrmDataoverforselGruppeTilKonto *>(QApplication::activeModalWidget());
         planVist = true;
         planH = plan->neHovedGruppe->FilteredText().toInt();
