@@ -29,6 +29,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
@@ -121,6 +122,10 @@ void RegisterDataoverforselModule()
         if (postering && postering->idfelt1() == QLatin1String("DA") && !postering->predictionId().trimmed().isEmpty())
             TfrmMachinelearningKontoAK::Vis(&Skaerm, postering->predictionId());
     });
+    RegistrerTjeneste<TVisDataoverforselFaktura>(
+        [](QWidget *Ejer, TfmErrorPanel *Panel, const QString &Idfelt1, int Idfelt2, int Dato, int Bilag) {
+            TUdskrivDataovfFaktura::VisPostering(Ejer, Panel, Idfelt1, Idfelt2, Dato, Bilag);
+        });
     RegistrerTjeneste<TOpsplitDataoverforselIndividuel>([](TfrmOpsplitPostering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
     });
