@@ -196,7 +196,7 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
     EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkId(), QString());
     EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkNavn(), QString());
     EXPECT_EQ(Count(koblinger + " AND virk_id IS NULL"), 1);
-    EXPECT_TRUE(Mangler().isEmpty());
+    EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Bindegarn")});
 }
 
 TEST_F(StandinDataoverforselReglerTest, TheGroupsListByAccountAndByTheLevelsOwnRules)

@@ -23,6 +23,7 @@
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
+#include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
@@ -234,7 +235,8 @@ void TfrmDataoverforselVareGruppe::VisFaktura()
     const TMangledeVaretekstStateCO *mangler = AktuelMangler();
     if (!mangler)
         return;
-    (void)mangler;
+    // The preview is a window of its own, beside this screen.
+    TUdskrivDataovfFaktura::VisLeverance(this, fmErrorPanel, mangler->levstatusId());
 }
 
 void TfrmDataoverforselVareGruppe::VisXML()

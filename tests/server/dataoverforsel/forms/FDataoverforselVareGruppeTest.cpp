@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
+#include "controls/FRichTextEditDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -186,6 +188,25 @@ TEST_F(VareGruppeTest, APairThatNamesNoGroupIsRefused)
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmDataoverforselVareGruppe::FejlGruppeFindesIkke));
     EXPECT_TRUE(Regler().isEmpty());
     EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe WHERE virk_id IS NULL"), 0);
+}
+
+TEST_F(VareGruppeTest, TheDeliverysXmlIsShownReadOnly)
+{
+    Aabn(true);
+    ASSERT_FALSE(Mangler().isEmpty());
+    QString vist;
+    bool redigerbar = true;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<TfrmRichTextEditDialog *>(QApplication::activeModalWidget()); }, 10000));
+        auto *dialog = qobject_cast<TfrmRichTextEditDialog *>(QApplication::activeModalWidget());
+        vist = dialog->windowTitle();
+        redigerbar = dialog->Redigerbar();
+        dialog->reject();
+    });
+    FForm->VisXML();
+    EXPECT_EQ(vist, QStringLiteral("Viser XML - rettelser gemmes ikke"));
+    EXPECT_FALSE(redigerbar);
 }
 
 struct TGruppeTekst
