@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +22,9 @@
 #include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
+#include "platform/Q27frxPreview.h"
+#include "platform/Report.h"
+#include "platform/Udskrivning.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -207,6 +211,46 @@ TEST_F(VareGruppeTest, TheDeliverysXmlIsShownReadOnly)
     FForm->VisXML();
     EXPECT_EQ(vist, QStringLiteral("Viser XML - rettelser gemmes ikke"));
     EXPECT_FALSE(redigerbar);
+}
+
+class TVGPrinter : public IPrintKoe
+{
+public:
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    int UdskrivFil(const QString &, const QString &, const QString &) override { return 1; }
+};
+
+TEST_F(VareGruppeTest, TheInvoiceOfAMissingTextIsShown)
+{
+    TUdskrivning::SetPrintKoe(std::make_unique<TVGPrinter>());
+    const auto printer = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    Aabn(true);
+    const int indeks = Mangler().indexOf(kBindegarn);
+    ASSERT_GE(indeks, 0);
+    FForm->gFejlVarer->GotoCell(1, FForm->gFejlVarer->FixedRows() + indeks);
+    FForm->VisFaktura();
+    QWidget *vindue = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&vindue] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("frmDataovfFakturaUdskrift") && w->isVisible())
+                    vindue = w;
+            }
+            return vindue != nullptr;
+        },
+        10000))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    const auto *preview = vindue->findChild<TQ27frxPreview *>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->Report(), nullptr);
+    QStringList tekster;
+    for (const auto &o : preview->Report()->Page(0).Objects()) {
+        if (const auto *t = dynamic_cast<const TReportText *>(o.get()))
+            tekster.append(t->Text);
+    }
+    EXPECT_TRUE(tekster.contains(kBindegarn)) << tekster.join(QLatin1Char('|')).toStdString();
+    vindue->close();
 }
 
 struct TGruppeTekst
