@@ -316,6 +316,21 @@ void TfrmDataoverforselVareGruppe::OpretVarerGrid()
     grid->SetKOVTitleSort(true);
     grid->KOVSortCollection()->AddSort(kVGVirk, soAscending);
     grid->KOVSortCollection()->AddSort(QStringLiteral("varetekstUpper"), soAscending);
+    // The goods text's titles sort by the text alone, turning the order of the first key; the others as the
+    // grid sorts.
+    grid->SetOnKOVCustomTitleSort([this](TObjectColumn *Kolonne, TSortOrder Orden) {
+        TSortCollection *noegler = gVarer->KOVSortCollection();
+        if (Kolonne && Kolonne->PropertyName == QLatin1String("varetekst")) {
+            const bool faldende = !FFoersteNoegleFaldende;
+            noegler->Clear();
+            noegler->AddSort(QStringLiteral("varetekstUpper"), faldende ? soDescending : soAscending);
+            FFoersteNoegleFaldende = faldende;
+        } else {
+            FFoersteNoegleFaldende = Orden == soDescending;
+        }
+        gVarer->SortList();
+        gVarer->RedrawList();
+    });
     for (const char *kolonne : {"hovedgruppe", "undergruppe", "huTekst", "cvrLeverandor"})
         grid->RegistrerVisMulighed(QString::fromLatin1(kolonne), [this](TVisMulighederController *) { Grupper(); });
     grid->RegistrerVisMulighed(QStringLiteral("deltekst"), [this](TVisMulighederController *) { VisVaredeltekster(); });

@@ -157,6 +157,9 @@ private:
     bool ErVaelgFelt(const QWidget *W) const;
     bool ErSoegeFelt(const QWidget *W) const;
 
+    // Whether the grid's first sort key was descending after the last sort, which a click on the goods text's
+    // title turns.
+    bool FFoersteNoegleFaldende = false;
     bool FIndlejret = false;
     bool FMedMangler = false;
     int FIndeks = -1;
