@@ -290,5 +290,39 @@ TEST_F(VareGruppeTest, ASearchFindsTheRulesOfAGoodsText)
     EXPECT_TRUE(FForm->eCVR->isEnabled());
 }
 
+// The stepping window over the found rules: each step puts the next rule's goods text into the search, and
+// the step to the last rule is the last one.
+TEST_F(VareGruppeTest, TheSteppingWindowStepsToTheLastRule)
+{
+    Aabn(false);
+    FForm->eVaretekst->setText(QStringLiteral("svin"));
+    FForm->Soeg();
+    const QStringList regler = Regler();
+    ASSERT_EQ(regler.size(), 2);
+    bool vist = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto *w = qobject_cast<TfrmDataoverforselVareGruppe *>(QApplication::activeModalWidget());
+                return w && w != FForm.get();
+            },
+            10000));
+        auto *trin = qobject_cast<TfrmDataoverforselVareGruppe *>(QApplication::activeModalWidget());
+        vist = true;
+        EXPECT_TRUE(trin->ErIndlejret());
+        EXPECT_EQ(trin->windowTitle(), QString::fromUtf8("Dataoverførsel vare gruppe(2)"));
+        EXPECT_EQ(trin->eVaretekst->text(), regler.at(0));
+        EXPECT_TRUE(trin->mniOverfoerKontering->isVisible());
+        EXPECT_TRUE(trin->mniOverfoerKontering->isEnabled());
+        EXPECT_FALSE(trin->rbCVR->isEnabled());
+        trin->OverfoerKontering();
+        EXPECT_EQ(trin->eVaretekst->text(), regler.at(1));
+        EXPECT_FALSE(trin->mniOverfoerKontering->isEnabled()) << "the owner's last rule";
+        trin->reject();
+    });
+    TfrmDataoverforselVareGruppe::VisSoegKontering(FForm.get(), false, 0);
+    EXPECT_TRUE(vist);
+}
+
 } // namespace FDataoverforselVareGruppeTest
 } // namespace StandinTest
