@@ -85,33 +85,6 @@ const TQ27Kolonne kReglerKolonner[] = {
     {"-", "Dato", "ajourdato", tyDate, 72, 10},
 };
 
-// A value of a rule with the level it was set at.
-struct TGKNiveauFelt
-{
-    const char *Egenskab;
-    NiveauKode (TKonteringsreglStateCO::*Niveau)() const;
-    void (TKonteringsreglStateCO::*SaetNiveau)(NiveauKode);
-};
-
-const TGKNiveauFelt kGKNiveauFelter[] = {
-    {"kontonummer", &TKonteringsreglStateCO::kontoNiveauKode, &TKonteringsreglStateCO::SetkontoNiveauKode},
-    {"kontoMoms", &TKonteringsreglStateCO::kontoMomsNiveauKode, &TKonteringsreglStateCO::SetkontoMomsNiveauKode},
-    {"kontoKvantum1", &TKonteringsreglStateCO::kontoKvantum1NiveauKode,
-        &TKonteringsreglStateCO::SetkontoKvantum1NiveauKode},
-    {"kontoKvantum2", &TKonteringsreglStateCO::kontoKvantum2NiveauKode,
-        &TKonteringsreglStateCO::SetkontoKvantum2NiveauKode},
-    {"kontoSum", &TKonteringsreglStateCO::kontoSumNiveauKode, &TKonteringsreglStateCO::SetkontoSumNiveauKode},
-};
-
-const TGKNiveauFelt *GKNiveauFelt(const QString &Egenskab)
-{
-    for (const TGKNiveauFelt &f : kGKNiveauFelter) {
-        if (Egenskab == QLatin1String(f.Egenskab))
-            return &f;
-    }
-    return nullptr;
-}
-
 TControl<TQ27NumEdit> GKTalFelt(TQ27NumEdit *&Felt, const char *Navn, int Cifre, int Laengde)
 {
     return Control(Felt, Navn).MinimumWidth(70).With([Cifre, Laengde](TQ27NumEdit *F) {
@@ -120,20 +93,6 @@ TControl<TQ27NumEdit> GKTalFelt(TQ27NumEdit *&Felt, const char *Navn, int Cifre,
         F->SetKOVThousandSeparator(false);
         F->SetMaxLength(Laengde);
     });
-}
-
-// A number field's value; the null integer when it is empty.
-int GKTal(const TQ27NumEdit *Felt)
-{
-    const QString tekst = Felt->FilteredText().trimmed();
-    bool ok = false;
-    const int tal = tekst.toInt(&ok);
-    return ok ? tal : TQ27CorbaObject::NullInt;
-}
-
-void GKSaetTal(TQ27NumEdit *Felt, int Tal)
-{
-    Felt->setText(Tal == TQ27CorbaObject::NullInt ? QString() : QString::number(Tal));
 }
 
 TMedlemsoplysningerStateCO *GKMedlem()
@@ -367,7 +326,7 @@ void TfrmDataoverforselGruppeTilKonto::OpretGrids()
     grid->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             const auto *regel = dynamic_cast<const TKonteringsreglStateCO *>(Obj);
-            const TGKNiveauFelt *felt = GKNiveauFelt(Egenskab);
+            const ReglDialoger::TNiveauFelt *felt = ReglDialoger::NiveauFelt(Egenskab);
             const NiveauKode niveau = Niveau();
             if (regel && felt && niveau != NiveauKode::LANDSNIVEAU && (regel->*felt->Niveau)() == niveau)
                 Tekst = kGKGroen;
@@ -406,8 +365,8 @@ TKonteringsreglStateCO *TfrmDataoverforselGruppeTilKonto::AktuelRegel() const
 
 void TfrmDataoverforselGruppeTilKonto::SaetGruppe(int Hovedgruppe, int Undergruppe)
 {
-    GKSaetTal(neHovedGruppe, Hovedgruppe);
-    GKSaetTal(neUnderGruppe, Undergruppe);
+    ReglDialoger::SaetFeltTal(neHovedGruppe, Hovedgruppe);
+    ReglDialoger::SaetFeltTal(neUnderGruppe, Undergruppe);
 }
 
 void TfrmDataoverforselGruppeTilKonto::KontoFilter(const QString &Tekst, int &KontoGrund, int &KontoSpec)
@@ -452,7 +411,7 @@ bool TfrmDataoverforselGruppeTilKonto::MaaRedigereFelt(const QString &Egenskab) 
 
 void TfrmDataoverforselGruppeTilKonto::NyVaerdi(TKonteringsreglStateCO *Regel, const QString &Egenskab)
 {
-    const TGKNiveauFelt *felt = GKNiveauFelt(Egenskab);
+    const ReglDialoger::TNiveauFelt *felt = ReglDialoger::NiveauFelt(Egenskab);
     if (!felt)
         return;
     const TKOVSessionScope scope(esRegler);
@@ -497,8 +456,8 @@ void TfrmDataoverforselGruppeTilKonto::Soeg()
     const int system = niveau == NiveauKode::EJENDOMSNIVEAU && medlem ? medlem->systemNummer() : -1;
     const bool gruppeMode = rbGruppe->isChecked();
     const bool visAlle = rbVisAlle->isChecked();
-    const int hoved = GKTal(neHovedGruppe);
-    const int under = GKTal(neUnderGruppe);
+    const int hoved = ReglDialoger::FeltTal(neHovedGruppe);
+    const int under = ReglDialoger::FeltTal(neUnderGruppe);
     const QString cvr = eCVR->text().trimmed();
     const QString tekst = eGruppe->text();
     const auto liste = KaldOgVisFejl(fmErrorPanel,
@@ -618,8 +577,8 @@ void TfrmDataoverforselGruppeTilKonto::VaelgGruppe()
 {
     TfrmDataoverforselGrupper::TFilter filter;
     filter.GruppeMode = rbGruppe->isChecked();
-    filter.Hovedgruppe = GKTal(neHovedGruppe);
-    filter.Undergruppe = GKTal(neUnderGruppe);
+    filter.Hovedgruppe = ReglDialoger::FeltTal(neHovedGruppe);
+    filter.Undergruppe = ReglDialoger::FeltTal(neUnderGruppe);
     filter.Cvr = eCVR->text().trimmed();
     filter.KontoGrund = TQ27CorbaObject::NullInt;
     filter.KontoSpec = TQ27CorbaObject::NullInt;

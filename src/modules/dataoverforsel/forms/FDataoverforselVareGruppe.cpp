@@ -84,37 +84,11 @@ TControl<TQ27NumEdit> VGTalFelt(TQ27NumEdit *&Felt, const char *Navn)
     });
 }
 
-// A number field's value; the null integer when it is empty.
-int VGTal(const TQ27NumEdit *Felt)
-{
-    bool ok = false;
-    const int tal = Felt->FilteredText().trimmed().toInt(&ok);
-    return ok ? tal : TQ27CorbaObject::NullInt;
-}
-
-void VGSaetTal(TQ27NumEdit *Felt, int Tal)
-{
-    Felt->setText(Tal == TQ27CorbaObject::NullInt ? QString() : QString::number(Tal));
-}
-
 void VGLyseblaa(QWidget *Felt)
 {
     QPalette p = Felt->palette();
     p.setColor(QPalette::Base, kVGBlaa);
     Felt->setPalette(p);
-}
-
-// The side of a goods text as the part-text dialog takes it.
-QString VGKSVaerdi(KSKode Kode)
-{
-    switch (Kode) {
-    case KSKode::KOEB:
-        return QStringLiteral("1");
-    case KSKode::SALG:
-        return QStringLiteral("2");
-    default:
-        return QStringLiteral("' '");
-    }
 }
 
 } // namespace
@@ -441,8 +415,8 @@ void TfrmDataoverforselVareGruppe::Soeg()
     RydVirksomheder();
     const QString varetekst = eVaretekst->text();
     const bool paaGruppe = rbGruppe->isChecked();
-    const int hoved = VGTal(neHoved);
-    const int under = VGTal(neUnder);
+    const int hoved = ReglDialoger::FeltTal(neHoved);
+    const int under = ReglDialoger::FeltTal(neUnder);
     const QString cvr = eCVR->text().trimmed();
     TDataoverforselFacadeCO *facade = SystemKlasse()->DataoverforselFacade();
     const auto regler = KaldOgVisFejl(fmErrorPanel,
@@ -469,8 +443,8 @@ void TfrmDataoverforselVareGruppe::Soeg()
 void TfrmDataoverforselVareGruppe::SoegGruppeTekst()
 {
     eTekst->clear();
-    const int hoved = VGTal(neHoved);
-    const int under = VGTal(neUnder);
+    const int hoved = ReglDialoger::FeltTal(neHoved);
+    const int under = ReglDialoger::FeltTal(neUnder);
     const QString cvr = eCVR->text().trimmed();
     if (!(hoved > 0 && under > 0) && cvr.isEmpty())
         return;
@@ -569,12 +543,26 @@ void TfrmDataoverforselVareGruppe::Opfrisk()
     eVaretekst->setFocus();
 }
 
+int TfrmDataoverforselVareGruppe::KopiIndeks() const
+{
+    return gVarer->GetObjectList()->Count() > 0 ? gVarer->Row() - gVarer->FixedRows() + 1 : 0;
+}
+
+void TfrmDataoverforselVareGruppe::IndsaetKopi(TVareTilGruppeStateCO *Ny, int Indeks)
+{
+    gVarer->InsertObject(Ny, Indeks, true, true);
+    TKOVForretningsKlasse::Free(Ny);
+    gVarer->GotoCell(gVarer->Col(), gVarer->RowOfObject(Ny));
+    gVarer->setFocus();
+    gVarer->SetRowModified();
+}
+
 void TfrmDataoverforselVareGruppe::KopierSammeVaretekst()
 {
     TVareTilGruppeStateCO *regel = AktuelRegel();
     if (!regel || TKOVCorbaObject::IsNewID(regel))
         return;
-    const int indeks = gVarer->GetObjectList()->Count() > 0 ? gVarer->Row() - gVarer->FixedRows() + 1 : 0;
+    const int indeks = KopiIndeks();
     regel->IncRefCount();
     const auto frigiv = qScopeGuard([regel] { TKOVForretningsKlasse::Free(regel); });
     TVareTilGruppeStateCO *ny = nullptr;
@@ -589,11 +577,7 @@ void TfrmDataoverforselVareGruppe::KopierSammeVaretekst()
         ny->Setdeltekst(regel->deltekst());
     }
     FKopiMedVirksomhed = ny;
-    gVarer->InsertObject(ny, indeks, true, true);
-    TKOVForretningsKlasse::Free(ny);
-    gVarer->GotoCell(gVarer->Col(), gVarer->RowOfObject(ny));
-    gVarer->setFocus();
-    gVarer->SetRowModified();
+    IndsaetKopi(ny, indeks);
 }
 
 void TfrmDataoverforselVareGruppe::VisVaredeltekster()
@@ -601,7 +585,7 @@ void TfrmDataoverforselVareGruppe::VisVaredeltekster()
     const TVareTilGruppeStateCO *regel = AktuelRegel();
     if (!regel)
         return;
-    TfrmVaredeltekster::Vis(this, regel->varetekst(), QString(), VGKSVaerdi(regel->koebSalgKode()));
+    TfrmVaredeltekster::Vis(this, regel->varetekst(), QString(), ReglDialoger::KSVaerdi(regel->koebSalgKode()));
 }
 
 void TfrmDataoverforselVareGruppe::VisGruppeTilKonto()
@@ -647,28 +631,28 @@ void TfrmDataoverforselVareGruppe::Grupper()
     }
     if (ErVaelgFelt(fokus)) {
         filter.GruppeMode = true;
-        filter.Hovedgruppe = VGTal(neVaelgHoved);
-        filter.Undergruppe = VGTal(neVaelgUnder);
+        filter.Hovedgruppe = ReglDialoger::FeltTal(neVaelgHoved);
+        filter.Undergruppe = ReglDialoger::FeltTal(neVaelgUnder);
         filter.Tekst = eVaelgTekst->text();
         TGruppeStateCO *gruppe = TfrmDataoverforselGrupper::Vaelg(this, filter, national, true);
         if (!gruppe)
             return;
         const auto frigiv = qScopeGuard([gruppe] { TKOVForretningsKlasse::Free(gruppe); });
-        VGSaetTal(neVaelgHoved, gruppe->hovedgruppe());
-        VGSaetTal(neVaelgUnder, gruppe->undergruppe());
+        ReglDialoger::SaetFeltTal(neVaelgHoved, gruppe->hovedgruppe());
+        ReglDialoger::SaetFeltTal(neVaelgUnder, gruppe->undergruppe());
         eVaelgTekst->setText(gruppe->huTekst());
         return;
     }
-    filter.Hovedgruppe = VGTal(neHoved);
-    filter.Undergruppe = VGTal(neUnder);
+    filter.Hovedgruppe = ReglDialoger::FeltTal(neHoved);
+    filter.Undergruppe = ReglDialoger::FeltTal(neUnder);
     filter.Cvr = eCVR->text().trimmed();
     filter.Tekst = eTekst->text();
     TGruppeStateCO *gruppe = TfrmDataoverforselGrupper::Vaelg(this, filter, national, true);
     if (!gruppe)
         return;
     const auto frigiv = qScopeGuard([gruppe] { TKOVForretningsKlasse::Free(gruppe); });
-    VGSaetTal(neHoved, gruppe->hovedgruppe());
-    VGSaetTal(neUnder, gruppe->undergruppe());
+    ReglDialoger::SaetFeltTal(neHoved, gruppe->hovedgruppe());
+    ReglDialoger::SaetFeltTal(neUnder, gruppe->undergruppe());
     eTekst->setText(gruppe->huTekst());
     eCVR->setText(gruppe->cvrLeverandor());
 }
@@ -725,8 +709,8 @@ void TfrmDataoverforselVareGruppe::UpdateControlStates()
     QWidget *fokus = QApplication::focusWidget();
     pmiGrupper->setEnabled(ErSoegeFelt(fokus) || ErVaelgFelt(fokus));
     mniSletVareGruppe->setEnabled(raekke && regel && !regel->virkId().isEmpty() && national);
-    mniKopierValgtGruppe->setEnabled(mangler && national && VGTal(neVaelgHoved) > 0 && VGTal(neVaelgUnder) > 0
-        && VGTal(neVaelgHoved) != TQ27CorbaObject::NullInt);
+    mniKopierValgtGruppe->setEnabled(mangler && national && ReglDialoger::FeltTal(neVaelgHoved) > 0
+        && ReglDialoger::FeltTal(neVaelgUnder) > 0 && ReglDialoger::FeltTal(neVaelgHoved) != TQ27CorbaObject::NullInt);
     mniVisFaktura->setEnabled(fejlRaekker);
     mniVisXML->setEnabled(fejlRaekker);
     mniOpsaetning->menuAction()->setEnabled(false);

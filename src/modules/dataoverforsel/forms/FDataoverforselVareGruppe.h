@@ -154,6 +154,10 @@ private:
     bool Nationalt() const;
     bool MaaRedigereFelt(const TVareTilGruppeStateCO *Regel, const QString &Egenskab) const;
     void RydVirksomheder();
+    // The copy Ny, made in the session, becomes the current, modified row at Indeks; its reference goes.
+    void IndsaetKopi(TVareTilGruppeStateCO *Ny, int Indeks);
+    // The row below the current rule, 0 in an empty grid.
+    int KopiIndeks() const;
     bool ErVaelgFelt(const QWidget *W) const;
     bool ErSoegeFelt(const QWidget *W) const;
 

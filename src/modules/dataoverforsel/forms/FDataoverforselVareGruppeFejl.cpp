@@ -23,6 +23,7 @@
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
+#include "modules/dataoverforsel/forms/ReglDialoger.h"
 #include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -43,13 +44,6 @@ const TQ27Kolonne kVFKolonner[] = {
     {"Hjælpetekst", "", "hjelpeTekstMarkering", tyBoolean, 70, 1, 0, 0, taCenter},
     {"Varegruppe", "", "varegruppe", tyString, 140, 40},
 };
-
-int VFTal(const TQ27NumEdit *Felt)
-{
-    bool ok = false;
-    const int tal = Felt->FilteredText().trimmed().toInt(&ok);
-    return ok ? tal : TQ27CorbaObject::NullInt;
-}
 
 } // namespace
 
@@ -125,7 +119,7 @@ void TfrmDataoverforselVareGruppe::KopierNyVaretekst()
     if (!regel || TKOVCorbaObject::IsNewID(regel))
         return;
     const TMangledeVaretekstStateCO *mangler = AktuelMangler();
-    const int indeks = gVarer->GetObjectList()->Count() > 0 ? gVarer->Row() - gVarer->FixedRows() + 1 : 0;
+    const int indeks = KopiIndeks();
     TVareTilGruppeStateCO *ny = nullptr;
     {
         const TKOVSessionScope scope(esVarer);
@@ -139,18 +133,14 @@ void TfrmDataoverforselVareGruppe::KopierNyVaretekst()
             ny->SetkoebSalgKode(mangler->koebSalgKode());
         }
     }
-    gVarer->InsertObject(ny, indeks, true, true);
-    TKOVForretningsKlasse::Free(ny);
-    gVarer->GotoCell(gVarer->Col(), gVarer->RowOfObject(ny));
-    gVarer->setFocus();
-    gVarer->SetRowModified();
+    IndsaetKopi(ny, indeks);
 }
 
 bool TfrmDataoverforselVareGruppe::KontrollerValgtGruppe()
 {
     fmErrorPanel->RydFejl();
-    const int hoved = VFTal(neVaelgHoved);
-    const int under = VFTal(neVaelgUnder);
+    const int hoved = ReglDialoger::FeltTal(neVaelgHoved);
+    const int under = ReglDialoger::FeltTal(neVaelgUnder);
     if (!(hoved > 0 && under > 0))
         return true;
     eVaelgTekst->clear();
@@ -196,8 +186,8 @@ void TfrmDataoverforselVareGruppe::KopierValgtGruppe()
     gVarer->ClearList();
     FKopiMedVirksomhed = nullptr;
     fmErrorPanel->RydFejl();
-    const int hoved = VFTal(neVaelgHoved);
-    const int under = VFTal(neVaelgUnder);
+    const int hoved = ReglDialoger::FeltTal(neVaelgHoved);
+    const int under = ReglDialoger::FeltTal(neVaelgUnder);
     const QString tekst = eVaelgTekst->text();
     const TMangledeVaretekstStateCO *aktuel = AktuelMangler();
     // The grid's own list, which a save does not change.
