@@ -134,6 +134,26 @@ TEST_F(GrupperTest, FromTheTransferPlanANewGroupOpensNothingMore)
     FForm.reset();
 }
 
+TEST_F(GrupperTest, ADeletedGroupLeavesTheListAndAnUnsavedOneIsUndone)
+{
+    Aabn(true);
+    ASSERT_EQ(Antal(), 2);
+    TQ27Grid *grid = FForm->gGrupper;
+    grid->GotoCell(0, grid->FixedRows() + 1);
+    FForm->Slet();
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal(), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_gruppe WHERE id = 'G-12-4'"), 0);
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Antal(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("14"));
+    FForm->Fortryd();
+    EXPECT_EQ(Antal(), 1) << "the new group goes";
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_gruppe"), 1);
+}
+
 TEST_F(GrupperTest, TransferHandsBackTheCurrentGroup)
 {
     Aabn(false);
