@@ -668,6 +668,16 @@ void TfrmDataoverforselVareGruppe::Ok()
 
 void TfrmDataoverforselVareGruppe::reject()
 {
+    // What is typed in the cell counts as typed in the row: stored with it, or the screen stays open.
+    if (AktuelRegel() && gVarer->IsRowModified()) {
+        try {
+            if (!gVarer->UpdateCurrentRow())
+                return;
+        } catch (const EKOVSaveException &) {
+            // Shown by the session's error event.
+            return;
+        }
+    }
     if (esVarer->HasChanges()) {
         try {
             TKOVForretningsKlasse *fejlet = nullptr;

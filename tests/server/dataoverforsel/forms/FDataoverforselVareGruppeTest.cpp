@@ -290,6 +290,31 @@ TEST_F(VareGruppeTest, ASearchFindsTheRulesOfAGoodsText)
     EXPECT_TRUE(FForm->eCVR->isEnabled());
 }
 
+// "Kopier. Samme varetekst" on the last rule inserts the copy below it; a copy the server refuses keeps the
+// screen open when it closes, with the refusal shown.
+TEST_F(VareGruppeTest, ARefusedCopyKeepsTheScreenOpen)
+{
+    Aabn(false);
+    FForm->eVaretekst->setText(QStringLiteral("svin"));
+    FForm->Soeg();
+    ASSERT_EQ(Regler().size(), 2);
+    TQ27Grid *grid = FForm->gVarer;
+    grid->setFocus();
+    grid->GotoCell(1, grid->FixedRows() + 1);
+    const QString sidste = Regler().at(1);
+    FForm->KopierSammeVaretekst();
+    ASSERT_EQ(Regler().size(), 3);
+    EXPECT_EQ(Regler().at(2), sidste) << "below the last rule";
+    EXPECT_EQ(grid->Row(), grid->FixedRows() + 2);
+    grid->GotoCell(grid->KolonneIndeks(QStringLiteral("hovedgruppe")), grid->Row());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+    FForm->reject();
+    EXPECT_TRUE(FForm->isVisible());
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejl());
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe"), 3) << "nothing stored";
+}
+
 // The stepping window over the found rules: each step puts the next rule's goods text into the search, and
 // the step to the last rule is the last one.
 TEST_F(VareGruppeTest, TheSteppingWindowStepsToTheLastRule)
