@@ -315,6 +315,30 @@ TEST_F(VareGruppeTest, ARefusedCopyKeepsTheScreenOpen)
     EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe"), 3) << "nothing stored";
 }
 
+// "Fortryd" after a copy takes the unsaved rule away and searches again; without changes nothing is searched.
+TEST_F(VareGruppeTest, UndoRemovesAnUnsavedCopyAndSearchesAgain)
+{
+    Aabn(false);
+    FForm->eVaretekst->setText(QStringLiteral("svin"));
+    FForm->Soeg();
+    ASSERT_EQ(Regler().size(), 2);
+    FForm->gVarer->setFocus();
+    FForm->KopierSammeVaretekst();
+    ASSERT_EQ(Regler().size(), 3);
+    const int foer = int(FServer->Log().size());
+    FForm->Fortryd();
+    EXPECT_EQ(Regler().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return FServer->Log().mid(foer).contains(QLatin1String("findAlleVareTilGruppeSomIndeholderVareTekst")); },
+        5000));
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe"), 3);
+
+    const int efter = int(FServer->Log().size());
+    FForm->Fortryd();
+    QTest::qWait(200);
+    EXPECT_FALSE(FServer->Log().mid(efter).contains(QLatin1String("findAlleVareTilGruppeSomIndeholderVareTekst")));
+}
+
 // The stepping window over the found rules: each step puts the next rule's goods text into the search, and
 // the step to the last rule is the last one.
 TEST_F(VareGruppeTest, TheSteppingWindowStepsToTheLastRule)
