@@ -104,6 +104,8 @@ Options:
   --goods-text-rules N   N more of property 10001's own goods-text rules
   --waiting-lines N      a delivery to property 10001 of N invoice lines that no rule places yet
   --control-invoices N   N e-invoices of five lines for property 10001, changed yesterday
+  --delivery-lines N     a delivery of today to property 10001 of one invoice of N lines
+  --status-companies N   N more giving companies, each with a delivery on every day of the last month
   --help                 show this text
 
 The client API is served at http://ADDRESS:PORT/clientapi; one line per request goes to standard error.
@@ -143,6 +145,8 @@ struct TOptions
     int VaretekstRegler = 0; // --goods-text-rules
     int VentendeLinier = 0; // --waiting-lines
     int ControlFakturaer = 0; // --control-invoices
+    int LeveranceLinier = 0; // --delivery-lines
+    int StatusAfgivere = 0; // --status-companies
     int HashIterations = TPasswordHash::DefaultIterations;
     bool Help = false;
 };
@@ -307,6 +311,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(0, 100000, n))
                 return std::nullopt;
             o.ControlFakturaer = int(n);
+        } else if (arg == QLatin1String("--delivery-lines") || arg == QLatin1String("--status-companies")) {
+            qint64 n = 0;
+            if (!number(0, 100000, n))
+                return std::nullopt;
+            (arg == QLatin1String("--delivery-lines") ? o.LeveranceLinier : o.StatusAfgivere) = int(n);
         } else if (arg == QLatin1String("--goods-text-rules") || arg == QLatin1String("--waiting-lines")) {
             qint64 n = 0;
             if (!number(0, 1000000, n))
@@ -480,6 +489,18 @@ int Serve(const TOptions &Options)
                 [&](sqlite3 *Handle) { Kasseregistrering::GenererControlFakturaer(Handle, Options.ControlFakturaer); });
             RequestLog::Message(
                 QStringLiteral("%1 e-invoices generated for property 10001").arg(Options.ControlFakturaer));
+        }
+        if (Options.LeveranceLinier > 0) {
+            db->Transaction(
+                [&](sqlite3 *Handle) { Dataoverforsel::GenererLeveranceLinier(Handle, Options.LeveranceLinier); });
+            RequestLog::Message(
+                QStringLiteral("a delivery of %1 invoice lines for property 10001").arg(Options.LeveranceLinier));
+        }
+        if (Options.StatusAfgivere > 0) {
+            db->Transaction(
+                [&](sqlite3 *Handle) { Dataoverforsel::GenererStatusAfgivere(Handle, Options.StatusAfgivere); });
+            RequestLog::Message(
+                QStringLiteral("%1 giving companies with a month of deliveries generated").arg(Options.StatusAfgivere));
         }
         // The transfer run left off when the server stopped.
         db->Transaction([](sqlite3 *Handle) { Dataoverforsel::KoerLeverancer(Handle); });

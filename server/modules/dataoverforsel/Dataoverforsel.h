@@ -30,6 +30,10 @@ void SeedVirksomheder(sqlite3 *Db);
 void CreateLeveranceSchema(sqlite3 *Db);
 void RegisterLeverancer(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedLeverancer(sqlite3 *Db);
+// Foderstoffen's invoice of today to 10001 of Antal lines, not posted yet (--delivery-lines).
+void GenererLeveranceLinier(sqlite3 *Db, int Antal);
+// Antal more giving companies, each with a delivery on every day of the month up to today (--status-companies).
+void GenererStatusAfgivere(sqlite3 *Db, int Antal);
 
 void CreateVareregelSchema(sqlite3 *Db);
 void RegisterVareregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
@@ -72,6 +76,9 @@ void SeedKonteringsregler(sqlite3 *Db);
 void CreateKoerselSchema(sqlite3 *Db);
 // Places what it can of the waiting lines of the delivered invoices; run inside the caller's transaction.
 void KoerLeverancer(sqlite3 *Db);
+// Places what it can of one delivery's lines, posting each line and the total once however often it runs;
+// true when every line is placed and the total posted. A line left waiting is shown nowhere.
+bool KoerLeverance(sqlite3 *Db, const QString &LeveranceId);
 void SeedKoersel(sqlite3 *Db);
 // A delivery of Antal lines of one text that no rule takes (--waiting-lines).
 void GenererVentendeLinier(sqlite3 *Db, int Antal);

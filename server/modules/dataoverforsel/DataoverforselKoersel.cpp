@@ -8,6 +8,8 @@
 // learning's prediction, and once as a message. Each line and each total is linked to its posting under a
 // unique key, so that a run repeated, or cut off and run again, posts nothing twice.
 
+#include <string>
+
 #include <QString>
 
 #include <sqlite3.h>
@@ -67,6 +69,18 @@ TPlacering Placer(sqlite3 *Db, int SysNr, const QString &VirkId, qint64 Cvr, con
         "AND konto_grund > 0 AND tekst_type IN ('V', 'D') ORDER BY tekst_type DESC LIMIT 1");
     l.Bind(1, VirkId).Bind(2, Tekst);
     if (konto(l))
+        return p;
+    // A company's goods text linked to a goods group is posted on the group's plan account, the property's
+    // before the district's before the national one.
+    TSqlStatement g(Db,
+        "SELECT k.id, r.konto_grund, r.konto_spec FROM vare_til_gruppe k JOIN kontering_regel r ON r.gruppe_id = "
+        "k.gruppe_id AND r.ejer_niveau < 3 AND r.vare_tekst = '' AND r.konto_grund > 0 LEFT JOIN ejendom e ON "
+        "e.system_nummer = ?1 WHERE k.virk_id = ?2 AND lower(k.vare_tekst) = lower(?3) AND k.kskode = 0 AND "
+        "(r.ejer_niveau = 0 OR r.ejer_niveau = 1 AND r.kreds_nr = e.kreds_nr OR r.ejer_niveau = 2 AND r.system_nummer "
+        "= "
+        "?1) ORDER BY r.ejer_niveau DESC, r.plan_nr, k.deltekst = '' DESC LIMIT 1");
+    g.Bind(1, SysNr).Bind(2, VirkId).Bind(3, Tekst);
+    if (konto(g))
         return p;
     TSqlStatement b(Db,
         "SELECT id, konto_grund, konto_spec, sted, prodgren FROM bilagskontering_regel WHERE system_nummer = ?1 AND "
@@ -193,7 +207,9 @@ qint64 Mellemregning(sqlite3 *Db, const TFaktura &F)
     return q.Step() ? q.Int(0) * 100 + q.Int(1) : 0;
 }
 
-void KoerFaktura(sqlite3 *Db, const TFaktura &F)
+// Answers whether every line is placed and the total posted. A line no rule takes waits for the next run,
+// shown as a rule and a message only when Vis.
+bool KoerFaktura(sqlite3 *Db, const TFaktura &F, bool Vis = true)
 {
     TSqlStatement q(Db,
         "SELECT l.linie_nr, l.tekst, l.beloeb_oere, coalesce(f.prediction_id, ''), p.linie_nr IS NOT NULL FROM "
@@ -211,18 +227,19 @@ void KoerFaktura(sqlite3 *Db, const TFaktura &F)
         const TPlacering p = Placer(Db, F.SysNr, F.VirkId, F.Cvr, tekst);
         if (!p.Fundet) {
             alle = false;
-            Vent(Db, F, linie, tekst, beloeb, q.Text(3));
+            if (Vis)
+                Vent(Db, F, linie, tekst, beloeb, q.Text(3));
             continue;
         }
         if (Knyt(Db, F, linie, p.Regel) && !p.Droppet)
             Poster(Db, F, linie, p, tekst, beloeb, MomsKode(Db, F.VirkId, F.Cvr, tekst));
     }
     if (!alle)
-        return;
+        return false;
     TPlacering mellem;
     mellem.Konto = Mellemregning(Db, F);
     if (mellem.Konto == 0 || !Knyt(Db, F, kTotalLinie, QString()))
-        return;
+        return mellem.Konto != 0;
     // What the lines posted; a dropped line is left out of the cash book on both sides.
     TSqlStatement t(Db,
         "SELECT coalesce(sum(e.belob_oere), 0) FROM leverance_placering p JOIN eksternpostering e ON e.id = "
@@ -232,6 +249,28 @@ void KoerFaktura(sqlite3 *Db, const TFaktura &F)
     const qint64 total = t.Int(0);
     Poster(Db, F, kTotalLinie, mellem, QStringLiteral("Faktura %1 %2").arg(F.FakturaNr, F.VirkNavn), -total, 0);
     TSqlStatement(Db, "UPDATE leverance SET status = 5 WHERE id = ?1").Bind(1, F.Id).Run();
+    return true;
+}
+
+constexpr const char *kFakturaKolonner
+    = "SELECT l.id, l.nummer, l.system_nummer, e.kreds_nr, l.dato, k.bilag, l.faktura_nr, v.id, v.navn, v.cvr FROM "
+      "leverance_koersel k JOIN leverance l ON l.id = k.leverance_id JOIN dataoverforsel_virksomhed v ON v.id = "
+      "l.virk_id JOIN ejendom e ON e.system_nummer = l.system_nummer ";
+
+TFaktura LaesFaktura(TSqlStatement &Q)
+{
+    TFaktura f;
+    f.Id = Q.Text(0);
+    f.Nummer = Q.Int(1);
+    f.SysNr = int(Q.Int(2));
+    f.Kreds = int(Q.Int(3));
+    f.Dato = int(Q.Int(4));
+    f.Bilag = Q.Int(5);
+    f.FakturaNr = Q.Text(6);
+    f.VirkId = Q.Text(7);
+    f.VirkNavn = Q.Text(8);
+    f.Cvr = Q.Int(9);
+    return f;
 }
 
 // A delivery of Foderstoffen to Østergård for the run to place, with its lines (text, amount in øre,
@@ -371,25 +410,29 @@ void GenererVaretekstRegler(sqlite3 *Db, int Antal)
 void KoerLeverancer(sqlite3 *Db)
 {
     using namespace KoerselStandin;
+    // A delivery with an error in its goods waits for its status to be changed, which runs it alone.
     TSqlStatement q(Db,
-        "SELECT l.id, l.nummer, l.system_nummer, e.kreds_nr, l.dato, k.bilag, l.faktura_nr, v.id, v.navn, v.cvr FROM "
-        "leverance_koersel k JOIN leverance l ON l.id = k.leverance_id JOIN dataoverforsel_virksomhed v ON v.id = "
-        "l.virk_id JOIN ejendom e ON e.system_nummer = l.system_nummer WHERE NOT EXISTS (SELECT 1 FROM "
-        "leverance_placering p WHERE p.leverance_id = l.id AND p.linie_nr = 0) ORDER BY l.nummer");
-    while (q.Step()) {
-        TFaktura f;
-        f.Id = q.Text(0);
-        f.Nummer = q.Int(1);
-        f.SysNr = int(q.Int(2));
-        f.Kreds = int(q.Int(3));
-        f.Dato = int(q.Int(4));
-        f.Bilag = q.Int(5);
-        f.FakturaNr = q.Text(6);
-        f.VirkId = q.Text(7);
-        f.VirkNavn = q.Text(8);
-        f.Cvr = q.Int(9);
-        KoerFaktura(Db, f);
-    }
+        std::string(kFakturaKolonner)
+            + "WHERE l.status <> 1 AND NOT EXISTS (SELECT 1 FROM leverance_placering p WHERE p.leverance_id = l.id AND "
+              "p.linie_nr = 0) "
+              "ORDER BY l.nummer");
+    while (q.Step())
+        KoerFaktura(Db, LaesFaktura(q));
+}
+
+bool KoerLeverance(sqlite3 *Db, const QString &LeveranceId)
+{
+    using namespace KoerselStandin;
+    // The voucher of its first run is kept for the runs after it: the next of the property's year.
+    TSqlStatement(Db,
+        "INSERT OR IGNORE INTO leverance_koersel (leverance_id, bilag) SELECT l.id, (SELECT coalesce(max(e.bilag), 0) "
+        "+ 1 FROM eksternpostering e WHERE e.system_nummer = l.system_nummer AND e.posterings_dato / 10000 = l.dato / "
+        "10000) FROM leverance l WHERE l.id = ?1")
+        .Bind(1, LeveranceId)
+        .Run();
+    TSqlStatement q(Db, std::string(kFakturaKolonner) + "WHERE l.id = ?1");
+    q.Bind(1, LeveranceId);
+    return q.Step() && KoerFaktura(Db, LaesFaktura(q), false);
 }
 
 } // namespace Dataoverforsel

@@ -37,6 +37,9 @@ constexpr int kKreditorer = 631000;
 
 constexpr TRefusal kLeveranceUkendt{1516008, "Leverancen findes ikke."};
 constexpr TRefusal kFrekvensVirksomhedUkendt{1516041, "Virksomheden findes ikke som afgiver."};
+// The texts of a delivery's errors that the transfer finds.
+constexpr TRefusal kIngenRegel{108, "Vareteksten har ingen konteringsregel."};
+constexpr TRefusal kIngenMellemregning{109, "Leverandøren har ingen mellemregningskonto."};
 
 constexpr int kStatusOk = 5;
 constexpr int kIkkeLeveret = 6;
@@ -209,6 +212,74 @@ void KendtLeverance(sqlite3 *Db, const QString &LeveranceId, const QString &Virk
     q.Bind(1, LeveranceId).Bind(2, VirkId);
     if (!q.Step())
         throw EStandinFault::InvalidState(QString::fromUtf8(kLeveranceUkendt.Text), kLeveranceUkendt.Code);
+}
+
+constexpr int kFejlVare = 1;
+constexpr int kFejlData = 2;
+
+void FejlPaaLeverance(sqlite3 *Db, const QString &LeveranceId, int Status, int Fejlnr, const QString &Data,
+    const QString &Tekst, const QString &Bruger)
+{
+    TSqlStatement(Db,
+        "INSERT INTO leverance_fejl (leverance_id, fejl_linie, status, fejlnr, fejldata, fejltekst, ajour_dato, "
+        "ajour_ini) SELECT ?1, coalesce(max(fejl_linie), 0) + 1, ?2, ?3, ?4, ?5, ?6, ?7 FROM leverance_fejl WHERE "
+        "leverance_id = ?1")
+        .Bind(1, LeveranceId)
+        .Bind(2, Status)
+        .Bind(3, Fejlnr)
+        .Bind(4, Data)
+        .Bind(5, Tekst)
+        .Bind(6, Hovedmodul::Today())
+        .Bind(7, Bruger)
+        .Run();
+}
+
+void SkiftStatus(sqlite3 *Db, const QString &Id, const QString &Bruger)
+{
+    TSqlStatement l(Db, "SELECT status, leverancetype FROM leverance WHERE id = ?1");
+    l.Bind(1, Id);
+    l.Step();
+    const int status = int(l.Int(0));
+    const auto type = dataoverforsel::LeverancetypeKode(l.Int(1));
+    if (status >= kStatusOk)
+        return;
+    int nyStatus = 0;
+    if (type != dataoverforsel::LeverancetypeKode::FAKTURA) {
+        nyStatus = status == 3 ? 4 : 3;
+    } else {
+        const bool bogfoert = KoerLeverance(Db, Id);
+        // The errors of the goods and of the posting are the run's: what it left is listed anew.
+        TSqlStatement(Db, "DELETE FROM leverance_fejl WHERE leverance_id = ?1 AND fejlnr IN (?2, ?3)")
+            .Bind(1, Id)
+            .Bind(2, kIngenRegel.Code)
+            .Bind(3, kIngenMellemregning.Code)
+            .Run();
+        TSqlStatement u(Db,
+            "SELECT l.tekst FROM leverance_linie l WHERE l.leverance_id = ?1 AND NOT EXISTS (SELECT 1 FROM "
+            "leverance_placering p WHERE p.leverance_id = l.leverance_id AND p.linie_nr = l.linie_nr) ORDER BY "
+            "l.linie_nr");
+        u.Bind(1, Id);
+        QStringList uplacerede;
+        while (u.Step())
+            uplacerede.append(u.Text(0));
+        for (const QString &tekst : uplacerede)
+            FejlPaaLeverance(Db, Id, kFejlVare, kIngenRegel.Code, tekst, QString::fromUtf8(kIngenRegel.Text), Bruger);
+        if (bogfoert) {
+            nyStatus = kStatusOk;
+        } else if (!uplacerede.isEmpty()) {
+            nyStatus = kFejlVare;
+        } else {
+            nyStatus = kFejlData;
+            FejlPaaLeverance(Db, Id, kFejlData, kIngenMellemregning.Code, QString(),
+                QString::fromUtf8(kIngenMellemregning.Text), Bruger);
+        }
+    }
+    TSqlStatement(Db, "UPDATE leverance SET status = ?2, ajour_dato = ?3, ajour_ini = ?4 WHERE id = ?1")
+        .Bind(1, Id)
+        .Bind(2, nyStatus)
+        .Bind(3, Hovedmodul::Today())
+        .Bind(4, Bruger)
+        .Run();
 }
 
 constexpr const char *kFrekvensKolonner
@@ -440,7 +511,7 @@ struct TDemoLeverance
 // fortnight. Deliveries that came in today and yesterday are not booked yet.
 constexpr TDemoLeverance kDagensLeverancer[] = {
     {"1502-1", 0, 1, kOestergaard, 40117, "Østergård v/ Hans Demo", dataoverforsel::LeverancetypeKode::FAKTURA,
-        "Kalkammonsalpeter 27 N", "Gødning", 211000, 3000, 945000},
+        "Kalkammonsalpeter 27 N", "Gødning", 211000, 3000, 123456},
     {"1502-1", 0, 3, 5002, 40118, "Vestergård v/ Grete Demo", dataoverforsel::LeverancetypeKode::FAKTURA,
         "Slagtesvinefoder 3-fase", "Foder", 201000, 2000, 562500},
     {"1502-1", 0, 5, kOestergaard, 40117, "Østergård v/ Hans Demo", dataoverforsel::LeverancetypeKode::FAKTURA,
@@ -471,6 +542,7 @@ struct TDemoFejl
 
 constexpr TDemoFejl kDemoFejl[] = {
     {0, 108, "Kalkammonsalpeter 27 N", "Vareteksten har ingen konteringsregel."},
+    {0, 108, "Bindegarn", "Vareteksten har ingen konteringsregel."},
     {1, 301, "10002", "Ejendommen har ikke givet samtykke til virksomheden."},
     {3, 215, "Fakturadato 31-11", "Fakturadatoen er ugyldig."},
     {3, 216, "Forfaldsdato", "Forfaldsdatoen mangler."},
@@ -522,6 +594,12 @@ void SeedDagensLeverancer(sqlite3 *Db)
             .Bind(7, l.Konto)
             .Run();
     }
+    // Today's invoice in error also holds the twine that no rule places.
+    TSqlStatement(Db,
+        "INSERT INTO leverance_linie (leverance_id, linie_nr, tekst, kskode, antal, beloeb_oere, varegruppe, levering, "
+        "konto) SELECT id, 2, 'Bindegarn', 'K', 1200, 86000, 'Diverse', CAST(dato AS TEXT), 0 FROM leverance WHERE "
+        "nummer = 2")
+        .Run();
     int linie = 0;
     int forrige = -1;
     for (const TDemoFejl &f : kDemoFejl) {
@@ -654,22 +732,17 @@ void RegisterLeverancer(TFacade &Facade)
                 .Run();
         });
     });
-    // A double-click on a delivery's status: a delivery in error (1, 2) is put back to be posted on the next run
-    // (3), and one not posted is held back (4) or let go again (3); a posted one stays posted. The whole delivery
+    // A double-click on a delivery's status. An invoice not yet posted is run through the transfer: each line
+    // a rule places is posted once, also when the change is repeated, and the delivery is posted (5) once all
+    // are, else it has an error in its goods (1) with one error per line left. A loan delivery not posted is held
+    // back (4) or let go again (3), one in error put back (3); a posted delivery stays posted. The whole delivery
     // is answered.
     Facade.skiftStatusForLeveranceStatus(
         TAccess::Change(Right::National()), [](TCall &C, TFacade::TSkiftStatusForLeveranceStatus &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const QString id = A.leveranceStatus->id();
                 KendtLeverance(Db, id);
-                TSqlStatement(Db,
-                    "UPDATE leverance SET status = CASE status WHEN 1 THEN 3 WHEN 2 THEN 3 WHEN 3 THEN 4 WHEN 4 THEN 3 "
-                    "END, ajour_dato = ?2, ajour_ini = ?3 WHERE id = ?1 AND status < ?4")
-                    .Bind(1, id)
-                    .Bind(2, Hovedmodul::Today())
-                    .Bind(3, C.User ? C.User->UserId : QString())
-                    .Bind(4, kStatusOk)
-                    .Run();
+                SkiftStatus(Db, id, C.User ? C.User->UserId : QString());
                 TSqlStatement q(Db, std::string("SELECT ") + kStatusKolonner + " FROM leverance WHERE id = ?1");
                 q.Bind(1, id);
                 q.Step();
@@ -767,6 +840,71 @@ void SeedLeverancer(sqlite3 *Db)
     SeedDagensLeverancer(Db);
     for (const TRefusal &t : {kLeveranceUkendt, kFrekvensVirksomhedUkendt})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
+}
+
+void GenererLeveranceLinier(sqlite3 *Db, int Antal)
+{
+    const int dato = Hovedmodul::Today();
+    TSqlStatement n(Db, "SELECT coalesce(max(nummer), 0) + 1 FROM leverance");
+    n.Step();
+    const qint64 nummer = n.Int(0);
+    const QString id = QStringLiteral("1502-1-%1-%2").arg(dato).arg(nummer);
+    const QString faktura = QStringLiteral("%1-%2").arg(dato / 10000).arg(nummer + 9000);
+    TSqlStatement(Db,
+        "INSERT INTO leverance (id, nummer, virk_id, system_nummer, faktura_nr, dato, kunde_nr, kunde_navn, status, "
+        "xml, leveret, ajour_dato, ajour_ini, leverancetype) VALUES (?1, ?2, '1502-1', ?3, ?4, ?5, 40117, 'Østergård "
+        "v/ Hans Demo', 3, ?6, 1, ?5, 'DATA', ?7)")
+        .Bind(1, id)
+        .Bind(2, nummer)
+        .Bind(3, kOestergaard)
+        .Bind(4, faktura)
+        .Bind(5, dato)
+        .Bind(6, QStringLiteral("<Faktura><Nummer>%1</Nummer><Kunde>40117</Kunde></Faktura>").arg(faktura))
+        .Bind(7, int(dataoverforsel::LeverancetypeKode::FAKTURA))
+        .Run();
+    TSqlStatement q(Db,
+        "INSERT INTO leverance_linie (leverance_id, linie_nr, tekst, kskode, antal, antal2, beloeb_oere, varegruppe, "
+        "levering, konto) VALUES (?1, ?2, ?3, 'K', ?4, 0, ?5, 'Foder', ?6, 201000)");
+    for (int i = 1; i <= Antal; ++i) {
+        q.Bind(1, id)
+            .Bind(2, i)
+            .Bind(3, QStringLiteral("Foderblanding %1").arg(i))
+            .Bind(4, qint64(100 * (i % 50 + 1)))
+            .Bind(5, qint64(1000 + 37 * i))
+            .Bind(6, QString::number(dato));
+        q.Run();
+        q.Reset();
+    }
+}
+
+void GenererStatusAfgivere(sqlite3 *Db, int Antal)
+{
+    const QDate idag = Hovedmodul::Idag();
+    TSqlStatement v(Db,
+        "INSERT INTO dataoverforsel_virksomhed (id, proj_nr, virk_nr, cvr, navn, afgiver) VALUES (?1, 1600, ?2, 0, ?3, "
+        "1)");
+    TSqlStatement l(Db,
+        "INSERT INTO leverance (id, nummer, virk_id, system_nummer, faktura_nr, dato, kunde_nr, kunde_navn, status, "
+        "leveret, ajour_dato, ajour_ini) VALUES (?1, (SELECT coalesce(max(nummer), 0) + 1 FROM leverance), ?2, ?3, ?4, "
+        "?5, 1, 'Østergård v/ Hans Demo', ?6, 1, ?5, 'DATA')");
+    for (int i = 1; i <= Antal; ++i) {
+        const QString virkId = QStringLiteral("1600-%1").arg(i);
+        v.Bind(1, virkId).Bind(2, i).Bind(3, QStringLiteral("Afgiver %1").arg(i, 4, 10, QLatin1Char('0')));
+        v.Run();
+        v.Reset();
+        // A delivery on every day of the month up to today, in each status in turn.
+        for (int d = 0; d < kMestDage; ++d) {
+            const int dato = Hovedmodul::Dato(idag.addDays(-d));
+            l.Bind(1, QStringLiteral("%1-%2").arg(virkId).arg(dato))
+                .Bind(2, virkId)
+                .Bind(3, kOestergaard)
+                .Bind(4, QStringLiteral("S%1-%2").arg(i).arg(d))
+                .Bind(5, dato)
+                .Bind(6, 1 + (i + d) % 5);
+            l.Run();
+            l.Reset();
+        }
+    }
 }
 
 } // namespace Dataoverforsel

@@ -161,9 +161,10 @@ TEST_F(StandinDataoverforselLeveranceTest, ADaysDeliveriesCarryTheirCountsAndErr
     ASSERT_EQ(leverancer[0]->status(), 1);
     const QList<TLeveranceFejllisteStateCO *> fejl = Objekter<TLeveranceFejllisteStateCO>(
         Held(Facade()->listLeveranceFejllistePaaStatus(leverancer[0]->ObjectID())));
-    ASSERT_EQ(fejl.size(), 1);
+    ASSERT_EQ(fejl.size(), 2);
     EXPECT_EQ(fejl[0]->fejlnr(), 108);
     EXPECT_EQ(fejl[0]->fejldata(), QStringLiteral("Kalkammonsalpeter 27 N"));
+    EXPECT_EQ(fejl[1]->fejldata(), QStringLiteral("Bindegarn"));
 
     EXPECT_TRUE(Facade()->hentLeveranceSomXML(leverancer[0]->ObjectID()).contains(leverancer[0]->identifikation()));
     EXPECT_EQ(Afvist([&] { FStub.hentLeveranceSomXML(QStringLiteral("1502-1-0-99")); }), 1516008);
@@ -201,36 +202,55 @@ TEST_F(StandinDataoverforselLeveranceTest, ANoteAndADeletionAreNational)
         EXPECT_EQ(Count(sql, id), 0) << sql;
 }
 
-// A double-click on the status switches it on the server and answers the whole delivery: an error is put back
-// to be posted, a delivery not posted is held and let go again, a posted one stays posted; only national staff.
-TEST_F(StandinDataoverforselLeveranceTest, TheStatusSwitchIsTheServersAndAnswersTheDelivery)
+// A double-click on an invoice's status runs it through the transfer: the lines no rule places are its errors
+// and it stays in error; once a rule places them every line and the total are posted, summing to 0, and it is
+// posted, however often the change comes. A loan delivery is held and let go; only national staff change it.
+TEST_F(StandinDataoverforselLeveranceTest, TheStatusChangeTransfersTheInvoiceOnce)
 {
-    auto skift = [&](int Status) {
+    const QString id = QStringLiteral("1502-1-20261230-%1")
+                           .arg(Count("SELECT nummer FROM leverance WHERE virk_id = '1502-1' AND dato = 20261230 AND "
+                                      "status = 1"));
+    const qint64 nummer = Count("SELECT nummer FROM leverance WHERE id = ?1", id);
+    auto skift = [&](const QString &Id) {
         auto l = std::make_shared<dataoverforsel::TLeveranceStatusState>();
-        l->setId(QStringLiteral("1502-1-20261230-%1")
-                     .arg(Count("SELECT nummer FROM leverance WHERE virk_id = '1502-1' AND dato = 20261230 AND "
-                                "status = ?1",
-                         QString::number(Status))));
-        return l;
+        l->setId(Id);
+        return FStub.skiftStatusForLeveranceStatus(l);
     };
+    const std::string posteringer = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = "
+                                    "'DA' AND idfelt2 = "
+        + std::to_string(nummer);
+    const std::string sum = "SELECT coalesce(sum(belob_oere), -1) FROM eksternpostering WHERE system_nummer = 5001 "
+                            "AND idfelt1 = 'DA' AND idfelt2 = "
+        + std::to_string(nummer);
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(Afvist([&] { FStub.skiftStatusForLeveranceStatus(skift(1)); }), 1005001);
+    EXPECT_EQ(Afvist([&] { skift(id); }), 1005001);
 
     LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
-    const struct
-    {
-        int Foer, Efter;
-    } tilfaelde[] = {{3, 4}, {4, 3}, {1, 3}, {5, 5}};
-    for (const auto &t : tilfaelde) {
-        const auto l = skift(t.Foer);
-        const auto svar = FStub.skiftStatusForLeveranceStatus(l);
-        ASSERT_TRUE(svar) << t.Foer;
-        EXPECT_EQ(svar->id(), l->id());
-        EXPECT_EQ(svar->status(), t.Efter) << t.Foer;
-        EXPECT_EQ(svar->leverancedato(), 20261230);
-        EXPECT_FALSE(svar->identifikation().isEmpty());
-        EXPECT_EQ(Count("SELECT status FROM leverance WHERE id = ?1", l->id()), t.Efter);
+    auto svar = skift(id);
+    ASSERT_TRUE(svar);
+    EXPECT_EQ(svar->id(), id);
+    EXPECT_EQ(svar->status(), 1) << "neither line has a rule";
+    EXPECT_EQ(svar->leverancedato(), kIdag);
+    EXPECT_EQ(Count(posteringer), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM leverance_fejl WHERE leverance_id = ?1 AND fejlnr = 108", id), 2);
+
+    // Both goods texts linked to the fertiliser group, whose plan account is 2110 00.
+    Execute("INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
+            "ajour_ini) VALUES ('VG-91', 91, '1502-1', 'Kalkammonsalpeter 27 N', '', 0, 'G-12-3', 0, ''), ('VG-92', "
+            "92, '1502-1', 'Bindegarn', '', 0, 'G-12-3', 0, '')");
+    for (int gang = 1; gang <= 2; ++gang) {
+        svar = skift(id);
+        EXPECT_EQ(svar->status(), 5) << gang;
+        EXPECT_EQ(Count(posteringer), 3) << "two lines and the total, posted once: " << gang;
+        EXPECT_EQ(Count(sum), 0) << gang;
+        EXPECT_EQ(Count(posteringer + " AND konto = 211000 AND belob_oere = 123456"), 1) << gang;
+        EXPECT_EQ(Count("SELECT count(*) FROM leverance_fejl WHERE leverance_id = ?1 AND fejlnr = 108", id), 0);
     }
+
+    const QString laan = QStringLiteral("1550-1-20261228-%1")
+                             .arg(Count("SELECT nummer FROM leverance WHERE virk_id = '1550-1' AND status = 4"));
+    EXPECT_EQ(skift(laan)->status(), 3);
+    EXPECT_EQ(skift(laan)->status(), 4);
 }
 
 // A frequency saved as new for a company that has one changes that one: saved twice it is still one, and

@@ -149,7 +149,7 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
 {
     const std::string koblinger = "SELECT count(*) FROM vare_til_gruppe WHERE vare_tekst = 'Kalkammonsalpeter 27 N'";
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Kalkammonsalpeter 27 N")});
+    EXPECT_EQ(Mangler(), (QStringList{QStringLiteral("Bindegarn"), QStringLiteral("Kalkammonsalpeter 27 N")}));
     const QList<TVirksomhedsTilladelseStateCO *> afgivere = Objekter<TVirksomhedsTilladelseStateCO>(
         Held(Facade()->findAlleVirksomhederSomAnvenderVaretekst(QStringLiteral("kalkammonsalpeter 27 n"))));
     ASSERT_EQ(afgivere.size(), 1);
@@ -177,7 +177,7 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
     EXPECT_EQ(gemt->huTekst(), QStringLiteral("Gødning"));
     EXPECT_EQ(gemt->virkNavn(), QStringLiteral("Foderstoffen Øst A/S"));
     EXPECT_TRUE(gemt->kobling());
-    EXPECT_TRUE(Mangler().isEmpty());
+    EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Bindegarn")}) << "the twine of the same delivery still misses";
 
     auto ukendt = std::make_shared<dataoverforsel::TVareTilGruppeState>(*ny);
     ukendt->setUndergruppe(9);
@@ -188,6 +188,15 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
     slet->setSlet(true);
     EXPECT_TRUE(FStub.gemVareTilGruppe(true, slet)->id().isEmpty());
     EXPECT_EQ(Count(koblinger), 0);
+
+    // Without a company the link places the text for every company.
+    auto alle = std::make_shared<dataoverforsel::TVareTilGruppeState>(*ny);
+    alle->setId(QStringLiteral("[NEW]5"));
+    alle->setVirkId(QString());
+    EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkId(), QString());
+    EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkNavn(), QString());
+    EXPECT_EQ(Count(koblinger + " AND virk_id IS NULL"), 1);
+    EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Bindegarn")});
 }
 
 TEST_F(StandinDataoverforselReglerTest, TheGroupsListByAccountAndByTheLevelsOwnRules)
@@ -287,7 +296,7 @@ TEST_F(StandinDataoverforselReglerTest, AnIndividualRuleIsKeptUnderItsKey)
     EXPECT_TRUE(gemt->id().startsWith(QLatin1String("KR-"))) << gemt->id().toStdString();
     EXPECT_EQ(FStub.gemKonteringsregl(true, ny)->id(), gemt->id());
     EXPECT_EQ(Count(regler + " AND system_nummer = 5001 AND kreds_nr = 4"), 1);
-    EXPECT_TRUE(Mangler().isEmpty());
+    EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Bindegarn")});
     auto ukendtKonto = std::make_shared<dataoverforsel::TKonteringsreglState>(*ny);
     ukendtKonto->setKontoGrund(1234);
     EXPECT_EQ(Afvist([&] { FStub.gemKonteringsregl(true, ukendtKonto); }), 1516010);

@@ -9,12 +9,15 @@
 #include "modules/dataoverforsel/forms/FControlBilagLink.h"
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FControlSoegResultat.h"
+#include "modules/dataoverforsel/forms/FDataoverforselGruppeTilKonto.h"
+#include "modules/dataoverforsel/forms/FDataoverforselGrupper.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselKonteringsregel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselRealkredit.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
+#include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
@@ -28,6 +31,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
@@ -99,6 +103,14 @@ void RegisterDataoverforselModule()
     // The mortgage loans' posting rules are the staff's; the group choice is open to whoever reaches the loans.
     RegistrerForm<TfrmDataoverforselRealkredit>(90, 90);
     RegistrerForm<TfrmDataoverforselKonteringsregel>(-1, -1);
+    // The transfer plan of the goods groups is the staff's; the groups dialog is open to whoever reaches the
+    // screens that open it, which decide what may be changed in it.
+    RegistrerForm<TfrmDataoverforselGruppeTilKonto>(90, 90);
+    RegistrerForm<TfrmDataoverforselGrupper>(-1, -1);
+    // The goods-to-group rules are national: everyone reads them, the national administrators change them.
+    RegistrerForm<TfrmDataoverforselVareGruppe>(999, 12);
+    RegistrerTjeneste<TKasseDataoverforselGruppeTilKonto>(
+        [](TfrmKasseregistrering &Skaerm) { TfrmDataoverforselGruppeTilKonto::Vis(&Skaerm); });
     // The Control run's account window, the staff's as the run is.
     RegistrerForm<TfrmControlAccount>(90, 90);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
@@ -115,6 +127,10 @@ void RegisterDataoverforselModule()
         if (postering && postering->idfelt1() == QLatin1String("DA") && !postering->predictionId().trimmed().isEmpty())
             TfrmMachinelearningKontoAK::Vis(&Skaerm, postering->predictionId());
     });
+    RegistrerTjeneste<TVisDataoverforselFaktura>(
+        [](QWidget *Ejer, TfmErrorPanel *Panel, const QString &Idfelt1, int Idfelt2, int Dato, int Bilag) {
+            TUdskrivDataovfFaktura::VisPostering(Ejer, Panel, Idfelt1, Idfelt2, Dato, Bilag);
+        });
     RegistrerTjeneste<TOpsplitDataoverforselIndividuel>([](TfrmOpsplitPostering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
     });

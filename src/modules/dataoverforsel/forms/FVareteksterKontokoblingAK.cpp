@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "controls/Q27ComboBox.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstKontokoblingStateCO.h"

@@ -49,6 +49,8 @@ public:
     // a text that is no web address, is shown in Panel as a warning.
     static void FindBilagEksternt(
         const QString &Idfelt1, int Idfelt2, TfmErrorPanel *Panel, int Bilag, const TKOVDate *Dato);
+    // "Vis f&aktura...": the transferred invoice of the current posting.
+    void VisDataoverforselFaktura();
 
     // The posting of the grid's current row; null when none.
     TEksternposteringStateCO *AktuelPostering() const;
@@ -309,5 +311,14 @@ struct TKasseDataoverforselIndividuel : TKasseKommando
 { }; // "Dataoverførsel individuel (&Y)"
 struct TKasseDataoverforselSogKontering : TKasseKommando
 { }; // "Dataoverførsel s&øg kontering"
+struct TKasseDataoverforselGruppeTilKonto : TKasseKommando
+{ }; // "Ret Dataoverførsel (&X)"
 struct TKasseKonteringsdetaljer : TKasseKommando
 { }; // "Konterings&detaljer..."
+
+// The invoice that data transfer delivered for a posting, found by the posting's reference (Idfelt1, Idfelt2),
+// voucher number and date (yyyymmdd), shown for Ejer with a refusal in Panel: a service of the data-transfer
+// screens, for the cash book's and the account card's "Vis f&aktura...".
+struct TVisDataoverforselFaktura : TModulTjeneste<void(QWidget *Ejer, TfmErrorPanel *Panel, const QString &Idfelt1,
+                                       int Idfelt2, int Dato, int Bilag)>
+{ };

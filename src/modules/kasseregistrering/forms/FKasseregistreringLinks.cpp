@@ -180,6 +180,16 @@ void TfrmKasseregistrering::FindAktueltBilagEksternt()
     }
 }
 
+void TfrmKasseregistrering::VisDataoverforselFaktura()
+{
+    const TEksternposteringStateCO *postering = AktuelPostering();
+    const auto &vis = Tjeneste<TVisDataoverforselFaktura>();
+    if (!postering || !vis)
+        return;
+    vis(this, frameErrorPanel, postering->idfelt1(), postering->idfelt2(),
+        postering->posteringsDato() ? postering->posteringsDato()->AsInteger() : 0, postering->bilagPostering());
+}
+
 void TfrmKasseregistrering::MatchMedArkiv()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -403,8 +403,10 @@ void TfrmKontokort::OpretMenu()
     mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    mniDataoverforselVisFaktura
-        = Handling(this, "mniDataoverforselVisFaktura").Caption(QStringLiteral("Vis f&aktura...")).Menu(vis);
+    mniDataoverforselVisFaktura = Handling(this, "mniDataoverforselVisFaktura")
+                                      .Caption(QStringLiteral("Vis f&aktura..."))
+                                      .Menu(vis)
+                                      .Kald([this] { VisDataoverforselFaktura(); });
     mniVisBilag = Handling(this, "mniVisBilag").Caption(QStringLiteral("Vi&s bilag")).Menu(vis).Kald([this] {
         mniVisBilagClick();
     });
@@ -558,8 +560,8 @@ void TfrmKontokort::OpretMenu()
     knap(QStringLiteral("Send PDF"), mniSendfakturaPDF);
     connect(mniVisToolbar, &QAction::toggled, tbKontokort, &QToolBar::setVisible);
 
-    // Not in this edition: printing and the transferred invoice of the cash book.
-    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniDataoverforselVisFaktura})
+    // Not in this edition: printing.
+    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger})
         a->setEnabled(false);
     mniNotater->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
     // The pickers are shown for looking only: nothing chosen is taken over.
@@ -1101,6 +1103,19 @@ void TfrmKontokort::UpdateControlStates()
     mniViskommentar->setEnabled(
         linie && (!linie->arkivKommentar().trimmed().isEmpty() || !linie->eFakturaNote().trimmed().isEmpty()));
     mniSendfakturaPDF->setEnabled(gridPosteringer->hasFocus() && KanSendeFaktura());
+    mniDataoverforselVisFaktura->setEnabled(Tjeneste<TVisDataoverforselFaktura>() && linie
+        && linie->idfelt1() == QLatin1String("DA") && linie->bilagPostering() != TQ27CorbaObject::NullInt
+        && linie->idfelt2() != TQ27CorbaObject::NullInt);
+}
+
+void TfrmKontokort::VisDataoverforselFaktura()
+{
+    const TKontokortPosteringStateCO *linie = AktuelLinie();
+    const auto &vis = Tjeneste<TVisDataoverforselFaktura>();
+    if (!linie || !vis)
+        return;
+    vis(this, frameErrorPanel, linie->idfelt1(), linie->idfelt2(), linie->dato() ? linie->dato()->AsInteger() : 0,
+        linie->bilagPostering());
 }
 
 bool TfrmKontokort::KanSendeFaktura() const

@@ -90,6 +90,7 @@ public:
     // The current line is an invoice of a customer account that can be mailed as PDF.
     bool KanSendeFaktura() const;
     void SendFakturaPdf();
+    void VisDataoverforselFaktura();
 
     // Adds a line's values to the marked sums (Markeret) or takes them away, on the bases it counts in.
     static void OpdaterMarkeretSum(

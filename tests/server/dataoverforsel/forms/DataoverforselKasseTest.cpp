@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -16,6 +17,7 @@
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
+#include "modules/dataoverforsel/forms/FDataoverforselGruppeTilKonto.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
 #include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
@@ -23,6 +25,9 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "platform/Q27frxPreview.h"
+#include "platform/Report.h"
+#include "platform/Udskrivning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -40,8 +45,9 @@ protected:
         KasseModulTest::SetUp();
         if (HasFatalFailure())
             return;
-        FVentedeDialoger = {QStringLiteral("TfrmDataoverforselIndividuel"),
-            QStringLiteral("TfrmDataoverforselSogKontering"), QStringLiteral("TfrmMachinelearningKontoAK")};
+        FVentedeDialoger
+            = {QStringLiteral("TfrmDataoverforselIndividuel"), QStringLiteral("TfrmDataoverforselSogKontering"),
+                QStringLiteral("TfrmMachinelearningKontoAK"), QStringLiteral("TfrmDataoverforselGruppeTilKonto")};
         // Foderstoffen's fertiliser as the run posts a line on a waiting account: delivered beside its diesel.
         Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
                 "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
@@ -180,6 +186,64 @@ TEST_F(DataoverforselKasseTest, TheSearchedRulesAccountGoesIntoThePosting)
     EXPECT_TRUE(vist);
     EXPECT_EQ(diesel->kontonummer()->AsInteger(), 321000);
     EXPECT_TRUE(Grid()->IsRowModified());
+}
+
+class TEnPrinter : public IPrintKoe
+{
+public:
+    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
+    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
+    int UdskrivFil(const QString &, const QString &, const QString &) override { return 1; }
+};
+
+// "Vis f&aktura..." on the delivered diesel shows the invoice the transfer posted it from, its amount in the
+// printout's number format.
+TEST_F(DataoverforselKasseTest, TheTransferredInvoiceOfAPostingIsShown)
+{
+    TUdskrivning::SetPrintKoe(std::make_unique<TEnPrinter>());
+    const auto printer = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    ASSERT_NE(GaaTil(QStringLiteral("Diesel")), nullptr);
+    QAction *punkt = Form()->mniDataoverforselVisFaktura;
+    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    punkt->trigger();
+    QWidget *vindue = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&vindue] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("frmDataovfFakturaUdskrift") && w->isVisible())
+                    vindue = w;
+            }
+            return vindue != nullptr;
+        },
+        kVentMs));
+    const auto *preview = vindue->findChild<TQ27frxPreview *>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->Report(), nullptr);
+    QStringList tekster;
+    for (const auto &o : preview->Report()->Page(0).Objects()) {
+        if (const auto *t = dynamic_cast<const TReportText *>(o.get()))
+            tekster.append(t->Text);
+    }
+    EXPECT_TRUE(tekster.contains(QStringLiteral("Diesel")));
+    EXPECT_TRUE(tekster.contains(QStringLiteral("3.125,00"))) << tekster.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(tekster.contains(QString::fromUtf8("Foderstoffen Øst A/S")));
+    vindue->close();
+}
+
+// "Ret Dataoverførsel (&X)" opens the transfer plan of the goods groups at the cash book's property.
+TEST_F(DataoverforselKasseTest, TheTransferPlanOpensFromTheCashBook)
+{
+    QAction *punkt = Form()->mniDataoverforselGruppeTilKonto;
+    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    bool vist = false;
+    VedDialog<TfrmDataoverforselGruppeTilKonto>(FHovedvindue.get(), [&](TfrmDataoverforselGruppeTilKonto *D) {
+        vist = true;
+        EXPECT_EQ(D->Niveau(), dataoverforsel::NiveauKode::EJENDOMSNIVEAU);
+        ASSERT_TRUE(QTest::qWaitFor([D] { return D->gGruppe->GetObjectList()->Count() > 0; }, 10000));
+        D->reject();
+    });
+    punkt->trigger();
+    EXPECT_TRUE(vist);
 }
 
 } // namespace DataoverforselKasseTest
