@@ -46,4 +46,7 @@ struct TStandinContext
     // Calls of each operation still to be carried out and then left unanswered (--drop-answers); the map is
     // filled before the server starts.
     std::map<std::string, std::atomic<int>> DropAnswers;
+    // Milliseconds each call of the operation waits before it is carried out (--slow-answers), so that a
+    // test can stop the server while a call is under way; filled before the server starts.
+    std::map<std::string, int> SlowAnswers;
 };

@@ -100,6 +100,8 @@ Options:
                          closed unanswered (default 0), as when the network fails during a save
   --drop-answers OPERATION:N  the first N calls of OPERATION are carried out, but their connection is
                          closed unanswered; may be given for several operations
+  --slow-answers OPERATION:MS  each call of OPERATION waits MS milliseconds before it is carried out;
+                         may be given for several operations
   --goods-text-rules N   N more of property 10001's own goods-text rules
   --waiting-lines N      a delivery to property 10001 of N invoice lines that no rule places yet
   --control-invoices N   N e-invoices of five lines for property 10001, changed yesterday
@@ -133,6 +135,7 @@ struct TOptions
     int MaxUserSessions = 10;
     int DropSaveAnswers = 0;
     QList<std::pair<QString, int>> DropAnswers; // --drop-answers
+    QList<std::pair<QString, int>> SlowAnswers; // --slow-answers
     int VaretekstRegler = 0; // --goods-text-rules
     int VentendeLinier = 0; // --waiting-lines
     int ControlFakturaer = 0; // --control-invoices
@@ -289,6 +292,18 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 return std::nullopt;
             }
             o.DropAnswers.append({text.left(kolon), n});
+        } else if (arg == QLatin1String("--slow-answers")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            const qsizetype kolon = text.lastIndexOf(QLatin1Char(':'));
+            bool ok = false;
+            const int ms = kolon > 0 ? text.mid(kolon + 1).toInt(&ok) : 0;
+            if (!ok || ms < 0 || ms > 600000) {
+                Error = QStringLiteral("%1: %2 is not OPERATION:MS (an operation and 0 to 600000 ms)").arg(arg, text);
+                return std::nullopt;
+            }
+            o.SlowAnswers.append({text.left(kolon), ms});
         } else if (arg == QLatin1String("--control-invoices")) {
             qint64 n = 0;
             if (!number(0, 100000, n))
@@ -366,6 +381,8 @@ int Serve(const TOptions &Options)
     context.DropSaveAnswers = Options.DropSaveAnswers;
     for (const auto &[operation, antal] : Options.DropAnswers)
         context.DropAnswers[operation.toStdString()] = antal;
+    for (const auto &[operation, ms] : Options.SlowAnswers)
+        context.SlowAnswers[operation.toStdString()] = ms;
     // The port is taken before the start-up work, so that a second server gives up before it changes
     // anything; the clients that connect meanwhile wait for the first answers.
     TStandinServer server(context, Options.Limits);

@@ -1,7 +1,8 @@
-// The accounts a property delivers to its recipients: the tax return to SKAT (1530), the annual report to
-// the mortgage bank (1550) and the VAT return (1539), one row each per period. Delivering a row marks it
-// sent today and records one transfer; a row already sent is refused, so a retry after a lost answer
-// sends nothing twice. SKAT's receipt of a sent tax return is answered as one text. The list warns, on its
+// The accounts a property delivers to its recipients: the tax return to SKAT (1530, form 9), the digital
+// annual report (form 5) to the mortgage bank (1550) and the VAT return (1539, an ordinary transfer), one
+// row each per period. Delivering an approved row marks it sent today and records one transfer; a row
+// already sent is refused, so a retry after a lost answer sends nothing twice. A row whose period is not
+// over yet is delivered only once the user confirmed the warning; a row not approved sends nothing. SKAT's receipt of a sent tax return is answered as one text. The list warns, on its
 // first call, of the rows whose period is not over yet. An annual report given through the business
 // portal is accepted as delivered, once the user confirmed that nothing is sent to the recipient.
 //
@@ -41,14 +42,15 @@ constexpr TRefusal kVirkBekraeft{
     1522006, "Årsrapporten markeres som indberettet via Virk.dk og sendes ikke til modtageren."};
 
 constexpr int kSkat = 1530;
-constexpr int kAarsrapport = 2;
+constexpr int kAarsrapport = 5;
 // The annual report accepted as given through the business portal.
 constexpr QChar kViaVirk = QLatin1Char('V');
 
-// The rows of the kinds of the list type: tax return and annual report, tax return, annual report, VAT, all.
+// The rows of the kinds of the list type: tax return and annual report, tax return, annual report, the
+// ordinary transfers (VAT), all.
 constexpr const char *kListType
-    = "(?6 = 4 OR (?6 = 0 AND r.kode_skema IN (1, 2)) OR (?6 = 1 AND r.kode_skema = 1) OR (?6 = 2 AND "
-      "r.kode_skema = 2) OR (?6 = 3 AND r.kode_skema = 3))";
+    = "(?6 = 4 OR (?6 = 0 AND r.kode_skema IN (9, 5)) OR (?6 = 1 AND r.kode_skema = 9) OR (?6 = 2 AND "
+      "r.kode_skema = 5) OR (?6 = 3 AND r.kode_skema NOT IN (9, 5)))";
 
 constexpr const char *kRegnskabKolonner
     = "r.id, r.system_nummer, e.ejendoms_nummer, r.kode_skema, r.modtager, r.afsend_dato, r.afsend_klok, "
@@ -337,8 +339,14 @@ void RegisterRegnskaber(TDispatcher &D)
         TAccess::Change(Right::Property("regnskabState.systemNummer")), [](TCall &C, TBestilling::TSaveRegnskab &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TRegnskab gemt = KraevRegnskab(Db, A.regnskabState);
-                if (!A.bekraeftet)
+                if (!A.regnskabState->afsend())
                     return gemt;
+                if (!A.bekraeftet && gemt->periodeTil() > Hovedmodul::Today()) {
+                    IndvendRegnskab(A.invalidStates, gemt, kPeriodeIkkeSlut.Code,
+                        QString::fromUtf8(kPeriodeIkkeSlut.Text)
+                            .arg(gemt->udskriftsNavn(), DatoTekst(gemt->periodeTil())));
+                    return gemt;
+                }
                 return SendRegnskab(Db, gemt, Hovedmodul::Initialer(C), A.emailAdresse, gemt->kodeAccept());
             });
         });
@@ -458,7 +466,7 @@ void RegisterRegnskaber(TDispatcher &D)
 }
 
 // Østergård's tax return, annual report and VAT return of the demo's year, none sent yet, beside last
-// year's annual report and VAT return, sent in the spring; Vestergård's tax return and VAT return of the
+// year's annual report and VAT return, sent in the spring, and last year's tax return, not sent; Vestergård's tax return and VAT return of the
 // year. The district's transfers to the accounts databases of the two report years before the demo's: the
 // older all transferred, the newer in part, one property ready and one to be transferred again.
 void SeedRegnskaber(sqlite3 *Db)
@@ -468,12 +476,13 @@ void SeedRegnskaber(sqlite3 *Db)
         "INSERT INTO regnskab_levering (id, system_nummer, kode_skema, modtager, bestillings_nummer, udskrifts_navn, "
         "periode_fra, periode_til, afgiver_projekt, modtager_projekt, ajour_dato, ajour_ini, afsend_dato, "
         "afsend_klok) VALUES "
-        "('5001-1530', 5001, 1, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1510, 1530, ?1, 'DEMO', 0, 0), "
-        "('5001-1550', 5001, 2, 'Demo Realkredit', 120, 'Årsrapport', ?1, ?2, 1510, 1550, ?1, 'DEMO', 0, 0), "
+        "('5001-1530', 5001, 9, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1530, 1530, ?1, 'DEMO', 0, 0), "
+        "('5001-1550', 5001, 5, 'Demo Realkredit', 120, 'Årsrapport', ?1, ?2, 1510, 1550, ?1, 'DEMO', 0, 0), "
         "('5001-1539', 5001, 3, 'Projnr 1539 Moms', 130, 'Momsangivelse', ?1, ?2, 1510, 1539, ?1, 'DEMO', 0, 0), "
-        "('5002-1530', 5002, 1, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1510, 1530, ?1, 'DEMO', 0, 0), "
+        "('5002-1530', 5002, 9, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1530, 1530, ?1, 'DEMO', 0, 0), "
         "('5002-1539', 5002, 3, 'Projnr 1539 Moms', 130, 'Momsangivelse', ?1, ?2, 1510, 1539, ?1, 'DEMO', 0, 0), "
-        "('5001-1550-' || (?5), 5001, 2, 'Demo Realkredit', 120, 'Årsrapport', ?3, ?4, 1510, 1550, ?6, 'DEMO', ?6, "
+        "('5001-1530-' || (?5), 5001, 9, 'SKAT', 110, 'Selvangivelse', ?3, ?4, 1530, 1530, ?3, 'DEMO', 0, 0), "
+        "('5001-1550-' || (?5), 5001, 5, 'Demo Realkredit', 120, 'Årsrapport', ?3, ?4, 1510, 1550, ?6, 'DEMO', ?6, "
         "101500), "
         "('5001-1539-' || (?5), 5001, 3, 'Projnr 1539 Moms', 130, 'Momsangivelse', ?3, ?4, 1510, 1539, ?7, 'DEMO', "
         "?7, 93000)")

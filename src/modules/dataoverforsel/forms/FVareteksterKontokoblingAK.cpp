@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "controls/Q27ComboBox.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstKontokoblingStateCO.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
