@@ -184,12 +184,6 @@ void TfrmOverfoerselRegnskab::OpretKolonner()
 {
     TQ27Grid *grid = grOverfoerselRegnskab;
     TilfoejKolonner(grid, kOverfoerselRegnskabKolonner);
-    for (const char *egenskab : {"foiGenoverfoer", "foiSlet"}) {
-        TObjectColumn *kolonne = grid->FindColumn(QString::fromLatin1(egenskab));
-        kolonne->ColButtonStyle = cbsCombo;
-        kolonne->ComboItems = {QStringLiteral("Ja"), QStringLiteral("Nej")};
-        kolonne->ComboValues = {QStringLiteral("True"), QStringLiteral("False")};
-    }
     grid->Loaded();
     grid->SetKOVLookupObjectController(pocOverfoerselRegnskab);
     grid->SetKOVAutoCommit(true);

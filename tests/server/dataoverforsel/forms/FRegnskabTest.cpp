@@ -308,7 +308,7 @@ TEST_F(FOverfoerselRegnskabTest, TheReportingYearsFollowTheServersDate)
 }
 
 // The consultant sees every district, the untransferred rows of the report year first; "Genoverf." of FØI
-// chosen on a row is saved on the server when the row is left.
+// ticked on a row is saved on the server when the row is left.
 TEST_F(FOverfoerselRegnskabTest, TheConsultantMarksAnFoiRepeatThatIsSaved)
 {
     Aabn(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -344,9 +344,9 @@ TEST_F(FOverfoerselRegnskabTest, TheConsultantMarksAnFoiRepeatThatIsSaved)
     grid->setFocus();
     grid->FocusCell(kolonne, grid->FixedRows(), true);
     ASSERT_NE(grid->Editor(), nullptr);
-    QTest::keyClicks(grid->Editor(), QStringLiteral("Ja"));
-    QTest::keyClick(grid->Editor(), Qt::Key_Tab);
-    grid->UpdateCurrentRow();
+    QTest::keyClick(grid->Editor(), Qt::Key_Space);
+    grid->UpdateCurrentCell();
+    grid->FocusCell(kolonne, grid->FixedRows() + 1, true);
     Vent();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -362,9 +362,10 @@ TEST_F(FOverfoerselRegnskabTest, TheConsultantMarksAnFoiRepeatThatIsSaved)
 // The district administrator sees his own district only, cannot choose another and changes no row.
 TEST_F(FOverfoerselRegnskabTest, TheDistrictAdministratorSeesHisDistrictOnly)
 {
-    Aabn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"), QString());
+    LogInd(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"), QString());
     ASSERT_FALSE(HasFatalFailure());
-    TfrmOverfoerselRegnskab *skaerm = Skaerm();
+    const auto vindue = std::make_unique<TfrmOverfoerselRegnskab>(FHovedvindue.get());
+    TfrmOverfoerselRegnskab *skaerm = vindue.get();
     ASSERT_EQ(skaerm->cmbKreds->count(), 1);
     EXPECT_EQ(skaerm->cmbKreds->itemText(0), QStringLiteral("4"));
     EXPECT_FALSE(skaerm->cmbKreds->isEnabled());
