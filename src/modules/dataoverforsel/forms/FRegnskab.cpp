@@ -315,12 +315,18 @@ void TfrmRegnskab::FormCreate()
             IndlaesOverfoerbareRegnskaber();
     });
 
-    if (Ejendom() > 0)
-        IndlaesOverfoerbareRegnskaber();
-    else
-        QMetaObject::invokeMethod(this, [this] { FokuserFilter(); }, Qt::QueuedConnection);
     HuskFiltre();
     FIndlaeser = false;
+    // Once the window shows: the list's questions come over the screen they concern.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Ejendom() > 0)
+                IndlaesOverfoerbareRegnskaber();
+            else
+                FokuserFilter();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmRegnskab::FyldModtagere()

@@ -62,6 +62,7 @@ protected:
             return;
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniOverfoerRegnskaber"))->trigger();
         ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Raekke(kAarsSkat) >= 0; }, 10000));
         Vent();
     }
 
