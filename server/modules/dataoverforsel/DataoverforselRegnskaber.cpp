@@ -55,7 +55,7 @@ constexpr const char *kListType
 constexpr const char *kRegnskabKolonner
     = "r.id, r.system_nummer, e.ejendoms_nummer, r.kode_skema, r.modtager, r.afsend_dato, r.afsend_klok, "
       "r.bestillings_nummer, r.udskrifts_navn, r.periode_fra, r.periode_til, r.afgiver_projekt, r.modtager_projekt, "
-      "r.ajour_dato, r.ajour_ini, r.kode_accept";
+      "r.ajour_dato, r.ajour_ini, r.kode_accept, r.afsend_ikke";
 
 TRegnskab Regnskab(TSqlStatement &Q)
 {
@@ -66,7 +66,7 @@ TRegnskab Regnskab(TSqlStatement &Q)
     r->setKodeSkema(int(Q.Int(3)));
     r->setModtager(Q.Text(4));
     r->setAfsend(Q.Int(5) > 0);
-    r->setAfsendIkke(Q.Int(5) == 0);
+    r->setAfsendIkke(Q.Int(5) == 0 && Q.Int(16) != 0);
     r->setAfsendDato(int(Q.Int(5)));
     r->setAfsendKlok(int(Q.Int(6)));
     r->setBestillingsNummer(int(Q.Int(7)));
@@ -74,6 +74,8 @@ TRegnskab Regnskab(TSqlStatement &Q)
     r->setPeriodeFra(int(Q.Int(9)));
     r->setPeriodeTil(int(Q.Int(10)));
     r->setUdgave(QLatin1Char('A'));
+    // The run that formed the data is not kept: no run time.
+    r->setKoerselsKlok(-1);
     r->setKodeAccept(Q.FirstChar(15));
     r->setAfgiverProjekt(int(Q.Int(11)));
     r->setModtagerProjekt(int(Q.Int(12)));
@@ -277,7 +279,8 @@ void CreateRegnskabSchema(sqlite3 *Db)
         modtager_projekt INTEGER NOT NULL,
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL,
-        kode_accept TEXT NOT NULL DEFAULT ' '))");
+        kode_accept TEXT NOT NULL DEFAULT ' ',
+        afsend_ikke INTEGER NOT NULL DEFAULT 0))");
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS regnskab_overfoersel (
         regnskab_id TEXT NOT NULL REFERENCES regnskab_levering,
         dato INTEGER NOT NULL,
@@ -339,8 +342,17 @@ void RegisterRegnskaber(TDispatcher &D)
         TAccess::Change(Right::Property("regnskabState.systemNummer")), [](TCall &C, TBestilling::TSaveRegnskab &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TRegnskab gemt = KraevRegnskab(Db, A.regnskabState);
-                if (!A.regnskabState->afsend())
-                    return gemt;
+                // A row not approved sends nothing; its refusal is kept.
+                if (!A.regnskabState->afsend()) {
+                    TSqlStatement(Db,
+                        "UPDATE regnskab_levering SET afsend_ikke = ?2, ajour_dato = ?3, ajour_ini = ?4 WHERE id = ?1")
+                        .Bind(1, gemt->id())
+                        .Bind(2, A.regnskabState->afsendIkke() ? 1 : 0)
+                        .Bind(3, Hovedmodul::Today())
+                        .Bind(4, Hovedmodul::Initialer(C))
+                        .Run();
+                    return FindRegnskab(Db, gemt->id());
+                }
                 if (!A.bekraeftet && gemt->periodeTil() > Hovedmodul::Today()) {
                     IndvendRegnskab(A.invalidStates, gemt, kPeriodeIkkeSlut.Code,
                         QString::fromUtf8(kPeriodeIkkeSlut.Text)

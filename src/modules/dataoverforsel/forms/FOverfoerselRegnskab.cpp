@@ -106,10 +106,10 @@ TfrmOverfoerselRegnskab::TfrmOverfoerselRegnskab(QWidget *Owner)
                    Q27_CONTROL(grOverfoerselRegnskab).MinimumSize(1000, 300).Stretch(1).Help(20502000),
                    Group(QString::fromUtf8("Overførsel i alt"),
                        Row({
-                           Field("QH-regnskab:", Q27_CONTROL(oedQhRegnskaber).Bind(ocSummer, "qhRegnskaber")),
-                           Field("QH-prodgren:", Q27_CONTROL(oedQhProdgrene).Bind(ocSummer, "qhProdgrene")),
+                           Field("QH-regnskab:", Q27_CONTROL(oedQhRegnskaber).Bind(ocSummer, "qhRegnskaber").Enabled(false)),
+                           Field("QH-prodgren:", Q27_CONTROL(oedQhProdgrene).Bind(ocSummer, "qhProdgrene").Enabled(false)),
                            Field(QString::fromUtf8("FØI-regnskab:"),
-                               Q27_CONTROL(oedFoiRegnskaber).Bind(ocSummer, "foiRegnskaber")),
+                               Q27_CONTROL(oedFoiRegnskaber).Bind(ocSummer, "foiRegnskaber").Enabled(false)),
                            Stretch(),
                        })),
                    Q27_CONTROL(fmErrorPanel),
@@ -123,7 +123,6 @@ TfrmOverfoerselRegnskab::TfrmOverfoerselRegnskab(QWidget *Owner)
     for (TQ27ObjectNumEdit *sum : {oedQhRegnskaber, oedQhProdgrene, oedFoiRegnskaber}) {
         sum->SetKOVCifre(6);
         sum->SetKOVDecimaler(0);
-        sum->setEnabled(false);
     }
     cmbVisOverfoerteTil->addItems({QStringLiteral("Alle"), QStringLiteral("QH-regnskab"),
         QStringLiteral("QH-prodgren"), QString::fromUtf8("FØI-regnskab")});
@@ -185,6 +184,7 @@ void TfrmOverfoerselRegnskab::OpretKolonner()
     TQ27Grid *grid = grOverfoerselRegnskab;
     TilfoejKolonner(grid, kOverfoerselRegnskabKolonner);
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocOverfoerselRegnskab);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(MaaRette());

@@ -222,6 +222,7 @@ void TfrmRegnskab::OpretKolonner()
     TQ27Grid *grid = grRegnskab;
     TilfoejKolonner(grid, kRegnskabKolonner);
     grid->Loaded();
+    grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocregnskab);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);

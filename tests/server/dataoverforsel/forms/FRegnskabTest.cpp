@@ -209,6 +209,7 @@ TEST_F(FRegnskabTest, TheVatRowCanBeRefusedButNotApproved)
     EXPECT_TRUE(Regnskab(kMoms)->afsendIkke());
     EXPECT_FALSE(Regnskab(kMoms)->afsend());
     EXPECT_EQ(Overfoersler(kMoms), 0);
+    EXPECT_EQ(Count("SELECT afsend_ikke FROM regnskab_levering WHERE id = ?1", kMoms), 1);
 }
 
 // Leaving the year edit unchanged, and pressing Enter in it, asks the server nothing new.
