@@ -1,8 +1,8 @@
 #include "StandinDispatcher.h"
 
+#include <charconv>
 #include <chrono>
 #include <thread>
-#include <charconv>
 #include <utility>
 
 #include "StandinContext.h"

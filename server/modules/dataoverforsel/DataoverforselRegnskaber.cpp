@@ -2,9 +2,10 @@
 // annual report (form 5) to the mortgage bank (1550) and the VAT return (1539, an ordinary transfer), one
 // row each per period. Delivering an approved row marks it sent today and records one transfer; a row
 // already sent is refused, so a retry after a lost answer sends nothing twice. A row whose period is not
-// over yet is delivered only once the user confirmed the warning; a row not approved sends nothing. SKAT's receipt of a sent tax return is answered as one text. The list warns, on its
-// first call, of the rows whose period is not over yet. An annual report given through the business
-// portal is accepted as delivered, once the user confirmed that nothing is sent to the recipient.
+// over yet is delivered only once the user confirmed the warning; a row not approved sends nothing. SKAT's receipt of a
+// sent tax return is answered as one text. The list warns, on its first call, of the rows whose period is not over yet.
+// An annual report given through the business portal is accepted as delivered, once the user confirmed that nothing is
+// sent to the recipient.
 //
 // Beside them the transfers of the properties' accounts to the national accounts database (the accounts,
 // "beretning", and the production-branch figures, "pgren") and to FØI, one row per property and report
@@ -478,9 +479,9 @@ void RegisterRegnskaber(TDispatcher &D)
 }
 
 // Østergård's tax return, annual report and VAT return of the demo's year, none sent yet, beside last
-// year's annual report and VAT return, sent in the spring, and last year's tax return, not sent; Vestergård's tax return and VAT return of the
-// year. The district's transfers to the accounts databases of the two report years before the demo's: the
-// older all transferred, the newer in part, one property ready and one to be transferred again.
+// year's annual report and VAT return, sent in the spring, and last year's tax return, not sent; Vestergård's tax
+// return and VAT return of the year. The district's transfers to the accounts databases of the two report years before
+// the demo's: the older all transferred, the newer in part, one property ready and one to be transferred again.
 void SeedRegnskaber(sqlite3 *Db)
 {
     const int aar = Hovedmodul::DemoAar();

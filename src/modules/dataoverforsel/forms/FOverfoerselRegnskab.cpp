@@ -89,31 +89,33 @@ TfrmOverfoerselRegnskab::TfrmOverfoerselRegnskab(QWidget *Owner)
                              .Session(Q27_SESSION(esOverfoerselRegnskab));
     const auto summer = Q27_CONTROLLER(ocSummer).Class<TSummerOverfoertRegnskabStateCO>();
     Build(this,
-        Column({
-                   Row({
-                           Field("&Kreds:", Q27_CONTROL(cmbKreds).MinimumWidth(70)),
-                           Field(QString::fromUtf8("Gå til &ejendom: "),
-                               Q27_CONTROL(oedEjendom).MinimumWidth(70).Bind("ejendomsNummer")),
-                           Field(QString::fromUtf8("Vi&s overførte til: "),
-                               Q27_CONTROL(cmbVisOverfoerteTil).MinimumWidth(120)),
-                           Field(QString::fromUtf8("Vis overførte for &dato:"),
-                               Q27_CONTROL(cmbVisOverfoerteForDato).MinimumWidth(90)),
-                           Field(QString::fromUtf8("&Indberetningsår:"),
-                               Q27_CONTROL(cmbIndberetningsAar).MinimumWidth(110)),
-                           Stretch(),
-                       })
-                       .Margins(4),
-                   Q27_CONTROL(grOverfoerselRegnskab).MinimumSize(1000, 300).Stretch(1).Help(20502000),
-                   Group(QString::fromUtf8("Overførsel i alt"),
-                       Row({
-                           Field("QH-regnskab:", Q27_CONTROL(oedQhRegnskaber).Bind(ocSummer, "qhRegnskaber").Enabled(false)),
-                           Field("QH-prodgren:", Q27_CONTROL(oedQhProdgrene).Bind(ocSummer, "qhProdgrene").Enabled(false)),
-                           Field(QString::fromUtf8("FØI-regnskab:"),
-                               Q27_CONTROL(oedFoiRegnskaber).Bind(ocSummer, "foiRegnskaber").Enabled(false)),
-                           Stretch(),
-                       })),
-                   Q27_CONTROL(fmErrorPanel),
-               })
+        Column(
+            {
+                Row({
+                        Field("&Kreds:", Q27_CONTROL(cmbKreds).MinimumWidth(70)),
+                        Field(QString::fromUtf8("Gå til &ejendom: "),
+                            Q27_CONTROL(oedEjendom).MinimumWidth(70).Bind("ejendomsNummer")),
+                        Field(QString::fromUtf8("Vi&s overførte til: "),
+                            Q27_CONTROL(cmbVisOverfoerteTil).MinimumWidth(120)),
+                        Field(QString::fromUtf8("Vis overførte for &dato:"),
+                            Q27_CONTROL(cmbVisOverfoerteForDato).MinimumWidth(90)),
+                        Field(
+                            QString::fromUtf8("&Indberetningsår:"), Q27_CONTROL(cmbIndberetningsAar).MinimumWidth(110)),
+                        Stretch(),
+                    })
+                    .Margins(4),
+                Q27_CONTROL(grOverfoerselRegnskab).MinimumSize(1000, 300).Stretch(1).Help(20502000),
+                Group(QString::fromUtf8("Overførsel i alt"),
+                    Row({
+                        Field(
+                            "QH-regnskab:", Q27_CONTROL(oedQhRegnskaber).Bind(ocSummer, "qhRegnskaber").Enabled(false)),
+                        Field("QH-prodgren:", Q27_CONTROL(oedQhProdgrene).Bind(ocSummer, "qhProdgrene").Enabled(false)),
+                        Field(QString::fromUtf8("FØI-regnskab:"),
+                            Q27_CONTROL(oedFoiRegnskaber).Bind(ocSummer, "foiRegnskaber").Enabled(false)),
+                        Stretch(),
+                    })),
+                Q27_CONTROL(fmErrorPanel),
+            })
             .Margins(0),
         {raekker, summer});
     oedEjendom->SetKOVCifre(6);
@@ -124,8 +126,8 @@ TfrmOverfoerselRegnskab::TfrmOverfoerselRegnskab(QWidget *Owner)
         sum->SetKOVCifre(6);
         sum->SetKOVDecimaler(0);
     }
-    cmbVisOverfoerteTil->addItems({QStringLiteral("Alle"), QStringLiteral("QH-regnskab"),
-        QStringLiteral("QH-prodgren"), QString::fromUtf8("FØI-regnskab")});
+    cmbVisOverfoerteTil->addItems({QStringLiteral("Alle"), QStringLiteral("QH-regnskab"), QStringLiteral("QH-prodgren"),
+        QString::fromUtf8("FØI-regnskab")});
     OpretKolonner();
 
     Q27GridFokusController1 = new TQ27GridFokusController(this);
@@ -206,9 +208,7 @@ bool TfrmOverfoerselRegnskab::MaaRette()
 QList<std::pair<QString, int>> TfrmOverfoerselRegnskab::Indberetningsaar(int Idag)
 {
     const int y = Idag / 10000;
-    const auto tekst = [](int Fra, int Til) {
-        return QString::asprintf("%4d %s %4d", Fra, "/", Til);
-    };
+    const auto tekst = [](int Fra, int Til) { return QString::asprintf("%4d %s %4d", Fra, "/", Til); };
     return {{tekst(y - 1, y), y}, {tekst(y - 2, y - 1), y - 1}};
 }
 
@@ -257,8 +257,9 @@ void TfrmOverfoerselRegnskab::FormCreate()
     if (MaaRette()) {
         cmbKreds->addItem(QStringLiteral("Alle"), -1);
         TEjetObjektListe kredse;
-        KaldOgVisFejl(fmErrorPanel,
-            [&] { kredse.reset(MedGenforsoeg([] { return SystemKlasse()->sikkerhedFacade()->listKredsoplysninger(); })); });
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            kredse.reset(MedGenforsoeg([] { return SystemKlasse()->sikkerhedFacade()->listKredsoplysninger(); }));
+        });
         QList<int> numre;
         for (int i = 0; kredse && i < kredse->Count(); ++i) {
             if (const auto *kreds = dynamic_cast<TKredsoplysningerStateCO *>(kredse->Objects(i)))
@@ -410,8 +411,8 @@ void TfrmOverfoerselRegnskab::esOverfoerselRegnskabKOVPostCommit()
     auto *regnskab = dynamic_cast<TOverfoertRegnskabStateCO *>(pocOverfoerselRegnskab->CurrentObject());
     if (!regnskab)
         return;
-    KaldOgVisFejl(fmErrorPanel, [&] { OverfoertFacade()->gemOverfoertRegnskab(regnskab); },
-        {.Ryd = true, .Obj = regnskab});
+    KaldOgVisFejl(
+        fmErrorPanel, [&] { OverfoertFacade()->gemOverfoertRegnskab(regnskab); }, {.Ryd = true, .Obj = regnskab});
     grOverfoerselRegnskab->RedrawList();
 }
 

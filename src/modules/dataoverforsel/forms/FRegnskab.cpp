@@ -25,13 +25,14 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/bestillingsmodul/co/RegnskabSummerStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
-#include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
@@ -48,7 +49,6 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/ModulTjenester.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
-#include "interfaces/bestillingsmodul/co/RegnskabSummerStateCO.h"
 
 using namespace Q27Layout;
 
@@ -295,8 +295,8 @@ void TfrmRegnskab::FormCreate()
     const TSystemKlasse *system = SystemKlasse();
     const bool raadgiver = system->aktuelBrugertype() < 30;
     mniSummer->setEnabled(raadgiver);
-    for (QWidget *felt : {static_cast<QWidget *>(oedHold), static_cast<QWidget *>(oedGaaTilEjendom),
-             static_cast<QWidget *>(oedAar)})
+    for (QWidget *felt :
+        {static_cast<QWidget *>(oedHold), static_cast<QWidget *>(oedGaaTilEjendom), static_cast<QWidget *>(oedAar)})
         felt->setEnabled(raadgiver);
 
     cmbVis->addItems({QStringLiteral("Alle"), QStringLiteral("Skat"), QString::fromUtf8("Årsrapport"),
@@ -338,7 +338,8 @@ void TfrmRegnskab::FyldModtagere()
     TEjetObjektListe liste;
     KaldOgVisFejl(fmErrorPanel,
         [&] {
-            liste.reset(MedGenforsoeg([] { return SystemKlasse()->DataoverforselFacade()->listVirksomhederAfgiver(); }));
+            liste.reset(
+                MedGenforsoeg([] { return SystemKlasse()->DataoverforselFacade()->listVirksomhederAfgiver(); }));
         },
         {.Ryd = true});
     for (int i = 0; liste && i < liste->Count(); ++i) {
@@ -406,7 +407,9 @@ void TfrmRegnskab::IndlaesOverfoerbareRegnskaber()
     const int ejendom = Ejendom();
     const int aar = Aar();
     const QString hold = oedHold->text().trimmed();
-    const auto [fra, til] = ProjektInterval();
+    const std::pair<int, int> interval = ProjektInterval();
+    const int fra = interval.first;
+    const int til = interval.second;
     const int art = RegnskabsArt();
     const int kreds = SystemKlasse()->aktuelKredsnr();
     // The server's warnings are put to the user once; a server that warns again is answered with its
@@ -447,8 +450,8 @@ void TfrmRegnskab::IndlaesOverfoerbareRegnskaber()
 
 void TfrmRegnskab::FokuserFilter()
 {
-    for (QWidget *felt : {static_cast<QWidget *>(oedGaaTilEjendom), static_cast<QWidget *>(oedHold),
-             static_cast<QWidget *>(oedAar)}) {
+    for (QWidget *felt :
+        {static_cast<QWidget *>(oedGaaTilEjendom), static_cast<QWidget *>(oedHold), static_cast<QWidget *>(oedAar)}) {
         if (felt->isEnabled() && felt->isVisible()) {
             felt->setFocus();
             return;
@@ -462,9 +465,8 @@ bool TfrmRegnskab::BekraeftAdvarsler(const TMultiError *Advarsler)
         return false;
     TSystemKlasse *system = SystemKlasse();
     for (int i = 0; i < Advarsler->Count(); ++i) {
-        const std::unique_ptr<TKOVError> spoergsmaal(TAdvarselFremviser::Spoergsmaal(
-            Advarsler->GetError(i), KOVMessageBox::MB_OKCANCEL | KOVMessageBox::MB_ICONEXCLAMATION,
-            QString::fromUtf8("Bekræft")));
+        const std::unique_ptr<TKOVError> spoergsmaal(TAdvarselFremviser::Spoergsmaal(Advarsler->GetError(i),
+            KOVMessageBox::MB_OKCANCEL | KOVMessageBox::MB_ICONEXCLAMATION, QString::fromUtf8("Bekræft")));
         if (!system || system->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDOK)
             return false;
     }
@@ -549,7 +551,8 @@ void TfrmRegnskab::OverfoerRegnskab(TRegnskabStateCO *Regnskab, bool Kopi)
     }
     if (skema == SkemaAarsrapport) {
         if (afsend)
-            TfrmQ27::VisFejl(fmErrorPanel, InfoAarsrapportOverfoert, {.Ryd = true, .Som = TfmErrorPanel::tyInformation});
+            TfrmQ27::VisFejl(
+                fmErrorPanel, InfoAarsrapportOverfoert, {.Ryd = true, .Som = TfmErrorPanel::tyInformation});
         else if (Kopi)
             TfrmQ27::VisFejl(fmErrorPanel, InfoKopiBestilt, {.Ryd = true, .Som = TfmErrorPanel::tyInformation});
     } else if (skema == SkemaSelvangivelse && afsend) {
@@ -570,9 +573,9 @@ void TfrmRegnskab::esRegnskabKOVPostCommit()
         TKOVForretningsKlasse::Free(regnskab);
     });
     KaldOgVisFejl(fmErrorPanel, [&] { OverfoerRegnskab(regnskab, false); },
-        {.Ryd = true,
-            .Obj = regnskab,
-            .Derefter = [this, regnskab](const EKOVSaveException &) { FortrydAfkrydsning(regnskab); }});
+        {.Ryd = true, .Obj = regnskab, .Derefter = [this, regnskab](const EKOVSaveException &) {
+             FortrydAfkrydsning(regnskab);
+         }});
 }
 
 void TfrmRegnskab::oedGaaTilEjendomExit()
@@ -640,7 +643,9 @@ void TfrmRegnskab::mniKvitteringClick()
 
 void TfrmRegnskab::mniSummerClick()
 {
-    const auto [fra, til] = ProjektInterval();
+    const std::pair<int, int> interval = ProjektInterval();
+    const int fra = interval.first;
+    const int til = interval.second;
     const QString hold = oedHold->text().trimmed();
     const int aar = Aar();
     const int art = RegnskabsArt();
@@ -717,11 +722,10 @@ void TfrmRegnskab::btnForretningsreglerClick()
 void TfrmRegnskab::Udskriv(bool Forhaandsvis)
 {
     const auto tekst = [](const QString &Tekst) { return TUdskrivGridController::StripAmpersands(Tekst); };
-    const QStringList linier = {
-        tekst(QString::fromUtf8("Gå til eje&ndom: ")).trimmed(), oedGaaTilEjendom->text(), QString(), QString(),
-        tekst(QStringLiteral("Ho&ld:")), oedHold->text(), QString(), QString(), tekst(QString::fromUtf8("&År:")),
-        oedAar->text(), tekst(QStringLiteral("Vi&s Regnskaber: ")).trimmed(), cmbVis->currentText(),
-        tekst(QStringLiteral("V&is Modtager:")), cmbVisRegnskaber->currentText()};
+    const QStringList linier = {tekst(QString::fromUtf8("Gå til eje&ndom: ")).trimmed(), oedGaaTilEjendom->text(),
+        QString(), QString(), tekst(QStringLiteral("Ho&ld:")), oedHold->text(), QString(), QString(),
+        tekst(QString::fromUtf8("&År:")), oedAar->text(), tekst(QStringLiteral("Vi&s Regnskaber: ")).trimmed(),
+        cmbVis->currentText(), tekst(QStringLiteral("V&is Modtager:")), cmbVisRegnskaber->currentText()};
     TUdskrivGridController udskrift;
     udskrift.SetGrid(grRegnskab);
     udskrift.HeaderLines = &linier;

@@ -37,8 +37,8 @@ TfrmRegnskabSummer::TfrmRegnskabSummer(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption("L&uk").Default().Help(HelpContext)}),
         }),
         {Q27_CONTROLLER(ocRegnskabSummer).Class<TRegnskabSummerStateCO>()});
-    for (TQ27ObjectNumEdit *tal : {oeHoldOverfoerte, oeHoldIkkeOverfoerte, oeHoldIalt, oeKredsOverfoerte,
-             oeKredsIkkeOverfoerte, oeKredsIalt}) {
+    for (TQ27ObjectNumEdit *tal :
+        {oeHoldOverfoerte, oeHoldIkkeOverfoerte, oeHoldIalt, oeKredsOverfoerte, oeKredsIkkeOverfoerte, oeKredsIalt}) {
         tal->SetKOVCifre(5);
         tal->SetKOVDecimaler(0);
         tal->SetKOVThousandSeparator(true);

@@ -250,8 +250,7 @@ TEST_F(FRegnskabTabtSvarTest, ALostAnswerIsTheConnectionsErrorNeverAFinishedTran
 
     // The retry is a new run, which the server refuses for the row it has sent meanwhile.
     ASSERT_TRUE(Afkryds(kSidsteAarsSkat, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelKoder().contains(1522001); }, 10000))
-        << PanelKoder().size();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelKoder().contains(1522001); }, 10000)) << PanelKoder().size();
     EXPECT_TRUE(FAarsopgoerelser.isEmpty());
     EXPECT_EQ(Overfoersler(kSidsteAarsSkat), 1);
 }
@@ -282,8 +281,8 @@ protected:
         QStringList ejendomme;
         const TKOVObjectList *liste = Skaerm()->grOverfoerselRegnskab->GetObjectList();
         for (int i = 0; liste && i < liste->Count(); ++i)
-            ejendomme.append(QString::number(
-                static_cast<TOverfoertRegnskabStateCO *>(liste->Objects(i))->ejendomsNummer()));
+            ejendomme.append(
+                QString::number(static_cast<TOverfoertRegnskabStateCO *>(liste->Objects(i))->ejendomsNummer()));
         return ejendomme;
     }
 };
@@ -337,7 +336,8 @@ TEST_F(FOverfoerselRegnskabTest, TheConsultantMarksAnFoiRepeatThatIsSaved)
 
     TQ27Grid *grid = skaerm->grOverfoerselRegnskab;
     int kolonne = 0;
-    while (kolonne < grid->ColCount() && grid->GetColumnByGridCol(kolonne)->PropertyName != QLatin1String("foiGenoverfoer"))
+    while (kolonne < grid->ColCount()
+        && grid->GetColumnByGridCol(kolonne)->PropertyName != QLatin1String("foiGenoverfoer"))
         ++kolonne;
     ASSERT_LT(kolonne, grid->ColCount());
     auto *raekke = static_cast<TOverfoertRegnskabStateCO *>(liste->Objects(0));
