@@ -6,9 +6,7 @@ stand-in runs again, "Godkend" once more transfers the row, opens "Årsopgørels
 all (SQL). "Overførsel &regnskabsdatabase" on the report year 2025: "Genoverf." of FØI ticked on the first row,
 never transferred, is saved when the row is left (SQL)."""
 
-import os
 import signal
-import subprocess
 import time
 
 import journey
@@ -19,22 +17,6 @@ SIDSTE_AAR = "5001-1530-2025"
 GODKEND, FOI_GENOVERFOER = 2, 12
 BOKS = "Ingen forbindelse"
 FORBINDELSE_TABT = "Forbindelsen til serveren har været afbrudt"
-
-
-def screenshot(j, name, title=None):
-    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        window = ["-root"]
-        if title:
-            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                                 timeout=20).stdout.split()
-            window = ["-id", ids[-1]] if ids else window
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def overfoersler(j):
@@ -95,7 +77,7 @@ def body(j):
     j.step("this year's warnings, Ja each")
     answer_questions(j)
     j.wait(lambda: row_where(j, "grRegnskab", 1, "SKAT") is not None, "this year's tax return listed")
-    screenshot(j, "overfoer_regnskaber")
+    journey.screenshot(j, "overfoer_regnskaber")
 
     j.step("the year 2025")
     j.key("alt+aring")
@@ -139,7 +121,7 @@ def body(j):
     j.step("Overførsel regnskabsdatabase, report year 2025")
     j.choose_item("mniOverfoerselRegnskabsdatabase")
     j.wait_window(DATABASE)
-    screenshot(j, "overfoersel_regnskabsdatabase")
+    journey.screenshot(j, "overfoersel_regnskabsdatabase")
     j.key("alt+i")
     j.wait(lambda: (j.probe("focus") or {}).get("name") == "cmbIndberetningsAar", "the focus in the year")
     j.key("Down")
