@@ -9,7 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
@@ -24,6 +27,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/bestillingsmodul/businessclasses/OverfoertRegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
+#include "modules/dataoverforsel/forms/FOverfoerXBRLMedEmail.h"
 #include "modules/dataoverforsel/forms/FOverfoerselRegnskab.h"
 #include "modules/dataoverforsel/forms/FRegnskab.h"
 #include "modules/main/forms/ModulTjenester.h"
@@ -223,6 +227,62 @@ TEST_F(FRegnskabTest, EnterWithoutAChangedFilterDoesNotReload)
     QTest::keyClick(felt, Qt::Key_Return);
     Vent();
     EXPECT_TRUE(FBeskeder.isEmpty());
+}
+
+// The annual report marked as given through the business portal: the server's warning confirmed (OK) once,
+// the report delivered once; the menu items of a sent report are off.
+TEST_F(FRegnskabTest, AnAnnualReportMarkedAsGivenThroughThePortalIsDeliveredOnce)
+{
+    const QString aarsrapport = QStringLiteral("5001-1550");
+    AabnRegnskaber();
+    ASSERT_FALSE(HasFatalFailure());
+    const int raekke = Raekke(aarsrapport);
+    ASSERT_GE(raekke, 0);
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->FocusCell(1, Grid()->FixedRows() + raekke, true);
+    Skaerm()->UpdateControlStates();
+    ASSERT_EQ(Skaerm()->AktueltRegnskab(), Regnskab(aarsrapport));
+    EXPECT_TRUE(Skaerm()->mnOverfoertilErhvervsstyrelsen->isEnabled());
+    EXPECT_TRUE(Skaerm()->mniModtagKopi->isEnabled());
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDOK;
+    Skaerm()->mnOverfoertilErhvervsstyrelsen->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Overfoersler(aarsrapport) == 1; }, 10000));
+    EXPECT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(Regnskab(aarsrapport)->kodeAccept(), QLatin1Char('V'));
+    Skaerm()->UpdateControlStates();
+    EXPECT_FALSE(Skaerm()->mnOverfoertilErhvervsstyrelsen->isEnabled());
+    EXPECT_FALSE(Skaerm()->mniModtagKopi->isEnabled());
+}
+
+// The e-mail dialog: a report transferred now offers the copy as a choice; a copy asked for alone is fixed
+// ticked, and the address is the typed one only while the copy is ticked.
+TEST_F(FRegnskabTest, TheEmailDialogOffersTheCopyAsTheTransferNeedsIt)
+{
+    AabnRegnskaber();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        bool Afsend;
+        bool Afkrydset;
+        bool Aktiv;
+        const char *Titel;
+    } tilfaelde[] = {
+        {true, false, true, "Overfører digital årsrapport til Erhvervsstyrelsen"},
+        {false, true, false, "Tilsend digital årsrapport til overførsel via Virk.dk"},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Titel);
+        TfrmOverfoerXBRLMedEmail dialog(Skaerm());
+        dialog.SaetAfsend(t.Afsend);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(t.Titel));
+        EXPECT_EQ(dialog.cbTilsend->isChecked(), t.Afkrydset);
+        EXPECT_EQ(dialog.cbTilsend->isEnabled(), t.Aktiv);
+        EXPECT_EQ(dialog.lbInfo1->isHidden(), !t.Afsend);
+        dialog.teEmailAdresse->setText(QStringLiteral(" kopi@demolandbo.dk "));
+        EXPECT_EQ(dialog.Adresse(), t.Afkrydset ? QStringLiteral("kopi@demolandbo.dk") : QString());
+    }
 }
 
 // An answer to the transfer that is lost on the way: the connection's error on the screen, no tax statement,
