@@ -294,7 +294,7 @@ TEST_F(StandinHashStrengthTest, PasswordsAreKeptAsSaltedHashesOnly)
 
 TEST_F(StandinTest, AServerGivenAHashCountMakesItsHashesWithItAndChecksThem)
 {
-    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE password_iterationer = " + std::to_string(kHashIterations)), 8);
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE password_iterationer = " + std::to_string(kHashIterations)), 9);
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(ErrorTextOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")); }), kRefused);
 }
