@@ -7,13 +7,17 @@
 // untransferred rows first, a repeat marked by a consultant saved, a district administrator seeing his own
 // district only, and the accounts keeper (type 15) starting there.
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27ModulDialoger.h"
@@ -30,6 +34,8 @@
 #include "modules/dataoverforsel/forms/FOverfoerXBRLMedEmail.h"
 #include "modules/dataoverforsel/forms/FOverfoerselRegnskab.h"
 #include "modules/dataoverforsel/forms/FRegnskab.h"
+#include "modules/dataoverforsel/forms/FRegnskabSummer.h"
+#include "modules/dataoverforsel/forms/FSkatSvar.h"
 #include "modules/main/forms/ModulTjenester.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -122,6 +128,27 @@ protected:
         grid->FocusCell(Kolonne, grid->FixedRows() + videre, true);
         Vent();
         return true;
+    }
+
+    // Runs Aabn, which shows a dialog of class Klasse modally; Laes reads the dialog while it is open, and the
+    // dialog is then closed. Answers whether the dialog came.
+    template<class TDialog>
+    bool MensDialogen(const std::function<void()> &Aabn, const std::function<void(TDialog *)> &Laes)
+    {
+        FVentedeDialoger.append(QString::fromLatin1(TDialog::staticMetaObject.className()));
+        bool kom = false;
+        QTimer kig;
+        QObject::connect(&kig, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<TDialog *>(QApplication::activeModalWidget())) {
+                kom = true;
+                Laes(dialog);
+                dialog->reject();
+            }
+        });
+        kig.start(20);
+        Aabn();
+        FVentedeDialoger.removeLast();
+        return kom;
     }
 
     qint64 Overfoersler(const QString &Id) const
@@ -254,6 +281,34 @@ TEST_F(FRegnskabTest, AnAnnualReportMarkedAsGivenThroughThePortalIsDeliveredOnce
     Skaerm()->UpdateControlStates();
     EXPECT_FALSE(Skaerm()->mnOverfoertilErhvervsstyrelsen->isEnabled());
     EXPECT_FALSE(Skaerm()->mniModtagKopi->isEnabled());
+}
+
+// "Vis summer" counts the district's accounts of the filters; SKAT's receipt of the tax return sent shows in
+// its dialog.
+TEST_F(FRegnskabTest, TheSumsAndTheReceiptShowWhatTheServerHolds)
+{
+    AabnRegnskaber();
+    ASSERT_FALSE(HasFatalFailure());
+    double ialt = -1;
+    double overfoerte = -1;
+    ASSERT_TRUE(MensDialogen<TfrmRegnskabSummer>([this] { Skaerm()->mniSummerClick(); },
+        [&](TfrmRegnskabSummer *Dialog) {
+            ialt = Dialog->oeKredsIalt->GetKOVValue();
+            overfoerte = Dialog->oeKredsOverfoerte->GetKOVValue();
+        }));
+    EXPECT_EQ(ialt, 5);
+    EXPECT_EQ(overfoerte, 0);
+
+    SkrivAar(QStringLiteral("2025"));
+    ASSERT_TRUE(Afkryds(kSidsteAarsSkat, TfrmRegnskab::KolonneGodkend));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Overfoersler(kSidsteAarsSkat) == 1; }, 10000));
+    Grid()->FocusCell(1, Grid()->FixedRows() + Raekke(kSidsteAarsSkat), true);
+    Skaerm()->UpdateControlStates();
+    EXPECT_TRUE(Skaerm()->mniKvittering->isEnabled());
+    QString kvittering;
+    ASSERT_TRUE(MensDialogen<TfrmSkatSvar>([this] { Skaerm()->mniKvitteringClick(); },
+        [&](TfrmSkatSvar *Dialog) { kvittering = Dialog->memSkatSvar->toPlainText(); }));
+    EXPECT_TRUE(kvittering.contains(QStringLiteral("Kvitteringsnummer 5001-"))) << kvittering.toStdString();
 }
 
 // The e-mail dialog: a report transferred now offers the copy as a choice; a copy asked for alone is fixed
