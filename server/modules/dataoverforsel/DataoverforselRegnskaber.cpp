@@ -42,6 +42,10 @@ constexpr TRefusal kKunAarsrapport{1522005, "Kun årsrapporten kan indberettes v
 constexpr TRefusal kVirkBekraeft{
     1522006, "Årsrapporten markeres som indberettet via Virk.dk og sendes ikke til modtageren."};
 
+// What the transfer screen reports of a digital annual report.
+constexpr TRefusal kAarsrapportOverfoert{1209024, "Årsrapporten er overført til Erhvervsstyrelsen."};
+constexpr TRefusal kKopiBestilt{1209026, "Kopi af årsrapporten er bestilt og sendes til den angivne e-mail-adresse."};
+
 constexpr int kSkat = 1530;
 constexpr int kAarsrapport = 5;
 // The annual report accepted as given through the business portal.
@@ -554,6 +558,9 @@ void SeedRegnskaber(sqlite3 *Db)
             .Run();
     }
     Hovedmodul::GemFejltekstOmraade(Db, 522, QString::fromUtf8("Regnskabsoverførsel"));
+    Hovedmodul::GemFejltekstOmraade(Db, 209, QString::fromUtf8("Overførsel af regnskaber"));
+    for (const TRefusal &t : {kAarsrapportOverfoert, kKopiBestilt})
+        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
     for (const TRefusal &t :
         {kAlleredeSendt, kRegnskabUkendt, kOverfoertUkendt, kPeriodeIkkeSlut, kKunAarsrapport, kVirkBekraeft})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));

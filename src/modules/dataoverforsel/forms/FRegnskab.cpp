@@ -487,8 +487,15 @@ void TfrmRegnskab::OverfoerRegnskab(TRegnskabStateCO *Regnskab, bool Kopi)
     fmErrorPanel->RydFejl();
     const int skema = Regnskab->kodeSkema();
     const bool afsend = Regnskab->afsend();
+    const bool afsendIkke = Regnskab->afsendIkke();
     std::unique_ptr<TMultiError> advarsler;
     bool tvunget = false;
+    // The warned call may have given the row the server's stored values: the confirmed one sends the row
+    // as the user left it.
+    const auto somBrugerenForlod = [&] {
+        Regnskab->Setafsend(afsend);
+        Regnskab->SetafsendIkke(afsendIkke);
+    };
 
     if (skema == SkemaAarsrapport || skema == SkemaSelvangivelse) {
         QString titel = QString::fromUtf8("Overfører selvangivelse");
@@ -515,6 +522,7 @@ void TfrmRegnskab::OverfoerRegnskab(TRegnskabStateCO *Regnskab, bool Kopi)
                 FortrydAfkrydsning(Regnskab);
                 return;
             }
+            somBrugerenForlod();
             koer(true);
             tvunget = true;
         }
@@ -533,6 +541,7 @@ void TfrmRegnskab::OverfoerRegnskab(TRegnskabStateCO *Regnskab, bool Kopi)
                 FortrydAfkrydsning(Regnskab);
                 return;
             }
+            somBrugerenForlod();
             gem(true);
             tvunget = true;
         }

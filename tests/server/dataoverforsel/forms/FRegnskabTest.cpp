@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -309,6 +310,34 @@ TEST_F(FRegnskabTest, TheSumsAndTheReceiptShowWhatTheServerHolds)
     ASSERT_TRUE(MensDialogen<TfrmSkatSvar>([this] { Skaerm()->mniKvitteringClick(); },
         [&](TfrmSkatSvar *Dialog) { kvittering = Dialog->memSkatSvar->toPlainText(); }));
     EXPECT_TRUE(kvittering.contains(QStringLiteral("Kvitteringsnummer 5001-"))) << kvittering.toStdString();
+}
+
+// "Godkend" on this year's annual report: the e-mail dialog's copy ticked and OK, the warning of the
+// unfinished period confirmed, the report transferred once with the address, and the transfer reported.
+TEST_F(FRegnskabTest, AnApprovedAnnualReportIsTransferredWithItsCopyAddress)
+{
+    const QString aarsrapport = QStringLiteral("5001-1550");
+    AabnRegnskaber();
+    ASSERT_FALSE(HasFatalFailure());
+    FSvar = KOVMessageBox::IDOK;
+    FVentedeDialoger.append(QStringLiteral("TfrmOverfoerXBRLMedEmail"));
+    QTimer svar;
+    QObject::connect(&svar, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<TfrmOverfoerXBRLMedEmail *>(QApplication::activeModalWidget())) {
+            dialog->cbTilsend->setChecked(true);
+            dialog->teEmailAdresse->setText(QStringLiteral("kopi@demolandbo.dk"));
+            dialog->btnOK->click();
+        }
+    });
+    svar.start(20);
+    ASSERT_TRUE(Afkryds(aarsrapport, TfrmRegnskab::KolonneGodkend));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Overfoersler(aarsrapport) == 1; }, 10000));
+    EXPECT_EQ(Count("SELECT count(*) FROM regnskab_overfoersel WHERE regnskab_id = ?1 AND email = 'kopi@demolandbo.dk'",
+                  aarsrapport),
+        1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return PanelKoder().contains(TfrmRegnskab::InfoAarsrapportOverfoert); }, 5000));
+    EXPECT_TRUE(FAarsopgoerelser.isEmpty());
 }
 
 // The e-mail dialog: a report transferred now offers the copy as a choice; a copy asked for alone is fixed
