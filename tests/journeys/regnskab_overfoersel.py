@@ -4,8 +4,10 @@ it behind the progress window. The stand-in is stopped while the transfer waits 
 then the connection's error on the screen, no tax statement, no transfer stored and the row unticked (SQL). Once the
 stand-in runs again, "Godkend" once more transfers the row, opens "Årsopgørelse fra SKAT", and one transfer stands in
 all (SQL). "Overførsel &regnskabsdatabase" on the report year 2025: "Genoverf." of FØI ticked on the first row,
-never transferred, is saved when the row is left (SQL)."""
+never transferred, is saved when the row is left (SQL). The accounts keeper REGNSKABER (type 15) starts in it, and the
+district administrator KREDSADMIN opens it with district 4 alone, neither able to choose another district."""
 
+import os
 import signal
 import time
 
@@ -135,6 +137,32 @@ def body(j):
     j.wait(lambda: j.sql("SELECT o.foi_genoverfoer FROM overfoert_regnskab o JOIN ejendom e ON e.system_nummer = "
                          "o.system_nummer WHERE e.ejendoms_nummer = ? AND o.dato_slut / 10000 = 2025",
                          int(ejendom))[0][0] == 1, "the repeat saved")
+
+
+    for bruger, kode, via_menu in (("REGNSKABER", "regnskab", False), ("KREDSADMIN", "kredsadm", True)):
+        j.step(f"{bruger} logs on without a property")
+        log_on_again(j, bruger, kode)
+        if via_menu:
+            j.wait_window("Opgavevalg")
+            j.choose_item("mniOverfoerselRegnskabsdatabase")
+        j.wait_window(DATABASE)
+        kreds = j.wait(lambda: j.control("cmbKreds"), "the district box")
+        if kreds.get("enabled") or kreds.get("text") != "4":
+            raise journey.JourneyFailure(f"{bruger} may choose the district or sees another: {kreds}")
+
+
+def log_on_again(j, user, password):
+    """Ends the program and logs on anew as another user, without a property."""
+    j._stop("client")
+    if os.path.exists(j.probe_path):
+        os.remove(j.probe_path)
+    j.start_client()
+    j.wait_window("Startklient")
+    j.wait_focus("edUser")
+    j.type(user)
+    j.key("Tab")
+    j.type(password)
+    j.key("Return")
 
 
 journey.run("regnskab_overfoersel", body, standin_args=("--slow-answers", "saveRegnskab:4000"))

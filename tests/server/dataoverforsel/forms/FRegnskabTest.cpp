@@ -508,10 +508,10 @@ TEST_F(FOverfoerselRegnskabTest, TheConsultantMarksAnFoiRepeatThatIsSaved)
 // The district administrator sees his own district only, cannot choose another and changes no row.
 TEST_F(FOverfoerselRegnskabTest, TheDistrictAdministratorSeesHisDistrictOnly)
 {
-    LogInd(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"), QString());
+    // Without a property, and so without a task period, from the main window's menu.
+    Aabn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"), QString());
     ASSERT_FALSE(HasFatalFailure());
-    const auto vindue = std::make_unique<TfrmOverfoerselRegnskab>(FHovedvindue.get());
-    TfrmOverfoerselRegnskab *skaerm = vindue.get();
+    TfrmOverfoerselRegnskab *skaerm = Skaerm();
     ASSERT_EQ(skaerm->cmbKreds->count(), 1);
     EXPECT_EQ(skaerm->cmbKreds->itemText(0), QStringLiteral("4"));
     EXPECT_FALSE(skaerm->cmbKreds->isEnabled());
