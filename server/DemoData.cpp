@@ -41,6 +41,8 @@ constexpr TDemoUser kUsers[] = {
     {"AFVIST", "afvist", "Demo Afvist Brugertype", 599, kKredsNr, false, ""},
     {"KREDSADMIN", "kredsadm", "Demo Kredsadministrator", 21, kKredsNr, false, "kreds@demolandbo.dk"},
     {"LANDSADM", "landsadm", "Demo Landsadministrator", 12, kKredsNr, false, "land@demolandbo.dk"},
+    // Follows the district's transfers to the accounts databases, and starts there.
+    {"REGNSKABER", "regnskab", "Demo Regnskabsmedarbejder", 15, kKredsNr, false, ""},
 };
 
 struct TDemoKonto

@@ -52,4 +52,7 @@ struct TStandinContext
         std::atomic<int> Calls{0};
     };
     std::map<std::string, TDroppedAnswers> DropAnswers;
+    // Milliseconds each call of the operation waits before it is carried out (--slow-answers), so that a
+    // test can stop the server while a call is under way; filled before the server starts.
+    std::map<std::string, int> SlowAnswers;
 };

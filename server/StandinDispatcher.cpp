@@ -1,6 +1,8 @@
 #include "StandinDispatcher.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "StandinContext.h"
@@ -352,6 +354,8 @@ TDispatcher::TResult TDispatcher::Call(
         if (const std::optional<TRight> &right = served->Access.Right();
             right && !right->InAnswer && RightAsked(*right, *op, args.Pointers()))
             CheckRight(Server, *right, *op, call, args.Pointers());
+        if (const auto slow = Server.SlowAnswers.find(std::string(op->Name)); slow != Server.SlowAnswers.end())
+            std::this_thread::sleep_for(std::chrono::milliseconds(slow->second));
         served->Invoke(call, args.Pointers(), args.ResultPointer());
         if (const auto drop = Server.DropAnswers.find(std::string(op->Name)); drop != Server.DropAnswers.end()) {
             const int kald = drop->second.Calls.fetch_add(1);

@@ -101,6 +101,8 @@ Options:
   --drop-answers OPERATION:[S+]N  N calls of OPERATION (after its first S, which are answered) are
                          carried out, but their connection is closed unanswered; may be given for
                          several operations
+  --slow-answers OPERATION:MS  each call of OPERATION waits MS milliseconds before it is carried out;
+                         may be given for several operations
   --goods-text-rules N   N more of property 10001's own goods-text rules
   --waiting-lines N      a delivery to property 10001 of N invoice lines that no rule places yet
   --control-invoices N   N e-invoices of five lines for property 10001, changed yesterday
@@ -142,6 +144,7 @@ struct TOptions
         int Drop = 0;
     };
     QList<TDropAnswers> DropAnswers; // --drop-answers
+    QList<std::pair<QString, int>> SlowAnswers; // --slow-answers
     int VaretekstRegler = 0; // --goods-text-rules
     int VentendeLinier = 0; // --waiting-lines
     int ControlFakturaer = 0; // --control-invoices
@@ -306,6 +309,18 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 return std::nullopt;
             }
             o.DropAnswers.append({text.left(kolon), skip, n});
+        } else if (arg == QLatin1String("--slow-answers")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            const qsizetype kolon = text.lastIndexOf(QLatin1Char(':'));
+            bool ok = false;
+            const int ms = kolon > 0 ? text.mid(kolon + 1).toInt(&ok) : 0;
+            if (!ok || ms < 0 || ms > 600000) {
+                Error = QStringLiteral("%1: %2 is not OPERATION:MS (an operation and 0 to 600000 ms)").arg(arg, text);
+                return std::nullopt;
+            }
+            o.SlowAnswers.append({text.left(kolon), ms});
         } else if (arg == QLatin1String("--control-invoices")) {
             qint64 n = 0;
             if (!number(0, 100000, n))
@@ -391,6 +406,8 @@ int Serve(const TOptions &Options)
         d.Skip = drop.Skip;
         d.Drop = drop.Drop;
     }
+    for (const auto &[operation, ms] : Options.SlowAnswers)
+        context.SlowAnswers[operation.toStdString()] = ms;
     // The port is taken before the start-up work, so that a second server gives up before it changes
     // anything; the clients that connect meanwhile wait for the first answers.
     TStandinServer server(context, Options.Limits);

@@ -442,6 +442,22 @@ class Journey:
         print(f"[{time.strftime('%H:%M:%S')}] {self.name}: {text}", flush=True)
 
 
+def screenshot(j, name, title=None):
+    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
+    path = os.path.join(j.dir, name)
+    try:
+        window = ["-root"]
+        if title:
+            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
+                                 timeout=20).stdout.split()
+            window = ["-id", ids[-1]] if ids else window
+        time.sleep(0.5)
+        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
+        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
+    except (OSError, subprocess.SubprocessError):
+        pass
+
+
 def asan_reports(journey):
     return [f for f in os.listdir(journey.dir) if f.startswith(("asan", "ubsan"))]
 

@@ -3,10 +3,6 @@ opens the designer; "Å&bn skabelon" (Ctrl+O) lists the templates and "Ov&erfør
 template "Standard faktura"; "Ge&m skabelon som" at "Eje&ndom" stores it as the property's own (SQL: a new row of system 5001 with the design, the country's row as
 it was); Ctrl+U previews it with the sample data; the screens are looked at under Xvfb; no client error report reaches the stand-in."""
 
-import os
-import subprocess
-import time
-
 import journey
 
 NAME = "Østergårds faktura"
@@ -38,22 +34,6 @@ def info(j):
             if c.get("name") in ("lblNiveau", "lblSkabelontype", "lblSkabelonnavn")}
 
 
-def screenshot(j, name, title=None):
-    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        window = ["-root"]
-        if title:
-            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                                 timeout=20).stdout.split()
-            window = ["-id", ids[-1]] if ids else window
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
-
-
 def body(j):
     j.step("log-on and Ops&ætning udskrifter")
     j.log_on()
@@ -79,7 +59,7 @@ def body(j):
     j.wait_no_window("Vis Skabelon")
     j.wait(lambda: info(j).get("lblSkabelonnavn") == "Skabelonnavn: Standard faktura"
            and info(j).get("lblNiveau") == "Niveau: L", "the template's level and name in the information line")
-    screenshot(j, "opsaetning_udskrifter")
+    journey.screenshot(j, "opsaetning_udskrifter")
 
     j.step("Ge&m skabelon som at Eje&ndom")
     j.choose_item("mniGemSom")
@@ -94,7 +74,7 @@ def body(j):
     j.key("End", "shift+Home")
     j.type(NAME)
     j.wait(lambda: (j.control("edNavn") or {}).get("text") == NAME, "the name typed")
-    screenshot(j, "gem_skabelon", "Gem Skabelon")
+    journey.screenshot(j, "gem_skabelon", "Gem Skabelon")
     j.key("Return")
     j.wait_no_window("Gem Skabelon")
     stored = j.wait(lambda: j.sql("SELECT skabelon FROM udskrift_skabelon WHERE kreds_nummer = 4 AND "
@@ -109,7 +89,7 @@ def body(j):
 
     j.step("Ctrl+U previews the template with the sample data")
     j.key_until(["ctrl+u"], lambda: "Vis udskrift" in titles(j), 'the preview "Vis udskrift"')
-    screenshot(j, "vis_udskrift", "Vis udskrift")
+    journey.screenshot(j, "vis_udskrift", "Vis udskrift")
     j.key("alt+l")
     j.wait_no_window("Vis udskrift")
 

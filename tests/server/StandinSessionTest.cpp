@@ -259,13 +259,13 @@ protected:
 
 TEST_F(StandinHashStrengthTest, PasswordsAreKeptAsSaltedHashesOnly)
 {
-    EXPECT_EQ(Count("SELECT count(*) FROM bruger"), 8);
-    EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 8);
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger"), 9);
+    EXPECT_EQ(Count("SELECT count(DISTINCT password_salt) FROM bruger"), 9);
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE length(password_hash) = 32 AND length(password_salt) = 16 "
                     "AND password_iterationer = 100000"),
-        8);
+        9);
     for (const char *password :
-        {"demo", "admin", "landmand", "bonde", "afvist", "kredsadm", "landsadm", kServicePassword}) {
+        {"demo", "admin", "landmand", "bonde", "afvist", "kredsadm", "landsadm", "regnskab", kServicePassword}) {
         SCOPED_TRACE(password);
         EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE instr(password_hash, ?1) OR instr(password_salt, ?1)",
                       QString::fromLatin1(password)),
@@ -294,7 +294,7 @@ TEST_F(StandinHashStrengthTest, PasswordsAreKeptAsSaltedHashesOnly)
 
 TEST_F(StandinTest, AServerGivenAHashCountMakesItsHashesWithItAndChecksThem)
 {
-    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE password_iterationer = " + std::to_string(kHashIterations)), 8);
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE password_iterationer = " + std::to_string(kHashIterations)), 9);
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(ErrorTextOf([&] { LogOn(QStringLiteral("DEMO"), QStringLiteral("hemmelig1")); }), kRefused);
 }

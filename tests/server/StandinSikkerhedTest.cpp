@@ -345,7 +345,8 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
         ids.append(Clear(b->brugerID()));
     }
     // The service account is nobody's to maintain.
-    EXPECT_EQ(ids, (QStringList{"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM"}));
+    EXPECT_EQ(
+        ids, (QStringList{"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM", "REGNSKABER"}));
     EXPECT_EQ(Clear(FindBruger(QStringLiteral("DEMO"))->kredsID()), QStringLiteral("DLB04"));
     // A user with legalisations and no property of his own works through them.
     EXPECT_EQ(FindBruger(QStringLiteral("DEMO"))->ejendomsNummer(), -1);

@@ -529,7 +529,7 @@ void SeedLaan(sqlite3 *Db)
         "'Demo Kreditforening', '10001-2026-03', 'DK0009287650', 'Serielån 20 år', 'Obligationslån', '', "
         "'Maskinhus', ?1, '', '', '', '', '', '', 0, 2, 'DEMO', ?2)")
         .Bind(1, aar * 10000 + 101)
-        .Bind(2, aar * 10000 + 1201)
+        .Bind(2, aar * 10000 + 301)
         .Run();
     const struct
     {

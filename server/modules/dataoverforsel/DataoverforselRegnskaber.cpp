@@ -1,9 +1,11 @@
-// The accounts a property delivers to its recipients: the tax return to SKAT (1530), the annual report to
-// the mortgage bank (1550) and the VAT return (1539), one row each per period. Delivering a row marks it
-// sent today and records one transfer; a row already sent is refused, so a retry after a lost answer
-// sends nothing twice. SKAT's receipt of a sent tax return is answered as one text. The list warns, on its
-// first call, of the rows whose period is not over yet. An annual report given through the business
-// portal is accepted as delivered, once the user confirmed that nothing is sent to the recipient.
+// The accounts a property delivers to its recipients: the tax return to SKAT (1530, form 9), the digital
+// annual report (form 5) to the mortgage bank (1550) and the VAT return (1539, an ordinary transfer), one
+// row each per period. Delivering an approved row marks it sent today and records one transfer; a row
+// already sent is refused, so a retry after a lost answer sends nothing twice. A row whose period is not
+// over yet is delivered only once the user confirmed the warning; a row not approved sends nothing. SKAT's receipt of a
+// sent tax return is answered as one text. The list warns, on its first call, of the rows whose period is not over yet.
+// An annual report given through the business portal is accepted as delivered, once the user confirmed that nothing is
+// sent to the recipient.
 //
 // Beside them the transfers of the properties' accounts to the national accounts database (the accounts,
 // "beretning", and the production-branch figures, "pgren") and to FØI, one row per property and report
@@ -40,20 +42,25 @@ constexpr TRefusal kKunAarsrapport{1522005, "Kun årsrapporten kan indberettes v
 constexpr TRefusal kVirkBekraeft{
     1522006, "Årsrapporten markeres som indberettet via Virk.dk og sendes ikke til modtageren."};
 
+// What the transfer screen reports of a digital annual report.
+constexpr TRefusal kAarsrapportOverfoert{1209024, "Årsrapporten er overført til Erhvervsstyrelsen."};
+constexpr TRefusal kKopiBestilt{1209026, "Kopi af årsrapporten er bestilt og sendes til den angivne e-mail-adresse."};
+
 constexpr int kSkat = 1530;
-constexpr int kAarsrapport = 2;
+constexpr int kAarsrapport = 5;
 // The annual report accepted as given through the business portal.
 constexpr QChar kViaVirk = QLatin1Char('V');
 
-// The rows of the kinds of the list type: tax return and annual report, tax return, annual report, VAT, all.
+// The rows of the kinds of the list type: tax return and annual report, tax return, annual report, the
+// ordinary transfers (VAT), all.
 constexpr const char *kListType
-    = "(?6 = 4 OR (?6 = 0 AND r.kode_skema IN (1, 2)) OR (?6 = 1 AND r.kode_skema = 1) OR (?6 = 2 AND "
-      "r.kode_skema = 2) OR (?6 = 3 AND r.kode_skema = 3))";
+    = "(?6 = 4 OR (?6 = 0 AND r.kode_skema IN (9, 5)) OR (?6 = 1 AND r.kode_skema = 9) OR (?6 = 2 AND "
+      "r.kode_skema = 5) OR (?6 = 3 AND r.kode_skema NOT IN (9, 5)))";
 
 constexpr const char *kRegnskabKolonner
     = "r.id, r.system_nummer, e.ejendoms_nummer, r.kode_skema, r.modtager, r.afsend_dato, r.afsend_klok, "
       "r.bestillings_nummer, r.udskrifts_navn, r.periode_fra, r.periode_til, r.afgiver_projekt, r.modtager_projekt, "
-      "r.ajour_dato, r.ajour_ini, r.kode_accept";
+      "r.ajour_dato, r.ajour_ini, r.kode_accept, r.afsend_ikke";
 
 TRegnskab Regnskab(TSqlStatement &Q)
 {
@@ -64,7 +71,7 @@ TRegnskab Regnskab(TSqlStatement &Q)
     r->setKodeSkema(int(Q.Int(3)));
     r->setModtager(Q.Text(4));
     r->setAfsend(Q.Int(5) > 0);
-    r->setAfsendIkke(Q.Int(5) == 0);
+    r->setAfsendIkke(Q.Int(5) == 0 && Q.Int(16) != 0);
     r->setAfsendDato(int(Q.Int(5)));
     r->setAfsendKlok(int(Q.Int(6)));
     r->setBestillingsNummer(int(Q.Int(7)));
@@ -72,6 +79,8 @@ TRegnskab Regnskab(TSqlStatement &Q)
     r->setPeriodeFra(int(Q.Int(9)));
     r->setPeriodeTil(int(Q.Int(10)));
     r->setUdgave(QLatin1Char('A'));
+    // The run that formed the data is not kept: no run time.
+    r->setKoerselsKlok(-1);
     r->setKodeAccept(Q.FirstChar(15));
     r->setAfgiverProjekt(int(Q.Int(11)));
     r->setModtagerProjekt(int(Q.Int(12)));
@@ -275,7 +284,8 @@ void CreateRegnskabSchema(sqlite3 *Db)
         modtager_projekt INTEGER NOT NULL,
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL,
-        kode_accept TEXT NOT NULL DEFAULT ' '))");
+        kode_accept TEXT NOT NULL DEFAULT ' ',
+        afsend_ikke INTEGER NOT NULL DEFAULT 0))");
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS regnskab_overfoersel (
         regnskab_id TEXT NOT NULL REFERENCES regnskab_levering,
         dato INTEGER NOT NULL,
@@ -337,8 +347,23 @@ void RegisterRegnskaber(TDispatcher &D)
         TAccess::Change(Right::Property("regnskabState.systemNummer")), [](TCall &C, TBestilling::TSaveRegnskab &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TRegnskab gemt = KraevRegnskab(Db, A.regnskabState);
-                if (!A.bekraeftet)
+                // A row not approved sends nothing; its refusal is kept.
+                if (!A.regnskabState->afsend()) {
+                    TSqlStatement(Db,
+                        "UPDATE regnskab_levering SET afsend_ikke = ?2, ajour_dato = ?3, ajour_ini = ?4 WHERE id = ?1")
+                        .Bind(1, gemt->id())
+                        .Bind(2, A.regnskabState->afsendIkke() ? 1 : 0)
+                        .Bind(3, Hovedmodul::Today())
+                        .Bind(4, Hovedmodul::Initialer(C))
+                        .Run();
+                    return FindRegnskab(Db, gemt->id());
+                }
+                if (!A.bekraeftet && gemt->periodeTil() > Hovedmodul::Today()) {
+                    IndvendRegnskab(A.invalidStates, gemt, kPeriodeIkkeSlut.Code,
+                        QString::fromUtf8(kPeriodeIkkeSlut.Text)
+                            .arg(gemt->udskriftsNavn(), DatoTekst(gemt->periodeTil())));
                     return gemt;
+                }
                 return SendRegnskab(Db, gemt, Hovedmodul::Initialer(C), A.emailAdresse, gemt->kodeAccept());
             });
         });
@@ -458,9 +483,9 @@ void RegisterRegnskaber(TDispatcher &D)
 }
 
 // Østergård's tax return, annual report and VAT return of the demo's year, none sent yet, beside last
-// year's annual report and VAT return, sent in the spring; Vestergård's tax return and VAT return of the
-// year. The district's transfers to the accounts databases of the two report years before the demo's: the
-// older all transferred, the newer in part, one property ready and one to be transferred again.
+// year's annual report and VAT return, sent in the spring, and last year's tax return, not sent; Vestergård's tax
+// return and VAT return of the year. The district's transfers to the accounts databases of the two report years before
+// the demo's: the older all transferred, the newer in part, one property ready and one to be transferred again.
 void SeedRegnskaber(sqlite3 *Db)
 {
     const int aar = Hovedmodul::DemoAar();
@@ -468,12 +493,13 @@ void SeedRegnskaber(sqlite3 *Db)
         "INSERT INTO regnskab_levering (id, system_nummer, kode_skema, modtager, bestillings_nummer, udskrifts_navn, "
         "periode_fra, periode_til, afgiver_projekt, modtager_projekt, ajour_dato, ajour_ini, afsend_dato, "
         "afsend_klok) VALUES "
-        "('5001-1530', 5001, 1, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1510, 1530, ?1, 'DEMO', 0, 0), "
-        "('5001-1550', 5001, 2, 'Demo Realkredit', 120, 'Årsrapport', ?1, ?2, 1510, 1550, ?1, 'DEMO', 0, 0), "
+        "('5001-1530', 5001, 9, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1530, 1530, ?1, 'DEMO', 0, 0), "
+        "('5001-1550', 5001, 5, 'Demo Realkredit', 120, 'Årsrapport', ?1, ?2, 1510, 1550, ?1, 'DEMO', 0, 0), "
         "('5001-1539', 5001, 3, 'Projnr 1539 Moms', 130, 'Momsangivelse', ?1, ?2, 1510, 1539, ?1, 'DEMO', 0, 0), "
-        "('5002-1530', 5002, 1, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1510, 1530, ?1, 'DEMO', 0, 0), "
+        "('5002-1530', 5002, 9, 'SKAT', 110, 'Selvangivelse', ?1, ?2, 1530, 1530, ?1, 'DEMO', 0, 0), "
         "('5002-1539', 5002, 3, 'Projnr 1539 Moms', 130, 'Momsangivelse', ?1, ?2, 1510, 1539, ?1, 'DEMO', 0, 0), "
-        "('5001-1550-' || (?5), 5001, 2, 'Demo Realkredit', 120, 'Årsrapport', ?3, ?4, 1510, 1550, ?6, 'DEMO', ?6, "
+        "('5001-1530-' || (?5), 5001, 9, 'SKAT', 110, 'Selvangivelse', ?3, ?4, 1530, 1530, ?3, 'DEMO', 0, 0), "
+        "('5001-1550-' || (?5), 5001, 5, 'Demo Realkredit', 120, 'Årsrapport', ?3, ?4, 1510, 1550, ?6, 'DEMO', ?6, "
         "101500), "
         "('5001-1539-' || (?5), 5001, 3, 'Projnr 1539 Moms', 130, 'Momsangivelse', ?3, ?4, 1510, 1539, ?7, 'DEMO', "
         "?7, 93000)")
@@ -532,6 +558,9 @@ void SeedRegnskaber(sqlite3 *Db)
             .Run();
     }
     Hovedmodul::GemFejltekstOmraade(Db, 522, QString::fromUtf8("Regnskabsoverførsel"));
+    Hovedmodul::GemFejltekstOmraade(Db, 209, QString::fromUtf8("Overførsel af regnskaber"));
+    for (const TRefusal &t : {kAarsrapportOverfoert, kKopiBestilt})
+        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
     for (const TRefusal &t :
         {kAlleredeSendt, kRegnskabUkendt, kOverfoertUkendt, kPeriodeIkkeSlut, kKunAarsrapport, kVirkBekraeft})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));

@@ -264,36 +264,45 @@ TEST_F(StandinDataoverforselTest, AGoodsTextRuleReadsBackByItsKey)
     EXPECT_EQ(Count(gemte + " AND system_nummer = 5002"), 0);
 }
 
-// Østergård's tax return delivered as confirmed is marked sent today with one transfer and SKAT's receipt;
-// delivered again (a retry after a lost answer) it is refused and nothing more is sent.
+// Østergård's tax return of this year, approved: unconfirmed it warns that its period is not over and sends
+// nothing; confirmed it is marked sent today with one transfer and SKAT's receipt; delivered again (a retry
+// after a lost answer) it is refused and nothing more is sent. Not approved, nothing is sent.
 TEST_F(StandinDataoverforselTest, ADeliveredTaxReturnIsSentOnce)
 {
     bestillingsmodul::TBestillingsModulFacadeStub stub;
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     generel::InvalidStateStates advarsler;
     const bestillingsmodul::RegnskabStateArray regnskaber = stub.listRegnskaber(
-        4, 10001, QString(), -1, bestillingsmodul::listTyper::ALLE_REGNSKABER, 1530, 1530, advarsler, true);
+        4, 10001, QString(), 2026, bestillingsmodul::listTyper::ALLE_REGNSKABER, 1530, 1530, advarsler, false);
     ASSERT_EQ(regnskaber.size(), 1);
     const bestillingsmodul::RegnskabState skat = regnskaber[0];
     EXPECT_FALSE(skat->afsend());
     EXPECT_TRUE(stub.listSkatSvar(5001).isEmpty());
 
     const std::string sendt = "SELECT count(*) FROM regnskab_overfoersel WHERE regnskab_id = '5001-1530'";
-    const bestillingsmodul::RegnskabState ubekraeftet = stub.saveRegnskab(skat, false, QString(), advarsler);
-    EXPECT_FALSE(ubekraeftet->afsend());
+    EXPECT_FALSE(stub.saveRegnskab(skat, true, QString(), advarsler)->afsend());
+    EXPECT_EQ(Count(sendt), 0) << "a row not approved sends nothing";
+
+    auto godkendt = std::make_shared<bestillingsmodul::TRegnskabState>(*skat);
+    godkendt->setAfsend(true);
+    const bestillingsmodul::RegnskabState ubekraeftet = stub.saveRegnskab(godkendt, false, QString(), advarsler);
+    EXPECT_FALSE(ubekraeftet->afsendDato() > 0);
+    ASSERT_EQ(advarsler.size(), 1);
+    EXPECT_EQ(advarsler[0]->errorCode(), 1522004);
     EXPECT_EQ(Count(sendt), 0) << "an unconfirmed delivery sends nothing";
 
-    const bestillingsmodul::RegnskabState svar = stub.saveRegnskab(skat, true, QString(), advarsler);
+    advarsler.clear();
+    const bestillingsmodul::RegnskabState svar = stub.saveRegnskab(godkendt, true, QString(), advarsler);
     EXPECT_TRUE(svar->afsend());
     EXPECT_EQ(svar->afsendDato(), 20261230);
     EXPECT_EQ(Count(sendt), 1);
     EXPECT_TRUE(stub.listSkatSvar(5001).contains(QStringLiteral("30-12-2026")));
 
-    EXPECT_EQ(Afvist([&] { stub.saveRegnskab(skat, true, QString(), advarsler); }), 1522001);
+    EXPECT_EQ(Afvist([&] { stub.saveRegnskab(godkendt, true, QString(), advarsler); }), 1522001);
     EXPECT_EQ(Count(sendt), 1);
 
     LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
-    auto vestergaard = std::make_shared<bestillingsmodul::TRegnskabState>(*skat);
+    auto vestergaard = std::make_shared<bestillingsmodul::TRegnskabState>(*godkendt);
     vestergaard->setSystemNummer(5002);
     EXPECT_EQ(Afvist([&] { stub.saveRegnskab(vestergaard, true, QString(), advarsler); }), 1005001);
 }

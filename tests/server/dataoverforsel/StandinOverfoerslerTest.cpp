@@ -155,11 +155,11 @@ TEST_F(StandinOverfoerslerTest, TheDeliveredAccountsAreListedByTypeWithWarningsO
         listTyper Type;
         int Antal;
     } tilfaelde[] = {
-        {listTyper::SKAT_OG_AARSRAPPORT, 3},
-        {listTyper::SKAT, 1},
+        {listTyper::SKAT_OG_AARSRAPPORT, 4},
+        {listTyper::SKAT, 2},
         {listTyper::AARSRAPPORT, 2},
         {listTyper::MOMS, 2},
-        {listTyper::ALLE_REGNSKABER, 5},
+        {listTyper::ALLE_REGNSKABER, 6},
     };
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(int(t.Type));

@@ -23,8 +23,13 @@
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
 #include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
+#include "modules/dataoverforsel/forms/FOverfoerXBRLMedEmail.h"
+#include "modules/dataoverforsel/forms/FOverfoerselRegnskab.h"
+#include "modules/dataoverforsel/forms/FRegnskab.h"
+#include "modules/dataoverforsel/forms/FRegnskabSummer.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FSegmentValg.h"
+#include "modules/dataoverforsel/forms/FSkatSvar.h"
 #include "modules/dataoverforsel/forms/FVaredeltekster.h"
 #include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
@@ -113,6 +118,14 @@ void RegisterDataoverforselModule()
         [](TfrmKasseregistrering &Skaerm) { TfrmDataoverforselGruppeTilKonto::Vis(&Skaerm); });
     // The Control run's account window, the staff's as the run is.
     RegistrerForm<TfrmControlAccount>(90, 90);
+    // The accounts transfers: to the receivers by whoever keeps a property's accounts, with their dialogs; to
+    // the accounts databases followed by the staff up to the accounts keepers (types 15 and 25 start there),
+    // whose rows the screen lets only the consultants change.
+    RegistrerForm<TfrmRegnskab>(30, 30);
+    RegistrerForm<TfrmOverfoerXBRLMedEmail>(30, 30);
+    RegistrerForm<TfrmSkatSvar>(30, 30);
+    RegistrerForm<TfrmRegnskabSummer>(30, 30);
+    RegistrerForm<TfrmOverfoerselRegnskab>(25, 12);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
     });

@@ -5,6 +5,7 @@
 #include "controls/Q27ComboBox.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselUtils.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstKontokoblingStateCO.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"

@@ -747,7 +747,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniUdlaesData", "TfrmUdlaesData"),
             modul("mniOpsaetningUdlaesData", "TfrmOpsaetningUdlaesData"),
             modul("mniOverfoerRegnskaber", "TfrmRegnskab"),
-            modul("mniOverfoerselRegnskabsdatabase", "TfrmOverfoerselRegnskab"),
+            // District-level figures: no property or task period is needed to follow them.
+            modul("mniOverfoerselRegnskabsdatabase", "TfrmOverfoerselRegnskab", true),
             {"mniMasterForReferencenumre", {"TfrmMasterForReferencenumre"},
                 [](TfrmMainForm &) {
                     if (const auto &vis = Tjeneste<TVisReferencenumre>())

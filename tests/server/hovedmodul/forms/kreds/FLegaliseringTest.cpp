@@ -418,7 +418,7 @@ TEST_F(FLegaliseringTest, ATitleClickSortsTheUsersByItsColumnAndAgainTurnsTheDir
     TfrmLegalisering *form = Aabn();
     ASSERT_NE(form, nullptr);
     TQ27Grid *g = Grid(form);
-    ASSERT_EQ(Linier(g), 7);
+    ASSERT_EQ(Linier(g), 8);
     const int navn = Kolonne(g, QStringLiteral("navn"));
     const int person = Kolonne(g, QStringLiteral("brugerID"));
     const int ejendom = KolonneNr(g, TfmBrugere::EjendomKolonne);
@@ -438,15 +438,15 @@ TEST_F(FLegaliseringTest, ATitleClickSortsTheUsersByItsColumnAndAgainTurnsTheDir
         QStringList Celler;
     };
     const TCase cases[] = {
-        {navn, 0, person, {"ADMIN", "AFVIST", "LANDMAND", "DEMO", "KREDSADMIN", "BONDE", "LANDSADM"}},
-        {navn, 0, person, {"LANDSADM", "BONDE", "KREDSADMIN", "DEMO", "LANDMAND", "AFVIST", "ADMIN"}},
-        {ejendom, 0, ejendom, {"", "", m, m, m, "10001", "10002"}},
-        {ejendom, 0, ejendom, {"10002", "10001", m, m, m, "", ""}},
-        {type, 0, type, {m, m, m, "1", "12", "21", "599"}},
-        {type, 0, type, {"599", "21", "12", "1", m, m, m}},
+        {navn, 0, person, {"ADMIN", "AFVIST", "LANDMAND", "DEMO", "KREDSADMIN", "BONDE", "LANDSADM", "REGNSKABER"}},
+        {navn, 0, person, {"REGNSKABER", "LANDSADM", "BONDE", "KREDSADMIN", "DEMO", "LANDMAND", "AFVIST", "ADMIN"}},
+        {ejendom, 0, ejendom, {"", "", "", m, m, m, "10001", "10002"}},
+        {ejendom, 0, ejendom, {"10002", "10001", m, m, m, "", "", ""}},
+        {type, 0, type, {m, m, m, "1", "12", "15", "21", "599"}},
+        {type, 0, type, {"599", "21", "15", "12", "1", m, m, m}},
         // The sub-title under a joined title sorts its own column.
-        {person, 1, person, {"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM"}},
-        {person, 1, person, {"LANDSADM", "LANDMAND", "KREDSADMIN", "DEMO", "BONDE", "AFVIST", "ADMIN"}},
+        {person, 1, person, {"ADMIN", "AFVIST", "BONDE", "DEMO", "KREDSADMIN", "LANDMAND", "LANDSADM", "REGNSKABER"}},
+        {person, 1, person, {"REGNSKABER", "LANDSADM", "LANDMAND", "KREDSADMIN", "DEMO", "BONDE", "AFVIST", "ADMIN"}},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(g->Cells(c.Kolonne, c.Titelraekke).toStdString());
