@@ -61,7 +61,8 @@ TEST_F(TilladelseStateCOTest, TheMembersComeAndGoUnderTheirWireNames)
     EXPECT_EQ(obj->ajourforingsdato()->AsInteger(), 20261230);
     EXPECT_TRUE(obj->suspenderet());
     EXPECT_EQ(obj->projnr(), 1502);
-    EXPECT_EQ(RoundTrip<TTilladelseStateCO, TV>(kTilladelse), Json(FromJson<TV>(kTilladelse)));
+    const std::string rundtur = RoundTrip<TTilladelseStateCO, TV>(kTilladelse);
+    EXPECT_EQ(rundtur, Json(FromJson<TV>(kTilladelse)));
 
     // The sort key stays on the client.
     obj->SetvirksomhedsnavnTilSortering(QStringLiteral("DEMO GROVVARER A/S"));

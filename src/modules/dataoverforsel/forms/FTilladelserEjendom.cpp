@@ -1,7 +1,9 @@
 #include "modules/dataoverforsel/forms/FTilladelserEjendom.h"
 
 #include <memory>
+#include <vector>
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -34,6 +36,7 @@
 #include "modules/dataoverforsel/forms/FTilladelserEjendomAccepterSamtykke.h"
 #include "modules/kasseregistrering/controlclasses/SamtykkeController.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -55,7 +58,8 @@ const QColor kTilladelseOpslag = kOpslag;
 const QColor kTilladelseLaast = QColor(0xEA, 0xEA, 0xEA);
 
 const TQ27Kolonne kTilladelseKolonner[] = {
-    {"Afgiver", "Ref.nr.", "", tyInteger, 50, 5, 5, 0, taRightJustify, true},
+    // The number shows empty for a company without one, so the cell holds text.
+    {"Afgiver", "Ref.nr.", "", tyString, 50, 5, 0, 0, taRightJustify, true},
     {"-", "Virksomhed", "virkid", tyString, 210, 45, 0, 0, taLeftJustify, true},
     {"-", "Virksomhed", "", tyString, 60, 3},
     {"-", "Kunde/Lev.nr.", "kundeLevNr", tyInteger, 145, 15, 15, 0, taRightJustify, true},
@@ -115,11 +119,11 @@ TFrmTilladelserEjendom::TFrmTilladelserEjendom(QWidget *Owner)
     rgAfsenderModtager->SetItems({QStringLiteral("Q27 som mod&tager"), QStringLiteral("Q27 som &afgiver")});
     rgAfsenderModtager->SetColumns(2);
     rgAfsenderModtager->SetItemIndex(0);
-    for (int i = 0; i < rgAfsenderModtager->ButtonCount(); ++i)
-        connect(rgAfsenderModtager->Button(i), &QRadioButton::toggled, this, [this](bool Valgt) {
-            if (Valgt)
-                rgAfsenderModtagerClick();
-        });
+    // After the group has taken the new item: a click on the chosen one is none.
+    connect(rgAfsenderModtager->Button(0)->group(), &QButtonGroup::idClicked, this, [this](int Id) {
+        if (Id != FForrigeRetning)
+            rgAfsenderModtagerClick();
+    });
     OpretKolonner();
 
     esMain->SetOnKOVPostCommit([this](QObject *) { GemTilladelse(); });
@@ -164,13 +168,12 @@ void TFrmTilladelserEjendom::OpretMenuer()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = TilfoejMenu(mmTilladelser, mniVis, "mniVis", QStringLiteral("&Vis"));
     QMenu *funktioner = TilfoejMenu(mmTilladelser, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniSted = Handling(this, "mniSted").Caption(QStringLiteral("&Sted...")).Menu(funktioner).Kald([this] {
-        VaelgSted();
-    });
-    mniProdgren = Handling(this, "mniProdgren")
-                      .Caption(QStringLiteral("&Produktionsgren..."))
-                      .Menu(funktioner)
-                      .Kald([this] { VaelgProdgren(); });
+    mniSted
+        = Handling(this, "mniSted").Caption(QStringLiteral("&Sted...")).Menu(funktioner).Kald([this] { VaelgSted(); });
+    mniProdgren
+        = Handling(this, "mniProdgren").Caption(QStringLiteral("&Produktionsgren...")).Menu(funktioner).Kald([this] {
+              VaelgProdgren();
+          });
     mniOpstningefaktura = Handling(this, "mniOpstningefaktura")
                               .Caption(QString::fromUtf8("Opsætning e-faktura"))
                               .Menu(funktioner)
@@ -204,7 +207,7 @@ void TFrmTilladelserEjendom::OpretKolonner()
         } else if (Col == KolRefNr) {
             const auto *t = dynamic_cast<TTilladelseStateCO *>(Obj);
             const TVirksomhedsTilladelseStateCO *v = t ? FindVirksomhed(t->virkid()) : nullptr;
-            Value = v && v->bilagnr() != 0 ? QVariant(v->bilagnr()) : QVariant(QString());
+            Value = v && v->bilagnr() != 0 ? QString::number(v->bilagnr()) : QString();
         }
     });
     grid->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&Error) {
@@ -232,13 +235,13 @@ void TFrmTilladelserEjendom::FormCreate()
     TSystemKlasse *system = SystemKlasse();
     FSystemNummer = system ? system->aktueltMedlemSystemNummer() : 0;
     if (const auto r = KaldOgVisFejl(fmErrorPanel, [this] {
-            return MedGenforsoeg(
-                [this] { return SystemKlasse()->DataoverforselFacade()->hentBrugersRettighedForSamtykke(FSystemNummer); });
+            return MedGenforsoeg([this] {
+                return SystemKlasse()->DataoverforselFacade()->hentBrugersRettighedForSamtykke(FSystemNummer);
+            });
         }))
         FRettigheder = *r;
     FModtager = true;
     SaetMaaRette();
-    FOpdatering = HarOpdateringsAdgang(QLatin1Char('E'), false);
     FKlikketKolonne = -1;
     if (TfrmMainForm *hoved = Hovedvindue()) {
         hoved->FletMenu(mmTilladelser, QStringLiteral("Hjælp til Samtykker"));
@@ -255,14 +258,19 @@ void TFrmTilladelserEjendom::FormCreate()
 
 void TFrmTilladelserEjendom::SaetMaaRette()
 {
-    FMaaRette = FRettigheder
-        && (FModtager ? FRettigheder->maaRetteQ27Modtager() : FRettigheder->maaRetteQ27Afsender());
+    FMaaRette = FRettigheder && (FModtager ? FRettigheder->maaRetteQ27Modtager() : FRettigheder->maaRetteQ27Afsender());
 }
 
 void TFrmTilladelserEjendom::showEvent(QShowEvent *Event)
 {
-    grid->setEnabled(FMaaRette && FOpdatering);
+    grid->setEnabled(FMaaRette && Opdatering());
     TfrmQ27::showEvent(Event);
+}
+
+bool TFrmTilladelserEjendom::Opdatering() const
+{
+    // A farmer's right is that of the window he works in, so it is asked while this one is in front.
+    return HarOpdateringsAdgang(QLatin1Char('E'), false);
 }
 
 TTilladelseStateCO *TFrmTilladelserEjendom::AktuelTilladelse() const
@@ -286,8 +294,9 @@ void TFrmTilladelserEjendom::VisKolonner()
     for (int i = kolonner->GetHiddenCount() - 1; i >= 0; --i)
         kolonner->GetHiddenItem(i)->SetVisible(true);
     grid->ReloadColumns();
-    const auto skjulte = FModtager ? std::initializer_list<int>{KolAfgiverQ27, KolModtager}
-                                   : std::initializer_list<int>{KolRefNr, KolAfgiver, KolModtagerQ27, KolSted, KolProdgren};
+    const std::vector<int> skjulte = FModtager
+        ? std::vector<int>{KolAfgiverQ27, KolModtager}
+        : std::vector<int>{KolRefNr, KolAfgiver, KolModtagerQ27, KolSted, KolProdgren};
     for (const int k : skjulte)
         FKolonner[k]->SetVisible(false);
     FKolonner[KolKundeLevNr]->SubCaption = FModtager ? QStringLiteral("Kunde/Lev.nr.") : QStringLiteral("CPR/CVR-nr.");
@@ -341,6 +350,8 @@ void TFrmTilladelserEjendom::IndlaesTilladelser()
         grid->ShowList(tilladelser);
     FKlikketKolonne = -1;
     grid->RefreshList();
+    // The consent of the row the list opens on, not one of the list it replaced.
+    pocMain->SetObject(grid->GetCurrentObject());
 }
 
 void TFrmTilladelserEjendom::rgAfsenderModtagerClick()
@@ -370,7 +381,7 @@ void TFrmTilladelserEjendom::rgAfsenderModtagerClick()
         return;
     }
     FForrigeRetning = valgt;
-    grid->setEnabled(FMaaRette && FOpdatering);
+    grid->setEnabled(FMaaRette && Opdatering());
     IndlaesTilladelser();
 }
 
@@ -448,7 +459,7 @@ void TFrmTilladelserEjendom::SorterListe()
 
 void TFrmTilladelserEjendom::OpretTilladelse()
 {
-    if (!FOpdatering || !FMaaRette)
+    if (!Opdatering() || !FMaaRette)
         return;
     if (grid->IsRowModified()) {
         TKOVForretningsKlasse *fejl = nullptr;
@@ -459,10 +470,10 @@ void TFrmTilladelserEjendom::OpretTilladelse()
     }
     const TKOVObjectList *liste = grid->GetObjectList();
     const int antal = liste ? liste->Count() : 0;
-    const int aktuel = grid->Row() - grid->FixedRows();
-    int index = 0;
-    if (antal > 0)
-        index = aktuel >= antal - 1 ? std::max(aktuel, 0) : aktuel + 1;
+    const int aktuel = std::max(grid->Row() - grid->FixedRows(), 0);
+    // On the empty entry line the new consent takes its place; else it comes after the current one.
+    const bool sidsteLinie = grid->Row() >= grid->RowCount() - 1;
+    const int index = antal == 0 ? 0 : (sidsteLinie ? aktuel : aktuel + 1);
     TTilladelseStateCO *ny = nullptr;
     {
         const TKOVSessionScope session(esMain);
@@ -524,6 +535,21 @@ void TFrmTilladelserEjendom::GemTilladelse()
     TTilladelseStateCO *t = AktuelTilladelse();
     if (!t)
         return;
+    try {
+        GemTilladelseHos(t);
+    } catch (const ENoConnection &) {
+        // The row keeps what was typed and is saved when it is left again, once the server is back.
+        t->SetErrorText(QString(), TQ27CorbaFacade::ErrConnectionLost, QString());
+        throw EKOVSaveException(t);
+    } catch (const EReconnected &) {
+        t->SetErrorText(QString(), TQ27CorbaFacade::ErrConnectionLost, QString());
+        throw EKOVSaveException(t);
+    }
+}
+
+void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
+{
+    TTilladelseStateCO *t = Tilladelse;
     fmErrorPanel->RydFejl();
     const bool ny = ErNy(t);
     TVirksomhedsTilladelseStateCO *virksomhed = FindVirksomhed(t->virkid());
@@ -617,7 +643,10 @@ void TFrmTilladelserEjendom::UpdateControlStates()
     mniSted->setEnabled(modtagerRet);
     mniProdgren->setEnabled(modtagerRet);
     const TTilladelseStateCO *t = AktuelTilladelse();
-    mniNyfuldmagt->setEnabled(FOpdatering && FMaaRette && (!t || !ErNy(t)));
+    const bool opdatering = Opdatering();
+    mniNyfuldmagt->setEnabled(opdatering && FMaaRette && (!t || !ErNy(t)));
+    if (isActiveWindow() || (Hovedvindue() && Hovedvindue()->AktueltModul() == this))
+        grid->setEnabled(FMaaRette && opdatering);
     btnNy->setEnabled(mniNyfuldmagt->isEnabled());
     mniFortryd->setEnabled(true);
 }

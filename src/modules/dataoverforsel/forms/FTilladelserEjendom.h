@@ -100,7 +100,9 @@ private:
     void VaelgProdgren();
     void Udskriv(bool Print);
     void GemTilladelse();
+    void GemTilladelseHos(TTilladelseStateCO *Tilladelse);
     void SaetMaaRette();
+    bool Opdatering() const;
     void SorterListe();
     void gridKOVSetValue(TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&Error);
     void gridKOVCellColors(TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund);
@@ -111,7 +113,6 @@ private:
     void SaetAktuel(TKOVForretningsKlasse *Obj);
 
     bool FMaaRette = false;
-    bool FOpdatering = false;
     bool FModtager = true;
     bool FGenindtraeder = false;
     int FSystemNummer = 0;

@@ -70,16 +70,16 @@ TfrmVirksomhederKontaktpersoner::TfrmVirksomhederKontaktpersoner(QWidget *Owner)
                         Field("Ajour.init", Q27_CONTROL(edAjourInit).Bind("ajourInit")),
                         Field("", Q27_CONTROL(cbSlet).Caption("S&let").Bind("sletmarkering")),
                         Field("", Q27_CONTROL(cbSpaerret).Caption("&Spærret").Bind("suspenderet")),
-                        Field("", Q27_CONTROL(rgPosteringerLaast)
-                                      .Caption(QString::fromUtf8(" Posteringer er låste "))
-                                      .Bind("posteringerLaasesIkke")
-                                      .With([](TQ27ObjectRadioGroup *G) {
-                                          G->SetItems({QStringLiteral("Ja"), QStringLiteral("Nej")});
-                                          G->SetColumns(2);
-                                          G->KOVValues()->SetStandardValues(false);
-                                          G->KOVValues()->SetCustomValues(
-                                              {QStringLiteral("true"), QStringLiteral("false")});
-                                      })),
+                        Field("",
+                            Q27_CONTROL(rgPosteringerLaast)
+                                .Caption(QString::fromUtf8(" Posteringer er låste "))
+                                .Bind("posteringerLaasesIkke")
+                                .With([](TQ27ObjectRadioGroup *G) {
+                                    G->SetItems({QStringLiteral("Ja"), QStringLiteral("Nej")});
+                                    G->SetColumns(2);
+                                    G->KOVValues()->SetStandardValues(false);
+                                    G->KOVValues()->SetCustomValues({QStringLiteral("true"), QStringLiteral("false")});
+                                })),
                         Field("Sortering i Dataoverførsel Status", Q27_CONTROL(cmbSortering)),
                         Field("CVR", Q27_CONTROL(edCvr).Bind("cvr").MinimumWidth(80)),
                     })),
@@ -286,8 +286,8 @@ void TfrmVirksomhederKontaktpersoner::UpdateControlStates()
     }
     const TVirksomhedsTilladelseStateCO *v = Virksomhed();
     const bool ny = v && !v->Stored();
-    for (QWidget *kontrol : {static_cast<QWidget *>(edProjekt), static_cast<QWidget *>(edVirkNr),
-             static_cast<QWidget *>(edDatoFra)})
+    for (QWidget *kontrol :
+        {static_cast<QWidget *>(edProjekt), static_cast<QWidget *>(edVirkNr), static_cast<QWidget *>(edDatoFra)})
         kontrol->setEnabled(ny);
 }
 

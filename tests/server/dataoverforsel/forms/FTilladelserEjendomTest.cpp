@@ -7,6 +7,7 @@
 // stopped kept and stored once it is back.
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -86,7 +87,7 @@ protected:
         FForm->resize(1280, 600);
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible() && Liste(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible() && Liste()->Count() > 0; }, 5000));
     }
 
     TQ27Grid *Grid() const { return FForm->grid; }
@@ -125,6 +126,21 @@ protected:
     // A new consent with the reference number typed into its first cell, the row not yet left.
     TTilladelseStateCO *NytSamtykke(const QString &RefNr)
     {
+        QApplication::setActiveWindow(FForm.get());
+        // From a stored consent: on the entry line a new one is not offered.
+        Grid()->setFocus();
+        Grid()->GotoCell(Grid()->Col(), Grid()->FixedRows());
+        // A key, as the user's, lets the idle step follow the row.
+        QTest::keyClick(Grid(), Qt::Key_Up);
+        if (!QTest::qWaitFor(
+                [this] {
+                    LoebEnRunde();
+                    return FForm->mniNyfuldmagt->isEnabled();
+                },
+                5000)) {
+            ADD_FAILURE() << "no new consent offered";
+            return nullptr;
+        }
         FForm->mniNyfuldmagt->trigger();
         TTilladelseStateCO *ny = FForm->AktuelTilladelse();
         if (!ny || !ny->ObjectID().startsWith(QLatin1String("[NEW]")))
@@ -133,10 +149,22 @@ protected:
         Grid()->GotoCell(GridKolonne(TFrmTilladelserEjendom::KolRefNr), Grid()->Row());
         QCoreApplication::processEvents();
         QWidget *felt = QApplication::focusWidget();
+        if (!felt) {
+            ADD_FAILURE() << "no field has the focus; grid enabled " << Grid()->isEnabled();
+            return nullptr;
+        }
         QTest::keyClicks(felt, RefNr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
         return ny;
+    }
+
+    // One round of the event loop that waits as the program's does, so that the idle steps run.
+    static void LoebEnRunde()
+    {
+        QEventLoop loekke;
+        QTimer::singleShot(10, &loekke, &QEventLoop::quit);
+        loekke.exec();
     }
 
     void ForladRaekke()
@@ -157,8 +185,8 @@ TEST_F(FTilladelserEjendomTest, EachDirectionListsItsConsentsAndHidesTheOthersCo
 {
     Aabn();
     EXPECT_TRUE(FForm->ModtagerRetning());
-    EXPECT_EQ(Virksomheder(),
-        (QStringList{QStringLiteral("1502-1"), QStringLiteral("1550-1"), QStringLiteral("3771-4001")}));
+    EXPECT_EQ(
+        Virksomheder(), (QStringList{QStringLiteral("1502-1"), QStringLiteral("1550-1"), QStringLiteral("3771-4001")}));
     EXPECT_GE(GridKolonne(TFrmTilladelserEjendom::KolRefNr), 0);
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolModtager), 0);
     // Foderstoffen's reference number is its voucher number.
@@ -219,18 +247,17 @@ TEST_F(FTilladelserEjendomTest, ANewConsentTheSpouseLacksIsStoredForBothWhenTheU
 class FTilladelserEjendomBondeTest : public FTilladelserEjendomTest
 {
 protected:
-    TPaalogning Paalogning() const override
-    {
-        return {QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001};
-    }
+    TPaalogning Paalogning() const override { return {QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001}; }
 };
 
 TEST_F(FTilladelserEjendomBondeTest, ADeclinedTextOrASpousesPropertyHeCannotChangeStoresNothing)
 {
     Aabn();
+    const TKOVForretningsKlasse *afvist = nullptr;
     {
         const TSvarPaaSamtykke afvis(false);
         TTilladelseStateCO *ny = NytSamtykke(QStringLiteral("9283"));
+        afvist = ny;
         ASSERT_NE(ny, nullptr);
         ForladRaekke();
         ASSERT_TRUE(QTest::qWaitFor([&] { return afvis.Antal() == 1 && !PanelKoder().isEmpty(); }, 5000));
@@ -241,7 +268,7 @@ TEST_F(FTilladelserEjendomBondeTest, ADeclinedTextOrASpousesPropertyHeCannotChan
         EXPECT_TRUE(Liste()->IndexOf(ny) >= 0) << "the row stays";
     }
     FForm->mniFortryd->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelKoder().isEmpty() && Virksomheder().size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PanelKoder().isEmpty() && Liste()->IndexOf(afvist) < 0; }, 5000));
 
     // Accepted, and Yes to the spouse's property, which BONDE may only read: neither is stored.
     const TSvarPaaSamtykke accepter(true);
@@ -261,9 +288,11 @@ TEST_F(FTilladelserEjendomTest, TheArchiveCompanyWantsTheArchiveConsentOfTheProp
     // Vestergård (10002) has not given the archive consent.
     LogInd(TPaalogning{QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10002});
     Aabn();
-    ASSERT_NE(NytSamtykke(QStringLiteral("5003")), nullptr);
+    TTilladelseStateCO *ny = NytSamtykke(QStringLiteral("5003"));
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(ny->virkid(), QStringLiteral("5003-1"));
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000)) << Count(kArkiv);
     EXPECT_EQ(PanelKoder(), QList<int>{TFrmTilladelserEjendom::FejlIngenArkivSamtykke});
     EXPECT_EQ(Count(kArkiv), 0);
 }
