@@ -482,8 +482,8 @@ void TFrmTilladelserEjendom::OpretTilladelse()
     }
     grid->InsertObject(ny, std::min(index, antal), true, true);
     TKOVForretningsKlasse::Free(ny);
-    grid->GaaTilKolonne(FModtager ? QStringLiteral("0") : QStringLiteral("virkid"));
     grid->setFocus();
+    grid->GotoCell(1, grid->Row());
 }
 
 void TFrmTilladelserEjendom::Fortryd()

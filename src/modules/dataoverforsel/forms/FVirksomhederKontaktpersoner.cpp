@@ -78,7 +78,8 @@ TfrmVirksomhederKontaktpersoner::TfrmVirksomhederKontaktpersoner(QWidget *Owner)
                                     G->SetItems({QStringLiteral("Ja"), QStringLiteral("Nej")});
                                     G->SetColumns(2);
                                     G->KOVValues()->SetStandardValues(false);
-                                    G->KOVValues()->SetCustomValues({QStringLiteral("true"), QStringLiteral("false")});
+                                    // A flag reads back from the object as 1 or 0.
+                                    G->KOVValues()->SetCustomValues({QStringLiteral("1"), QStringLiteral("0")});
                                 })),
                         Field("Sortering i Dataoverførsel Status", Q27_CONTROL(cmbSortering)),
                         Field("CVR", Q27_CONTROL(edCvr).Bind("cvr").MinimumWidth(80)),

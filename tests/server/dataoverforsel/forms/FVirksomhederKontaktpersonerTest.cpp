@@ -5,11 +5,12 @@
 // user without the national right closes the dialog with nothing saved.
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,10 +33,7 @@ const std::string kFoderstoffen = "SELECT count(*) FROM dataoverforsel_virksomhe
 class FVirksomhederKontaktpersonerTest : public StandinPaaloggetTest
 {
 protected:
-    TPaalogning Paalogning() const override
-    {
-        return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0};
-    }
+    TPaalogning Paalogning() const override { return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0}; }
 
     void SetUp() override
     {
@@ -116,6 +114,8 @@ protected:
 TEST_F(FVirksomhederKontaktpersonerTest, AChangedCompanyIsSavedAndItsPasswordStaysOutOfLogAndReport)
 {
     Aabn(1502, 1);
+    // Foderstoffen's postings are not locked.
+    EXPECT_EQ(FForm->rgPosteringerLaast->ItemIndex(), 0);
     EXPECT_EQ(FForm->edPassword->text(), QStringLiteral("foder2026"));
     EXPECT_EQ(FForm->edPassword->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -128,11 +128,12 @@ TEST_F(FVirksomhederKontaktpersonerTest, AChangedCompanyIsSavedAndItsPasswordSta
     EXPECT_TRUE(FForm->edVirksomhedsnavn->isEnabled());
     Skriv(FForm->edPersonBNavn, QStringLiteral("Ole Bak"));
     Skriv(FForm->edAdresse3, QStringLiteral("Postboks 7"));
+    FForm->rgPosteringerLaast->Button(1)->click();
     Ok();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kFoderstoffen
                   + " AND person_b_navn = 'Ole Bak' AND adresse3 = 'Postboks 7' AND password = 'foder2026' AND "
-                    "ajour_init = 'LANDSADM'"),
+                    "posteringer_laases = 1 AND ajour_init = 'LANDSADM'"),
         1);
 
     const QString log = LogTekst();
