@@ -26,7 +26,7 @@ namespace {
 using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
 using TTilladelse = dataoverforsel::TilladelseState;
 
-constexpr TRefusal kIngenAgtefalle{1511007, "Ejendommen har ingen ægtefælleejendom."};
+constexpr TRefusal kIngenAgtefalle{1511010, "Ejendommen har ingen ægtefælleejendom."};
 constexpr TRefusal kUkendtVirksomhed{1511005, "Virksomheden findes ikke."};
 constexpr TRefusal kUkendtEjendom{1511006, "Ejendommen findes ikke."};
 
