@@ -7,7 +7,6 @@
 // stopped kept and stored once it is back.
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,10 +20,9 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/dataoverforsel/businessclasses/TilladelseStateCO.h"
-#include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FTilladelserEjendom.h"
 #include "modules/dataoverforsel/forms/FTilladelserEjendomAccepterSamtykke.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/dataoverforsel/forms/SamtykkeSkaermFixture.h"
 
 namespace StandinTest {
 namespace FTilladelserEjendomTest {
@@ -59,26 +57,13 @@ private:
     QString FTekst;
 };
 
-class FTilladelserEjendomTest : public StandinPaaloggetTest
+class FTilladelserEjendomTest : public SamtykkeSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterDataoverforselModule();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return FSvar;
-        });
-    }
-
     void TearDown() override
     {
         FForm.reset();
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
+        SamtykkeSkaermTest::TearDown();
     }
 
     void Aabn()
@@ -159,14 +144,6 @@ protected:
         return ny;
     }
 
-    // One round of the event loop that waits as the program's does, so that the idle steps run.
-    static void LoebEnRunde()
-    {
-        QEventLoop loekke;
-        QTimer::singleShot(10, &loekke, &QEventLoop::quit);
-        loekke.exec();
-    }
-
     void ForladRaekke()
     {
         QWidget *felt = QApplication::focusWidget();
@@ -177,8 +154,6 @@ protected:
     }
 
     std::unique_ptr<TFrmTilladelserEjendom> FForm;
-    QStringList FSpurgt;
-    int FSvar = KOVMessageBox::IDYES;
 };
 
 TEST_F(FTilladelserEjendomTest, EachDirectionListsItsConsentsAndHidesTheOthersColumns)

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,35 +19,27 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
-#include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/FVirksomhederKontaktpersoner.h"
 #include "modules/main/Json_Controller.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/dataoverforsel/forms/SamtykkeSkaermFixture.h"
 
 namespace StandinTest {
 namespace FVirksomhederKontaktpersonerTest {
 
 const std::string kFoderstoffen = "SELECT count(*) FROM dataoverforsel_virksomhed WHERE id = '1502-1'";
 
-class FVirksomhederKontaktpersonerTest : public StandinPaaloggetTest
+class FVirksomhederKontaktpersonerTest : public SamtykkeSkaermTest
 {
 protected:
     TPaalogning Paalogning() const override { return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0}; }
 
     void SetUp() override
     {
-        RegisterDataoverforselModule();
         ASSERT_TRUE(FLog.isValid());
         TJson_Controller::SetDebugLogPath(FLog.filePath(QStringLiteral("q27.log")));
         TJson_Controller::SetErrorReportSender([this](const QString &Rapport) { FRapporter << Rapport; });
         qputenv("Q27LOGENABLED", "YES");
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return FSvar;
-        });
+        SamtykkeSkaermTest::SetUp();
     }
 
     void TearDown() override
@@ -56,8 +47,7 @@ protected:
         FForm.reset();
         if (FVirksomhed)
             FVirksomhed->Free();
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
+        SamtykkeSkaermTest::TearDown();
         qunsetenv("Q27LOGENABLED");
         TJson_Controller::SetErrorReportSender(nullptr);
         TJson_Controller::SetDebugLogPath(QString());
@@ -83,14 +73,6 @@ protected:
         QTest::keyClick(Felt, Qt::Key_Tab);
     }
 
-    // One round of the event loop that waits as the program's does, so that the idle steps run.
-    static void LoebEnRunde()
-    {
-        QEventLoop loekke;
-        QTimer::singleShot(10, &loekke, &QEventLoop::quit);
-        loekke.exec();
-    }
-
     void Ok() { QTest::mouseClick(FForm->btnOk, Qt::LeftButton); }
 
     QString LogTekst() const
@@ -107,8 +89,6 @@ protected:
     QStringList FRapporter;
     std::unique_ptr<TfrmVirksomhederKontaktpersoner> FForm;
     TVirksomhedsTilladelseStateCO *FVirksomhed = nullptr;
-    QStringList FSpurgt;
-    int FSvar = KOVMessageBox::IDYES;
 };
 
 TEST_F(FVirksomhederKontaktpersonerTest, AChangedCompanyIsSavedAndItsPasswordStaysOutOfLogAndReport)
