@@ -286,6 +286,29 @@ TEST_F(FTilladelserEjendomTest, AConsentTheServerRefusesStaysInItsRowAsAnError)
     EXPECT_TRUE(Liste()->IndexOf(ny) >= 0) << "the refused consent keeps its row";
     EXPECT_EQ(ny->virkid(), QStringLiteral("1502-3"));
     EXPECT_EQ(Count(kGrovvarer), 0);
+
+    // While the row cannot be saved the direction stays, and so does the window.
+    FForm->rgAfsenderModtager->Button(1)->click();
+    EXPECT_EQ(FForm->rgAfsenderModtager->ItemIndex(), 0);
+    EXPECT_TRUE(FForm->ModtagerRetning());
+    EXPECT_TRUE(Liste()->IndexOf(ny) >= 0);
+    EXPECT_FALSE(FForm->close());
+}
+
+TEST_F(FTilladelserEjendomTest, ANewMailboxConsentRemindsOfTheEInvoiceSetUpAndTheWindowStillCloses)
+{
+    LogInd(TPaalogning{QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10002});
+    Execute("UPDATE dataoverforsel_virksomhed SET bilagnr = 4001 WHERE id = '3771-4001'");
+    Aabn();
+    ASSERT_NE(NytSamtykke(QStringLiteral("4001")), nullptr);
+    ForladRaekke();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return Count("SELECT count(*) FROM samtykke WHERE system_nummer = 5002 AND proj_nr = 3771") == 1; },
+        5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000));
+    EXPECT_EQ(PanelKoder(), QList<int>{TFrmTilladelserEjendom::BeskedEfaktura});
+    EXPECT_TRUE(FSpurgt.isEmpty()) << "Østergård has the mailbox's consent already";
+    EXPECT_TRUE(FForm->close());
 }
 
 TEST_F(FTilladelserEjendomTest, ASaveWhileTheStandinIsStoppedIsKeptAndStoredOnceItIsBack)
