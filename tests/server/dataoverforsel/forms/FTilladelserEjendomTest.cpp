@@ -1,5 +1,6 @@
-// "Samtykker ejendom" against the stand-in on Østergård (10001): the consents of each direction, a
-// company picked by its reference number and an unknown number refused with 1511002; a new consent that
+// "Samtykker ejendom" against the stand-in on Østergård (10001): the consents of each direction, sorted by
+// the company's name from its column's title, a company picked by its reference number and an unknown number
+// refused with 1511002; a new consent that
 // Vestergård (10002, the spouse's property) lacks stored for both after the spouse question; as BONDE the
 // company's text declined (1511004) or the spouse's property his to read only (1005001), nothing stored and
 // the row kept with its error; the archive company refused on a property without the archive consent
@@ -176,6 +177,20 @@ TEST_F(FTilladelserEjendomTest, EachDirectionListsItsConsentsAndHidesTheOthersCo
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolRefNr), 0);
     EXPECT_GE(GridKolonne(TFrmTilladelserEjendom::KolModtager), 0);
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolSted), 0);
+}
+
+// The company column shows names, so a click on its title sorts by the name and not by the company's id.
+TEST_F(FTilladelserEjendomTest, TheCompanyTitleSortsByTheCompanysName)
+{
+    // Names in an order that neither order of the ids gives.
+    Execute("UPDATE dataoverforsel_virksomhed SET navn = 'aabenraa Realkredit' WHERE id = '1550-1'");
+    Aabn();
+    const QRect titel = Grid()->CellRect(GridKolonne(TFrmTilladelserEjendom::KolAfgiver), 1);
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Virksomheder().value(0) == QStringLiteral("1550-1"); }, 5000))
+        << Virksomheder().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(
+        Virksomheder(), (QStringList{QStringLiteral("1550-1"), QStringLiteral("3771-4001"), QStringLiteral("1502-1")}));
 }
 
 TEST_F(FTilladelserEjendomTest, AReferenceNumberPicksTheCompanyAndAnUnknownOneIsRefused)
