@@ -1,10 +1,10 @@
 // "Samtykker ejendom" against the stand-in on Østergård (10001): the consents of each direction, sorted by
-// the company's name from its column's title, a company picked by its reference number and an unknown number
-// refused with 1511002; a new consent that
-// Vestergård (10002, the spouse's property) lacks stored for both after the spouse question; as BONDE the
-// company's text declined (1511004) or the spouse's property his to read only (1005001), nothing stored and
-// the row kept with its error; the archive company refused on a property without the archive consent
-// (1610210); a consent the server turns away kept in its row as an error; a save while the stand-in is
+// the company's name from its column's title; a company picked by its reference number and an unknown number
+// refused with 1511002; a new consent that Vestergård (10002, the spouse's property) lacks stored for both
+// after the spouse question; as BONDE the company's text declined (1511004) or the spouse's property his to
+// read only (1005001), nothing stored and the row kept with its error; the archive company refused on a
+// property without the archive consent (1610210); a consent the server turns away kept in its row as an
+// error, holding the direction and the window; the mailbox consent's reminder; a save while the stand-in is
 // stopped kept and stored once it is back.
 
 #include <QApplication>
