@@ -280,6 +280,9 @@ void TfrmVirksomhederKontaktpersoner::done(int Result)
 void TfrmVirksomhederKontaktpersoner::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
+    // The company may be put into the controller after the dialog is shown; a choice being made is left alone.
+    if (!cmbSortering->hasFocus())
+        VisSortering();
     if (!FOpdatering) {
         for (QWidget *kontrol : DataKontroller())
             kontrol->setEnabled(false);
