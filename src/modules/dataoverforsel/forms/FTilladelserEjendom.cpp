@@ -571,7 +571,7 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
     }
     bool agtefalle = false;
     if (!t->virkid().isEmpty()) {
-        // Asked once: a refusal here is the answer, not a reason to ask again.
+        // The one call not repeated after a reconnect: the save that follows stands on its own.
         agtefalle = facade->skalDerOprettesTilladelseForAgtefalle(t) && ny;
         if (!FModtager && virksomhed && virksomhed->projNr() == kProjektLandsregistrering && virksomhed->virknr() == 0)
             agtefalle = false;
@@ -579,7 +579,6 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
 
     std::unique_ptr<TMultiError> fejl;
     {
-        const TTimeglas timeglas;
         TMultiError *svar = nullptr;
         const auto overtag = qScopeGuard([&] { fejl.reset(svar); });
         bool begge = false;
@@ -590,6 +589,7 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
             SystemKlasse()->GetErrorText(spoergsmaal.get());
             begge = SystemKlasse()->ShowMessageBox(spoergsmaal.get()) == KOVMessageBox::IDYES;
         }
+        const TTimeglas timeglas;
         MedGenforsoeg([&] {
             delete svar;
             svar = nullptr;
