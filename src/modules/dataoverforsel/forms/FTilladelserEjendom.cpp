@@ -49,10 +49,10 @@ using namespace Q27Layout;
 namespace {
 
 // The companies of the consents that the screen treats specially.
-constexpr int kProjektArkiv = 5003;
-constexpr int kProjektLandsregistrering = 1510;
-constexpr int kProjektPostkasse = 3771;
-constexpr int kPostkasseEfaktura = 4001;
+constexpr int kTilladelseProjektArkiv = 5003;
+constexpr int kTilladelseProjektLandsregistrering = 1510;
+constexpr int kTilladelseProjektPostkasse = 3771;
+constexpr int kTilladelsePostkasseEfaktura = 4001;
 
 const QColor kTilladelseOpslag = kOpslag;
 const QColor kTilladelseLaast = QColor(0xEA, 0xEA, 0xEA);
@@ -77,7 +77,7 @@ const TQ27Kolonne kTilladelseKolonner[] = {
     {"-", "Dato", "ajourforingsdato", tyDate, 70},
 };
 
-bool ErNy(const TKOVForretningsKlasse *Obj)
+bool ErNyTilladelse(const TKOVForretningsKlasse *Obj)
 {
     return Obj && Obj->ObjectID().startsWith(QLatin1String("[NEW]"));
 }
@@ -414,13 +414,13 @@ bool TFrmTilladelserEjendom::FeltRedigerbart(TKOVForretningsKlasse *Obj, const Q
     const auto *t = dynamic_cast<TTilladelseStateCO *>(Obj);
     if (!t)
         return true;
-    if (!ErNy(t)
+    if (!ErNyTilladelse(t)
         && (Kolonne == QLatin1String("0") || Kolonne == QLatin1String("virkid") || Kolonne == QLatin1String("4")
             || Kolonne == QLatin1String("periodeFra")))
         return false;
     if (Kolonne == QLatin1String("passiv"))
-        return (t->projnr() == kProjektLandsregistrering || t->projnr() == kProjektPostkasse)
-            && (t->virknr() == 0 || t->virknr() == kPostkasseEfaktura);
+        return (t->projnr() == kTilladelseProjektLandsregistrering || t->projnr() == kTilladelseProjektPostkasse)
+            && (t->virknr() == 0 || t->virknr() == kTilladelsePostkasseEfaktura);
     return FModtager || Kolonne != QLatin1String("suspenderet");
 }
 
@@ -551,7 +551,7 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
 {
     TTilladelseStateCO *t = Tilladelse;
     fmErrorPanel->RydFejl();
-    const bool ny = ErNy(t);
+    const bool ny = ErNyTilladelse(t);
     TVirksomhedsTilladelseStateCO *virksomhed = FindVirksomhed(t->virkid());
     TDataoverforselFacadeCO *facade = SystemKlasse()->DataoverforselFacade();
 
@@ -565,7 +565,8 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
         FGemFejlVist = true;
         throw EKOVSaveException(t);
     }
-    if (virksomhed && virksomhed->projNr() == kProjektArkiv && !TSamtykkeController::Instans().HarSamtykke()) {
+    if (virksomhed && virksomhed->projNr() == kTilladelseProjektArkiv
+        && !TSamtykkeController::Instans().HarSamtykke()) {
         t->SetErrorText(QString(), FejlIngenArkivSamtykke, QString());
         throw EKOVSaveException(t);
     }
@@ -573,7 +574,8 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
     if (!t->virkid().isEmpty()) {
         // The one call not repeated after a reconnect: the save that follows stands on its own.
         agtefalle = facade->skalDerOprettesTilladelseForAgtefalle(t) && ny;
-        if (!FModtager && virksomhed && virksomhed->projNr() == kProjektLandsregistrering && virksomhed->virknr() == 0)
+        if (!FModtager && virksomhed && virksomhed->projNr() == kTilladelseProjektLandsregistrering
+            && virksomhed->virknr() == 0)
             agtefalle = false;
     }
 
@@ -606,8 +608,8 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
         FGemFejlVist = true;
         throw EKOVSaveException(t);
     }
-    if (ny && virksomhed && virksomhed->projNr() == kProjektPostkasse && virksomhed->virknr() == kPostkasseEfaktura
-        && !fmErrorPanel->HarFejl())
+    if (ny && virksomhed && virksomhed->projNr() == kTilladelseProjektPostkasse
+        && virksomhed->virknr() == kTilladelsePostkasseEfaktura && !fmErrorPanel->HarFejl())
         VisFejl(fmErrorPanel, BeskedEfaktura, {}, false);
     reqOpdater->PostRequest(nullptr);
 }
@@ -644,7 +646,7 @@ void TFrmTilladelserEjendom::UpdateControlStates()
     mniProdgren->setEnabled(modtagerRet);
     const TTilladelseStateCO *t = AktuelTilladelse();
     const bool opdatering = Opdatering();
-    mniNyfuldmagt->setEnabled(opdatering && FMaaRette && (!t || !ErNy(t)));
+    mniNyfuldmagt->setEnabled(opdatering && FMaaRette && (!t || !ErNyTilladelse(t)));
     if (isActiveWindow() || (Hovedvindue() && Hovedvindue()->AktueltModul() == this))
         grid->setEnabled(FMaaRette && opdatering);
     btnNy->setEnabled(mniNyfuldmagt->isEnabled());

@@ -28,9 +28,9 @@ using namespace Q27Layout;
 namespace {
 
 // The frequency codes of the combo box's items, "Daglig" first.
-constexpr int kSorteringMaanedlig = 4;
+constexpr int kVirksomhedSorteringMaanedlig = 4;
 
-void SaetLaengde(TQ27ObjectEdit *Felt, int Laengde)
+void SaetKontaktFeltLaengde(TQ27ObjectEdit *Felt, int Laengde)
 {
     Felt->setMaxLength(Laengde);
 }
@@ -118,16 +118,16 @@ TfrmVirksomhederKontaktpersoner::TfrmVirksomhederKontaktpersoner(QWidget *Owner)
     edVirkNr->SetKOVCifre(4);
     edRefNr->SetKOVCifre(5);
     edCvr->SetKOVCifre(8);
-    SaetLaengde(edVirksomhedsnavn, 45);
-    SaetLaengde(edBrugernavn, 12);
-    SaetLaengde(edPassword, 12);
+    SaetKontaktFeltLaengde(edVirksomhedsnavn, 45);
+    SaetKontaktFeltLaengde(edBrugernavn, 12);
+    SaetKontaktFeltLaengde(edPassword, 12);
     edPassword->setEchoMode(QLineEdit::Password);
     for (TQ27ObjectEdit *felt : {edPersonANavn, edPersonBNavn, edAdresse1, edAdresse2, edAdresse3, edAdresse4})
-        SaetLaengde(felt, 45);
+        SaetKontaktFeltLaengde(felt, 45);
     for (TQ27ObjectEdit *felt : {edPersonAFastnet, edPersonAMobil, edPersonBFastnet, edPersonBMobil})
-        SaetLaengde(felt, 18);
+        SaetKontaktFeltLaengde(felt, 18);
     for (TQ27ObjectEdit *felt : {edPersonAEmail, edPersonBEmail})
-        SaetLaengde(felt, 60);
+        SaetKontaktFeltLaengde(felt, 60);
     edAjourInit->setReadOnly(true);
     edAjourDato->setReadOnly(true);
     cmbSortering->addItems({QStringLiteral("Daglig"), QStringLiteral("Ugentlig"), QStringLiteral("14 dage"),
@@ -188,7 +188,8 @@ void TfrmVirksomhederKontaktpersoner::VisSortering()
 {
     const TVirksomhedsTilladelseStateCO *v = Virksomhed();
     const int type = v ? v->sorteringType() : 0;
-    cmbSortering->setCurrentIndex(type >= 1 && type <= kSorteringMaanedlig ? type - 1 : kSorteringMaanedlig - 1);
+    cmbSortering->setCurrentIndex(
+        type >= 1 && type <= kVirksomhedSorteringMaanedlig ? type - 1 : kVirksomhedSorteringMaanedlig - 1);
 }
 
 void TfrmVirksomhederKontaktpersoner::cmbSorteringExit()
@@ -200,7 +201,7 @@ void TfrmVirksomhederKontaktpersoner::cmbSorteringExit()
     if (valgt >= 0 && v->sorteringType() != 0 && valgt + 1 == v->sorteringType())
         return;
     const TKOVSessionScope session(esMain);
-    v->SetsorteringType(valgt >= 0 ? valgt + 1 : kSorteringMaanedlig);
+    v->SetsorteringType(valgt >= 0 ? valgt + 1 : kVirksomhedSorteringMaanedlig);
 }
 
 bool TfrmVirksomhederKontaktpersoner::eventFilter(QObject *Watched, QEvent *Event)
