@@ -11,45 +11,7 @@ import tempfile
 import time
 
 import journey
-
-TITEL = "Samtykker ejendom"
-GRID = "grid"
-REFNR, VIRKSOMHED = 0, 1
-GROVVARER = "SELECT count(*) FROM samtykke WHERE proj_nr = 1502 AND virk_nr = 3"
-ARKIV = "SELECT count(*) FROM samtykke WHERE proj_nr = 5003 AND virk_nr = 1 AND system_nummer = 5001"
-BOKS = "Ingen forbindelse"
-
-
-def cells(j):
-    return j.grid(GRID).get("cells", [])
-
-
-def shows(j, text):
-    return any(text in cell for row in cells(j) for cell in row)
-
-
-def question_box(j):
-    return next((w for w in j.windows() if w.get("title") == "Bekræft"), None)
-
-
-def answer(j, button):
-    """Answers the open question by its button's key ("Ja" or "Nej")."""
-    box = j.wait(lambda: question_box(j), "the question")
-    buttons = [c for c in j.texts(box["name"]) if c.get("class") == "QPushButton"]
-    caption = next(c["text"] for c in buttons if c["text"].replace("&", "") == button)
-    j.key("alt+" + caption[caption.index("&") + 1].lower())
-    j.wait(lambda: question_box(j) is None, "the question answered")
-
-
-def new_consent(j, refnr):
-    """A new consent with the reference number typed into its first cell, the row not yet left."""
-    j.key("ctrl+y")
-    j.wait(lambda: j.grid(GRID).get("col") == VIRKSOMHED, "the new consent's company cell")
-    j.key("shift+Tab")
-    j.wait(lambda: j.grid(GRID).get("col") == REFNR, "the reference-number cell")
-    j.key("ctrl+a")
-    j.type(refnr)
-    j.key("Tab")
+from _samtykker import ARKIV, BOKS, GRID, GROVVARER, REFNR, TITEL, answer, new_consent, question_box, shows
 
 
 def printouts():
@@ -102,7 +64,7 @@ def body(j):
     for _ in range(3):
         state = j.wait(lambda: "question" if question_box(j) else
                        "stored" if j.sql(ARKIV)[0][0] == 1 else
-                       "error" if any("forbindelse" in c.get("text", "").lower() for c in j.texts(TITEL)) else None,
+                       "error" if any("forbindelse" in c.get("text", "").lower() for c in j.texts("FrmTilladelserEjendom")) else None,
                        "the save to go on")
         if state == "question":
             answer(j, "Nej")

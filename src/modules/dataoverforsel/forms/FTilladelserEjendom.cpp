@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -442,6 +443,15 @@ bool TFrmTilladelserEjendom::eventFilter(QObject *Watched, QEvent *Event)
         FKlikketKolonne = kolonne ? kolonne->DesignIndex : -1;
     }
     return TfrmQ27::eventFilter(Watched, Event);
+}
+
+bool TFrmTilladelserEjendom::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Z && Event->modifiers() == Qt::ControlModifier && mniFortryd->isEnabled()) {
+        Fortryd();
+        return true;
+    }
+    return TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 void TFrmTilladelserEjendom::SorterListe()
