@@ -193,6 +193,20 @@ TEST_F(FTilladelserEjendomTest, TheCompanyTitleSortsByTheCompanysName)
         Virksomheder(), (QStringList{QStringLiteral("1550-1"), QStringLiteral("3771-4001"), QStringLiteral("1502-1")}));
 }
 
+// A company marked deleted is no longer offered, while its consent is still shown.
+TEST_F(FTilladelserEjendomTest, AConsentWhoseCompanyIsNotOfferedShowsNoReferenceNumberAndNoSortKey)
+{
+    Execute("UPDATE dataoverforsel_virksomhed SET sletmarkering = 1, bilagnr = 7777 WHERE id = '1502-1'");
+    Aabn();
+    TKOVObjectList *liste = Grid()->GetObjectList();
+    const auto *foder = static_cast<const TTilladelseStateCO *>(liste->Objects(0));
+    ASSERT_EQ(foder->virkid(), QStringLiteral("1502-1"));
+    EXPECT_EQ(FForm->FindVirksomhed(foder->virkid()), nullptr);
+    EXPECT_TRUE(foder->virksomhedsnavnTilSortering().isEmpty());
+    EXPECT_TRUE(
+        Grid()->GetUnboundValue(liste->Objects(0), GridKolonne(TFrmTilladelserEjendom::KolRefNr)).toString().isEmpty());
+}
+
 TEST_F(FTilladelserEjendomTest, AReferenceNumberPicksTheCompanyAndAnUnknownOneIsRefused)
 {
     Aabn();
