@@ -265,6 +265,8 @@ const TServedTable kExpected = {
             "logKlientFejl", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt",
             "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt", "deleteKredsAfdArkivMail",
             "getApplicationContext", "notice",
+            // The property of a CVR number.
+            "hentSysnrFromCvrNr",
             // Closed properties and their restore.
             "listKredsNedlagteEjendomme", "saveNedlagtEjendom",
             // Orders to move, copy and close properties, their runs and receipts.

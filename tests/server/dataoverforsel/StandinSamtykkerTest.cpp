@@ -1,6 +1,8 @@
 // The consents against the stand-in: a property's consents in both directions, the user's rights on them,
 // a consent given and withdrawn, the suppliers' own view and change of them, the spouse question and the
-// number a property is known by; the overviews over districts 4 and 12 and the search for properties.
+// number a property is known by; the overviews over districts 4 and 12 and the search for properties; the
+// company's password by user type, the warning before a company with consents is deleted and the property of a
+// CVR number.
 
 #include <set>
 
@@ -11,10 +13,12 @@
 #include "interfaces/dataoverforsel/co/BrugerRettighedForSamtykkeStateCO.h"
 #include "interfaces/dataoverforsel/co/EjendomFuldmagterStateCO.h"
 #include "interfaces/dataoverforsel/co/FuldmagterPrKredsFordelPaVirksomhederStateCO.h"
-#include "interfaces/dataoverforsel/co/TilladelseStateCO.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
+#include "interfaces/hovedmodul/c/StamoplysningerFacadeStub.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/TilladelseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -141,7 +145,7 @@ TEST_F(StandinSamtykkerTest, AConsentIsGivenAndWithdrawnUnderItsCompany)
     EXPECT_EQ(liste[0]->projnr(), 1502);
     EXPECT_EQ(liste[0]->virknr(), 3);
     EXPECT_EQ(liste[0]->kundeLevNr(), 9876543210LL);
-    EXPECT_EQ(liste[0]->periodeFra(), 20261230);
+    EXPECT_EQ(liste[0]->periodeFra()->AsInteger(), 20261230);
     EXPECT_EQ(liste[0]->ajourInit(), QStringLiteral("DEMO"));
 
     t->setSletmarkering(true);
@@ -283,6 +287,83 @@ TEST_F(StandinSamtykkerTest, ThePropertySearchFiltersByEachField)
             ejendomme.push_back(f->ejendomnr());
         EXPECT_EQ(ejendomme, t.Ejendomme);
     }
+}
+
+} // namespace StandinSamtykkerTest
+} // namespace StandinTest
+
+namespace StandinTest {
+namespace StandinSamtykkerTest {
+
+// The company's password goes to the system and national administrators alone.
+TEST_F(StandinSamtykkerTest, TheWebServicePasswordIsAnsweredToTypes1And12Only)
+{
+    const struct
+    {
+        const char *Bruger;
+        const char *Kode;
+        const char *Adgangskode;
+    } tilfaelde[] = {
+        {"ADMIN", "admin", "foder2026"},
+        {"LANDSADM", "landsadm", "foder2026"},
+        {"DEMO", "demo", ""},
+        {"BONDE", "bonde", ""},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Bruger);
+        LogOn(QString::fromLatin1(t.Bruger), QString::fromLatin1(t.Kode));
+        TVirksomhedsTilladelseStateCO *foder = Held(Facade()->findVirksomhedSamtykke(1502, 1));
+        ASSERT_TRUE(foder);
+        EXPECT_EQ(foder->password(), QString::fromLatin1(t.Adgangskode));
+        if (*t.Adgangskode != 0)
+            continue;
+        for (TVirksomhedsTilladelseStateCO *v :
+            Elementer<TVirksomhedsTilladelseStateCO>(Held(Facade()->listVirksomheder())))
+            EXPECT_TRUE(v->password().isEmpty()) << v->ObjectID().toStdString();
+    }
+}
+
+// Deleting a company that properties have consents with takes the caller's confirmation; until then nothing
+// changes. A company without consents is marked at once.
+TEST_F(StandinSamtykkerTest, ACompanyWithConsentsIsMarkedDeletedOnlyOnceConfirmed)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const std::string slettet = "SELECT count(*) FROM dataoverforsel_virksomhed WHERE sletmarkering = 1 AND id = ?1";
+    auto virksomhed = [this](int ProjNr, int VirkNr) {
+        dataoverforsel::VirksomhedstilladelseState v = FStub.findVirksomhedSamtykke(ProjNr, VirkNr);
+        v->setSletmarkering(true);
+        return v;
+    };
+    dataoverforsel::VirksomhedstilladelseState foder = virksomhed(1502, 1);
+    foder->setPersonBNavn(QStringLiteral("Ole Bak"));
+    EXPECT_EQ(Afvist([&] { FStub.gemVirksomhedstilladelse(foder, false); }), 1511583);
+    EXPECT_EQ(Count(slettet, QStringLiteral("1502-1")), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM dataoverforsel_virksomhed WHERE person_b_navn = 'Ole Bak'"), 0);
+    FStub.gemVirksomhedstilladelse(foder, true);
+    EXPECT_EQ(Count(slettet, QStringLiteral("1502-1")), 1);
+
+    // The national registration's company is known by its project alone.
+    EXPECT_EQ(Afvist([&] { FStub.gemVirksomhedstilladelse(virksomhed(1510, 0), false); }), 1511583);
+    Execute("DELETE FROM samtykke WHERE proj_nr = 5003");
+    FStub.gemVirksomhedstilladelse(virksomhed(5003, 1), false);
+    EXPECT_EQ(Count(slettet, QStringLiteral("5003-1")), 1);
+
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(Afvist([&] { FStub.gemVirksomhedstilladelse(virksomhed(1502, 3), true); }), 1005001);
+    EXPECT_EQ(Count(slettet, QStringLiteral("1502-3")), 0);
+}
+
+TEST_F(StandinSamtykkerTest, ACvrNumberNamesItsProperty)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    hovedmodul::TStamoplysningerFacadeStub stamdata;
+    const qint64 cvr = Count("SELECT se_nr FROM ejendom_stamdata WHERE system_nummer = 5001");
+    ASSERT_GT(cvr, 0);
+    EXPECT_EQ(stamdata.hentSysnrFromCvrNr(int(cvr)),
+        Count("SELECT min(system_nummer) FROM ejendom_stamdata WHERE se_nr = ?1 OR se_nr_sted0 = ?1",
+            QString::number(cvr)));
+    EXPECT_EQ(stamdata.hentSysnrFromCvrNr(99999999), 0);
+    EXPECT_EQ(stamdata.hentSysnrFromCvrNr(0), 0);
 }
 
 } // namespace StandinSamtykkerTest
