@@ -26,10 +26,11 @@ dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray PrVirksomhed(sql
     dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray liste;
     IAlt = 0;
     TSqlStatement q(Db,
-        std::string("SELECT v.id, v.proj_nr, v.virk_nr, v.navn, max(coalesce(d.senest_anvendt, 0)), count(*)")
+        std::string(
+            "SELECT v.id, v.proj_nr, v.virk_nr, v.navn, max(coalesce(d.senest_anvendt, 0)), count(*), v.bilagnr")
             + kSamtykkeKilde
             + "JOIN ejendom e ON e.system_nummer = s.system_nummer WHERE e.kreds_nr = ?1 GROUP BY v.id, "
-              "v.proj_nr, v.virk_nr, v.navn ORDER BY v.proj_nr, v.virk_nr");
+              "v.proj_nr, v.virk_nr, v.navn, v.bilagnr ORDER BY v.proj_nr, v.virk_nr");
     q.Bind(1, KredsNr);
     while (q.Step()) {
         auto f = std::make_shared<dataoverforsel::TFuldmagterPrKredsFordelPaVirksomhederState>();
@@ -37,6 +38,7 @@ dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray PrVirksomhed(sql
         f->setProjNr(int(q.Int(1)));
         f->setVirknr(int(q.Int(2)));
         f->setVirksomhedsnavn(q.Text(3));
+        f->setRefnr(int(q.Int(6)));
         f->setAnvendt(int(q.Int(4)));
         f->setAntalFuldmagter(q.Int(5));
         IAlt += q.Int(5);

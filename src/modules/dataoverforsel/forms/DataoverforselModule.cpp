@@ -9,7 +9,9 @@
 #include "modules/dataoverforsel/forms/FControlBilagLink.h"
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FControlSoegResultat.h"
+#include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
+#include "modules/dataoverforsel/forms/FDataoverforselKredsoversigt.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
@@ -26,6 +28,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/dataoverforsel/forms/FVirksomhedsTilladelserAfgiver.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
@@ -96,6 +99,11 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmVaredeltekster>(-1, -1);
     // The Control run's account window, the staff's as the run is.
     RegistrerForm<TfrmControlAccount>(90, 90);
+    // The consent overviews, for the users their menu items are given to: the district overview reads
+    // only, the companies are kept by the national administration.
+    RegistrerForm<TfrmDataoverforselKredsoversigt>(21, 21);
+    RegistrerForm<TfrmVirksomhedsTilladelserAfgiver>(12, 12);
+    RegistrerForm<TfrmDataoverforselFindEjendom>(12, 12);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
     });
