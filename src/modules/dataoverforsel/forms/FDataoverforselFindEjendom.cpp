@@ -4,8 +4,8 @@
 #include <memory>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -107,9 +107,8 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
             Group(Q27_CONTROL(gbFind),
                 QString::fromUtf8("Find (indtast dine oplysninger i felterne herunder og brug find . F5)"),
                 Row({Q27_CONTROL(lbKreds).Caption(QStringLiteral("&Kreds")), Q27_CONTROL(edKreds).MinimumWidth(40),
-                    Q27_CONTROL(lbEjendom).Caption(QStringLiteral("&Ejendom")),
-                    Q27_CONTROL(edEjendom).MinimumWidth(60), Q27_CONTROL(lbVirksomhed),
-                    Q27_CONTROL(olcbVirkTilladelse).MinimumWidth(260), Q27_CONTROL(lbNummer),
+                    Q27_CONTROL(lbEjendom).Caption(QStringLiteral("&Ejendom")), Q27_CONTROL(edEjendom).MinimumWidth(60),
+                    Q27_CONTROL(lbVirksomhed), Q27_CONTROL(olcbVirkTilladelse).MinimumWidth(260), Q27_CONTROL(lbNummer),
                     Q27_CONTROL(edNummer).MinimumWidth(140),
                     Q27_CONTROL(cbSuspenderet).Caption(QStringLiteral("&Suspenderet")), Stretch(1)})),
             Q27_CONTROL(ogMain).MinimumSize(900, 300).Stretch(1),
@@ -147,9 +146,8 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
         if (Col == kAfgiverQ27 || Col == kModtagerQ27)
             Value = QStringLiteral("Q27");
     });
-    ogMain->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kIkkeRedigerbar;
-    });
+    ogMain->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
     ogMain->SetPopupMenu(puMain);
 
     reqSkiftIndex = new TKOVRequestHandler(this);

@@ -83,9 +83,8 @@ TfrmDataoverforselKredsoversigt::TfrmDataoverforselKredsoversigt(QWidget *Owner)
     ogMain->BrugSkaermensSkrift();
     ogMain->SetFyldKolonne(QStringLiteral("virksomhedsnavn"));
     ogMain->SetKOVEditable(false);
-    ogMain->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kIkkeRedigerbar;
-    });
+    ogMain->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
 
     reqKreds = new TKOVRequestHandler(this);
     reqKreds->setObjectName(QStringLiteral("reqKreds"));

@@ -22,11 +22,11 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/dataoverforsel/co/AntalFuldmagterFordeltPaAlleKredseStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "interfaces/dataoverforsel/co/AntalFuldmagterFordeltPaAlleKredseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
@@ -116,19 +116,22 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
         Column({
                    Widget(cbVirksomheder),
                    Q27_CONTROL(pnlVirksomhed)
-                       .Layout(Grid({
-                           {Field(QString::fromUtf8("Virksom&hedsnavn"), Q27_CONTROL(olcbVirksomhed).MinimumWidth(300)),
-                               Field(QStringLiteral("&Projekt"), Q27_CONTROL(edProjekt).Bind("projNr")),
-                               Field(QStringLiteral("V&irkNr"), Q27_CONTROL(edVirkNr).Bind("virknr"))},
-                           {Field(QStringLiteral("Ref.&Nr."), Q27_CONTROL(edRefNr).Bind("bilagnr")),
-                               Field(QStringLiteral("D&ato fra"), Q27_CONTROL(edDatoFra).Bind("datoFra")),
-                               Field(QStringLiteral("Da&to til"), Q27_CONTROL(edDatoTil).Bind("datoTil"))},
-                           {Field(QStringLiteral("Antal f&uldmagter"), Q27_CONTROL(edAntalFuldmagter)),
-                               Field(QString::fromUtf8("Ajourføringsdato"), Q27_CONTROL(edAjourDato).Bind("ajourforingsdato")),
-                               Field(QStringLiteral("Ajourinitialer"), Q27_CONTROL(edAjourInit).Bind("ajourInit"))},
-                       })
-                               .ColumnStretch(1, 1)
-                               .Margins(4)),
+                       .Layout(Grid(
+                           {
+                               {Field(QString::fromUtf8("Virksom&hedsnavn"),
+                                    Q27_CONTROL(olcbVirksomhed).MinimumWidth(300)),
+                                   Field(QStringLiteral("&Projekt"), Q27_CONTROL(edProjekt).Bind("projNr")),
+                                   Field(QStringLiteral("V&irkNr"), Q27_CONTROL(edVirkNr).Bind("virknr"))},
+                               {Field(QStringLiteral("Ref.&Nr."), Q27_CONTROL(edRefNr).Bind("bilagnr")),
+                                   Field(QStringLiteral("D&ato fra"), Q27_CONTROL(edDatoFra).Bind("datoFra")),
+                                   Field(QStringLiteral("Da&to til"), Q27_CONTROL(edDatoTil).Bind("datoTil"))},
+                               {Field(QStringLiteral("Antal f&uldmagter"), Q27_CONTROL(edAntalFuldmagter)),
+                                   Field(QString::fromUtf8("Ajourføringsdato"),
+                                       Q27_CONTROL(edAjourDato).Bind("ajourforingsdato")),
+                                   Field(QStringLiteral("Ajourinitialer"), Q27_CONTROL(edAjourInit).Bind("ajourInit"))},
+                           })
+                                   .ColumnStretch(1, 1)
+                                   .Margins(4)),
                    Q27_CONTROL(gKredstilladelser).MinimumSize(500, 240).Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
@@ -140,8 +143,8 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     edRefNr->SetKOVCifre(5);
     edAntalFuldmagter->SetKOVCifre(8);
     edAntalFuldmagter->SetKOVThousandSeparator(false);
-    for (QWidget *visning : std::initializer_list<QWidget *>{edProjekt, edVirkNr, edRefNr, edDatoFra, edDatoTil,
-             edAntalFuldmagter, edAjourDato, edAjourInit}) {
+    for (QWidget *visning : std::initializer_list<QWidget *>{
+             edProjekt, edVirkNr, edRefNr, edDatoFra, edDatoTil, edAntalFuldmagter, edAjourDato, edAjourInit}) {
         visning->setEnabled(false);
         visning->setFocusPolicy(Qt::NoFocus);
     }
@@ -157,9 +160,8 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     gKredstilladelser->BrugSkaermensSkrift();
     gKredstilladelser->SetFyldKolonne(QStringLiteral("kredsnavn"));
     gKredstilladelser->SetKOVEditable(false);
-    gKredstilladelser->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kIkkeRedigerbar;
-    });
+    gKredstilladelser->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
 
     reqHentVirksomheder = new TKOVRequestHandler(this);
     reqHentVirksomheder->setObjectName(QStringLiteral("reqHentVirksomheder"));
@@ -240,7 +242,8 @@ void TfrmVirksomhedsTilladelserAfgiver::reqHentVirksomhederKOVExecute()
 
 void TfrmVirksomhedsTilladelserAfgiver::HentVirksomheder(const QString &AktuelId)
 {
-    const auto svar = KaldOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->DataoverforselFacade()->listVirksomheder(); });
+    const auto svar
+        = KaldOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->DataoverforselFacade()->listVirksomheder(); });
     if (!svar)
         return;
     // The combo box lets go of the old companies before they are released.
@@ -272,8 +275,9 @@ void TfrmVirksomhedsTilladelserAfgiver::reqHentKredsTilladelserKOVExecute()
         tom();
         return;
     }
-    const auto svar = KaldOgVisFejl(fmErrorPanel,
-        [virksomhed] { return SystemKlasse()->DataoverforselFacade()->listAntalFuldmagterFordeltPaAlleKredse(virksomhed); });
+    const auto svar = KaldOgVisFejl(fmErrorPanel, [virksomhed] {
+        return SystemKlasse()->DataoverforselFacade()->listAntalFuldmagterFordeltPaAlleKredse(virksomhed);
+    });
     if (!svar) {
         tom();
         return;
@@ -359,8 +363,7 @@ void TfrmVirksomhedsTilladelserAfgiver::mniEksporteraktiveejendommetilExcelClick
         QString mappe = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (mappe.isEmpty() || !QDir(mappe).exists())
             mappe = QDir::homePath();
-        const QString fil
-            = VtaVisGemFilDialog(this, QDir(mappe).filePath(EksportFilnavn(Kalender::IDag())));
+        const QString fil = VtaVisGemFilDialog(this, QDir(mappe).filePath(EksportFilnavn(Kalender::IDag())));
         if (fil.isEmpty())
             return;
         Print.EksporterCsv(kAktiveEjendommeTitel, fil);

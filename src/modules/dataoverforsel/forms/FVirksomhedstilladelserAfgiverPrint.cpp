@@ -22,7 +22,8 @@ const TQ27Kolonne kAktiveEjendommeKolonner[] = {
 QString CsvFelt(const QString &Tekst)
 {
     if (!Tekst.contains(QLatin1Char(TfrmFVirksomhedstilladelserAfgiverPrint::Separator))
-        && !Tekst.contains(QLatin1Char('"')) && !Tekst.contains(QLatin1Char('\n')) && !Tekst.contains(QLatin1Char('\r')))
+        && !Tekst.contains(QLatin1Char('"')) && !Tekst.contains(QLatin1Char('\n'))
+        && !Tekst.contains(QLatin1Char('\r')))
         return Tekst;
     QString citeret = Tekst;
     citeret.replace(QLatin1Char('"'), QStringLiteral("\"\""));

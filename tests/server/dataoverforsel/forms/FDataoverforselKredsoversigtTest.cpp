@@ -22,7 +22,8 @@ namespace FDataoverforselKredsoversigtTest {
 
 // The consents on the district's properties, each with a company the server knows.
 const std::string kFuldmagterIKreds
-    = "SELECT count(*) FROM samtykke s JOIN ejendom e ON e.system_nummer = s.system_nummer JOIN dataoverforsel_virksomhed v "
+    = "SELECT count(*) FROM samtykke s JOIN ejendom e ON e.system_nummer = s.system_nummer JOIN "
+      "dataoverforsel_virksomhed v "
       "ON (s.proj_nr > 0 AND v.proj_nr = s.proj_nr AND v.virk_nr = s.virk_nr) OR (s.proj_nr = 0 AND v.proj_nr = "
       "s.virk_nr AND v.virk_nr = 0) WHERE e.kreds_nr = ?1";
 

@@ -1,0 +1,250 @@
+// "Dataoverførsel virksomheder" against the stand-in, opened from the main window's menu by the national
+// administrator: the first company's consents per district and their sum, another company chosen from the
+// keyboard; the active properties per district written as ";" rows under the day's file name that the user
+// confirms, nothing written when he cancels; the printout's preview and the missing printer; "Ny fuldmagt"
+// for the national administrator only; and the property search in both directions.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioGroup.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/dataoverforsel/co/AntalFuldmagterFordeltPaAlleKredseStateCO.h"
+#include "interfaces/dataoverforsel/co/EjendomFuldmagterStateCO.h"
+#include "kovtools/KOVList.h"
+#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
+#include "modules/dataoverforsel/forms/FVirksomhedsTilladelserAfgiver.h"
+#include "modules/udskrifter/controlclasses/UdskrivGridController.h"
+#include "platform/Kalender.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
+
+namespace StandinTest {
+namespace FVirksomhedsTilladelserAfgiverTest {
+
+// The consents of the company on properties of known districts.
+const std::string kFuldmagterForVirksomhed
+    = "SELECT count(*) FROM samtykke s JOIN ejendom e ON e.system_nummer = s.system_nummer JOIN kreds k ON "
+      "k.kreds_nr = e.kreds_nr WHERE s.proj_nr || '-' || s.virk_nr = ?1";
+
+// Records the files the screen opens in the desktop's program instead of opening them.
+class TAabnedeFiler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TAabnedeFiler() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Aabn"); }
+    ~TAabnedeFiler() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QStringList Filer;
+
+public Q_SLOTS:
+    void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
+};
+
+class FVirksomhedsTilladelserAfgiverTest : public KasseModulTest
+{
+protected:
+    void TearDown() override
+    {
+        TfrmVirksomhedsTilladelserAfgiver::SetGemFilDialog(nullptr);
+        TUdskrivGridController::SetPrinterFindes(nullptr);
+        KasseModulTest::TearDown();
+    }
+
+    void LogIndOgAabn(const QString &Bruger, const QString &Kode)
+    {
+        LogInd(Bruger, Kode, QString());
+        if (HasFatalFailure())
+            return;
+        QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniDataoverforselVirksomheder"));
+        ASSERT_TRUE(punkt && punkt->isEnabled());
+        punkt->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() && Skaerm()->AktuelVirksomhed(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Skaerm()->edAntalFuldmagter->text().isEmpty(); }, 5000));
+    }
+
+    TfrmVirksomhedsTilladelserAfgiver *Skaerm() const
+    {
+        return qobject_cast<TfrmVirksomhedsTilladelserAfgiver *>(FHovedvindue->AktueltModul());
+    }
+
+    QString AktuelId() const { return Skaerm()->AktuelVirksomhed()->ObjectID(); }
+
+    qint64 GridSum() const
+    {
+        qint64 sum = 0;
+        const TKOVObjectList *liste = Skaerm()->gKredstilladelser->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i)
+            sum += static_cast<const TAntalFuldmagterFordeltPaAlleKredseStateCO *>(liste->Objects(i))->antalFuldmagter();
+        return sum;
+    }
+};
+
+TEST_F(FVirksomhedsTilladelserAfgiverTest, ACompanysConsentsAreCountedPerDistrict)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm")));
+    EXPECT_EQ(Skaerm()->windowTitle(), QString::fromUtf8("Dataoverførsel virksomheder"));
+    EXPECT_EQ(AktuelId(), QStringLiteral("1502-1")) << "the first company of the list";
+    EXPECT_EQ(Skaerm()->edProjekt->text(), QStringLiteral("1502"));
+    const qint64 foder = Count(kFuldmagterForVirksomhed, QStringLiteral("1502-1"));
+    EXPECT_EQ(Skaerm()->edAntalFuldmagter->text(), QString::number(foder));
+    EXPECT_EQ(GridSum(), foder);
+
+    TQ27ObjectLookupComboBox *combo = Skaerm()->olcbVirksomhed;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo, QStringLiteral("SKAT"));
+    QTest::keyClick(combo, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return AktuelId() == QStringLiteral("1530-1"); }, 5000)) << AktuelId().toStdString();
+    const qint64 skat = Count(kFuldmagterForVirksomhed, QStringLiteral("1530-1"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Skaerm()->edAntalFuldmagter->text() == QString::number(skat) && GridSum() == skat; }, 5000));
+    EXPECT_TRUE(Skaerm()->mniNy->isEnabled());
+}
+
+TEST_F(FVirksomhedsTilladelserAfgiverTest, TheActivePropertiesAreWrittenUnderTheConfirmedName)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm")));
+    const QString fil = FFolder.filePath(QStringLiteral("aktive.csv"));
+    QString forslag;
+    bool annuller = true;
+    TfrmVirksomhedsTilladelserAfgiver::SetGemFilDialog([&](QWidget *, const QString &Forslag) {
+        forslag = Forslag;
+        return annuller ? QString() : fil;
+    });
+    const TAabnedeFiler aabnede;
+
+    Skaerm()->mniEksporteraktiveejendommetilExcel->trigger();
+    EXPECT_TRUE(forslag.endsWith(QString::fromUtf8("/Q27 Dataoverførsel - Aktive ejendomme ")
+        + Kalender::IDag().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv")))
+        << forslag.toStdString();
+    EXPECT_FALSE(QFile::exists(fil)) << "cancelled";
+
+    annuller = false;
+    Skaerm()->mniEksporteraktiveejendommetilExcel->trigger();
+    QFile csv(fil);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray indhold = csv.readAll();
+    ASSERT_TRUE(indhold.endsWith("\r\n"));
+    const QStringList linier = QString::fromLatin1(indhold.chopped(2)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linier.size(), 3);
+    EXPECT_EQ(indhold.left(indhold.indexOf('\r')), QByteArray("Dataoverf\xf8rsel - Aktive ejendomme"))
+        << "the ANSI code page";
+    EXPECT_EQ(linier[1], QStringLiteral("kredsnr;kredsnavn;antal"));
+    // District 12 holds three properties with consents; Skovly's is suspended.
+    EXPECT_TRUE(linier.contains(QStringLiteral("12;Demo Landboforening Nord;2"))) << indhold.toStdString();
+    EXPECT_EQ(aabnede.Filer, QStringList{fil});
+    EXPECT_FALSE(Skaerm()->fmErrorPanel->HarFejl());
+}
+
+TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePrintoutIsPreviewedWhereAPrinterIsInstalled)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm")));
+    TUdskrivGridController::SetPrinterFindes([] { return false; });
+    Skaerm()->mniPrintAktiveEjendommeClick();
+    ASSERT_TRUE(Skaerm()->fmErrorPanel->HarFejl());
+    EXPECT_EQ(Skaerm()->fmErrorPanel->LinjeTekst(0), QStringLiteral("Der er ikke tilknyttet en Windows printer."));
+
+    TUdskrivGridController::SetPrinterFindes([] { return true; });
+    Skaerm()->mniPrintAktiveEjendommeClick();
+    QWidget *vindue = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (vindue = Skaerm()->findChild<QWidget *>(QStringLiteral("frmGridUdskrift"))) != nullptr; }, 5000));
+    EXPECT_TRUE(vindue->windowTitle().endsWith(QString::fromUtf8("Dataoverførsel - Aktive ejendomme")))
+        << vindue->windowTitle().toStdString();
+    EXPECT_FALSE(Skaerm()->fmErrorPanel->HarFejl());
+    vindue->close();
+}
+
+TEST_F(FVirksomhedsTilladelserAfgiverTest, OnlyTheNationalAdministratorCreatesCompanies)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("DEMO"), QStringLiteral("demo")));
+    EXPECT_FALSE(Skaerm()->mniNy->isEnabled());
+    EXPECT_TRUE(Skaerm()->mniKontaktpersoner->isEnabled());
+}
+
+// The rows of the search as "property:company".
+QStringList Fundne(const TfrmDataoverforselFindEjendom &Dialog)
+{
+    QStringList fundne;
+    const TKOVObjectList *liste = Dialog.ogMain->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        const auto *f = static_cast<const TEjendomFuldmagterStateCO *>(liste->Objects(i));
+        fundne << QStringLiteral("%1:%2").arg(f->ejendomnr()).arg(f->virksomhedsnavn());
+    }
+    return fundne;
+}
+
+bool KolonneVist(const TfrmDataoverforselFindEjendom &Dialog, int DesignIndex)
+{
+    TObjectListColumns *kolonner = Dialog.ogMain->KOVColumns();
+    for (int i = 0; i < kolonner->Count(); ++i)
+        if (kolonner->GetItem(i)->DesignIndex == DesignIndex)
+            return true;
+    return false;
+}
+
+TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePropertySearchFindsConsentsInBothDirections)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm")));
+    std::unique_ptr<TfrmDataoverforselFindEjendom> dialog(
+        TfrmQ27Dialog::Create<TfrmDataoverforselFindEjendom>(Skaerm()));
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    TfrmDataoverforselFindEjendom &d = *dialog;
+    const auto tast = [&d](Qt::Key Tast, Qt::KeyboardModifiers Med = Qt::NoModifier) {
+        QApplication::setActiveWindow(&d);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Tast, Med);
+    };
+    EXPECT_EQ(d.rgModtAfs->ItemIndex(), TfrmDataoverforselFindEjendom::Modtager);
+    EXPECT_EQ(d.lbVirksomhed->text(), QStringLiteral("Af&givervirksomhed"));
+    EXPECT_FALSE(KolonneVist(d, 7));
+    EXPECT_FALSE(KolonneVist(d, 5));
+    EXPECT_TRUE(KolonneVist(d, 4));
+
+    d.edKreds->setFocus();
+    QTest::keyClicks(d.edKreds, QStringLiteral("12"));
+    tast(Qt::Key_F5);
+    EXPECT_EQ(Fundne(d), (QStringList{"20001:Foderstoffen Øst A/S", "20002:Demo Realkredit"}));
+    d.cbSuspenderet->setChecked(true);
+    tast(Qt::Key_F5);
+    EXPECT_EQ(Fundne(d).size(), 3) << "Skovly's suspended consent too";
+    d.cbSuspenderet->setChecked(false);
+    QTest::keyClicks(d.edNummer, QStringLiteral("51877"));
+    tast(Qt::Key_F5);
+    EXPECT_EQ(Fundne(d), QStringList{"20001:Foderstoffen Øst A/S"});
+
+    // The other direction keeps the search fields and clears the company.
+    d.rgModtAfs->Button(TfrmDataoverforselFindEjendom::Afsender)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.lbVirksomhed->text() == QStringLiteral("Modta&gernavn"); }, 5000));
+    EXPECT_EQ(d.edKreds->text(), QStringLiteral("12"));
+    EXPECT_EQ(d.edNummer->text(), QStringLiteral("51877"));
+    EXPECT_EQ(d.ValgtVirksomhed(), nullptr);
+    EXPECT_TRUE(Fundne(d).isEmpty());
+    EXPECT_FALSE(KolonneVist(d, 8));
+    EXPECT_FALSE(KolonneVist(d, 4));
+    EXPECT_TRUE(KolonneVist(d, 7));
+
+    tast(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_TRUE(d.edNummer->text().isEmpty());
+    EXPECT_TRUE(d.edKreds->text().isEmpty());
+    d.edKreds->setFocus();
+    QTest::keyClicks(d.edKreds, QStringLiteral("12"));
+    tast(Qt::Key_F5);
+    EXPECT_EQ(Fundne(d), (QStringList{"20001:SKAT", "20002:Demo Realkredit"}));
+}
+
+} // namespace FVirksomhedsTilladelserAfgiverTest
+} // namespace StandinTest
+
+#include "FVirksomhedsTilladelserAfgiverTest.moc"
