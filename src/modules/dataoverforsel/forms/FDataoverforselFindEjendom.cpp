@@ -23,6 +23,7 @@
 #include "controls/Q27RadioGroup.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/dataoverforsel/co/EjendomFuldmagterStateCO.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -117,7 +118,8 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
             }),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption(QStringLiteral("OK")).Default()}),
         }),
-        {Q27_CONTROLLER(pocVirkTilladelse).Class<TVirksomhedsTilladelseStateCO>()});
+        {Q27_CONTROLLER(pocVirkTilladelse).Class<TVirksomhedsTilladelseStateCO>(),
+            Q27_CONTROLLER(ocMain).Class<TEjendomFuldmagterStateCO>()});
 
     rgModtAfs->SetColumns(2);
     rgModtAfs->SetItems({QStringLiteral("Q27 som mod&tager"), QStringLiteral("Q27 som &afsender")});
@@ -141,6 +143,7 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
 
     TilfoejKolonner(ogMain, kFindEjendomKolonner);
     ogMain->Loaded();
+    ogMain->SetKOVLookupObjectController(ocMain);
     ogMain->SetKOVEditable(false);
     ogMain->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *, int Col, QVariant &Value) {
         if (Col == kAfgiverQ27 || Col == kModtagerQ27)
@@ -160,6 +163,7 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
 
 TfrmDataoverforselFindEjendom::~TfrmDataoverforselFindEjendom()
 {
+    ogMain->SetKOVLookupObjectController(nullptr);
     ogMain->ClearList();
     olcbVirkTilladelse->SetKOVObjectController(nullptr);
     pocVirkTilladelse->SetObject(nullptr);

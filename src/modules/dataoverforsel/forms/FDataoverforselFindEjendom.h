@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TKOVObjectController;
 class TKOVObjectList;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
@@ -64,6 +65,7 @@ public:
     QAction *puRyd = nullptr;
 
     TKOVPersistentObjectController *pocVirkTilladelse = nullptr;
+    TKOVObjectController *ocMain = nullptr;
     TKOVRequestHandler *reqSkiftIndex = nullptr;
 
 private:

@@ -13,6 +13,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/dataoverforsel/co/FuldmagterPrKredsFordelPaVirksomhederStateCO.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -69,7 +70,8 @@ TfrmDataoverforselKredsoversigt::TfrmDataoverforselKredsoversigt(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .Margins(0),
-        {Q27_CONTROLLER(pocAktKreds).Class<TKredsStateCO>()});
+        {Q27_CONTROLLER(pocAktKreds).Class<TKredsStateCO>(),
+            Q27_CONTROLLER(ocMain).Class<TFuldmagterPrKredsFordelPaVirksomhederStateCO>()});
     edKredsNr->SetKOVCifre(4);
     lbAntalIAlt->setMinimumWidth(80);
 
@@ -82,6 +84,7 @@ TfrmDataoverforselKredsoversigt::TfrmDataoverforselKredsoversigt(QWidget *Owner)
     ogMain->Loaded();
     ogMain->BrugSkaermensSkrift();
     ogMain->SetFyldKolonne(QStringLiteral("virksomhedsnavn"));
+    ogMain->SetKOVLookupObjectController(ocMain);
     ogMain->SetKOVEditable(false);
     ogMain->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
@@ -97,6 +100,7 @@ TfrmDataoverforselKredsoversigt::TfrmDataoverforselKredsoversigt(QWidget *Owner)
 TfrmDataoverforselKredsoversigt::~TfrmDataoverforselKredsoversigt()
 {
     pocAktKreds->SetOnKOVChange(nullptr);
+    ogMain->SetKOVLookupObjectController(nullptr);
     ogMain->ClearList();
     olcbKreds->SetKOVObjectController(nullptr);
     pocAktKreds->SetObject(nullptr);

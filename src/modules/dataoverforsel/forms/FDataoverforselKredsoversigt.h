@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class TKOVObjectController;
 class TKOVObjectList;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
@@ -47,6 +48,7 @@ public:
     TfmErrorPanel *fmErrorPanel = nullptr;
 
     TKOVPersistentObjectController *pocAktKreds = nullptr;
+    TKOVObjectController *ocMain = nullptr;
     TKOVRequestHandler *reqKreds = nullptr;
 
 private:

@@ -136,7 +136,8 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .Margins(0),
-        {Q27_CONTROLLER(pocMain).Class<TVirksomhedsTilladelseStateCO>()});
+        {Q27_CONTROLLER(pocMain).Class<TVirksomhedsTilladelseStateCO>(),
+            Q27_CONTROLLER(ocKredstilladelser).Class<TAntalFuldmagterFordeltPaAlleKredseStateCO>()});
 
     edProjekt->SetKOVCifre(4);
     edVirkNr->SetKOVCifre(4);
@@ -159,6 +160,7 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     gKredstilladelser->Loaded();
     gKredstilladelser->BrugSkaermensSkrift();
     gKredstilladelser->SetFyldKolonne(QStringLiteral("kredsnavn"));
+    gKredstilladelser->SetKOVLookupObjectController(ocKredstilladelser);
     gKredstilladelser->SetKOVEditable(false);
     gKredstilladelser->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
@@ -177,6 +179,7 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
 TfrmVirksomhedsTilladelserAfgiver::~TfrmVirksomhedsTilladelserAfgiver()
 {
     pocMain->SetOnKOVChange(nullptr);
+    gKredstilladelser->SetKOVLookupObjectController(nullptr);
     gKredstilladelser->ClearList();
     olcbVirksomhed->SetKOVObjectController(nullptr);
     pocMain->SetObject(nullptr);

@@ -14,6 +14,7 @@ class QDate;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class TKOVObjectController;
 class TKOVObjectList;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
@@ -84,6 +85,7 @@ public:
     TfmErrorPanel *fmErrorPanel = nullptr;
 
     TKOVPersistentObjectController *pocMain = nullptr;
+    TKOVObjectController *ocKredstilladelser = nullptr;
     TKOVRequestHandler *reqHentVirksomheder = nullptr;
     TKOVRequestHandler *reqHentKredsTilladelser = nullptr;
 

@@ -8,6 +8,7 @@
 #include "controls/Util.h"
 #include "interfaces/dataoverforsel/co/AktiveEjendommeFordeltPaaKredseStateCO.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -43,11 +44,15 @@ TfrmFVirksomhedstilladelserAfgiverPrint::TfrmFVirksomhedstilladelserAfgiverPrint
     layout->addWidget(gPrintLVTA);
     TilfoejKolonner(gPrintLVTA, kAktiveEjendommeKolonner);
     gPrintLVTA->Loaded();
+    auto *raekker = new TKOVObjectController(this);
+    raekker->SetKOVClassType(QStringLiteral("TAktiveEjendommeFordeltPaaKredseStateCO"));
+    gPrintLVTA->SetKOVLookupObjectController(raekker);
     gPrintLVTA->SetKOVEditable(false);
 }
 
 TfrmFVirksomhedstilladelserAfgiverPrint::~TfrmFVirksomhedstilladelserAfgiverPrint()
 {
+    gPrintLVTA->SetKOVLookupObjectController(nullptr);
     gPrintLVTA->ClearList();
 }
 

@@ -85,7 +85,8 @@ protected:
         qint64 sum = 0;
         const TKOVObjectList *liste = Skaerm()->gKredstilladelser->GetObjectList();
         for (int i = 0; i < liste->Count(); ++i)
-            sum += static_cast<const TAntalFuldmagterFordeltPaAlleKredseStateCO *>(liste->Objects(i))->antalFuldmagter();
+            sum += static_cast<const TAntalFuldmagterFordeltPaAlleKredseStateCO *>(liste->Objects(i))
+                       ->antalFuldmagter();
         return sum;
     }
 };
@@ -105,7 +106,8 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ACompanysConsentsAreCountedPerDistric
     QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(combo, QStringLiteral("SKAT"));
     QTest::keyClick(combo, Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return AktuelId() == QStringLiteral("1530-1"); }, 5000)) << AktuelId().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return AktuelId() == QStringLiteral("1530-1"); }, 5000))
+        << AktuelId().toStdString();
     const qint64 skat = Count(kFuldmagterForVirksomhed, QStringLiteral("1530-1"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return Skaerm()->edAntalFuldmagter->text() == QString::number(skat) && GridSum() == skat; }, 5000));
