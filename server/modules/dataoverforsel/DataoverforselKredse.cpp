@@ -9,6 +9,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRights.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_s.h"
 #include "modules/dataoverforsel/Dataoverforsel.h"
 #include "modules/dataoverforsel/DataoverforselTilladelser.h"
@@ -20,6 +21,13 @@ namespace {
 using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
 
 constexpr int kNordKreds = 12;
+
+// The consent overviews are the administration's: the companies' and the property search the national
+// levels' and the consultants', a district's own users see their district's consents only.
+constexpr unsigned kSerAlleKredse = UserGroup::System | UserGroup::Consultant | UserGroup::National;
+constexpr TRight kKredsoversigt
+    = Right::District("kredsNr", UserGroup::All & ~UserGroup::Farmer).AnywhereFor(kSerAlleKredse | UserGroup::Staff);
+constexpr TRight kVirksomhedsoversigt = Right::Types(kSerAlleKredse);
 
 dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray PrVirksomhed(sqlite3 *Db, int KredsNr, qint64 &IAlt)
 {
@@ -133,20 +141,21 @@ dataoverforsel::AktiveEjendommeFordeltPaaKredseStateArray AktiveEjendomme(sqlite
 void RegisterKredse(TFacade &Facade)
 {
     Facade.listAntalFuldmagterForEnKredsFordelPaVirksomheder(
-        TAccess::Read, [](TCall &C, TFacade::TListAntalFuldmagterForEnKredsFordelPaVirksomheder &A) {
+        TAccess::Secret(kKredsoversigt), [](TCall &C, TFacade::TListAntalFuldmagterForEnKredsFordelPaVirksomheder &A) {
             A.Result = C.Server.Db.With([&](sqlite3 *Db) { return PrVirksomhed(Db, A.kredsNr, A.antalIAlt); });
         });
     Facade.listAntalFuldmagterFordeltPaAlleKredse(
-        TAccess::Read, [](TCall &C, TFacade::TListAntalFuldmagterFordeltPaAlleKredse &A) {
+        TAccess::Secret(kVirksomhedsoversigt), [](TCall &C, TFacade::TListAntalFuldmagterFordeltPaAlleKredse &A) {
             Hovedmodul::Given(A.virksomhed, "virksomhed");
             const auto &v = A.virksomhed;
             A.Result = C.Server.Db.With([&](sqlite3 *Db) { return PrKreds(Db, v); });
         });
-    Facade.listEjendomFuldmagter(TAccess::Read, [](TCall &C, TFacade::TListEjendomFuldmagter &A) {
-        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return SoegFuldmagter(Db, A); });
-    });
+    Facade.listEjendomFuldmagter(
+        TAccess::Secret(kVirksomhedsoversigt), [](TCall &C, TFacade::TListEjendomFuldmagter &A) {
+            A.Result = C.Server.Db.With([&](sqlite3 *Db) { return SoegFuldmagter(Db, A); });
+        });
     Facade.listAktiveEjendommeFordeltPaaKredse(
-        TAccess::Read, [](TCall &C, TFacade::TListAktiveEjendommeFordeltPaaKredse &A) {
+        TAccess::Secret(kVirksomhedsoversigt), [](TCall &C, TFacade::TListAktiveEjendommeFordeltPaaKredse &A) {
             A.Result = C.Server.Db.With(&AktiveEjendomme);
         });
 }

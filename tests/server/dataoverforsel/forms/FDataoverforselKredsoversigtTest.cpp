@@ -11,7 +11,6 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
-#include "interfaces/dataoverforsel/co/FuldmagterPrKredsFordelPaVirksomhederStateCO.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/forms/FDataoverforselKredsoversigt.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
@@ -52,16 +51,17 @@ protected:
 
     int KredsNr() const { return Skaerm()->AktuelKreds() ? Skaerm()->AktuelKreds()->kredsNr() : -1; }
 
-    // The rows of the grid as "project-company:consents", and their sum.
+    // The rows of the grid as shown, "project-company:consents", and the sum of the consents.
     QStringList Raekker(qint64 &Sum) const
     {
         QStringList raekker;
         Sum = 0;
-        const TKOVObjectList *liste = Skaerm()->ogMain->GetObjectList();
-        for (int i = 0; i < liste->Count(); ++i) {
-            const auto *r = static_cast<const TFuldmagterPrKredsFordelPaVirksomhederStateCO *>(liste->Objects(i));
-            raekker << QStringLiteral("%1-%2:%3").arg(r->projNr()).arg(r->virknr()).arg(r->antalFuldmagter());
-            Sum += r->antalFuldmagter();
+        TQ27Grid *grid = Skaerm()->ogMain;
+        const int antal = grid->GetObjectList()->Count();
+        for (int r = grid->FixedRows(); r < grid->FixedRows() + antal; ++r) {
+            const auto celle = [&](int Kolonne) { return grid->Cells(Kolonne, r).trimmed(); };
+            raekker << celle(0) + QLatin1Char('-') + celle(1) + QLatin1Char(':') + celle(5);
+            Sum += celle(5).toLongLong();
         }
         return raekker;
     }

@@ -18,8 +18,6 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioGroup.h"
 #include "controls/frameErrorPanel.h"
-#include "interfaces/dataoverforsel/co/AntalFuldmagterFordeltPaAlleKredseStateCO.h"
-#include "interfaces/dataoverforsel/co/EjendomFuldmagterStateCO.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
@@ -80,13 +78,13 @@ protected:
 
     QString AktuelId() const { return Skaerm()->AktuelVirksomhed()->ObjectID(); }
 
+    // The consents the grid shows, summed.
     qint64 GridSum() const
     {
         qint64 sum = 0;
-        const TKOVObjectList *liste = Skaerm()->gKredstilladelser->GetObjectList();
-        for (int i = 0; i < liste->Count(); ++i)
-            sum += static_cast<const TAntalFuldmagterFordeltPaAlleKredseStateCO *>(liste->Objects(i))
-                       ->antalFuldmagter();
+        TQ27Grid *grid = Skaerm()->gKredstilladelser;
+        for (int r = 0; r < grid->GetObjectList()->Count(); ++r)
+            sum += grid->Cells(3, grid->FixedRows() + r).trimmed().toLongLong();
         return sum;
     }
 };
@@ -175,25 +173,36 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, OnlyTheNationalAdministratorCreatesCo
     EXPECT_TRUE(Skaerm()->mniKontaktpersoner->isEnabled());
 }
 
-// The rows of the search as "property:company".
-QStringList Fundne(const TfrmDataoverforselFindEjendom &Dialog)
-{
-    QStringList fundne;
-    const TKOVObjectList *liste = Dialog.ogMain->GetObjectList();
-    for (int i = 0; i < liste->Count(); ++i) {
-        const auto *f = static_cast<const TEjendomFuldmagterStateCO *>(liste->Objects(i));
-        fundne << QStringLiteral("%1:%2").arg(f->ejendomnr()).arg(f->virksomhedsnavn());
-    }
-    return fundne;
-}
-
-bool KolonneVist(const TfrmDataoverforselFindEjendom &Dialog, int DesignIndex)
+// The grid column that shows the table's column of that place; -1 while it is hidden.
+int GridKolonne(const TfrmDataoverforselFindEjendom &Dialog, int DesignIndex)
 {
     TObjectListColumns *kolonner = Dialog.ogMain->KOVColumns();
     for (int i = 0; i < kolonner->Count(); ++i)
         if (kolonner->GetItem(i)->DesignIndex == DesignIndex)
-            return true;
-    return false;
+            return i;
+    return -1;
+}
+
+bool KolonneVist(const TfrmDataoverforselFindEjendom &Dialog, int DesignIndex)
+{
+    return GridKolonne(Dialog, DesignIndex) >= 0;
+}
+
+// The rows of the search as shown, "property:company", the company from the direction's column and the
+// system in the other party's.
+QStringList Fundne(const TfrmDataoverforselFindEjendom &Dialog)
+{
+    const bool modtager = Dialog.rgModtAfs->ItemIndex() == TfrmDataoverforselFindEjendom::Modtager;
+    const int virksomhed = GridKolonne(Dialog, modtager ? 4 : 7);
+    const int q27 = GridKolonne(Dialog, modtager ? 8 : 5);
+    QStringList fundne;
+    TQ27Grid *grid = Dialog.ogMain;
+    for (int r = 0; r < grid->GetObjectList()->Count(); ++r) {
+        const int raekke = grid->FixedRows() + r;
+        fundne << grid->Cells(1, raekke).trimmed() + QLatin1Char(':') + grid->Cells(virksomhed, raekke).trimmed();
+        EXPECT_EQ(grid->Cells(q27, raekke).trimmed(), QStringLiteral("Q27"));
+    }
+    return fundne;
 }
 
 TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePropertySearchFindsConsentsInBothDirections)
