@@ -21,6 +21,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
+#include "modules/dataoverforsel/forms/FDataoverforselKredsoversigt.h"
 #include "modules/dataoverforsel/forms/FVirksomhedsTilladelserAfgiver.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Kalender.h"
@@ -164,6 +165,26 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePrintoutIsPreviewedWhereAPrinterIs
         << vindue->windowTitle().toStdString();
     EXPECT_FALSE(Skaerm()->fmErrorPanel->HarFejl());
     vindue->close();
+}
+
+// The screens open for the user types their menu items are given to, and for no type above.
+TEST_F(FVirksomhedsTilladelserAfgiverTest, TheOverviewsOpenForTheirMenuItemsUsers)
+{
+    const struct
+    {
+        TfrmQ27Class Klasse;
+        int Hoejeste;
+    } skaerme[] = {
+        {FormClass<TfrmVirksomhedsTilladelserAfgiver>(), 12},
+        {FormClass<TfrmDataoverforselFindEjendom>(), 12},
+        {FormClass<TfrmDataoverforselKredsoversigt>(), 21},
+    };
+    for (const auto &s : skaerme) {
+        SCOPED_TRACE(s.Klasse.ClassName().toStdString());
+        EXPECT_TRUE(s.Klasse.HarAdgangForBrugertype(s.Hoejeste));
+        EXPECT_FALSE(s.Klasse.HarAdgangForBrugertype(s.Hoejeste + 1));
+        EXPECT_EQ(TfrmMainForm::FindModulKlasse(s.Klasse.ClassName()), s.Klasse);
+    }
 }
 
 TEST_F(FVirksomhedsTilladelserAfgiverTest, OnlyTheNationalAdministratorCreatesCompanies)
