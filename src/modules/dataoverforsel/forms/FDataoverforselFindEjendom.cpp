@@ -29,6 +29,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/dataoverforsel/forms/DataoverforselOversigter.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -141,16 +142,11 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
     olcbVirkTilladelse->KOVOptions()->MaxRows = 7;
     olcbVirkTilladelse->Loaded();
 
-    TilfoejKolonner(ogMain, kFindEjendomKolonner);
-    ogMain->Loaded();
-    ogMain->SetKOVLookupObjectController(ocMain);
-    ogMain->SetKOVEditable(false);
+    DataoverforselOversigter::OpsaetLaeseGrid(ogMain, kFindEjendomKolonner, ocMain);
     ogMain->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *, int Col, QVariant &Value) {
         if (Col == kAfgiverQ27 || Col == kModtagerQ27)
             Value = QStringLiteral("Q27");
     });
-    ogMain->SetOnKOVCellColors(
-        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
     ogMain->SetPopupMenu(puMain);
 
     reqSkiftIndex = new TKOVRequestHandler(this);

@@ -18,6 +18,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/forms/DataoverforselOversigter.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -80,14 +81,8 @@ TfrmDataoverforselKredsoversigt::TfrmDataoverforselKredsoversigt(QWidget *Owner)
     olcbKreds->KOVOptions()->MaxRows = 7;
     olcbKreds->Loaded();
 
-    TilfoejKolonner(ogMain, kKredsoversigtKolonner);
-    ogMain->Loaded();
-    ogMain->BrugSkaermensSkrift();
-    ogMain->SetFyldKolonne(QStringLiteral("virksomhedsnavn"));
-    ogMain->SetKOVLookupObjectController(ocMain);
-    ogMain->SetKOVEditable(false);
-    ogMain->SetOnKOVCellColors(
-        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
+    DataoverforselOversigter::OpsaetLaeseGrid(
+        ogMain, kKredsoversigtKolonner, ocMain, QStringLiteral("virksomhedsnavn"));
 
     reqKreds = new TKOVRequestHandler(this);
     reqKreds->setObjectName(QStringLiteral("reqKreds"));

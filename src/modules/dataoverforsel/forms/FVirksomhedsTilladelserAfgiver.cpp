@@ -29,6 +29,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/dataoverforsel/forms/DataoverforselOversigter.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
 #include "modules/dataoverforsel/forms/FVirksomhedstilladelserAfgiverPrint.h"
 #include "modules/main/Q27FileUtils.h"
@@ -156,14 +157,8 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     olcbVirksomhed->KOVOptions()->MaxRows = 7;
     olcbVirksomhed->Loaded();
 
-    TilfoejKolonner(gKredstilladelser, kKredstilladelserKolonner);
-    gKredstilladelser->Loaded();
-    gKredstilladelser->BrugSkaermensSkrift();
-    gKredstilladelser->SetFyldKolonne(QStringLiteral("kredsnavn"));
-    gKredstilladelser->SetKOVLookupObjectController(ocKredstilladelser);
-    gKredstilladelser->SetKOVEditable(false);
-    gKredstilladelser->SetOnKOVCellColors(
-        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kIkkeRedigerbar; });
+    DataoverforselOversigter::OpsaetLaeseGrid(
+        gKredstilladelser, kKredstilladelserKolonner, ocKredstilladelser, QStringLiteral("kredsnavn"));
 
     reqHentVirksomheder = new TKOVRequestHandler(this);
     reqHentVirksomheder->setObjectName(QStringLiteral("reqHentVirksomheder"));
