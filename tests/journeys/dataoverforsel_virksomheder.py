@@ -1,7 +1,7 @@
 """The data-transfer companies and the district consent overview as LANDSADM, by keyboard: "Dataoverførsel
 virksomheder" shows Foderstoffen's consents; "Eksporter aktive ejendomme til Excel" proposes the day's file,
-which the user confirms with Enter, and writes the districts' active properties as ";" rows; "Dataoverførsel
-kredsoversigt" shows district 4 first with the total that a count of its consents gives."""
+which the user confirms with Enter, and writes the districts' active properties as ";" rows; F5 finds district
+12's consents by property; "Dataoverførsel kredsoversigt" shows district 4 first with the total that a count of its consents gives."""
 
 import os
 import subprocess
@@ -17,12 +17,17 @@ CONSENTS_IN_DISTRICT = (
     "OR (s.proj_nr = 0 AND v.proj_nr = s.virk_nr AND v.virk_nr = 0) WHERE e.kreds_nr = ?")
 
 
-def screenshot(j, name):
-    """The screen as the user sees it, for a look at the window's layout."""
+def screenshot(j, name, title=None, settle=0.5):
+    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
     path = os.path.join(j.dir, name)
     try:
-        time.sleep(0.5)
-        subprocess.run(["xwd", "-root", "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
+        window = ["-root"]
+        if title:
+            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
+                                 timeout=20).stdout.split()
+            window = ["-id", ids[-1]] if ids else window
+        time.sleep(settle)
+        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
         subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
     except (OSError, subprocess.SubprocessError):
         pass
@@ -52,6 +57,19 @@ def body(j):
         lines = f.read().split("\r\n")
     if lines[1] != "kredsnr;kredsnavn;antal" or not any(l.startswith("4;Demo Landboforening;") for l in lines):
         raise journey.JourneyFailure(f"the file holds other rows: {lines}")
+
+    j.step("Find ejendom: district 12's consents")
+    j.key("F5")
+    j.wait_window("Dataoverførsel find ejendom", active=True)
+    j.key("alt+k")
+    j.wait_focus("edKreds")
+    j.type("12")
+    j.key("F5")
+    j.wait(lambda: any("Bakkegård" in cell for row in j.grid("ogMain").get("cells", []) for cell in row),
+           "Bakkegård's consent found")
+    screenshot(j, "dataoverforsel_find_ejendom", "Dataoverførsel find ejendom")
+    j.key("Return")
+    j.wait_no_window("Dataoverførsel find ejendom")
 
     j.step("Dataoverførsel kredsoversigt")
     j.choose_item("mniDataoverforselKredsoversigt")

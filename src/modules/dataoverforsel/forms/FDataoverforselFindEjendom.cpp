@@ -108,12 +108,14 @@ TfrmDataoverforselFindEjendom::TfrmDataoverforselFindEjendom(QWidget *Owner)
             Q27_CONTROL(rgModtAfs),
             Group(Q27_CONTROL(gbFind),
                 QString::fromUtf8("Find (indtast dine oplysninger i felterne herunder og brug find . F5)"),
-                Row({Q27_CONTROL(lbKreds).Caption(QStringLiteral("&Kreds")), Q27_CONTROL(edKreds).MinimumWidth(40),
-                    Q27_CONTROL(lbEjendom).Caption(QStringLiteral("&Ejendom")), Q27_CONTROL(edEjendom).MinimumWidth(60),
-                    Q27_CONTROL(lbVirksomhed), Q27_CONTROL(olcbVirkTilladelse).MinimumWidth(260), Q27_CONTROL(lbNummer),
-                    Q27_CONTROL(edNummer).MinimumWidth(140),
-                    Q27_CONTROL(cbSuspenderet).Caption(QStringLiteral("&Suspenderet")), Stretch(1)})),
-            Q27_CONTROL(ogMain).MinimumSize(900, 300).Stretch(1),
+                Column(
+                    {Row({Q27_CONTROL(lbKreds).Caption(QStringLiteral("&Kreds")), Q27_CONTROL(edKreds).MinimumWidth(40),
+                         Q27_CONTROL(lbEjendom).Caption(QStringLiteral("&Ejendom")),
+                         Q27_CONTROL(edEjendom).MinimumWidth(60),
+                         Q27_CONTROL(cbSuspenderet).Caption(QStringLiteral("&Suspenderet")), Stretch(1)}),
+                        Row({Q27_CONTROL(lbVirksomhed), Q27_CONTROL(olcbVirkTilladelse).MinimumWidth(240),
+                            Q27_CONTROL(lbNummer), Q27_CONTROL(edNummer).MinimumWidth(130), Stretch(1)})})),
+            Q27_CONTROL(ogMain).MinimumSize(760, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext).With([](TfmErrorPanel *P) {
                 P->setMinimumHeight(52);
             }),
@@ -205,19 +207,21 @@ void TfrmDataoverforselFindEjendom::SaetRetning(int Retning)
     lbVirksomhed->setText(modtager ? QStringLiteral("Af&givervirksomhed") : QStringLiteral("Modta&gernavn"));
     lbNummer->setText(modtager ? QStringLiteral("Kunde/Le&v.nr.") : QStringLiteral("CPR/C&VR-nr."));
     // The company and the number change places, each label with its control, and the tab order with them.
-    auto *raekke = qobject_cast<QBoxLayout *>(gbFind->layout());
+    QBoxLayout *raekke = nullptr;
+    for (QBoxLayout *l : gbFind->findChildren<QBoxLayout *>())
+        if (l->indexOf(edNummer) >= 0)
+            raekke = l;
     if (raekke) {
         QWidget *venstre[] = {lbVirksomhed, olcbVirkTilladelse};
         QWidget *hoejre[] = {lbNummer, edNummer};
         QWidget **foerst = modtager ? venstre : hoejre;
         QWidget **sidst = modtager ? hoejre : venstre;
-        const int start = raekke->indexOf(edEjendom) + 1;
         for (QWidget *w : {foerst[0], foerst[1], sidst[0], sidst[1]})
             raekke->removeWidget(w);
-        raekke->insertWidget(start, foerst[0]);
-        raekke->insertWidget(start + 1, foerst[1]);
-        raekke->insertWidget(start + 2, sidst[0]);
-        raekke->insertWidget(start + 3, sidst[1]);
+        raekke->insertWidget(0, foerst[0]);
+        raekke->insertWidget(1, foerst[1]);
+        raekke->insertWidget(2, sidst[0]);
+        raekke->insertWidget(3, sidst[1]);
         setTabOrder(edEjendom, foerst[1]);
         setTabOrder(foerst[1], sidst[1]);
         setTabOrder(sidst[1], cbSuspenderet);

@@ -49,8 +49,9 @@ const QString kAktiveEjendommeTitel = QString::fromUtf8("Dataoverførsel - Aktiv
 const TQ27Kolonne kKredstilladelserKolonner[] = {
     {"Kreds", "", "kredsnr", tyInteger, 50, 10, 3, 0, taRightJustify},
     {"Kredsnavn", "", "kredsnavn", tyString, 279, 45},
-    {"Dato anvendt", "", "datoanvendt", tyDate, 70},
-    {"Antal fuldmagter", "", "antalFuldmagter", tyInteger, 87, 10, 8, 0, taRightJustify},
+    // Wide enough for their titles in the screen's font.
+    {"Dato anvendt", "", "datoanvendt", tyDate, 95},
+    {"Antal fuldmagter", "", "antalFuldmagter", tyInteger, 115, 10, 8, 0, taRightJustify},
 };
 
 TfrmVirksomhedsTilladelserAfgiver::TGemFilDialog &VtaGemFilDialog()

@@ -266,6 +266,10 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePropertySearchFindsConsentsInBothD
     EXPECT_FALSE(KolonneVist(d, 8));
     EXPECT_FALSE(KolonneVist(d, 4));
     EXPECT_TRUE(KolonneVist(d, 7));
+    // The number now comes first after the property, the receiver after it.
+    d.edEjendom->setFocus();
+    tast(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.edNummer);
 
     tast(Qt::Key_F5, Qt::ControlModifier);
     EXPECT_TRUE(d.edNummer->text().isEmpty());
