@@ -26,7 +26,7 @@ namespace {
 using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
 using TTilladelse = dataoverforsel::TilladelseState;
 
-constexpr TRefusal kIngenAgtefalle{1511003, "Ejendommen har ingen ægtefælleejendom."};
+constexpr TRefusal kIngenAgtefalle{1511007, "Ejendommen har ingen ægtefælleejendom."};
 constexpr TRefusal kUkendtVirksomhed{1511005, "Virksomheden findes ikke."};
 constexpr TRefusal kUkendtEjendom{1511006, "Ejendommen findes ikke."};
 
@@ -419,6 +419,23 @@ void SeedTilladelser(sqlite3 *Db)
     Hovedmodul::GemFejltekstOmraade(Db, 511, QString::fromUtf8("Samtykke"));
     for (const TRefusal &t : {kIngenAgtefalle, kUkendtVirksomhed, kUkendtEjendom})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
+    // The texts the consents screen shows: its own refusals, the spouse question and the notices after a save.
+    const struct
+    {
+        int Kode;
+        const char *Tekst;
+    } skaermtekster[] = {
+        {1511002, "Der findes ingen virksomhed med dette referencenummer."},
+        {1511003,
+            "Ægtefællens ejendom har ikke samtykket til virksomheden. Skal der også oprettes samtykke for "
+            "ægtefællens ejendom?"},
+        {1511004, "Samtykket er afvist og er ikke gemt."},
+        {1511583, "Virksomheden har samtykker fra ejendomme. Vil du alligevel markere den som slettet?"},
+        {1511598, "Husk at oprette e-faktura opsætningen for ejendommen under Opsætning e-faktura."},
+        {1511617, "Samtykket er gemt, men virksomheden er ikke aktiv endnu."},
+    };
+    for (const auto &t : skaermtekster)
+        Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
 }
 
 } // namespace Dataoverforsel

@@ -1,7 +1,8 @@
 // The companies that deliver data to the properties or receive data from them, each under its project
 // and company number. A company's web-service password is kept with it and answered to the system and
 // national administrators alone; the web-service log-on finds the company by user name and password and
-// answers it without the password. Companies are kept nationally.
+// answers it without the password. Companies are kept nationally; a company that still has consents is
+// marked deleted only once the caller has confirmed the warning that says so.
 
 #include <QString>
 
@@ -22,12 +23,17 @@ using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
 using TVirksomhed = dataoverforsel::VirksomhedstilladelseState;
 
 constexpr TRefusal kWebserviceAfvist{1516007, "Brugernavnet eller adgangskoden er forkert."};
+constexpr TRefusal kSletMedSamtykker{
+    1511583, "Virksomheden har samtykker fra ejendomme. Vil du alligevel markere den som slettet?"};
 
 constexpr unsigned kSerAdgangskode = UserGroup::System | UserGroup::National;
 
 constexpr const char *kKolonner
     = "id, proj_nr, virk_nr, cvr, navn, tekst, person_a_navn, person_a_email, adresse1, adresse2, "
-      "bekraft_tekst, suspenderet, sletmarkering, posteringer_laases, brugernavn, password, modtager, afgiver, bilagnr";
+      "bekraft_tekst, suspenderet, sletmarkering, posteringer_laases, brugernavn, password, modtager, afgiver, "
+      "bilagnr, "
+      "person_a_fastnet, person_a_mobil, person_b_navn, person_b_email, person_b_fastnet, person_b_mobil, adresse3, "
+      "adresse4, dato_fra, dato_til, sortering_type, ajour_init, ajour_dato";
 
 QString VirkId(int ProjNr, int VirkNr)
 {
@@ -55,6 +61,19 @@ TVirksomhed Virksomhed(TSqlStatement &Q, bool MedAdgangskode)
     if (MedAdgangskode)
         v->setPassword(Q.Text(15));
     v->setBilagnr(int(Q.Int(18)));
+    v->setPersonAFastnet(Q.Text(19));
+    v->setPersonAMobil(Q.Text(20));
+    v->setPersonBNavn(Q.Text(21));
+    v->setPersonBEmail(Q.Text(22));
+    v->setPersonBFastnet(Q.Text(23));
+    v->setPersonBMobil(Q.Text(24));
+    v->setAdresse3(Q.Text(25));
+    v->setAdresse4(Q.Text(26));
+    v->setDatoFra(int(Q.Int(27)));
+    v->setDatoTil(int(Q.Int(28)));
+    v->setSorteringType(int(Q.Int(29)));
+    v->setAjourInit(Q.Text(30));
+    v->setAjourforingsdato(int(Q.Int(31)));
     return v;
 }
 
@@ -102,14 +121,22 @@ bool Noegle(const QString &Id, int &ProjNr, int &VirkNr)
 
 // Stores the company under its project and company number: one it already holds is changed, whatever id
 // the call gives. A password left empty keeps the stored one.
-void Gem(sqlite3 *Db, const TVirksomhed &V)
+void Gem(sqlite3 *Db, const TVirksomhed &V, const QString &Initialer)
 {
     TSqlStatement(Db,
         "INSERT INTO dataoverforsel_virksomhed (id, proj_nr, virk_nr, cvr, navn, tekst, person_a_navn, "
         "person_a_email, adresse1, adresse2, bekraft_tekst, suspenderet, sletmarkering, posteringer_laases, "
-        "brugernavn, password, bilagnr) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
-        "?17) "
+        "brugernavn, password, bilagnr, person_a_fastnet, person_a_mobil, person_b_navn, person_b_email, "
+        "person_b_fastnet, person_b_mobil, adresse3, adresse4, dato_fra, dato_til, sortering_type, ajour_init, "
+        "ajour_dato) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, "
+        "?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30) "
         "ON CONFLICT (proj_nr, virk_nr) DO UPDATE SET cvr = excluded.cvr, navn = excluded.navn, "
+        "person_a_fastnet = excluded.person_a_fastnet, person_a_mobil = excluded.person_a_mobil, "
+        "person_b_navn = excluded.person_b_navn, person_b_email = excluded.person_b_email, "
+        "person_b_fastnet = excluded.person_b_fastnet, person_b_mobil = excluded.person_b_mobil, "
+        "adresse3 = excluded.adresse3, adresse4 = excluded.adresse4, dato_fra = excluded.dato_fra, "
+        "dato_til = excluded.dato_til, sortering_type = excluded.sortering_type, ajour_init = excluded.ajour_init, "
+        "ajour_dato = excluded.ajour_dato, "
         "tekst = excluded.tekst, person_a_navn = excluded.person_a_navn, person_a_email = excluded.person_a_email, "
         "adresse1 = excluded.adresse1, adresse2 = excluded.adresse2, bekraft_tekst = excluded.bekraft_tekst, "
         "suspenderet = excluded.suspenderet, sletmarkering = excluded.sletmarkering, "
@@ -133,7 +160,33 @@ void Gem(sqlite3 *Db, const TVirksomhed &V)
         .Bind(15, V->brugernavn())
         .Bind(16, V->password())
         .Bind(17, V->bilagnr())
+        .Bind(18, V->personAFastnet())
+        .Bind(19, V->personAMobil())
+        .Bind(20, V->personBNavn())
+        .Bind(21, V->personBEmail())
+        .Bind(22, V->personBFastnet())
+        .Bind(23, V->personBMobil())
+        .Bind(24, V->adresse3())
+        .Bind(25, V->adresse4())
+        .Bind(26, V->datoFra())
+        .Bind(27, V->datoTil())
+        .Bind(28, V->sorteringType())
+        .Bind(29, Initialer)
+        .Bind(30, Hovedmodul::Today())
         .Run();
+}
+
+// A company that properties have consents with, not yet marked deleted.
+bool SletterVirksomhedMedSamtykker(sqlite3 *Db, const TVirksomhed &V)
+{
+    if (!V->sletmarkering())
+        return false;
+    TSqlStatement q(Db,
+        "SELECT 1 FROM dataoverforsel_virksomhed v JOIN samtykke s ON (s.proj_nr = v.proj_nr AND s.virk_nr = "
+        "v.virk_nr) OR (v.virk_nr = 0 AND s.proj_nr = 0 AND s.virk_nr = v.proj_nr) WHERE v.proj_nr = ?1 AND "
+        "v.virk_nr = ?2 AND v.sletmarkering = 0 LIMIT 1");
+    q.Bind(1, V->projNr()).Bind(2, V->virknr());
+    return q.Step();
 }
 
 } // namespace
@@ -160,6 +213,19 @@ void CreateVirksomhedSchema(sqlite3 *Db)
         modtager INTEGER NOT NULL DEFAULT 0,
         afgiver INTEGER NOT NULL DEFAULT 0,
         bilagnr INTEGER NOT NULL DEFAULT 0,
+        person_a_fastnet TEXT NOT NULL DEFAULT '',
+        person_a_mobil TEXT NOT NULL DEFAULT '',
+        person_b_navn TEXT NOT NULL DEFAULT '',
+        person_b_email TEXT NOT NULL DEFAULT '',
+        person_b_fastnet TEXT NOT NULL DEFAULT '',
+        person_b_mobil TEXT NOT NULL DEFAULT '',
+        adresse3 TEXT NOT NULL DEFAULT '',
+        adresse4 TEXT NOT NULL DEFAULT '',
+        dato_fra INTEGER NOT NULL DEFAULT 0,
+        dato_til INTEGER NOT NULL DEFAULT 0,
+        sortering_type INTEGER NOT NULL DEFAULT 0,
+        ajour_init TEXT NOT NULL DEFAULT '',
+        ajour_dato INTEGER NOT NULL DEFAULT 0,
         UNIQUE (proj_nr, virk_nr)))");
 }
 
@@ -191,6 +257,17 @@ void SeedVirksomheder(sqlite3 *Db)
         "1)");
     // The voucher number of Foderstoffen's scanned vouchers, the company a new voucher-posting rule names first.
     TStandinDatabase::Exec(Db, "UPDATE dataoverforsel_virksomhed SET bilagnr = 9280 WHERE id = '1502-1'");
+    // A farmer accepts Demo Grovvarer's and the voucher archive's texts before he gives them a consent.
+    TStandinDatabase::Exec(Db,
+        "UPDATE dataoverforsel_virksomhed SET bilagnr = 9283, bekraft_tekst = '<html><body><h3>Samtykke til Demo "
+        "Grovvarer A/S</h3><p>Jeg giver <b>Demo Grovvarer A/S</b> lov til at sende mine fakturaer til mit "
+        "regnskab.</p></body></html>' WHERE id = '1502-3'");
+    TStandinDatabase::Exec(Db,
+        "INSERT INTO dataoverforsel_virksomhed (id, proj_nr, virk_nr, cvr, navn, tekst, bekraft_tekst, afgiver, "
+        "bilagnr) VALUES ('5003-1', 5003, 1, 36925814, 'Demo Bilagsarkiv', 'Bilag til arkivet', '<html><body><h3>"
+        "Samtykke til Demo Bilagsarkiv</h3><p>Jeg giver <b>Demo Bilagsarkiv</b> lov til at sende mine bilag til "
+        "bilagsarkivet.</p></body></html>', 1, 5003)");
+    // The warning's text goes with the consents' area of the error texts (SeedTilladelser).
     Hovedmodul::GemFejltekst(Db, kWebserviceAfvist.Code, 1, QString::fromUtf8(kWebserviceAfvist.Text));
 }
 
@@ -218,7 +295,14 @@ void RegisterVirksomheder(TFacade &Facade)
     });
     Facade.gemVirksomhedstilladelse(
         TAccess::Change(Right::National().Refusing(kNoAccess)), [](TCall &C, TFacade::TGemVirksomhedstilladelse &A) {
-            C.Server.Db.Transaction([&](sqlite3 *Db) { Gem(Db, A.virksomhed); });
+            Hovedmodul::Given(A.virksomhed, "virksomhed");
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                if (!A.bekraeftet && SletterVirksomhedMedSamtykker(Db, A.virksomhed))
+                    throw EStandinFault::InvalidState(
+                        QString::fromUtf8(kSletMedSamtykker.Text), kSletMedSamtykker.Code);
+                Gem(Db, A.virksomhed, initialer);
+            });
         });
     Facade.webserviceLogin(TAccess::Secret(Right::Types(UserGroup::System).Refusing(kNoAccess)),
         [](TCall &C, TFacade::TWebserviceLogin &A) {

@@ -196,6 +196,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterKassebog(facade);
     RegisterJobHistorik(facade);
     RegisterISSammensaetning(facade);
+    RegisterCvr(facade);
 }
 
 void CreateSchema(sqlite3 *Db)

@@ -191,4 +191,7 @@ void CreateISSammensaetningSchema(sqlite3 *Db);
 void SeedISSammensaetningDemo(sqlite3 *Db);
 void RegisterISSammensaetning(TFacade &Facade);
 
+// The property of a CVR number.
+void RegisterCvr(TFacade &Facade);
+
 } // namespace Hovedmodul

@@ -318,7 +318,7 @@ TEST_F(StandinDataoverforselTest, ASpouseConsentNeedsTheRightOnBothProperties)
     FStub.gemTilladelserAgtefalle(tilladelse, fejl);
     EXPECT_EQ(Count(givet + " AND system_nummer IN (5001, 5002)"), 2);
     tilladelse->setSysNr(5003);
-    EXPECT_EQ(Afvist([&] { FStub.gemTilladelserAgtefalle(tilladelse, fejl); }), 1511003);
+    EXPECT_EQ(Afvist([&] { FStub.gemTilladelserAgtefalle(tilladelse, fejl); }), 1511007);
     EXPECT_EQ(Count(givet + " AND system_nummer = 5003"), 0);
 }
 

@@ -11,10 +11,11 @@
 #include "interfaces/dataoverforsel/co/BrugerRettighedForSamtykkeStateCO.h"
 #include "interfaces/dataoverforsel/co/EjendomFuldmagterStateCO.h"
 #include "interfaces/dataoverforsel/co/FuldmagterPrKredsFordelPaVirksomhederStateCO.h"
-#include "interfaces/dataoverforsel/co/TilladelseStateCO.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/TilladelseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -141,7 +142,7 @@ TEST_F(StandinSamtykkerTest, AConsentIsGivenAndWithdrawnUnderItsCompany)
     EXPECT_EQ(liste[0]->projnr(), 1502);
     EXPECT_EQ(liste[0]->virknr(), 3);
     EXPECT_EQ(liste[0]->kundeLevNr(), 9876543210LL);
-    EXPECT_EQ(liste[0]->periodeFra(), 20261230);
+    EXPECT_EQ(liste[0]->periodeFra()->AsInteger(), 20261230);
     EXPECT_EQ(liste[0]->ajourInit(), QStringLiteral("DEMO"));
 
     t->setSletmarkering(true);

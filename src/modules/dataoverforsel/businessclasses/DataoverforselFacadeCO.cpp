@@ -18,6 +18,7 @@
 #include "modules/dataoverforsel/businessclasses/MachinelearningKontoStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MellemregningKontoStateCO.h"
+#include "modules/dataoverforsel/businessclasses/TilladelseStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstDialogStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaredeltekstStateCO.h"

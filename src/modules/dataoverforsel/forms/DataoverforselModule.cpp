@@ -22,12 +22,15 @@
 #include "modules/dataoverforsel/forms/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/FSegmentKontering.h"
 #include "modules/dataoverforsel/forms/FSegmentValg.h"
+#include "modules/dataoverforsel/forms/FTilladelserEjendom.h"
+#include "modules/dataoverforsel/forms/FTilladelserEjendomAccepterSamtykke.h"
 #include "modules/dataoverforsel/forms/FVaredeltekster.h"
 #include "modules/dataoverforsel/forms/FVareteksterDropAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterIndidividuelNyeAK.h"
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
+#include "modules/dataoverforsel/forms/FVirksomhederKontaktpersoner.h"
 #include "modules/dataoverforsel/forms/FVirksomhedsTilladelserAfgiver.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -48,6 +51,11 @@ void RegisterDataoverforselModule()
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
+    // A company is read by the staff and kept by the national administration.
+    RegistrerForm<TfrmVirksomhederKontaktpersoner>(90, 12);
+    // Every user may see the consents of his property; the rights object decides who changes them.
+    RegistrerForm<TFrmTilladelserEjendom>(99, 99);
+    RegistrerForm<TFrmTilladelserEjendomAccepterSamtykke>(-1, -1);
     // The Control run's windows of its e-invoice and ready-to-link steps, and the posting search both share.
     RegistrerForm<TfrmControlFaktura>(90, 90);
     RegistrerForm<TfrmControlBilagLink>(90, 90);
