@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/dataoverforsel/forms/DataoverforselOversigter.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
+#include "modules/dataoverforsel/forms/FVirksomhederKontaktpersoner.h"
 #include "modules/dataoverforsel/forms/FVirksomhedstilladelserAfgiverPrint.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
@@ -96,6 +98,8 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     setWindowTitle(QString::fromUtf8("Dataoverførsel virksomheder"));
     setProperty("HelpContext", HelpContext);
     SetTilladManglendePeriode(true);
+    // Inside the main window the screen sees its keys before its controls do (Ctrl+Y, FormKeyDown).
+    SetKeyPreviewEmbedded(true);
     OpretMenu();
 
     cbVirksomheder = new TQ27ControlBar(this);
@@ -236,10 +240,10 @@ TVirksomhedsTilladelseStateCO *TfrmVirksomhedsTilladelserAfgiver::AktuelVirksomh
 
 void TfrmVirksomhedsTilladelserAfgiver::reqHentVirksomhederKOVExecute()
 {
-    HentVirksomheder(QString());
+    HentVirksomheder(0, 0);
 }
 
-void TfrmVirksomhedsTilladelserAfgiver::HentVirksomheder(const QString &AktuelId)
+void TfrmVirksomhedsTilladelserAfgiver::HentVirksomheder(int ProjNr, int VirkNr)
 {
     const auto svar
         = KaldOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->DataoverforselFacade()->listVirksomheder(); });
@@ -251,9 +255,11 @@ void TfrmVirksomhedsTilladelserAfgiver::HentVirksomheder(const QString &AktuelId
     FreeAndNilObjectList(FVirksomheder);
     FVirksomheder = *svar;
     TKOVForretningsKlasse *aktuel = nullptr;
-    for (int i = 0; i < FVirksomheder->Count() && !AktuelId.isEmpty(); ++i)
-        if (FVirksomheder->Objects(i)->ObjectID() == AktuelId)
-            aktuel = FVirksomheder->Objects(i);
+    for (int i = 0; i < FVirksomheder->Count() && ProjNr > 0; ++i) {
+        auto *v = static_cast<TVirksomhedsTilladelseStateCO *>(FVirksomheder->Objects(i));
+        if (v->projNr() == ProjNr && v->virknr() == VirkNr)
+            aktuel = v;
+    }
     if (!aktuel && !FVirksomheder->IsEmpty())
         aktuel = FVirksomheder->Objects(0);
     if (aktuel)
@@ -305,8 +311,23 @@ void TfrmVirksomhedsTilladelserAfgiver::mniNyClick()
 void TfrmVirksomhedsTilladelserAfgiver::Rediger(TVirksomhedsTilladelseStateCO *Virksomhed)
 {
     fmErrorPanel->RydFejl();
-    const QString redigeret = Virksomhed ? Virksomhed->ObjectID() : QString();
-    HentVirksomheder(redigeret);
+    int projNr = 0;
+    int virkNr = 0;
+    {
+        const std::unique_ptr<TfrmVirksomhederKontaktpersoner> editor(
+            TfrmQ27Dialog::Create<TfrmVirksomhederKontaktpersoner>(this));
+        if (Virksomhed)
+            editor->pocMain->SetObject(Virksomhed);
+        else
+            editor->pocMain->CreateNewObject();
+        editor->exec();
+        // A new company is found again by its key: the server gives it its id.
+        if (const TVirksomhedsTilladelseStateCO *redigeret = editor->Virksomhed()) {
+            projNr = redigeret->projNr();
+            virkNr = redigeret->virknr();
+        }
+    }
+    HentVirksomheder(projNr, virkNr);
 }
 
 void TfrmVirksomhedsTilladelserAfgiver::mniFindEjendomClick()
@@ -368,6 +389,17 @@ void TfrmVirksomhedsTilladelserAfgiver::mniEksporteraktiveejendommetilExcelClick
         Print.EksporterCsv(kAktiveEjendommeTitel, fil);
         TQ27FileUtils::ShellOpen(fil);
     });
+}
+
+bool TfrmVirksomhedsTilladelserAfgiver::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    // The company combo box's edit takes Ctrl+Y as its redo before the item's short-cut sees it.
+    if (Event->key() == Qt::Key_Y && Event->modifiers() == Qt::ControlModifier) {
+        if (mniNy->isEnabled())
+            mniNy->trigger();
+        return true;
+    }
+    return TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 void TfrmVirksomhedsTilladelserAfgiver::UpdateControlStates()

@@ -11,6 +11,7 @@
 
 class QAction;
 class QDate;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -55,6 +56,7 @@ public:
     void mniPrintAktiveEjendommeClick();
     void mniEksporteraktiveejendommetilExcelClick();
     void UpdateControlStates() override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mnLVTA = nullptr;
     QMenu *mniRediger = nullptr;
@@ -94,8 +96,9 @@ private:
     void FormCreate();
     void reqHentVirksomhederKOVExecute();
     void reqHentKredsTilladelserKOVExecute();
-    // The companies read again; the one of that id becomes current when listed, else the first.
-    void HentVirksomheder(const QString &AktuelId);
+    // The companies read again; the one of that project and company number becomes current when listed,
+    // else the first.
+    void HentVirksomheder(int ProjNr, int VirkNr);
     // The editor on the company (a new one when null); the companies read again afterwards.
     void Rediger(TVirksomhedsTilladelseStateCO *Virksomhed);
     // The active properties per district in a print form, to Brug; false when the list failed.

@@ -5,8 +5,8 @@
 // user without the national right closes the dialog with nothing saved.
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,10 +32,7 @@ const std::string kFoderstoffen = "SELECT count(*) FROM dataoverforsel_virksomhe
 class FVirksomhederKontaktpersonerTest : public StandinPaaloggetTest
 {
 protected:
-    TPaalogning Paalogning() const override
-    {
-        return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0};
-    }
+    TPaalogning Paalogning() const override { return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0}; }
 
     void SetUp() override
     {

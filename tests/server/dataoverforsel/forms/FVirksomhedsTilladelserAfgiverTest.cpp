@@ -10,8 +10,10 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
@@ -22,6 +24,7 @@
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
 #include "modules/dataoverforsel/forms/FDataoverforselKredsoversigt.h"
+#include "modules/dataoverforsel/forms/FVirksomhederKontaktpersoner.h"
 #include "modules/dataoverforsel/forms/FVirksomhedsTilladelserAfgiver.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Kalender.h"
@@ -79,6 +82,28 @@ protected:
 
     QString AktuelId() const { return Skaerm()->AktuelVirksomhed()->ObjectID(); }
 
+    // Presses the screen's short-cut; Handling runs in the company editor it opens, which then closes.
+    void IEditoren(const QKeySequence &Genvej, const std::function<void(TfrmVirksomhederKontaktpersoner &)> &Handling)
+    {
+        FVentedeDialoger << QStringLiteral("TfrmVirksomhederKontaktpersoner");
+        bool koert = false;
+        QTimer vent;
+        QObject::connect(&vent, &QTimer::timeout, [&] {
+            auto *editor = qobject_cast<TfrmVirksomhederKontaktpersoner *>(QApplication::activeModalWidget());
+            if (!editor || koert)
+                return;
+            koert = true;
+            Handling(*editor);
+            if (editor->isVisible())
+                editor->reject();
+        });
+        vent.start(20);
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Skaerm()->olcbVirksomhed->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), Genvej);
+        EXPECT_TRUE(koert) << "the editor opened";
+    }
+
     // The consents the grid shows, summed.
     qint64 GridSum() const
     {
@@ -111,6 +136,40 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ACompanysConsentsAreCountedPerDistric
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return Skaerm()->edAntalFuldmagter->text() == QString::number(skat) && GridSum() == skat; }, 5000));
     EXPECT_TRUE(Skaerm()->mniNy->isEnabled());
+}
+
+TEST_F(FVirksomhedsTilladelserAfgiverTest, TheEditorEditsTheCurrentCompanyOrANewOneThatThenBecomesCurrent)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm")));
+    IEditoren(QKeySequence(Qt::CTRL | Qt::Key_R), [](TfrmVirksomhederKontaktpersoner &Editor) {
+        EXPECT_EQ(Editor.Virksomhed()->ObjectID(), QStringLiteral("1502-1"));
+    });
+    EXPECT_EQ(AktuelId(), QStringLiteral("1502-1")) << "the edited company stays current";
+
+    // Also with the focus in the company combo box, whose edit knows Ctrl+Y as redo.
+    IEditoren(QKeySequence(Qt::CTRL | Qt::Key_Y), [](TfrmVirksomhederKontaktpersoner &Editor) {
+        ASSERT_TRUE(Editor.Virksomhed());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Editor.edProjekt->isEnabled(); }, 5000)) << "a new company";
+        const auto skriv = [](QLineEdit *Felt, const QString &Tekst) {
+            Felt->setFocus();
+            // The new company's 0 replaced.
+            QTest::keyClick(Felt, Qt::Key_End);
+            QTest::keyClick(Felt, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClicks(Felt, Tekst);
+            QTest::keyClick(Felt, Qt::Key_Tab);
+        };
+        skriv(Editor.edProjekt, QStringLiteral("1502"));
+        skriv(Editor.edVirkNr, QStringLiteral("9"));
+        skriv(Editor.edVirksomhedsnavn, QStringLiteral("Demo Foder Nord"));
+        QTest::keyClick(Editor.edVirksomhedsnavn, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Editor.isVisible(); }, 5000));
+    });
+    EXPECT_EQ(Count("SELECT count(*) FROM dataoverforsel_virksomhed WHERE proj_nr = 1502 AND virk_nr = 9 AND navn = "
+                    "'Demo Foder Nord'"),
+        1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return AktuelId() == QStringLiteral("1502-9"); }, 5000))
+        << AktuelId().toStdString();
+    EXPECT_EQ(Skaerm()->olcbVirksomhed->text(), QStringLiteral("Demo Foder Nord"));
 }
 
 TEST_F(FVirksomhedsTilladelserAfgiverTest, TheActivePropertiesAreWrittenUnderTheConfirmedName)
