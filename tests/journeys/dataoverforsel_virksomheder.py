@@ -1,7 +1,8 @@
 """The data-transfer companies and the district consent overview as LANDSADM, by keyboard: "Dataoverførsel
-virksomheder" shows Foderstoffen's consents; "Eksporter aktive ejendomme til Excel" proposes the day's file,
-which the user confirms with Enter, and writes the districts' active properties as ";" rows; F5 finds district
-12's consents by property; "Dataoverførsel kredsoversigt" shows district 4 first with the total that a count of its consents gives."""
+virksomheder" shows Foderstoffen's consents and "Kontaktpersoner" saves its landline; "Eksporter aktive ejendomme
+til Excel" proposes the day's file, which the user confirms with Enter, and writes the districts' active properties
+as ";" rows; F5 finds district 12's consents by property; "Dataoverførsel kredsoversigt" shows district 4 first
+with the total that a count of its consents gives."""
 
 import os
 import subprocess
@@ -46,6 +47,19 @@ def body(j):
     j.wait_window("Dataoverførsel virksomheder", active=True)
     j.wait_text("Foderstoffen Øst A/S", "frmVirksomhedsTilladelserAfgiver")
     screenshot(j, "dataoverforsel_virksomheder")
+
+    j.step("Kontaktpersoner: Foderstoffen's landline saved")
+    j.key("ctrl+r")
+    j.wait_window("kontaktpersoner", active=True)
+    j.key("alt+a")
+    j.wait_focus("edPersonAFastnet")
+    j.type("55501234")
+    j.key("Return")
+    j.wait_no_window("kontaktpersoner")
+    if j.sql("SELECT count(*) FROM dataoverforsel_virksomhed WHERE id = '1502-1' AND "
+             "person_a_fastnet = '55501234'")[0][0] != 1:
+        raise journey.JourneyFailure("the company's landline was not saved")
+    j.wait_text("Foderstoffen Øst A/S", "frmVirksomhedsTilladelserAfgiver")
 
     j.step("Eksporter aktive ejendomme til Excel, the proposed name confirmed")
     j.choose_item("mniEksporteraktiveejendommetilExcel")
