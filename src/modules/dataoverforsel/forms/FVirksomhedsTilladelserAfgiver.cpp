@@ -70,6 +70,8 @@ QString VtaVisGemFilDialog(QWidget *Ejer, const QString &Forslag)
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The day's export replaces the one made earlier that day, as the user confirmed its name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
     dialog.setDirectory(QFileInfo(Forslag).absolutePath());
     dialog.selectFile(QFileInfo(Forslag).fileName());

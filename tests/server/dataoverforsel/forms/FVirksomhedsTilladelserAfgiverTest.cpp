@@ -226,6 +226,20 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePrintoutIsPreviewedWhereAPrinterIs
     vindue->close();
 }
 
+TEST_F(FVirksomhedsTilladelserAfgiverTest, WithoutCompaniesThePanelAndTheGridStayEmpty)
+{
+    Execute("UPDATE dataoverforsel_virksomhed SET sletmarkering = 1");
+    ASSERT_NO_FATAL_FAILURE(LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString()));
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniDataoverforselVirksomheder"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() && Skaerm()->olcbVirksomhed->ObjectList(); }, 10000));
+    EXPECT_EQ(Skaerm()->olcbVirksomhed->ObjectList()->Count(), 0);
+    EXPECT_EQ(Skaerm()->AktuelVirksomhed(), nullptr);
+    EXPECT_TRUE(Skaerm()->edAntalFuldmagter->text().isEmpty());
+    EXPECT_TRUE(Skaerm()->gKredstilladelser->GetObjectList()->IsEmpty());
+    EXPECT_FALSE(Skaerm()->mniKontaktpersoner->isEnabled());
+    EXPECT_FALSE(Skaerm()->fmErrorPanel->HarFejl());
+}
+
 // The screens open for the user types their menu items are given to, and for no type above.
 TEST_F(FVirksomhedsTilladelserAfgiverTest, TheOverviewsOpenForTheirMenuItemsUsers)
 {
