@@ -205,6 +205,15 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, TheActivePropertiesAreWrittenUnderThe
     EXPECT_TRUE(linier.contains(QStringLiteral("12;Demo Landboforening Nord;2"))) << indhold.toStdString();
     EXPECT_EQ(aabnede.Filer, QStringList{fil});
     EXPECT_FALSE(Skaerm()->fmErrorPanel->HarFejl());
+
+    // A name holding the separator stays one cell; the day's file is replaced.
+    Execute("UPDATE kreds SET navn = 'Nord; Vest \"gl.\"' WHERE kreds_nr = 12");
+    Skaerm()->mniEksporteraktiveejendommetilExcel->trigger();
+    ASSERT_TRUE(csv.seek(0));
+    EXPECT_TRUE(csv.readAll().contains("\r\n12;\"Nord; Vest \"\"gl.\"\"\";2\r\n"));
+    // The date part has its month and day in two digits.
+    EXPECT_TRUE(TfrmVirksomhedsTilladelserAfgiver::EksportFilnavn(QDate(2024, 3, 1))
+                    .endsWith(QStringLiteral("Aktive ejendomme 2024-03-01.csv")));
 }
 
 TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePrintoutIsPreviewedWhereAPrinterIsInstalled)
