@@ -9,6 +9,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRights.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_s.h"
 #include "modules/dataoverforsel/Dataoverforsel.h"
 #include "modules/dataoverforsel/DataoverforselTilladelser.h"
@@ -21,15 +22,23 @@ using TFacade = dataoverforsel::TDataoverforselFacadeSkeleton;
 
 constexpr int kNordKreds = 12;
 
+// The consent overviews are the administration's: the companies' and the property search the national
+// levels' and the consultants', a district's own users see their district's consents only.
+constexpr unsigned kSerAlleKredse = UserGroup::System | UserGroup::Consultant | UserGroup::National;
+constexpr TRight kKredsoversigt
+    = Right::District("kredsNr", UserGroup::All & ~UserGroup::Farmer).AnywhereFor(kSerAlleKredse | UserGroup::Staff);
+constexpr TRight kVirksomhedsoversigt = Right::Types(kSerAlleKredse);
+
 dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray PrVirksomhed(sqlite3 *Db, int KredsNr, qint64 &IAlt)
 {
     dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray liste;
     IAlt = 0;
     TSqlStatement q(Db,
-        std::string("SELECT v.id, v.proj_nr, v.virk_nr, v.navn, max(coalesce(d.senest_anvendt, 0)), count(*)")
+        std::string(
+            "SELECT v.id, v.proj_nr, v.virk_nr, v.navn, max(coalesce(d.senest_anvendt, 0)), count(*), v.bilagnr")
             + kSamtykkeKilde
             + "JOIN ejendom e ON e.system_nummer = s.system_nummer WHERE e.kreds_nr = ?1 GROUP BY v.id, "
-              "v.proj_nr, v.virk_nr, v.navn ORDER BY v.proj_nr, v.virk_nr");
+              "v.proj_nr, v.virk_nr, v.navn, v.bilagnr ORDER BY v.proj_nr, v.virk_nr");
     q.Bind(1, KredsNr);
     while (q.Step()) {
         auto f = std::make_shared<dataoverforsel::TFuldmagterPrKredsFordelPaVirksomhederState>();
@@ -37,6 +46,7 @@ dataoverforsel::FuldmagterPrKredsFordelPaVirksomhederStateArray PrVirksomhed(sql
         f->setProjNr(int(q.Int(1)));
         f->setVirknr(int(q.Int(2)));
         f->setVirksomhedsnavn(q.Text(3));
+        f->setRefnr(int(q.Int(6)));
         f->setAnvendt(int(q.Int(4)));
         f->setAntalFuldmagter(q.Int(5));
         IAlt += q.Int(5);
@@ -131,20 +141,21 @@ dataoverforsel::AktiveEjendommeFordeltPaaKredseStateArray AktiveEjendomme(sqlite
 void RegisterKredse(TFacade &Facade)
 {
     Facade.listAntalFuldmagterForEnKredsFordelPaVirksomheder(
-        TAccess::Read, [](TCall &C, TFacade::TListAntalFuldmagterForEnKredsFordelPaVirksomheder &A) {
+        TAccess::Secret(kKredsoversigt), [](TCall &C, TFacade::TListAntalFuldmagterForEnKredsFordelPaVirksomheder &A) {
             A.Result = C.Server.Db.With([&](sqlite3 *Db) { return PrVirksomhed(Db, A.kredsNr, A.antalIAlt); });
         });
     Facade.listAntalFuldmagterFordeltPaAlleKredse(
-        TAccess::Read, [](TCall &C, TFacade::TListAntalFuldmagterFordeltPaAlleKredse &A) {
+        TAccess::Secret(kVirksomhedsoversigt), [](TCall &C, TFacade::TListAntalFuldmagterFordeltPaAlleKredse &A) {
             Hovedmodul::Given(A.virksomhed, "virksomhed");
             const auto &v = A.virksomhed;
             A.Result = C.Server.Db.With([&](sqlite3 *Db) { return PrKreds(Db, v); });
         });
-    Facade.listEjendomFuldmagter(TAccess::Read, [](TCall &C, TFacade::TListEjendomFuldmagter &A) {
-        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return SoegFuldmagter(Db, A); });
-    });
+    Facade.listEjendomFuldmagter(
+        TAccess::Secret(kVirksomhedsoversigt), [](TCall &C, TFacade::TListEjendomFuldmagter &A) {
+            A.Result = C.Server.Db.With([&](sqlite3 *Db) { return SoegFuldmagter(Db, A); });
+        });
     Facade.listAktiveEjendommeFordeltPaaKredse(
-        TAccess::Read, [](TCall &C, TFacade::TListAktiveEjendommeFordeltPaaKredse &A) {
+        TAccess::Secret(kVirksomhedsoversigt), [](TCall &C, TFacade::TListAktiveEjendommeFordeltPaaKredse &A) {
             A.Result = C.Server.Db.With(&AktiveEjendomme);
         });
 }

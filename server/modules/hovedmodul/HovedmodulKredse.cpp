@@ -9,6 +9,7 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRights.h"
 #include "StandinRows.h"
 #include "StandinUsers.h"
 #include "modules/hovedmodul/Hovedmodul.h"
@@ -234,9 +235,13 @@ void SeedKredsDemo(sqlite3 *Db)
 
 void RegisterKredse(TFacade &Facade)
 {
+    // A district's own users may choose their district only; the national levels and the consultants any.
     Facade.listLegaleKredse(TAccess::Read, [](TCall &C, TFacade::TListLegaleKredse &A) {
-        A.Result = C.Server.Db.With([](sqlite3 *Db) {
-            TSqlStatement q(Db, std::string(kSelectKreds) + "ORDER BY k.kreds_nr");
+        const unsigned egneKreds = UserGroup::Employee | UserGroup::DistrictAdmin | UserGroup::Farmer;
+        const int kun = C.User && (UserGroup::Of(C.User->UserType) & egneKreds) ? C.User->KredsNr : -1;
+        A.Result = C.Server.Db.With([kun](sqlite3 *Db) {
+            TSqlStatement q(Db, std::string(kSelectKreds) + "WHERE ?1 < 0 OR k.kreds_nr = ?1 ORDER BY k.kreds_nr");
+            q.Bind(1, kun);
             hovedmodul::KredsStateArray result;
             while (q.Step())
                 result.append(Kreds(q));

@@ -258,6 +258,41 @@ TEST_F(StandinSamtykkerTest, TheDistrictOverviewCountsTheConsentsOfEachDistrict)
             {QStringLiteral("4"), QStringLiteral("1")}, {QStringLiteral("12"), QStringLiteral("2")}}));
 }
 
+// A district's own users count the consents of their district only; the farmers none, and the companies'
+// overviews are the national levels' and the consultants'.
+TEST_F(StandinSamtykkerTest, TheOverviewsAreRefusedOutsideTheirUsers)
+{
+    const auto kreds = [this](int KredsNr) {
+        return Afvist([&] {
+            qint64 ialt = 0;
+            FStub.listAntalFuldmagterForEnKredsFordelPaVirksomheder(KredsNr, ialt);
+        });
+    };
+    const auto aktive = [this] { return Afvist([&] { FStub.listAktiveEjendommeFordeltPaaKredse(); }); };
+    const auto soeg = [this] { return Afvist([&] { FStub.listEjendomFuldmagter(0, 12, 0, QString(), 0, 0); }); };
+    const struct
+    {
+        const char *Bruger;
+        const char *Kode;
+        int Kreds4;
+        int Kreds12;
+        int Aktive;
+    } tilfaelde[] = {
+        {"KREDSADMIN", "kredsadm", 0, 1005001, 1005001},
+        {"DEMO", "demo", 0, 0, 0},
+        {"LANDSADM", "landsadm", 0, 0, 0},
+        {"BONDE", "bonde", 1005001, 1005001, 1005001},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Bruger);
+        LogOn(QString::fromLatin1(t.Bruger), QString::fromLatin1(t.Kode));
+        EXPECT_EQ(kreds(4), t.Kreds4);
+        EXPECT_EQ(kreds(12), t.Kreds12);
+        EXPECT_EQ(aktive(), t.Aktive);
+        EXPECT_EQ(soeg(), t.Aktive);
+    }
+}
+
 TEST_F(StandinSamtykkerTest, ThePropertySearchFiltersByEachField)
 {
     const struct

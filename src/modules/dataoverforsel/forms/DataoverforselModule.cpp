@@ -13,6 +13,8 @@
 #include "modules/dataoverforsel/forms/FDataoverforselGrupper.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselKonteringsregel.h"
+#include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
+#include "modules/dataoverforsel/forms/FDataoverforselKredsoversigt.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselRealkredit.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
@@ -40,6 +42,7 @@
 #include "modules/dataoverforsel/forms/FVareteksterKontokoblingAK.h"
 #include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/dataoverforsel/forms/FVirksomhederKontaktpersoner.h"
+#include "modules/dataoverforsel/forms/FVirksomhedsTilladelserAfgiver.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
@@ -134,6 +137,11 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmSkatSvar>(30, 30);
     RegistrerForm<TfrmRegnskabSummer>(30, 30);
     RegistrerForm<TfrmOverfoerselRegnskab>(25, 12);
+    // The consent overviews, for the users their menu items are given to: the district overview reads
+    // only, the companies are kept by the national administration.
+    RegistrerForm<TfrmDataoverforselKredsoversigt>(21, 21);
+    RegistrerForm<TfrmVirksomhedsTilladelserAfgiver>(12, 12);
+    RegistrerForm<TfrmDataoverforselFindEjendom>(12, 12);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {
         DataoverforselPosteringer::VisIndividuel(&Skaerm, Skaerm.AktuelPostering());
     });

@@ -719,8 +719,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                         produkter();
                 }},
             modal("mniKassebogModtaget", "TfrmKassebogModtaget"),
-            modul("mniDataoverforselKredsoversigt", "TfrmDataoverforselKredsoversigt"),
-            modul("mniDataoverforselVirksomheder", "TfrmVirksomhedsTilladelserAfgiver"),
+            modul("mniDataoverforselKredsoversigt", "TfrmDataoverforselKredsoversigt", true, udenStart),
+            modul("mniDataoverforselVirksomheder", "TfrmVirksomhedsTilladelserAfgiver", true, udenStart),
             modul("mniDataoverforselStatus", "TfrmDataoverforselStatus"),
             modal("mniVareTilGruppe", "TfrmDataoverforselVareGruppe"),
             modal("mniGruppeTilKonto", "TfrmDataoverforselGruppeTilKonto"),
