@@ -85,11 +85,11 @@ TfrmBcAftaleCertifikat::TfrmBcAftaleCertifikat(QWidget *Owner)
             Q27_CONTROL(lblOverskrift).Caption("Bank oplysninger"),
             Group("Aftaler:",
                 Column({
-                    Q27_CONTROL(grBcAftale).MinimumSize(760, 120).Stretch(1),
+                    Q27_CONTROL(grBcAftale).MinimumSize(700, 120).Stretch(1),
                     Row({Q27_CONTROL(btnOpretAftale).Caption("&Opret aftale...").NoAutoDefault(),
                         Q27_CONTROL(btnSletAftale).Caption("&Slet aftale").NoAutoDefault(), Stretch()}),
                 })),
-            Group("Konti:", Column({Q27_CONTROL(grdBankOpl).MinimumSize(960, 220).Stretch(1)})).Stretch(1),
+            Group("Konti:", Column({Q27_CONTROL(grdBankOpl).MinimumSize(1100, 220).Stretch(1)})).Stretch(1),
             Row({Q27_CONTROL(btnVisNye).Caption("&Vis nye").NoAutoDefault(),
                 Q27_CONTROL(btnVisAlle).Caption("Vis &alle").NoAutoDefault(),
                 Q27_CONTROL(btnFortryd).Caption("&Fortryd").NoAutoDefault(),
@@ -162,11 +162,11 @@ TfrmBcAftaleCertifikat::~TfrmBcAftaleCertifikat()
 void TfrmBcAftaleCertifikat::OpretKolonner()
 {
     static const TQ27Kolonne aftaler[] = {
-        {"Aftalenummer", "", "aftaleNr", tyString, 140, 40},
-        {"Hovedregistreringsnummer", "", "hregnr", tyString, 170, 10},
-        {"Landekode", "", "landeKode", tyString, 80, 4},
-        {"Aktiv", "", "", tyString, 50, 3},
-        {"Betalingsløsning", "", "bBetalLosningText", tyString, 200, 40},
+        {"Aftalenummer", "", "aftaleNr", tyString, 90, 16},
+        {"Hovedregistreringsnummer", "", "hregnr", tyString, 100, 4},
+        {"Landekode", "", "landeKode", tyString, 50, 4},
+        {"Aktiv", "", "", tyString, 35, 3},
+        {"Betalingsløsning", "", "bBetalLosningText", tyString, 120, 22},
     };
     TilfoejKolonner(grBcAftale, aftaler);
     grBcAftale->Loaded();
@@ -186,13 +186,13 @@ void TfrmBcAftaleCertifikat::OpretKolonner()
     static const TQ27Kolonne konti[] = {
         {"Ejendom", "", "ejendomsNr", tyAutomatic, 80, 10, 0, 0, taRightJustify, true},
         {"CVR", "", "cvrNr", tyAutomatic, 90, 10, 0, 0, taRightJustify, true},
-        {"Navn", "", "ejendomsNavn", tyString, 180, 40},
+        {"Navn", "", "ejendomsNavn", tyString, 110, 20},
         {"Registreringsnr.", "", "regNr", tyAutomatic, 100, 4, 0, 0, taRightJustify},
         {"Kontonummer", "", "kontoNr", tyAutomatic, 110, 10, 0, 0, taRightJustify},
-        {"Betalingsart", "", "", tyString, 100, 10, 0, 0, taLeftJustify, true},
+        {"Betalingsart", "", "", tyString, 60, 10, 0, 0, taLeftJustify, true},
         {"Startdato", "", "mandatFra", tyDate, 90, 10, 0, 0, taLeftJustify, true},
         {"Stopdato", "", "", tyDate, 90, 10, 0, 0, taLeftJustify, true},
-        {"Init", "", "ajourIni", tyString, 60, 10},
+        {"Init", "", "ajourIni", tyString, 40, 10},
         {"Dato", "", "ajourDato", tyDate, 90, 10},
     };
     TilfoejKolonner(grdBankOpl, konti);
