@@ -506,8 +506,10 @@ void TfrmBcAftaleCertifikat::OpretTilladelse(TKredsBankOplStateCO *Linie)
     if (!gemt)
         throw EKOVSaveException(nullptr);
     // The bank line is saved either way; what the server held against its consent is shown, each entry.
-    if (indsigelser && indsigelser->Count() > 0)
+    if (indsigelser && indsigelser->Count() > 0) {
         VisFejl(fmErrorPanel, indsigelser.get(), {.Ryd = true});
+        FSamtykkeAfvist = true;
+    }
 }
 
 bool TfrmBcAftaleCertifikat::GemAendringer()
@@ -584,7 +586,9 @@ void TfrmBcAftaleCertifikat::OpretAftale()
 
 void TfrmBcAftaleCertifikat::done(int Result)
 {
-    if (!GemAendringer())
+    // A consent refused while the line was saved on the way out is shown before the dialog goes.
+    FSamtykkeAfvist = false;
+    if (!GemAendringer() || FSamtykkeAfvist)
         return;
     TfrmQ27Dialog::done(Result);
 }

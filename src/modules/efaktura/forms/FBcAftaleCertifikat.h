@@ -96,6 +96,7 @@ private:
     qint64 FKredsCvr = 0;
     TBankOplSoegeParamStateCO *FSoegeParam = nullptr;
     bool FIndlaeserKonti = false;
+    bool FSamtykkeAfvist = false;
     QString FValgtAftale;
     QMetaObject::Connection FFokusForbindelse;
 };

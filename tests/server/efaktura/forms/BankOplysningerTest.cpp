@@ -20,6 +20,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
+#include "modules/efaktura/businessclasses/ActivateServiceAgreementStateCO.h"
 #include "modules/efaktura/businessclasses/BcAftaleCertifikatStateCO.h"
 #include "modules/efaktura/businessclasses/KredsBankOplStateCO.h"
 #include "modules/efaktura/forms/FBcAftaleCertifikat.h"
@@ -101,6 +102,14 @@ protected:
         sqlite3_finalize(q);
         sqlite3_close(db);
         return svar;
+    }
+
+    void Exec(const char *Sql) const
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(FServer->DatabasePath().toUtf8().constData(), &db);
+        ASSERT_EQ(sqlite3_exec(db, Sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
     }
 
     int VestergaardsSamtykker() const
@@ -207,6 +216,29 @@ TEST_F(BankOplysningerSkaermTest, ASavedLineGetsItsConsentOnceAndIsDatedToday)
     EXPECT_EQ(Kald("gemTilladelser"), 1);
 }
 
+TEST_F(BankOplysningerSkaermTest, ARefusedConsentIsShownAndTheSavedLineStays)
+{
+    // The district's mailbox company is gone: the server refuses the consent and says why.
+    Exec("DELETE FROM dataoverforsel_virksomhed WHERE proj_nr = 3771 AND virk_nr = 4002");
+    Vis([this](TfrmBcAftaleCertifikat *Dialog) {
+        TKredsBankOplStateCO *linie = VaelgEjendom(Dialog, 10002);
+        ASSERT_NE(linie, nullptr);
+        {
+            const TKOVSessionScope session(Dialog->esBankOpl);
+            linie->mandatFra()->SetAsInteger(Dag(-3));
+        }
+        Dialog->btnLuk->click();
+        EXPECT_TRUE(Dialog->isVisible()) << "the refusal is shown before the dialog goes";
+        EXPECT_TRUE(Dialog->fmErrorPanel->isVisible());
+        EXPECT_TRUE(Dialog->fmErrorPanel->HarFejlkode(1511005));
+        EXPECT_FALSE(Dialog->esBankOpl->HasChanges());
+        Dialog->btnLuk->click();
+        EXPECT_FALSE(Dialog->isVisible());
+    });
+    EXPECT_EQ(Sql("SELECT mandat_fra FROM efaktura_kreds_bankopl WHERE id = 'KBO-0002'"), Dag(-3));
+    EXPECT_EQ(VestergaardsSamtykker(), 0);
+}
+
 TEST_F(BankOplysningerSkaermTest, ARefusedLineKeepsItsChangesAndTheDialogOpen)
 {
     Vis([this](TfrmBcAftaleCertifikat *Dialog) {
@@ -236,9 +268,21 @@ TEST_F(BankOplysningerSkaermTest, SignsUpTheSecondSolutionWithTheBanksCodeOnly)
         TModalDialogVenter<TfrmOpretAftale> venter;
         venter.Ved([](TfrmOpretAftale *Tilmeld) {
             EXPECT_FALSE(Tilmeld->btnOpretAftale->isEnabled());
+            Tilmeld->cbBetalingsloesning->SetItemIndex(0);
+            auto *bankConnect = qobject_cast<TfmOpretAftaleBCKK *>(Tilmeld->Frame());
+            ASSERT_NE(bankConnect, nullptr);
+            EXPECT_TRUE(bankConnect->edAftaleNr->hasFocus());
+            EXPECT_EQ(bankConnect->Aftale()->betalLosning(), 9);
             Tilmeld->cbBetalingsloesning->SetItemIndex(1);
             auto *frame = qobject_cast<TfmOpretAftaleDBKK *>(Tilmeld->Frame());
             ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(Tilmeld->findChild<TfmOpretAftaleBCKK *>(), nullptr) << "one frame at a time";
+            EXPECT_EQ(Tilmeld->findChildren<TQ27ObjectEdit *>().size(), 3);
+            const TActivateServiceAgreementStateCO *aftale = frame->Aftale();
+            EXPECT_EQ(aftale->landeKode(), QStringLiteral("DK"));
+            EXPECT_EQ(aftale->betalLosning(), 11);
+            EXPECT_EQ(aftale->kredsNr(), 4);
+            EXPECT_EQ(aftale->cvr(), 12121212);
             EXPECT_TRUE(QTest::qWaitFor([Tilmeld] { return Tilmeld->btnOpretAftale->isEnabled(); }));
             EXPECT_EQ(frame->edCvr->text(), QStringLiteral("12121212"));
             EXPECT_TRUE(frame->edCvr->isReadOnly());
