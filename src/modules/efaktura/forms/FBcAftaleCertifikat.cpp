@@ -36,7 +36,6 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "platform/Exception.h"
 #include "platform/Kalender.h"
 #include "platform/Variants.h"
 
@@ -44,9 +43,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const QString kAktivKolonne = QString::number(TfrmBcAftaleCertifikat::AktivKolonne);
 const QString kBetalingsartKolonne = QString::number(TfrmBcAftaleCertifikat::BetalingsartKolonne);
-const QString kStopdatoKolonne = QString::number(TfrmBcAftaleCertifikat::StopdatoKolonne);
 
 int BankIDag()
 {
@@ -54,19 +51,19 @@ int BankIDag()
 }
 
 // A statement account as the drop-down shows it: basic account number and sub-account in one.
-QString KontoValg(int Kontogrund, int Kontospec)
+QString BankKontoValg(int Kontogrund, int Kontospec)
 {
     return QString::number(qint64(Kontogrund) * 100 + Kontospec);
 }
 
-// The line's statement accounts, each as KontoValg; the line's own among them answers its index in Valgt.
-QStringList KontoValgAf(const TKredsBankOplStateCO *Linie)
+// The line's statement accounts, each as the drop-down shows it, in the line's order.
+QStringList BankKontoValgAf(const TKredsBankOplStateCO *Linie)
 {
     QStringList valg;
     const TKOVObjectList *konti = Linie ? Linie->kontoListe : nullptr;
     for (int i = 0; konti && i < konti->Count(); ++i) {
         const auto *konto = static_cast<const TEjendomsKontoStateCO *>(konti->Items(i));
-        valg << KontoValg(konto->kontoudtogKontogrund(), konto->kontoudtogKontospec());
+        valg << BankKontoValg(konto->kontoudtogKontogrund(), konto->kontoudtogKontospec());
     }
     return valg;
 }
@@ -120,7 +117,10 @@ TfrmBcAftaleCertifikat::TfrmBcAftaleCertifikat(QWidget *Owner)
         Handled = true;
     });
     pocAftale->SetOnKOVChange([this](QObject *) { AftaleValgt(); });
-    pocBankOpl->SetOnKOVChange([this](QObject *) { OpdaterKnapper(); });
+    pocBankOpl->SetOnKOVChange([this](QObject *) {
+        if (!FIndlaeserKonti)
+            OpdaterKnapper();
+    });
 
     connect(btnOpretAftale, &QPushButton::clicked, this, [this] { OpretAftale(); });
     connect(btnSletAftale, &QPushButton::clicked, this, [this] { SletAftale(); });
@@ -208,7 +208,7 @@ void TfrmBcAftaleCertifikat::OpretKolonner()
         if (Egenskab != kBetalingsartKolonne)
             return;
         Kolonne->ColButtonStyle = cbsCombo;
-        Kolonne->ComboItems = KontoValgAf(dynamic_cast<TKredsBankOplStateCO *>(Obj));
+        Kolonne->ComboItems = BankKontoValgAf(dynamic_cast<TKredsBankOplStateCO *>(Obj));
         Kolonne->ComboValues = Kolonne->ComboItems;
     });
     grdBankOpl->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
@@ -216,8 +216,8 @@ void TfrmBcAftaleCertifikat::OpretKolonner()
         if (!linie)
             return;
         if (Col == BetalingsartKolonne) {
-            const QString valgt = KontoValg(linie->kontoudtogKontogrund(), linie->kontoudtogKontospec());
-            Value = KontoValgAf(linie).contains(valgt) ? valgt : QString();
+            const QString valgt = BankKontoValg(linie->kontoudtogKontogrund(), linie->kontoudtogKontospec());
+            Value = BankKontoValgAf(linie).contains(valgt) ? valgt : QString();
         } else if (Col == StopdatoKolonne) {
             const int til = linie->mandatTil()->AsInteger();
             Value = til > 0 && til < AabenSlutdato ? VarFromObject(linie->mandatTil()) : VarNull();
