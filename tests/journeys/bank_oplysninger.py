@@ -1,7 +1,7 @@
 """The district's bank agreements as DEMO on Østergård (10001), by keyboard: "Bank oplysninger..." under
 "Kre&ds" lists the Bank Connect agreement with the bank lines of Østergård and Vestergård (10002) and the ceased
 PIN agreement; a stop date typed into Vestergård's line and the line left saves it, which gives Vestergård's
-CVR number its one consent to the district's mailbox 3771/4002; a second change saved adds none. "&Opret aftale..." signs the district up for the PIN solution the bank issued
+CVR number its one consent to the district's mailbox 3771/4002; a second change saved adds none, and a stop date cleared stores the open end. "&Opret aftale..." signs the district up for the PIN solution the bank issued
 for its CVR number, a wrong code refused in the panel first."""
 
 import os
@@ -47,7 +47,10 @@ def stop_date(j, date):
         j.key("Down" if j.grid("grdBankOpl").get("row", 0) < row else "Up")
     header = j.grid("grdBankOpl")["cells"][0]
     j.tab_to("grdBankOpl", next(c for c, text in enumerate(header) if text.strip() == "Stopdato"))
-    j.type(date)
+    if date:
+        j.type(date)
+    else:
+        j.key("ctrl+a", "BackSpace")
     j.key("Return")
     j.key("Up")
 
@@ -76,6 +79,11 @@ def body(j):
     stop_date(j, "301130")
     j.wait(lambda: j.sql(STOP)[0][0] == 20301130, "the second stop date saved")
     assert j.sql(SAMTYKKE)[0][0] == 1, j.sql(SAMTYKKE)
+
+    j.step("the stop date cleared: a mandate without an end")
+    stop_date(j, "")
+    j.wait(lambda: j.sql(STOP)[0][0] == 99991231, "the open end saved")
+    j.wait(lambda: j.grid("grdBankOpl")["cells"][vestergaards_row(j)][7] == "", "an empty stop date shown")
 
     j.step("Tilmeld ny aftale: the PIN solution signed up with the bank's code")
     j.key("alt+o")
