@@ -1,8 +1,9 @@
 """The district's bank agreements as DEMO on Østergård (10001), by keyboard: "Bank oplysninger..." under
 "Kre&ds" lists the Bank Connect agreement with the bank lines of Østergård and Vestergård (10002) and the ceased
 PIN agreement; a stop date typed into Vestergård's line and the line left saves it, which gives Vestergård's
-CVR number its one consent to the district's mailbox 3771/4002; a second change saved adds none, and a stop date cleared stores the open end. "&Opret aftale..." signs the district up for the PIN solution the bank issued
-for its CVR number, a wrong code refused in the panel first."""
+CVR number its one consent to the district's mailbox 3771/4002; a second change saved adds none, and a stop date
+cleared stores the open end. "&Opret aftale..." signs the district up for the PIN solution the bank issued for
+its CVR number, a wrong code refused in the panel first."""
 
 import os
 import subprocess
