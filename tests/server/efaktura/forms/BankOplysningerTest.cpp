@@ -20,6 +20,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/efaktura/businessclasses/ActivateServiceAgreementStateCO.h"
 #include "modules/efaktura/businessclasses/BcAftaleCertifikatStateCO.h"
 #include "modules/efaktura/businessclasses/KredsBankOplStateCO.h"
@@ -260,6 +261,30 @@ TEST_F(BankOplysningerSkaermTest, ARefusedLineKeepsItsChangesAndTheDialogOpen)
         EXPECT_FALSE(Dialog->fmErrorPanel->isVisible());
     });
     EXPECT_EQ(Sql("SELECT mandat_til FROM efaktura_kreds_bankopl WHERE id = 'KBO-0002'"), 99991231);
+}
+
+TEST_F(BankOplysningerSkaermTest, DeletesABankLineAndAnAgreementOnlyWhenConfirmed)
+{
+    Vis([this](TfrmBcAftaleCertifikat *Dialog) {
+        ASSERT_NE(VaelgEjendom(Dialog, 10002), nullptr);
+        Dialog->btnSlet->click();
+        EXPECT_EQ(Raekker(Dialog->grdBankOpl), 1);
+        EXPECT_EQ(Sql("SELECT count(*) FROM efaktura_kreds_bankopl WHERE id = 'KBO-0002'"), 0);
+
+        TQ27Grid *aftaler = Dialog->grBcAftale;
+        for (const int svar : {KOVMessageBox::IDCANCEL, KOVMessageBox::IDOK}) {
+            FSvar = svar;
+            FBeskeder.clear();
+            aftaler->GotoCell(0, aftaler->FixedRows() + 1);
+            ASSERT_EQ(Dialog->AktuelAftale()->aftaleNr(), QStringLiteral("PIN-04-0011"));
+            Dialog->btnSletAftale->click();
+            ASSERT_EQ(FBeskeder.size(), 1);
+            EXPECT_EQ(FBeskeder.first(),
+                QString::fromUtf8("Du er i gang med at slette aftalenummer PIN-04-0011. Ønsker du at fortsætte? "));
+            EXPECT_EQ(Raekker(aftaler), svar == KOVMessageBox::IDOK ? 1 : 2) << svar;
+        }
+    });
+    EXPECT_EQ(Sql("SELECT count(*) FROM efaktura_bcaftale"), 1);
 }
 
 TEST_F(BankOplysningerSkaermTest, SignsUpTheSecondSolutionWithTheBanksCodeOnly)
