@@ -239,7 +239,7 @@ void TfrmBcAftaleCertifikat::OpretKolonner()
     grdBankOpl->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
         const QString navn = Egenskab.toUpper();
         if (navn == QLatin1String("EJENDOMSNR") || navn == QLatin1String("CVRNR"))
-            OpdaterEjendom(dynamic_cast<TKredsBankOplStateCO *>(Obj));
+            OpdaterEjendom(dynamic_cast<TKredsBankOplStateCO *>(Obj), navn);
     });
 }
 
@@ -379,13 +379,18 @@ void TfrmBcAftaleCertifikat::OpdaterKnapper()
     btnFortryd->setEnabled(konto);
 }
 
-void TfrmBcAftaleCertifikat::OpdaterEjendom(TKredsBankOplStateCO *Linie)
+void TfrmBcAftaleCertifikat::OpdaterEjendom(TKredsBankOplStateCO *Linie, const QString &Indtastet)
 {
     if (!Linie)
         return;
     {
         const TKOVSessionScope session(esBankOpl);
         Linie->SetkredsNr(FKredsNr);
+        // The server looks a property up by its number before its CVR number: the one typed names it.
+        if (Indtastet == QLatin1String("CVRNR"))
+            Linie->SetejendomsNr(0);
+        else if (Indtastet == QLatin1String("EJENDOMSNR"))
+            Linie->SetcvrNr(0);
     }
     TKredsBankOplStateCO *svar = nullptr;
     const auto frigiv = qScopeGuard([&svar] { TKOVForretningsKlasse::Free(svar); });
@@ -393,18 +398,15 @@ void TfrmBcAftaleCertifikat::OpdaterEjendom(TKredsBankOplStateCO *Linie)
         const TTimeglas timeglas;
         svar = MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->updateKredsBankopl(Linie); });
     });
-    if (!svar)
-        return;
-    if (svar != Linie) {
+    // A stored line is the live object the facade refreshed with the answer, its accounts included.
+    if (svar && svar != Linie) {
         const TKOVSessionScope session(esBankOpl);
         Linie->SetejendomsNavn(svar->ejendomsNavn());
         Linie->SetsysNr(svar->sysNr());
-        // The consent goes by the CVR number and the server saves by the property number: a line entered
-        // by one of them gets the other.
-        if (Linie->cvrNr() <= 0)
-            Linie->SetcvrNr(svar->cvrNr());
-        if (Linie->ejendomsNr() <= 0)
-            Linie->SetejendomsNr(svar->ejendomsNr());
+        // The consent goes by the CVR number and the server saves by the property number: the line gets both
+        // of the property found.
+        Linie->SetcvrNr(svar->cvrNr());
+        Linie->SetejendomsNr(svar->ejendomsNr());
         // The accounts are the property's: those of a property entered before go.
         Linie->SetKontoListe(svar->kontoListe);
         svar->kontoListe = nullptr;
@@ -530,7 +532,7 @@ void TfrmBcAftaleCertifikat::Fortryd()
     esBankOpl->Rollback();
     if (TKredsBankOplStateCO *linie = AktuelKonto()) {
         pocBankOpl->RefreshObject();
-        OpdaterEjendom(linie);
+        OpdaterEjendom(linie, QString());
     }
     grdBankOpl->RedrawList();
 }

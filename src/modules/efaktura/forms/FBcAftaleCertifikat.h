@@ -54,6 +54,10 @@ public:
     // "Betalingsart" entered for a line: the first of its statement accounts whose number (basic account and
     // sub-account in one) it is; another number changes nothing, anything else clears the account.
     static void SaetBetalingsart(TKredsBankOplStateCO *Linie, const QString &Tekst);
+    // The line completed by the server for its property: name, system, property and CVR numbers and the
+    // accounts its statements may go to. Indtastet names the key typed ("EJENDOMSNR", "CVRNR"), which alone
+    // names the property; empty keeps both.
+    void OpdaterEjendom(TKredsBankOplStateCO *Linie, const QString &Indtastet);
 
     QLabel *lblOverskrift = nullptr;
     TQ27Grid *grBcAftale = nullptr;
@@ -80,9 +84,6 @@ private:
     void IndlaesKonti();
     void VisKonti(bool Nye);
     void OpdaterKnapper();
-    // The line completed by the server for its property: name, system, property and CVR numbers and the
-    // accounts its statements may go to.
-    void OpdaterEjendom(TKredsBankOplStateCO *Linie);
     bool GemKonto();
     void OpretTilladelse(TKredsBankOplStateCO *Linie);
     // Saves the changes of the bank line being edited; true when there were none or they were saved.

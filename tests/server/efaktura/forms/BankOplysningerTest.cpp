@@ -217,6 +217,28 @@ TEST_F(BankOplysningerSkaermTest, ASavedLineGetsItsConsentOnceAndIsDatedToday)
     EXPECT_EQ(Kald("gemTilladelser"), 1);
 }
 
+TEST_F(BankOplysningerSkaermTest, ACvrNumberTypedNamesThePropertyThatBringsItsAccounts)
+{
+    Vis([](TfrmBcAftaleCertifikat *Dialog) {
+        TKredsBankOplStateCO *linie = VaelgEjendom(Dialog, 10002);
+        ASSERT_NE(linie, nullptr);
+        {
+            const TKOVSessionScope session(Dialog->esBankOpl);
+            linie->SetcvrNr(12345678);
+        }
+        Dialog->OpdaterEjendom(linie, QStringLiteral("CVRNR"));
+        EXPECT_EQ(linie->sysNr(), 5001);
+        EXPECT_EQ(linie->ejendomsNr(), 10001) << "the CVR number typed names the property, not the number it had";
+        EXPECT_EQ(linie->ejendomsNavn(), QString::fromUtf8("Østergård"));
+        ASSERT_NE(linie->kontoListe, nullptr);
+        EXPECT_EQ(linie->kontoListe->Count(), 2) << "Østergård's accounts 6010 00 and 6010 05, once";
+        Dialog->btnFortryd->click();
+        EXPECT_EQ(linie->ejendomsNr(), 10002);
+        EXPECT_EQ(linie->cvrNr(), 23456789);
+        EXPECT_FALSE(Dialog->esBankOpl->HasChanges());
+    });
+}
+
 TEST_F(BankOplysningerSkaermTest, ARefusedConsentIsShownAndTheSavedLineStays)
 {
     // The district's mailbox company is gone: the server refuses the consent and says why.
