@@ -526,8 +526,10 @@ bool TfrmBcAftaleCertifikat::GemAendringer()
 void TfrmBcAftaleCertifikat::Fortryd()
 {
     const auto skjul = qScopeGuard([this] { fmErrorPanel->SkjulPanel(); });
+    // The grid's cancel already rolls the row back: whether there was anything to undo is asked first.
+    const bool aendret = esBankOpl->HasChanges();
     grdBankOpl->CancelCellEdit();
-    if (!esBankOpl->HasChanges())
+    if (!aendret)
         return;
     esBankOpl->Rollback();
     if (TKredsBankOplStateCO *linie = AktuelKonto()) {

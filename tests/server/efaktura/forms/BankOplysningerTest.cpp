@@ -217,7 +217,7 @@ TEST_F(BankOplysningerSkaermTest, ASavedLineGetsItsConsentOnceAndIsDatedToday)
     EXPECT_EQ(Kald("gemTilladelser"), 1);
 }
 
-TEST_F(BankOplysningerSkaermTest, ACvrNumberTypedNamesThePropertyThatBringsItsAccounts)
+TEST_F(BankOplysningerSkaermTest, ACvrNumberTypedNamesThePropertyThatBringsItsAccountsUntilUndone)
 {
     Vis([](TfrmBcAftaleCertifikat *Dialog) {
         TKredsBankOplStateCO *linie = VaelgEjendom(Dialog, 10002);
@@ -235,6 +235,8 @@ TEST_F(BankOplysningerSkaermTest, ACvrNumberTypedNamesThePropertyThatBringsItsAc
         Dialog->btnFortryd->click();
         EXPECT_EQ(linie->ejendomsNr(), 10002);
         EXPECT_EQ(linie->cvrNr(), 23456789);
+        EXPECT_EQ(linie->ejendomsNavn(), QString::fromUtf8("Vestergård"));
+        EXPECT_EQ(linie->kontoListe ? linie->kontoListe->Count() : 0, 0) << "Vestergård has no statement accounts";
         EXPECT_FALSE(Dialog->esBankOpl->HasChanges());
     });
 }
