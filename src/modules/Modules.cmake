@@ -12,7 +12,7 @@ q27_add_module(budget
     GROUND bemerkninger kontoplan kontoplanovrige udskrifter
     SCREENS fakturering kasseregistrering kontoplan/forms lagereksport)
 q27_add_module(dataoverforsel GROUND generel SCREENS budget/forms kontoplan/forms opgoerelse/forms)
-q27_add_module(efaktura)
+q27_add_module(efaktura SCREENS dataoverforsel)
 q27_add_module(fakturering GROUND bankdata SCREENS kasseregistrering/forms kontoplan/forms kurser udskrifter)
 q27_add_module(generel)
 # The printouts' overview that hovedmodul's screens open is declared with the printouts' ground and defined

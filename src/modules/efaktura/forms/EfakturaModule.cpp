@@ -2,9 +2,11 @@
 
 #include "controls/Q27Form.h"
 #include "modules/efaktura/businessclasses/EfakturaRegistration.h"
+#include "modules/efaktura/forms/FBcAftaleCertifikat.h"
 #include "modules/efaktura/forms/FEfakturaOversigt.h"
 #include "modules/efaktura/forms/FFejllogEfaktura.h"
 #include "modules/efaktura/forms/FKvitteringEfaktura.h"
+#include "modules/efaktura/forms/FOpretAftale.h"
 #include "modules/main/forms/FMainForm.h"
 
 void RegisterEfakturaModule()
@@ -20,4 +22,6 @@ void RegisterEfakturaModule()
     RegistrerForm<TfrmFejllogEfaktura>(-1, -1);
     RegistrerForm<TfrmEfakturaOversigt>(-1, -1);
     RegistrerForm<TfrmKvitteringEfaktura>(-1, -1);
+    RegistrerForm<TfrmBcAftaleCertifikat>(-1, -1);
+    RegistrerForm<TfrmOpretAftale>(-1, -1);
 }
