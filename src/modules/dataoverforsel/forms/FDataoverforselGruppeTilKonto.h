@@ -48,7 +48,7 @@ public:
 
     // The search's group numbers, as a caller that opens the screen on one group sets them.
     void SaetGruppe(int Hovedgruppe, int Undergruppe);
-    // The account filter as the search sends it: basic account and specification, null where not given.
+    // The account filter as the search sends it: basic account and sub-account, null where not given.
     static void KontoFilter(const QString &Tekst, int &KontoGrund, int &KontoSpec);
     void Soeg();
     void LaesRegler();

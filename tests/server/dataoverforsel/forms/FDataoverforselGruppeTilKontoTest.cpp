@@ -35,7 +35,7 @@ struct TKontoFilter
     int Spec;
 };
 
-TEST(GruppeTilKontoFilterTest, TheAccountFilterSplitsIntoBasicAccountAndSpecification)
+TEST(GruppeTilKontoFilterTest, TheAccountFilterSplitsIntoBasicAccountAndSubAccount)
 {
     const TKontoFilter filtre[]
         = {{"123456", 1234, 56}, {"211000", 2110, 0}, {"1234", 1234, kNull}, {"9999", 9999, kNull}, {"", kNull, kNull}};
