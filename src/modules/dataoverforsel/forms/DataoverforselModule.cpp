@@ -9,10 +9,13 @@
 #include "modules/dataoverforsel/forms/FControlBilagLink.h"
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FControlSoegResultat.h"
+#include "modules/dataoverforsel/forms/FDataoverforselFrekvens.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
+#include "modules/dataoverforsel/forms/FDataoverforselLeverance.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
+#include "modules/dataoverforsel/forms/FDataoverforselStatus.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
@@ -95,6 +98,12 @@ void RegisterDataoverforselModule()
     RegistrerForm<TfrmDataoverforselSogHjelpetekst>(90, 90);
     RegistrerForm<TfrmDataoverforselSogKontering>(-1, -1);
     RegistrerForm<TfrmVaredeltekster>(-1, -1);
+    // A giving company's delivery frequency: whoever reaches the delivery status sees it, the national
+    // administrators change it.
+    RegistrerForm<TfrmDataoverforselFrekvens>(-1, -1);
+    // The delivery status is the data-transfer administration's; a day's deliveries the national staff's.
+    RegistrerForm<TfrmDataoverforselStatus>(21, 11);
+    RegistrerForm<TfrmDataoverforselLeverance>(12, 12);
     // The Control run's account window, the staff's as the run is.
     RegistrerForm<TfrmControlAccount>(90, 90);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {

@@ -68,8 +68,8 @@ const TUdskrivDataovfFaktura::TKolonne TUdskrivDataovfFaktura::Kolonner[7] = {
     {"Beløb", 120, true},
 };
 
-TUdskrivDataovfFaktura::TUdskrivDataovfFaktura(
-    const TKOVObjectList *Linier, const TStamdataFasteDelStateCO *Stamdata, const TUdskDataoverfoerselFakturaStateCO *Faktura)
+TUdskrivDataovfFaktura::TUdskrivDataovfFaktura(const TKOVObjectList *Linier, const TStamdataFasteDelStateCO *Stamdata,
+    const TUdskDataoverfoerselFakturaStateCO *Faktura)
     : FLinier(Linier)
     , FStamdata(Stamdata)
     , FFaktura(Faktura)
@@ -145,7 +145,8 @@ void TUdskrivDataovfFaktura::BuildReport()
     bjaelke->FillColour = UdfBaandfarve();
     bjaelke->FrameColour = UdfBaandfarve();
     for (const bool hoejre : {false, true}) {
-        TReportText *t = UdfBaandtekst(hoved, hoejre ? QString::fromUtf8("Dataoverførsel") : QStringLiteral("FENU"), 0, 0, 20);
+        TReportText *t
+            = UdfBaandtekst(hoved, hoejre ? QString::fromUtf8("Dataoverførsel") : QStringLiteral("FENU"), 0, 0, 20);
         t->Bold = true;
         t->FontSize = 12;
         t->FillColour = UdfBaandfarve();
@@ -170,7 +171,8 @@ void TUdskrivDataovfFaktura::BuildReport()
     stempel->FrameLines = TReportText::FrameTop;
     const double stempelBredde = UdfTekstbredde(*stempel);
     stempel->Bounds = QRectF(bredde - stempelBredde, top, stempelBredde, tekstHoejde);
-    TReportText *navn = UdfBaandtekst(fod, QString::fromUtf8("Dataoverførsel") + QString(9, QLatin1Char(' ')), 0, top, tekstHoejde);
+    TReportText *navn
+        = UdfBaandtekst(fod, QString::fromUtf8("Dataoverførsel") + QString(9, QLatin1Char(' ')), 0, top, tekstHoejde);
     navn->Bounds.setWidth(bredde - 50);
     navn->FrameLines = TReportText::FrameTop;
     navn->FrameColour = UdfBaandfarve();
@@ -262,7 +264,8 @@ TStamdataFasteDelStateCO *UdfStamdata(const TUdskDataoverfoerselFakturaStateCO *
     return SystemKlasse()->stamoplysningerFacade()->hentStamdataFasteDel(Faktura->kredsnr(), Faktura->systemnr());
 }
 
-QDialog *UdfVis(QWidget *Ejer, TfmErrorPanel *Panel, const std::function<void(TKOVObjectList *&, TUdskDataoverfoerselFakturaStateCO *&)> &Hent)
+QDialog *UdfVis(QWidget *Ejer, TfmErrorPanel *Panel,
+    const std::function<void(TKOVObjectList *&, TUdskDataoverfoerselFakturaStateCO *&)> &Hent)
 {
     TKOVObjectList *linier = nullptr;
     TUdskDataoverfoerselFakturaStateCO *faktura = nullptr;

@@ -42,8 +42,8 @@ public:
 
     // Reads, never keeps or changes, the lines (TUdskDataoverfoerselFakturalinieStateCO), the property's master
     // data (null reads as missing) and the invoice head; the caller frees them. Builds the report at once.
-    TUdskrivDataovfFaktura(
-        const TKOVObjectList *Linier, const TStamdataFasteDelStateCO *Stamdata, const TUdskDataoverfoerselFakturaStateCO *Faktura);
+    TUdskrivDataovfFaktura(const TKOVObjectList *Linier, const TStamdataFasteDelStateCO *Stamdata,
+        const TUdskDataoverfoerselFakturaStateCO *Faktura);
     ~TUdskrivDataovfFaktura();
     TUdskrivDataovfFaktura(const TUdskrivDataovfFaktura &) = delete;
     TUdskrivDataovfFaktura &operator=(const TUdskrivDataovfFaktura &) = delete;
@@ -61,8 +61,8 @@ public:
     // The invoice of a delivery and of a cash-book posting, fetched with the property's master data and
     // previewed for Ejer; a refusal is shown in Panel. Answers the preview, null when nothing was shown.
     static QDialog *VisLeverance(QWidget *Ejer, TfmErrorPanel *Panel, const QString &LeveranceId);
-    static QDialog *VisPostering(QWidget *Ejer, TfmErrorPanel *Panel, const QString &Idfelt1, int Idfelt2,
-        int PosteringsDato, int Bilag);
+    static QDialog *VisPostering(
+        QWidget *Ejer, TfmErrorPanel *Panel, const QString &Idfelt1, int Idfelt2, int PosteringsDato, int Bilag);
 
 private:
     void NySide();

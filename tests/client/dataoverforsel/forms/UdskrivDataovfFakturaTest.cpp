@@ -98,9 +98,8 @@ protected:
 
 TEST_F(UdskrivDataovfFakturaTest, HundredthsAreWrittenWithThousandsSeparatorsAndTwoDecimals)
 {
-    const std::vector<std::pair<qint64, const char *>> tilfaelde
-        = {{123456, "1.234,56"}, {0, "0,00"}, {5, "0,05"}, {-123456, "-1.234,56"}, {100000000, "1.000.000,00"},
-            {99999, "999,99"}};
+    const std::vector<std::pair<qint64, const char *>> tilfaelde = {{123456, "1.234,56"}, {0, "0,00"}, {5, "0,05"},
+        {-123456, "-1.234,56"}, {100000000, "1.000.000,00"}, {99999, "999,99"}};
     for (const auto &[vaerdi, tekst] : tilfaelde)
         EXPECT_EQ(TUdskrivDataovfFaktura::Hundrededele(vaerdi), QString::fromUtf8(tekst)) << vaerdi;
 }
