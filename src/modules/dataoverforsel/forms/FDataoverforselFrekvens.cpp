@@ -55,7 +55,8 @@ TfrmDataoverforselFrekvens::TfrmDataoverforselFrekvens(QWidget *Owner)
                         dag(Q27_CONTROL(cbLordag), "&Lørdag", "lordag"),
                         dag(Q27_CONTROL(cbSondag), "Søn&dag", "sondag"), Stretch()}),
                     Row({Q27_CONTROL(rbInterval).Caption("Inter&val"), Spacing(20),
-                        Field("&Startdato", Q27_CONTROL(odIntervalStartdato).Bind("intervalStartdato").MinimumWidth(90)),
+                        Field(
+                            "&Startdato", Q27_CONTROL(odIntervalStartdato).Bind("intervalStartdato").MinimumWidth(90)),
                         Field("&Antal dage", tal(Q27_CONTROL(onIntervalDage), "intervalDage")), Stretch()}),
                     Row({Q27_CONTROL(rbManedligtDen).Caption(QString::fromUtf8("Må&nedligt den")),
                         tal(Q27_CONTROL(onManedligeDage), "manedligeDage"), Stretch()}),
@@ -74,8 +75,8 @@ TfrmDataoverforselFrekvens::TfrmDataoverforselFrekvens(QWidget *Owner)
     titel.setPointSize(titel.pointSize() + 2);
     lbTitel->setFont(titel);
     fmErrorPanel->SkjulPanel();
-    for (QWidget *felt : {static_cast<QWidget *>(edAfgiver), static_cast<QWidget *>(odAjourDato),
-             static_cast<QWidget *>(edAjourInit)}) {
+    for (QWidget *felt :
+        {static_cast<QWidget *>(edAfgiver), static_cast<QWidget *>(odAjourDato), static_cast<QWidget *>(edAjourInit)}) {
         felt->setEnabled(false);
         felt->setFocusPolicy(Qt::NoFocus);
     }
@@ -83,10 +84,9 @@ TfrmDataoverforselFrekvens::TfrmDataoverforselFrekvens(QWidget *Owner)
     rbEnkelteDage->setChecked(true);
     btnFortryd->setToolTip(QStringLiteral("Ctrl+Z"));
 
-    puFortryd = Handling(this, "puFortryd")
-                    .Caption("Fortryd")
-                    .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                    .Kald([this] { Fortryd(); });
+    puFortryd = Handling(this, "puFortryd").Caption("Fortryd").Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z)).Kald([this] {
+        Fortryd();
+    });
     pocMain->SetOnKOVChange([this](QObject *) { VisType(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {

@@ -217,20 +217,19 @@ TfrmDataoverforselLeverance::~TfrmDataoverforselLeverance()
 
 void TfrmDataoverforselLeverance::OpretKolonner()
 {
-    const auto farver = [](TQ27Grid *Grid, auto StatusAf) {
-        Grid->SetOnKOVCellColors([StatusAf](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
-                                     QColor &) {
-            if (!Obj)
-                return;
-            if (!Egenskab.isEmpty()) {
-                if (Egenskab != QLatin1String("note"))
+    // The status column takes its delivery's colour; the columns the user cannot change are grey.
+    const auto farver = [](TQ27Grid *Grid, QStringList Graa, auto StatusAf) {
+        Grid->SetOnKOVCellColors(
+            [Graa, StatusAf](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+                if (!Obj || Egenskab == QLatin1String("note"))
+                    return;
+                if (Graa.contains(Egenskab)) {
                     Baggrund = DataoverforselStatus::Graa();
-                return;
-            }
-            const QColor farve = DataoverforselStatus::Farve(StatusAf(Obj));
-            if (farve.isValid())
-                Baggrund = farve;
-        });
+                    return;
+                }
+                if (const QColor farve = DataoverforselStatus::Farve(StatusAf(Obj)); farve.isValid())
+                    Baggrund = farve;
+            });
     };
     TilfoejKolonner(ogOverst, kLevOverstKolonner);
     ogOverst->Loaded();
@@ -242,10 +241,13 @@ void TfrmDataoverforselLeverance::OpretKolonner()
     ogOverst->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &, bool &Tilladt) {
         Tilladt = Tilladt && HarOpdateringsAdgang(QLatin1Char('L'), false);
     });
-    farver(ogOverst, [](TKOVForretningsKlasse *Obj) {
-        const auto *l = dynamic_cast<const TLeveranceStatusStateCO *>(Obj);
-        return l ? l->status() : 0;
-    });
+    farver(ogOverst,
+        {QStringLiteral("leverancedato"), QStringLiteral("identifikation"), QStringLiteral("ajourInit"),
+            QStringLiteral("ajourforingsdato")},
+        [](TKOVForretningsKlasse *Obj) {
+            const auto *l = dynamic_cast<const TLeveranceStatusStateCO *>(Obj);
+            return l ? l->status() : 0;
+        });
     ogOverst->SetOnSelectCell([this](QObject *, int Kolonne, int, bool &) { FValgtKolonne = Kolonne; });
     ogOverst->SetOnDblClick([this](QObject *) {
         if (FValgtKolonne == StatusKolonne || ogOverst->Col() == StatusKolonne)
@@ -257,10 +259,13 @@ void TfrmDataoverforselLeverance::OpretKolonner()
     ogNederst->SetKOVLookupObjectController(pocNederst);
     ogNederst->SetKOVEditable(false);
     ogNederst->SetKOVMaintainEmptyLine(false);
-    farver(ogNederst, [](TKOVForretningsKlasse *Obj) {
-        const auto *f = dynamic_cast<const TLeveranceFejllisteStateCO *>(Obj);
-        return f ? f->status() : 0;
-    });
+    farver(ogNederst,
+        {QStringLiteral("fejlnr"), QStringLiteral("fejltekst"), QStringLiteral("fejldata"), QStringLiteral("ajourInit"),
+            QStringLiteral("ajourforingsdato")},
+        [](TKOVForretningsKlasse *Obj) {
+            const auto *f = dynamic_cast<const TLeveranceFejllisteStateCO *>(Obj);
+            return f ? f->status() : 0;
+        });
 }
 
 void TfrmDataoverforselLeverance::Saet(const QString &VirkId, int Visning, const TKOVDate *Dag)
@@ -350,10 +355,12 @@ void TfrmDataoverforselLeverance::SkiftStatus()
         return;
     TLeveranceStatusStateCO *svar = nullptr;
     const auto frigiv = qScopeGuard([&svar] { TKOVForretningsKlasse::Free(svar); });
-    if (!KaldOgVisFejl(fmErrorPanel, [&] {
-            const TTimeglas timeglas;
-            svar = MedGenforsoeg([&] { return LevFacade()->skiftStatusForLeveranceStatus(leverance); });
-        }, {.Ryd = true}))
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                svar = MedGenforsoeg([&] { return LevFacade()->skiftStatusForLeveranceStatus(leverance); });
+            },
+            {.Ryd = true}))
         return;
     // The answer is the delivery as the server holds it now: the one shown, read again.
     ogOverst->RedrawList();
@@ -420,7 +427,8 @@ void TfrmDataoverforselLeverance::Kontaktperson()
     controller->SetObject(FVirksomhed);
     editor->exec();
     // The editor may have saved the company as another object: that one is kept.
-    if (auto *ny = dynamic_cast<TVirksomhedsTilladelseStateCO *>(controller->CurrentObject()); ny && ny != FVirksomhed) {
+    if (auto *ny = dynamic_cast<TVirksomhedsTilladelseStateCO *>(controller->CurrentObject());
+        ny && ny != FVirksomhed) {
         ny->IncRefCount();
         TKOVForretningsKlasse::Free(FVirksomhed);
         FVirksomhed = ny;
@@ -477,10 +485,12 @@ void TfrmDataoverforselLeverance::SletLeverance()
     TLeveranceStatusStateCO *leverance = AktuelLeverance();
     if (!leverance || !KanSlette())
         return;
-    if (!KaldOgVisFejl(fmErrorPanel, [&] {
-            const TTimeglas timeglas;
-            MedGenforsoeg([&] { LevFacade()->sletLeverance(leverance, FVirkId); });
-        }, {.Ryd = true}))
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&] { LevFacade()->sletLeverance(leverance, FVirkId); });
+            },
+            {.Ryd = true}))
         return;
     ogOverst->RemoveObject(leverance);
     reqNederstGrid->PostRequest(nullptr);
@@ -501,7 +511,8 @@ void TfrmDataoverforselLeverance::UpdateControlStates()
     mniVisXml->setEnabled(aktuel);
     btnVisXml->setEnabled(aktuel);
     mniSletLeverance->setEnabled(aktuel && KanSlette());
-    const bool kontakt = FVirksomhed && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner")).IsNull();
+    const bool kontakt
+        = FVirksomhed && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner")).IsNull();
     mniKontaktperson->setEnabled(kontakt);
     btnKontaktperson->setEnabled(kontakt);
     const bool retVare = !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmDataoverforselVareGruppe")).IsNull();

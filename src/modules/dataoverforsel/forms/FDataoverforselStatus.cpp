@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27GridKolonner.h"
@@ -166,6 +167,8 @@ TfrmDataoverforselStatus::TfrmDataoverforselStatus(QWidget *Owner)
     ogMain->SetOnSelectCell([this](QObject *, int Kolonne, int Raekke, bool &) {
         FValgtKolonne = Kolonne;
         FValgtRaekke = Raekke;
+        // The commands follow the chosen day once the grid has moved to it.
+        QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     ogMain->SetOnDblClick([this](QObject *) { DobbeltKlik(); });
     OpretKolonner({}, {});
@@ -324,8 +327,7 @@ bool TfrmDataoverforselStatus::eventFilter(QObject *Watched, QEvent *Event)
 
 void TfrmDataoverforselStatus::Forlad(QObject *Felt)
 {
-    const QString tekst
-        = Felt == cbVirksomhed ? cbVirksomhed->currentText() : qobject_cast<QLineEdit *>(Felt)->text();
+    const QString tekst = Felt == cbVirksomhed ? cbVirksomhed->currentText() : qobject_cast<QLineEdit *>(Felt)->text();
     // A field left as it was entered reads nothing again.
     if (tekst == FForrigeTekst)
         return;
@@ -400,9 +402,8 @@ void TfrmDataoverforselStatus::VisLeverancerFor(int Kolonne)
     dato.SetAsInteger(Dato(Kolonne));
     const QString virkId = AktuelRaekke()->virkid();
     // What goes wrong on the way is shown; nothing is left unsaid.
-    KaldOgVisFejl(
-        fmErrorPanel, [&] { TfrmDataoverforselLeverance::VisLeverancer(this, virkId, rgIndex->ItemIndex(), &dato); },
-        {.Ryd = true});
+    KaldOgVisFejl(fmErrorPanel,
+        [&] { TfrmDataoverforselLeverance::VisLeverancer(this, virkId, rgIndex->ItemIndex(), &dato); }, {.Ryd = true});
     IndlaesOverblik();
 }
 
@@ -429,8 +430,8 @@ void TfrmDataoverforselStatus::Kontaktpersoner()
     const QString virkId = AktuelRaekke()->virkid();
     TVirksomhedsTilladelseStateCO *virksomhed = nullptr;
     const auto frigiv = qScopeGuard([&virksomhed] { TKOVForretningsKlasse::Free(virksomhed); });
-    if (!KaldOgVisFejl(fmErrorPanel, [&] { virksomhed = StatusFacade()->findVirksomhedTilladelse(virkId); },
-            {.Ryd = true})
+    if (!KaldOgVisFejl(
+            fmErrorPanel, [&] { virksomhed = StatusFacade()->findVirksomhedTilladelse(virkId); }, {.Ryd = true})
         || !virksomhed)
         return;
     const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner"));
@@ -453,8 +454,8 @@ void TfrmDataoverforselStatus::Leveringsfrekvens()
     const TStatusOverblikStateCO *r = AktuelRaekke();
     const QString virkId = r->virkid();
     const QString navn = r->virknavn();
-    KaldOgVisFejl(fmErrorPanel, [&] { TfrmDataoverforselFrekvens::VisLeveringsfrekvens(this, virkId, navn); },
-        {.Ryd = true});
+    KaldOgVisFejl(
+        fmErrorPanel, [&] { TfrmDataoverforselFrekvens::VisLeveringsfrekvens(this, virkId, navn); }, {.Ryd = true});
 }
 
 void TfrmDataoverforselStatus::UpdateControlStates()
@@ -466,7 +467,8 @@ void TfrmDataoverforselStatus::UpdateControlStates()
     const bool ret = KanRetteVirksomhed();
     mniLeveringsfrekvens->setEnabled(ret);
     btnNyFrekvens->setEnabled(ret);
-    const bool kontakt = ret && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner")).IsNull();
+    const bool kontakt
+        = ret && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner")).IsNull();
     mniKontaktpersoner->setEnabled(kontakt);
     btnKontaktperson->setEnabled(kontakt);
 }
