@@ -113,9 +113,9 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
                      Q27_CONTROL(oMaksLinier).MinimumWidth(60).With([](TQ27NumEdit *E) { E->SetKOVCifre(4); })),
                 Spacing(20), Q27_CONTROL(rgIndex), Stretch()}),
             Q27_CONTROL(lbOverst).Caption("Dagens leverancer"),
-            Q27_CONTROL(ogOverst).MinimumSize(1100, 200).Stretch(2),
+            Q27_CONTROL(ogOverst).MinimumSize(1190, 200).Stretch(2),
             Q27_CONTROL(lbNederst).Caption("Fejl i leverancen"),
-            Q27_CONTROL(ogNederst).MinimumSize(1100, 140).Stretch(1),
+            Q27_CONTROL(ogNederst).MinimumSize(1190, 140).Stretch(1),
             Row({Label("Kategori:"), forklaring(Q27_CONTROL(lbFejlVare), "Fejl vare"),
                 forklaring(Q27_CONTROL(lbFejlData), "Fejl data"),
                 forklaring(Q27_CONTROL(lbIkkePosteret), "Ikke posteret"), forklaring(Q27_CONTROL(lbOk), "Ok"),
@@ -233,6 +233,7 @@ void TfrmDataoverforselLeverance::OpretKolonner()
     };
     TilfoejKolonner(ogOverst, kLevOverstKolonner);
     ogOverst->Loaded();
+    ogOverst->BrugSkaermensSkrift();
     ogOverst->SetKOVLookupObjectController(pocOverst);
     ogOverst->SetKOVAutoCommit(true);
     ogOverst->SetKOVEditable(true);
@@ -256,6 +257,7 @@ void TfrmDataoverforselLeverance::OpretKolonner()
 
     TilfoejKolonner(ogNederst, kLevNederstKolonner);
     ogNederst->Loaded();
+    ogNederst->BrugSkaermensSkrift();
     ogNederst->SetKOVLookupObjectController(pocNederst);
     ogNederst->SetKOVEditable(false);
     ogNederst->SetKOVMaintainEmptyLine(false);

@@ -260,6 +260,7 @@ void TfrmDataoverforselStatus::OpretKolonner(const QStringList &Titler, const QS
     for (int i = 0; i < Titler.size(); ++i)
         tilfoej(Titler[i], Undertitler.value(i, QStringLiteral("Tom")), "", tyString, 25);
     ogMain->Loaded();
+    ogMain->BrugSkaermensSkrift();
     ogMain->SetKOVLookupObjectController(pocMain);
     ogMain->SetKOVEditable(false);
     ogMain->SetKOVMaintainEmptyLine(false);

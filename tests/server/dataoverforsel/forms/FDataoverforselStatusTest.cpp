@@ -151,15 +151,18 @@ TEST_F(FDataoverforselStatusTest, TheStatusDoubleClickPostsTheInvoiceOnceAndShow
     TUdskrivning::SetPrintKoe(std::make_unique<TEnPrinter>());
     const auto printer = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
     // The goods texts given the fertiliser group, as "Ret vare..." gives them.
-    Execute("INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
-            "ajour_ini) VALUES ('VG-91', 91, '1502-1', 'Kalkammonsalpeter 27 N', '', 0, 'G-12-3', 0, ''), ('VG-92', 92, "
-            "'1502-1', 'Bindegarn', '', 0, 'G-12-3', 0, '')");
+    Execute(
+        "INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
+        "ajour_ini) VALUES ('VG-91', 91, '1502-1', 'Kalkammonsalpeter 27 N', '', 0, 'G-12-3', 0, ''), ('VG-92', 92, "
+        "'1502-1', 'Bindegarn', '', 0, 'G-12-3', 0, '')");
     const qint64 nummer
         = Count("SELECT nummer FROM leverance WHERE virk_id = '1502-1' AND status = 1 AND dato = 20261230");
     const std::string posteringer = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = "
-                                    "'DA' AND idfelt2 = " + std::to_string(nummer);
+                                    "'DA' AND idfelt2 = "
+        + std::to_string(nummer);
     const std::string sum = "SELECT coalesce(sum(belob_oere), -1) FROM eksternpostering WHERE system_nummer = 5001 "
-                            "AND idfelt1 = 'DA' AND idfelt2 = " + std::to_string(nummer);
+                            "AND idfelt1 = 'DA' AND idfelt2 = "
+        + std::to_string(nummer);
     TKOVDate dag;
     dag.SetAsInteger(kIdag);
     bool vist = false;
