@@ -331,8 +331,11 @@ void TfrmDataoverforselLeverance::IndlaesLeverancer()
     for (int i = 0; i < 4; ++i)
         bokse[i]->setText(antal[i] == TQ27CorbaObject::NullInt ? QString() : QString::number(antal[i]));
     lbSamtykke->setText((hentetDato.AsPresentation() + QLatin1Char(' ') + hentetKlok.AsPresentation()).trimmed());
-    if (ogOverst->ColCount() > 3)
+    if (ogOverst->ColCount() > 3) {
         ogOverst->GotoCell(3, ogOverst->Row());
+        // The wide note is edited from its start, the delivery's date and number kept in view beside it.
+        ogOverst->SetLeftCol(0);
+    }
     reqNederstGrid->PostRequest(nullptr);
 }
 
