@@ -29,7 +29,7 @@
 #include "kovtools/KOVTime.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
-#include "modules/dataoverforsel/forms/DataoverforselStatusFarver.h"
+#include "modules/dataoverforsel/forms/LeveranceSkaerme.h"
 #include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -64,11 +64,6 @@ const DataoverforselStatus::TForklaring kLevForklaringer[] = {
     {"lbOk", "Ok", 5},
 };
 
-TDataoverforselFacadeCO *LevFacade()
-{
-    return SystemKlasse()->DataoverforselFacade();
-}
-
 // A screen of a sibling part of the program, by its class name; null while this edition has none.
 QDialog *LevLavSkaerm(const char *Navn, QWidget *Ejer)
 {
@@ -88,16 +83,11 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Dataoverførsel - leverance"));
     setProperty("HelpContext", HelpContext);
 
-    const auto knap = [](TControl<QPushButton> Knap, const char *Tekst, const char *Genvej) {
-        return Knap.Caption(QString::fromUtf8(Tekst)).NoAutoDefault().With([Genvej](QPushButton *K) {
-            K->setToolTip(QString::fromLatin1(Genvej));
-        });
-    };
+    using DataoverforselStatus::Knap;
     const auto forklaring = [](TControl<QLabel> Boks, const char *Tekst) {
         return Boks.MinimumWidth(90).With([Tekst](QLabel *L) {
             L->setToolTip(QString::fromUtf8(Tekst));
             L->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            L->setAutoFillBackground(true);
         });
     };
     Build(this,
@@ -105,10 +95,10 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
             Row({Column({Row({Label("Virksomhed:"), Q27_CONTROL(lbVirksomhed).MinimumWidth(300), Stretch()}),
                      Row({Label("Sidste samtykke hentet: "), Q27_CONTROL(lbSamtykke).MinimumWidth(160), Stretch()}),
                      Q27_CONTROL(lbTitel).Caption(QString::fromUtf8("Dataoverførsel leverance"))}),
-                Stretch(), knap(Q27_CONTROL(btnRetVare), "Ret vare...", "Ctrl+V"),
-                knap(Q27_CONTROL(btnKontaktperson), "Kontaktperson...", "Ctrl+R"),
-                knap(Q27_CONTROL(btnVisFaktura), "Vis faktura...", "Ctrl+F"),
-                knap(Q27_CONTROL(btnVisXml), "Vis XML...", "Ctrl+M")}),
+                Stretch(), Knap(Q27_CONTROL(btnRetVare), "Ret vare...", "Ctrl+V"),
+                Knap(Q27_CONTROL(btnKontaktperson), "Kontaktperson...", "Ctrl+R"),
+                Knap(Q27_CONTROL(btnVisFaktura), "Vis faktura...", "Ctrl+F"),
+                Knap(Q27_CONTROL(btnVisXml), "Vis XML...", "Ctrl+M")}),
             Row({Field("&Visning, maks linier",
                      Q27_CONTROL(oMaksLinier).MinimumWidth(60).With([](TQ27NumEdit *E) { E->SetKOVCifre(4); })),
                 Spacing(20), Q27_CONTROL(rgIndex), Stretch()}),
@@ -134,11 +124,8 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
     rgIndex->SetItemIndex(0);
     for (QLabel *boks : {lbFejlVare, lbFejlData, lbIkkePosteret, lbOk}) {
         for (const auto &f : kLevForklaringer) {
-            if (boks->objectName() == QLatin1String(f.Navn)) {
-                QPalette p = boks->palette();
-                p.setColor(QPalette::Window, DataoverforselStatus::Farve(f.Kode));
-                boks->setPalette(p);
-            }
+            if (boks->objectName() == QLatin1String(f.Navn))
+                DataoverforselStatus::Farvelaeg(boks, f.Kode);
         }
     }
     OpretKolonner();
@@ -293,7 +280,8 @@ void TfrmDataoverforselLeverance::showEvent(QShowEvent *Event)
         return;
     FVist = true;
     if (!FVirkId.isEmpty()) {
-        KaldOgVisFejl(fmErrorPanel, [&] { FVirksomhed = LevFacade()->findVirksomhedTilladelse(FVirkId); });
+        KaldOgVisFejl(
+            fmErrorPanel, [&] { FVirksomhed = DataoverforselStatus::Facade()->findVirksomhedTilladelse(FVirkId); });
     }
     if (FVirksomhed) {
         lbVirksomhed->setText(QStringLiteral("%1 %2 %3")
@@ -320,7 +308,7 @@ void TfrmDataoverforselLeverance::IndlaesLeverancer()
     if (!KaldOgVisFejl(fmErrorPanel, [&] {
             const TTimeglas timeglas;
             leverancer = MedGenforsoeg([&] {
-                return LevFacade()->listLeveranceStatusVirksomhedDag(rgIndex->ItemIndex(),
+                return DataoverforselStatus::Facade()->listLeveranceStatusVirksomhedDag(rgIndex->ItemIndex(),
                     int(oMaksLinier->GetKOVValue()), FVirkId, FDag.get(), antal[0], antal[1], antal[2], antal[3],
                     &hentetDato, &hentetKlok);
             });
@@ -346,8 +334,9 @@ void TfrmDataoverforselLeverance::IndlaesFejl()
     const auto frigiv = qScopeGuard([&fejl] { FreeAndNilObjectList(fejl); });
     if (leverance) {
         const QString id = leverance->ObjectID();
-        KaldOgVisFejl(fmErrorPanel,
-            [&] { fejl = MedGenforsoeg([&] { return LevFacade()->listLeveranceFejllistePaaStatus(id); }); });
+        KaldOgVisFejl(fmErrorPanel, [&] {
+            fejl = MedGenforsoeg([&] { return DataoverforselStatus::Facade()->listLeveranceFejllistePaaStatus(id); });
+        });
     }
     ogNederst->GenindlaesListe(fejl);
     UpdateControlStates();
@@ -363,7 +352,8 @@ void TfrmDataoverforselLeverance::SkiftStatus()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
-                svar = MedGenforsoeg([&] { return LevFacade()->skiftStatusForLeveranceStatus(leverance); });
+                svar = MedGenforsoeg(
+                    [&] { return DataoverforselStatus::Facade()->skiftStatusForLeveranceStatus(leverance); });
             },
             {.Ryd = true}))
         return;
@@ -384,7 +374,7 @@ void TfrmDataoverforselLeverance::GemLeverance()
     }
     if (!KaldOgVisFejl(fmErrorPanel, [&] {
             const TTimeglas timeglas;
-            MedGenforsoeg([&] { LevFacade()->gemLeveranceStatus(leverance); });
+            MedGenforsoeg([&] { DataoverforselStatus::Facade()->gemLeveranceStatus(leverance); });
         }))
         FGemFejlet = true;
 }
@@ -471,7 +461,7 @@ void TfrmDataoverforselLeverance::VisXml()
     QString xml;
     if (!KaldOgVisFejl(fmErrorPanel, [&] {
             const TTimeglas timeglas;
-            xml = MedGenforsoeg([&] { return LevFacade()->hentLeveranceSomXML(id); });
+            xml = MedGenforsoeg([&] { return DataoverforselStatus::Facade()->hentLeveranceSomXML(id); });
         }))
         return;
     if (xml.isEmpty())
@@ -493,7 +483,7 @@ void TfrmDataoverforselLeverance::SletLeverance()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
-                MedGenforsoeg([&] { LevFacade()->sletLeverance(leverance, FVirkId); });
+                MedGenforsoeg([&] { DataoverforselStatus::Facade()->sletLeverance(leverance, FVirkId); });
             },
             {.Ryd = true}))
         return;

@@ -28,9 +28,9 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
-#include "modules/dataoverforsel/forms/DataoverforselStatusFarver.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFrekvens.h"
 #include "modules/dataoverforsel/forms/FDataoverforselLeverance.h"
+#include "modules/dataoverforsel/forms/LeveranceSkaerme.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -50,11 +50,6 @@ const DataoverforselStatus::TForklaring kStatusForklaringer[] = {
     {"lbKatForventet", "Forventet levering", 7},
     {"lbKatSamtykke", "Samtykke leveret", 0},
 };
-
-TDataoverforselFacadeCO *StatusFacade()
-{
-    return SystemKlasse()->DataoverforselFacade();
-}
 
 void StatusSaetDato(TQ27DateEdit *Felt, const QDate &Dato)
 {
@@ -84,11 +79,7 @@ TfrmDataoverforselStatus::TfrmDataoverforselStatus(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     OpretMenu();
 
-    const auto knap = [](TControl<QPushButton> Knap, const char *Tekst, const char *Genvej) {
-        return Knap.Caption(QString::fromUtf8(Tekst)).NoAutoDefault().With([Genvej](QPushButton *K) {
-            K->setToolTip(QString::fromLatin1(Genvej));
-        });
-    };
+    using DataoverforselStatus::Knap;
     panLegende = new QWidget(this);
     panLegende->setObjectName(QStringLiteral("panLegende"));
     auto *legende = new QHBoxLayout(panLegende);
@@ -100,12 +91,7 @@ TfrmDataoverforselStatus::TfrmDataoverforselStatus(QWidget *Owner)
         boks->setMinimumWidth(25);
         boks->setAlignment(Qt::AlignCenter);
         boks->setFrameShape(QFrame::Box);
-        if (const QColor farve = DataoverforselStatus::Farve(f.Kode); farve.isValid()) {
-            boks->setAutoFillBackground(true);
-            QPalette p = boks->palette();
-            p.setColor(QPalette::Window, farve);
-            boks->setPalette(p);
-        }
+        DataoverforselStatus::Farvelaeg(boks, f.Kode);
         legende->addWidget(boks);
         legende->addWidget(new QLabel(QString::fromUtf8(f.Tekst), panLegende));
         legende->addSpacing(10);
@@ -114,9 +100,9 @@ TfrmDataoverforselStatus::TfrmDataoverforselStatus(QWidget *Owner)
     Build(this,
         Column({
             Row({Q27_CONTROL(lbTitel).Caption(QString::fromUtf8("Dataoverførsel Status")), Stretch(),
-                knap(Q27_CONTROL(btnNyFrekvens), "Ny leveringsfrekvens...", "Ctrl+N"),
-                knap(Q27_CONTROL(btnKontaktperson), "Kontaktperson...", "Ctrl+R"),
-                knap(Q27_CONTROL(btnLeverance), "Leverance...", "")}),
+                Knap(Q27_CONTROL(btnNyFrekvens), "Ny leveringsfrekvens...", "Ctrl+N"),
+                Knap(Q27_CONTROL(btnKontaktperson), "Kontaktperson...", "Ctrl+R"),
+                Knap(Q27_CONTROL(btnLeverance), "Leverance...", "")}),
             Row({Field(QString::fromUtf8("G&å til dato"), Q27_CONTROL(dSogeDato).MinimumWidth(80)), Label("-"),
                 Q27_CONTROL(dSogeDatoTil).MinimumWidth(80), Spacing(12),
                 Field(QString::fromUtf8("&Gå til afgiver"), Q27_CONTROL(cbVirksomhed).MinimumWidth(220)), Spacing(12),
@@ -280,7 +266,7 @@ void TfrmDataoverforselStatus::IndlaesOverblik()
     KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         FRaekker = MedGenforsoeg([&] {
-            return StatusFacade()->listStatusOverblik(rgIndex->ItemIndex(), dSogeDato->GetDate(),
+            return DataoverforselStatus::Facade()->listStatusOverblik(rgIndex->ItemIndex(), dSogeDato->GetDate(),
                 dSogeDatoTil->GetDate(), cbVirksomhed->currentText(), eSogFakturanr->text(), rgSorting->ItemIndex(),
                 FTitler, FDatoer);
         });
@@ -302,7 +288,7 @@ void TfrmDataoverforselStatus::SaetGridListe()
 void TfrmDataoverforselStatus::HentVirksomheder()
 {
     FreeAndNilObjectList(FVirksomheder);
-    KaldOgVisFejl(fmErrorPanel, [&] { FVirksomheder = StatusFacade()->listVirksomheder(); });
+    KaldOgVisFejl(fmErrorPanel, [&] { FVirksomheder = DataoverforselStatus::Facade()->listVirksomheder(); });
     const QString tekst = cbVirksomhed->currentText();
     cbVirksomhed->clear();
     cbVirksomhed->addItem(QString());
@@ -431,8 +417,8 @@ void TfrmDataoverforselStatus::Kontaktpersoner()
     const QString virkId = AktuelRaekke()->virkid();
     TVirksomhedsTilladelseStateCO *virksomhed = nullptr;
     const auto frigiv = qScopeGuard([&virksomhed] { TKOVForretningsKlasse::Free(virksomhed); });
-    if (!KaldOgVisFejl(
-            fmErrorPanel, [&] { virksomhed = StatusFacade()->findVirksomhedTilladelse(virkId); }, {.Ryd = true})
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] { virksomhed = DataoverforselStatus::Facade()->findVirksomhedTilladelse(virkId); }, {.Ryd = true})
         || !virksomhed)
         return;
     const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner"));

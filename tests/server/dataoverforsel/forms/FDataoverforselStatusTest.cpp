@@ -23,9 +23,7 @@
 #include "modules/dataoverforsel/forms/FDataoverforselFrekvens.h"
 #include "modules/dataoverforsel/forms/FDataoverforselLeverance.h"
 #include "modules/dataoverforsel/forms/FDataoverforselStatus.h"
-#include "platform/Q27frxPreview.h"
-#include "platform/Report.h"
-#include "platform/Udskrivning.h"
+#include "server/dataoverforsel/forms/FakturaPreview.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -35,14 +33,6 @@ constexpr int kVentMs = 20000;
 constexpr int kIdag = 20261230;
 const QColor kRoed(0xFF, 0x00, 0x00);
 const QColor kMoerkegroen(0x00, 0x80, 0x00);
-
-class TEnPrinter : public IPrintKoe
-{
-public:
-    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
-    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
-    int UdskrivFil(const QString &, const QString &, const QString &) override { return 1; }
-};
 
 class FDataoverforselStatusTest : public KasseModulTest
 {
@@ -148,8 +138,7 @@ TEST_F(FDataoverforselStatusTest, TodaysDeliveryInErrorIsRedAndItsDayOpensItsDel
 
 TEST_F(FDataoverforselStatusTest, TheStatusDoubleClickPostsTheInvoiceOnceAndShowsIt)
 {
-    TUdskrivning::SetPrintKoe(std::make_unique<TEnPrinter>());
-    const auto printer = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    const FakturaPreview::TMedPrinter printer;
     // The goods texts given the fertiliser group, as "Ret vare..." gives them.
     Execute(
         "INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
@@ -181,21 +170,7 @@ TEST_F(FDataoverforselStatusTest, TheStatusDoubleClickPostsTheInvoiceOnceAndShow
         EXPECT_EQ(Baggrund(D->ogOverst, TfrmDataoverforselLeverance::StatusKolonne, D->ogOverst->Row()), kMoerkegroen);
         ASSERT_TRUE(QTest::qWaitFor([D] { return D->mniVisFaktura->isEnabled(); }, kVentMs));
         D->mniVisFaktura->trigger();
-        QWidget *vindue = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&vindue] {
-                for (QWidget *w : QApplication::topLevelWidgets()) {
-                    if (w->objectName() == QLatin1String("frmDataovfFakturaUdskrift") && w->isVisible())
-                        vindue = w;
-                }
-                return vindue != nullptr;
-            },
-            kVentMs));
-        for (const auto &o : vindue->findChild<TQ27frxPreview *>()->Report()->Page(0).Objects()) {
-            if (const auto *t = dynamic_cast<const TReportText *>(o.get()))
-                faktura.append(t->Text);
-        }
-        vindue->close();
+        faktura = FakturaPreview::ForsteSidesTekster(kVentMs);
         QTest::mouseClick(D->btnOk, Qt::LeftButton);
     });
     TfrmDataoverforselLeverance::VisLeverancer(FHovedvindue.get(), QStringLiteral("1502-1"), 1, &dag);
