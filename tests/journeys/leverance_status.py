@@ -72,7 +72,8 @@ def postings(j, number):
 
 
 def give_goods_a_group(j):
-    """The delivery's two goods texts placed in the fertiliser group 12/3, as "Ret vare..." places them."""
+    """The delivery's two goods texts placed in the fertiliser group 12/3, the rules "Ret vare..." saves from its
+    "Kopier. Valgt gruppe", which that screen's own journeys and tests go through."""
     con = sqlite3.connect(j.db, timeout=10)
     try:
         con.execute("INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, "
@@ -111,6 +112,7 @@ def body(j):
     j.wait(lambda: row_of(j, LEVERANCER, invoice), "the delivery in error listed")
     j.wait_text("Bindegarn", "frmDataoverforselLeverance")
     screenshot(j, "leverance", "Dataoverførsel - leverance")
+
     give_goods_a_group(j)
 
     j.step("double click on its status")

@@ -1,9 +1,9 @@
 // The goods texts that the companies' invoices carry, the part texts kept for a goods text, the goods
 // groups (a main and sub group of a supplier) and the links that place a company's goods text in a group,
-// whose posting rules then post it. A goods text met in a delivery with a goods error that neither a
-// property's rule nor a link covers is missing. Part texts and links are kept under their keys (goods text
-// and part text; company, goods text, part text and purchase or sale): a new one whose key is held changes
-// the stored one, so a repeated save stores it once. All of them are national data.
+// whose posting rules then post it; a link without a company places the text of every company. A goods text met in a
+// delivery with a goods error that neither a property's rule nor a link covers is missing. Part texts and links are
+// kept under their keys (goods text and part text; company, goods text, part text and purchase or sale): a new one
+// whose key is held changes the stored one, so a repeated save stores it once. All of them are national data.
 
 #include <QString>
 
@@ -33,6 +33,8 @@ constexpr TRefusal kGruppeVaretekstTom{1516045, "Vareteksten skal udfyldes."};
 constexpr TRefusal kAfgiverUkendt{1516046, "Virksomheden findes ikke."};
 constexpr TRefusal kGruppeTekstTom{1516080, "Varegruppen skal have en tekst."};
 constexpr TRefusal kGruppeNumreUgyldige{1516081, "Hovedgruppe og undergruppe skal være større end 0."};
+// Shown by the goods-to-group screen when its chosen numbers name no group; the text is the server's.
+constexpr TRefusal kValgtGruppeUkendt{1512138, "Gruppen findes ikke. Vælg en eksisterende gruppe."};
 
 struct TOmraadeTekst
 {
@@ -255,9 +257,10 @@ dataoverforsel::GruppeState GemGruppe(sqlite3 *Db, const TCall &C, const dataove
         AfvisGruppe(kGruppeTekstTom);
     if (G.hovedgruppe() <= 0 || G.undergruppe() <= 0)
         AfvisGruppe(kGruppeNumreUgyldige);
-    TSqlStatement v(Db, "SELECT 1 FROM dataoverforsel_virksomhed WHERE cvr = ?1 AND ?1 <> '' AND sletmarkering = 0");
+    // A group by its numbers alone has no supplier; one by CVR number names a company that delivers.
+    TSqlStatement v(Db, "SELECT 1 FROM dataoverforsel_virksomhed WHERE cvr = ?1 AND sletmarkering = 0");
     v.Bind(1, cvr);
-    if (!v.Step())
+    if (!cvr.isEmpty() && !v.Step())
         AfvisGruppe(kAfgiverUkendt);
     TSqlStatement k(
         Db, "SELECT id FROM vare_gruppe WHERE hovedgruppe = ?1 AND undergruppe = ?2 AND cvr_leverandor = ?3");
@@ -364,24 +367,26 @@ dataoverforsel::VareTilGruppeState GemKobling(
     const QString varetekst = K->varetekst().trimmed();
     if (varetekst.isEmpty())
         AfvisGruppe(kGruppeVaretekstTom);
+    // No company: the link places the text of every company that has no link of its own.
+    const QString virkId = K->virkId().trimmed();
     TSqlStatement v(Db, "SELECT 1 FROM dataoverforsel_virksomhed WHERE id = ?1");
-    v.Bind(1, K->virkId());
-    if (!v.Step())
+    v.Bind(1, virkId);
+    if (!virkId.isEmpty() && !v.Step())
         AfvisGruppe(kAfgiverUkendt);
     const QString gruppeId = GruppeAf(Db, PaaGruppe, K);
     TSqlStatement n(Db,
-        "SELECT id FROM vare_til_gruppe WHERE virk_id = ?1 AND lower(vare_tekst) = lower(?2) AND lower(deltekst) = "
-        "lower(?3) AND kskode = ?4");
-    n.Bind(1, K->virkId()).Bind(2, varetekst).Bind(3, K->deltekst().trimmed()).Bind(4, int(K->koebSalgKode()));
+        "SELECT id FROM vare_til_gruppe WHERE coalesce(virk_id, '') = ?1 AND lower(vare_tekst) = lower(?2) AND "
+        "lower(deltekst) = lower(?3) AND kskode = ?4");
+    n.Bind(1, virkId).Bind(2, varetekst).Bind(3, K->deltekst().trimmed()).Bind(4, int(K->koebSalgKode()));
     const QString id = GemmeId(Db, "vare_til_gruppe", "VG-", K->id(), IdAfNoegle(std::move(n)));
     TSqlStatement(Db,
         "INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, sidst_anvendt, "
-        "ajour_dato, ajour_ini) VALUES (?1, CAST(substr(?1, 4) AS INTEGER), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON "
-        "CONFLICT (id) DO UPDATE SET virk_id = excluded.virk_id, vare_tekst = excluded.vare_tekst, deltekst = "
-        "excluded.deltekst, kskode = excluded.kskode, gruppe_id = excluded.gruppe_id, ajour_dato = "
+        "ajour_dato, ajour_ini) VALUES (?1, CAST(substr(?1, 4) AS INTEGER), nullif(?2, ''), ?3, ?4, ?5, ?6, ?7, "
+        "?8, ?9) ON CONFLICT (id) DO UPDATE SET virk_id = excluded.virk_id, vare_tekst = excluded.vare_tekst, "
+        "deltekst = excluded.deltekst, kskode = excluded.kskode, gruppe_id = excluded.gruppe_id, ajour_dato = "
         "excluded.ajour_dato, ajour_ini = excluded.ajour_ini")
         .Bind(1, id)
-        .Bind(2, K->virkId())
+        .Bind(2, virkId)
         .Bind(3, varetekst)
         .Bind(4, K->deltekst().trimmed())
         .Bind(5, int(K->koebSalgKode()))
@@ -408,7 +413,8 @@ dataoverforsel::MangledeVaretekstStateArray MangledeVaretekster(sqlite3 *Db)
         "l.system_nummer AND r.virk_id = l.virk_id AND lower(r.vare_tekst) = lower(ll.tekst)) AND NOT EXISTS (SELECT 1 "
         "FROM kontering_regel r WHERE r.ejer_niveau = 3 AND r.system_nummer = l.system_nummer AND r.virk_id = "
         "l.virk_id AND lower(r.vare_tekst) = lower(ll.tekst)) AND NOT EXISTS "
-        "(SELECT 1 FROM vare_til_gruppe k WHERE k.virk_id = l.virk_id AND lower(k.vare_tekst) = lower(ll.tekst)) "
+        "(SELECT 1 FROM vare_til_gruppe k WHERE (k.virk_id IS NULL OR k.virk_id = l.virk_id) AND lower(k.vare_tekst) "
+        "= lower(ll.tekst)) "
         "GROUP BY l.virk_id, lower(ll.tekst), ll.kskode ORDER BY ll.tekst, v.navn");
     dataoverforsel::MangledeVaretekstStateArray liste;
     while (q.Step()) {
@@ -502,7 +508,7 @@ void CreateGruppeSchema(sqlite3 *Db)
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS vare_til_gruppe (
         id TEXT PRIMARY KEY,
         nummer INTEGER NOT NULL,
-        virk_id TEXT NOT NULL REFERENCES dataoverforsel_virksomhed,
+        virk_id TEXT REFERENCES dataoverforsel_virksomhed,
         vare_tekst TEXT NOT NULL,
         deltekst TEXT NOT NULL,
         kskode INTEGER NOT NULL,
@@ -592,8 +598,9 @@ void SeedGrupper(sqlite3 *Db)
         "'LANDSADM'), ('VG-3', 3, '1502-1', 'NPK 21-3-10 Gødning', 'NPK 21-3-10', 0, 'G-12-3', ?1, ?1, 'LANDSADM')")
         .Bind(1, dato)
         .Run();
+    Hovedmodul::GemFejltekstOmraade(Db, 512, QString::fromUtf8("Varegrupper"));
     for (const TRefusal &t : {kGruppeUkendt, kVaretekstUkendt, kDeltekstTom, kGruppeVaretekstTom, kAfgiverUkendt,
-             kGruppeTekstTom, kGruppeNumreUgyldige})
+             kGruppeTekstTom, kGruppeNumreUgyldige, kValgtGruppeUkendt})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
     Hovedmodul::GemFejltekstOmraade(Db, 213, QStringLiteral("Automatisk kontering"));
     for (const TOmraadeTekst &t : kKonteringTekster)

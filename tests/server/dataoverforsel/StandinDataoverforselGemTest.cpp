@@ -55,7 +55,8 @@ protected:
 
 // A new group keeps the id it was stored under; saved again as new it changes the stored one; a group
 // moved onto another's numbers, without a text, numbers or a known supplier is refused; the groups are
-// national; one saved with its delete mark goes with its links and rules.
+// national; one saved with its delete mark goes with its links and rules; one by numbers alone needs no
+// supplier.
 TEST_F(StandinDataoverforselGemTest, AGroupIsAnsweredWithItsIdAndKeptUnderItsNumbers)
 {
     const std::string kalk = "SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 12 AND undergruppe = 5";
@@ -105,6 +106,10 @@ TEST_F(StandinDataoverforselGemTest, AGroupIsAnsweredWithItsIdAndKeptUnderItsNum
              "SELECT count(*) FROM vare_til_gruppe WHERE gruppe_id = 'G-12-4'",
              "SELECT count(*) FROM kontering_regel WHERE gruppe_id = 'G-12-4'"})
         EXPECT_EQ(Count(sql), 0) << sql;
+
+    // A group by its numbers alone has no supplier.
+    EXPECT_EQ(FStub.gemGruppe(NyGruppe(13, 1, "Bindegarn", ""))->id(), QStringLiteral("G-13-1"));
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_gruppe WHERE id = 'G-13-1' AND cvr_leverandor = ''"), 1);
 }
 
 TEST_F(StandinDataoverforselGemTest, ThePlansTextsByNumber)

@@ -188,6 +188,15 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
     slet->setSlet(true);
     EXPECT_TRUE(FStub.gemVareTilGruppe(true, slet)->id().isEmpty());
     EXPECT_EQ(Count(koblinger), 0);
+
+    // Without a company the link places the text for every company.
+    auto alle = std::make_shared<dataoverforsel::TVareTilGruppeState>(*ny);
+    alle->setId(QStringLiteral("[NEW]5"));
+    alle->setVirkId(QString());
+    EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkId(), QString());
+    EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkNavn(), QString());
+    EXPECT_EQ(Count(koblinger + " AND virk_id IS NULL"), 1);
+    EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Bindegarn")});
 }
 
 TEST_F(StandinDataoverforselReglerTest, TheGroupsListByAccountAndByTheLevelsOwnRules)

@@ -10,12 +10,15 @@
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FControlSoegResultat.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFrekvens.h"
+#include "modules/dataoverforsel/forms/FDataoverforselGruppeTilKonto.h"
+#include "modules/dataoverforsel/forms/FDataoverforselGrupper.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselLeverance.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
 #include "modules/dataoverforsel/forms/FDataoverforselStatus.h"
+#include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/FLeverandoerMellemregningAK.h"
@@ -104,6 +107,14 @@ void RegisterDataoverforselModule()
     // The delivery status is the data-transfer administration's; a day's deliveries the national staff's.
     RegistrerForm<TfrmDataoverforselStatus>(21, 11);
     RegistrerForm<TfrmDataoverforselLeverance>(12, 12);
+    // The transfer plan of the goods groups is the staff's; the groups dialog is open to whoever reaches the
+    // screens that open it, which decide what may be changed in it.
+    RegistrerForm<TfrmDataoverforselGruppeTilKonto>(90, 90);
+    RegistrerForm<TfrmDataoverforselGrupper>(-1, -1);
+    // The goods-to-group rules are national: everyone reads them, the national administrators change them.
+    RegistrerForm<TfrmDataoverforselVareGruppe>(999, 12);
+    RegistrerTjeneste<TKasseDataoverforselGruppeTilKonto>(
+        [](TfrmKasseregistrering &Skaerm) { TfrmDataoverforselGruppeTilKonto::Vis(&Skaerm); });
     // The Control run's account window, the staff's as the run is.
     RegistrerForm<TfrmControlAccount>(90, 90);
     RegistrerTjeneste<TKasseDataoverforselIndividuel>([](TfrmKasseregistrering &Skaerm) {

@@ -61,33 +61,6 @@ const TQ27Kolonne kIndividuelKolonner[] = {
     {"-", "Dato", "ajourdato", tyDate, 50, 10},
 };
 
-// A code the rule's owner may set at each level, with the level it was set at.
-struct TDINiveauFelt
-{
-    const char *Egenskab;
-    NiveauKode (TKonteringsreglStateCO::*Niveau)() const;
-    void (TKonteringsreglStateCO::*SaetNiveau)(NiveauKode);
-};
-
-const TDINiveauFelt kDINiveauFelter[] = {
-    {"kontonummer", &TKonteringsreglStateCO::kontoNiveauKode, &TKonteringsreglStateCO::SetkontoNiveauKode},
-    {"kontoMoms", &TKonteringsreglStateCO::kontoMomsNiveauKode, &TKonteringsreglStateCO::SetkontoMomsNiveauKode},
-    {"kontoKvantum1", &TKonteringsreglStateCO::kontoKvantum1NiveauKode,
-        &TKonteringsreglStateCO::SetkontoKvantum1NiveauKode},
-    {"kontoKvantum2", &TKonteringsreglStateCO::kontoKvantum2NiveauKode,
-        &TKonteringsreglStateCO::SetkontoKvantum2NiveauKode},
-    {"kontoSum", &TKonteringsreglStateCO::kontoSumNiveauKode, &TKonteringsreglStateCO::SetkontoSumNiveauKode},
-};
-
-const TDINiveauFelt *DINiveauFelt(const QString &Egenskab)
-{
-    for (const TDINiveauFelt &f : kDINiveauFelter) {
-        if (Egenskab == QLatin1String(f.Egenskab))
-            return &f;
-    }
-    return nullptr;
-}
-
 const QStringList kDIKoder = {QStringLiteral("kontoMoms"), QStringLiteral("kontoKvantum1"),
     QStringLiteral("kontoKvantum2"), QStringLiteral("kontoSum")};
 const QStringList kDILyseblaa = {QStringLiteral("kontonummer"), QStringLiteral("kontoTekst"),
@@ -102,19 +75,6 @@ const QColor kDIGraa(0xEA, 0xEA, 0xEA);
 constexpr int kDIStandardProjekt = 3771;
 constexpr int kDIStandardVirksomhed = 4001;
 constexpr int kDIFasteKoderVirksomhed = 4002;
-
-// The part texts' side as the part-text dialog's KS box takes it.
-QString DIKSVaerdi(KSKode Kode)
-{
-    switch (Kode) {
-    case KSKode::KOEB:
-        return QStringLiteral("1");
-    case KSKode::SALG:
-        return QStringLiteral("2");
-    default:
-        return QStringLiteral("' '");
-    }
-}
 
 } // namespace
 
@@ -268,7 +228,7 @@ void TfrmDataoverforselIndividuel::OpretGrid()
         else if (kDILysegraa.contains(Egenskab))
             Baggrund = kDIGraa;
         const auto *regel = dynamic_cast<const TKonteringsreglStateCO *>(Obj);
-        const TDINiveauFelt *felt = DINiveauFelt(Egenskab);
+        const ReglDialoger::TNiveauFelt *felt = ReglDialoger::NiveauFelt(Egenskab);
         if (regel && felt && (regel->*felt->Niveau)() == NiveauKode::EJENDOMSINDIVIDUELNIVEAU)
             Tekst = kDIGroen;
     });
@@ -351,7 +311,7 @@ void TfrmDataoverforselIndividuel::InitierNyRegel(TKonteringsreglStateCO *Regel)
     Regel->SetkontoKvantum1(2);
     Regel->SetkontoKvantum2(2);
     Regel->SetkontoSum(1);
-    for (const TDINiveauFelt &f : kDINiveauFelter) {
+    for (const ReglDialoger::TNiveauFelt &f : ReglDialoger::NiveauFelter()) {
         if (kDIKoder.contains(QLatin1String(f.Egenskab)))
             (Regel->*f.SaetNiveau)(NiveauKode::EJENDOMSINDIVIDUELNIVEAU);
     }
@@ -375,7 +335,7 @@ bool TfrmDataoverforselIndividuel::MaaRedigereFelt(TKonteringsreglStateCO *Regel
 
 void TfrmDataoverforselIndividuel::NyVaerdi(TKonteringsreglStateCO *Regel, const QString &Egenskab)
 {
-    const TDINiveauFelt *felt = DINiveauFelt(Egenskab);
+    const ReglDialoger::TNiveauFelt *felt = ReglDialoger::NiveauFelt(Egenskab);
     if (!felt)
         return;
     const TKOVSessionScope scope(esMain);
@@ -487,7 +447,7 @@ void TfrmDataoverforselIndividuel::VisVaredeltekster()
     TKonteringsreglStateCO *regel = AktuelRegel();
     if (!regel)
         return;
-    TfrmVaredeltekster::Vis(this, QString(), regel->varedeltekst(), DIKSVaerdi(regel->koebSalgKode()));
+    TfrmVaredeltekster::Vis(this, QString(), regel->varedeltekst(), ReglDialoger::KSVaerdi(regel->koebSalgKode()));
 }
 
 void TfrmDataoverforselIndividuel::TilfoejSortering()

@@ -29,6 +29,7 @@
 #include "kovtools/KOVTime.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
 #include "modules/dataoverforsel/forms/LeveranceSkaerme.h"
 #include "modules/dataoverforsel/forms/UdskrivDataovfFaktura.h"
 #include "modules/main/ServerKald.h"
@@ -404,10 +405,8 @@ void TfrmDataoverforselLeverance::closeEvent(QCloseEvent *Event)
 
 void TfrmDataoverforselLeverance::RetVare()
 {
-    const std::unique_ptr<QDialog> skaerm(LevLavSkaerm("TfrmDataoverforselVareGruppe", this));
-    if (!skaerm)
-        return;
-    skaerm->exec();
+    // The goods-group screen on the missing goods texts; what it placed shows in the deliveries read again.
+    KaldOgVisFejl(fmErrorPanel, [this] { TfrmDataoverforselVareGruppe::Vis(this, true); }, {.Ryd = true});
     IndlaesLeverancer();
 }
 
@@ -510,7 +509,6 @@ void TfrmDataoverforselLeverance::UpdateControlStates()
         = FVirksomhed && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVirksomhederKontaktpersoner")).IsNull();
     mniKontaktperson->setEnabled(kontakt);
     btnKontaktperson->setEnabled(kontakt);
-    const bool retVare = !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmDataoverforselVareGruppe")).IsNull();
-    mniRetVare->setEnabled(retVare);
-    btnRetVare->setEnabled(retVare);
+    mniRetVare->setEnabled(true);
+    btnRetVare->setEnabled(true);
 }

@@ -8,10 +8,13 @@
 #include <QScopeGuard>
 
 #include "controls/Q27Dialog.h"
+#include "controls/Q27NumEdit.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -67,6 +70,60 @@ bool EscLukker(TfrmQ27Dialog *Dialog, QWidget *Sender, QKeyEvent *Event)
     QMetaObject::invokeMethod(
         Dialog, [Dialog] { Dialog->reject(); }, Qt::QueuedConnection);
     return true;
+}
+
+namespace {
+
+using dataoverforsel::NiveauKode;
+
+const TNiveauFelt kRDNiveauFelter[] = {
+    {"kontonummer", &TKonteringsreglStateCO::kontoNiveauKode, &TKonteringsreglStateCO::SetkontoNiveauKode},
+    {"kontoMoms", &TKonteringsreglStateCO::kontoMomsNiveauKode, &TKonteringsreglStateCO::SetkontoMomsNiveauKode},
+    {"kontoKvantum1", &TKonteringsreglStateCO::kontoKvantum1NiveauKode,
+        &TKonteringsreglStateCO::SetkontoKvantum1NiveauKode},
+    {"kontoKvantum2", &TKonteringsreglStateCO::kontoKvantum2NiveauKode,
+        &TKonteringsreglStateCO::SetkontoKvantum2NiveauKode},
+    {"kontoSum", &TKonteringsreglStateCO::kontoSumNiveauKode, &TKonteringsreglStateCO::SetkontoSumNiveauKode},
+};
+
+} // namespace
+
+std::span<const TNiveauFelt> NiveauFelter()
+{
+    return kRDNiveauFelter;
+}
+
+const TNiveauFelt *NiveauFelt(const QString &Egenskab)
+{
+    for (const TNiveauFelt &f : kRDNiveauFelter) {
+        if (Egenskab == QLatin1String(f.Egenskab))
+            return &f;
+    }
+    return nullptr;
+}
+
+QString KSVaerdi(dataoverforsel::KSKode Kode)
+{
+    switch (Kode) {
+    case dataoverforsel::KSKode::KOEB:
+        return QStringLiteral("1");
+    case dataoverforsel::KSKode::SALG:
+        return QStringLiteral("2");
+    default:
+        return QStringLiteral("' '");
+    }
+}
+
+int FeltTal(const TQ27NumEdit *Felt)
+{
+    bool ok = false;
+    const int tal = Felt->FilteredText().trimmed().toInt(&ok);
+    return ok ? tal : TQ27CorbaObject::NullInt;
+}
+
+void SaetFeltTal(TQ27NumEdit *Felt, int Tal)
+{
+    Felt->setText(Tal == TQ27CorbaObject::NullInt ? QString() : QString::number(Tal));
 }
 
 } // namespace ReglDialoger

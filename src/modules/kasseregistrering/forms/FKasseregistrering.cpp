@@ -247,7 +247,7 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniDataoverforselSogKontering", "Dataoverførsel s&øg kontering", 3, {}, &F::mniDataoverforselSogKontering,
             andet, nullptr, &Tjeneste<TKasseDataoverforselSogKontering>},
         {"mniDataoverforselGruppeTilKonto", "Ret Dataoverførsel (&X)", 3, {}, &F::mniDataoverforselGruppeTilKonto,
-            andet, nullptr},
+            andet, nullptr, &Tjeneste<TKasseDataoverforselGruppeTilKonto>},
         {"mniMatch", "Match med Arkiv (&1)", 3, {}, &F::mniMatch, skaerm, &F::MatchMedArkiv},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniPelvar", "P&elvar...", 3, K(Qt::CTRL | Qt::Key_F12), &F::mniPelvar, andet, nullptr,

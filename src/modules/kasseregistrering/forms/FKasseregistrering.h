@@ -311,6 +311,8 @@ struct TKasseDataoverforselIndividuel : TKasseKommando
 { }; // "Dataoverførsel individuel (&Y)"
 struct TKasseDataoverforselSogKontering : TKasseKommando
 { }; // "Dataoverførsel s&øg kontering"
+struct TKasseDataoverforselGruppeTilKonto : TKasseKommando
+{ }; // "Ret Dataoverførsel (&X)"
 struct TKasseKonteringsdetaljer : TKasseKommando
 { }; // "Konterings&detaljer..."
 

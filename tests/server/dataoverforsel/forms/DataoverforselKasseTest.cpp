@@ -16,6 +16,7 @@
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
+#include "modules/dataoverforsel/forms/FDataoverforselGruppeTilKonto.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
 #include "modules/dataoverforsel/forms/FMachinelearningKontoAK.h"
@@ -41,8 +42,9 @@ protected:
         KasseModulTest::SetUp();
         if (HasFatalFailure())
             return;
-        FVentedeDialoger = {QStringLiteral("TfrmDataoverforselIndividuel"),
-            QStringLiteral("TfrmDataoverforselSogKontering"), QStringLiteral("TfrmMachinelearningKontoAK")};
+        FVentedeDialoger
+            = {QStringLiteral("TfrmDataoverforselIndividuel"), QStringLiteral("TfrmDataoverforselSogKontering"),
+                QStringLiteral("TfrmMachinelearningKontoAK"), QStringLiteral("TfrmDataoverforselGruppeTilKonto")};
         // Foderstoffen's fertiliser as the run posts a line on a waiting account: delivered beside its diesel.
         Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
                 "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
@@ -196,6 +198,22 @@ TEST_F(DataoverforselKasseTest, TheTransferredInvoiceOfAPostingIsShown)
     EXPECT_TRUE(tekster.contains(QStringLiteral("Diesel")));
     EXPECT_TRUE(tekster.contains(QStringLiteral("3.125,00"))) << tekster.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(tekster.contains(QString::fromUtf8("Foderstoffen Øst A/S")));
+}
+
+// "Ret Dataoverførsel (&X)" opens the transfer plan of the goods groups at the cash book's property.
+TEST_F(DataoverforselKasseTest, TheTransferPlanOpensFromTheCashBook)
+{
+    QAction *punkt = Form()->mniDataoverforselGruppeTilKonto;
+    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    bool vist = false;
+    VedDialog<TfrmDataoverforselGruppeTilKonto>(FHovedvindue.get(), [&](TfrmDataoverforselGruppeTilKonto *D) {
+        vist = true;
+        EXPECT_EQ(D->Niveau(), dataoverforsel::NiveauKode::EJENDOMSNIVEAU);
+        ASSERT_TRUE(QTest::qWaitFor([D] { return D->gGruppe->GetObjectList()->Count() > 0; }, 10000));
+        D->reject();
+    });
+    punkt->trigger();
+    EXPECT_TRUE(vist);
 }
 
 } // namespace DataoverforselKasseTest

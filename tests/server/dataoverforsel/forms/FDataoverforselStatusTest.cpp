@@ -23,6 +23,7 @@
 #include "modules/dataoverforsel/forms/FDataoverforselFrekvens.h"
 #include "modules/dataoverforsel/forms/FDataoverforselLeverance.h"
 #include "modules/dataoverforsel/forms/FDataoverforselStatus.h"
+#include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
 #include "server/dataoverforsel/forms/FakturaPreview.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -43,7 +44,7 @@ protected:
         if (HasFatalFailure())
             return;
         FVentedeDialoger = {QStringLiteral("TfrmDataoverforselLeverance"), QStringLiteral("TfrmRichTextEditDialog"),
-            QStringLiteral("TfrmDataoverforselFrekvens")};
+            QStringLiteral("TfrmDataoverforselFrekvens"), QStringLiteral("TfrmDataoverforselVareGruppe")};
         LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString());
     }
 
@@ -130,6 +131,19 @@ TEST_F(FDataoverforselStatusTest, TodaysDeliveryInErrorIsRedAndItsDayOpensItsDel
         EXPECT_FALSE(D->mniVisFaktura->isEnabled()) << "a goods error keeps the invoice back";
         EXPECT_FALSE(D->mniSletLeverance->isEnabled()) << "Foderstoffen is not suspended";
         EXPECT_TRUE(D->mniVisXml->isEnabled());
+        // "Ret vare..." opens the goods groups on the missing goods texts, both of this delivery among them.
+        QStringList mangler;
+        VedDialog<TfrmDataoverforselVareGruppe>(D, [&](TfrmDataoverforselVareGruppe *V) {
+            EXPECT_TRUE(QTest::qWaitFor([V] { return V->gFejlVarer->GetObjectList()->Count() >= 2; }, kVentMs));
+            for (int r = V->gFejlVarer->FixedRows(); r < V->gFejlVarer->RowCount(); ++r) {
+                for (int c = 0; c < V->gFejlVarer->ColCount(); ++c)
+                    mangler.append(V->gFejlVarer->Cells(c, r));
+            }
+            V->done(0);
+        });
+        D->mniRetVare->trigger();
+        EXPECT_TRUE(mangler.contains(QStringLiteral("Bindegarn"))) << mangler.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(mangler.contains(QStringLiteral("Kalkammonsalpeter 27 N")));
         QTest::mouseClick(D->btnOk, Qt::LeftButton);
     });
     s->mniLeveranceoversigt->trigger();

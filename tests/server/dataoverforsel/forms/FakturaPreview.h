@@ -20,7 +20,10 @@ namespace StandinTest::FakturaPreview {
 class TMedPrinter
 {
 public:
-    TMedPrinter() { TUdskrivning::SetPrintKoe(std::make_unique<TFakePrintKoe>(std::make_shared<TFakePrintKoeTilstand>())); }
+    TMedPrinter()
+    {
+        TUdskrivning::SetPrintKoe(std::make_unique<TFakePrintKoe>(std::make_shared<TFakePrintKoeTilstand>()));
+    }
     ~TMedPrinter() { TUdskrivning::SetPrintKoe(nullptr); }
     TMedPrinter(const TMedPrinter &) = delete;
     TMedPrinter &operator=(const TMedPrinter &) = delete;
