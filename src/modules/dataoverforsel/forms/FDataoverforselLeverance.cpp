@@ -227,6 +227,8 @@ void TfrmDataoverforselLeverance::OpretKolonner()
     ogOverst->SetKOVEditable(true);
     ogOverst->SetKOVMaintainEmptyLine(false);
     ogOverst->SetKOVMultipleNewObjects(false);
+    // A click on a title sorts by its column, a second click the other way.
+    ogOverst->SetKOVTitleSort(true);
     ogOverst->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &, bool &Tilladt) {
         Tilladt = Tilladt && HarOpdateringsAdgang(QLatin1Char('L'), false);
     });
@@ -296,7 +298,8 @@ void TfrmDataoverforselLeverance::showEvent(QShowEvent *Event)
 
 TLeveranceStatusStateCO *TfrmDataoverforselLeverance::AktuelLeverance() const
 {
-    return dynamic_cast<TLeveranceStatusStateCO *>(pocOverst->CurrentObject());
+    // The grid's row, which a sort moves the deliveries under.
+    return dynamic_cast<TLeveranceStatusStateCO *>(ogOverst->GetCurrentObject());
 }
 
 void TfrmDataoverforselLeverance::IndlaesLeverancer()
@@ -358,8 +361,11 @@ void TfrmDataoverforselLeverance::SkiftStatus()
             },
             {.Ryd = true}))
         return;
-    // The answer is the delivery as the server holds it now: the one shown, read again.
+    // The answer is the delivery as the server holds it now: the one shown, read again; it stays current.
+    const int kolonne = ogOverst->Col();
     ogOverst->RedrawList();
+    if (const int raekke = ogOverst->RowOfObject(leverance); raekke >= 0)
+        ogOverst->GotoCell(kolonne, raekke);
     reqNederstGrid->PostRequest(nullptr);
 }
 

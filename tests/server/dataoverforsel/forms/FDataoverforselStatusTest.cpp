@@ -173,6 +173,15 @@ TEST_F(FDataoverforselStatusTest, TheStatusDoubleClickPostsTheInvoiceOnceAndShow
     VedDialog<TfrmDataoverforselLeverance>(FHovedvindue.get(), [&](TfrmDataoverforselLeverance *D) {
         vist = true;
         ASSERT_TRUE(QTest::qWaitFor([D] { return D->ogOverst->GetObjectList()->Count() == 3; }, kVentMs));
+        // The invoice numbers' title sorts by them, the second click the other way.
+        const auto foerste = [D] {
+            return static_cast<TLeveranceStatusStateCO *>(D->ogOverst->GetObjectList()->Objects(0))->identifikation();
+        };
+        const QRect titel = D->ogOverst->CellRect(1, 0);
+        QTest::mouseClick(D->ogOverst->viewport(), Qt::LeftButton, {}, titel.center());
+        const QString stigende = foerste();
+        QTest::mouseClick(D->ogOverst->viewport(), Qt::LeftButton, {}, titel.center());
+        EXPECT_GT(foerste(), stigende);
         TLeveranceStatusStateCO *l = GaaTilLeverance(D, 1);
         ASSERT_NE(l, nullptr);
         for (int gang = 1; gang <= 2; ++gang) {
