@@ -140,6 +140,8 @@ void TfrmDataoverforselFrekvens::VisType()
     odIntervalStartdato->setEnabled(type == FrequencyTypes::Interval);
     onIntervalDage->setEnabled(type == FrequencyTypes::Interval);
     onManedligeDage->setEnabled(type == FrequencyTypes::Monthly);
+    // Who may change the frequency is known as soon as one is shown.
+    UpdateControlStates();
 }
 
 void TfrmDataoverforselFrekvens::VaelgType(int Type)

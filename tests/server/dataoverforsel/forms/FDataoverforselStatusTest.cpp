@@ -261,5 +261,37 @@ TEST_F(FDataoverforselStatusTest, AFrequencyIsSavedAsChosen)
     EXPECT_EQ(Count("SELECT frekvens_type FROM leveringsfrekvens WHERE virk_id = '1502-2'"), 2);
 }
 
+// A consultant without the national update right sees a company's frequency and can change nothing of it.
+class FDataoverforselFrekvensUdenRetTest : public KasseModulTest
+{
+protected:
+    void SetUp() override
+    {
+        KasseModulTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FVentedeDialoger = {QStringLiteral("TfrmDataoverforselFrekvens")};
+        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    }
+};
+
+TEST_F(FDataoverforselFrekvensUdenRetTest, TheFrequencyIsShownUnchangeable)
+{
+    bool vist = false;
+    VedDialog<TfrmDataoverforselFrekvens>(FHovedvindue.get(), [&](TfrmDataoverforselFrekvens *D) {
+        vist = true;
+        EXPECT_TRUE(D->rbEnkelteDage->isChecked());
+        EXPECT_TRUE(D->cbMandag->isChecked() && D->cbTorsdag->isChecked());
+        EXPECT_FALSE(D->gbData->isEnabled());
+        QTest::mouseClick(D->btnOk, Qt::LeftButton);
+    });
+    TfrmDataoverforselFrekvens::VisLeveringsfrekvens(
+        FHovedvindue.get(), QStringLiteral("1502-1"), QString::fromUtf8("Foderstoffen Øst A/S"));
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(Count("SELECT count(*) FROM leveringsfrekvens WHERE virk_id = '1502-1' AND mandag = 1 AND torsdag = 1 "
+                    "AND ajour_ini = 'LANDSADM'"),
+        1);
+}
+
 } // namespace FDataoverforselStatusTest
 } // namespace StandinTest
