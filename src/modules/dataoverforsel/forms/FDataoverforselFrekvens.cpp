@@ -22,6 +22,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/LeveringsfrekevensStateCO.h"
+#include "modules/dataoverforsel/forms/LeveranceSkaerme.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -70,10 +71,7 @@ TfrmDataoverforselFrekvens::TfrmDataoverforselFrekvens(QWidget *Owner)
                 Q27_CONTROL(btnFortryd).Caption("Fortryd").NoAutoDefault()}),
         }),
         {Q27_CONTROLLER(pocMain).Class<TLeveringsfrekevensStateCO>().Session(Q27_SESSION(esMain))});
-    QFont titel = lbTitel->font();
-    titel.setBold(true);
-    titel.setPointSize(titel.pointSize() + 2);
-    lbTitel->setFont(titel);
+    DataoverforselStatus::Titel(lbTitel);
     fmErrorPanel->SkjulPanel();
     for (QWidget *felt :
         {static_cast<QWidget *>(edAfgiver), static_cast<QWidget *>(odAjourDato), static_cast<QWidget *>(edAjourInit)}) {

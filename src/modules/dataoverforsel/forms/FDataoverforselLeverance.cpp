@@ -115,14 +115,9 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
         }),
         {Q27_CONTROLLER(pocOverst).Class<TLeveranceStatusStateCO>().Session(Q27_SESSION(esMain)),
             Q27_CONTROLLER(pocNederst).Class<TLeveranceFejllisteStateCO>()});
-    QFont titel = lbTitel->font();
-    titel.setBold(true);
-    titel.setPointSize(titel.pointSize() + 2);
-    lbTitel->setFont(titel);
+    DataoverforselStatus::Titel(lbTitel);
     fmErrorPanel->SkjulPanel();
-    rgIndex->SetItems({QStringLiteral("Vis k&un fejl"), QStringLiteral("Vis &alle")});
-    rgIndex->SetColumns(2);
-    rgIndex->SetItemIndex(0);
+    DataoverforselStatus::Visning(rgIndex);
     for (QLabel *boks : {lbFejlVare, lbFejlData, lbIkkePosteret, lbOk}) {
         for (const auto &f : kLevForklaringer) {
             if (boks->objectName() == QLatin1String(f.Navn))

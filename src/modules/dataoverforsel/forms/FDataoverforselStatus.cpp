@@ -113,14 +113,9 @@ TfrmDataoverforselStatus::TfrmDataoverforselStatus(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
         {Q27_CONTROLLER(pocMain).Class<TStatusOverblikStateCO>()});
-    QFont titel = lbTitel->font();
-    titel.setBold(true);
-    titel.setPointSize(titel.pointSize() + 2);
-    lbTitel->setFont(titel);
+    DataoverforselStatus::Titel(lbTitel);
     fmErrorPanel->SkjulPanel();
-    rgIndex->SetItems({QStringLiteral("Vis k&un fejl"), QStringLiteral("Vis &alle")});
-    rgIndex->SetColumns(2);
-    rgIndex->SetItemIndex(0);
+    DataoverforselStatus::Visning(rgIndex);
     rgSorting->SetItems({QStringLiteral("Vis H&yppighed"), QStringLiteral("Vis alfa&betisk")});
     rgSorting->SetColumns(2);
     rgSorting->SetItemIndex(0);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "controls/Q27Layout.h"
+#include "controls/Q27RadioGroup.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -70,6 +71,23 @@ inline Q27Layout::TControl<QPushButton> Knap(
     return Knap.Caption(QString::fromUtf8(Tekst)).NoAutoDefault().With([Genvej](QPushButton *K) {
         K->setToolTip(QString::fromLatin1(Genvej));
     });
+}
+
+// The screen's title in bold, a little larger than its text.
+inline void Titel(QLabel *Titel)
+{
+    QFont skrift = Titel->font();
+    skrift.setBold(true);
+    skrift.setPointSize(skrift.pointSize() + 2);
+    Titel->setFont(skrift);
+}
+
+// "Vis k&un fejl" (chosen) or "Vis &alle", side by side.
+inline void Visning(TQ27RadioGroup *Gruppe)
+{
+    Gruppe->SetItems({QStringLiteral("Vis k&un fejl"), QStringLiteral("Vis &alle")});
+    Gruppe->SetColumns(2);
+    Gruppe->SetItemIndex(0);
 }
 
 inline TDataoverforselFacadeCO *Facade()
