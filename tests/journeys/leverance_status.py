@@ -5,9 +5,7 @@ status posts its lines and its total into 10001's cash book once, also when it i
 "Vis faktura..." on a display without a printer says so in the dialog (the printout's figures are the headless
 tests'), and "Vis XML..." shows the delivery read-only.""" 
 
-import os
 import sqlite3
-import subprocess
 import time
 
 import journey
@@ -25,20 +23,6 @@ def row_of(j, name, text):
         if any(text in cell for cell in cells):
             return r
     return None
-
-
-def screenshot(j, name, title):
-    """The window as the user sees it at 1280x800, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                             timeout=20).stdout.split()
-        window = ["-id", ids[-1]] if ids else ["-root"]
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def move_to(j, name, row, col, what):
@@ -104,14 +88,14 @@ def body(j):
     last = len(grid(j, STATUS)["cells"][0]) - 1
     tab_into(j, STATUS)
     move_to(j, STATUS, row, last, "the cursor on Foderstoffen's today")
-    screenshot(j, "status", "Dataoverførsel - Status")
+    j.screenshot("status", "Dataoverførsel - Status")
 
     j.step("Leverance...")
     j.choose_item("mniLeveranceoversigt")
     j.wait_window("Dataoverførsel - leverance", active=True)
     j.wait(lambda: row_of(j, LEVERANCER, invoice), "the delivery in error listed")
     j.wait_text("Bindegarn", "frmDataoverforselLeverance")
-    screenshot(j, "leverance", "Dataoverførsel - leverance")
+    j.screenshot("leverance", "Dataoverførsel - leverance")
 
     give_goods_a_group(j)
 
