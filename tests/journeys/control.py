@@ -14,6 +14,8 @@ finds the line whole on the linked account after its restart, the invoice's sum 
 import os
 import signal
 
+import time
+
 import journey
 
 
@@ -78,19 +80,23 @@ def to_einvoices(j):
     # The steps before it: "N&æste" in the review, and "&Afstem" in the account deviations' window, which the
     # account step opens beside the review and which ends that step.
     account_window = lambda: any(w["class"] == "TfrmControlAccount" for w in j.windows())
-    for _ in range(8):
+    for _ in range(40):
         if "E-faktura og NemFaktura Plus" in j.window_titles():
             break
         if account_window():
             j.wait(lambda: (c := j.control("btnAfstem")) and c["enabled"], 'the account window\'s "&Afstem"')
             j.key_until(["alt+a"], lambda: not account_window(), "the account window closed by \"&Afstem\"")
-        else:
+        elif any(w["active"] and w["class"] == "TfrmKasseregistreringControl" for w in j.windows()):
+            # "N&æste" only while the review has the keyboard: pressed as a step's window opens, it would end
+            # that step.
             j.key("alt+ae")
             try:
                 j.wait(lambda: account_window() or "E-faktura og NemFaktura Plus" in j.window_titles(),
-                       "the next step's window", deadline=10)
+                       "the next step's window", deadline=30)
             except journey.JourneyFailure:
                 pass
+        else:
+            time.sleep(0.5)
     j.wait(lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step")
     j.wait(lambda: any("9001" in cell for row in j.grid("grMaster").get("cells", []) for cell in row),
            "the May invoice (voucher 9001) listed")

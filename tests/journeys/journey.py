@@ -437,6 +437,20 @@ class Journey:
         self.key_until(["Escape"], lambda: not any("Opfrisk berørt" in w["title"] for w in self.windows()),
                        'the window "Opfrisk berørt" to close', tries=4, each=10)
 
+    def screenshot(self, name, title):
+        """The window of that title as the user sees it, saved in the journey's folder for a look at its layout; the
+        PNG only where ImageMagick is there to make it."""
+        path = os.path.join(self.dir, name)
+        try:
+            ids = subprocess.run(["xdotool", "search", "--name", title], env=self.env(), capture_output=True,
+                                 text=True, timeout=20).stdout.split()
+            window = ["-id", ids[-1]] if ids else ["-root"]
+            time.sleep(0.5)
+            subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=self.env(), check=True, timeout=20)
+            subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
+        except (OSError, subprocess.SubprocessError):
+            pass
+
     def step(self, text):
         self.steps.append(text)
         print(f"[{time.strftime('%H:%M:%S')}] {self.name}: {text}", flush=True)

@@ -70,15 +70,15 @@ TPlacering Placer(sqlite3 *Db, int SysNr, const QString &VirkId, qint64 Cvr, con
     l.Bind(1, VirkId).Bind(2, Tekst);
     if (konto(l))
         return p;
-    // A company's goods text linked to a goods group is posted on the group's plan account, the property's
-    // before the district's before the national one.
+    // A goods text linked to a goods group, by the company's own link before one for every company, is posted on
+    // the group's plan account, the property's before the district's before the national one.
     TSqlStatement g(Db,
         "SELECT k.id, r.konto_grund, r.konto_spec FROM vare_til_gruppe k JOIN kontering_regel r ON r.gruppe_id = "
         "k.gruppe_id AND r.ejer_niveau < 3 AND r.vare_tekst = '' AND r.konto_grund > 0 LEFT JOIN ejendom e ON "
-        "e.system_nummer = ?1 WHERE k.virk_id = ?2 AND lower(k.vare_tekst) = lower(?3) AND k.kskode = 0 AND "
-        "(r.ejer_niveau = 0 OR r.ejer_niveau = 1 AND r.kreds_nr = e.kreds_nr OR r.ejer_niveau = 2 AND r.system_nummer "
-        "= "
-        "?1) ORDER BY r.ejer_niveau DESC, r.plan_nr, k.deltekst = '' DESC LIMIT 1");
+        "e.system_nummer = ?1 WHERE coalesce(k.virk_id, '') IN (?2, '') AND lower(k.vare_tekst) = lower(?3) AND "
+        "k.kskode = 0 AND (r.ejer_niveau = 0 OR r.ejer_niveau = 1 AND r.kreds_nr = e.kreds_nr OR r.ejer_niveau = 2 "
+        "AND r.system_nummer = ?1) ORDER BY coalesce(k.virk_id, '') = ?2 DESC, r.ejer_niveau DESC, r.plan_nr, "
+        "k.deltekst = '' DESC LIMIT 1");
     g.Bind(1, SysNr).Bind(2, VirkId).Bind(3, Tekst);
     if (konto(g))
         return p;

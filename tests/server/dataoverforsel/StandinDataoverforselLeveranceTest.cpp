@@ -234,10 +234,11 @@ TEST_F(StandinDataoverforselLeveranceTest, TheStatusChangeTransfersTheInvoiceOnc
     EXPECT_EQ(Count(posteringer), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM leverance_fejl WHERE leverance_id = ?1 AND fejlnr = 108", id), 2);
 
-    // Both goods texts linked to the fertiliser group, whose plan account is 2110 00.
+    // Both goods texts linked to the fertiliser group, whose plan account is 2110 00: the fertiliser by the
+    // company's own link, the twine by a link for every company, as "Kopier. Valgt gruppe" saves them.
     Execute("INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
             "ajour_ini) VALUES ('VG-91', 91, '1502-1', 'Kalkammonsalpeter 27 N', '', 0, 'G-12-3', 0, ''), ('VG-92', "
-            "92, '1502-1', 'Bindegarn', '', 0, 'G-12-3', 0, '')");
+            "92, NULL, 'Bindegarn', '', 0, 'G-12-3', 0, '')");
     for (int gang = 1; gang <= 2; ++gang) {
         svar = skift(id);
         EXPECT_EQ(svar->status(), 5) << gang;
@@ -251,6 +252,39 @@ TEST_F(StandinDataoverforselLeveranceTest, TheStatusChangeTransfersTheInvoiceOnc
                              .arg(Count("SELECT nummer FROM leverance WHERE virk_id = '1550-1' AND status = 4"));
     EXPECT_EQ(skift(laan)->status(), 3);
     EXPECT_EQ(skift(laan)->status(), 4);
+}
+
+// Under --drop-answers the first status change is carried out and its answer lost; the change repeated, as the
+// client repeats it on the lost connection, posts nothing again.
+class StandinLeveranceTabtSvarTest : public StandinDataoverforselLeveranceTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return StandinDataoverforselLeveranceTest::ServerArgs()
+            + QStringList{QStringLiteral("--drop-answers"), QStringLiteral("skiftStatusForLeveranceStatus:1")};
+    }
+};
+
+TEST_F(StandinLeveranceTabtSvarTest, ALostAnswerOfTheStatusChangePostsOnce)
+{
+    const QString id = QStringLiteral("1502-1-20261230-%1")
+                           .arg(Count("SELECT nummer FROM leverance WHERE virk_id = '1502-1' AND dato = 20261230 AND "
+                                      "status = 1"));
+    const std::string posteringer = "SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'DA' AND idfelt2 = "
+        + std::to_string(Count("SELECT nummer FROM leverance WHERE id = ?1", id));
+    Execute("INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
+            "ajour_ini) VALUES ('VG-91', 91, '1502-1', 'Kalkammonsalpeter 27 N', '', 0, 'G-12-3', 0, ''), ('VG-92', "
+            "92, '1502-1', 'Bindegarn', '', 0, 'G-12-3', 0, '')");
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    auto l = std::make_shared<dataoverforsel::TLeveranceStatusState>();
+    l->setId(id);
+    EXPECT_ANY_THROW(FStub.skiftStatusForLeveranceStatus(l));
+    EXPECT_EQ(Count(posteringer), 3);
+    const auto svar = FStub.skiftStatusForLeveranceStatus(l);
+    ASSERT_TRUE(svar);
+    EXPECT_EQ(svar->status(), 5);
+    EXPECT_EQ(Count(posteringer), 3);
 }
 
 // A frequency saved as new for a company that has one changes that one: saved twice it is still one, and

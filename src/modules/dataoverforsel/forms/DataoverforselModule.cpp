@@ -10,15 +10,18 @@
 #include "modules/dataoverforsel/forms/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/FControlSoegResultat.h"
 #include "modules/dataoverforsel/forms/FDataoverforselFindEjendom.h"
+#include "modules/dataoverforsel/forms/FDataoverforselFrekvens.h"
 #include "modules/dataoverforsel/forms/FDataoverforselGruppeTilKonto.h"
 #include "modules/dataoverforsel/forms/FDataoverforselGrupper.h"
 #include "modules/dataoverforsel/forms/FDataoverforselIndividuel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselKonteringsregel.h"
 #include "modules/dataoverforsel/forms/FDataoverforselKredsoversigt.h"
+#include "modules/dataoverforsel/forms/FDataoverforselLeverance.h"
 #include "modules/dataoverforsel/forms/FDataoverforselMeddelelse.h"
 #include "modules/dataoverforsel/forms/FDataoverforselRealkredit.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogHjelpetekst.h"
 #include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
+#include "modules/dataoverforsel/forms/FDataoverforselStatus.h"
 #include "modules/dataoverforsel/forms/FDataoverforselVareGruppe.h"
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/dataoverforsel/forms/FKundesegmentAK.h"
@@ -119,6 +122,12 @@ void RegisterDataoverforselModule()
     // The mortgage loans' posting rules are the staff's; the group choice is open to whoever reaches the loans.
     RegistrerForm<TfrmDataoverforselRealkredit>(90, 90);
     RegistrerForm<TfrmDataoverforselKonteringsregel>(-1, -1);
+    // A giving company's delivery frequency: whoever reaches the delivery status sees it, the national
+    // administrators change it.
+    RegistrerForm<TfrmDataoverforselFrekvens>(-1, -1);
+    // The delivery status is the data-transfer administration's; a day's deliveries the national staff's.
+    RegistrerForm<TfrmDataoverforselStatus>(21, 11);
+    RegistrerForm<TfrmDataoverforselLeverance>(12, 12);
     // The transfer plan of the goods groups is the staff's; the groups dialog is open to whoever reaches the
     // screens that open it, which decide what may be changed in it.
     RegistrerForm<TfrmDataoverforselGruppeTilKonto>(90, 90);

@@ -842,19 +842,9 @@ void TfrmDataoverforselRealkredit::showEvent(QShowEvent *Event)
 
 bool TfrmDataoverforselRealkredit::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    // A cell's editor would take these keys for its own text (undo, yank, kill to the end): the screen's
-    // items take them.
-    if (Event->modifiers() == Qt::ControlModifier) {
-        const std::pair<int, QAction *> genveje[] = {{Qt::Key_Z, mniFortryd}, {Qt::Key_Y, mniNyOplysning},
-            {Qt::Key_Delete, mniSletLaan}, {Qt::Key_K, mniKontoplan}, {Qt::Key_R, mniHentKonteringsregel}};
-        for (const auto &[tast, punkt] : genveje) {
-            if (Event->key() != tast)
-                continue;
-            if (punkt->isEnabled())
-                punkt->trigger();
-            return true;
-        }
-    }
+    // A cell's editor would take these keys for its own text (undo, yank, kill to the end).
+    if (Genvejspunkt(Event, {mniFortryd, mniNyOplysning, mniSletLaan, mniKontoplan, mniHentKonteringsregel}))
+        return true;
     return ReglDialoger::EscLukker(this, Sender, Event) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 

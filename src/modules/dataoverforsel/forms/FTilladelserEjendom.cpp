@@ -447,11 +447,8 @@ bool TFrmTilladelserEjendom::eventFilter(QObject *Watched, QEvent *Event)
 
 bool TFrmTilladelserEjendom::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_Z && Event->modifiers() == Qt::ControlModifier && mniFortryd->isEnabled()) {
-        Fortryd();
-        return true;
-    }
-    return TfrmQ27::FormKeyDown(Sender, Event);
+    // A cell's editor takes Ctrl+Z as its own text's undo.
+    return Genvejspunkt(Event, {mniFortryd}) || TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 void TFrmTilladelserEjendom::SorterListe()

@@ -396,12 +396,7 @@ void TfrmVirksomhedsTilladelserAfgiver::mniEksporteraktiveejendommetilExcelClick
 bool TfrmVirksomhedsTilladelserAfgiver::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     // The company combo box's edit takes Ctrl+Y as its redo before the item's short-cut sees it.
-    if (Event->key() == Qt::Key_Y && Event->modifiers() == Qt::ControlModifier) {
-        if (mniNy->isEnabled())
-            mniNy->trigger();
-        return true;
-    }
-    return TfrmQ27::FormKeyDown(Sender, Event);
+    return Genvejspunkt(Event, {mniNy}) || TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 void TfrmVirksomhedsTilladelserAfgiver::UpdateControlStates()

@@ -9,6 +9,7 @@
 #include "interfaces/dataoverforsel/co/UdskDataoverfoerselFakturaStateCO.h"
 #include "interfaces/dataoverforsel/co/UdskDataoverfoerselFakturalinieStateCO.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
@@ -284,7 +285,14 @@ QDialog *UdfVis(QWidget *Ejer, TfmErrorPanel *Panel,
             {.Ryd = true}))
         return nullptr;
     TUdskrivDataovfFaktura udskrift(linier, stamdata, faktura);
-    return udskrift.Preview(Ejer);
+    try {
+        return udskrift.Preview(Ejer);
+    } catch (const Exception &E) {
+        // A machine without a printer is told so where the screen shows its errors.
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        TfrmQ27::VisFejl(Panel, fejl.get());
+        return nullptr;
+    }
 }
 
 } // namespace

@@ -721,7 +721,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modal("mniKassebogModtaget", "TfrmKassebogModtaget"),
             modul("mniDataoverforselKredsoversigt", "TfrmDataoverforselKredsoversigt", true, udenStart),
             modul("mniDataoverforselVirksomheder", "TfrmVirksomhedsTilladelserAfgiver", true, udenStart),
-            modul("mniDataoverforselStatus", "TfrmDataoverforselStatus"),
+            modul("mniDataoverforselStatus", "TfrmDataoverforselStatus", true, udenStart),
             modal("mniVareTilGruppe", "TfrmDataoverforselVareGruppe"),
             modal("mniGruppeTilKonto", "TfrmDataoverforselGruppeTilKonto"),
             modal("mniRealkredit", "TfrmDataoverforselRealkredit"),

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -25,9 +24,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/Q27CorbaObject.h"
-#include "platform/Q27frxPreview.h"
-#include "platform/Report.h"
-#include "platform/Udskrivning.h"
+#include "server/dataoverforsel/forms/FakturaPreview.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -188,46 +185,19 @@ TEST_F(DataoverforselKasseTest, TheSearchedRulesAccountGoesIntoThePosting)
     EXPECT_TRUE(Grid()->IsRowModified());
 }
 
-class TEnPrinter : public IPrintKoe
-{
-public:
-    QStringList Printere() override { return {QStringLiteral("Kontor")}; }
-    QString StandardPrinter() override { return QStringLiteral("Kontor"); }
-    int UdskrivFil(const QString &, const QString &, const QString &) override { return 1; }
-};
-
 // "Vis f&aktura..." on the delivered diesel shows the invoice the transfer posted it from, its amount in the
 // printout's number format.
 TEST_F(DataoverforselKasseTest, TheTransferredInvoiceOfAPostingIsShown)
 {
-    TUdskrivning::SetPrintKoe(std::make_unique<TEnPrinter>());
-    const auto printer = qScopeGuard([] { TUdskrivning::SetPrintKoe(nullptr); });
+    const FakturaPreview::TMedPrinter printer;
     ASSERT_NE(GaaTil(QStringLiteral("Diesel")), nullptr);
     QAction *punkt = Form()->mniDataoverforselVisFaktura;
     ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
     punkt->trigger();
-    QWidget *vindue = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&vindue] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->objectName() == QLatin1String("frmDataovfFakturaUdskrift") && w->isVisible())
-                    vindue = w;
-            }
-            return vindue != nullptr;
-        },
-        kVentMs));
-    const auto *preview = vindue->findChild<TQ27frxPreview *>();
-    ASSERT_NE(preview, nullptr);
-    ASSERT_NE(preview->Report(), nullptr);
-    QStringList tekster;
-    for (const auto &o : preview->Report()->Page(0).Objects()) {
-        if (const auto *t = dynamic_cast<const TReportText *>(o.get()))
-            tekster.append(t->Text);
-    }
+    const QStringList tekster = FakturaPreview::ForsteSidesTekster(kVentMs);
     EXPECT_TRUE(tekster.contains(QStringLiteral("Diesel")));
     EXPECT_TRUE(tekster.contains(QStringLiteral("3.125,00"))) << tekster.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(tekster.contains(QString::fromUtf8("Foderstoffen Øst A/S")));
-    vindue->close();
 }
 
 // "Ret Dataoverførsel (&X)" opens the transfer plan of the goods groups at the cash book's property.
