@@ -5,29 +5,12 @@ CVR number its one consent to the district's mailbox 3771/4002; a second change 
 cleared stores the open end. "&Opret aftale..." signs the district up for the PIN solution the bank issued for
 its CVR number, a wrong code refused in the panel first."""
 
-import os
-import subprocess
-import time
 
 import journey
 
 TITEL = "Bank oplysninger "
 SAMTYKKE = ("SELECT count(*) FROM samtykke WHERE system_nummer = 5002 AND proj_nr = 3771 AND virk_nr = 4002")
 STOP = "SELECT mandat_til FROM efaktura_kreds_bankopl WHERE id = 'KBO-0002'"
-
-
-def screenshot(j, name, title):
-    """The window as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                             timeout=20).stdout.split()
-        window = ["-id", ids[-1]] if ids else ["-root"]
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def vestergaards_row(j):
@@ -66,7 +49,7 @@ def body(j):
     agreements = j.grid("grBcAftale")["cells"]
     assert any("BC-04-0009" in row[0] and row[3].strip() == "Ja" for row in agreements), agreements
     assert any("PIN-04-0011" in row[0] and row[3].strip() == "" for row in agreements), agreements
-    screenshot(j, "bank_oplysninger", TITEL)
+    j.screenshot("bank_oplysninger", TITEL)
 
     j.step("the bank lines by keyboard: a stop date saved gives the consent")
     # Ctrl+Tab leaves the agreements, Tab passes their two buttons to the bank lines.
@@ -98,7 +81,7 @@ def body(j):
     j.type("1111")
     j.key("alt+o")
     j.wait_text("Aktiveringskoden er forkert.")
-    screenshot(j, "tilmeld_ny_aftale", "Tilmeld ny aftale")
+    j.screenshot("tilmeld_ny_aftale", "Tilmeld ny aftale")
     assert j.sql("SELECT count(*) FROM efaktura_bcaftale")[0][0] == 2
     j.key("ctrl+a")
     j.type("5823")

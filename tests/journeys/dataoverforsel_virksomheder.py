@@ -5,8 +5,6 @@ as ";" rows; F5 finds district 12's consents by property; "Dataoverførsel kreds
 with the total that a count of its consents gives."""
 
 import os
-import subprocess
-import time
 
 import journey
 
@@ -16,22 +14,6 @@ CONSENTS_IN_DISTRICT = (
     "SELECT count(*) FROM samtykke s JOIN ejendom e ON e.system_nummer = s.system_nummer "
     "JOIN dataoverforsel_virksomhed v ON (s.proj_nr > 0 AND v.proj_nr = s.proj_nr AND v.virk_nr = s.virk_nr) "
     "OR (s.proj_nr = 0 AND v.proj_nr = s.virk_nr AND v.virk_nr = 0) WHERE e.kreds_nr = ?")
-
-
-def screenshot(j, name, title=None, settle=0.5):
-    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        window = ["-root"]
-        if title:
-            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                                 timeout=20).stdout.split()
-            window = ["-id", ids[-1]] if ids else window
-        time.sleep(settle)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def label(j, name):
@@ -46,7 +28,7 @@ def body(j):
     j.choose_item("mniDataoverforselVirksomheder")
     j.wait_window("Dataoverførsel virksomheder", active=True)
     j.wait_text("Foderstoffen Øst A/S", "frmVirksomhedsTilladelserAfgiver")
-    screenshot(j, "dataoverforsel_virksomheder")
+    j.screenshot("dataoverforsel_virksomheder")
 
     j.step("Kontaktpersoner: Foderstoffen's landline saved")
     j.key("ctrl+r")
@@ -81,7 +63,7 @@ def body(j):
     j.key("F5")
     j.wait(lambda: any("Bakkegård" in cell for row in j.grid("ogMain").get("cells", []) for cell in row),
            "Bakkegård's consent found")
-    screenshot(j, "dataoverforsel_find_ejendom", "Dataoverførsel find ejendom")
+    j.screenshot("dataoverforsel_find_ejendom", "Dataoverførsel find ejendom")
     j.key("Return")
     j.wait_no_window("Dataoverførsel find ejendom")
 
@@ -90,7 +72,7 @@ def body(j):
     j.wait_window("Dataoverførsel kredsoversigt", active=True)
     count = j.sql(CONSENTS_IN_DISTRICT, 4)[0][0]
     j.wait(lambda: label(j, "lbAntalIAlt") == str(count), f"district 4's total {count}")
-    screenshot(j, "dataoverforsel_kredsoversigt")
+    j.screenshot("dataoverforsel_kredsoversigt")
 
 
 journey.run("dataoverforsel_virksomheder", body, user="LANDSADM", password="landsadm", property_number="")

@@ -437,15 +437,17 @@ class Journey:
         self.key_until(["Escape"], lambda: not any("Opfrisk berørt" in w["title"] for w in self.windows()),
                        'the window "Opfrisk berørt" to close', tries=4, each=10)
 
-    def screenshot(self, name, title):
-        """The window of that title as the user sees it, saved in the journey's folder for a look at its layout; the
-        PNG only where ImageMagick is there to make it."""
+    def screenshot(self, name, title=None, settle=0.5):
+        """The window of that title (else the whole screen) as the user sees it, saved in the journey's folder for a
+        look at its layout; the PNG only where ImageMagick is there to make it."""
         path = os.path.join(self.dir, name)
         try:
-            ids = subprocess.run(["xdotool", "search", "--name", title], env=self.env(), capture_output=True,
-                                 text=True, timeout=20).stdout.split()
-            window = ["-id", ids[-1]] if ids else ["-root"]
-            time.sleep(0.5)
+            window = ["-root"]
+            if title:
+                ids = subprocess.run(["xdotool", "search", "--name", title], env=self.env(), capture_output=True,
+                                     text=True, timeout=20).stdout.split()
+                window = ["-id", ids[-1]] if ids else window
+            time.sleep(settle)
             subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=self.env(), check=True, timeout=20)
             subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
         except (OSError, subprocess.SubprocessError):
@@ -454,22 +456,6 @@ class Journey:
     def step(self, text):
         self.steps.append(text)
         print(f"[{time.strftime('%H:%M:%S')}] {self.name}: {text}", flush=True)
-
-
-def screenshot(j, name, title=None):
-    """The window of that title (else the whole screen) as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        window = ["-root"]
-        if title:
-            ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                                 timeout=20).stdout.split()
-            window = ["-id", ids[-1]] if ids else window
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def asan_reports(journey):

@@ -59,7 +59,7 @@ def body(j):
     j.wait_no_window("Vis Skabelon")
     j.wait(lambda: info(j).get("lblSkabelonnavn") == "Skabelonnavn: Standard faktura"
            and info(j).get("lblNiveau") == "Niveau: L", "the template's level and name in the information line")
-    journey.screenshot(j, "opsaetning_udskrifter")
+    j.screenshot("opsaetning_udskrifter")
 
     j.step("Ge&m skabelon som at Eje&ndom")
     j.choose_item("mniGemSom")
@@ -74,7 +74,7 @@ def body(j):
     j.key("End", "shift+Home")
     j.type(NAME)
     j.wait(lambda: (j.control("edNavn") or {}).get("text") == NAME, "the name typed")
-    journey.screenshot(j, "gem_skabelon", "Gem Skabelon")
+    j.screenshot("gem_skabelon", "Gem Skabelon")
     j.key("Return")
     j.wait_no_window("Gem Skabelon")
     stored = j.wait(lambda: j.sql("SELECT skabelon FROM udskrift_skabelon WHERE kreds_nummer = 4 AND "
@@ -89,7 +89,7 @@ def body(j):
 
     j.step("Ctrl+U previews the template with the sample data")
     j.key_until(["ctrl+u"], lambda: "Vis udskrift" in titles(j), 'the preview "Vis udskrift"')
-    journey.screenshot(j, "vis_udskrift", "Vis udskrift")
+    j.screenshot("vis_udskrift", "Vis udskrift")
     j.key("alt+l")
     j.wait_no_window("Vis udskrift")
 

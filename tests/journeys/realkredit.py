@@ -5,27 +5,11 @@ national level, "Ny oplysning" (Ctrl+Y) on the fixed-rate loan's turnover takes 
 5010 00, stored once as a national line when its row is left, and Esc closes the screen."""
 
 import os
-import subprocess
-import time
 
 import journey
 
 TITLE = "Dataoverførsel realkredit"
 UNLINKED = "10001-2026-03"
-
-
-def screenshot(j, name, title):
-    """The window as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                             timeout=20).stdout.split()
-        window = ["-id", ids[-1]] if ids else ["-root"]
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def cells(j, grid):
@@ -72,7 +56,7 @@ def body(j):
     j.step("log-on as DEMO, Realkredit (&3) and Hent konteringsregel on the unlinked loan")
     j.log_on()
     open_screen(j)
-    screenshot(j, "realkredit_ejendom", TITLE)
+    j.screenshot("realkredit_ejendom", TITLE)
     target = j.wait(lambda: row_of(j, "gLaan", UNLINKED), "the unlinked loan listed")
     j.wait(lambda: in_grid(j, "gLaan"), "the focus in the loans", deadline=10)
     for _ in range(6):
@@ -85,7 +69,7 @@ def body(j):
                 "the posting-rule choice")
     j.wait_window("Dataoverførsel konteringsregel", active=True)
     j.wait(lambda: row_of(j, "gLaanType", "Fast rente") is not None, "the groups listed")
-    screenshot(j, "konteringsregel", "Dataoverførsel konteringsregel")
+    j.screenshot("konteringsregel", "Dataoverførsel konteringsregel")
     j.key("alt+e")
     j.wait_no_window("Dataoverførsel konteringsregel")
     j.wait(lambda: "Fast rente" in cells(j, "gLaan")[target][column(j, "gLaan", "Forrentning")],
@@ -119,7 +103,7 @@ def body(j):
     j.key("alt+l")
     j.wait(lambda: row_of(j, "gKonto", "Bidrag") is not None, "the fixed-rate loan's turnover lines")
     j.wait(lambda: row_of(j, "gKonto", "Opl.nr") is not None, "the national columns")
-    screenshot(j, "realkredit_land", TITLE)
+    j.screenshot("realkredit_land", TITLE)
     before = len(cells(j, "gKonto"))
     j.key_until(["ctrl+y"], lambda: len(cells(j, "gKonto")) == before + 1, "the new line")
     j.wait(lambda: j.grid("gKonto").get("col") == column(j, "gKonto", "Opl.nr"), "the cursor in Opl.nr", deadline=5)

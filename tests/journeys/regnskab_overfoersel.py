@@ -79,7 +79,7 @@ def body(j):
     j.step("this year's warnings, Ja each")
     answer_questions(j)
     j.wait(lambda: row_where(j, "grRegnskab", 1, "SKAT") is not None, "this year's tax return listed")
-    journey.screenshot(j, "overfoer_regnskaber")
+    j.screenshot("overfoer_regnskaber")
 
     j.step("the year 2025")
     j.key("alt+aring")
@@ -123,7 +123,7 @@ def body(j):
     j.step("Overførsel regnskabsdatabase, report year 2025")
     j.choose_item("mniOverfoerselRegnskabsdatabase")
     j.wait_window(DATABASE)
-    journey.screenshot(j, "overfoersel_regnskabsdatabase")
+    j.screenshot("overfoersel_regnskabsdatabase")
     j.key("alt+i")
     j.wait(lambda: (j.probe("focus") or {}).get("name") == "cmbIndberetningsAar", "the focus in the year")
     j.key("Down")

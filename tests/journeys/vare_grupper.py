@@ -3,8 +3,6 @@ konto (&C)" filtered on account 211000 lists group 12/3 alone, and a VAT code ty
 level is stored as the country's; "Vare til gruppe (&2)" finds the rules of "svin", and from it "Grupper..."
 makes group 13/1 "Bindegarn", whose saving opens the transfer plan on it."""
 
-import os
-import subprocess
 import time
 
 import journey
@@ -12,20 +10,6 @@ import journey
 PLAN = "Dataoverførsel gruppe til konto"
 VARER = "Dataoverførsel vare gruppe"
 GRUPPER = "Dataoverførsel grupper"
-
-
-def screenshot(j, name, title):
-    """The window of that title as the user sees it, for a look at its layout."""
-    path = os.path.join(j.dir, name)
-    try:
-        ids = subprocess.run(["xdotool", "search", "--name", title], env=j.env(), capture_output=True, text=True,
-                             timeout=20).stdout.split()
-        window = ["-id", ids[-1]] if ids else ["-root"]
-        time.sleep(0.5)
-        subprocess.run(["xwd", *window, "-silent", "-out", path + ".xwd"], env=j.env(), check=True, timeout=20)
-        subprocess.run(["convert", path + ".xwd", path + ".png"], check=True, timeout=20)
-    except (OSError, subprocess.SubprocessError):
-        pass
 
 
 def cells(j, grid):
@@ -102,7 +86,7 @@ def body(j):
     j.type("2")
     j.key("Up")
     j.wait(lambda: country_vat(j) == 1, "the VAT code stored as the country's")
-    screenshot(j, "gruppe_til_konto", PLAN)
+    j.screenshot("gruppe_til_konto", PLAN)
     j.key("Escape")
     j.wait_no_window(PLAN)
 
@@ -113,7 +97,7 @@ def body(j):
     j.type("svin")
     j.key("F5")
     j.wait(lambda: rows_with(j, "gVarer", "Mineralblanding svin"), "the rules of svin")
-    screenshot(j, "vare_gruppe", VARER)
+    j.screenshot("vare_gruppe", VARER)
 
     j.step("a new group from Grupper...")
     tab_until(j, "neHoved")
@@ -128,7 +112,7 @@ def body(j):
     j.type("1")
     j.key("Tab")
     j.type("Bindegarn")
-    screenshot(j, "grupper", GRUPPER)
+    j.screenshot("grupper", GRUPPER)
     j.key("Up")
     j.wait(lambda: j.sql("SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 13 AND undergruppe = 1 AND "
                          "hu_tekst = 'Bindegarn' AND ajour_ini = 'LANDSADM'")[0][0] == 1, "group 13/1 stored")

@@ -32,7 +32,7 @@ struct TKontoFilter
 {
     const char *Tekst;
     int Grund;
-    int Spec;
+    int Underkonto;
 };
 
 TEST(GruppeTilKontoFilterTest, TheAccountFilterSplitsIntoBasicAccountAndSubAccount)
@@ -41,10 +41,10 @@ TEST(GruppeTilKontoFilterTest, TheAccountFilterSplitsIntoBasicAccountAndSubAccou
         = {{"123456", 1234, 56}, {"211000", 2110, 0}, {"1234", 1234, kNull}, {"9999", 9999, kNull}, {"", kNull, kNull}};
     for (const TKontoFilter &f : filtre) {
         int grund = 0;
-        int spec = 0;
-        TfrmDataoverforselGruppeTilKonto::KontoFilter(QString::fromLatin1(f.Tekst), grund, spec);
+        int underkonto = 0;
+        TfrmDataoverforselGruppeTilKonto::KontoFilter(QString::fromLatin1(f.Tekst), grund, underkonto);
         EXPECT_EQ(grund, f.Grund) << f.Tekst;
-        EXPECT_EQ(spec, f.Spec) << f.Tekst;
+        EXPECT_EQ(underkonto, f.Underkonto) << f.Tekst;
     }
 }
 

@@ -184,12 +184,12 @@ TEST_F(BankOplysningerSkaermTest, TheStatementAccountEnteredIsTheLinesOwnNumberO
         {
             const char *Tekst;
             int Grund;
-            int Spec;
+            int Underkonto;
         } tilfaelde[] = {{"601005", 6010, 5}, {"123456", 6010, 5}, {"abc", 0, 0}, {"601000", 6010, 0}};
         for (const auto &t : tilfaelde) {
             TfrmBcAftaleCertifikat::SaetBetalingsart(linie, QString::fromLatin1(t.Tekst));
             EXPECT_EQ(linie->kontoudtogKontogrund(), t.Grund) << t.Tekst;
-            EXPECT_EQ(linie->kontoudtogKontospec(), t.Spec) << t.Tekst;
+            EXPECT_EQ(linie->kontoudtogKontospec(), t.Underkonto) << t.Tekst;
         }
     });
 }
