@@ -886,6 +886,8 @@ void TfrmQ27::OpdaterAktivtFelt(TKOVRealObjectController *Controller)
 {
     if (!Controller)
         return;
+    // Inside the controller's edit session, so that the value being typed counts as a pending edit.
+    const TKOVSessionScope session(Controller->GetKOVEditSession());
     try {
         const std::unique_ptr<TKOVError> error(Controller->SendFieldAction(focusWidget(), KOVFieldAction::Store));
     } catch (...) {

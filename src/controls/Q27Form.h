@@ -202,7 +202,8 @@ public:
     void OpdaterControlBar();
     bool ToolbarVist() const { return FToolbarVist; }
 
-    // Stores the value of the active control into the controller's object; failures are swallowed.
+    // Stores the value of the active control into the controller's object, within the controller's edit
+    // session; failures are swallowed.
     void OpdaterAktivtFelt(TKOVRealObjectController *Controller);
     // Every item of the menu, and of its sub-menus, gets the help context 40010000.
     static void SaetMenuHjaelp(QMenuBar *Menu);

@@ -75,6 +75,7 @@ protected:
             setText(obj ? obj->GetPropertyByName(FPropertyName).toString() : QString());
             FModified = false;
             break;
+        case KOVFieldAction::Store:
         case KOVFieldAction::Validate: {
             if (!FModified || !obj)
                 break;
@@ -174,6 +175,32 @@ TEST(Q27FormIntegration, AnInvalidValueTypedInABoundFieldShowsInTheErrorPanel)
     // The panel tells the form how many lines it shows.
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.fmErrorPanel->HarFejl());
+
+    form.ocKunde->SetObject(nullptr);
+    TKOVForretningsKlasse::Free(kunde);
+}
+
+TEST(Q27FormIntegration, TheFocusedFieldIsStoredAsAnEditOfTheControllersSession)
+{
+    TQ27TestSystemScope scope;
+    TfrmKunde form;
+    TKOVEditSession session;
+    form.ocKunde->SetKOVEditSession(&session);
+    TIntegrationKunde *kunde = CreateNew<TIntegrationKunde>();
+    form.ocKunde->SetObject(kunde);
+    form.show();
+    QApplication::setActiveWindow(&form);
+
+    auto *edit = form.findChild<QLineEdit *>(QStringLiteral("edAlder"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("41"));
+    form.OpdaterAktivtFelt(form.ocKunde);
+    EXPECT_EQ(kunde->Alder(), 41);
+    // A pending edit: the screen asks before it leaves it, and "Fortryd" takes it back.
+    EXPECT_TRUE(session.HasChanges());
+    session.Rollback();
+    EXPECT_EQ(kunde->Alder(), 40);
 
     form.ocKunde->SetObject(nullptr);
     TKOVForretningsKlasse::Free(kunde);

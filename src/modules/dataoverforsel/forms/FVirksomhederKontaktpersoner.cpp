@@ -213,9 +213,7 @@ bool TfrmVirksomhederKontaktpersoner::eventFilter(QObject *Watched, QEvent *Even
 
 void TfrmVirksomhederKontaktpersoner::puFortrydClick()
 {
-    esMain->Start();
     OpdaterAktivtFelt(pocMain);
-    esMain->Stop();
     esMain->Rollback();
     pocMain->ShowObject();
     VisSortering();
@@ -257,9 +255,7 @@ void TfrmVirksomhederKontaktpersoner::GemVirksomhed()
 bool TfrmVirksomhederKontaktpersoner::FormCloseQuery()
 {
     fmErrorPanel->RydFejl();
-    esMain->Start();
     OpdaterAktivtFelt(pocMain);
-    esMain->Stop();
     if (!FOpdatering) {
         esMain->Rollback();
         return true;

@@ -1289,11 +1289,8 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
         esBlanketLinier->Rollback();
         return;
     }
-    if (GemAktivtFelt) {
-        esBlanket->Start();
+    if (GemAktivtFelt)
         OpdaterAktivtFelt(pocBlanket);
-        esBlanket->Stop();
-    }
     grBlanketLinier->UpdateCurrentRow();
     if (!esBlanket->HasChanges())
         return;

@@ -464,10 +464,7 @@ TKOVObjectList *TfrmKundeOpfoelgning::Maalraekker()
 
 bool TfrmKundeOpfoelgning::SoegningAendret()
 {
-    // Stored within the session, so that what is typed in the focused field counts as a change.
-    esKundeOpfoelgningSoegeParam->Start();
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
-    esKundeOpfoelgningSoegeParam->Stop();
     return TListeSkaerm::SoegningIkkeUdfoert(esKundeOpfoelgningSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 

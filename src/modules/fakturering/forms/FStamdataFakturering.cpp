@@ -169,10 +169,7 @@ bool TfrmStamdataFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmStamdataFakturering::btnLukClick()
 {
-    // Stored within the session, so that what is typed in the focused field counts as a change.
-    esStamdataFakturering->Start();
     OpdaterAktivtFelt(pocStamdataFakturering);
-    esStamdataFakturering->Stop();
     if (FDatoValgKlikket) {
         const int valg = rgForslagTilFakturadato->ItemIndex();
         if (!KaldOgVisFejl(fmErrorPanel, [valg] { TFakturaUtilController::GemNyFakturaDatoValg(valg); }, {.Ryd = true}))

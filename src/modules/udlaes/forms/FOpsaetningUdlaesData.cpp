@@ -331,8 +331,6 @@ bool TfrmOpsaetningUdlaesData::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmOpsaetningUdlaesData::GemAktivtFelt()
 {
-    // Inside the session, so that the value being typed counts as an edit of the filter.
-    const TKOVSessionScope session(esFilter);
     OpdaterAktivtFelt(pocFilter);
     OpdaterAktivtFelt(pocDatatype);
 }

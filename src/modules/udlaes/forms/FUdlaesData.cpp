@@ -430,8 +430,6 @@ int TfrmUdlaesData::KontoAf(TQ27KontoNrEdit *Felt, int Gammel)
 
 void TfrmUdlaesData::GemAktivtFelt()
 {
-    // Inside the session, so that the value being typed counts as an edit of the template.
-    const TKOVSessionScope session(esMain);
     OpdaterAktivtFelt(pocSkabelon);
 }
 
