@@ -16,7 +16,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
-#include "modules/dataoverforsel/forms/FControlAccount.h"
+#include "modules/dataoverforsel/forms/control/FControlAccount.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Kalender.h"

@@ -17,7 +17,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
-#include "modules/dataoverforsel/forms/FControlFaktura.h"
+#include "modules/dataoverforsel/forms/control/FControlFaktura.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/main/forms/FChromiumViewer.h"
 #include "platform/Kalender.h"

@@ -11,7 +11,7 @@
 #include "controls/Q27NumEdit.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
-#include "modules/dataoverforsel/forms/FRegnskab.h"
+#include "modules/dataoverforsel/forms/regnskab/FRegnskab.h"
 
 namespace RegnskabBench {
 

@@ -18,7 +18,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstIndividuelStateCO.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
-#include "modules/dataoverforsel/forms/FVareteksterIndidividuelAK.h"
+#include "modules/dataoverforsel/forms/regler/FVareteksterIndidividuelAK.h"
 #include "modules/main/MultiError.h"
 
 namespace VaretekstIndividuelBench {

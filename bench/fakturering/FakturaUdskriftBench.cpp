@@ -14,7 +14,7 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FFakturering.h"
-#include "modules/fakturering/forms/FakturaUdskriftController.h"
+#include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "platform/Kalender.h"
 
 namespace FakturaUdskriftBench {

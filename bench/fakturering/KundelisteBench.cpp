@@ -11,7 +11,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVList.h"
-#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/kunder/FKundeListe.h"
 
 namespace KundelisteBench {
 

@@ -13,7 +13,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/main/MultiError.h"
-#include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/bestilling/FBestilling.h"
 
 namespace BestillingBench {
 

@@ -12,7 +12,7 @@
 #include "../common/SkaermSession.h"
 #include "controls/Q27TreeGrid.h"
 #include "kovtools/KOVList.h"
-#include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
+#include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
 
 namespace UdskriftsBestillingTraeBench {
 

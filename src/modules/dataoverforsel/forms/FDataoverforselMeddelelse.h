@@ -4,7 +4,7 @@
 // period (the last seven days at first), one row per message with the run, the posting concerned and the
 // message. Read-only; "Vis meddelelse" shows a message whole.
 
-#include "modules/dataoverforsel/forms/FSuperAK.h"
+#include "modules/dataoverforsel/forms/regler/FSuperAK.h"
 
 class QAction;
 class QGroupBox;

@@ -23,7 +23,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
-#include "modules/fakturering/forms/FAabnSkabelon.h"
+#include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"

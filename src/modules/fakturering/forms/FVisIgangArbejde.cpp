@@ -19,8 +19,8 @@
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
-#include "modules/fakturering/forms/FKundeListe.h"
 #include "modules/fakturering/forms/frameFakturering.h"
+#include "modules/fakturering/forms/kunder/FKundeListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 

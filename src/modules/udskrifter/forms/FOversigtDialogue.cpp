@@ -37,11 +37,11 @@
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
-#include "modules/udskrifter/forms/BestillingsListe.h"
-#include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
+#include "modules/udskrifter/forms/bestilling/BestillingsListe.h"
+#include "modules/udskrifter/forms/bestilling/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 
 namespace {

@@ -31,9 +31,9 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
-#include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
 #include "modules/udskrifter/forms/FVisUdskriftDialogueModal.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
 #include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 

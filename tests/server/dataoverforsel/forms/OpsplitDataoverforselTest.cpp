@@ -12,7 +12,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
-#include "modules/dataoverforsel/forms/FDataoverforselSogKontering.h"
+#include "modules/dataoverforsel/forms/regler/FDataoverforselSogKontering.h"
 #include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/OpsplitFixture.h"

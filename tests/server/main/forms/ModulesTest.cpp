@@ -11,7 +11,7 @@
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/bestillingsmodul/forms/FBestilKoersel.h"
 #include "modules/budget/forms/kalkuler/FProdukt.h"
-#include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/udskrift/FIndlaesLogo.h"
 #include "modules/hovedmodul/forms/ejendomme/FGenopretEjendom.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
@@ -41,10 +41,10 @@
 #include "modules/opgoerelse/forms/supplerende/FVurderingsoplysninger.h"
 #include "modules/opgoerelseadmin/forms/FKontrolGraenser.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
-#include "modules/udskrifter/forms/FBestilling.h"
-#include "modules/udskrifter/forms/FBestillingLandmand.h"
-#include "modules/udskrifter/forms/FBestillingsnumre.h"
-#include "modules/udskrifter/forms/FSamlebestillinger.h"
+#include "modules/udskrifter/forms/bestilling/FBestilling.h"
+#include "modules/udskrifter/forms/bestilling/FBestillingLandmand.h"
+#include "modules/udskrifter/forms/bestilling/FBestillingsnumre.h"
+#include "modules/udskrifter/forms/bestilling/FSamlebestillinger.h"
 
 namespace ModulesTest {
 

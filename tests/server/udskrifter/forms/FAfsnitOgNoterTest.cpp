@@ -25,8 +25,8 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
-#include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/bestilling/FBestilling.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {

@@ -28,9 +28,9 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
-#include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/bestilling/FKredsBestilling.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 

@@ -18,10 +18,10 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/opgavevalg/FOpgavevalg.h"
-#include "modules/udskrifter/forms/FBestilling.h"
-#include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/bestilling/FBestilling.h"
+#include "modules/udskrifter/forms/bestilling/FKredsBestilling.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "server/StandinFixture.h"
 

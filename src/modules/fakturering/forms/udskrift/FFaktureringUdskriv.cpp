@@ -1,0 +1,164 @@
+// The invoice entry screen's output of the current form: preview and print through its print template,
+// and its PDF mailed to the customer.
+
+#include <QScopeGuard>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "kovtools/KOVDate.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "platform/Exception.h"
+
+namespace {
+
+// The customer's e-mail address is needed for the mail.
+constexpr int kFejlIngenEmail = 1630530;
+
+QString ArtOrd(int Type)
+{
+    switch (Type) {
+    case TfrmFakturering::btOrdre:
+        return QStringLiteral("ordre");
+    case TfrmFakturering::btFaktura:
+        return QStringLiteral("faktura");
+    case TfrmFakturering::btKreditnota:
+        return QStringLiteral("kreditnota");
+    case TfrmFakturering::btTilbud:
+        return QStringLiteral("tilbud");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString TfrmFakturering::MailTekst(const QString &Art)
+{
+    return QString::fromUtf8("Din meddelelse er klar til at blive sendt med vedhæftet ") + Art
+        + QStringLiteral("\r\n\r\n")
+        + QString::fromUtf8("Hvis der er problemer med at åbne det vedhæftede dokument eller hvis vareteksten ikke "
+                            "vises på fakturaen, skal du vælge Adobe Reader til at åbne vedhæftede fil med.")
+        + QStringLiteral("\r\n\r\n") + QStringLiteral("Den nyeste Adobe Reader kan hentes gratis på ")
+        + QStringLiteral("https://get.adobe.com/reader/");
+}
+
+TBlanketStateCO *TfrmFakturering::BlanketTilUdskrift()
+{
+    RydFejl();
+    grBlanketLinier->UpdateCurrentRow();
+    return AktuelBlanket();
+}
+
+void TfrmFakturering::Udskriv(bool Preview)
+{
+    TBlanketStateCO *blanket = BlanketTilUdskrift();
+    if (!blanket)
+        return;
+    const TTimeglas timeglas;
+    int fejlKode = 0;
+    bool udskrevet = false;
+    try {
+        udskrevet = TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, Preview, !HarSkriveAdgang(), false);
+    } catch (const Exception &e) {
+        // A queue that refused the job, or the server's refusal: nothing was marked printed.
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+        return;
+    }
+    if (udskrevet) {
+        const QString id = blanket->ObjectID();
+        VisBlanketMedId(id);
+        VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
+    } else if (fejlKode > 0) {
+        VisFejlTekst(fejlKode);
+    }
+}
+
+void TfrmFakturering::SendPdf()
+{
+    TBlanketStateCO *blanket = BlanketTilUdskrift();
+    if (!blanket)
+        return;
+    const TTimeglas timeglas;
+    const QString art = ArtOrd(blanket->blanketType());
+    const QString nummer = blanket->blanketType() == btOrdre ? QString::number(blanket->ordreNummer())
+        : blanket->blanketType() == btFaktura                ? QString::number(blanket->fakturaNr())
+                                                             : QString();
+    try {
+        TSystemKlasse *system = SystemKlasse();
+        TOpsaetningUdskrifterController *udskrivning = system->udskriftController();
+        udskrivning->ClearPdfFiles();
+        int fejlKode = 0;
+        if (!TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, false, !HarSkriveAdgang(), true)) {
+            if (fejlKode > 0)
+                VisFejlTekst(fejlKode);
+            else if (!udskrivning->LastOutputError().isEmpty())
+                VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+            return;
+        }
+        const QString emne = blanket->navn() + QLatin1Char(' ') + art + QLatin1Char(' ') + nummer;
+        TKundeStateCO *kunde = TFakturaUtilController::HentKunde(true, blanket->kundeNr());
+        const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
+        if (!kunde || kunde->emailAdresse1().trimmed().isEmpty()) {
+            VisFejlTekst(kFejlIngenEmail);
+            return;
+        }
+        const QString afsender = system->aktueltMedlem() ? system->aktueltMedlem()->medlemNavn() : QString();
+        const QString adresse = kunde->emailAdresse1().trimmed();
+        if (udskrivning->SendPdfMail(emne, MailTekst(art), afsender, QString(), adresse, adresse))
+            VisUdskriftInformation(fmErrorPanel, art + QStringLiteral(" vedhæftet ny mail..."));
+        else
+            VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+    } catch (const Exception &e) {
+        VisUdskriftFejl(fmErrorPanel, e.Message());
+    }
+}
+
+void TfrmFakturering::SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato)
+{
+    try {
+        TKOVDate fra;
+        TKOVDate til;
+        fra.SetAsInteger(FraDato);
+        til.SetAsInteger(TilDato);
+        TBlanketStateCO *blanket = TFakturaUtilController::HentBlanket(FakturaNr, &fra, &til);
+        const auto frigivBlanket = qScopeGuard([blanket] { TKOVForretningsKlasse::Free(blanket); });
+        if (!blanket)
+            return;
+        TSystemKlasse *system = SystemKlasse();
+        TOpsaetningUdskrifterController *udskrivning = system->udskriftController();
+        udskrivning->ClearPdfFiles();
+        const QString emne = blanket->navn() + QStringLiteral(" Faktura ") + QString::number(blanket->fakturaNr());
+        const QString afsender = system->aktueltMedlem() ? system->aktueltMedlem()->medlemNavn() : QString();
+        // Without the customer's address the mail program asks for it; the form's name stands as recipient.
+        QString adresse;
+        QString modtager = blanket->navn();
+        if (TKundeStateCO *kunde = TFakturaUtilController::HentKunde(false, blanket->kundeNr())) {
+            adresse = kunde->emailAdresse1().trimmed();
+            TKOVForretningsKlasse::Free(kunde);
+            if (!adresse.isEmpty())
+                modtager = adresse;
+        }
+        int fejlKode = 0;
+        if (!TFakturaUtilController::UdskrivFaktura(
+                blanket, fejlKode, false, !HarOpdateringsAdgang(QLatin1Char('E'), false), true)) {
+            if (fejlKode > 0)
+                VisFejl(Panel, fejlKode);
+            return;
+        }
+        if (udskrivning->SendPdfMail(
+                emne, MailTekst(QStringLiteral("faktura")), afsender, QString(), modtager, adresse))
+            VisUdskriftInformation(Panel, QStringLiteral("Faktura vedhæftet ny mail..."));
+        else
+            VisUdskriftFejl(Panel, udskrivning->LastOutputError());
+    } catch (const Exception &e) {
+        VisUdskriftFejl(Panel, e.Message());
+    }
+}
