@@ -3,6 +3,9 @@
 // Small helpers that many screens share: dates as numbers, the Enter key, field lengths and colours,
 // tool buttons, the update right, the saved state of an object and a form's object controllers.
 
+#include <utility>
+#include <vector>
+
 #include <QAction>
 #include <QDate>
 #include <QEvent>
@@ -71,6 +74,35 @@ inline Q27Layout::TItem Vaerktoejsknap(Q27Layout::TControl<TQ27SpeedButton> Knap
         B->setToolTip(Tekst);
         B->SetMenuItem(Punkt);
     });
+}
+
+// A tool button with its menu item's shortcut written beside it (a text, or a label of the screen's own).
+struct TGenvejsknap
+{
+    TGenvejsknap(Q27Layout::TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, const QString &Genvej)
+        : TGenvejsknap(Knap, Punkt, Tekst, Q27Layout::Label(Genvej))
+    { }
+    TGenvejsknap(
+        Q27Layout::TControl<TQ27SpeedButton> Knap, QAction *Punkt, const QString &Tekst, Q27Layout::TItem Genvej)
+        : Knap(Vaerktoejsknap(Knap, Punkt, Tekst))
+        , Genvej(std::move(Genvej))
+    { }
+    Q27Layout::TItem Knap;
+    Q27Layout::TItem Genvej;
+};
+
+// A tool bar's row of buttons with their shortcuts, 8 pixels apart, the rest of the row left empty.
+inline Q27Layout::TLayout Genvejsknapper(std::initializer_list<TGenvejsknap> Knapper)
+{
+    std::vector<Q27Layout::TItem> raekke;
+    for (const TGenvejsknap &knap : Knapper) {
+        if (!raekke.empty())
+            raekke.push_back(Q27Layout::Spacing(8));
+        raekke.push_back(knap.Knap);
+        raekke.push_back(knap.Genvej);
+    }
+    raekke.push_back(Q27Layout::Stretch());
+    return Q27Layout::Row(raekke);
 }
 
 // Whether the user may change the property's data.

@@ -394,7 +394,8 @@ std::vector<QWidget *> TabStops(const std::vector<QWidget *> &Controls)
     return stops;
 }
 
-TLayout NewLayout(TLayoutNode::TKind Kind, std::initializer_list<TItem> Items)
+template<class TItems>
+TLayout NewLayout(TLayoutNode::TKind Kind, const TItems &Items)
 {
     TLayoutNodePtr node = NewNode(Kind);
     for (const TItem &item : Items)
@@ -596,6 +597,11 @@ TLayout &TLayout::MenuBar(QWidget *Bar)
 }
 
 TLayout Row(std::initializer_list<TItem> Items)
+{
+    return NewLayout(TLayoutNode::TKind::Row, Items);
+}
+
+TLayout Row(const std::vector<TItem> &Items)
 {
     return NewLayout(TLayoutNode::TKind::Row, Items);
 }

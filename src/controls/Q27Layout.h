@@ -33,6 +33,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include <QtCore/qnamespace.h>
 
@@ -259,6 +260,7 @@ public:
 
 // Row, Column: a QHBoxLayout, a QVBoxLayout.
 TLayout Row(std::initializer_list<TItem> Items);
+TLayout Row(const std::vector<TItem> &Items);
 TLayout Column(std::initializer_list<TItem> Items);
 // A QGridLayout filled row by row; each item takes the next free cell (a field two, label and control side by
 // side), unless placed with At (a field's label and control each with their own).

@@ -370,20 +370,16 @@ void TfmFakturaListe::OpretVaerktoejslinie()
     tbFakturaliste->SetKOVautoSkjul(true);
     tbFakturaliste->SetKOVtoggleMenu(mniVisToolbar);
     Build(tbFakturaliste,
-        Row({Vaerktoejsknap(Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find")), Label(QStringLiteral("F5")),
-                Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter")),
-                Label(QStringLiteral("Ctrl+F5")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbVisUdskrift), mniVisudskrift, QStringLiteral("Vis udskrift")),
-                Label(QStringLiteral("Ctrl+U")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv...")),
-                Label(QStringLiteral("Ctrl+P")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbMasseSend), mniMasseSend, QStringLiteral("Send eFaktura")),
-                Label(QStringLiteral("Alt+F+Q")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbSendPDF), mniSendPDF, QStringLiteral("Send PDF")),
-                Label(QStringLiteral("ALT+F+E")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbExport), mniExportafdatatilExcel, QStringLiteral("Data til Excel")),
-                Label(QString::fromUtf8("Ctrl+Ø")), Stretch()})
+        Genvejsknapper(
+            {{Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},
+                {Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter"),
+                    QStringLiteral("Ctrl+F5")},
+                {Q27_CONTROL(sbVisUdskrift), mniVisudskrift, QStringLiteral("Vis udskrift"), QStringLiteral("Ctrl+U")},
+                {Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv..."), QStringLiteral("Ctrl+P")},
+                {Q27_CONTROL(sbMasseSend), mniMasseSend, QStringLiteral("Send eFaktura"), QStringLiteral("Alt+F+Q")},
+                {Q27_CONTROL(sbSendPDF), mniSendPDF, QStringLiteral("Send PDF"), QStringLiteral("ALT+F+E")},
+                {Q27_CONTROL(sbExport), mniExportafdatatilExcel, QStringLiteral("Data til Excel"),
+                    QString::fromUtf8("Ctrl+Ø")}})
             .Margins(2)
             .Spacing(4));
 }

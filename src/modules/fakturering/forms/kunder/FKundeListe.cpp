@@ -272,20 +272,17 @@ void TfrmKundeListe::OpretVaerktoejslinie()
     tbKundeliste->SetKOVautoSkjul(true);
     tbKundeliste->SetKOVtoggleMenu(mniVisToolbar);
     Build(tbKundeliste,
-        Row({Vaerktoejsknap(Q27_CONTROL(sbOpretkunde), mniOpretkunde, QStringLiteral("Opret/ret kunde")),
-                Label(QStringLiteral("Ctrl+O")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbSletkunde), mniSletkunde, QStringLiteral("Slet kunde")),
-                Label(QStringLiteral("Ctrl+Del")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find")), Label(QStringLiteral("F5")),
-                Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter")),
-                Label(QStringLiteral("Ctrl+F5")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbVisUdskrift), mniVisUdskrift, QStringLiteral("Vis udskrift...")),
-                Label(QStringLiteral("Ctrl+U")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv...")),
-                Label(QStringLiteral("Ctrl+P")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbExport), mniExportafdatatilExcel, QStringLiteral("Data til Excel")),
-                Label(QString::fromUtf8("Ctrl+Ø")), Stretch()})
+        Genvejsknapper(
+            {{Q27_CONTROL(sbOpretkunde), mniOpretkunde, QStringLiteral("Opret/ret kunde"), QStringLiteral("Ctrl+O")},
+                {Q27_CONTROL(sbSletkunde), mniSletkunde, QStringLiteral("Slet kunde"), QStringLiteral("Ctrl+Del")},
+                {Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},
+                {Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter"),
+                    QStringLiteral("Ctrl+F5")},
+                {Q27_CONTROL(sbVisUdskrift), mniVisUdskrift, QStringLiteral("Vis udskrift..."),
+                    QStringLiteral("Ctrl+U")},
+                {Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv..."), QStringLiteral("Ctrl+P")},
+                {Q27_CONTROL(sbExport), mniExportafdatatilExcel, QStringLiteral("Data til Excel"),
+                    QString::fromUtf8("Ctrl+Ø")}})
             .Margins(2)
             .Spacing(4));
 }

@@ -300,18 +300,16 @@ void TfrmKundeOpfoelgning::OpretVaerktoejslinie()
     tbKundeOpfoelgning->SetKOVautoSkjul(true);
     tbKundeOpfoelgning->SetKOVtoggleMenu(mniVisToolbar);
     Build(tbKundeOpfoelgning,
-        Row({Vaerktoejsknap(Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find")), Label(QStringLiteral("F5")),
-                Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter")),
-                Label(QStringLiteral("Ctrl+F5")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbVisUdskrift), mniVisudskrift, QStringLiteral("Vis udskrift...")),
-                Label(QStringLiteral("Ctrl+U")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv...")),
-                Label(QStringLiteral("Ctrl+P")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbExport), mniDataTilExcel, QStringLiteral("Data til Excel")),
-                Label(QString::fromUtf8("Ctrl+Ø")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbFakturaliste), mniFakturaliste, QStringLiteral("Fakturaliste...")),
-                Label(QStringLiteral("Ctrl+F")), Stretch()})
+        Genvejsknapper(
+            {{Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},
+                {Q27_CONTROL(sbNySoegning), mniNySoegning, QString::fromUtf8("Ryd søge felter"),
+                    QStringLiteral("Ctrl+F5")},
+                {Q27_CONTROL(sbVisUdskrift), mniVisudskrift, QStringLiteral("Vis udskrift..."),
+                    QStringLiteral("Ctrl+U")},
+                {Q27_CONTROL(sbUdskriv), mniUdskriv, QStringLiteral("Udskriv..."), QStringLiteral("Ctrl+P")},
+                {Q27_CONTROL(sbExport), mniDataTilExcel, QStringLiteral("Data til Excel"), QString::fromUtf8("Ctrl+Ø")},
+                {Q27_CONTROL(sbFakturaliste), mniFakturaliste, QStringLiteral("Fakturaliste..."),
+                    QStringLiteral("Ctrl+F")}})
             .Margins(2)
             .Spacing(4));
 }

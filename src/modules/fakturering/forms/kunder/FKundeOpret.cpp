@@ -408,21 +408,17 @@ void TfrmKundeOpret::OpretVaerktoejslinie()
     tbKunde->SetKOVautoSkjul(true);
     tbKunde->SetKOVtoggleMenu(mniVisToolbar);
     Build(tbKunde,
-        Row({Vaerktoejsknap(Q27_CONTROL(sbNy), mniNy, QStringLiteral("Ny kunde")), Label(QStringLiteral("Ctrl+Y")),
-                Spacing(8), Vaerktoejsknap(Q27_CONTROL(sbGemkunde), mniGemkunde, QStringLiteral("Gem kunde")),
-                Label(QStringLiteral("Ctrl+M")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd")),
-                Label(QStringLiteral("Ctrl+Z")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbKontoplan), mniKontoplan, QStringLiteral("Kontoplan...")),
-                Label(QStringLiteral("Ctrl+K")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbKundeliste), mniKundeliste, QStringLiteral("Kundeliste...")),
-                Q27_CONTROL(lblKundeliste).Caption(QStringLiteral("Ctrl+L")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbBetalingsbetingelser), mniBetalingsbetingelser,
-                    QStringLiteral("Betalingsbetingelser...")),
-                Label(QStringLiteral("Ctrl+E")), Spacing(8),
-                Vaerktoejsknap(Q27_CONTROL(sbIndbetalingsmaader), mniIndbetalingsmaader,
-                    QString::fromUtf8("Indbetalingsmåder...")),
-                Label(QStringLiteral("Ctrl+I")), Stretch()})
+        Genvejsknapper(
+            {{Q27_CONTROL(sbNy), mniNy, QStringLiteral("Ny kunde"), QStringLiteral("Ctrl+Y")},
+                {Q27_CONTROL(sbGemkunde), mniGemkunde, QStringLiteral("Gem kunde"), QStringLiteral("Ctrl+M")},
+                {Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd"), QStringLiteral("Ctrl+Z")},
+                {Q27_CONTROL(sbKontoplan), mniKontoplan, QStringLiteral("Kontoplan..."), QStringLiteral("Ctrl+K")},
+                {Q27_CONTROL(sbKundeliste), mniKundeliste, QStringLiteral("Kundeliste..."),
+                    Q27_CONTROL(lblKundeliste).Caption(QStringLiteral("Ctrl+L"))},
+                {Q27_CONTROL(sbBetalingsbetingelser), mniBetalingsbetingelser,
+                    QStringLiteral("Betalingsbetingelser..."), QStringLiteral("Ctrl+E")},
+                {Q27_CONTROL(sbIndbetalingsmaader), mniIndbetalingsmaader, QString::fromUtf8("Indbetalingsmåder..."),
+                    QStringLiteral("Ctrl+I")}})
             .Margins(2)
             .Spacing(4));
 }
