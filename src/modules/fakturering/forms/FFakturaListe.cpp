@@ -821,12 +821,8 @@ bool TfmFakturaListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfmFakturaListe::done(int Result)
 {
-    if (Result != Q27ModalResult::mrCancel) {
-        grFakturaListe->UpdateCurrentRow();
-        if (fmErrorPanel->HarFejl() || esFakturaListe->HasChanges())
-            return;
-    }
-    TfrmQ27Dialog::done(Result);
+    if (TListeSkaerm::KanLukke(Result, grFakturaListe, fmErrorPanel, esFakturaListe))
+        TfrmQ27Dialog::done(Result);
 }
 
 void TfmFakturaListe::UpdateControlStates()

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/Q27Dialog.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -61,6 +62,14 @@ bool TListeSkaerm::SoegningIkkeUdfoert(TKOVEditSession *Soegning, TfmErrorPanel 
         return false;
     TfrmQ27::VisFejl(Panel, Advarsel, TFejlVisning{.Som = TfmErrorPanel::tyAdvarsel});
     return true;
+}
+
+bool TListeSkaerm::KanLukke(int Result, TQ27Grid *Grid, TfmErrorPanel *Panel, TKOVEditSession *Raekker)
+{
+    if (Result == Q27ModalResult::mrCancel)
+        return true;
+    Grid->UpdateCurrentRow();
+    return !Panel->HarFejl() && !Raekker->HasChanges();
 }
 
 void TListeSkaerm::SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int KontoSpec)

@@ -83,6 +83,9 @@ public:
     // True, with the warning Advarsel in the panel, when the search session holds changes that were not yet
     // searched for; the screen then leaves its export or printout undone.
     static bool SoegningIkkeUdfoert(TKOVEditSession *Soegning, TfmErrorPanel *Panel, int Advarsel);
+    // Whether the screen may close with Result: other than by Esc, the row being edited is stored first, and
+    // the screen stays open while the panel shows an error or the rows' session holds what was not stored.
+    static bool KanLukke(int Result, TQ27Grid *Grid, TfmErrorPanel *Panel, TKOVEditSession *Raekker);
     // Gives Konto the account KontoGrund.KontoSpec; a KontoGrund of 0 or less leaves Konto blank, so the
     // account card opens without an account.
     static void SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int KontoSpec);

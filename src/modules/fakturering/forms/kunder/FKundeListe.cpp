@@ -575,12 +575,8 @@ bool TfrmKundeListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmKundeListe::done(int Result)
 {
-    if (Result != Q27ModalResult::mrCancel) {
-        grKundeliste->UpdateCurrentRow();
-        if (fmErrorPanel->HarFejl() || esKundeliste->HasChanges())
-            return;
-    }
-    TfrmQ27Dialog::done(Result);
+    if (TListeSkaerm::KanLukke(Result, grKundeliste, fmErrorPanel, esKundeliste))
+        TfrmQ27Dialog::done(Result);
 }
 
 void TfrmKundeListe::UpdateControlStates()

@@ -657,12 +657,8 @@ void TfrmKundeOpfoelgning::SetFocusedControl(QWidget *Control)
 
 void TfrmKundeOpfoelgning::done(int Result)
 {
-    if (Result != Q27ModalResult::mrCancel) {
-        grKundeOpfoelgning->UpdateCurrentRow();
-        if (fmErrorPanel->HarFejl() || esKundeOpfoelgning->HasChanges())
-            return;
-    }
-    TfrmQ27Dialog::done(Result);
+    if (TListeSkaerm::KanLukke(Result, grKundeOpfoelgning, fmErrorPanel, esKundeOpfoelgning))
+        TfrmQ27Dialog::done(Result);
 }
 
 bool TfrmKundeOpfoelgning::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
