@@ -592,7 +592,7 @@ void TfrmBudgetKontering::mniKopierVersionClick()
 
 void TfrmBudgetKontering::mniVersionerClick()
 {
-    TfrmBudgetSammenhaengVersioner::Vis(this);
+    TfrmBudgetSammenhaengVersioner::Vis(this, [this] { mniKopierVersionClick(); });
 }
 
 void TfrmBudgetKontering::btnOKClick()

@@ -20,7 +20,6 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/forms/BudgetKontoSammenhaengVersionNode.h"
-#include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -56,7 +55,6 @@ QString MiljoeNavn(QChar Kode)
 
 TfrmBudgetSammenhaengVersioner::TfrmBudgetSammenhaengVersioner(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
-    , FEjer(qobject_cast<TfrmBudgetKontering *>(Owner))
 {
     setObjectName(QStringLiteral("frmBudgetSammenhaengVersioner"));
     setWindowTitle(Utf8Tekst("Budgetkonto-sammenhæng versioner"));
@@ -139,10 +137,11 @@ TfrmBudgetSammenhaengVersioner::~TfrmBudgetSammenhaengVersioner()
     grVersion->ClearList();
 }
 
-void TfrmBudgetSammenhaengVersioner::Vis(TfrmBudgetKontering *Ejer)
+void TfrmBudgetSammenhaengVersioner::Vis(QWidget *Ejer, std::function<void()> KopierVersion)
 {
     const std::unique_ptr<TfrmBudgetSammenhaengVersioner> dialog(
         TfrmQ27Dialog::Create<TfrmBudgetSammenhaengVersioner>(Ejer));
+    dialog->FKopierVersion = std::move(KopierVersion);
     dialog->Aabn();
     dialog->exec();
 }
@@ -179,7 +178,7 @@ TBudgetkontoSammenhaengVersionStateCO *TfrmBudgetSammenhaengVersioner::AktuelVer
 void TfrmBudgetSammenhaengVersioner::UpdateControlStates()
 {
     const TBudgetkontoSammenhaengVersionStateCO *v = AktuelVersion();
-    pbKopier->setEnabled(v && v->niveau() != DetailNiveau && FEjer);
+    pbKopier->setEnabled(v && v->niveau() != DetailNiveau && FKopierVersion);
     fmErrorPanel->setVisible(fmErrorPanel->HarLinier());
 }
 
@@ -187,7 +186,7 @@ void TfrmBudgetSammenhaengVersioner::pbKopierClick()
 {
     UpdateControlStates();
     if (pbKopier->isEnabled())
-        FEjer->mniKopierVersionClick();
+        FKopierVersion();
 }
 
 void TfrmBudgetSammenhaengVersioner::mniUdfoldClick()

@@ -4,6 +4,8 @@
 // account links as a tree, each with its name and where it was last copied from; "&Kopier version" opens
 // the owner screen's copy dialog.
 
+#include <functional>
+
 #include "controls/Q27Dialog.h"
 
 class QAction;
@@ -14,7 +16,6 @@ class TBudgetkontoSammenhaengVersionStateCO;
 class TKOVObjectController;
 class TQ27TreeGrid;
 class TfmErrorPanel;
-class TfrmBudgetKontering;
 
 class TfrmBudgetSammenhaengVersioner : public TfrmQ27Dialog
 {
@@ -28,7 +29,8 @@ public:
     Q_INVOKABLE explicit TfrmBudgetSammenhaengVersioner(QWidget *Owner = nullptr);
     ~TfrmBudgetSammenhaengVersioner() override;
 
-    static void Vis(TfrmBudgetKontering *Ejer);
+    // Opened from the budget postings screen, whose version copy "Kopier" runs.
+    static void Vis(QWidget *Ejer, std::function<void()> KopierVersion);
 
     // Lists the versions and goes to the current budget version's line.
     void Aabn();
@@ -52,5 +54,5 @@ public:
     TKOVObjectController *pocMain = nullptr;
 
 private:
-    TfrmBudgetKontering *FEjer = nullptr;
+    std::function<void()> FKopierVersion;
 };

@@ -39,7 +39,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/udskrifter/controlclasses/Dokumentvaerktoej.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/BudgetBemerkninger.h"

@@ -32,7 +32,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"

@@ -11,6 +11,7 @@
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"

@@ -28,7 +28,7 @@
 #include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
-#include "modules/budget/forms/opsaetning/FAlternativ.h"
+#include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"

@@ -35,14 +35,14 @@ namespace {
 
 using budget::OpgaveType;
 
-TSystemKlasse &System()
+TSystemKlasse &RaabalanceSystem()
 {
     return *SystemKlasse();
 }
 
-int SystemNummer()
+int RaabalanceSystemNummer()
 {
-    return System().aktueltMedlemSystemNummer();
+    return RaabalanceSystem().aktueltMedlemSystemNummer();
 }
 
 } // namespace
@@ -79,11 +79,11 @@ TfrmRaabalance::~TfrmRaabalance()
 
 void TfrmRaabalance::FormCreate()
 {
-    TSystemKlasse &system = System();
+    TSystemKlasse &system = RaabalanceSystem();
     // The start-up call runs once, without a retry; what it refuses goes to the panel below.
     TMultiError *fejl = nullptr;
-    system.BudgetFacade()->initRaabalance(
-        SystemNummer(), fejl, IsOpstillingIntern(), rbKasseOmsaetning->isChecked(), system.aktuelBudgetVersionNr());
+    system.BudgetFacade()->initRaabalance(RaabalanceSystemNummer(), fejl, IsOpstillingIntern(),
+        rbKasseOmsaetning->isChecked(), system.aktuelBudgetVersionNr());
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
     kolonneOpsaetningSkalIndlaeses = true;
     // Without a cash-turnover entry here, the frames show no distribution fields at all.
@@ -110,8 +110,9 @@ void TfrmRaabalance::FyldKolonneopsaetninger()
 {
     // The flag stays set while the list is filled, so its changes are not taken as choices.
     kolonneOpsaetningSkalIndlaeses = true;
-    TKOVObjectList *liste
-        = MedGenforsoeg([&] { return System().BudgetFacade()->listKolonneOpsaetning(SystemNummer(), KolonneOpsType); });
+    TKOVObjectList *liste = MedGenforsoeg([&] {
+        return RaabalanceSystem().BudgetFacade()->listKolonneOpsaetning(RaabalanceSystemNummer(), KolonneOpsType);
+    });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     cmbKolonneopsaetning->clear();
     int valgt = -1;
@@ -143,7 +144,8 @@ void TfrmRaabalance::cmbKolonneopsaetningChange()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 TTimeglas timeglas;
-                System().BudgetFacade()->saveKolonneOpsaetning(SystemNummer(), KolonneOpsType, opsaetning);
+                RaabalanceSystem().BudgetFacade()->saveKolonneOpsaetning(
+                    RaabalanceSystemNummer(), KolonneOpsType, opsaetning);
             },
             {.Ryd = true, .KastUdenFejl = false}))
         return;
@@ -295,14 +297,14 @@ QString TfrmRaabalance::BeloebEnhed(TKOVForretningsKlasse *Linie, int N) const
 
 TfrmRaabalance::TVisning TfrmRaabalance::Visning() const
 {
-    return {SystemNummer(), System().aktuelBudgetVersionNr(), rbVisAnvendte->isChecked(), rbOversigt->isChecked(),
-        rbKasseOmsaetning->isChecked(), IsOpstillingIntern(), TfrmBudget::BrugConfig()};
+    return {RaabalanceSystemNummer(), RaabalanceSystem().aktuelBudgetVersionNr(), rbVisAnvendte->isChecked(),
+        rbOversigt->isChecked(), rbKasseOmsaetning->isChecked(), IsOpstillingIntern(), TfrmBudget::BrugConfig()};
 }
 
 void TfrmRaabalance::ListFane(
     TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Fuldt)
 {
-    TBudgetFacadeCO *facade = System().BudgetFacade();
+    TBudgetFacadeCO *facade = RaabalanceSystem().BudgetFacade();
     const TVisning v = Visning();
     switch (Fane) {
     case fResultat:
@@ -323,7 +325,7 @@ void TfrmRaabalance::ListFane(
 void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
     bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    TBudgetFacadeCO *facade = System().BudgetFacade();
+    TBudgetFacadeCO *facade = RaabalanceSystem().BudgetFacade();
     const TVisning v = Visning();
     switch (Fane) {
     case fResultat:
@@ -347,7 +349,7 @@ void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOV
 void TfrmRaabalance::SletFaneLinieKorrektioner(
     TFane Fane, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne, bool Primo, TMultiError *&Fejl)
 {
-    TBudgetFacadeCO *facade = System().BudgetFacade();
+    TBudgetFacadeCO *facade = RaabalanceSystem().BudgetFacade();
     const TVisning v = Visning();
     switch (Fane) {
     case fResultat:
@@ -370,9 +372,10 @@ void TfrmRaabalance::SletFaneLinieKorrektioner(
 
 void TfrmRaabalance::Genberegn()
 {
-    TSystemKlasse &system = System();
-    system.BudgetFacade()->genberegnRaabalanceRuderMedSupplerende(SystemNummer(), system.aktuelBudgetVersionNr(),
-        rbVisAnvendte->isChecked(), rbOversigt->isChecked(), rbKasseOmsaetning->isChecked(), IsOpstillingIntern());
+    TSystemKlasse &system = RaabalanceSystem();
+    system.BudgetFacade()->genberegnRaabalanceRuderMedSupplerende(RaabalanceSystemNummer(),
+        system.aktuelBudgetVersionNr(), rbVisAnvendte->isChecked(), rbOversigt->isChecked(),
+        rbKasseOmsaetning->isChecked(), IsOpstillingIntern());
 }
 
 void TfrmRaabalance::FoelgPrimoMenuer()

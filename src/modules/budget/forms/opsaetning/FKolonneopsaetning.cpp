@@ -44,7 +44,7 @@
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
-#include "modules/budget/forms/opsaetning/FAlternativ.h"
+#include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/opsaetning/kolonneOpstillingParameter.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"

@@ -58,7 +58,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/supplerende/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "controls/Q27Dialog.h"
-#include "modules/opgoerelse/forms/billeder/OpgoerelseBeregnController.h"
+#include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 
 class EKOVException;
 class QAction;

@@ -19,6 +19,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/LinieNoegle.h"
 #include "modules/opgoerelse/forms/afskrivning/FAfskrivningDialog.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -215,28 +216,4 @@ void TfrmBevUltimoAfskrivningerDialog::OpdaterKnapper()
 {
     btnNaeste->setEnabled(FLinier && FIndeks < FLinier->Count() - 1 && FIndeks >= 0);
     btnForegaaende->setEnabled(FIndeks > 0);
-}
-
-QChar GemLinieNoegle(const TOpgoerelseStateCO *Linie, TKontoNummer14CifretStateCO *Noegle)
-{
-    Noegle->SetkontoGrundKonto(Linie->kontoGrund());
-    Noegle->SetkontoSpecifikation(Linie->kontoSpecifikation());
-    Noegle->SetkodeVirkPrivat(Linie->kodeVirksomhed());
-    Noegle->SetkodePerson(Linie->kodePerson());
-    Noegle->SetkodeSted(Linie->kodeSted());
-    Noegle->SetkodeProduktionsGren(Linie->produktionsgren());
-    return Linie->regnskabstype();
-}
-
-int FindLinieIndeks(const TKOVObjectList *Linier, const TKontoNummer14CifretStateCO *Noegle, QChar Regnskabstype)
-{
-    for (int i = 0; Linier && i < Linier->Count(); ++i) {
-        const auto *l = dynamic_cast<const TOpgoerelseStateCO *>(Linier->Items(i));
-        if (l && l->kontoGrund() == Noegle->kontoGrundKonto() && l->kontoSpecifikation() == Noegle->kontoSpecifikation()
-            && l->kodeVirksomhed() == Noegle->kodeVirkPrivat() && l->kodePerson() == Noegle->kodePerson()
-            && l->kodeSted() == Noegle->kodeSted() && l->produktionsgren() == Noegle->kodeProduktionsGren()
-            && l->regnskabstype() == Regnskabstype)
-            return i;
-    }
-    return -1;
 }

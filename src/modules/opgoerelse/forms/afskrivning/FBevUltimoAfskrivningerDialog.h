@@ -2,8 +2,7 @@
 
 // "Vis bevægelser ultimo navnekonto": the server's additions, disposals and closing values of one
 // depreciation object (name account) of the opener's lines at a time, read only, stepped through the
-// lines or found by account number. Beside it the two routines that remember a statement line by its
-// full account key and find it again after a reload.
+// lines or found by account number.
 
 #include "controls/Q27Dialog.h"
 
@@ -67,9 +66,3 @@ private:
     TKOVObjectList *FBevaegelser = nullptr;
     int FIndeks = -1;
 };
-
-// Copies the line's account key into Noegle and answers the line's accounting type.
-QChar GemLinieNoegle(const TOpgoerelseStateCO *Linie, TKontoNummer14CifretStateCO *Noegle);
-// The index of the first of Linier whose account key and accounting type are Noegle's and Regnskabstype,
-// -1 when none is.
-int FindLinieIndeks(const TKOVObjectList *Linier, const TKontoNummer14CifretStateCO *Noegle, QChar Regnskabstype);

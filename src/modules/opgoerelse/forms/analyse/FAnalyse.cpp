@@ -56,7 +56,7 @@
 #include "modules/opgoerelse/forms/analyse/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/analyse/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"

@@ -17,7 +17,7 @@
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 
 bool TBilledFaellesKommandoer::HarFokus(const QWidget *Widget)
 {

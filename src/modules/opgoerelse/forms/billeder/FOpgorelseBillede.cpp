@@ -4,7 +4,7 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/supplerende/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"
 #include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"

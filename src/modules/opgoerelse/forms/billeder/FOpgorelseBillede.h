@@ -18,9 +18,9 @@
 #include <QStringList>
 
 #include "modules/opgoerelse/controlclasses/AbstraktOpgoerelsesBilledeFunktioner.h"
+#include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 #include "modules/opgoerelse/forms/billeder/BilledFaellesKommandoer.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilledeSuper.h"
-#include "modules/opgoerelse/forms/billeder/OpgoerelseBeregnController.h"
 
 class QAction;
 class QLabel;

@@ -46,7 +46,7 @@
 #include "modules/opgoerelse/forms/billeder/OpgoerelsesController.h"
 #include "modules/opgoerelse/forms/billeder/frameDisponeringLinier.h"
 #include "modules/opgoerelse/forms/billeder/frameTilknyttedeKonti.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/supplerende/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/supplerende/SupplerendeOplysningHentGemController.h"
 #include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"

@@ -10,7 +10,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/frameTilknyttedeKonti.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/supplerende/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"
 

@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "controls/Q27ModulDialoger.h"
-#include "modules/opgoerelse/forms/status/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 
 class QWidget;
 class TKOVDate;

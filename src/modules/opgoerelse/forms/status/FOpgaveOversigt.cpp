@@ -44,7 +44,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "platform/Exception.h"
 
 using namespace Q27Layout;

@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "controls/Q27Dialog.h"
-#include "modules/opgoerelse/forms/status/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 
 class QAction;
 class QLabel;

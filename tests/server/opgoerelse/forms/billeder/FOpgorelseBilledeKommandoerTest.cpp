@@ -38,7 +38,7 @@
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"

@@ -9,7 +9,7 @@
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/forms/BudgetModule.h"
-#include "modules/budget/forms/opsaetning/FMaanedsFordelingsKodeDialog.h"
+#include "modules/budget/forms/dialoger/FMaanedsFordelingsKodeDialog.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {

@@ -1,4 +1,4 @@
-#include "modules/budget/forms/opsaetning/FMaanedsFordelingsKodeDialog.h"
+#include "modules/budget/forms/dialoger/FMaanedsFordelingsKodeDialog.h"
 
 #include <memory>
 #include <utility>

@@ -29,8 +29,8 @@
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {

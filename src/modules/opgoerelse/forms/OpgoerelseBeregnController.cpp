@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/forms/billeder/OpgoerelseBeregnController.h"
+#include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "modules/budget/forms/opsaetning/FOpretModkonti.h"
+#include "modules/budget/forms/dialoger/FOpretModkonti.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,7 +40,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 
 using namespace Q27Layout;
 

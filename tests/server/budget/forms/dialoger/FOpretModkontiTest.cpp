@@ -20,7 +20,7 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/BudgetModule.h"
-#include "modules/budget/forms/opsaetning/FOpretModkonti.h"
+#include "modules/budget/forms/dialoger/FOpretModkonti.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/SystemKlasse.h"

@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/forms/status/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 
 #include <algorithm>
 #include <memory>

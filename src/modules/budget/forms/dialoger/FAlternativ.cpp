@@ -1,4 +1,4 @@
-#include "modules/budget/forms/opsaetning/FAlternativ.h"
+#include "modules/budget/forms/dialoger/FAlternativ.h"
 
 #include <memory>
 
