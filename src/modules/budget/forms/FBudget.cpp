@@ -95,7 +95,6 @@ QPixmap BudgetHaengelaas(const QColor &Farve)
 
 TfrmBudget::TfrmBudget(QWidget *Owner)
     : TfrmBudgetSuper(Owner)
-    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setObjectName(QStringLiteral("frmBudget"));
     setWindowTitle(QStringLiteral("Budget"));
@@ -142,20 +141,8 @@ void TfrmBudget::OpretKomponenter()
                                     Q27_CONTROL(rbVisAnvendte).Caption(QStringLiteral("Anven&dte")),
                                     Q27_CONTROL(rbVisOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false)})
                                 .Margins(0)),
-                       Spacing(16),
-                       Q27_CONTROL(panVis).NoFrame().Layout(
-                           Row({Q27_CONTROL(lbDetaljeNiveau).Caption(QStringLiteral("Detalje niveau:")),
-                                   Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
-                                   Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
-                                   Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
-                               .Margins(0)),
-                       Spacing(16),
-                       Q27_CONTROL(panLikviditet)
-                           .NoFrame()
-                           .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
-                                           Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
-                                       .Margins(0)),
-                       Stretch(1)}),
+                       Spacing(16), DetaljeNiveauPanel(&lbDetaljeNiveau), Spacing(16),
+                       LikviditetPanel(panLikviditet, "panLikviditet"), Stretch(1)}),
                    Widget(Q27Splitter1).Stretch(1),
                })
             .Margins(4)
@@ -171,12 +158,10 @@ void TfrmBudget::OpretKomponenter()
     const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
         TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
     };
-    const auto navigation = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste,
-                                const char *NaesteNavn) {
-        return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault().Hidden(),
-                       Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault().Hidden()})
-            .Margins(0);
-    };
+    const auto navigation
+        = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
+              return NavigationsRaekke(Forrige, ForrigeNavn, Naeste, NaesteNavn, true);
+          };
     side(tabProduktion, "tabProduktion", QStringLiteral("&Produktion"),
         Column({Q27_CONTROL(gridProduktion).Stretch(1)}).Margins(2));
     side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
@@ -578,15 +563,6 @@ TQ27TreeGrid *TfrmBudget::aktivGrid() const
     return faneGrid(aktivFane());
 }
 
-int TfrmBudget::detaljeNiveau() const
-{
-    if (rbDetaljeNiveau3->isChecked())
-        return 3;
-    if (rbDetaljeNiveau2->isChecked())
-        return 2;
-    return 1;
-}
-
 void TfrmBudget::tabShow(TFane Fane)
 {
     // Leaving a tab: read-only until shown again, and the current screen column goes with the switch.
@@ -848,17 +824,7 @@ void TfrmBudget::FoelgDetaljeKolonne()
     };
     if (fanebladSkiftet) {
         // The screen column and detail level of the tab left carry over to the tab shown.
-        fanebladSkiftet = false;
-        const int k = kolonneVedFaneskift;
-        if (detaljeNiveauVedFaneskift != 1) {
-            valgtKolonneResultat = k;
-            valgtKolonneFinansiering = k;
-            valgtKolonneEgenkapital = k;
-            valgtKolonneBalance = 2 * k - 1;
-            valgtKolonneBalanceRedigering = k;
-            valgtKolonneEgenkapitalRedigering = k;
-            (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
-        }
+        const int k = BaerKolonneOverFaneskift();
         const int niveau = detaljeNiveau();
         if (fane == fProduktion)
             grid->SetCurrentCol(2 * k - 1);
@@ -873,6 +839,13 @@ void TfrmBudget::FoelgDetaljeKolonne()
         FSidsteKolonneNr = n;
     if (resultat && detaljeNiveau() != 1 && n != 0 && n != detalje)
         nyDetalje(n, grid->Col());
+}
+
+void TfrmBudget::VaelgKolonneVedFaneskift(int K)
+{
+    TfrmBudgetSuper::VaelgKolonneVedFaneskift(K);
+    valgtKolonneEgenkapital = K;
+    valgtKolonneEgenkapitalRedigering = K;
 }
 
 bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QFont>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
@@ -17,6 +20,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -33,6 +37,7 @@ const QString kBudgetLinieskift = QStringLiteral("\r\n");
 
 TfrmBudgetSuper::TfrmBudgetSuper(QWidget *Owner, Qt::WindowFlags Flags)
     : TfrmQ27(Owner, Flags)
+    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setWindowTitle(QStringLiteral("frmBudgetSuper"));
 }
@@ -119,6 +124,148 @@ void TfrmBudgetSuper::NyDetaljeKolonne(TQ27TreeGrid *Grid, int Kolonne, const st
     Grid->SetCurrentRow(raekke);
     Grid->SetCurrentCol(Kolonne);
     Grid->SetTopRowChecked(top);
+}
+
+int TfrmBudgetSuper::detaljeNiveau() const
+{
+    if (rbDetaljeNiveau3->isChecked())
+        return 3;
+    return rbDetaljeNiveau2->isChecked() ? 2 : 1;
+}
+
+bool TfrmBudgetSuper::SidePanelVist() const
+{
+    return panFordelingBalance->isVisibleTo(this) || panAnlaegsKartotek->isVisibleTo(this);
+}
+
+void TfrmBudgetSuper::SkiftDetaljeNiveau(TQ27TreeGrid *Grid, bool GenvisEditor, const std::function<void()> &Opbyg,
+    const std::function<void(int Niveau, int &Kolonne, const TGenopbyg &Genopbyg)> &Niveau)
+{
+    if (FNiveauSkifter || FOpretter)
+        return;
+    FNiveauSkifter = true;
+    const int niveau = detaljeNiveau();
+    TTimeglas timeglas;
+    const auto slut = qScopeGuard([this] {
+        rbVisAnvendte->setEnabled(true);
+        rbVisAlle->setEnabled(true);
+        FNiveauSkifter = false;
+    });
+    if (GenvisEditor)
+        Grid->GenvisEditor();
+    const int top = Grid->TopRow();
+    const int raekke = Grid->Row();
+    int kolonne = Grid->Col();
+    const TGenopbyg genopbyg = [&](int Kolonne) {
+        Opbyg();
+        Grid->OpdaterVisning();
+        Grid->SetCurrentRow(raekke);
+        Grid->SetTopRowChecked(top);
+        Grid->SetCurrentCol(Kolonne);
+    };
+    Niveau(niveau, kolonne, genopbyg);
+    Grid->setFocus();
+}
+
+void TfrmBudgetSuper::NiveauPaaResultat(int Niveau, int &Kolonne, int &Valgt, int Aktuel, TQ27Panel *Panel,
+    const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg)
+{
+    int d = 0;
+    if (Niveau >= 2) {
+        d = Valgt >= 1 ? Valgt : Aktuel;
+        if (d == 0)
+            d = 1;
+    } else if (Valgt >= 1) {
+        Kolonne = Valgt + 2;
+    }
+    if (Niveau <= 2 && Panel->isVisibleTo(this))
+        VisSkjul();
+    Valgt = d;
+    if (Niveau == 3 && !Panel->isVisibleTo(this))
+        VisSkjul();
+    Genopbyg(Panel->isVisibleTo(this) ? 3 : (Valgt < 1 ? Kolonne : Valgt + 2));
+}
+
+void TfrmBudgetSuper::NiveauPaaBalance(
+    int Niveau, int &Kolonne, const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg, bool ForrestVedPanel)
+{
+    int h = 0;
+    if (Niveau >= 2)
+        h = valgtKolonneBalanceRedigering < 1 ? 1 : valgtKolonneBalanceRedigering * 2 - 1;
+    else if (valgtKolonneBalance >= 1)
+        Kolonne = valgtKolonneBalance + 2;
+    if (Niveau <= 2 && SidePanelVist())
+        VisSkjul();
+    valgtKolonneBalance = h;
+    if (Niveau == 3 && !SidePanelVist())
+        VisSkjul();
+    Genopbyg(SidePanelVist() ? 2 : (h < 1 ? Kolonne : (h + 1) / 2 + 1));
+    if (ForrestVedPanel && SidePanelVist())
+        gridBalance->SetLeftCol(0);
+    btnNavForrigeBalance->setVisible(Niveau >= 2);
+    btnNavNaesteBalance->setVisible(Niveau >= 2);
+    // Balance steps over primo and ultimo values: two chosen columns a screen column.
+    btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 2 * NavGraense() - 1);
+    btnNavForrigeBalance->setEnabled(valgtKolonneBalance > 1);
+}
+
+int TfrmBudgetSuper::BaerKolonneOverFaneskift()
+{
+    fanebladSkiftet = false;
+    const int k = kolonneVedFaneskift;
+    if (detaljeNiveauVedFaneskift != 1) {
+        VaelgKolonneVedFaneskift(k);
+        (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
+    }
+    return k;
+}
+
+void TfrmBudgetSuper::VaelgKolonneVedFaneskift(int K)
+{
+    valgtKolonneResultat = K;
+    valgtKolonneFinansiering = K;
+    valgtKolonneBalance = 2 * K - 1;
+    valgtKolonneBalanceRedigering = K;
+}
+
+Q27Layout::TItem TfrmBudgetSuper::DetaljeNiveauPanel(TQ27Label **Overskrift)
+{
+    using namespace Q27Layout;
+    auto panel = Q27_CONTROL(panVis).NoFrame();
+    const QString tekst = QStringLiteral("Detalje niveau:");
+    const TItem overskrift
+        = Overskrift ? TItem(Control(*Overskrift, "lbDetaljeNiveau").Caption(tekst)) : TItem(Label(tekst));
+    panel.Layout(Row({overskrift, Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
+                         Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
+                         Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
+                     .Margins(0));
+    return panel;
+}
+
+Q27Layout::TItem TfrmBudgetSuper::LikviditetPanel(TQ27Panel *&Panel, const char *Navn)
+{
+    using namespace Q27Layout;
+    return Control(Panel, Navn)
+        .NoFrame()
+        .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
+                        Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
+                    .Margins(0));
+}
+
+Q27Layout::TLayout TfrmBudgetSuper::NavigationsRaekke(
+    TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn, bool Skjult)
+{
+    using namespace Q27Layout;
+    const auto knap = [Skjult](TQ27Button *&Knap, const char *Navn, const QString &Tekst) {
+        auto control = Control(Knap, Navn);
+        control.Caption(Tekst).NoAutoDefault();
+        if (Skjult)
+            control.Hidden();
+        return control;
+    };
+    return Row(
+        {Stretch(1), knap(Forrige, ForrigeNavn, QStringLiteral("<<")), knap(Naeste, NaesteNavn, QStringLiteral(">>"))})
+        .Margins(0);
 }
 
 void TfrmBudgetSuper::IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup)

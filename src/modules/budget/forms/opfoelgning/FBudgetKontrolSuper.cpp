@@ -66,7 +66,7 @@ TBalanceHoved BalanceHovedAf(const TKOVForretningsKlasse *Obj)
                                  .arg(Obj ? ClassNameOf(Obj) : QStringLiteral("null")));
 }
 
-// A Boolean setting as stored: "-1" true, "0" false; an empty or unreadable text counts as false.
+// A padlock of the column headings, 13 pixels wide, in Farve.
 QPixmap KontrolHaengelaas(const QColor &Farve)
 {
     QPixmap billede(13, 14);
@@ -104,7 +104,6 @@ QString TBalanceKontrolNode::Noegle() const
 
 TfrmBudgetKontrolSuper::TfrmBudgetKontrolSuper(QWidget *Owner)
     : TfrmBudgetSuper(Owner)
-    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setWindowTitle(QStringLiteral("Budget"));
     imgListPadlocks->Add(KontrolHaengelaas(QColor(0xFF, 0x00, 0x00)));
@@ -300,20 +299,8 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
                              Q27_CONTROL(rbOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false),
                              Q27_CONTROL(btnBeregn).Caption(QStringLiteral("Beregn")).NoAutoDefault()})
                                                                  .Margins(0)),
-                    Spacing(16),
-                    Q27_CONTROL(panVis).NoFrame().Layout(
-                        Row({Label(QStringLiteral("Detalje niveau:")),
-                                Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
-                                Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
-                                Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
-                            .Margins(0)),
-                    Spacing(16),
-                    Q27_CONTROL(panLikRegnskab)
-                        .NoFrame()
-                        .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
-                                        Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
-                                    .Margins(0)),
-                    Stretch(1)}),
+                    Spacing(16), DetaljeNiveauPanel(nullptr), Spacing(16),
+                    LikviditetPanel(panLikRegnskab, "panLikRegnskab"), Stretch(1)}),
                 Widget(Q27Splitter1).Stretch(1),
             })
             .Margins(4)
@@ -335,9 +322,7 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
     };
     const auto navigation
         = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
-              return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault(),
-                             Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault()})
-                  .Margins(0);
+              return NavigationsRaekke(Forrige, ForrigeNavn, Naeste, NaesteNavn, false);
           };
     side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
         Column({navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
@@ -564,13 +549,6 @@ int &TfrmBudgetKontrolSuper::Valgt(TFane Fane)
     return Fane == fResultat    ? valgtKolonneResultat
         : Fane == fFinansiering ? valgtKolonneFinansiering
                                 : valgtKolonneBalance;
-}
-
-int TfrmBudgetKontrolSuper::detaljeNiveau() const
-{
-    if (rbDetaljeNiveau3->isChecked())
-        return 3;
-    return rbDetaljeNiveau2->isChecked() ? 2 : 1;
 }
 
 void TfrmBudgetKontrolSuper::tabShow(TFane Fane)
