@@ -158,43 +158,17 @@ void TfrmBudget::OpretKomponenter()
     const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
         TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
     };
-    const auto navigation
-        = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
-              return NavigationsRaekke(Forrige, ForrigeNavn, Naeste, NaesteNavn, true);
-          };
     side(tabProduktion, "tabProduktion", QStringLiteral("&Produktion"),
         Column({Q27_CONTROL(gridProduktion).Stretch(1)}).Margins(2));
-    side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
-        Column(
-            {navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
-                Row({Q27_CONTROL(gridResultat).Stretch(1), Q27_CONTROL(panFordeling).Hidden()}).Margins(0).Stretch(1)})
-            .Margins(2));
-    side(tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
-        Column({navigation(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
-                    "btnNavNaesteFinansiering"),
-                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), Q27_CONTROL(panFordelingFinansiering).Hidden()})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
-    side(TabBalance, "TabBalance", QStringLiteral("&Balance"),
-        Column({navigation(btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance"),
-                   Row({Q27_CONTROL(gridBalance).Stretch(1), Q27_CONTROL(panFordelingBalance).Hidden(),
-                           Q27_CONTROL(panAnlaegsKartotek).Hidden()})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
+    TilfoejDetaljeFaner(true);
     side(tabEgenkapital, "tabEgenkapital", QStringLiteral("E&genkapital"),
-        Column({navigation(btnNavForrigeEgenkapital, "btnNavForrigeEgenkapital", btnNavNaesteEgenkapital,
-                    "btnNavNaesteEgenkapital"),
+        Column({NavigationsRaekke(btnNavForrigeEgenkapital, "btnNavForrigeEgenkapital", btnNavNaesteEgenkapital,
+                    "btnNavNaesteEgenkapital", true),
                    Row({Q27_CONTROL(gridEgenkapital).Stretch(1), Q27_CONTROL(panFordelingEgenkapital).Hidden()})
                        .Margins(0)
                        .Stretch(1)})
             .Margins(2));
-    for (TQ27Panel *panel :
-        {panFordeling, panFordelingFinansiering, panFordelingBalance, panFordelingEgenkapital, panAnlaegsKartotek}) {
-        auto *layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
+    (new QVBoxLayout(panFordelingEgenkapital))->setContentsMargins(0, 0, 0, 0);
     for (const TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
         const auto [forrige, naeste] = NavKnapper(fane);
         forrige->setToolTip(QStringLiteral("Forrige kolonne (Ctrl+F7)"));

@@ -203,10 +203,7 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     forrige->setVisible(vist);
     naeste->setVisible(vist);
     if (vist) {
-        const bool skifter = FNiveauSkifter;
-        FNiveauSkifter = true;
-        rbDetaljeNiveau3->setChecked(true);
-        FNiveauSkifter = skifter;
+        MarkerNiveau3();
         if (Fane == fBalance) {
             if (gridBalance->GetCurrentObject())
                 flytKontoBalance(0);
@@ -228,11 +225,7 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     const int kolonne = grid->Col();
     const int raekke = grid->Row();
     DetaljeFelt(Fane) = c;
-    OpbygKolonner(Fane);
-    grid->OpdaterVisning();
-    grid->SetCurrentRow(raekke);
-    grid->SetTopRowChecked(top);
-    grid->SetCurrentCol(vist ? 0 : kolonne);
+    GenopbygKolonner(grid, raekke, top, vist ? 0 : kolonne, [this, Fane] { OpbygKolonner(Fane); });
     if (vist)
         SaetSidePanelBredde(Fane);
 }

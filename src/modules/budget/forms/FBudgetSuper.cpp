@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27Button.h"
@@ -156,15 +157,27 @@ void TfrmBudgetSuper::SkiftDetaljeNiveau(TQ27TreeGrid *Grid, bool GenvisEditor, 
     const int top = Grid->TopRow();
     const int raekke = Grid->Row();
     int kolonne = Grid->Col();
-    const TGenopbyg genopbyg = [&](int Kolonne) {
-        Opbyg();
-        Grid->OpdaterVisning();
-        Grid->SetCurrentRow(raekke);
-        Grid->SetTopRowChecked(top);
-        Grid->SetCurrentCol(Kolonne);
-    };
+    const TGenopbyg genopbyg = [&](int Kolonne) { GenopbygKolonner(Grid, raekke, top, Kolonne, Opbyg); };
     Niveau(niveau, kolonne, genopbyg);
     Grid->setFocus();
+}
+
+void TfrmBudgetSuper::MarkerNiveau3()
+{
+    const bool skifter = FNiveauSkifter;
+    FNiveauSkifter = true;
+    rbDetaljeNiveau3->setChecked(true);
+    FNiveauSkifter = skifter;
+}
+
+void TfrmBudgetSuper::GenopbygKolonner(
+    TQ27TreeGrid *Grid, int Raekke, int Top, int Kolonne, const std::function<void()> &Opbyg)
+{
+    Opbyg();
+    Grid->OpdaterVisning();
+    Grid->SetCurrentRow(Raekke);
+    Grid->SetTopRowChecked(Top);
+    Grid->SetCurrentCol(Kolonne);
 }
 
 void TfrmBudgetSuper::NiveauPaaResultat(int Niveau, int &Kolonne, int &Valgt, int Aktuel, TQ27Panel *Panel,
@@ -250,6 +263,37 @@ Q27Layout::TItem TfrmBudgetSuper::LikviditetPanel(TQ27Panel *&Panel, const char 
         .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
                         Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
                     .Margins(0));
+}
+
+void TfrmBudgetSuper::TilfoejDetaljeFaner(bool Skjult)
+{
+    using namespace Q27Layout;
+    const auto panel = [Skjult](TControl<TQ27Panel> Panel) {
+        if (Skjult)
+            Panel.Hidden();
+        return Panel;
+    };
+    TilfoejFane(pagecntrlBudget, tabResultat, "tabResultat", QStringLiteral("R&esultat"),
+        Column({NavigationsRaekke(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste", Skjult),
+                   Row({Q27_CONTROL(gridResultat).Stretch(1), panel(Q27_CONTROL(panFordeling))}).Margins(0).Stretch(1)})
+            .Margins(2));
+    TilfoejFane(pagecntrlBudget, tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
+        Column({NavigationsRaekke(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
+                    "btnNavNaesteFinansiering", Skjult),
+                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), panel(Q27_CONTROL(panFordelingFinansiering))})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    TilfoejFane(pagecntrlBudget, TabBalance, "TabBalance", QStringLiteral("&Balance"),
+        Column({NavigationsRaekke(
+                    btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance", Skjult),
+                   Row({Q27_CONTROL(gridBalance).Stretch(1), panel(Q27_CONTROL(panFordelingBalance)),
+                           panel(Q27_CONTROL(panAnlaegsKartotek))})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    for (TQ27Panel *p : {panFordeling, panFordelingFinansiering, panFordelingBalance, panAnlaegsKartotek})
+        (new QVBoxLayout(p))->setContentsMargins(0, 0, 0, 0);
 }
 
 Q27Layout::TLayout TfrmBudgetSuper::NavigationsRaekke(

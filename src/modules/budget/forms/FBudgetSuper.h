@@ -272,6 +272,12 @@ protected:
     // grid column.
     void NiveauPaaResultat(int Niveau, int &Kolonne, int &Valgt, int Aktuel, TQ27Panel *Panel,
         const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg);
+    // A pane just opened: detail level 3 checked, which starts no level change of its own.
+    void MarkerNiveau3();
+    // Builds Grid's columns anew with Opbyg and puts back its current row Raekke, top row Top and current column
+    // Kolonne (in that order).
+    static void GenopbygKolonner(
+        TQ27TreeGrid *Grid, int Raekke, int Top, int Kolonne, const std::function<void()> &Opbyg);
     // The same on Balance, whose chosen column counts primo and ultimo values; its column steps stay within
     // the screen columns 1..NavGraense(). ForrestVedPanel: beside the side panel the grid shows from its first
     // column.
@@ -290,6 +296,9 @@ protected:
     // Panel (named Navn), as the top rows of the screens place them.
     Q27Layout::TItem DetaljeNiveauPanel(TQ27Label **Overskrift);
     Q27Layout::TItem LikviditetPanel(TQ27Panel *&Panel, const char *Navn);
+    // The tabs Resultat, Inv. Finansiering and Balance added to pagecntrlBudget: each its column steps above its
+    // grid with the side panels at the right (Skjult: panels and steps hidden until a level shows them).
+    void TilfoejDetaljeFaner(bool Skjult);
     // The "<<" and ">>" column steps above a tab's grid, at its right (Skjult: hidden until a level shows them).
     static Q27Layout::TLayout NavigationsRaekke(
         TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn, bool Skjult);

@@ -317,33 +317,7 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
     rbKasseOmsaetning->setChecked(true);
 
     pagecntrlBudget = OpretFaneblade(Q27Splitter1);
-    const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
-        TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
-    };
-    const auto navigation
-        = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
-              return NavigationsRaekke(Forrige, ForrigeNavn, Naeste, NaesteNavn, false);
-          };
-    side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
-        Column({navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
-                   Row({Q27_CONTROL(gridResultat).Stretch(1), Q27_CONTROL(panFordeling)}).Margins(0).Stretch(1)})
-            .Margins(2));
-    side(tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
-        Column({navigation(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
-                    "btnNavNaesteFinansiering"),
-                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), Q27_CONTROL(panFordelingFinansiering)})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
-    side(TabBalance, "TabBalance", QStringLiteral("&Balance"),
-        Column({navigation(btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance"),
-                   Row({Q27_CONTROL(gridBalance).Stretch(1), Q27_CONTROL(panFordelingBalance),
-                           Q27_CONTROL(panAnlaegsKartotek)})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
-    for (TQ27Panel *panel : {panFordeling, panFordelingFinansiering, panFordelingBalance, panAnlaegsKartotek})
-        (new QVBoxLayout(panel))->setContentsMargins(0, 0, 0, 0);
+    TilfoejDetaljeFaner(false);
 
     panNederst = new QWidget(Q27Splitter1);
     panNederst->setObjectName(QStringLiteral("panNederst"));

@@ -127,10 +127,7 @@ void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
     forrige->setVisible(vist);
     naeste->setVisible(vist);
     if (vist) {
-        const bool skifter = FNiveauSkifter;
-        FNiveauSkifter = true;
-        rbDetaljeNiveau3->setChecked(true);
-        FNiveauSkifter = skifter;
+        MarkerNiveau3();
         if (Fane == fBalance) {
             naeste->setEnabled(c < 3);
         } else {
@@ -144,11 +141,7 @@ void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
     const int kolonne = grid->Col();
     const int raekke = grid->Row();
     Valgt(Fane) = c;
-    OpbygKolonner(Fane);
-    grid->OpdaterVisning();
-    grid->SetCurrentRow(raekke);
-    grid->SetTopRowChecked(top);
-    grid->SetCurrentCol(vist ? 0 : kolonne);
+    GenopbygKolonner(grid, raekke, top, vist ? 0 : kolonne, [this, Fane] { OpbygKolonner(Fane); });
     resizeEvent(nullptr);
     if (vist)
         VisKontoIRamme(Fane);
