@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -73,24 +72,6 @@ bool BudgetLaesBool(const QString &Tekst, bool &Ok)
     return false;
 }
 
-// A padlock of the column headings, 13 pixels wide, in Farve.
-QPixmap BudgetHaengelaas(const QColor &Farve)
-{
-    QPixmap billede(13, 14);
-    billede.fill(Qt::transparent);
-    QPainter maler(&billede);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(Farve.darker(130), 2));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
-    maler.drawLine(3, 5, 3, 7);
-    maler.drawLine(10, 5, 10, 7);
-    maler.setPen(QPen(Farve.darker(150), 1));
-    maler.setBrush(Farve);
-    maler.drawRect(QRect(1, 6, 11, 7));
-    return billede;
-}
-
 } // namespace
 
 TfrmBudget::TfrmBudget(QWidget *Owner)
@@ -101,8 +82,7 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
     // Inside the main window the screen's own keys (Alt+K, the column steps, the detail levels, copy and
     // paste of postings) are still its own.
     SetKeyPreviewEmbedded(true);
-    imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
-    imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
+    TilfoejHaengelaase(true);
     OpretMenuer();
     OpretKomponenter();
     ForbindKommandoer();

@@ -183,21 +183,14 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
             return;
         if (panFordelingBalance->isVisibleTo(this) && !ramme->GemAendringer())
             return;
-        if (SidePanelVist()) {
-            panFordelingBalance->hide();
-            panAnlaegsKartotek->hide();
-        } else {
-            const int type = aktuelBalanceKontoType();
-            panFordelingBalance->setVisible(type != 2);
-            panAnlaegsKartotek->setVisible(type == 2);
+        const bool aabnes = !SidePanelVist();
+        vist = SkiftSidePanel(nullptr, [this] { return aktuelBalanceKontoType(); });
+        if (aabnes)
             SaetBalancePanelBredde();
-        }
-        vist = SidePanelVist();
     } else {
         if (panel->isVisibleTo(this) && !ramme->GemAendringer())
             return;
-        panel->setVisible(!panel->isVisibleTo(this));
-        vist = panel->isVisibleTo(this);
+        vist = SkiftSidePanel(panel, nullptr);
     }
     const auto [forrige, naeste] = NavKnapper(Fane);
     forrige->setVisible(vist);

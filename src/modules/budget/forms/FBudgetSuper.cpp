@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -116,6 +117,28 @@ void TfrmBudgetSuper::SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilli
     }
 }
 
+void TfrmBudgetSuper::TilfoejHaengelaase(bool MedBen)
+{
+    for (const QColor &farve : {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xC0, 0x00)}) {
+        QPixmap billede(13, 14);
+        billede.fill(Qt::transparent);
+        QPainter maler(&billede);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(QPen(farve.darker(130), 2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
+        if (MedBen) {
+            maler.drawLine(3, 5, 3, 7);
+            maler.drawLine(10, 5, 10, 7);
+        }
+        maler.setPen(QPen(farve.darker(150), 1));
+        maler.setBrush(farve);
+        maler.drawRect(QRect(1, 6, 11, 7));
+        maler.end();
+        imgListPadlocks->Add(billede);
+    }
+}
+
 void TfrmBudgetSuper::NyDetaljeKolonne(TQ27TreeGrid *Grid, int Kolonne, const std::function<void()> &Opbyg)
 {
     const int raekke = Grid->Row();
@@ -160,6 +183,23 @@ void TfrmBudgetSuper::SkiftDetaljeNiveau(TQ27TreeGrid *Grid, bool GenvisEditor, 
     const TGenopbyg genopbyg = [&](int Kolonne) { GenopbygKolonner(Grid, raekke, top, Kolonne, Opbyg); };
     Niveau(niveau, kolonne, genopbyg);
     Grid->setFocus();
+}
+
+bool TfrmBudgetSuper::SkiftSidePanel(TQ27Panel *Panel, const std::function<int()> &BalanceKontoType)
+{
+    if (Panel) {
+        Panel->setVisible(!Panel->isVisibleTo(this));
+        return Panel->isVisibleTo(this);
+    }
+    if (SidePanelVist()) {
+        panFordelingBalance->hide();
+        panAnlaegsKartotek->hide();
+    } else {
+        const int type = BalanceKontoType();
+        panFordelingBalance->setVisible(type != 2);
+        panAnlaegsKartotek->setVisible(type == 2);
+    }
+    return SidePanelVist();
 }
 
 void TfrmBudgetSuper::MarkerNiveau3()

@@ -153,7 +153,7 @@ public:
     TQ27Button *btnNavNaesteFinansiering = nullptr;
     TQ27Button *btnNavForrigeBalance = nullptr;
     TQ27Button *btnNavNaesteBalance = nullptr;
-    // Padlocks of locked column headings (0 red, 1 green), which each screen draws.
+    // Padlocks of locked column headings (0 red, 1 green); see TilfoejHaengelaase.
     std::unique_ptr<TKOVImageList> imgListPadlocks;
 
     // The chosen (detail) column of each tab; Balance's is 1..10, odd = primo k with ultimo k, even = ultimo
@@ -207,6 +207,9 @@ protected:
     // Ctrl+U and Ctrl+P run the main window's "Vis udskrift" and "Udskriv" while they are enabled; True when
     // the key was one of them (taken either way).
     static bool KlikUdskriftMedCtrl(const QKeyEvent *Event);
+    // Draws the two padlocks of imgListPadlocks, 13 pixels wide: red, then green. MedBen: the shackle reaches
+    // down to the body (the budget screen's padlock).
+    void TilfoejHaengelaase(bool MedBen);
     // The screen's title and layout labels: bold Arial of 37 and 20 pixels in navy.
     static void SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilling);
     // A tab's tree grid as the screens edit it: looked up in Controller, edited in place and committed as typed,
@@ -272,6 +275,10 @@ protected:
     // grid column.
     void NiveauPaaResultat(int Niveau, int &Kolonne, int &Valgt, int Aktuel, TQ27Panel *Panel,
         const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg);
+    // Shows or hides a tab's side panel, Panel; on Balance (Panel null) both of its panels are hidden when one is in
+    // view, else the one that BalanceKontoType asks for is shown: the asset register for type 2, the monthly
+    // distribution for any other. Answers whether the tab's side panel is now in view.
+    bool SkiftSidePanel(TQ27Panel *Panel, const std::function<int()> &BalanceKontoType);
     // A pane just opened: detail level 3 checked, which starts no level change of its own.
     void MarkerNiveau3();
     // Builds Grid's columns anew with Opbyg and puts back its current row Raekke, top row Top and current column

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -66,21 +65,6 @@ TBalanceHoved BalanceHovedAf(const TKOVForretningsKlasse *Obj)
                                  .arg(Obj ? ClassNameOf(Obj) : QStringLiteral("null")));
 }
 
-// A padlock of the column headings, 13 pixels wide, in Farve.
-QPixmap KontrolHaengelaas(const QColor &Farve)
-{
-    QPixmap billede(13, 14);
-    billede.fill(Qt::transparent);
-    QPainter maler(&billede);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(Farve.darker(130), 2));
-    maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
-    maler.setPen(QPen(Farve.darker(150), 1));
-    maler.setBrush(Farve);
-    maler.drawRect(QRect(1, 6, 11, 7));
-    return billede;
-}
-
 } // namespace
 
 TBalanceKontrolNode::TBalanceKontrolNode(TKOVForretningsKlasse *Linie)
@@ -106,8 +90,7 @@ TfrmBudgetKontrolSuper::TfrmBudgetKontrolSuper(QWidget *Owner)
     : TfrmBudgetSuper(Owner)
 {
     setWindowTitle(QStringLiteral("Budget"));
-    imgListPadlocks->Add(KontrolHaengelaas(QColor(0xFF, 0x00, 0x00)));
-    imgListPadlocks->Add(KontrolHaengelaas(QColor(0x00, 0xC0, 0x00)));
+    TilfoejHaengelaase(false);
     OpretMenuer();
     OpretKomponenter();
     OpretRammer();

@@ -107,22 +107,8 @@ void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
         return;
     int c = Valgt(Fane);
     const int b = KolonneNrPaaFane(Fane);
-    bool vist = false;
-    if (Fane == fBalance) {
-        if (PanelVist(fBalance)) {
-            panFordelingBalance->hide();
-            panAnlaegsKartotek->hide();
-        } else {
-            const int type = GetBalanceKontoType(LinieHeltal(grid->GetCurrentObject(), "kontoGrund"));
-            panFordelingBalance->setVisible(type != 2);
-            panAnlaegsKartotek->setVisible(type == 2);
-        }
-        vist = PanelVist(fBalance);
-    } else {
-        TQ27Panel *panel = FordelingsPanel(Fane);
-        panel->setVisible(!panel->isVisibleTo(this));
-        vist = panel->isVisibleTo(this);
-    }
+    const bool vist = SkiftSidePanel(Fane == fBalance ? nullptr : FordelingsPanel(Fane),
+        [grid] { return GetBalanceKontoType(LinieHeltal(grid->GetCurrentObject(), "kontoGrund")); });
     const auto [forrige, naeste] = NavKnapper(Fane);
     forrige->setVisible(vist);
     naeste->setVisible(vist);
