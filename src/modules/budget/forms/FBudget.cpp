@@ -685,13 +685,13 @@ TKolonneOpstillingStateCO *TfrmBudget::GetValgtKolonne() const
 {
     switch (aktivFane()) {
     case fResultat:
-        return valgtKolonneResultat > 0 ? Kolonne(valgtKolonneResultat) : nullptr;
+        return ValgtKolonneAf(valgtKolonneResultat, false);
     case fFinansiering:
-        return valgtKolonneFinansiering > 0 ? Kolonne(valgtKolonneFinansiering) : nullptr;
+        return ValgtKolonneAf(valgtKolonneFinansiering, false);
     case fBalance:
-        return valgtKolonneBalance > 0 ? Kolonne((valgtKolonneBalance + 1) / 2) : nullptr;
+        return ValgtKolonneAf(valgtKolonneBalance, true);
     case fEgenkapital:
-        return valgtKolonneEgenkapital > 0 ? Kolonne(valgtKolonneEgenkapital) : nullptr;
+        return ValgtKolonneAf(valgtKolonneEgenkapital, false);
     case fProduktion:
         break;
     }

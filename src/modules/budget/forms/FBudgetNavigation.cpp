@@ -240,18 +240,8 @@ void TfrmBudget::NavKolonne(TFane Fane, int Retning)
     const bool fordelingVist = FordelingsPanel(Fane)->isVisibleTo(this);
     if ((Fane != fBalance || fordelingVist) && !ramme->GemAendringer())
         return;
-    int &felt = DetaljeFelt(Fane);
-    const int graense = Fane == fBalance ? 9 : 5;
-    if (Retning < 0 && felt > 1)
-        --felt;
-    else if (Retning > 0 && felt < graense)
-        ++felt;
-    // With a side panel only the primo pairs (the odd values) are shown in detail.
-    if (Fane == fBalance && SidePanelVist() && felt % 2 == 0)
-        felt = std::clamp(felt + Retning, 1, graense);
     const auto [forrige, naeste] = NavKnapper(Fane);
-    naeste->setEnabled(felt < graense);
-    forrige->setEnabled(felt > 1);
+    TrinValgtKolonne(DetaljeFelt(Fane), Retning, Fane == fBalance ? 9 : 5, Fane == fBalance, forrige, naeste);
     const int raekke = grid->Row();
     OpbygKolonner(Fane);
     grid->OpdaterVisning();

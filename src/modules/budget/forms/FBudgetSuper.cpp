@@ -1,5 +1,6 @@
 #include "modules/budget/forms/FBudgetSuper.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -79,6 +80,13 @@ TKolonneOpstillingStateCO *TfrmBudgetSuper::Kolonne(int N) const
     if (!FKolonner || N < 1 || N > FKolonner->Count())
         return nullptr;
     return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
+}
+
+TKolonneOpstillingStateCO *TfrmBudgetSuper::ValgtKolonneAf(int Valgt, bool Balance) const
+{
+    if (Valgt <= 0)
+        return nullptr;
+    return Kolonne(Balance ? (Valgt + 1) / 2 : Valgt);
 }
 
 void TfrmBudgetSuper::keyPressEvent(QKeyEvent *Event)
@@ -200,6 +208,19 @@ bool TfrmBudgetSuper::SkiftSidePanel(TQ27Panel *Panel, const std::function<int()
         panAnlaegsKartotek->setVisible(type == 2);
     }
     return SidePanelVist();
+}
+
+void TfrmBudgetSuper::TrinValgtKolonne(
+    int &Valgt, int Retning, int Graense, bool Balance, TQ27Button *Forrige, TQ27Button *Naeste)
+{
+    if (Retning < 0 && Valgt > 1)
+        --Valgt;
+    else if (Retning > 0 && Valgt < Graense)
+        ++Valgt;
+    if (Balance && SidePanelVist() && Valgt % 2 == 0)
+        Valgt = std::clamp(Valgt + Retning, 1, Graense);
+    Naeste->setEnabled(Valgt < Graense);
+    Forrige->setEnabled(Valgt > 1);
 }
 
 void TfrmBudgetSuper::MarkerNiveau3()

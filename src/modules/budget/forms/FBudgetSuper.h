@@ -107,6 +107,8 @@ public:
 
     // Screen column N (1..) of the last list call; null when there is none.
     TKolonneOpstillingStateCO *Kolonne(int N) const;
+    // The screen column of a tab's chosen column Valgt (Balance: of its primo-ultimo pair); null when none is chosen.
+    TKolonneOpstillingStateCO *ValgtKolonneAf(int Valgt, bool Balance) const;
 
     // The error panel; each screen places it in its own layout.
     TfmErrorPanel *fmErrorPanel = nullptr;
@@ -279,6 +281,9 @@ protected:
     // view, else the one that BalanceKontoType asks for is shown: the asset register for type 2, the monthly
     // distribution for any other. Answers whether the tab's side panel is now in view.
     bool SkiftSidePanel(TQ27Panel *Panel, const std::function<int()> &BalanceKontoType);
+    // One step (Retning -1 or 1) of a tab's chosen column Valgt within 1..Graense; on Balance with its side panel in
+    // view whole primo-ultimo pairs stay chosen (odd values only). The tab's column steps Forrige and Naeste follow.
+    void TrinValgtKolonne(int &Valgt, int Retning, int Graense, bool Balance, TQ27Button *Forrige, TQ27Button *Naeste);
     // A pane just opened: detail level 3 checked, which starts no level change of its own.
     void MarkerNiveau3();
     // Builds Grid's columns anew with Opbyg and puts back its current row Raekke, top row Top and current column

@@ -168,20 +168,11 @@ void TfrmBudgetKontrolSuper::NavKolonne(TFane Fane, int Retning)
     TQ27TreeGrid *grid = faneGrid(Fane);
     if (!GemRammernesAendringer())
         return;
-    int &valgt = Valgt(Fane);
     // The choice stays within the columns the list holds (Balance: their primo/ultimo pairs).
     const int brugte = std::max(NavGraense(), 1);
     const int graense = Fane == fBalance ? std::min(9, 2 * brugte - 1) : std::min(5, brugte);
-    if (Retning < 0 && valgt > 1)
-        --valgt;
-    else if (Retning > 0 && valgt < graense)
-        ++valgt;
-    // With a Balance pane open a whole column, primo and ultimo, stays chosen.
-    if (Fane == fBalance && PanelVist(fBalance) && valgt % 2 == 0)
-        valgt = std::clamp(valgt + Retning, 1, graense);
     const auto [forrige, naeste] = NavKnapper(Fane);
-    naeste->setEnabled(valgt < graense);
-    forrige->setEnabled(valgt > 1);
+    TrinValgtKolonne(Valgt(Fane), Retning, graense, Fane == fBalance, forrige, naeste);
     const int raekke = grid->Row();
     OpbygKolonner(Fane);
     grid->OpdaterVisning();
