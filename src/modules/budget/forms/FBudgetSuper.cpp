@@ -442,6 +442,13 @@ QString TfrmBudgetSuper::VaerdiNavn(const QString &Underoverskrift, bool Balance
     return navn.at(0).toLower() + navn.mid(1);
 }
 
+QString TfrmBudgetSuper::LaasNavn(const QString &VaerdiNavn)
+{
+    QString navn = VaerdiNavn;
+    navn.chop(3);
+    return QStringLiteral("is") + navn.at(0).toUpper() + navn.mid(1) + QStringLiteral("LaastKol");
+}
+
 QString TfrmBudgetSuper::MaanedTekst(const QString &Maaned)
 {
     static const QStringList tekster
@@ -563,6 +570,22 @@ void TfrmBudgetSuper::VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner,
         VisFejlIPanel(Fejl, true);
     Grid->BuildNodes(std::move(Noder), 0);
     Grid->CollapseAll();
+}
+
+bool TfrmBudgetSuper::IndlaesFaneListe(
+    TQ27TreeGrid *Grid, const TFaneListning &Liste, const std::function<std::unique_ptr<TNodeContainer>()> &Noder)
+{
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                TKOVObjectList *kolonner = nullptr;
+                TKOVObjectList *linier = nullptr;
+                TMultiError *fejl = nullptr;
+                Liste(kolonner, linier, fejl);
+                VisFaneListe(Grid, kolonner, linier, fejl, Noder());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)

@@ -180,6 +180,8 @@ public:
     // "resultatKol", "prisKol" or "kvantumKol"; on Balance prefixed "primo"/"ultimo" with a capital
     // ("primoPrisKol", "ultimoResultatKol").
     static QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo);
+    // The lock flag of such a value, without the column number: "isResultatLaastKol", "isPrimoPrisLaastKol".
+    static QString LaasNavn(const QString &VaerdiNavn);
     // A month as its short text ("jan" ... "dec"): the server may send it as its number; another text stays.
     static QString MaanedTekst(const QString &Maaned);
     // 'P' for the business/private code '2', else the null character.
@@ -262,6 +264,11 @@ protected:
     // empty list) as Grid's whole list; its errors in the panel; then the tree built by Noder and folded.
     void VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner, TKOVObjectList *Linier, TMultiError *Fejl,
         std::unique_ptr<TNodeContainer> Noder);
+    // A tab's list call, Liste, with the server's retry, its answer shown in Grid by VisFaneListe with the tree
+    // that Noder makes; a refusal shows in the error panel and leaves the grid as it was. False when refused.
+    using TFaneListning = std::function<void(TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl)>;
+    bool IndlaesFaneListe(
+        TQ27TreeGrid *Grid, const TFaneListning &Liste, const std::function<std::unique_ptr<TNodeContainer>()> &Noder);
 
     // A detail level chosen (the three buttons share this), for the tab whose grid is Grid: nothing while the
     // screen is built or a change is under way. GenvisEditor shows the grid's editor again first. Niveau gets
