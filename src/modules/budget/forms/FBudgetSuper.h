@@ -7,6 +7,10 @@
 // that owns them only through the fourteen operations below, so one frame serves the budget screen and the
 // two follow-up screens alike; aktueltModul tells them which screen it is. A frame finds its owner by
 // casting the widget that created it to TfrmBudgetSuper.
+//
+// The base also holds what the budget screen and the follow-up screens share: the components of their top rows
+// and of the tabs Resultat, Inv. Finansiering and Balance, the detail levels, the side panels and the column
+// steps; each screen keeps its own tabs, its lists and saves and where its rules differ.
 
 #include <functional>
 #include <memory>
@@ -158,8 +162,8 @@ public:
     // Padlocks of locked column headings (0 red, 1 green); see TilfoejHaengelaase.
     std::unique_ptr<TKOVImageList> imgListPadlocks;
 
-    // The chosen (detail) column of each tab; Balance's is 1..10, odd = primo k with ultimo k, even = ultimo
-    // k with primo k+1.
+    // The chosen (detail) column of each tab; Balance's counts primo and ultimo values: 2k - 1 is primo k with
+    // ultimo k, 2k ultimo k with primo k + 1.
     int valgtKolonneResultat = 0;
     int valgtKolonneFinansiering = 0;
     int valgtKolonneBalance = 0;
@@ -284,6 +288,13 @@ protected:
     // grid column.
     void NiveauPaaResultat(int Niveau, int &Kolonne, int &Valgt, int Aktuel, TQ27Panel *Panel,
         const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg);
+    // The same on Balance, whose chosen column counts primo and ultimo values; its column steps stay within
+    // the screen columns 1..NavGraense(). ForrestVedPanel: beside the side panel the grid shows from its first
+    // column.
+    void NiveauPaaBalance(int Niveau, int &Kolonne, const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg,
+        bool ForrestVedPanel);
+    // The last screen column the column steps may choose: the budget screen's five.
+    virtual int NavGraense() const { return 5; }
     // Shows or hides a tab's side panel, Panel; on Balance (Panel null) both of its panels are hidden when one is in
     // view, else the one that BalanceKontoType asks for is shown: the asset register for type 2, the monthly
     // distribution for any other. Answers whether the tab's side panel is now in view.
@@ -297,13 +308,6 @@ protected:
     // Kolonne (in that order).
     static void GenopbygKolonner(
         TQ27TreeGrid *Grid, int Raekke, int Top, int Kolonne, const std::function<void()> &Opbyg);
-    // The same on Balance, whose chosen column counts primo and ultimo values; its column steps stay within
-    // the screen columns 1..NavGraense(). ForrestVedPanel: beside the side panel the grid shows from its first
-    // column.
-    void NiveauPaaBalance(int Niveau, int &Kolonne, const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg,
-        bool ForrestVedPanel);
-    // The last screen column the column steps may choose: the budget screen's five.
-    virtual int NavGraense() const { return 5; }
     // The control-state update after a tab switch: at detail level 2 or 3 on the tab left, every tab's chosen
     // column becomes that tab's screen column (VaelgKolonneVedFaneskift) and that level is checked again.
     // Answers the screen column carried over.
@@ -311,8 +315,8 @@ protected:
     virtual void VaelgKolonneVedFaneskift(int K);
 
     // The "Detalje niveau:" buttons in panVis after their caption (Overskrift, named lbDetaljeNiveau; null: a
-    // label without a name), and the cash-turnover and result buttons in
-    // Panel (named Navn), as the top rows of the screens place them.
+    // label without a name), and the cash-turnover and result buttons in Panel (named Navn), as the top rows of
+    // the screens place them.
     Q27Layout::TItem DetaljeNiveauPanel(TQ27Label **Overskrift);
     Q27Layout::TItem LikviditetPanel(TQ27Panel *&Panel, const char *Navn);
     // The tabs Resultat, Inv. Finansiering and Balance added to pagecntrlBudget: each its column steps above its
