@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -73,37 +72,17 @@ bool BudgetLaesBool(const QString &Tekst, bool &Ok)
     return false;
 }
 
-// A padlock of the column headings, 13 pixels wide, in Farve.
-QPixmap BudgetHaengelaas(const QColor &Farve)
-{
-    QPixmap billede(13, 14);
-    billede.fill(Qt::transparent);
-    QPainter maler(&billede);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(Farve.darker(130), 2));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
-    maler.drawLine(3, 5, 3, 7);
-    maler.drawLine(10, 5, 10, 7);
-    maler.setPen(QPen(Farve.darker(150), 1));
-    maler.setBrush(Farve);
-    maler.drawRect(QRect(1, 6, 11, 7));
-    return billede;
-}
-
 } // namespace
 
 TfrmBudget::TfrmBudget(QWidget *Owner)
     : TfrmBudgetSuper(Owner)
-    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setObjectName(QStringLiteral("frmBudget"));
     setWindowTitle(QStringLiteral("Budget"));
     // Inside the main window the screen's own keys (Alt+K, the column steps, the detail levels, copy and
     // paste of postings) are still its own.
     SetKeyPreviewEmbedded(true);
-    imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
-    imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
+    TilfoejHaengelaase(true);
     OpretMenuer();
     OpretKomponenter();
     ForbindKommandoer();
@@ -142,20 +121,8 @@ void TfrmBudget::OpretKomponenter()
                                     Q27_CONTROL(rbVisAnvendte).Caption(QStringLiteral("Anven&dte")),
                                     Q27_CONTROL(rbVisOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false)})
                                 .Margins(0)),
-                       Spacing(16),
-                       Q27_CONTROL(panVis).NoFrame().Layout(
-                           Row({Q27_CONTROL(lbDetaljeNiveau).Caption(QStringLiteral("Detalje niveau:")),
-                                   Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
-                                   Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
-                                   Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
-                               .Margins(0)),
-                       Spacing(16),
-                       Q27_CONTROL(panLikviditet)
-                           .NoFrame()
-                           .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
-                                           Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
-                                       .Margins(0)),
-                       Stretch(1)}),
+                       Spacing(16), DetaljeNiveauPanel(&lbDetaljeNiveau), Spacing(16),
+                       LikviditetPanel(panLikviditet, "panLikviditet"), Stretch(1)}),
                    Widget(Q27Splitter1).Stretch(1),
                })
             .Margins(4)
@@ -171,45 +138,17 @@ void TfrmBudget::OpretKomponenter()
     const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
         TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
     };
-    const auto navigation = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste,
-                                const char *NaesteNavn) {
-        return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault().Hidden(),
-                       Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault().Hidden()})
-            .Margins(0);
-    };
     side(tabProduktion, "tabProduktion", QStringLiteral("&Produktion"),
         Column({Q27_CONTROL(gridProduktion).Stretch(1)}).Margins(2));
-    side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
-        Column(
-            {navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
-                Row({Q27_CONTROL(gridResultat).Stretch(1), Q27_CONTROL(panFordeling).Hidden()}).Margins(0).Stretch(1)})
-            .Margins(2));
-    side(tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
-        Column({navigation(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
-                    "btnNavNaesteFinansiering"),
-                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), Q27_CONTROL(panFordelingFinansiering).Hidden()})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
-    side(TabBalance, "TabBalance", QStringLiteral("&Balance"),
-        Column({navigation(btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance"),
-                   Row({Q27_CONTROL(gridBalance).Stretch(1), Q27_CONTROL(panFordelingBalance).Hidden(),
-                           Q27_CONTROL(panAnlaegsKartotek).Hidden()})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
+    TilfoejDetaljeFaner(true);
     side(tabEgenkapital, "tabEgenkapital", QStringLiteral("E&genkapital"),
-        Column({navigation(btnNavForrigeEgenkapital, "btnNavForrigeEgenkapital", btnNavNaesteEgenkapital,
-                    "btnNavNaesteEgenkapital"),
+        Column({NavigationsRaekke(btnNavForrigeEgenkapital, "btnNavForrigeEgenkapital", btnNavNaesteEgenkapital,
+                    "btnNavNaesteEgenkapital", true),
                    Row({Q27_CONTROL(gridEgenkapital).Stretch(1), Q27_CONTROL(panFordelingEgenkapital).Hidden()})
                        .Margins(0)
                        .Stretch(1)})
             .Margins(2));
-    for (TQ27Panel *panel :
-        {panFordeling, panFordelingFinansiering, panFordelingBalance, panFordelingEgenkapital, panAnlaegsKartotek}) {
-        auto *layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
+    (new QVBoxLayout(panFordelingEgenkapital))->setContentsMargins(0, 0, 0, 0);
     for (const TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
         const auto [forrige, naeste] = NavKnapper(fane);
         forrige->setToolTip(QStringLiteral("Forrige kolonne (Ctrl+F7)"));
@@ -578,15 +517,6 @@ TQ27TreeGrid *TfrmBudget::aktivGrid() const
     return faneGrid(aktivFane());
 }
 
-int TfrmBudget::detaljeNiveau() const
-{
-    if (rbDetaljeNiveau3->isChecked())
-        return 3;
-    if (rbDetaljeNiveau2->isChecked())
-        return 2;
-    return 1;
-}
-
 void TfrmBudget::tabShow(TFane Fane)
 {
     // Leaving a tab: read-only until shown again, and the current screen column goes with the switch.
@@ -755,13 +685,13 @@ TKolonneOpstillingStateCO *TfrmBudget::GetValgtKolonne() const
 {
     switch (aktivFane()) {
     case fResultat:
-        return valgtKolonneResultat > 0 ? Kolonne(valgtKolonneResultat) : nullptr;
+        return ValgtKolonneAf(valgtKolonneResultat, false);
     case fFinansiering:
-        return valgtKolonneFinansiering > 0 ? Kolonne(valgtKolonneFinansiering) : nullptr;
+        return ValgtKolonneAf(valgtKolonneFinansiering, false);
     case fBalance:
-        return valgtKolonneBalance > 0 ? Kolonne((valgtKolonneBalance + 1) / 2) : nullptr;
+        return ValgtKolonneAf(valgtKolonneBalance, true);
     case fEgenkapital:
-        return valgtKolonneEgenkapital > 0 ? Kolonne(valgtKolonneEgenkapital) : nullptr;
+        return ValgtKolonneAf(valgtKolonneEgenkapital, false);
     case fProduktion:
         break;
     }
@@ -848,17 +778,7 @@ void TfrmBudget::FoelgDetaljeKolonne()
     };
     if (fanebladSkiftet) {
         // The screen column and detail level of the tab left carry over to the tab shown.
-        fanebladSkiftet = false;
-        const int k = kolonneVedFaneskift;
-        if (detaljeNiveauVedFaneskift != 1) {
-            valgtKolonneResultat = k;
-            valgtKolonneFinansiering = k;
-            valgtKolonneEgenkapital = k;
-            valgtKolonneBalance = 2 * k - 1;
-            valgtKolonneBalanceRedigering = k;
-            valgtKolonneEgenkapitalRedigering = k;
-            (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
-        }
+        const int k = BaerKolonneOverFaneskift();
         const int niveau = detaljeNiveau();
         if (fane == fProduktion)
             grid->SetCurrentCol(2 * k - 1);
@@ -873,6 +793,13 @@ void TfrmBudget::FoelgDetaljeKolonne()
         FSidsteKolonneNr = n;
     if (resultat && detaljeNiveau() != 1 && n != 0 && n != detalje)
         nyDetalje(n, grid->Col());
+}
+
+void TfrmBudget::VaelgKolonneVedFaneskift(int K)
+{
+    TfrmBudgetSuper::VaelgKolonneVedFaneskift(K);
+    valgtKolonneEgenkapital = K;
+    valgtKolonneEgenkapitalRedigering = K;
 }
 
 bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -33,7 +33,6 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QScrollBar;
-class QSplitter;
 class QWidget;
 class TKOVEditSession;
 class TKOVImageList;
@@ -52,11 +51,9 @@ class TQ27PageControl;
 class TQ27Panel;
 class TQ27RadioButton;
 class TQ27TreeGrid;
-class TfmAnlaegsKartotek;
 class TfmBudgetKassekreditGraf;
 class TfmBudget5SupLinier;
 class TfmBudgetKtoKoblDetail;
-class TfmErrorPanel;
 class TframeMaanedsfordeling;
 
 class TfrmBudget : public TfrmBudgetSuper
@@ -116,7 +113,6 @@ public:
     QWidget *faneSide(TFane Fane) const;
     TQ27TreeGrid *faneGrid(TFane Fane) const;
     TQ27TreeGrid *aktivGrid() const;
-    int detaljeNiveau() const;
     int aktuelKolonneNr() const;
     int AntalKolonner() const;
     TKOVObjectList *kolonnerListe() const { return FKolonner.get(); }
@@ -396,35 +392,15 @@ public:
     std::unique_ptr<TQ27KontoNr> navnekontoNr;
     std::unique_ptr<TKOVHintWindow> navnekontoVindue;
 
-    TQ27Label *lbOverskrift1 = nullptr;
-    TQ27Label *lbOverskriftOpstilling = nullptr;
     TQ27ComboBox *cmbKolonneopsaetning = nullptr;
-    TQ27Button *btnBeregn = nullptr;
-    TQ27Panel *panFilter = nullptr;
     TQ27Label *labVis = nullptr;
-    TQ27RadioButton *rbVisAlle = nullptr;
-    TQ27RadioButton *rbVisAnvendte = nullptr;
     TQ27RadioButton *rbVisOversigt = nullptr;
-    TQ27Panel *panVis = nullptr;
     TQ27Label *lbDetaljeNiveau = nullptr;
-    TQ27RadioButton *rbDetaljeNiveau1 = nullptr;
-    TQ27RadioButton *rbDetaljeNiveau2 = nullptr;
-    TQ27RadioButton *rbDetaljeNiveau3 = nullptr;
     TQ27Panel *panLikviditet = nullptr;
-    TQ27RadioButton *rbKasseOmsaetning = nullptr;
-    TQ27RadioButton *rbResultat = nullptr;
 
-    QSplitter *Q27Splitter1 = nullptr;
-    TQ27PageControl *pagecntrlBudget = nullptr;
     QWidget *tabProduktion = nullptr;
-    QWidget *tabResultat = nullptr;
-    QWidget *tabFinansiering = nullptr;
-    QWidget *TabBalance = nullptr;
     QWidget *tabEgenkapital = nullptr;
     TQ27TreeGrid *gridProduktion = nullptr;
-    TQ27TreeGrid *gridResultat = nullptr;
-    TQ27TreeGrid *gridFinansiering = nullptr;
-    TQ27TreeGrid *gridBalance = nullptr;
     TQ27TreeGrid *gridEgenkapital = nullptr;
     TKOVObjectController *pocProdbudget = nullptr;
     TKOVEditSession *esProdbudget = nullptr;
@@ -435,19 +411,9 @@ public:
     TKOVObjectController *pocBalance = nullptr;
     TKOVEditSession *esBalance = nullptr;
     TKOVObjectController *pocEgenkapital = nullptr;
-    // Side panels of the monthly-distribution frames (frmMFResultat ...) and of the asset register
-    // (frmAKBalance); hidden until a detail level shows them.
-    TQ27Panel *panFordeling = nullptr;
-    TQ27Panel *panFordelingFinansiering = nullptr;
-    TQ27Panel *panFordelingBalance = nullptr;
+    // Egenkapital's side panel and column steps, beside those the budget screens share; hidden until a detail
+    // level shows them.
     TQ27Panel *panFordelingEgenkapital = nullptr;
-    TQ27Panel *panAnlaegsKartotek = nullptr;
-    TQ27Button *btnNavForrige = nullptr;
-    TQ27Button *btnNavNaeste = nullptr;
-    TQ27Button *btnNavForrigeFinansiering = nullptr;
-    TQ27Button *btnNavNaesteFinansiering = nullptr;
-    TQ27Button *btnNavForrigeBalance = nullptr;
-    TQ27Button *btnNavNaesteBalance = nullptr;
     TQ27Button *btnNavForrigeEgenkapital = nullptr;
     TQ27Button *btnNavNaesteEgenkapital = nullptr;
     // Lower tabs; their frames (fmUdvKrit "FA", fmDriftskredit "FB", fmBudgetKtoKoblDetail in
@@ -461,17 +427,12 @@ public:
     TQ27Panel *panKassekredit = nullptr;
     QScrollBar *sbKassekredit = nullptr;
     QScrollBar *sbKassekreditWidth = nullptr;
-    // The frames: the asset register beside Balance, the supplementary lines "FA" and "FB" and the
-    // couplings on the lower tabs.
-    TfmAnlaegsKartotek *frmAKBalance = nullptr;
+    // The frames: the supplementary lines "FA" and "FB" and the couplings on the lower tabs.
     TfmBudget5SupLinier *fmUdvKrit = nullptr;
     TfmBudget5SupLinier *fmDriftskredit = nullptr;
     TfmBudgetKtoKoblDetail *fmBudgetKtoKoblDetail = nullptr;
-    // The monthly distributions beside Resultat, Inv. Finansiering, Balance and Egenkapital, and the
-    // overdraft graph, which is larger than its tab and moved by the two scroll bars.
-    TframeMaanedsfordeling *frmMFResultat = nullptr;
-    TframeMaanedsfordeling *frmMFFinansiering = nullptr;
-    TframeMaanedsfordeling *frmMFBalance = nullptr;
+    // The monthly distribution beside Egenkapital, and the overdraft graph, which is larger than its tab and moved by
+    // the two scroll bars.
     TframeMaanedsfordeling *frmMFEgenkapital = nullptr;
     TfmBudgetKassekreditGraf *fmBudgetKassekreditGraf = nullptr;
     // The tab's monthly-distribution frame; null on Produktion.
@@ -492,8 +453,6 @@ public:
     void tabKassekreditShow();
     void sbKassekreditChange();
     void sbKassekreditWidthChange();
-    // Padlocks of locked column headings: 0 red, 1 green.
-    std::unique_ptr<TKOVImageList> imgListPadlocks;
 
     // Fields of the screen (names as the other parts use them).
     bool produktionForaeldet = true;
@@ -506,16 +465,8 @@ public:
     bool kolonneOpsaetningerSkalIndlaeses = true;
     bool kolonneOpsaetningAendret = true;
     bool kunVisning = false;
-    bool fanebladSkiftet = false;
-    int kolonneVedFaneskift = 1;
-    int detaljeNiveauVedFaneskift = 1;
-    int valgtKolonneResultat = 0;
-    int valgtKolonneFinansiering = 0;
     int valgtKolonneEgenkapital = 0;
-    int valgtKolonneBalance = 0;
-    int valgtKolonneBalanceRedigering = 0;
     int valgtKolonneEgenkapitalRedigering = 0;
-    bool anlaegskartotekVist = false;
     bool beskedVedStart = true;
     int kopiKolonne = IngenKopi;
     int kopiSidsteKolonne = IngenKopi;
@@ -555,7 +506,6 @@ private:
     std::pair<TQ27Button *, TQ27Button *> NavKnapper(TFane Fane) const;
     // One step of the tab's detail column (Retning -1 or 1).
     void NavKolonne(TFane Fane, int Retning);
-    bool SidePanelVist() const;
     // Shows or hides the side panel of that tab (the detail level acts on the tab it was set for).
     void VisSkjulFordeling(TFane Fane);
     void SaetBalancePanelBredde();
@@ -577,6 +527,8 @@ private:
     // column and detail level come back; on Resultat and Inv. Finansiering at detail level 2 or 3 the detail
     // column follows the current grid column.
     void FoelgDetaljeKolonne();
+    // Egenkapital's chosen columns follow a tab switch too.
+    void VaelgKolonneVedFaneskift(int K) override;
     // The line of the grid's current row, or the line that a generated total line totals.
     TKOVForretningsKlasse *KopiLinje(TQ27TreeGrid *Grid) const;
     // Unfolds the line (and, Gennemloeb times, the folded lines of its block) and answers its block's first
@@ -651,14 +603,6 @@ private:
     std::vector<std::unique_ptr<TKOVError>> FHuskedeFejl;
     // The line the name-account hint was shown for (compared only).
     const TKOVForretningsKlasse *FNavnekontoLinie = nullptr;
-    // The properties (and typed flags) that the last typed value set, with their values, for its save.
-    std::vector<std::pair<QString, QVariant>> FTastede;
-    // The reason a save was refused, shown again after the listing that follows the save.
-    std::unique_ptr<TKOVError> FGemFejl;
-    bool FVist = false;
-    bool FOpretter = true;
-    // A detail-level change under way; the radio buttons it checks do not start another.
-    bool FNiveauSkifter = false;
     // The screen moves the Balance line itself; the side panel does not follow each step.
     bool FFlytter = false;
     TFane FForrigeFane = fResultat;

@@ -82,11 +82,6 @@ std::pair<TQ27Button *, TQ27Button *> TfrmBudget::NavKnapper(TFane Fane) const
     return {nullptr, nullptr};
 }
 
-bool TfrmBudget::SidePanelVist() const
-{
-    return panFordelingBalance->isVisibleTo(this) || panAnlaegsKartotek->isVisibleTo(this);
-}
-
 QString TfrmBudget::KontoFeltTekst(int KontoGrund, int KontoSpec)
 {
     if (KontoGrund == 0 && KontoSpec == 0)
@@ -125,85 +120,44 @@ void TfrmBudget::SaetSidePanelBredde(TFane Fane)
 
 void TfrmBudget::rbDetaljeNiveau1Click()
 {
-    if (FNiveauSkifter || FOpretter)
-        return;
-    FNiveauSkifter = true;
     // A tab switch checks level 1 before the new tab counts as shown: the tab left returns to level 1.
     const TFane fane = FForrigeFane;
-    TQ27TreeGrid *grid = faneGrid(fane);
-    const int niveau = detaljeNiveau();
-    TTimeglas timeglas;
-    const auto slut = qScopeGuard([this] {
-        rbVisAnvendte->setEnabled(true);
-        rbVisAlle->setEnabled(true);
-        FNiveauSkifter = false;
-    });
-    grid->GenvisEditor();
-    const int top = grid->TopRow();
-    const int raekke = grid->Row();
-    int kolonne = grid->Col();
-    const auto genopbyg = [&](int Kolonne) {
-        OpbygKolonner(fane);
-        grid->OpdaterVisning();
-        grid->SetCurrentRow(raekke);
-        grid->SetTopRowChecked(top);
-        grid->SetCurrentCol(Kolonne);
-    };
-    switch (fane) {
-    case fResultat:
-    case fFinansiering:
-    case fEgenkapital: {
-        int &felt = DetaljeFelt(fane);
-        TQ27Panel *panel = FordelingsPanel(fane);
-        const bool egenkapital = fane == fEgenkapital;
-        int d = 0;
-        if (egenkapital) {
-            if (niveau == 3)
-                d = std::max(1, valgtKolonneEgenkapitalRedigering);
-            else if (felt >= 1)
-                kolonne = felt;
-        } else if (niveau >= 2) {
-            d = felt >= 1 ? felt : resultatKolonneNr(kolonne, 1, 0);
-            if (d == 0)
-                d = 1;
-        } else if (felt >= 1) {
-            kolonne = felt + 2;
-        }
-        if (niveau <= 2 && panel->isVisibleTo(this))
-            VisSkjulFordeling(fane);
-        felt = d;
-        if (niveau == 3 && !panel->isVisibleTo(this))
-            VisSkjulFordeling(fane);
-        const int vist = egenkapital ? 2 : 3;
-        genopbyg(panel->isVisibleTo(this) ? vist : (felt < 1 ? kolonne : (egenkapital ? 1 : felt + 2)));
-        if (egenkapital) {
-            btnNavForrigeEgenkapital->setVisible(niveau == 3);
-            btnNavNaesteEgenkapital->setVisible(niveau == 3);
-        }
-        break;
-    }
-    case fBalance: {
-        int h = 0;
-        if (niveau >= 2)
-            h = valgtKolonneBalanceRedigering < 1 ? 1 : valgtKolonneBalanceRedigering * 2 - 1;
-        else if (valgtKolonneBalance >= 1)
-            kolonne = valgtKolonneBalance + 2;
-        if (niveau <= 2 && SidePanelVist())
-            VisSkjulFordeling(fBalance);
-        valgtKolonneBalance = h;
-        if (niveau == 3 && !SidePanelVist())
-            VisSkjulFordeling(fBalance);
-        genopbyg(SidePanelVist() ? 2 : (h < 1 ? kolonne : (h + 1) / 2 + 1));
-        btnNavForrigeBalance->setVisible(niveau >= 2);
-        btnNavNaesteBalance->setVisible(niveau >= 2);
-        btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 9);
-        btnNavForrigeBalance->setEnabled(valgtKolonneBalance > 1);
-        break;
-    }
-    case fProduktion:
-        break;
-    }
-    grid->setFocus();
+    const auto visSkjul = [this, fane] { VisSkjulFordeling(fane); };
+    SkiftDetaljeNiveau(
+        faneGrid(fane), true, [this, fane] { OpbygKolonner(fane); },
+        [&](int Niveau, int &Kolonne, const TGenopbyg &Genopbyg) {
+            switch (fane) {
+            case fResultat:
+            case fFinansiering:
+                NiveauPaaResultat(Niveau, Kolonne, DetaljeFelt(fane), resultatKolonneNr(Kolonne, 1, 0),
+                    FordelingsPanel(fane), visSkjul, Genopbyg);
+                break;
+            case fEgenkapital: {
+                // Egenkapital widens no column: level 2 shows what level 1 does, level 3 opens the monthly
+                // distribution of the column the cursor was in at the last double click or edit check.
+                int &felt = valgtKolonneEgenkapital;
+                int d = 0;
+                if (Niveau == 3)
+                    d = std::max(1, valgtKolonneEgenkapitalRedigering);
+                else if (felt >= 1)
+                    Kolonne = felt;
+                if (Niveau <= 2 && panFordelingEgenkapital->isVisibleTo(this))
+                    visSkjul();
+                felt = d;
+                if (Niveau == 3 && !panFordelingEgenkapital->isVisibleTo(this))
+                    visSkjul();
+                Genopbyg(panFordelingEgenkapital->isVisibleTo(this) ? 2 : (felt < 1 ? Kolonne : 1));
+                btnNavForrigeEgenkapital->setVisible(Niveau == 3);
+                btnNavNaesteEgenkapital->setVisible(Niveau == 3);
+                break;
+            }
+            case fBalance:
+                NiveauPaaBalance(Niveau, Kolonne, visSkjul, Genopbyg, false);
+                break;
+            case fProduktion:
+                break;
+            }
+        });
 }
 
 void TfrmBudget::visSkjulFordeling()
@@ -229,30 +183,20 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
             return;
         if (panFordelingBalance->isVisibleTo(this) && !ramme->GemAendringer())
             return;
-        if (SidePanelVist()) {
-            panFordelingBalance->hide();
-            panAnlaegsKartotek->hide();
-        } else {
-            const int type = aktuelBalanceKontoType();
-            panFordelingBalance->setVisible(type != 2);
-            panAnlaegsKartotek->setVisible(type == 2);
+        const bool aabnes = !SidePanelVist();
+        vist = SkiftSidePanel(nullptr, [this] { return aktuelBalanceKontoType(); });
+        if (aabnes)
             SaetBalancePanelBredde();
-        }
-        vist = SidePanelVist();
     } else {
         if (panel->isVisibleTo(this) && !ramme->GemAendringer())
             return;
-        panel->setVisible(!panel->isVisibleTo(this));
-        vist = panel->isVisibleTo(this);
+        vist = SkiftSidePanel(panel, nullptr);
     }
     const auto [forrige, naeste] = NavKnapper(Fane);
     forrige->setVisible(vist);
     naeste->setVisible(vist);
     if (vist) {
-        const bool skifter = FNiveauSkifter;
-        FNiveauSkifter = true;
-        rbDetaljeNiveau3->setChecked(true);
-        FNiveauSkifter = skifter;
+        MarkerNiveau3();
         if (Fane == fBalance) {
             if (gridBalance->GetCurrentObject())
                 flytKontoBalance(0);
@@ -274,11 +218,7 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     const int kolonne = grid->Col();
     const int raekke = grid->Row();
     DetaljeFelt(Fane) = c;
-    OpbygKolonner(Fane);
-    grid->OpdaterVisning();
-    grid->SetCurrentRow(raekke);
-    grid->SetTopRowChecked(top);
-    grid->SetCurrentCol(vist ? 0 : kolonne);
+    GenopbygKolonner(grid, raekke, top, vist ? 0 : kolonne, [this, Fane] { OpbygKolonner(Fane); });
     if (vist)
         SaetSidePanelBredde(Fane);
 }
@@ -300,18 +240,8 @@ void TfrmBudget::NavKolonne(TFane Fane, int Retning)
     const bool fordelingVist = FordelingsPanel(Fane)->isVisibleTo(this);
     if ((Fane != fBalance || fordelingVist) && !ramme->GemAendringer())
         return;
-    int &felt = DetaljeFelt(Fane);
-    const int graense = Fane == fBalance ? 9 : 5;
-    if (Retning < 0 && felt > 1)
-        --felt;
-    else if (Retning > 0 && felt < graense)
-        ++felt;
-    // With a side panel only the primo pairs (the odd values) are shown in detail.
-    if (Fane == fBalance && SidePanelVist() && felt % 2 == 0)
-        felt = std::clamp(felt + Retning, 1, graense);
     const auto [forrige, naeste] = NavKnapper(Fane);
-    naeste->setEnabled(felt < graense);
-    forrige->setEnabled(felt > 1);
+    TrinValgtKolonne(DetaljeFelt(Fane), Retning, Fane == fBalance ? 9 : 5, Fane == fBalance, forrige, naeste);
     const int raekke = grid->Row();
     OpbygKolonner(Fane);
     grid->OpdaterVisning();

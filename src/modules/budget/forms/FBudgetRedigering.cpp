@@ -41,14 +41,6 @@ double BudgetRedTal(const TKOVForretningsKlasse *Linie, const QString &Navn)
     return const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(Navn).toDouble();
 }
 
-// The lock flag of that value: "isResultatLaastKol", "isPrimoPrisLaastKol", ...
-QString BudgetLaasNavn(const QString &VaerdiNavn)
-{
-    QString navn = VaerdiNavn;
-    navn.chop(3);
-    return QStringLiteral("is") + navn.at(0).toUpper() + navn.mid(1) + QStringLiteral("LaastKol");
-}
-
 } // namespace
 
 // May a cell be edited ------------------------------------------------------------------------------------------
@@ -96,7 +88,7 @@ bool TfrmBudget::FeltRedigerbar(TFane Fane, TKOVForretningsKlasse *Obj, int Kol)
             return false;
     }
     const QString vaerdi = VaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
-    return !BudgetRedFlag(Obj, BudgetLaasNavn(vaerdi) + n);
+    return !BudgetRedFlag(Obj, LaasNavn(vaerdi) + n);
 }
 
 // Storing a typed value ----------------------------------------------------------------------------------------

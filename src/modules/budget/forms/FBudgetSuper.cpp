@@ -1,15 +1,21 @@
 #include "modules/budget/forms/FBudgetSuper.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QVBoxLayout>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
@@ -17,6 +23,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -33,6 +40,7 @@ const QString kBudgetLinieskift = QStringLiteral("\r\n");
 
 TfrmBudgetSuper::TfrmBudgetSuper(QWidget *Owner, Qt::WindowFlags Flags)
     : TfrmQ27(Owner, Flags)
+    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setWindowTitle(QStringLiteral("frmBudgetSuper"));
 }
@@ -74,6 +82,13 @@ TKolonneOpstillingStateCO *TfrmBudgetSuper::Kolonne(int N) const
     return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
 }
 
+TKolonneOpstillingStateCO *TfrmBudgetSuper::ValgtKolonneAf(int Valgt, bool Balance) const
+{
+    if (Valgt <= 0)
+        return nullptr;
+    return Kolonne(Balance ? (Valgt + 1) / 2 : Valgt);
+}
+
 void TfrmBudgetSuper::keyPressEvent(QKeyEvent *Event)
 {
     // The glyphs that Alt with keypad digits would type are swallowed.
@@ -110,6 +125,28 @@ void TfrmBudgetSuper::SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilli
     }
 }
 
+void TfrmBudgetSuper::TilfoejHaengelaase(bool MedBen)
+{
+    for (const QColor &farve : {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xC0, 0x00)}) {
+        QPixmap billede(13, 14);
+        billede.fill(Qt::transparent);
+        QPainter maler(&billede);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(QPen(farve.darker(130), 2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
+        if (MedBen) {
+            maler.drawLine(3, 5, 3, 7);
+            maler.drawLine(10, 5, 10, 7);
+        }
+        maler.setPen(QPen(farve.darker(150), 1));
+        maler.setBrush(farve);
+        maler.drawRect(QRect(1, 6, 11, 7));
+        maler.end();
+        imgListPadlocks->Add(billede);
+    }
+}
+
 void TfrmBudgetSuper::NyDetaljeKolonne(TQ27TreeGrid *Grid, int Kolonne, const std::function<void()> &Opbyg)
 {
     const int raekke = Grid->Row();
@@ -119,6 +156,221 @@ void TfrmBudgetSuper::NyDetaljeKolonne(TQ27TreeGrid *Grid, int Kolonne, const st
     Grid->SetCurrentRow(raekke);
     Grid->SetCurrentCol(Kolonne);
     Grid->SetTopRowChecked(top);
+}
+
+int TfrmBudgetSuper::detaljeNiveau() const
+{
+    if (rbDetaljeNiveau3->isChecked())
+        return 3;
+    return rbDetaljeNiveau2->isChecked() ? 2 : 1;
+}
+
+bool TfrmBudgetSuper::SidePanelVist() const
+{
+    return panFordelingBalance->isVisibleTo(this) || panAnlaegsKartotek->isVisibleTo(this);
+}
+
+void TfrmBudgetSuper::SkiftDetaljeNiveau(TQ27TreeGrid *Grid, bool GenvisEditor, const std::function<void()> &Opbyg,
+    const std::function<void(int Niveau, int &Kolonne, const TGenopbyg &Genopbyg)> &Niveau)
+{
+    if (FNiveauSkifter || FOpretter)
+        return;
+    FNiveauSkifter = true;
+    const int niveau = detaljeNiveau();
+    TTimeglas timeglas;
+    const auto slut = qScopeGuard([this] {
+        rbVisAnvendte->setEnabled(true);
+        rbVisAlle->setEnabled(true);
+        FNiveauSkifter = false;
+    });
+    if (GenvisEditor)
+        Grid->GenvisEditor();
+    const int top = Grid->TopRow();
+    const int raekke = Grid->Row();
+    int kolonne = Grid->Col();
+    const TGenopbyg genopbyg = [&](int Kolonne) { GenopbygKolonner(Grid, raekke, top, Kolonne, Opbyg); };
+    Niveau(niveau, kolonne, genopbyg);
+    Grid->setFocus();
+}
+
+bool TfrmBudgetSuper::SkiftSidePanel(TQ27Panel *Panel, const std::function<int()> &BalanceKontoType)
+{
+    if (Panel) {
+        Panel->setVisible(!Panel->isVisibleTo(this));
+        return Panel->isVisibleTo(this);
+    }
+    if (SidePanelVist()) {
+        panFordelingBalance->hide();
+        panAnlaegsKartotek->hide();
+    } else {
+        const int type = BalanceKontoType();
+        panFordelingBalance->setVisible(type != 2);
+        panAnlaegsKartotek->setVisible(type == 2);
+    }
+    return SidePanelVist();
+}
+
+void TfrmBudgetSuper::TrinValgtKolonne(
+    int &Valgt, int Retning, int Graense, bool Balance, TQ27Button *Forrige, TQ27Button *Naeste)
+{
+    if (Retning < 0 && Valgt > 1)
+        --Valgt;
+    else if (Retning > 0 && Valgt < Graense)
+        ++Valgt;
+    if (Balance && SidePanelVist() && Valgt % 2 == 0)
+        Valgt = std::clamp(Valgt + Retning, 1, Graense);
+    Naeste->setEnabled(Valgt < Graense);
+    Forrige->setEnabled(Valgt > 1);
+}
+
+void TfrmBudgetSuper::MarkerNiveau3()
+{
+    const bool skifter = FNiveauSkifter;
+    FNiveauSkifter = true;
+    rbDetaljeNiveau3->setChecked(true);
+    FNiveauSkifter = skifter;
+}
+
+void TfrmBudgetSuper::GenopbygKolonner(
+    TQ27TreeGrid *Grid, int Raekke, int Top, int Kolonne, const std::function<void()> &Opbyg)
+{
+    Opbyg();
+    Grid->OpdaterVisning();
+    Grid->SetCurrentRow(Raekke);
+    Grid->SetTopRowChecked(Top);
+    Grid->SetCurrentCol(Kolonne);
+}
+
+void TfrmBudgetSuper::NiveauPaaResultat(int Niveau, int &Kolonne, int &Valgt, int Aktuel, TQ27Panel *Panel,
+    const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg)
+{
+    int d = 0;
+    if (Niveau >= 2) {
+        d = Valgt >= 1 ? Valgt : Aktuel;
+        if (d == 0)
+            d = 1;
+    } else if (Valgt >= 1) {
+        Kolonne = Valgt + 2;
+    }
+    if (Niveau <= 2 && Panel->isVisibleTo(this))
+        VisSkjul();
+    Valgt = d;
+    if (Niveau == 3 && !Panel->isVisibleTo(this))
+        VisSkjul();
+    Genopbyg(Panel->isVisibleTo(this) ? 3 : (Valgt < 1 ? Kolonne : Valgt + 2));
+}
+
+void TfrmBudgetSuper::NiveauPaaBalance(
+    int Niveau, int &Kolonne, const std::function<void()> &VisSkjul, const TGenopbyg &Genopbyg, bool ForrestVedPanel)
+{
+    int h = 0;
+    if (Niveau >= 2)
+        h = valgtKolonneBalanceRedigering < 1 ? 1 : valgtKolonneBalanceRedigering * 2 - 1;
+    else if (valgtKolonneBalance >= 1)
+        Kolonne = valgtKolonneBalance + 2;
+    if (Niveau <= 2 && SidePanelVist())
+        VisSkjul();
+    valgtKolonneBalance = h;
+    if (Niveau == 3 && !SidePanelVist())
+        VisSkjul();
+    Genopbyg(SidePanelVist() ? 2 : (h < 1 ? Kolonne : (h + 1) / 2 + 1));
+    if (ForrestVedPanel && SidePanelVist())
+        gridBalance->SetLeftCol(0);
+    btnNavForrigeBalance->setVisible(Niveau >= 2);
+    btnNavNaesteBalance->setVisible(Niveau >= 2);
+    // Balance steps over primo and ultimo values: two chosen columns a screen column.
+    btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 2 * NavGraense() - 1);
+    btnNavForrigeBalance->setEnabled(valgtKolonneBalance > 1);
+}
+
+int TfrmBudgetSuper::BaerKolonneOverFaneskift()
+{
+    fanebladSkiftet = false;
+    const int k = kolonneVedFaneskift;
+    if (detaljeNiveauVedFaneskift != 1) {
+        VaelgKolonneVedFaneskift(k);
+        (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
+    }
+    return k;
+}
+
+void TfrmBudgetSuper::VaelgKolonneVedFaneskift(int K)
+{
+    valgtKolonneResultat = K;
+    valgtKolonneFinansiering = K;
+    valgtKolonneBalance = 2 * K - 1;
+    valgtKolonneBalanceRedigering = K;
+}
+
+Q27Layout::TItem TfrmBudgetSuper::DetaljeNiveauPanel(TQ27Label **Overskrift)
+{
+    using namespace Q27Layout;
+    auto panel = Q27_CONTROL(panVis).NoFrame();
+    const QString tekst = QStringLiteral("Detalje niveau:");
+    const TItem overskrift
+        = Overskrift ? TItem(Control(*Overskrift, "lbDetaljeNiveau").Caption(tekst)) : TItem(Label(tekst));
+    panel.Layout(Row({overskrift, Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
+                         Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
+                         Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
+                     .Margins(0));
+    return panel;
+}
+
+Q27Layout::TItem TfrmBudgetSuper::LikviditetPanel(TQ27Panel *&Panel, const char *Navn)
+{
+    using namespace Q27Layout;
+    return Control(Panel, Navn)
+        .NoFrame()
+        .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
+                        Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
+                    .Margins(0));
+}
+
+void TfrmBudgetSuper::TilfoejDetaljeFaner(bool Skjult)
+{
+    using namespace Q27Layout;
+    const auto panel = [Skjult](TControl<TQ27Panel> Panel) {
+        if (Skjult)
+            Panel.Hidden();
+        return Panel;
+    };
+    TilfoejFane(pagecntrlBudget, tabResultat, "tabResultat", QStringLiteral("R&esultat"),
+        Column({NavigationsRaekke(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste", Skjult),
+                   Row({Q27_CONTROL(gridResultat).Stretch(1), panel(Q27_CONTROL(panFordeling))}).Margins(0).Stretch(1)})
+            .Margins(2));
+    TilfoejFane(pagecntrlBudget, tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
+        Column({NavigationsRaekke(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
+                    "btnNavNaesteFinansiering", Skjult),
+                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), panel(Q27_CONTROL(panFordelingFinansiering))})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    TilfoejFane(pagecntrlBudget, TabBalance, "TabBalance", QStringLiteral("&Balance"),
+        Column({NavigationsRaekke(
+                    btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance", Skjult),
+                   Row({Q27_CONTROL(gridBalance).Stretch(1), panel(Q27_CONTROL(panFordelingBalance)),
+                           panel(Q27_CONTROL(panAnlaegsKartotek))})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    for (TQ27Panel *p : {panFordeling, panFordelingFinansiering, panFordelingBalance, panAnlaegsKartotek})
+        (new QVBoxLayout(p))->setContentsMargins(0, 0, 0, 0);
+}
+
+Q27Layout::TLayout TfrmBudgetSuper::NavigationsRaekke(
+    TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn, bool Skjult)
+{
+    using namespace Q27Layout;
+    const auto knap = [Skjult](TQ27Button *&Knap, const char *Navn, const QString &Tekst) {
+        auto control = Control(Knap, Navn);
+        control.Caption(Tekst).NoAutoDefault();
+        if (Skjult)
+            control.Hidden();
+        return control;
+    };
+    return Row(
+        {Stretch(1), knap(Forrige, ForrigeNavn, QStringLiteral("<<")), knap(Naeste, NaesteNavn, QStringLiteral(">>"))})
+        .Margins(0);
 }
 
 void TfrmBudgetSuper::IndstilFaneGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, QMenu *Popup)
@@ -188,6 +440,13 @@ QString TfrmBudgetSuper::VaerdiNavn(const QString &Underoverskrift, bool Balance
     if (Balance)
         return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
     return navn.at(0).toLower() + navn.mid(1);
+}
+
+QString TfrmBudgetSuper::LaasNavn(const QString &VaerdiNavn)
+{
+    QString navn = VaerdiNavn;
+    navn.chop(3);
+    return QStringLiteral("is") + navn.at(0).toUpper() + navn.mid(1) + QStringLiteral("LaastKol");
 }
 
 QString TfrmBudgetSuper::MaanedTekst(const QString &Maaned)
@@ -311,6 +570,22 @@ void TfrmBudgetSuper::VisFaneListe(TQ27TreeGrid *Grid, TKOVObjectList *Kolonner,
         VisFejlIPanel(Fejl, true);
     Grid->BuildNodes(std::move(Noder), 0);
     Grid->CollapseAll();
+}
+
+bool TfrmBudgetSuper::IndlaesFaneListe(
+    TQ27TreeGrid *Grid, const TFaneListning &Liste, const std::function<std::unique_ptr<TNodeContainer>()> &Noder)
+{
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                TKOVObjectList *kolonner = nullptr;
+                TKOVObjectList *linier = nullptr;
+                TMultiError *fejl = nullptr;
+                Liste(kolonner, linier, fejl);
+                VisFaneListe(Grid, kolonner, linier, fejl, Noder());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)

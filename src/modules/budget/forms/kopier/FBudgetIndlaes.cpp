@@ -91,17 +91,12 @@ void TfrmBudget::IndlaesFane(TFane Fane)
     {
         TTimeglas timeglas;
         ClearFejlPanel();
-        const bool indlaest = KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                MedGenforsoeg([&] {
-                    TKOVObjectList *kolonner = nullptr;
-                    TKOVObjectList *linier = nullptr;
-                    TMultiError *fejl = nullptr;
-                    ListFane(Fane, kolonner, linier, fejl);
-                    VisFaneListe(grid, kolonner, linier, fejl, BudgetNodeContainer(Fane));
-                });
+        const bool indlaest = IndlaesFaneListe(
+            grid,
+            [this, Fane](TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl) {
+                ListFane(Fane, Kolonner, Linier, Fejl);
             },
-            {.Ryd = true, .KastUdenFejl = false});
+            [Fane] { return BudgetNodeContainer(Fane); });
         // The production tab stops here; the others build their columns from the columns they had.
         if (!indlaest && Fane == fProduktion)
             return;

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -66,21 +65,6 @@ TBalanceHoved BalanceHovedAf(const TKOVForretningsKlasse *Obj)
                                  .arg(Obj ? ClassNameOf(Obj) : QStringLiteral("null")));
 }
 
-// A Boolean setting as stored: "-1" true, "0" false; an empty or unreadable text counts as false.
-QPixmap KontrolHaengelaas(const QColor &Farve)
-{
-    QPixmap billede(13, 14);
-    billede.fill(Qt::transparent);
-    QPainter maler(&billede);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(Farve.darker(130), 2));
-    maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
-    maler.setPen(QPen(Farve.darker(150), 1));
-    maler.setBrush(Farve);
-    maler.drawRect(QRect(1, 6, 11, 7));
-    return billede;
-}
-
 } // namespace
 
 TBalanceKontrolNode::TBalanceKontrolNode(TKOVForretningsKlasse *Linie)
@@ -104,11 +88,9 @@ QString TBalanceKontrolNode::Noegle() const
 
 TfrmBudgetKontrolSuper::TfrmBudgetKontrolSuper(QWidget *Owner)
     : TfrmBudgetSuper(Owner)
-    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setWindowTitle(QStringLiteral("Budget"));
-    imgListPadlocks->Add(KontrolHaengelaas(QColor(0xFF, 0x00, 0x00)));
-    imgListPadlocks->Add(KontrolHaengelaas(QColor(0x00, 0xC0, 0x00)));
+    TilfoejHaengelaase(false);
     OpretMenuer();
     OpretKomponenter();
     OpretRammer();
@@ -300,20 +282,8 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
                              Q27_CONTROL(rbOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false),
                              Q27_CONTROL(btnBeregn).Caption(QStringLiteral("Beregn")).NoAutoDefault()})
                                                                  .Margins(0)),
-                    Spacing(16),
-                    Q27_CONTROL(panVis).NoFrame().Layout(
-                        Row({Label(QStringLiteral("Detalje niveau:")),
-                                Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
-                                Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
-                                Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
-                            .Margins(0)),
-                    Spacing(16),
-                    Q27_CONTROL(panLikRegnskab)
-                        .NoFrame()
-                        .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
-                                        Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
-                                    .Margins(0)),
-                    Stretch(1)}),
+                    Spacing(16), DetaljeNiveauPanel(nullptr), Spacing(16),
+                    LikviditetPanel(panLikRegnskab, "panLikRegnskab"), Stretch(1)}),
                 Widget(Q27Splitter1).Stretch(1),
             })
             .Margins(4)
@@ -330,35 +300,7 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
     rbKasseOmsaetning->setChecked(true);
 
     pagecntrlBudget = OpretFaneblade(Q27Splitter1);
-    const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
-        TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
-    };
-    const auto navigation
-        = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
-              return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault(),
-                             Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault()})
-                  .Margins(0);
-          };
-    side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
-        Column({navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
-                   Row({Q27_CONTROL(gridResultat).Stretch(1), Q27_CONTROL(panFordeling)}).Margins(0).Stretch(1)})
-            .Margins(2));
-    side(tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
-        Column({navigation(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
-                    "btnNavNaesteFinansiering"),
-                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), Q27_CONTROL(panFordelingFinansiering)})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
-    side(TabBalance, "TabBalance", QStringLiteral("&Balance"),
-        Column({navigation(btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance"),
-                   Row({Q27_CONTROL(gridBalance).Stretch(1), Q27_CONTROL(panFordelingBalance),
-                           Q27_CONTROL(panAnlaegsKartotek)})
-                       .Margins(0)
-                       .Stretch(1)})
-            .Margins(2));
-    for (TQ27Panel *panel : {panFordeling, panFordelingFinansiering, panFordelingBalance, panAnlaegsKartotek})
-        (new QVBoxLayout(panel))->setContentsMargins(0, 0, 0, 0);
+    TilfoejDetaljeFaner(false);
 
     panNederst = new QWidget(Q27Splitter1);
     panNederst->setObjectName(QStringLiteral("panNederst"));
@@ -566,13 +508,6 @@ int &TfrmBudgetKontrolSuper::Valgt(TFane Fane)
                                 : valgtKolonneBalance;
 }
 
-int TfrmBudgetKontrolSuper::detaljeNiveau() const
-{
-    if (rbDetaljeNiveau3->isChecked())
-        return 3;
-    return rbDetaljeNiveau2->isChecked() ? 2 : 1;
-}
-
 void TfrmBudgetKontrolSuper::tabShow(TFane Fane)
 {
     if (FForrigeFane != Fane) {
@@ -694,11 +629,11 @@ TKolonneOpstillingStateCO *TfrmBudgetKontrolSuper::GetValgtKolonne() const
 {
     switch (aktivFane()) {
     case fResultat:
-        return valgtKolonneResultat > 0 ? Kolonne(valgtKolonneResultat) : nullptr;
+        return ValgtKolonneAf(valgtKolonneResultat, false);
     case fFinansiering:
-        return valgtKolonneFinansiering > 0 ? Kolonne(valgtKolonneFinansiering) : nullptr;
+        return ValgtKolonneAf(valgtKolonneFinansiering, false);
     case fBalance:
-        return valgtKolonneBalance > 0 ? Kolonne((valgtKolonneBalance + 1) / 2) : nullptr;
+        return ValgtKolonneAf(valgtKolonneBalance, true);
     }
     return nullptr;
 }

@@ -28,23 +28,17 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QSplitter;
 class QVBoxLayout;
 class QWidget;
 class TKOVEditSession;
-class TKOVImageList;
 class TKOVObjectController;
 class TKOVForretningsKlasse;
 class TKOVHintWindow;
 class TMultiError;
 class TQ27Button;
 class TQ27KontoNr;
-class TQ27Label;
-class TQ27PageControl;
 class TQ27Panel;
 class TQ27RadioButton;
-class TfmAnlaegsKartotek;
-class TfmErrorPanel;
 class TframeMaanedsfordeling;
 
 // A Balance line of a follow-up screen (TBalanceKontrolLinieStateCO, TBalanceRaabalanceLinieStateCO): the
@@ -101,7 +95,6 @@ public:
     TFane aktivFane() const;
     TQ27TreeGrid *faneGrid(TFane Fane) const;
     TQ27TreeGrid *aktivGrid() const { return faneGrid(aktivFane()); }
-    int detaljeNiveau() const;
     int AntalKolonner() const;
     // The position of the last column that is not a DEFAULTOPGAVE (0 when none).
     int AntalBrugteKolonner() const;
@@ -211,64 +204,20 @@ public:
     QAction *pmiVaelgNavnekonto = nullptr;
 
     TQ27Panel *panTop = nullptr;
-    TQ27Label *lbOverskrift1 = nullptr;
-    TQ27Label *lbOverskriftOpstilling = nullptr;
-    TQ27Panel *panFilter = nullptr;
-    TQ27RadioButton *rbVisAlle = nullptr;
-    TQ27RadioButton *rbVisAnvendte = nullptr;
     TQ27RadioButton *rbOversigt = nullptr;
-    TQ27Panel *panVis = nullptr;
-    TQ27RadioButton *rbDetaljeNiveau1 = nullptr;
-    TQ27RadioButton *rbDetaljeNiveau2 = nullptr;
-    TQ27RadioButton *rbDetaljeNiveau3 = nullptr;
     TQ27Panel *panLikRegnskab = nullptr;
-    TQ27RadioButton *rbKasseOmsaetning = nullptr;
-    TQ27RadioButton *rbResultat = nullptr;
-    TQ27Button *btnBeregn = nullptr;
-    QSplitter *Q27Splitter1 = nullptr;
-    TQ27PageControl *pagecntrlBudget = nullptr;
-    QWidget *tabResultat = nullptr;
-    QWidget *tabFinansiering = nullptr;
-    QWidget *TabBalance = nullptr;
-    TQ27TreeGrid *gridResultat = nullptr;
-    TQ27TreeGrid *gridFinansiering = nullptr;
-    TQ27TreeGrid *gridBalance = nullptr;
     TKOVObjectController *pocResultatKontrol = nullptr;
     TKOVObjectController *pocFinansieringKontrol = nullptr;
     TKOVObjectController *pocBalanceKontrol = nullptr;
     TKOVEditSession *esResultatKontrol = nullptr;
     TKOVEditSession *esFinansieringKontrol = nullptr;
     TKOVEditSession *esBalanceKontrol = nullptr;
-    TQ27Panel *panFordeling = nullptr;
-    TQ27Panel *panFordelingFinansiering = nullptr;
-    TQ27Panel *panFordelingBalance = nullptr;
-    TQ27Panel *panAnlaegsKartotek = nullptr;
-    TframeMaanedsfordeling *frmMFResultat = nullptr;
-    TframeMaanedsfordeling *frmMFFinansiering = nullptr;
-    TframeMaanedsfordeling *frmMFBalance = nullptr;
-    TfmAnlaegsKartotek *frmAKBalance = nullptr;
-    TQ27Button *btnNavForrige = nullptr;
-    TQ27Button *btnNavNaeste = nullptr;
-    TQ27Button *btnNavForrigeFinansiering = nullptr;
-    TQ27Button *btnNavNaesteFinansiering = nullptr;
-    TQ27Button *btnNavForrigeBalance = nullptr;
-    TQ27Button *btnNavNaesteBalance = nullptr;
     // Below the error panel: the place of the budget follow-up screen's lower area.
     QWidget *panNederst = nullptr;
     QVBoxLayout *nederstLayout = nullptr;
-    std::unique_ptr<TKOVImageList> imgListPadlocks;
 
-    // The screen's state.
-    int valgtKolonneResultat = 0;
-    int valgtKolonneFinansiering = 0;
-    int valgtKolonneBalance = 0;
-    // The Balance column under the cursor at the last edit check or double click.
-    int valgtKolonneBalanceRedigering = 0;
+    // Only the filter changes (skalBeregneFuldt).
     bool kunFilter = false;
-    bool fanebladSkiftet = false;
-    int detaljeNiveauVedFaneskift = 1;
-    int kolonneVedFaneskift = 1;
-    bool anlaegskartotekVist = false;
 
 protected:
     // What each screen answers. The tab's list call; Fuldt the full-calculation flag.
@@ -312,7 +261,7 @@ protected:
     // Before the active tab is refreshed.
     virtual void FoerOpdatering() { }
     // The last column the navigation may choose (the budget follow-up: the last used one).
-    virtual int NavGraense() const { return AntalBrugteKolonner(); }
+    int NavGraense() const override { return AntalBrugteKolonner(); }
     virtual void LinieFulgt(TFane Fane, TKOVForretningsKlasse *Linie);
     // The name-account items on Inv. Finansiering.
     enum TNavnekontoPunkt { npVis, npGaaTil, npVaelg };
@@ -331,12 +280,6 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
-    // The properties (and typed flags) that the last typed value set, with their values, for its save.
-    std::vector<std::pair<QString, QVariant>> FTastede;
-    std::unique_ptr<TKOVError> FGemFejl;
-    bool FVist = false;
-    bool FOpretter = true;
-    bool FNiveauSkifter = false;
     TFane FForrigeFane = fResultat;
     bool FForaeldet[3] = {true, true, true};
 

@@ -39,17 +39,10 @@ QVariant Egenskab(const TKOVForretningsKlasse *Linie, const QString &Navn)
     return const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(Navn);
 }
 
-// "prisKol" -> "farvePrisKol", "isPrisLaastKol".
+// "prisKol" -> "farvePrisKol".
 QString FarveNavn(const QString &Vaerdi)
 {
     return QStringLiteral("farve") + Vaerdi.at(0).toUpper() + Vaerdi.mid(1);
-}
-
-QString LaasNavn(const QString &Vaerdi)
-{
-    QString navn = Vaerdi;
-    navn.chop(3);
-    return QStringLiteral("is") + navn.at(0).toUpper() + navn.mid(1) + QStringLiteral("LaastKol");
 }
 
 bool ErVaerdiKolonne(const QString &Underoverskrift)
@@ -110,17 +103,12 @@ void TfrmBudgetKontrolSuper::IndlaesFane(TFane Fane)
         TTimeglas timeglas;
         const bool fuldt = skalBeregneFuldt();
         // The grid keeps its lines and the columns of the last listing when the listing fails.
-        KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                MedGenforsoeg([&] {
-                    TKOVObjectList *kolonner = nullptr;
-                    TKOVObjectList *linier = nullptr;
-                    TMultiError *fejl = nullptr;
-                    ListFane(Fane, kolonner, linier, fejl, fuldt);
-                    VisFaneListe(grid, kolonner, linier, fejl, NodeContainer(Fane));
-                });
+        IndlaesFaneListe(
+            grid,
+            [this, Fane, fuldt](TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl) {
+                ListFane(Fane, Kolonner, Linier, Fejl, fuldt);
             },
-            {.Ryd = true, .KastUdenFejl = false});
+            [Fane] { return NodeContainer(Fane); });
     }
     OpbygKolonner(Fane);
     grid->SetCurrentRow(raekke);

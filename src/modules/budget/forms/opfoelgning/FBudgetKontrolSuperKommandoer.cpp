@@ -80,68 +80,23 @@ bool TfrmBudgetKontrolSuper::PanelVist(TFane Fane) const
 
 void TfrmBudgetKontrolSuper::rbDetaljeNiveau1Click()
 {
-    if (FNiveauSkifter || FOpretter)
-        return;
-    FNiveauSkifter = true;
     // A tab switch checks level 1 while the tab left still counts as shown: it returns to level 1.
     const TFane fane = FForrigeFane;
     TQ27TreeGrid *grid = faneGrid(fane);
-    const int niveau = detaljeNiveau();
-    TTimeglas timeglas;
-    const auto slut = qScopeGuard([this] {
-        rbVisAnvendte->setEnabled(true);
-        rbVisAlle->setEnabled(true);
-        FNiveauSkifter = false;
-    });
-    const int top = grid->TopRow();
-    const int raekke = grid->Row();
-    int kolonne = grid->Col();
-    const auto genopbyg = [&](int Kolonne) {
-        OpbygKolonner(fane);
-        grid->OpdaterVisning();
-        grid->SetCurrentRow(raekke);
-        grid->SetTopRowChecked(top);
-        grid->SetCurrentCol(Kolonne);
-    };
-    int &valgt = Valgt(fane);
-    if (fane != fBalance) {
-        int d = 0;
-        if (niveau >= 2) {
-            d = valgt >= 1 ? valgt : KolonneNrPaaFane(fane);
-            if (d == 0)
-                d = 1;
-        } else if (valgt >= 1) {
-            kolonne = valgt + 2;
-        }
-        if (niveau <= 2 && PanelVist(fane))
-            VisSkjulFordeling(fane);
-        valgt = d;
-        if (niveau == 3 && !PanelVist(fane))
-            VisSkjulFordeling(fane);
-        genopbyg(PanelVist(fane) ? 3 : (valgt < 1 ? kolonne : valgt + 2));
-        // Beside the pane the account texts stay in view.
-        if (PanelVist(fane))
-            grid->SetLeftCol(0);
-    } else {
-        int h = 0;
-        if (niveau >= 2)
-            h = valgtKolonneBalanceRedigering < 1 ? 1 : valgtKolonneBalanceRedigering * 2 - 1;
-        else if (valgtKolonneBalance >= 1)
-            kolonne = valgtKolonneBalance + 2;
-        if (niveau <= 2 && PanelVist(fBalance))
-            VisSkjulFordeling(fBalance);
-        valgtKolonneBalance = h;
-        if (niveau == 3 && !PanelVist(fBalance))
-            VisSkjulFordeling(fBalance);
-        genopbyg(PanelVist(fBalance) ? 2 : (h < 1 ? kolonne : (h + 1) / 2 + 1));
-        if (PanelVist(fBalance))
-            grid->SetLeftCol(0);
-        btnNavForrigeBalance->setVisible(niveau >= 2);
-        btnNavNaesteBalance->setVisible(niveau >= 2);
-        btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 2 * NavGraense() - 1);
-        btnNavForrigeBalance->setEnabled(valgtKolonneBalance > 1);
-    }
-    grid->setFocus();
+    const auto visSkjul = [this, fane] { VisSkjulFordeling(fane); };
+    SkiftDetaljeNiveau(
+        grid, false, [this, fane] { OpbygKolonner(fane); },
+        [&](int Niveau, int &Kolonne, const TGenopbyg &Genopbyg) {
+            if (fane == fBalance) {
+                NiveauPaaBalance(Niveau, Kolonne, visSkjul, Genopbyg, true);
+                return;
+            }
+            NiveauPaaResultat(
+                Niveau, Kolonne, Valgt(fane), KolonneNrPaaFane(fane), FordelingsPanel(fane), visSkjul, Genopbyg);
+            // Beside the pane the account texts stay in view.
+            if (PanelVist(fane))
+                grid->SetLeftCol(0);
+        });
 }
 
 void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
@@ -152,30 +107,13 @@ void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
         return;
     int c = Valgt(Fane);
     const int b = KolonneNrPaaFane(Fane);
-    bool vist = false;
-    if (Fane == fBalance) {
-        if (PanelVist(fBalance)) {
-            panFordelingBalance->hide();
-            panAnlaegsKartotek->hide();
-        } else {
-            const int type = GetBalanceKontoType(LinieHeltal(grid->GetCurrentObject(), "kontoGrund"));
-            panFordelingBalance->setVisible(type != 2);
-            panAnlaegsKartotek->setVisible(type == 2);
-        }
-        vist = PanelVist(fBalance);
-    } else {
-        TQ27Panel *panel = FordelingsPanel(Fane);
-        panel->setVisible(!panel->isVisibleTo(this));
-        vist = panel->isVisibleTo(this);
-    }
+    const bool vist = SkiftSidePanel(Fane == fBalance ? nullptr : FordelingsPanel(Fane),
+        [grid] { return GetBalanceKontoType(LinieHeltal(grid->GetCurrentObject(), "kontoGrund")); });
     const auto [forrige, naeste] = NavKnapper(Fane);
     forrige->setVisible(vist);
     naeste->setVisible(vist);
     if (vist) {
-        const bool skifter = FNiveauSkifter;
-        FNiveauSkifter = true;
-        rbDetaljeNiveau3->setChecked(true);
-        FNiveauSkifter = skifter;
+        MarkerNiveau3();
         if (Fane == fBalance) {
             naeste->setEnabled(c < 3);
         } else {
@@ -189,11 +127,7 @@ void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
     const int kolonne = grid->Col();
     const int raekke = grid->Row();
     Valgt(Fane) = c;
-    OpbygKolonner(Fane);
-    grid->OpdaterVisning();
-    grid->SetCurrentRow(raekke);
-    grid->SetTopRowChecked(top);
-    grid->SetCurrentCol(vist ? 0 : kolonne);
+    GenopbygKolonner(grid, raekke, top, vist ? 0 : kolonne, [this, Fane] { OpbygKolonner(Fane); });
     resizeEvent(nullptr);
     if (vist)
         VisKontoIRamme(Fane);
@@ -234,20 +168,11 @@ void TfrmBudgetKontrolSuper::NavKolonne(TFane Fane, int Retning)
     TQ27TreeGrid *grid = faneGrid(Fane);
     if (!GemRammernesAendringer())
         return;
-    int &valgt = Valgt(Fane);
     // The choice stays within the columns the list holds (Balance: their primo/ultimo pairs).
     const int brugte = std::max(NavGraense(), 1);
     const int graense = Fane == fBalance ? std::min(9, 2 * brugte - 1) : std::min(5, brugte);
-    if (Retning < 0 && valgt > 1)
-        --valgt;
-    else if (Retning > 0 && valgt < graense)
-        ++valgt;
-    // With a Balance pane open a whole column, primo and ultimo, stays chosen.
-    if (Fane == fBalance && PanelVist(fBalance) && valgt % 2 == 0)
-        valgt = std::clamp(valgt + Retning, 1, graense);
     const auto [forrige, naeste] = NavKnapper(Fane);
-    naeste->setEnabled(valgt < graense);
-    forrige->setEnabled(valgt > 1);
+    TrinValgtKolonne(Valgt(Fane), Retning, graense, Fane == fBalance, forrige, naeste);
     const int raekke = grid->Row();
     OpbygKolonner(Fane);
     grid->OpdaterVisning();
@@ -373,15 +298,7 @@ void TfrmBudgetKontrolSuper::FoelgDetaljeKolonne()
     };
     if (fanebladSkiftet) {
         // The column and detail level of the tab left carry over to the tab shown.
-        fanebladSkiftet = false;
-        const int k = kolonneVedFaneskift;
-        if (detaljeNiveauVedFaneskift != 1) {
-            valgtKolonneResultat = k;
-            valgtKolonneFinansiering = k;
-            valgtKolonneBalance = 2 * k - 1;
-            valgtKolonneBalanceRedigering = k;
-            (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
-        }
+        const int k = BaerKolonneOverFaneskift();
         const int niveau = detaljeNiveau();
         if (niveau == 1)
             grid->SetCurrentCol(resultat ? k + 2 : 2 * k);
