@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +41,7 @@
 #include "modules/budget/forms/dialoger/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/kalkuler/FKalkuleLinieKopi.h"
 #include "modules/budget/forms/kalkuler/FProdukt.h"
+#include "modules/budget/forms/kalkuler/KalkuleEksportfil.h"
 #include "modules/budget/forms/udskrifter/UdskrivKalkuledefinition.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -722,38 +722,21 @@ void TfrmKalkuledefinition::Fordelingskode()
         KopierFordeling(linie, valgt);
 }
 
-QString TfrmKalkuledefinition::VaelgEksportfil()
-{
-    QFileDialog dialog(this, QStringLiteral("Udlæs til Excel"), QString());
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Excel CSV fil (*.CSV *.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("kalkuledefinitioner.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString fil = dialog.selectedFiles().constFirst();
-    if (!fil.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        fil += QStringLiteral(".csv");
-    return fil;
-}
-
 void TfrmKalkuledefinition::UdlaesTilExcel()
 {
     if (!FDefinition)
         return;
-    const QString fil = VaelgEksportfil();
+    const QString fil = VaelgKalkuleEksportfil(this);
     if (fil.isEmpty())
         return;
     auto soegeParam = std::make_shared<budget::TKommasepareretRapportSoegeParamState>();
     soegeParam->setId(FDefinition->ObjectID());
     QByteArray rapport;
-    {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->hentKommasepareretRapport(2, soegeParam, rapport);
-    }
+    if (!KaldOgVisFejl(fmErrorPanel, [&soegeParam, &rapport] {
+            const TTimeglas timeglas;
+            SystemKlasse()->BudgetFacade()->hentKommasepareretRapport(2, soegeParam, rapport);
+        }))
+        return;
     if (TQ27FileUtils::WriteBytesToFile(fil, rapport))
         TQ27FileUtils::ShellOpen(fil);
 }

@@ -59,7 +59,6 @@ public:
     TKalkuledefinitionStateCO *Definition() const { return FDefinition; }
     TKalkuledefinitionslinieStateCO *AktuelLinie() const;
     // The export's file: the save dialog's choice, ".csv" added when missing; empty when cancelled.
-    QString VaelgEksportfil();
 
     void NyLinie(bool Kopi);
     void SletLinie();

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +39,7 @@
 #include "modules/budget/forms/kalkuler/FEnhedsKalkule.h"
 #include "modules/budget/forms/kalkuler/FKalkuleKopi.h"
 #include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
+#include "modules/budget/forms/kalkuler/KalkuleEksportfil.h"
 #include "modules/kontoplan/forms/dimensioner/FProdGrene.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27FileUtils.h"
@@ -107,20 +107,6 @@ int KoVisServerTekst(int Kode, const QStringList &Parametre, const QString &Tite
     besked->SetTitle(Titel);
     SystemKlasse()->GetErrorText(besked.get());
     return SystemKlasse()->ShowMessageBox(besked.get());
-}
-
-// The export's file: the save dialog's choice; empty when cancelled.
-QString KoVisGemFilDialog(QWidget *Ejer, const QString &Forslag)
-{
-    QFileDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), QString());
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Excel CSV fil (*.CSV *.csv)"));
-    dialog.selectFile(Forslag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -802,11 +788,9 @@ void TfrmKalkuleoversigt::DanXML()
 
 void TfrmKalkuleoversigt::UdlaesTilExcel()
 {
-    QString fil = KoVisGemFilDialog(this, QStringLiteral("kalkuledefinitioner.csv"));
+    const QString fil = VaelgKalkuleEksportfil(this);
     if (fil.isEmpty())
         return;
-    if (!fil.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        fil += QStringLiteral(".csv");
     auto soegeParam = std::make_shared<budget::TKommasepareretRapportSoegeParamState>();
     // The report covers the definitions valid on the shown date only in the selection mode.
     if (const TKalkuledefinitionStateCO *aktuel = AktuelDefinition(); aktuel && rbVisUdvalgte->isChecked())

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -483,6 +484,41 @@ TEST_F(FKalkuleoversigtTest, TheExportWritesTheServersBytesToTheChosenCsvAndOpen
     Facade()->hentKommasepareretRapport(2, param, server);
     EXPECT_FALSE(server.isEmpty());
     EXPECT_EQ(skrevet.readAll(), server);
+}
+
+// A name typed without ".csv" that is an existing file's with it: the dialog asks before it is replaced, and
+// No keeps the file and exports nothing.
+TEST_F(FKalkuleoversigtTest, TheExportAsksBeforeItReplacesAFileOfTheTypedNameWithCsv)
+{
+    TfrmKalkuleoversigt *S = Aabn();
+    ASSERT_NE(S, nullptr);
+    QTemporaryDir mappe;
+    const QString fil = mappe.filePath(QStringLiteral("oversigt.csv"));
+    {
+        QFile gammel(fil);
+        ASSERT_TRUE(gammel.open(QIODevice::WriteOnly));
+        gammel.write("gammel");
+    }
+    const TFilFanger fanger;
+    TModalDialogVenter<QMessageBox> spoergsmaal;
+    bool spurgt = false;
+    FVentedeDialoger << QStringLiteral("QFileDialog") << QStringLiteral("QMessageBox");
+    I<QDialog>([&](QDialog *Dialog) {
+        auto *d = qobject_cast<QFileDialog *>(Dialog);
+        ASSERT_NE(d, nullptr);
+        spoergsmaal.Ved([&spurgt](QMessageBox *Boks) {
+            spurgt = true;
+            Boks->done(QMessageBox::No);
+        });
+        VaelgFil(d, mappe.filePath(QStringLiteral("oversigt")));
+    });
+    S->mniUdlaesExcel->trigger();
+    Vent();
+    EXPECT_TRUE(spurgt);
+    EXPECT_TRUE(fanger.Filer.isEmpty());
+    QFile gemt(fil);
+    ASSERT_TRUE(gemt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gemt.readAll(), QByteArray("gammel"));
 }
 
 // "Kopiér &alle systemkalkuler": only the target's period can be changed; No copies nothing and leaves

@@ -1,0 +1,21 @@
+#include "modules/budget/forms/kalkuler/KalkuleEksportfil.h"
+
+#include <QFileDialog>
+
+QString VaelgKalkuleEksportfil(QWidget *Ejer)
+{
+    QFileDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), QString());
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Excel CSV fil (*.CSV *.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("kalkuledefinitioner.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString fil = dialog.selectedFiles().constFirst();
+    if (!fil.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        fil += QStringLiteral(".csv");
+    return fil;
+}
