@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QImageReader>
 #include <QScopeGuard>
 
 #include "controls/Q27ChromiumController.h"
@@ -73,11 +72,6 @@ int Q27Main(const QStringList &Argumenter)
     // An updater still running from an earlier start would replace files under this one. It is looked for
     // beside the start of the browser engine, and ended before anything talks to the server.
     std::future<bool> updaterEndt = TQ27ProcessController::StartKillProcess(TAutoUpdate::UpdaterNavn);
-    // The log-on window's menu bar reads its overflow button's icon at once, and the first image read loads
-    // every image plugin (three libraries): loaded here, beside the browser engine's start, they cost the
-    // window nothing.
-    std::future<QList<QByteArray>> billedformater
-        = std::async(std::launch::async, [] { return QImageReader::supportedImageFormats(); });
 
     auto *system = new TSystemKlasse;
     SetSystemKlasse(system);
@@ -106,7 +100,6 @@ int Q27Main(const QStringList &Argumenter)
     if (!TQ27ChromiumController::StartHovedproces())
         return 1;
     updaterEndt.get();
-    billedformater.wait();
 
     // Every server call of the screens waits with the windows repainting and can be cancelled; the calls
     // of the start-up before and of the clean-up after the message loop wait on the GUI thread.
