@@ -53,15 +53,23 @@ QStringList TKOVClass::PropertyNames() const
 void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> Prop)
 {
     const TKOVPropInfo *p = Prop.get();
-    // A redeclared property keeps its ancestor's place in the order.
-    if (const TKOVPropInfo *old = FindProperty(p->Name)) {
-        FProperties[FProperties.indexOf(old)] = p;
-        FByName.erase(old->Name);
-    } else {
+    const auto [it, added] = FByName.try_emplace(p->Name, p);
+    if (added) {
         FProperties.append(p);
+    } else {
+        // A redeclared property keeps its ancestor's place in the order, and the name its new spelling.
+        FProperties[FProperties.indexOf(it->second)] = p;
+        FByName.erase(it);
+        FByName.emplace(p->Name, p);
     }
-    FByName[p->Name] = p;
     FOwnProperties.push_back(std::move(Prop));
+}
+
+void TKOVClass::ReserveProperties(qsizetype Count)
+{
+    FProperties.reserve(FProperties.size() + Count);
+    FOwnProperties.reserve(FOwnProperties.size() + std::size_t(Count));
+    FByName.reserve(FByName.size() + std::size_t(Count));
 }
 
 void TKOVClass::SetFunctions(std::unique_ptr<TKOVClassFunctions> Functions)

@@ -170,6 +170,8 @@ public:
 
     // Used by TKOVClassBuilder while the record is made.
     void AddProperty(std::unique_ptr<TKOVPropInfo> Prop);
+    // Room for Count more properties, so that adding a table of them allocates once.
+    void ReserveProperties(qsizetype Count);
     void SetFunctions(std::unique_ptr<TKOVClassFunctions> Functions);
 
 private:

@@ -7,7 +7,29 @@
 
 #include <cups/cups.h>
 
+#include "platform/DelayedLibrary.h"
+
 namespace {
+
+// libcups and the libraries it brings along are loaded when the first file goes to a printer, not before
+// the log-on window shows.
+struct TCupsApi
+{
+    decltype(&cupsPrintFile) PrintFile;
+    decltype(&cupsLastErrorString) LastErrorString;
+};
+
+const TCupsApi &CupsApi()
+{
+    static const TCupsApi api = [] {
+        const TDelayedLibrary library("libcups.so.2");
+        TCupsApi functions{};
+        library.Resolve(functions.PrintFile, "cupsPrintFile");
+        library.Resolve(functions.LastErrorString, "cupsLastErrorString");
+        return functions;
+    }();
+    return api;
+}
 
 class TCupsKoe : public IPrintKoe
 {
@@ -20,10 +42,17 @@ public:
         const QByteArray printer = Printer.toUtf8();
         const QByteArray fil = QFile::encodeName(Fil);
         const QByteArray titel = Titel.toUtf8();
-        const int job = cupsPrintFile(printer.constData(), fil.constData(), titel.constData(), 0, nullptr);
+        const TCupsApi *cups = nullptr;
+        try {
+            cups = &CupsApi();
+        } catch (const EDelayedLibraryError &E) {
+            throw EUdskrivningAfvist(
+                QStringLiteral("Printeren %1 modtog ikke udskriften: %2").arg(Printer, E.Message()));
+        }
+        const int job = cups->PrintFile(printer.constData(), fil.constData(), titel.constData(), 0, nullptr);
         if (job <= 0) {
             throw EUdskrivningAfvist(QStringLiteral("Printeren %1 modtog ikke udskriften: %2")
-                                         .arg(Printer, QString::fromUtf8(cupsLastErrorString())));
+                                         .arg(Printer, QString::fromUtf8(cups->LastErrorString())));
         }
         return job;
     }

@@ -2,6 +2,7 @@
 // a program of the same name elsewhere is left alone, and the calling process never ends itself.
 
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 #include <unistd.h>
@@ -112,6 +113,18 @@ TEST_F(Q27ProcessControllerTest, KillProcessEndsOurProgramAndLeavesTheOtherOfThe
     // Nothing of ours runs any more.
     EXPECT_FALSE(TQ27ProcessController::ProcessExists(QStringLiteral("Q27Hjaelper")));
     EXPECT_FALSE(TQ27ProcessController::KillProcess(QStringLiteral("Q27Hjaelper")));
+    EXPECT_EQ(FElsewhere->state(), QProcess::Running);
+}
+
+TEST_F(Q27ProcessControllerTest, StartKillProcessEndsWhatTheProgramFolderOfTheCallNames)
+{
+    std::future<bool> ended = TQ27ProcessController::StartKillProcess(QStringLiteral("Q27Hjaelper"));
+    // The caller goes on at once; a folder set meanwhile does not change what the call looks for.
+    TQ27ProcessController::SetProgramFolder(FTemp.filePath(QStringLiteral("andet")));
+
+    EXPECT_TRUE(ended.get());
+    ASSERT_TRUE(FInProgram->waitForFinished(5000));
+    EXPECT_EQ(FInProgram->exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(FElsewhere->state(), QProcess::Running);
 }
 

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include "modules/main/CurlHandle.h"
+#include "platform/DelayedLibrary.h"
 #include "platform/Win1252.h"
 
 namespace {
@@ -47,7 +48,7 @@ size_t WriteBody(char *Data, size_t Size, size_t Count, void *User)
     auto &transfer = *static_cast<TTransfer *>(User);
     const size_t bytes = Size * Count;
     long status = 0;
-    curl_easy_getinfo(transfer.Curl, CURLINFO_RESPONSE_CODE, &status);
+    CurlApi().EasyGetinfo(transfer.Curl, CURLINFO_RESPONSE_CODE, &status);
     // The body of a refused answer (an error page) is no content of the file asked for.
     if (!IsSuccess(status)) {
         transfer.RefusedStatus = status;
@@ -100,8 +101,12 @@ QStringList Http::Get(const QString &Url)
 
 void Http::GetInto(const QString &Url, QIODevice &Target, const TWorkHandler &OnWork)
 {
-    GlobalCurlInit();
-    TCurlHandle curl(curl_easy_init());
+    try {
+        CurlApi();
+    } catch (const EDelayedLibraryError &E) {
+        throw EHttpError(Failure(Url, E.Message()));
+    }
+    TCurlHandle curl(CurlApi().EasyInit());
     if (!curl)
         throw EHttpError(Failure(Url, QStringLiteral("HTTP-klienten kunne ikke oprettes")));
 
@@ -113,36 +118,36 @@ void Http::GetInto(const QString &Url, QIODevice &Target, const TWorkHandler &On
     const QByteArray url = Url.toUtf8();
 
     CURL *h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    CurlApi().EasySetopt(h, CURLOPT_URL, url.constData());
     // A URL from outside the program must not reach local files or other protocols.
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    CurlApi().EasySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    CurlApi().EasySetopt(h, CURLOPT_NOSIGNAL, 1L);
     // A server that takes the connection and then falls silent must not hold the program for good.
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    CurlApi().EasySetopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
+    CurlApi().EasySetopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    CurlApi().EasySetopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
     // Cookies of the exchange are kept for it (the engine is switched on with an empty cookie file).
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    CurlApi().EasySetopt(h, CURLOPT_COOKIEFILE, "");
+    CurlApi().EasySetopt(h, CURLOPT_ERRORBUFFER, errorText);
+    CurlApi().EasySetopt(h, CURLOPT_WRITEFUNCTION, &WriteBody);
+    CurlApi().EasySetopt(h, CURLOPT_WRITEDATA, &transfer);
+    CurlApi().EasySetopt(h, CURLOPT_XFERINFOFUNCTION, &Progress);
+    CurlApi().EasySetopt(h, CURLOPT_XFERINFODATA, &transfer);
+    CurlApi().EasySetopt(h, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = CurlApi().EasyPerform(h);
     if (transfer.WorkFailure)
         std::rethrow_exception(transfer.WorkFailure);
     long status = transfer.RefusedStatus;
     if (status == 0 && code == CURLE_OK)
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        CurlApi().EasyGetinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (transfer.WriteFailed)
         throw EHttpError(Failure(Url, Target.errorString()));
     if (status != 0 && !IsSuccess(status))
         throw EHttpError(Failure(Url, QStringLiteral("HTTP-status %1").arg(status)));
     if (code != CURLE_OK) {
         const QString reason
-            = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(code));
+            = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(CurlApi().EasyStrerror(code));
         throw EHttpError(Failure(Url, reason));
     }
 }

@@ -129,7 +129,7 @@ void FlushOnGuiThread()
 
 struct TSlistDeleter
 {
-    void operator()(curl_slist *List) const { curl_slist_free_all(List); }
+    void operator()(curl_slist *List) const { CurlApi().SlistFreeAll(List); }
 };
 
 // The idle HTTP handles, each keeping its connection to the server open between calls: a new
@@ -148,14 +148,13 @@ public:
                 return handle;
             }
         }
-        GlobalCurlInit();
-        return TCurlHandle(curl_easy_init());
+        return TCurlHandle(CurlApi().EasyInit());
     }
 
     // The reset drops every option of the call and keeps the open connection.
     void Give(TCurlHandle Handle)
     {
-        curl_easy_reset(Handle.get());
+        CurlApi().EasyReset(Handle.get());
         std::lock_guard guard(FLock);
         if (FIdle.size() < kMaxIdle)
             FIdle.push_back(std::move(Handle));
@@ -229,7 +228,7 @@ size_t AppendToAnswerBody(char *Data, size_t Size, size_t Count, void *Target)
     const auto *answer = static_cast<const TAnswerBody *>(Target);
     if (answer->Reader->Empty()) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(answer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0
+        if (CurlApi().EasyGetinfo(answer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0
             && length <= kMaxReservedAnswer)
             answer->Reader->Reserve(std::size_t(length));
     }
@@ -286,7 +285,7 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     TExchange result;
     std::unique_ptr<curl_slist, TSlistDeleter> headers;
     const auto addHeader = [&headers](const char *Line) {
-        curl_slist *list = curl_slist_append(headers.get(), Line);
+        curl_slist *list = CurlApi().SlistAppend(headers.get(), Line);
         if (list) {
             (void)headers.release();
             headers.reset(list);
@@ -305,32 +304,32 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
         return result;
     const QByteArray url = Url.toUtf8();
     bool sent = false;
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, Body.constData());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(Body.size()));
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutMs == 0 ? kDefaultTimeoutMs : TimeoutMs));
-    curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(h, CURLOPT_TCP_KEEPIDLE, 10L);
-    curl_easy_setopt(h, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
-    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &SendOnlyOnce);
-    curl_easy_setopt(h, CURLOPT_PREREQDATA, &sent);
-    curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenUnlessSent);
-    curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &sent);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &result.Headers);
+    CurlApi().EasySetopt(h, CURLOPT_URL, url.constData());
+    CurlApi().EasySetopt(h, CURLOPT_NOSIGNAL, 1L);
+    CurlApi().EasySetopt(h, CURLOPT_POST, 1L);
+    CurlApi().EasySetopt(h, CURLOPT_POSTFIELDS, Body.constData());
+    CurlApi().EasySetopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(Body.size()));
+    CurlApi().EasySetopt(h, CURLOPT_HTTPHEADER, headers.get());
+    CurlApi().EasySetopt(h, CURLOPT_TIMEOUT_MS, long(TimeoutMs == 0 ? kDefaultTimeoutMs : TimeoutMs));
+    CurlApi().EasySetopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+    CurlApi().EasySetopt(h, CURLOPT_TCP_KEEPIDLE, 10L);
+    CurlApi().EasySetopt(h, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
+    CurlApi().EasySetopt(h, CURLOPT_PREREQFUNCTION, &SendOnlyOnce);
+    CurlApi().EasySetopt(h, CURLOPT_PREREQDATA, &sent);
+    CurlApi().EasySetopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenUnlessSent);
+    CurlApi().EasySetopt(h, CURLOPT_OPENSOCKETDATA, &sent);
+    CurlApi().EasySetopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
+    CurlApi().EasySetopt(h, CURLOPT_HEADERDATA, &result.Headers);
     TAnswerBody body{&Answer, h};
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToAnswerBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    CurlApi().EasySetopt(h, CURLOPT_WRITEFUNCTION, &AppendToAnswerBody);
+    CurlApi().EasySetopt(h, CURLOPT_WRITEDATA, &body);
     // Large reads: a page or a card of several megabytes comes in fewer pieces.
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kAnswerBufferSize);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StopWhenCancelled);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &Cancelled);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    CurlApi().EasySetopt(h, CURLOPT_BUFFERSIZE, kAnswerBufferSize);
+    CurlApi().EasySetopt(h, CURLOPT_XFERINFOFUNCTION, &StopWhenCancelled);
+    CurlApi().EasySetopt(h, CURLOPT_XFERINFODATA, &Cancelled);
+    CurlApi().EasySetopt(h, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = CurlApi().EasyPerform(h);
     if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) {
         result.Status = 404;
         return result;
@@ -341,7 +340,7 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
         result.TimedOut = code == CURLE_OPERATION_TIMEDOUT;
         return result;
     }
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.Status);
+    CurlApi().EasyGetinfo(h, CURLINFO_RESPONSE_CODE, &result.Status);
     return result;
 }
 

@@ -61,18 +61,19 @@ std::unique_ptr<TKOVPropInfo> ClientFieldProperty(const TClientField &Field)
     prop->Kind = Traits::Kind;
     prop->DeclaredTypeName = Field.TypeName ? QString::fromLatin1(Field.TypeName) : Traits::TypeName();
     const TKOVPropInfo *info = prop.get();
-    V TQ27CorbaObject::*const member = ClientFieldMember<V>(Field);
-    const bool plain = Field.Flags & TClientField::PlainGetter;
-    prop->Get = [info, member, plain](const TObject *Obj) {
+    // Two pointers fit in the function object itself: the start makes thousands of these, and each
+    // capture larger than that would cost an allocation of its own.
+    prop->Get = [info, &Field](const TObject *Obj) {
         const auto *self = static_cast<const TQ27CorbaObject *>(Obj);
-        if (!plain)
+        if (!(Field.Flags & TClientField::PlainGetter))
             self->CheckLoaded(info->Name);
-        return Traits::ToVariant(self->*member);
+        return Traits::ToVariant(self->*ClientFieldMember<V>(Field));
     };
     if (!(Field.Flags & TClientField::ReadOnly))
-        prop->Set = [info, member, &Field](TObject *Obj, const QVariant &Value) {
+        prop->Set = [info, &Field](TObject *Obj, const QVariant &Value) {
             auto *self = static_cast<TQ27CorbaObject *>(Obj);
-            self->SetField(info->Name, self->*member, ClientFieldStored<V>(Field, Traits::FromVariant(Value)));
+            self->SetField(info->Name, self->*ClientFieldMember<V>(Field),
+                ClientFieldStored<V>(Field, Traits::FromVariant(Value)));
         };
     return prop;
 }
@@ -118,6 +119,7 @@ void ForKind(const TClientField &Field, F &&Do)
 
 void AddClientFields(TKOVClass *Class, const TClientField *Fields, std::size_t Count)
 {
+    Class->ReserveProperties(qsizetype(Count));
     for (std::size_t k = 0; k < Count; ++k) {
         const TClientField &field = Fields[k];
         if (field.Kind == TClientField::Enumeration)

@@ -130,17 +130,26 @@ bool Terminate(const TTarget &Target, pid_t Pid)
     return ended;
 }
 
+bool TerminateEveryMatch(const TTarget &Target)
+{
+    bool result = false;
+    ForEachMatch(Target, [&](pid_t Pid) {
+        result = Terminate(Target, Pid);
+        return true;
+    });
+    return result;
+}
+
 } // namespace
 
 bool TQ27ProcessController::KillProcess(const QString &FileName)
 {
-    const TTarget target = TargetOf(FileName);
-    bool result = false;
-    ForEachMatch(target, [&](pid_t Pid) {
-        result = Terminate(target, Pid);
-        return true;
-    });
-    return result;
+    return TerminateEveryMatch(TargetOf(FileName));
+}
+
+std::future<bool> TQ27ProcessController::StartKillProcess(const QString &FileName)
+{
+    return std::async(std::launch::async, [target = TargetOf(FileName)] { return TerminateEveryMatch(target); });
 }
 
 bool TQ27ProcessController::ProcessExists(const QString &FileName)

@@ -5,6 +5,8 @@
 // that a program of the same name elsewhere, or of another user, is never touched; the calling process
 // is never ended.
 
+#include <future>
+
 #include <QString>
 
 class TQ27ProcessController
@@ -15,6 +17,9 @@ public:
     // last of them was ended, false when none runs. A FileName with a folder part matches only when
     // that folder is the program folder.
     static bool KillProcess(const QString &FileName);
+    // KillProcess on a thread of its own, for a caller that goes on meanwhile: looking at every process on
+    // the machine takes milliseconds. The program folder is read on the calling thread, when called.
+    static std::future<bool> StartKillProcess(const QString &FileName);
     // True when such a process runs (the calling one not counted).
     static bool ProcessExists(const QString &FileName);
 

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVIntegerList.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/InstansLaas.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "platform/Q27Config.h"

@@ -25,7 +25,6 @@
 
 class IHentStamoplysninger;
 class ILaasEjendom;
-class QLockFile;
 class QWidget;
 class TArkivFacadeCO;
 class TBankdataFacadeCO;
@@ -45,6 +44,7 @@ class TKontrolFacadeCO;
 class TEFakturaFacadeCO;
 class TKursFacadeCO;
 class TLagerEksportFacadeCO;
+class TInstansLaas;
 class TIntegrationFacadeCO;
 class TBudgetFacadeCO;
 class TMedlemsoplysningerStateCO;
@@ -582,7 +582,7 @@ private:
     std::atomic<bool> FProgramAfsluttes{false};
     QPointer<QWidget> FHovedvindue;
     TTitelOpdatering FTitelOpdatering;
-    std::unique_ptr<QLockFile> FInstansLaas;
+    std::unique_ptr<TInstansLaas> FInstansLaas;
     std::atomic<bool> FVedAtAfslutte{false};
     std::atomic<bool> FOpdateringStartet{false};
 

@@ -10,7 +10,6 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -22,6 +21,7 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/InstansLaas.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
@@ -441,10 +441,9 @@ bool TSystemKlasse::CheckSingleInstance(const QString &MutexName)
     for (const QChar tegn : MutexName)
         navn += tegn.isLetterOrNumber() || tegn == QLatin1Char('-') || tegn == QLatin1Char('_') ? tegn
                                                                                                 : QLatin1Char('_');
-    auto laas = std::make_unique<QLockFile>(QDir(mappe).filePath(navn + QStringLiteral(".lock")));
-    // A lock left by a crashed instance is taken over; a live holder keeps it for good.
-    laas->setStaleLockTime(0);
-    if (!laas->tryLock(0))
+    // A copy that has ended, crashed or not, holds nothing; a running one keeps the lock for good.
+    std::unique_ptr<TInstansLaas> laas = TInstansLaas::Tag(QDir(mappe).filePath(navn + QStringLiteral(".lock")));
+    if (!laas)
         return false;
     FInstansLaas = std::move(laas);
     return true;

@@ -1,5 +1,6 @@
 #include "modules/main/forms/Q27Main.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -68,8 +69,9 @@ bool ErOpdateringsTjek(const QStringList &Argumenter)
 
 int Q27Main(const QStringList &Argumenter)
 {
-    // An updater still running from an earlier start would replace files under this one.
-    TQ27ProcessController::KillProcess(TAutoUpdate::UpdaterNavn);
+    // An updater still running from an earlier start would replace files under this one. It is looked for
+    // beside the start of the browser engine, and ended before anything talks to the server.
+    std::future<bool> updaterEndt = TQ27ProcessController::StartKillProcess(TAutoUpdate::UpdaterNavn);
 
     auto *system = new TSystemKlasse;
     SetSystemKlasse(system);
@@ -89,6 +91,7 @@ int Q27Main(const QStringList &Argumenter)
     const QString toolNavn = ToolNavn(Argumenter);
 
     if (!system->CheckSingleInstance(Q27OneCopyOnly)) {
+        updaterEndt.get();
         if (!opdateringsTjek)
             VisAndenKopi(*system);
         return 1;
@@ -96,6 +99,7 @@ int Q27Main(const QStringList &Argumenter)
 
     if (!TQ27ChromiumController::StartHovedproces())
         return 1;
+    updaterEndt.get();
 
     // Every server call of the screens waits with the windows repainting and can be cancelled; the calls
     // of the start-up before and of the clean-up after the message loop wait on the GUI thread.

@@ -1,0 +1,39 @@
+#include "platform/DelayedLibrary.h"
+
+#include <cstring>
+
+#include <dlfcn.h>
+
+namespace {
+
+QString DelayedLibraryReason()
+{
+    const char *reason = dlerror();
+    return reason ? QString::fromLocal8Bit(reason) : QString();
+}
+
+} // namespace
+
+TDelayedLibrary::TDelayedLibrary(const char *SoName)
+    : FSoName(SoName)
+{
+    // A name with a slash is opened from that path as it stands, where no one has checked what lies there.
+    if (!SoName || !*SoName || std::strchr(SoName, '/'))
+        throw EDelayedLibraryError(QStringLiteral("TDelayedLibrary: \"%1\" is not the name of a system library")
+                                       .arg(QString::fromLocal8Bit(SoName ? SoName : "")));
+    FHandle = dlopen(SoName, RTLD_NOW | RTLD_LOCAL);
+    if (!FHandle)
+        throw EDelayedLibraryError(QStringLiteral("TDelayedLibrary: %1 cannot be loaded: %2")
+                                       .arg(QString::fromLocal8Bit(SoName), DelayedLibraryReason()));
+}
+
+void *TDelayedLibrary::Symbol(const char *Name) const
+{
+    dlerror();
+    void *symbol = dlsym(FHandle, Name);
+    if (!symbol)
+        throw EDelayedLibraryError(
+            QStringLiteral("TDelayedLibrary: %1 has no function %2: %3")
+                .arg(QString::fromLocal8Bit(FSoName), QString::fromLatin1(Name), DelayedLibraryReason()));
+    return symbol;
+}
