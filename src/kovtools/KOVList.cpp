@@ -458,6 +458,15 @@ struct TPackedElement
     TObject *Item;
 };
 
+// The same where every first word has the same upper half, which then orders nothing: two thirds of the
+// memory a long list's sort moves.
+struct TNarrowElement
+{
+    quint64 Second;
+    quint32 First;
+    quint32 Index;
+};
+
 // The classic quicksort with the middle element as pivot; equal elements may change places, the same
 // way for the same comparisons.
 template<typename TItem, typename TCompare>
@@ -697,8 +706,25 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
 
     QList<TObject *> sorted(n);
     TObject **out = sorted.data();
-    if (keyCount <= 2 && std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; })) {
-        // The elements move with their keys, so that a comparison reads no table.
+    const bool allPacked = std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; });
+    // The elements move with their keys, so that a comparison reads no table.
+    bool narrow = allPacked && keyCount <= 2;
+    for (size_t at = 0; narrow && at < cells.size(); at += keyCount)
+        narrow = packedWord(at) >> 32 == packedWord(0) >> 32;
+    if (narrow) {
+        std::vector<TNarrowElement> elements(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const size_t at = size_t(i) * keyCount;
+            elements[size_t(i)] = {keyCount > 1 ? packedWord(at + 1) : 0, quint32(packedWord(at)), quint32(i)};
+        }
+        ClassicQuickSort(elements, [](const TNarrowElement &A, const TNarrowElement &B) {
+            if (A.First != B.First)
+                return A.First < B.First ? -1 : 1;
+            return A.Second < B.Second ? -1 : (B.Second < A.Second ? 1 : 0);
+        });
+        for (int i = 0; i < n; ++i)
+            out[i] = Items(int(elements[size_t(i)].Index));
+    } else if (allPacked && keyCount <= 2) {
         std::vector<TPackedElement> elements(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount;
