@@ -139,6 +139,16 @@ struct TKOVPropTraits<P *, std::enable_if_t<std::is_base_of_v<QObject, P> && !st
     static P *FromVariant(const QVariant &Value) { return qobject_cast<P *>(Value.value<QObject *>()); }
 };
 
+// The class that declares a member that a member pointer points to.
+template<class M>
+struct TKOVMemberClass;
+
+template<class C, class M>
+struct TKOVMemberClass<M C::*>
+{
+    using Type = C;
+};
+
 // Builds the class record of T. Used through KOV_BEGIN_CLASS / KOV_END_CLASS.
 template<class T>
 class TKOVClassBuilder
@@ -146,6 +156,13 @@ class TKOVClassBuilder
 public:
     TKOVClassBuilder(const char *Name, const TKOVClass *Parent)
     {
+        if constexpr (requires { &T::ReadsPropertiesAsDeclared; }) {
+            // Readers that look a property up once per class trust ReadsPropertiesAsDeclared, so it must be
+            // declared where GetPropertyByName last is, or below.
+            static_assert(std::is_base_of_v<typename TKOVMemberClass<decltype(&T::GetPropertyByName)>::Type,
+                              typename TKOVMemberClass<decltype(&T::ReadsPropertiesAsDeclared)>::Type>,
+                "a class that overrides GetPropertyByName overrides ReadsPropertiesAsDeclared too");
+        }
         TKOVClass::Factory factory = nullptr;
         // Business objects have protected destructors, so ask for 'new T()' rather than default-constructibility.
         if constexpr (!std::is_abstract_v<T> && requires { new T(); })

@@ -173,6 +173,10 @@ public:
 
     // Properties by name and path
     virtual QVariant GetPropertyByName(const QString &Name);
+    // Whether GetPropertyByName answers just what the class record's getter of the name answers, so that a
+    // reader of many objects may look a property up once per class. A class that overrides
+    // GetPropertyByName overrides this too: its class record does not build otherwise.
+    virtual bool ReadsPropertiesAsDeclared() const { return true; }
     virtual void SetPropertyByName(const QString &Name, const QVariant &Value);
     static TTypeKind GetPropertyKind(const TKOVClass *Self, const QString &Path);
     static QString GetPropertyType(const TKOVClass *Self, const QString &Path);

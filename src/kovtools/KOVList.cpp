@@ -208,32 +208,66 @@ void FreeAndNilObjectList(TKOVObjectList *&List)
 
 namespace {
 
-// One sort key prepared for reading values: its path split once into links and the last name.
+// The property of one name in the class last read, so that a sort looks a name up once per class.
+struct TKeyProperty
+{
+    const TKOVClass *Class = nullptr;
+    const TKOVPropInfo *Prop = nullptr;
+};
+
+// Obj's property of that name as GetPropertyByName answers it.
+QVariant ReadKeyProperty(TKOVForretningsKlasse *Obj, const QString &Name, TKeyProperty &Cache)
+{
+    if (!Obj->ReadsPropertiesAsDeclared())
+        return Obj->GetPropertyByName(Name);
+    const TKOVClass *cls = Obj->ClassType();
+    if (cls != Cache.Class) {
+        Cache.Class = cls;
+        Cache.Prop = cls->FindProperty(Name);
+    }
+    return Cache.Prop ? Cache.Prop->Get(Obj) : VarNull();
+}
+
+// One sort key prepared for reading values: its path split once into links and the last name, and the
+// property last found for each of them.
 struct TKeyPath
 {
     TKOVPropertyNode *Key;
     QStringList Links;
     QString Name;
     bool Descending;
+    mutable std::vector<TKeyProperty> Properties;
 };
 
 TKeyPath PrepareKey(TKOVPropertyNode *Key)
 {
-    TKeyPath path{Key, Key->PropertyName().split(QLatin1Char('.')), QString(), Key->Value().toInt() != 0};
+    TKeyPath path{Key, Key->PropertyName().split(QLatin1Char('.')), QString(), Key->Value().toInt() != 0, {}};
     path.Name = path.Links.takeLast();
+    path.Properties.resize(size_t(path.Links.size()) + 1);
     return path;
+}
+
+// What the last link of a key's path holds, as it holds it; null where a link of the path is null. The
+// path has links.
+TObject *KeyLinkEnd(TKOVForretningsKlasse *Obj, const TKeyPath &Path)
+{
+    TKOVForretningsKlasse *owner = Obj;
+    const qsizetype last = Path.Links.size() - 1;
+    for (qsizetype l = 0; l < last; ++l) {
+        owner = dynamic_cast<TKOVForretningsKlasse *>(
+            VarToObject(ReadKeyProperty(owner, Path.Links.at(l), Path.Properties[size_t(l)])));
+        if (!owner)
+            return nullptr;
+    }
+    return VarToObject(ReadKeyProperty(owner, Path.Links.at(last), Path.Properties[size_t(last)]));
 }
 
 // The object whose property ends the key's path: Obj itself, or null where a link of the path is null.
 TKOVForretningsKlasse *KeyTarget(TKOVForretningsKlasse *Obj, const TKeyPath &Path)
 {
-    TKOVForretningsKlasse *target = Obj;
-    for (const QString &link : Path.Links) {
-        target = dynamic_cast<TKOVForretningsKlasse *>(VarToObject(target->GetPropertyByName(link)));
-        if (!target)
-            break;
-    }
-    return target;
+    if (Path.Links.isEmpty())
+        return Obj;
+    return dynamic_cast<TKOVForretningsKlasse *>(KeyLinkEnd(Obj, Path));
 }
 
 // Reads the value of one key from the end of its path (KeyTarget). Answers false when the key is not a
@@ -252,7 +286,7 @@ bool TargetValue(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Target, cons
     if (!Target) {
         Value = Path.Name == QLatin1String("ObjectID") ? QVariant(QString()) : VarNull();
     } else {
-        Value = Target->GetPropertyByName(Path.Name);
+        Value = ReadKeyProperty(Target, Path.Name, Path.Properties.back());
     }
     switch (Path.Key->Kind()) {
     case TKOVPropertyNode::vkDate:
@@ -362,11 +396,75 @@ bool PackKey(std::vector<TSortCell> &Cells, size_t K, size_t KeyCount, bool Desc
     return true;
 }
 
+// The first element that reached each object at the end of a key's path, null included: an open table, as
+// the elements of a long list ask it once each and reach few objects.
+class TReachedObjects
+{
+public:
+    // The element that first reached Obj, and whether that is At.
+    std::pair<size_t, bool> TryEmplace(const TObject *Obj, size_t At)
+    {
+        if (!Obj) {
+            if (!FNullReached) {
+                FNullReached = true;
+                FNullElement = At;
+                return {At, true};
+            }
+            return {FNullElement, false};
+        }
+        if (2 * (FUsed + 1) > FSlots.size())
+            Grow();
+        for (size_t slot = SlotOf(Obj);; slot = (slot + 1) & (FSlots.size() - 1)) {
+            auto &[object, element] = FSlots[slot];
+            if (object == Obj)
+                return {element, false};
+            if (!object) {
+                object = Obj;
+                element = At;
+                ++FUsed;
+                return {At, true};
+            }
+        }
+    }
+
+private:
+    size_t SlotOf(const TObject *Obj) const
+    {
+        return size_t((quint64(quintptr(Obj)) * 0x9E3779B97F4A7C15ull) >> FShift);
+    }
+    void Grow()
+    {
+        std::vector<std::pair<const TObject *, size_t>> old(FSlots.empty() ? 64 : FSlots.size() * 2);
+        old.swap(FSlots);
+        FShift = 64 - std::countr_zero(FSlots.size());
+        FUsed = 0;
+        for (const auto &[object, element] : old) {
+            if (object)
+                TryEmplace(object, element);
+        }
+    }
+
+    std::vector<std::pair<const TObject *, size_t>> FSlots;
+    size_t FUsed = 0;
+    int FShift = 64;
+    bool FNullReached = false;
+    size_t FNullElement = 0;
+};
+
 struct TPackedElement
 {
     quint64 First;
     quint64 Second;
     TObject *Item;
+};
+
+// The same where every first word has the same upper half, which then orders nothing: two thirds of the
+// memory a long list's sort moves.
+struct TNarrowElement
+{
+    quint64 Second;
+    quint32 First;
+    quint32 Index;
 };
 
 // The classic quicksort with the middle element as pivot; equal elements may change places, the same
@@ -468,7 +566,7 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         std::unordered_map<const QChar *, std::pair<qsizetype, size_t>> SharedIndex;
         std::vector<QString> Distinct;
         std::vector<size_t> ByRank;
-        std::unordered_map<const TKOVForretningsKlasse *, size_t> Targets;
+        TReachedObjects Targets;
     };
     std::vector<TTextKey> textKeys(keyCount);
     // Each element's keys are read together, so that an element is fetched from memory once.
@@ -485,17 +583,19 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
             const size_t at = size_t(i) * keyCount + k;
             TSortCell &cell = cells[at];
             TTextKey &textKey = textKeys[k];
-            TKOVForretningsKlasse *target = KeyTarget(obj, keys[k]);
+            TKOVForretningsKlasse *target = obj;
             // Many elements reach the same object through a path (the entries of one account): its value
             // is read once.
             if (!keys[k].Links.isEmpty()) {
-                const auto [it, added] = textKey.Targets.try_emplace(target, at);
+                TObject *reached = KeyLinkEnd(obj, keys[k]);
+                const auto [first, added] = textKey.Targets.TryEmplace(reached, at);
                 if (!added) {
-                    cell = cells[it->second];
-                    if (it->second < values.size())
-                        values[at] = values[it->second];
+                    cell = cells[first];
+                    if (first < values.size())
+                        values[at] = values[first];
                     continue;
                 }
+                target = dynamic_cast<TKOVForretningsKlasse *>(reached);
             }
             QVariant value;
             cell.IsProperty = TargetValue(obj, target, keys[k], value);
@@ -606,8 +706,25 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
 
     QList<TObject *> sorted(n);
     TObject **out = sorted.data();
-    if (keyCount <= 2 && std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; })) {
-        // The elements move with their keys, so that a comparison reads no table.
+    const bool allPacked = std::all_of(packedKey.begin(), packedKey.end(), [](bool Packed) { return Packed; });
+    // The elements move with their keys, so that a comparison reads no table.
+    bool narrow = allPacked && keyCount <= 2;
+    for (size_t at = 0; narrow && at < cells.size(); at += keyCount)
+        narrow = packedWord(at) >> 32 == packedWord(0) >> 32;
+    if (narrow) {
+        std::vector<TNarrowElement> elements(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const size_t at = size_t(i) * keyCount;
+            elements[size_t(i)] = {keyCount > 1 ? packedWord(at + 1) : 0, quint32(packedWord(at)), quint32(i)};
+        }
+        ClassicQuickSort(elements, [](const TNarrowElement &A, const TNarrowElement &B) {
+            if (A.First != B.First)
+                return A.First < B.First ? -1 : 1;
+            return A.Second < B.Second ? -1 : (B.Second < A.Second ? 1 : 0);
+        });
+        for (int i = 0; i < n; ++i)
+            out[i] = Items(int(elements[size_t(i)].Index));
+    } else if (allPacked && keyCount <= 2) {
         std::vector<TPackedElement> elements(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount;

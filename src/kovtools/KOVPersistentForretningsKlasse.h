@@ -121,6 +121,8 @@ public:
     bool IsPropertyLoaded(const QString &Name) override;
     void OnPreGetProperty(const QString &Name) override;
     QVariant GetPropertyByName(const QString &Name) override;
+    // A partially loaded object loads itself when a property it lacks is read by name.
+    bool ReadsPropertiesAsDeclared() const override { return !FLoadedProperties; }
     void OnPreSetProperty(const QString &Name) override;
     void UpdateTopicalAssociations(const QString &Name, TKOVAssociation *Association) override;
 

@@ -89,6 +89,7 @@ public:
             return VarFromObject(FBjaelke);
         return TKOVForretningsKlasse::GetPropertyByName(Name);
     }
+    bool ReadsPropertiesAsDeclared() const override { return false; }
     TFakeEmbedded *FBjaelke = nullptr;
 
 protected:

@@ -11,6 +11,7 @@
 
 #include "KOVTestClasses.h"
 #include "common/ExceptionText.h"
+#include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVForretningsKlasseHint.h"
@@ -668,6 +669,115 @@ TEST(KOVObjectListSort, TiesNullsAndSignedZerosLandWhereTheClassicQuickSortPutsT
     }
     for (TTestPerson *p : people)
         p->Free();
+}
+
+// A class of its own with two of a person's property names, declared in the other order.
+class TSortHund : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TSortHund, TKOVForretningsKlasse)
+
+public:
+    int Alder() const { return FAlder; }
+    void SetAlder(int V) { FAlder = V; }
+    QString Navn() const { return FNavn; }
+    void SetNavn(const QString &V) { FNavn = V; }
+
+protected:
+    ~TSortHund() override = default;
+
+private:
+    int FAlder = 0;
+    QString FNavn;
+};
+
+// A person whose age read by name counts down from 100.
+class TSortBaglaens : public TTestPerson
+{
+    KOV_CLASS(TSortBaglaens, TTestPerson)
+
+public:
+    QVariant GetPropertyByName(const QString &Name) override
+    {
+        if (Name == QLatin1String("Alder"))
+            return 100 - Alder();
+        return TTestPerson::GetPropertyByName(Name);
+    }
+    bool ReadsPropertiesAsDeclared() const override { return false; }
+
+protected:
+    ~TSortBaglaens() override = default;
+};
+
+KOV_BEGIN_CLASS(TSortHund, TKOVForretningsKlasse)
+    .Property("Alder", &TSortHund::Alder, &TSortHund::SetAlder)
+    .Property("Navn", &TSortHund::Navn, &TSortHund::SetNavn);
+KOV_END_CLASS
+
+KOV_BEGIN_CLASS(TSortBaglaens, TTestPerson);
+KOV_END_CLASS
+
+TEST(KOVObjectListSort, ObjectsOfSeveralClassesSortByWhatEachAnswersByName)
+{
+    // Persons, dogs and persons counted backwards, mixed so that the class changes from one element to the
+    // next; each links to the next as its partner where it is a person.
+    const struct
+    {
+        char Kind; // 'p' person, 'h' dog, 'b' person counted backwards
+        const char *Navn;
+        int Alder;
+    } rows[]
+        = {{'p', "Eva", 40}, {'h', "Fido", 3}, {'b', "Bo", 30}, {'p', "Asta", 75}, {'h', "Ali", 12}, {'b', "Carl", 90}};
+    std::vector<TKOVForretningsKlasse *> objects;
+    for (const auto &row : rows) {
+        const QString navn = QString::fromLatin1(row.Navn);
+        if (row.Kind == 'h') {
+            TSortHund *hund = CreateNew<TSortHund>();
+            hund->SetNavn(navn);
+            hund->SetAlder(row.Alder);
+            objects.push_back(hund);
+        } else {
+            TTestPerson *p = row.Kind == 'p' ? CreateNew<TTestPerson>() : CreateNew<TSortBaglaens>();
+            p->SetNavn(navn);
+            p->SetAlder(row.Alder);
+            objects.push_back(p);
+        }
+    }
+    auto *eva = static_cast<TTestPerson *>(objects[0]);
+    auto *asta = static_cast<TTestPerson *>(objects[3]);
+    eva->SetPartner(static_cast<TTestPerson *>(objects[2])); // Bo, 70 by name
+    asta->SetPartner(static_cast<TTestPerson *>(objects[5])); // Carl, 10 by name
+    static_cast<TTestPerson *>(objects[2])->SetPartner(asta);
+    static_cast<TTestPerson *>(objects[5])->SetPartner(eva);
+    const struct
+    {
+        std::vector<std::pair<const char *, bool>> Keys; // property path, descending
+        QStringList Expected;
+    } cases[] = {
+        {{{"Alder", false}}, {"Fido", "Carl", "Ali", "Eva", "Bo", "Asta"}},
+        {{{"Navn", true}}, {"Fido", "Eva", "Carl", "Bo", "Asta", "Ali"}},
+        // The dogs have no partner property: no value, first.
+        {{{"Partner.Alder", false}, {"Navn", false}}, {"Ali", "Fido", "Asta", "Carl", "Eva", "Bo"}},
+    };
+    for (const auto &c : cases) {
+        TKOVObjectList list;
+        for (TKOVForretningsKlasse *obj : objects)
+            list.Add(obj);
+        for (const auto &[path, descending] : c.Keys)
+            list.AddSortProperty(QString::fromLatin1(path), descending);
+        list.Sort();
+        QStringList names;
+        for (int i = 0; i < list.Count(); ++i)
+            names.append(list.Objects(i)->GetPropertyByName(QStringLiteral("Navn")).toString());
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), c.Expected.join(QLatin1Char(' ')).toStdString())
+            << c.Keys.front().first;
+        list.Clear();
+    }
+    for (TKOVForretningsKlasse *obj : objects) {
+        if (auto *person = dynamic_cast<TTestPerson *>(obj))
+            person->SetPartner(nullptr);
+    }
+    for (TKOVForretningsKlasse *obj : objects)
+        obj->Free();
 }
 
 TEST_F(KOVObjectListTest, KeysThatAreNoPropertiesGoToTheCompareRoutine)

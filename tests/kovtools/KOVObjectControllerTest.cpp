@@ -45,6 +45,7 @@ public:
             throw EKOVPartialLoadException(QStringLiteral("TOCKunde: vanished"));
         return TKOVForretningsKlasse::GetPropertyByName(Name);
     }
+    bool ReadsPropertiesAsDeclared() const override { return !Broken; }
 
 protected:
     ~TOCKunde() override = default;

@@ -39,6 +39,7 @@ public:
             throw EKOVPartialLoadException(QStringLiteral("TOSKunde: vanished"));
         return TKOVForretningsKlasse::GetPropertyByName(Name);
     }
+    bool ReadsPropertiesAsDeclared() const override { return !Broken; }
 
 protected:
     ~TOSKunde() override = default;

@@ -314,6 +314,34 @@ TEST_F(KOVPartialLoadTest, FailedCompletionsRaiseAndKeepTheObjectPartial)
     }
 }
 
+TEST_F(KOVPartialLoadTest, ASortByAPropertyThePartialLoadDidNotBringCompletesTheObjectFirst)
+{
+    // The store has since counted 9 of the partial object, between its 5 and the other object's 7.
+    const struct
+    {
+        const char *Property;
+        int Loads;
+        bool PartialFirst;
+    } cases[] = {{"Navn", 0, true}, {"Antal", 1, false}};
+    TPVare *other = Hold(CreateNew<TPVare>());
+    other->SetNavn(QStringLiteral("Ny"));
+    other->SetAntal(7);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Property);
+        gRecords[QStringLiteral("p1")].Antal = 9;
+        FVare->SetLoadedProperties(std::make_unique<QStringList>(QStringList{QStringLiteral("Navn")}));
+        gLoads = 0;
+        TKOVObjectList list;
+        list.Add(other);
+        list.Add(FVare);
+        list.AddSortProperty(QString::fromLatin1(c.Property), false);
+        list.Sort();
+        EXPECT_EQ(gLoads, c.Loads);
+        EXPECT_EQ(list.Objects(0), c.PartialFirst ? static_cast<TKOVForretningsKlasse *>(FVare) : other);
+        list.Clear();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Refresh
 

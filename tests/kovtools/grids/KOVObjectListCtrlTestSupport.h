@@ -79,6 +79,7 @@ public:
     // Reading any property fails as a partial load whose completion failed.
     bool Broken = false;
     QVariant GetPropertyByName(const QString &Name) override;
+    bool ReadsPropertiesAsDeclared() const override { return !Broken; }
     // A negative count is refused (error 301).
     bool ValidateProperty(const QString &Name) override;
 

@@ -33,6 +33,7 @@ public:
 
     // eksternKonto by name: the empty outside account reads as NullFloat, and NullFloat written stores it.
     QVariant GetPropertyByName(const QString &Name) override;
+    bool ReadsPropertiesAsDeclared() const override { return false; }
     void SetPropertyByName(const QString &Name, const QVariant &Value) override;
 
 protected:
