@@ -34,8 +34,6 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -780,31 +778,21 @@ void TfrmOpgorelseBillede::VisKontokort()
     TKOVForretningsKlasse *objekt = grid->GetCurrentObject();
     if (!objekt)
         return;
-    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
     int nummer = -1;
     bool posteringer = false;
     if (const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(objekt)) {
         nummer = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
-        konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
-        konto->SetkodePerson(linie->kodePerson());
-        konto->SetkodeSted(linie->kodeSted());
-        konto->SetkodeProduktionsgren(linie->produktionsgren());
         posteringer = mniIndtastPosteringer->isEnabled();
-    } else if (grid == qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->grKontrolUdfald) {
-        const TKontrolUdfaldStateCO *udfald = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->ValgtUdfald();
+    } else if (kontrol && grid == kontrol->grKontrolUdfald) {
+        const TKontrolUdfaldStateCO *udfald = kontrol->ValgtUdfald();
         if (!udfald)
             return;
         nummer = udfald->kontonrGrund() * 100 + udfald->kontonrSpec();
     } else if (const auto *notat = dynamic_cast<const TNotatStateCO *>(objekt)) {
         nummer = notat->kontonummer() ? notat->kontonummer()->AsInteger() : -1;
     }
-    if (nummer <= 0)
-        return;
-    konto->SetkontoGrundkonto(nummer / 100);
-    konto->SetkontoSpecifikation(nummer % 100);
-    konto->kontonummer()->SetAsInteger(nummer);
-    TfrmKontokort::VisKontokort(this, objekt, posteringer, konto, nullptr, -1, -1, true);
+    TBilledFaellesKommandoer::VisKontokort(this, objekt, nummer, posteringer);
 }
 
 void TfrmOpgorelseBillede::VisKontrollerOversigt()

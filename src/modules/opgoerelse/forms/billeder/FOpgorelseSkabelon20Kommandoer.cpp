@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -25,8 +24,6 @@
 #include "interfaces/notater/dk_kov_q27_notater_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
@@ -228,8 +225,6 @@ void TfrmSkabelon20::IndtastPosteringer(bool Primo)
 
 void TfrmSkabelon20::VisKontokort()
 {
-    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
     TKOVForretningsKlasse *objekt = nullptr;
     int nummer = -1;
     bool posteringer = false;
@@ -238,10 +233,6 @@ void TfrmSkabelon20::VisKontokort()
         if (linie && linie->kontoGrund() > 0) {
             objekt = linie;
             nummer = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
-            konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
-            konto->SetkodePerson(linie->kodePerson());
-            konto->SetkodeSted(linie->kodeSted());
-            konto->SetkodeProduktionsgren(linie->produktionsgren());
             posteringer = mniIndtastPosteringer->isEnabled();
         }
     } else if (TBilledFaellesKommandoer::HarFokus(frameKontrolUdfald->grKontrolUdfald)) {
@@ -257,12 +248,7 @@ void TfrmSkabelon20::VisKontokort()
             nummer = notat->kontonummer()->AsInteger();
         }
     }
-    if (!objekt || nummer <= 0)
-        return;
-    konto->SetkontoGrundkonto(nummer / 100);
-    konto->SetkontoSpecifikation(nummer % 100);
-    konto->kontonummer()->SetAsInteger(nummer);
-    TfrmKontokort::VisKontokort(this, objekt, posteringer, konto, nullptr, -1, -1, true);
+    TBilledFaellesKommandoer::VisKontokort(this, objekt, nummer, posteringer);
 }
 
 void TfrmSkabelon20::OpdaterKommandoer()
