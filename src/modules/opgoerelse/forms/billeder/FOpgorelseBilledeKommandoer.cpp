@@ -59,19 +59,6 @@
 
 namespace {
 
-// A piece of the picture's work run after the current event.
-class TKommandoHandling : public TKOVRequest
-{
-public:
-    explicit TKommandoHandling(std::function<void()> Handling)
-        : FHandling(std::move(Handling))
-    { }
-    void Execute() override { FHandling(); }
-
-private:
-    std::function<void()> FHandling;
-};
-
 bool KommandoNyLinie(const TOpgoerelseStateCO *Linie)
 {
     return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
@@ -550,7 +537,7 @@ void TfrmOpgorelseBillede::Beregn()
         return;
     FBeregner = true;
     UpdateControlStates();
-    reqBeregn->PostRequest(new TKommandoHandling([form = QPointer<TfrmOpgorelseBillede>(this)] {
+    reqBeregn->PostRequest(new TKOVFunctionRequest([form = QPointer<TfrmOpgorelseBillede>(this)] {
         if (!form)
             return;
         const auto slut = qScopeGuard([form] {
