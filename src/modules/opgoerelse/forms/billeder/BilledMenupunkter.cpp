@@ -132,12 +132,12 @@ void TBilledMenupunkter::OpretBilledMenupunkter(TfrmOpgorelseBilledeSuper *Form,
     for (const TBilledMenuPunkt &p : punkter) {
         if (p.Skille)
             p.Menu->addSeparator();
-        *p.Punkt = Handling(Form, p.Navn)
-                       .Caption(QString::fromUtf8(p.Tekst))
-                       .Shortcut(p.Genvej)
-                       .Menu(p.Menu)
-                       .IFormen()
-                       .Kald(p.Kald);
+        THandling punkt
+            = Handling(Form, p.Navn).Caption(QString::fromUtf8(p.Tekst)).Shortcut(p.Genvej).Menu(p.Menu).IFormen();
+        // An item the picture gives nothing to run does nothing when chosen.
+        if (p.Kald)
+            punkt.Kald(p.Kald);
+        *p.Punkt = punkt;
     }
 
     // The popups show the keys and run what the main menu's items of the same caption run.
@@ -156,11 +156,15 @@ void TBilledMenupunkter::OpretBilledMenupunkter(TfrmOpgorelseBilledeSuper *Form,
     };
     for (const TBilledMenuPunkt &p : popupPunkter)
         *p.Punkt = PopupPunkt(p.Menu, p.Navn, QString::fromUtf8(p.Tekst), p.Genvej);
-    for (const TBilledMenuPunkt &p : popupPunkter)
-        QObject::connect(*p.Punkt, &QAction::triggered, Form, p.Kald);
+    for (const TBilledMenuPunkt &p : popupPunkter) {
+        if (p.Kald)
+            QObject::connect(*p.Punkt, &QAction::triggered, Form, p.Kald);
+    }
 
-    for (QMenu *menu : {mniRediger, mniVis, mniFunktioner, pmNotater, pmKontroller})
-        QObject::connect(menu, &QMenu::aboutToShow, Form, Kald.OpdaterKommandoer);
+    if (Kald.OpdaterKommandoer) {
+        for (QMenu *menu : {mniRediger, mniVis, mniFunktioner, pmNotater, pmKontroller})
+            QObject::connect(menu, &QMenu::aboutToShow, Form, Kald.OpdaterKommandoer);
+    }
 }
 
 void TBilledMenupunkter::AktiverBilledMenupunkter(

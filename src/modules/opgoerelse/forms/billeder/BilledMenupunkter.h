@@ -57,9 +57,10 @@ public:
     QAction *pmiOphaevAccKontrol = nullptr;
 
 protected:
-    // What the shared items run on the picture, and what the accept items act on: its notes and control
-    // outcomes frames (null while it has none) and the reading of its status after a change. OpdaterKommandoer
-    // enables the items each time one of the shared menus or popups opens.
+    // What the shared items run on the picture (an item left empty does nothing), and what the accept items
+    // act on, which every picture gives: its notes and control outcomes frames (null while it has none) and
+    // the reading of its status after a change. OpdaterKommandoer enables the items each time one of the
+    // shared menus or popups opens.
     struct TBilledKald
     {
         std::function<void()> Slet;
