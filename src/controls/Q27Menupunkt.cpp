@@ -30,7 +30,12 @@ THandling &THandling::ShortcutContext(Qt::ShortcutContext Kontekst)
 
 THandling &THandling::Menu(QMenu *Menu)
 {
-    Menu->addAction(FAction);
+    return this->Menu(Menu, nullptr);
+}
+
+THandling &THandling::Menu(QMenu *Menu, QAction *Foer)
+{
+    Menu->insertAction(Foer, FAction);
     FMenuer.append(Menu);
     if (FAktiv)
         AktivVed(Menu);

@@ -30,6 +30,8 @@ public:
     THandling &ShortcutContext(Qt::ShortcutContext Kontekst);
     // Placed at the end of Menu.
     THandling &Menu(QMenu *Menu);
+    // Placed in Menu before Foer, an item of it; at the end where Foer is null.
+    THandling &Menu(QMenu *Menu, QAction *Foer);
     // Also an action of its owner, so its short-cut works where no menu shows it.
     THandling &IFormen();
     // A short-cut that works anywhere inside the owner, whose action the item also is: a command in no menu,

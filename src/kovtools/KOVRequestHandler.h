@@ -1,6 +1,6 @@
 #pragma once
 
-// Declares TKOVRequest, TKOVDelayedFreeRequest, TKOVRequestWinControl and TKOVRequestHandler.
+// Declares TKOVRequest, TKOVFunctionRequest, TKOVDelayedFreeRequest, TKOVRequestWinControl and TKOVRequestHandler.
 //
 // Deferred requests: a piece of work that runs after the event being handled, from a posted event.
 // A handler holds one waiting request; posting another before it ran replaces it.
@@ -20,6 +20,19 @@ class TKOVRequest
 public:
     virtual ~TKOVRequest() = default;
     virtual void Execute() = 0;
+};
+
+// Runs a function: the deferred work of a screen that needs nothing but a call.
+class TKOVFunctionRequest : public TKOVRequest
+{
+public:
+    explicit TKOVFunctionRequest(std::function<void()> Function)
+        : FFunction(std::move(Function))
+    { }
+    void Execute() override { FFunction(); }
+
+private:
+    std::function<void()> FFunction;
 };
 
 // Frees one object: a business object through its Free, any other framework object and any Qt

@@ -42,18 +42,6 @@ const char kInformation[] = "Indtast nedenstående oplysninger. De bliver brugt 
                             "med relevant kontoplan. Du får en mail fra Q27 efter 4 uger med varsel om sletning 2 "
                             "uger efter. I mailen får du information om hvordan du kan bevare regnskabet / budgettet.";
 
-class TInitRequest : public TKOVRequest
-{
-public:
-    explicit TInitRequest(std::function<void()> Init)
-        : FInit(std::move(Init))
-    { }
-    void Execute() override { FInit(); }
-
-private:
-    std::function<void()> FInit;
-};
-
 // The digits, decimals and thousands separator of a number field.
 auto TalFelt(int Antal, int Decimaler = 0, bool Tusinder = false)
 {
@@ -197,7 +185,7 @@ void TfrmOpretNyEjendom::TilpasLayout()
     farve.setColor(QPalette::Base, edMailAdresse->isReadOnly() ? QColor(0xEA, 0xEA, 0xEA) : QColor(Qt::white));
     edMailAdresse->setPalette(farve);
     VisDriftsgrene();
-    reqInit->PostRequest(new TInitRequest([this] { Init(); }));
+    reqInit->PostRequest(new TKOVFunctionRequest([this] { Init(); }));
 }
 
 void TfrmOpretNyEjendom::Init()

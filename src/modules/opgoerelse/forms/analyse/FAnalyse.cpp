@@ -56,6 +56,7 @@
 #include "modules/opgoerelse/forms/analyse/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/analyse/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/Posteringspar.h"
 #include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
@@ -1056,18 +1057,12 @@ TKOVError *TfrmAnalyse::BogfoerDifference(TAnalyseNrDataStateCO *Linie, int Kolo
             P->SetkodeSted(Mod ? 0 : ident);
         P->Setbelob(Mod ? d : -d);
     };
-    TPosteringStateCO *postering = CreateNew<TPosteringStateCO>();
-    TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
-    const auto frigiv = qScopeGuard([postering, mod] {
-        postering->SetModpostering(nullptr);
-        mod->SetModpostering(nullptr);
-        postering->Free();
-        mod->Free();
-    });
+    const TPosteringspar par;
+    TPosteringStateCO *postering = par.Postering();
+    TPosteringStateCO *mod = par.Mod();
     udfyld(postering, false);
     udfyld(mod, true);
-    postering->SetModpostering(mod);
-    mod->SetModpostering(postering);
+    par.Forbind();
 
     int niveau = 0;
     for (;;) {

@@ -113,24 +113,11 @@ const std::vector<THelpContextInfo> &HjaelpKontekster()
 const std::pair<QChar, const char *> kNavneTegn[]
     = {{u'Å', "_AA"}, {u'Æ', "_AE"}, {u'Ø', "_OE"}, {u'å', "_aa"}, {u'æ', "_ae"}, {u'ø', "_oe"}};
 
-// A request run once after the current event.
-class TBilledRequest : public TKOVRequest
-{
-public:
-    explicit TBilledRequest(std::function<void()> Udfoer)
-        : FUdfoer(std::move(Udfoer))
-    { }
-    void Execute() override { FUdfoer(); }
-
-private:
-    std::function<void()> FUdfoer;
-};
-
 void EfterHaendelsen(std::function<void()> Udfoer)
 {
     auto *handler = new TKOVRequestHandler(nullptr);
     handler->SetKOVFreeOnRequestHandled(true);
-    handler->PostRequest(new TBilledRequest(std::move(Udfoer)));
+    handler->PostRequest(new TKOVFunctionRequest(std::move(Udfoer)));
 }
 
 } // namespace

@@ -5,19 +5,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScopeGuard>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 
 bool TBilledFaellesKommandoer::HarFokus(const QWidget *Widget)
 {
@@ -90,6 +95,24 @@ bool TBilledFaellesKommandoer::OphaevAccKontrol(TfmKontrolUdfald *Kontrol)
         Kontrol->KanLukke();
     }
     return true;
+}
+
+void TBilledFaellesKommandoer::VisKontokort(QWidget *Ejer, TKOVForretningsKlasse *Objekt, int Nummer, bool Posteringer)
+{
+    if (!Objekt || Nummer <= 0)
+        return;
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    if (const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(Objekt)) {
+        konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
+        konto->SetkodePerson(linie->kodePerson());
+        konto->SetkodeSted(linie->kodeSted());
+        konto->SetkodeProduktionsgren(linie->produktionsgren());
+    }
+    konto->SetkontoGrundkonto(Nummer / 100);
+    konto->SetkontoSpecifikation(Nummer % 100);
+    konto->kontonummer()->SetAsInteger(Nummer);
+    TfrmKontokort::VisKontokort(Ejer, Objekt, Posteringer, konto, nullptr, -1, -1, true);
 }
 
 void TBilledFaellesKommandoer::VaelgProduktionsgren(const TVaerdiMaal &Maal)

@@ -59,6 +59,11 @@ public:
         bool Redigerbar = false;
         TKOVRealEditSession *Session = nullptr;
     };
+    // The account card of account Nummer for Objekt (a statement line, a control outcome or a note); a line's
+    // card opens on its company, person, place and production branch, and with Posteringer its postings may
+    // be entered there. Nothing without an object or for a number of 0 or less.
+    static void VisKontokort(QWidget *Ejer, TKOVForretningsKlasse *Objekt, int Nummer, bool Posteringer);
+
     // The production-branch chooser at the target's branch (or 0); a branch chosen is written when allowed.
     static void VaelgProduktionsgren(const TVaerdiMaal &Maal);
     // The places chooser; a place chosen is written when allowed.

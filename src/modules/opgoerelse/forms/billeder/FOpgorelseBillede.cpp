@@ -84,19 +84,6 @@ private:
     int FMaske;
 };
 
-// A deferred piece of work of the form.
-class TBilledHandling : public TKOVRequest
-{
-public:
-    explicit TBilledHandling(std::function<void()> Handling)
-        : FHandling(std::move(Handling))
-    { }
-    void Execute() override { FHandling(); }
-
-private:
-    std::function<void()> FHandling;
-};
-
 // The account key as the server and the lines carry it: no place or branch is 0, no code a blank.
 int BilledKodeTal(int Vaerdi)
 {
@@ -628,13 +615,14 @@ void TfrmOpgorelseBillede::GaaTilFoersteFejlKonto()
             linie->SetError(FFoersteFejlKonto->Error()->Clone());
         const int raekke = i + grPrimaerKonti->FixedRows();
         const int kolonne = grPrimaerKonti->Col();
-        reqRefreshRow->PostRequest(new TBilledHandling([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke, kolonne] {
-            if (!grid || raekke >= grid->RowCount())
-                return;
-            grid->SetRow(raekke);
-            grid->SetCol(kolonne);
-            grid->RedrawRow(raekke);
-        }));
+        reqRefreshRow->PostRequest(
+            new TKOVFunctionRequest([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke, kolonne] {
+                if (!grid || raekke >= grid->RowCount())
+                    return;
+                grid->SetRow(raekke);
+                grid->SetCol(kolonne);
+                grid->RedrawRow(raekke);
+            }));
         grPrimaerKonti->SetRow(raekke);
         grPrimaerKonti->RedrawRow(raekke);
         grPrimaerKonti->setFocus();
@@ -887,7 +875,7 @@ void TfrmOpgorelseBillede::GemLinie()
         linie->SetError(fejl);
         TfrmQ27::VisFejl(frameErrorPanel, fejl);
         const int raekke = grPrimaerKonti->Row();
-        reqRefreshRow->PostRequest(new TBilledHandling([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke] {
+        reqRefreshRow->PostRequest(new TKOVFunctionRequest([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke] {
             if (grid)
                 grid->RedrawRow(raekke);
         }));

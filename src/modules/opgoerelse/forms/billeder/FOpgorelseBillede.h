@@ -20,12 +20,12 @@
 #include "modules/opgoerelse/controlclasses/AbstraktOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 #include "modules/opgoerelse/forms/billeder/BilledFaellesKommandoer.h"
+#include "modules/opgoerelse/forms/billeder/BilledMenupunkter.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilledeSuper.h"
 
 class QAction;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -47,7 +47,9 @@ class TSupplOplArbejdsblok;
 class TfmErrorPanel;
 class TfmTilknyttedeKonti;
 
-class TfrmOpgorelseBillede : public TfrmOpgorelseBilledeSuper, public IOpgoerelseBeregnBillede
+class TfrmOpgorelseBillede : public TfrmOpgorelseBilledeSuper,
+                             public IOpgoerelseBeregnBillede,
+                             public TBilledMenupunkter
 {
     Q_OBJECT
 
@@ -260,43 +262,15 @@ public:
     TKOVRequestHandler *reqOpdaterBillede = nullptr;
     TKOVRequestHandler *reqRefreshRow = nullptr;
 
-    QMenuBar *mmOpgorelse = nullptr;
-    QMenu *mniRediger = nullptr;
-    QMenu *mniVis = nullptr;
-    QMenu *mniFunktioner = nullptr;
     QMenu *mniGrundlag = nullptr;
     QAction *mniNy = nullptr;
-    QAction *mniSlet = nullptr;
-    QAction *mniSletBemaerkning = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniVisKontokort = nullptr;
     QAction *mniVisResultatProdgrene = nullptr;
-    QAction *mniVisOvenliggende = nullptr;
-    QAction *mniVisInitDato = nullptr;
     QAction *mniVaerktoejslinie = nullptr;
     QAction *mniSorterPaaSted = nullptr;
-    QAction *mniIndtastPosteringer = nullptr;
     QAction *mniPosteringsforslag = nullptr;
     QAction *mniInternOmsaetning = nullptr;
-    QAction *mniRetPrimo = nullptr;
-    QAction *mniRegnemaskine = nullptr;
-    QAction *mniBeregn = nullptr;
     QAction *mniFortrydBeregning = nullptr;
-    QAction *mniSletAlt = nullptr;
     QAction *mniTjekLinie = nullptr;
-    QAction *mniTjekBillede = nullptr;
-    QAction *mniTilstandeOversigt = nullptr;
-    QAction *mniBilledtilstand = nullptr;
-    QAction *mniNotaterOversigt = nullptr;
-    QAction *mniAccNotat = nullptr;
-    QAction *mniOphaevAccNotat = nullptr;
-    QAction *mniKontrollerOversigt = nullptr;
-    QAction *mniAccKontroludslag = nullptr;
-    QAction *mniOphaevAccKontrol = nullptr;
-    QAction *mniKontoplan = nullptr;
-    QAction *mniProduktionsgrene = nullptr;
-    QAction *mniSteder = nullptr;
-    QAction *mniMomssatser = nullptr;
     QAction *mniPrisgrupper = nullptr;
     QAction *mniKonteringAfPrisgrupper = nullptr;
     QAction *mniFormler = nullptr;
@@ -307,12 +281,6 @@ public:
     QAction *pmiNy = nullptr;
     QAction *pmiFortryd = nullptr;
     QAction *pmiTjekLinie = nullptr;
-    QMenu *pmNotater = nullptr;
-    QAction *pmiAccNotat = nullptr;
-    QAction *pmiOphaevAccNotat = nullptr;
-    QMenu *pmKontroller = nullptr;
-    QAction *pmiAccKontroludslag = nullptr;
-    QAction *pmiOphaevAccKontrol = nullptr;
     QMenu *pmBem = nullptr;
     QAction *pmiSletBem = nullptr;
     QAction *pmiFortrydBem = nullptr;
@@ -334,7 +302,6 @@ private:
     void OpdaterKommandoer();
     void KoerFortrydEllerSlet(bool Slet);
     void VisKontrollerOversigt();
-    void OphaevAccKontrol();
     void Regnemaskine();
     TQ27Grid *FokuseretGrid() const;
     // The focused grid's current object as the target of a chooser: Egenskab on the lines, SupplerendeEgenskab

@@ -28,16 +28,12 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
-#include "interfaces/notater/dk_kov_q27_notater_i.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -52,7 +48,6 @@
 #include "modules/opgoerelse/forms/FSkatteberegningData.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/BilledFaellesKommandoer.h"
-#include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/billeder/frameTilknyttedeKonti.h"
 #include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/prisgrupper/FKursoversigt.h"
@@ -64,36 +59,10 @@
 
 namespace {
 
-// A piece of the picture's work run after the current event.
-class TKommandoHandling : public TKOVRequest
-{
-public:
-    explicit TKommandoHandling(std::function<void()> Handling)
-        : FHandling(std::move(Handling))
-    { }
-    void Execute() override { FHandling(); }
-
-private:
-    std::function<void()> FHandling;
-};
-
 bool KommandoNyLinie(const TOpgoerelseStateCO *Linie)
 {
     return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
 }
-
-// The task period as the status dialogs take it.
-struct TKommandoPeriode
-{
-    TKommandoPeriode()
-    {
-        const TSystemKlasse *system = SystemKlasse();
-        Fra.SetAsInteger(system->opgaveValgFradato());
-        Til.SetAsInteger(system->opgaveValgTildato());
-    }
-    TKOVDate Fra;
-    TKOVDate Til;
-};
 
 int KommandoSystemNummer()
 {
@@ -113,229 +82,117 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     mniVis = TilfoejGruppeMenu(mmOpgorelse, "mniVis", QStringLiteral("&Vis"), 2);
     mniFunktioner = TilfoejGruppeMenu(mmOpgorelse, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
 
+    const auto supplerendeKald = [this](void (TfmSupplerendeOplysninger::*Kald)()) {
+        return [this, Kald] {
+            if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                (frame->*Kald)();
+        };
+    };
+    OpretBilledMenupunkter(this,
+        {.Slet = supplerendeKald(&TfmSupplerendeOplysninger::mniSletClick),
+            .Fortryd = [this] { Fortryd(); },
+            .VisKontokort = [this] { VisKontokort(); },
+            .VisOvenliggende = supplerendeKald(&TfmSupplerendeOplysninger::mniOvenliggendeClick),
+            .VisInitDato = supplerendeKald(&TfmSupplerendeOplysninger::mniAjourClick),
+            .IndtastPosteringer =
+                [this] {
+                    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+                    if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
+                        return;
+                    FFunktioner->IndtastEfterposteringer(linie, nullptr);
+                },
+            .RetPrimo = [this] { RetPrimo(); },
+            .Regnemaskine = [this] { Regnemaskine(); },
+            .Beregn = [this] { Beregn(); },
+            .SletAlt = [this] { SletAlt(); },
+            .TjekBillede =
+                [this] {
+                    QCoreApplication::processEvents();
+                    TjekBillede();
+                },
+            .NotaterOversigt =
+                [this] {
+                    auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+                    if (!notater)
+                        return;
+                    TModulDialoger::VisNotater(this, notater->Parametre(), frameErrorPanel, -1, -1);
+                    VisNotater(frameNotater, nullptr);
+                    OpdaterStatus();
+                },
+            .KontrollerOversigt = [this] { VisKontrollerOversigt(); },
+            .AccKontrol =
+                [this] {
+                    if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
+                        kontrol->AccepterKontrolUdfald();
+                        OpdaterStatus();
+                    }
+                },
+            .Kontoplan = [this] { VaelgKonto(); },
+            .Produktionsgren = [this] { VaelgProduktionsgren(); },
+            .Sted = [this] { VaelgSted(); },
+            .Notater = [this] { return qobject_cast<TfmNotatListe *>(frameNotater); },
+            .Kontroller = [this] { return qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald); },
+            .OpdaterStatus = [this] { OpdaterStatus(); },
+            .OpdaterKommandoer = [this] { OpdaterKommandoer(); }});
+    // The account pictures' own keys of the shared items: the notes' and the control outcomes' keys are
+    // the same, and each item is enabled only while its grid has the focus.
+    mniSletBemaerkning->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniBeregn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mniAccNotat->setShortcut(QKeySequence(Qt::Key_F3));
+    mniOphaevAccNotat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+
     mniNy = Handling(this, "mniNy")
                 .Caption(QString::fromUtf8("N&y"))
                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
-                .Menu(mniRediger)
+                .Menu(mniRediger, mniSlet)
                 .IFormen()
                 .Kald([this] { NyLinie(); });
-    mniSlet = Handling(this, "mniSlet")
-                  .Caption(QString::fromUtf8("&Slet"))
-                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                  .Menu(mniRediger)
-                  .IFormen()
-                  .Kald([this] {
-                      if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
-                          frame->mniSletClick();
-                  });
-    mniSletBemaerkning = Handling(this, "mniSletBemaerkning")
-                             .Caption(QString::fromUtf8("&Slet bemærkning"))
-                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                             .Menu(mniRediger)
-                             .IFormen();
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QString::fromUtf8("&Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(mniRediger)
-                     .IFormen()
-                     .Kald([this] { Fortryd(); });
-
-    mniVisKontokort = Handling(this, "mniVisKontokort")
-                          .Caption(QString::fromUtf8("Vis &kontokort..."))
-                          .Shortcut(QKeySequence(Qt::Key_F12))
-                          .Menu(mniVis)
-                          .IFormen()
-                          .Kald([this] { VisKontokort(); });
     mniVisResultatProdgrene = Handling(this, "mniVisResultatProdgrene")
                                   .Caption(QString::fromUtf8("Vis &resultat produktionsgrene"))
-                                  .Menu(mniVis)
+                                  .Menu(mniVis, mniVisOvenliggende)
                                   .IFormen()
                                   .Kald([this] { TModulDialoger::VisProdgreneResultat(this); });
-    mniVisOvenliggende
-        = Handling(this, "mniVisOvenliggende")
-              .Caption(QString::fromUtf8("Vis &ovenliggende"))
-              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
-              .Menu(mniVis)
-              .IFormen()
-              .Kald([this] {
-                  if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
-                      frame->mniOvenliggendeClick();
-              });
-    mniVisInitDato = Handling(this, "mniVisInitDato")
-                         .Caption(QString::fromUtf8("Vis i&nit/dato"))
-                         .Menu(mniVis)
-                         .IFormen()
-                         .Kald([this] {
-                             if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
-                                 frame->mniAjourClick();
-                         });
-    mniVaerktoejslinie
-        = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(mniVis).IFormen();
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
-    mniSorterPaaSted
-        = Handling(this, "mniSorterPaaSted").Caption(QString::fromUtf8("&Sorter på sted")).Menu(mniVis).IFormen();
-    mniSorterPaaSted->setCheckable(true);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(mniVis)
+                             .IFormen()
+                             .Checkable(true)
+                             .Skift([this](bool Vis) { controlbarMain->setVisible(Vis); });
+    mniSorterPaaSted = Handling(this, "mniSorterPaaSted")
+                           .Caption(QString::fromUtf8("&Sorter på sted"))
+                           .Menu(mniVis)
+                           .IFormen()
+                           .Checkable()
+                           .Skift([this](bool) { AnvendSortering(); });
 
-    mniIndtastPosteringer
-        = Handling(this, "mniIndtastPosteringer")
-              .Caption(QString::fromUtf8("&Indtast posteringer..."))
-              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
-              .Menu(mniFunktioner)
-              .IFormen()
-              .Kald([this] {
-                  auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
-                  if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
-                      return;
-                  FFunktioner->IndtastEfterposteringer(linie, nullptr);
-              });
-    mniPosteringsforslag = Handling(this, "mniPosteringsforslag")
-                               .Caption(QString::fromUtf8("Posterings&forslag..."))
-                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
-                               .Menu(mniFunktioner)
-                               .IFormen();
-    mniInternOmsaetning = Handling(this, "mniInternOmsaetning")
-                              .Caption(QString::fromUtf8("Intern omsætning, forslag..."))
-                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
-                              .Menu(mniFunktioner)
-                              .IFormen();
-    mniRetPrimo = Handling(this, "mniRetPrimo")
-                      .Caption(QString::fromUtf8("Ret Prim&o..."))
-                      .Menu(mniFunktioner)
-                      .IFormen()
-                      .Kald([this] { RetPrimo(); });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(mniFunktioner)
-                          .IFormen()
-                          .Kald([this] { Regnemaskine(); });
-    mniFunktioner->addSeparator();
-    mniBeregn = Handling(this, "mniBeregn")
-                    .Caption(QString::fromUtf8("&Beregn"))
-                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
-                    .Menu(mniFunktioner)
-                    .IFormen()
-                    .Kald([this] { Beregn(); });
+    // The proposals of postings and of internal turnover.
+    for (const auto &[punkt, navn, tekst, genvej, art] :
+        {std::tuple{&mniPosteringsforslag, "mniPosteringsforslag", "Posterings&forslag...", Qt::Key_F, 1},
+            std::tuple{&mniInternOmsaetning, "mniInternOmsaetning", "Intern omsætning, forslag...", Qt::Key_R, 2}}) {
+        *punkt = Handling(this, navn)
+                     .Caption(QString::fromUtf8(tekst))
+                     .Shortcut(QKeySequence(Qt::CTRL | genvej))
+                     .Menu(mniFunktioner, mniRetPrimo)
+                     .IFormen()
+                     .Kald([this, art = art] {
+                         if (!FFunktioner)
+                             return;
+                         bool gemt = false;
+                         KaldOgVisFejl(
+                             frameErrorPanel, [&] { FFunktioner->ForeslaaEfterposteringer(art, true, gemt, nullptr); });
+                     });
+    }
     mniFortrydBeregning = Handling(this, "mniFortrydBeregning")
                               .Caption(QString::fromUtf8("Fortr&yd beregning"))
-                              .Menu(mniFunktioner)
+                              .Menu(mniFunktioner, mniSletAlt)
                               .IFormen()
                               .Kald([this] { FortrydBeregning(); });
-    mniSletAlt = Handling(this, "mniSletAlt")
-                     .Caption(QString::fromUtf8("Sl&et alt"))
-                     .Menu(mniFunktioner)
-                     .IFormen()
-                     .Kald([this] { SletAlt(); });
     mniTjekLinie = Handling(this, "mniTjekLinie")
                        .Caption(QString::fromUtf8("T&jek Linie"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_J))
-                       .Menu(mniFunktioner)
+                       .Menu(mniFunktioner, mniTjekBillede)
                        .IFormen()
                        .Kald([this] { SkiftTjekLinie(); });
-    mniTjekBillede = Handling(this, "mniTjekBillede")
-                         .Caption(QString::fromUtf8("&Tjek Billede"))
-                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_T))
-                         .Menu(mniFunktioner)
-                         .IFormen()
-                         .Kald([this] {
-                             QCoreApplication::processEvents();
-                             TjekBillede();
-                         });
-    mniTilstandeOversigt = Handling(this, "mniTilstandeOversigt")
-                               .Caption(QString::fromUtf8("Tilstande o&versigt..."))
-                               .Menu(mniFunktioner)
-                               .IFormen()
-                               .Kald([this] {
-                                   const auto &vis = Tjeneste<TBilledTilstandeOversigt>();
-                                   if (!vis)
-                                       return;
-                                   const TKommandoPeriode periode;
-                                   QString kode;
-                                   // The overview closes with Cancel when a picture is chosen: its code alone tells.
-                                   vis(this, periode.Fra, periode.Til, true, kode);
-                                   if (!kode.isEmpty())
-                                       TBilledController::AabnBillede(kode);
-                               });
-    mniBilledtilstand = Handling(this, "mniBilledtilstand")
-                            .Caption(QString::fromUtf8("Bi&lledtilstand"))
-                            .Menu(mniFunktioner)
-                            .IFormen()
-                            .Kald([this] {
-                                const auto &vis = Tjeneste<TBilledTilstand>();
-                                if (!vis)
-                                    return;
-                                const TKommandoPeriode periode;
-                                vis(this, periode.Fra, periode.Til, BilledKode(), windowTitle(), nullptr);
-                            });
-    mniFunktioner->addSeparator();
-    mniNotaterOversigt = Handling(this, "mniNotaterOversigt")
-                             .Caption(QString::fromUtf8("&Notater oversigt..."))
-                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
-                             .Menu(mniFunktioner)
-                             .IFormen()
-                             .Kald([this] {
-                                 auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-                                 if (!notater)
-                                     return;
-                                 TModulDialoger::VisNotater(this, notater->Parametre(), frameErrorPanel, -1, -1);
-                                 VisNotater(frameNotater, nullptr);
-                                 OpdaterStatus();
-                             });
-    mniAccNotat = Handling(this, "mniAccNotat")
-                      .Caption(QString::fromUtf8("&Acc. Notat"))
-                      .Shortcut(QKeySequence(Qt::Key_F3))
-                      .Menu(mniFunktioner)
-                      .IFormen();
-    mniOphaevAccNotat = Handling(this, "mniOphaevAccNotat")
-                            .Caption(QString::fromUtf8("Op&hæv acc."))
-                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
-                            .Menu(mniFunktioner)
-                            .IFormen();
-    mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
-                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)..."))
-                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
-                                .Menu(mniFunktioner)
-                                .IFormen()
-                                .Kald([this] { VisKontrollerOversigt(); });
-    mniAccKontroludslag = Handling(this, "mniAccKontroludslag")
-                              .Caption(QString::fromUtf8("&Acc. kontroludslag"))
-                              .Shortcut(QKeySequence(Qt::Key_F3))
-                              .Menu(mniFunktioner)
-                              .IFormen();
-    mniOphaevAccKontrol = Handling(this, "mniOphaevAccKontrol")
-                              .Caption(QString::fromUtf8("Op&hæv acc."))
-                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
-                              .Menu(mniFunktioner)
-                              .IFormen()
-                              .Kald([this] { OphaevAccKontrol(); });
-    mniFunktioner->addSeparator();
-    mniKontoplan = Handling(this, "mniKontoplan")
-                       .Caption(QString::fromUtf8("&Kontoplan..."))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
-                       .Menu(mniFunktioner)
-                       .IFormen()
-                       .Kald([this] { VaelgKonto(); });
-    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
-                              .Caption(QString::fromUtf8("&Produktionsgrene..."))
-                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
-                              .Menu(mniFunktioner)
-                              .IFormen()
-                              .Kald([this] { VaelgProduktionsgren(); });
-    mniSteder = Handling(this, "mniSteder")
-                    .Caption(QString::fromUtf8("&Steder..."))
-                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
-                    .Menu(mniFunktioner)
-                    .IFormen()
-                    .Kald([this] { VaelgSted(); });
-    mniMomssatser = Handling(this, "mniMomssatser")
-                        .Caption(QString::fromUtf8("&Momssatser..."))
-                        .Menu(mniFunktioner)
-                        .IFormen()
-                        .Kald([this] {
-                            int kode = 0;
-                            TModulDialoger::VaelgMomsKode(this, false, 0, kode);
-                        });
     mniGrundlag = mniFunktioner->addMenu(QStringLiteral("Grun&dlag"));
     mniGrundlag->setObjectName(QStringLiteral("mniGrundlag"));
     mniGrundlag->menuAction()->setObjectName(QStringLiteral("mniGrundlag"));
@@ -381,86 +238,29 @@ void TfrmOpgorelseBillede::OpretKommandoer()
                     .Kald([] { VisPelvarWeb(); });
 
     // The popups show their short-cuts; the main menu's items carry them.
-    const auto popup = [this](QMenu *&Menu, const char *Navn) {
-        Menu = new QMenu(this);
-        Menu->setObjectName(QString::fromLatin1(Navn));
-    };
-    const auto popuppunkt = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Caption,
-                                const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = Menu->addAction(QString::fromUtf8(Caption));
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Genvej);
-        Punkt->setShortcutContext(Qt::WidgetShortcut);
-    };
-    popup(pmPrimaerGrid, "pmPrimaerGrid");
-    popuppunkt(pmPrimaerGrid, pmiNy, "pmiNy", "N&y", QKeySequence(Qt::CTRL | Qt::Key_Y));
-    popuppunkt(pmPrimaerGrid, pmiFortryd, "pmiFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    popuppunkt(pmPrimaerGrid, pmiTjekLinie, "pmiTjekLinie", "T&jek linie", QKeySequence(Qt::CTRL | Qt::Key_J));
-    popup(pmNotater, "pmNotater");
-    popuppunkt(pmNotater, pmiAccNotat, "pmiAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
-    popuppunkt(pmNotater, pmiOphaevAccNotat, "pmiOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    popup(pmKontroller, "pmKontroller");
-    popuppunkt(
-        pmKontroller, pmiAccKontroludslag, "pmiAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
-    popuppunkt(
-        pmKontroller, pmiOphaevAccKontrol, "pmiOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    popup(pmBem, "pmBem");
-    popuppunkt(pmBem, pmiSletBem, "pmiSletBem", "&Slet");
-    popuppunkt(pmBem, pmiFortrydBem, "pmiFortrydBem", "&Fortryd");
+    pmPrimaerGrid = new QMenu(this);
+    pmPrimaerGrid->setObjectName(QStringLiteral("pmPrimaerGrid"));
+    pmiNy = PopupPunkt(pmPrimaerGrid, "pmiNy", QString::fromUtf8("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    pmiFortryd
+        = PopupPunkt(pmPrimaerGrid, "pmiFortryd", QString::fromUtf8("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmiTjekLinie = PopupPunkt(
+        pmPrimaerGrid, "pmiTjekLinie", QString::fromUtf8("T&jek linie"), QKeySequence(Qt::CTRL | Qt::Key_J));
+    pmBem = new QMenu(this);
+    pmBem->setObjectName(QStringLiteral("pmBem"));
+    pmiSletBem = PopupPunkt(pmBem, "pmiSletBem", QString::fromUtf8("&Slet"));
+    pmiFortrydBem = PopupPunkt(pmBem, "pmiFortrydBem", QString::fromUtf8("&Fortryd"));
 
     connect(pmiNy, &QAction::triggered, this, [this] { NyLinie(); });
-    const auto sletBemaerkning = [this] {
+    connect(pmiSletBem, &QAction::triggered, this, [this] {
         if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
             kontrol->SletBemaerkning();
-    };
-    connect(mniSletBemaerkning, &QAction::triggered, this, sletBemaerkning);
-    connect(pmiSletBem, &QAction::triggered, this, sletBemaerkning);
+    });
     connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pmiFortrydBem, &QAction::triggered, this, [this] {
         if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
             kontrol->FortrydBemaerkning(frameErrorPanel);
     });
-
-    connect(mniVaerktoejslinie, &QAction::toggled, controlbarMain, &QToolBar::setVisible);
-    connect(mniSorterPaaSted, &QAction::toggled, this, [this] { AnvendSortering(); });
-
-    for (const auto &[forslag, art] : {std::pair{mniPosteringsforslag, 1}, std::pair{mniInternOmsaetning, 2}}) {
-        connect(forslag, &QAction::triggered, this, [this, art = art] {
-            if (!FFunktioner)
-                return;
-            bool gemt = false;
-            KaldOgVisFejl(frameErrorPanel, [&] { FFunktioner->ForeslaaEfterposteringer(art, true, gemt, nullptr); });
-        });
-    }
     connect(pmiTjekLinie, &QAction::triggered, this, [this] { SkiftTjekLinie(); });
-
-    const auto accNotat = [this] {
-        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-        if (!notater || !notater->AktuelNotat())
-            return;
-        notater->GemNotat(notater->AktuelNotat(), notater::Handlinger::ACCEPTER);
-        OpdaterStatus();
-    };
-    connect(mniAccNotat, &QAction::triggered, this, accNotat);
-    connect(pmiAccNotat, &QAction::triggered, this, accNotat);
-    const auto ophaevAccNotat = [this] {
-        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-        if (!notater || !notater->AktuelNotat())
-            return;
-        TBilledFaellesKommandoer::OphaevAccNotat(notater, frameErrorPanel);
-        OpdaterStatus();
-    };
-    connect(mniOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
-    connect(pmiOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
-    const auto accKontrol = [this] {
-        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
-            kontrol->AccepterKontrolUdfald();
-            OpdaterStatus();
-        }
-    };
-    connect(mniAccKontroludslag, &QAction::triggered, this, accKontrol);
-    connect(pmiAccKontroludslag, &QAction::triggered, this, accKontrol);
-    connect(pmiOphaevAccKontrol, &QAction::triggered, this, [this] { OphaevAccKontrol(); });
 
     // The toolbar's buttons run the menu items of the same name and follow their enabling.
     const struct
@@ -493,7 +293,7 @@ void TfrmOpgorelseBillede::OpretKommandoer()
 
     for (QMenu *m : {mniFunktioner, pmPrimaerGrid})
         connect(m, &QMenu::aboutToShow, this, [this] { OpdaterTjekLinieTilstand(); });
-    for (QMenu *m : {mniRediger, mniVis, mniFunktioner, pmPrimaerGrid, pmNotater, pmKontroller, pmBem})
+    for (QMenu *m : {pmPrimaerGrid, pmBem})
         connect(m, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
     grPrimaerKonti->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grPrimaerKonti, &QWidget::customContextMenuRequested, this,
@@ -636,11 +436,7 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
     auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
     const bool bemaerkning = kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->memoBem);
-    auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-    TBilledFaellesKommandoer::AktiverAccept(
-        {{mniAccKontroludslag, pmiAccKontroludslag}, {mniOphaevAccKontrol, pmiOphaevAccKontrol},
-            {mniAccNotat, pmiAccNotat}, {mniOphaevAccNotat, pmiOphaevAccNotat}},
-        kontrol, notater, e);
+    AktiverBilledMenupunkter(kontrol, qobject_cast<TfmNotatListe *>(frameNotater), supplerende, e);
 
     const bool funktioner = FFunktioner != nullptr;
     const bool forslag = e && funktioner && primaerFokus && linie && linie->kontoGrund() > 0
@@ -661,8 +457,6 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     for (QAction *a : {mniSlet})
         TBilledFaellesKommandoer::Aktiver(
             a, supplerende && supplerende->mniSlet->isEnabled(), QStringLiteral("&Slet"), QStringLiteral("Slet"));
-    mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
-    mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
     const bool fortryd = FLinieAendret || (supplerende && supplerende->grSupplerendeOplysninger->IsRowModified())
         || (KommandoNyLinie(linie) && primaerFokus) || bemaerkning;
     mniFortryd->setEnabled(fortryd);
@@ -676,14 +470,7 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     mniKontrollerOversigt->setEnabled(funktioner);
     mniPrisgrupper->setEnabled(funktioner);
     mniKonteringAfPrisgrupper->setEnabled(funktioner);
-    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
-    mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    mniMomssatser->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
     mniVisResultatProdgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
-    mniNotaterOversigt->setEnabled(notater && TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    mniTilstandeOversigt->setEnabled(bool(Tjeneste<TBilledTilstandeOversigt>()));
-    mniBilledtilstand->setEnabled(bool(Tjeneste<TBilledTilstand>()));
     OpdaterTjekLinieTilstand();
 }
 
@@ -750,7 +537,7 @@ void TfrmOpgorelseBillede::Beregn()
         return;
     FBeregner = true;
     UpdateControlStates();
-    reqBeregn->PostRequest(new TKommandoHandling([form = QPointer<TfrmOpgorelseBillede>(this)] {
+    reqBeregn->PostRequest(new TKOVFunctionRequest([form = QPointer<TfrmOpgorelseBillede>(this)] {
         if (!form)
             return;
         const auto slut = qScopeGuard([form] {
@@ -978,31 +765,21 @@ void TfrmOpgorelseBillede::VisKontokort()
     TKOVForretningsKlasse *objekt = grid->GetCurrentObject();
     if (!objekt)
         return;
-    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
     int nummer = -1;
     bool posteringer = false;
     if (const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(objekt)) {
         nummer = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
-        konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
-        konto->SetkodePerson(linie->kodePerson());
-        konto->SetkodeSted(linie->kodeSted());
-        konto->SetkodeProduktionsgren(linie->produktionsgren());
         posteringer = mniIndtastPosteringer->isEnabled();
-    } else if (grid == qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->grKontrolUdfald) {
-        const TKontrolUdfaldStateCO *udfald = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->ValgtUdfald();
+    } else if (kontrol && grid == kontrol->grKontrolUdfald) {
+        const TKontrolUdfaldStateCO *udfald = kontrol->ValgtUdfald();
         if (!udfald)
             return;
         nummer = udfald->kontonrGrund() * 100 + udfald->kontonrSpec();
     } else if (const auto *notat = dynamic_cast<const TNotatStateCO *>(objekt)) {
         nummer = notat->kontonummer() ? notat->kontonummer()->AsInteger() : -1;
     }
-    if (nummer <= 0)
-        return;
-    konto->SetkontoGrundkonto(nummer / 100);
-    konto->SetkontoSpecifikation(nummer % 100);
-    konto->kontonummer()->SetAsInteger(nummer);
-    TfrmKontokort::VisKontokort(this, objekt, posteringer, konto, nullptr, -1, -1, true);
+    TBilledFaellesKommandoer::VisKontokort(this, objekt, nummer, posteringer);
 }
 
 void TfrmOpgorelseBillede::VisKontrollerOversigt()
@@ -1014,12 +791,6 @@ void TfrmOpgorelseBillede::VisKontrollerOversigt()
     const QString kode = FFunktioner->ValgtBilledKode();
     if (!kode.isEmpty())
         TBilledController::AabnBillede(kode);
-}
-
-void TfrmOpgorelseBillede::OphaevAccKontrol()
-{
-    if (TBilledFaellesKommandoer::OphaevAccKontrol(qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)))
-        OpdaterStatus();
 }
 
 // Value choosers

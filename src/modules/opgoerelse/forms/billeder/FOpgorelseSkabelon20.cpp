@@ -223,28 +223,7 @@ void TfrmSkabelon20::OpretKommandoer()
     mniRediger->setProperty("GroupIndex", 1);
     mniVis->setProperty("GroupIndex", 2);
     mniFunktioner->setProperty("GroupIndex", 3);
-    const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
-        QAction *action = mniFunktioner->addAction(Tekst);
-        action->setObjectName(QString::fromLatin1(Navn));
-        action->setShortcut(Genvej);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
-    };
-    OpretRedigerOgVis();
-    mniFunktioner->addSeparator();
-    mniBeregn = punkt("mniBeregn", QStringLiteral("&Beregn"), QKeySequence(Qt::Key_F9));
-    mniSletAlt = punkt("mniSletAlt", QStringLiteral("Sl&et alt"), QKeySequence());
-    mniTjekBillede = punkt("mniTjekBillede", QStringLiteral("&Tjek Billede"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    mniTilstandeOversigt = punkt("mniTilstandeOversigt", QStringLiteral("Tilstande o&versigt..."), QKeySequence());
-    mniBilledtilstand = punkt("mniBilledtilstand", QStringLiteral("Bi&lledtilstand"), QKeySequence());
-    connect(mniBeregn, &QAction::triggered, this, [this] { Beregn(true); });
-    connect(mniSletAlt, &QAction::triggered, this, [this] { SletAlt(); });
-    OpretTilstandsKommandoer();
-    OpretNotatOgKontrolKommandoer();
-    connect(mniTjekBillede, &QAction::triggered, this, [this] { KontrolBillede(); });
-    for (QMenu *menu : {mniRediger, mniVis, mniFunktioner})
-        connect(menu, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
+    OpretMenupunkter();
 
     controlbarMain = new QToolBar(this);
     controlbarMain->setObjectName(QStringLiteral("controlbarMain"));

@@ -15,11 +15,9 @@
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "modules/opgoerelse/forms/billeder/BilledFaellesKommandoer.h"
+#include "modules/opgoerelse/forms/billeder/BilledMenupunkter.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilledeSuper.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -42,7 +40,7 @@ class TfmNotatListe;
 class TfmSupplerendeOplysninger;
 class TfmTilknyttedeKonti;
 
-class TfrmSkabelon20 : public TfrmOpgorelseBilledeSuper
+class TfrmSkabelon20 : public TfrmOpgorelseBilledeSuper, public TBilledMenupunkter
 {
     Q_OBJECT
 
@@ -111,40 +109,6 @@ public:
     TfmDisponeringFaneLinier *FaneFrame(int Fane) const { return FFaneFrames.at(std::size_t(Fane)); }
     QWidget *FaneSide(int Fane) const { return FSider.at(std::size_t(Fane)); }
 
-    QMenuBar *mmOpgorelse = nullptr;
-    QMenu *mniRediger = nullptr;
-    QMenu *mniVis = nullptr;
-    QMenu *mniFunktioner = nullptr;
-    QAction *mniSlet = nullptr;
-    QAction *mniSletBemaerkning = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniVisKontokort = nullptr;
-    QAction *mniVisOvenliggende = nullptr;
-    QAction *mniVisInitDato = nullptr;
-    QAction *mniIndtastPosteringer = nullptr;
-    QAction *mniRetPrimo = nullptr;
-    QAction *mniRegnemaskine = nullptr;
-    QAction *mniBeregn = nullptr;
-    QAction *mniSletAlt = nullptr;
-    QAction *mniTjekBillede = nullptr;
-    QAction *mniTilstandeOversigt = nullptr;
-    QAction *mniBilledtilstand = nullptr;
-    QAction *mniNotaterOversigt = nullptr;
-    QAction *mniAccNotat = nullptr;
-    QAction *mniOphaevAccNotat = nullptr;
-    QAction *mniKontrollerOversigt = nullptr;
-    QAction *mniAccKontroludslag = nullptr;
-    QAction *mniOphaevAccKontrol = nullptr;
-    QAction *mniKontoplan = nullptr;
-    QAction *mniProduktionsgrene = nullptr;
-    QAction *mniSteder = nullptr;
-    QAction *mniMomssatser = nullptr;
-    QMenu *pmNotater = nullptr;
-    QAction *pmiAccNotat = nullptr;
-    QAction *pmiOphaevAccNotat = nullptr;
-    QMenu *pmKontroller = nullptr;
-    QAction *pmiAccKontroludslag = nullptr;
-    QAction *pmiOphaevAccKontrol = nullptr;
     QPushButton *pbNaeste = nullptr;
     QToolBar *controlbarMain = nullptr;
     QRadioButton *rbDriftHerre = nullptr;
@@ -177,11 +141,8 @@ protected:
 
 private:
     void OpretKommandoer();
-    // The editing, view and dialog commands (FOpgorelseSkabelon20Kommandoer.cpp).
-    void OpretRedigerOgVis();
-    void OpretTilstandsKommandoer();
-    // The notes and controls items, their popups and the choosers (FOpgorelseSkabelon20Kommandoer.cpp).
-    void OpretNotatOgKontrolKommandoer();
+    // The menu items and popups and what they run (FOpgorelseSkabelon20Kommandoer.cpp).
+    void OpretMenupunkter();
     // The notes and controls grids open their popups.
     void KoblPopupmenuer();
     void VisKontrollerOversigt();

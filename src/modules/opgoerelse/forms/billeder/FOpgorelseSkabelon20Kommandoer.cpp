@@ -5,7 +5,6 @@
 
 #include "modules/opgoerelse/forms/billeder/FOpgorelseSkabelon20.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -24,11 +22,8 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/notater/dk_kov_q27_notater_i.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
@@ -47,231 +42,67 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
-namespace {
-
-void Skabelon20Periode(TKOVDate &Fra, TKOVDate &Til)
+void TfrmSkabelon20::OpretMenupunkter()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    Fra.SetAsInteger(system->opgaveValgFradato());
-    Til.SetAsInteger(system->opgaveValgTildato());
-}
-
-} // namespace
-
-void TfrmSkabelon20::OpretRedigerOgVis()
-{
-    mniSlet = Handling(this, "mniSlet")
-                  .Caption(QString::fromUtf8("&Slet"))
-                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
-                  .Menu(mniRediger)
-                  .IFormen()
-                  .Kald([this] {
-                      if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false);
-                          frame && frame->mniSlet->isEnabled())
-                          frame->mniSletClick();
-                  });
-    mniSletBemaerkning = Handling(this, "mniSletBemaerkning")
-                             .Caption(QString::fromUtf8("&Slet bemærkning"))
-                             .Menu(mniRediger)
-                             .IFormen()
-                             .Kald([this] { frameKontrolUdfald->SletBemaerkning(); });
-    mniFortryd = Handling(this, "mniFortryd")
-                     .Caption(QString::fromUtf8("&Fortryd"))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
-                     .Menu(mniRediger)
-                     .IFormen()
-                     .Kald([this] { Fortryd(); });
-    mniVisKontokort = Handling(this, "mniVisKontokort")
-                          .Caption(QString::fromUtf8("Vis &kontokort..."))
-                          .Shortcut(QKeySequence(Qt::Key_F12))
-                          .Menu(mniVis)
-                          .IFormen()
-                          .Kald([this] { VisKontokort(); });
-    mniVisOvenliggende = Handling(this, "mniVisOvenliggende")
-                             .Caption(QString::fromUtf8("Vis &ovenliggende"))
-                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
-                             .Menu(mniVis)
-                             .IFormen()
-                             .Kald([this] {
-                                 if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false);
-                                     frame && frame->mniOvenliggende->isEnabled())
-                                     frame->mniOvenliggendeClick();
-                             });
-    mniVisInitDato = Handling(this, "mniVisInitDato")
-                         .Caption(QString::fromUtf8("Vis i&nit/dato"))
-                         .Menu(mniVis)
-                         .IFormen()
-                         .Kald([this] {
-                             if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false);
-                                 frame && frame->mniAjour->isEnabled())
-                                 frame->mniAjourClick();
-                         });
-    mniIndtastPosteringer = Handling(this, "mniIndtastPosteringer")
-                                .Caption(QString::fromUtf8("&Indtast posteringer..."))
-                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
-                                .Menu(mniFunktioner)
-                                .IFormen()
-                                .Kald([this] { IndtastPosteringer(false); });
-    mniRetPrimo = Handling(this, "mniRetPrimo")
-                      .Caption(QString::fromUtf8("Ret Prim&o..."))
-                      .Menu(mniFunktioner)
-                      .IFormen()
-                      .Kald([this] {
-                          const int type = SystemKlasse()->aktuelBrugertype();
-                          if (type > 30) {
-                              VisFejl(frameErrorPanel, TfrmOpgorelseBillede::FejlBrugertype, {QString::number(type)});
-                              return;
-                          }
-                          IndtastPosteringer(true);
-                      });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(mniFunktioner)
-                          .IFormen()
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-}
-
-void TfrmSkabelon20::OpretTilstandsKommandoer()
-{
-    connect(mniTilstandeOversigt, &QAction::triggered, this, [this] {
-        const auto &vis = Tjeneste<TBilledTilstandeOversigt>();
-        if (!vis)
-            return;
-        TKOVDate fra;
-        TKOVDate til;
-        Skabelon20Periode(fra, til);
-        QString kode;
-        vis(this, fra, til, true, kode);
-        if (!kode.isEmpty())
-            TBilledController::AabnBillede(kode);
-    });
-    connect(mniBilledtilstand, &QAction::triggered, this, [this] {
-        const auto &vis = Tjeneste<TBilledTilstand>();
-        if (!vis)
-            return;
-        TKOVDate fra;
-        TKOVDate til;
-        Skabelon20Periode(fra, til);
-        vis(this, fra, til, BilledKode(), windowTitle(), nullptr);
-    });
-}
-
-void TfrmSkabelon20::OpretNotatOgKontrolKommandoer()
-{
-    mniFunktioner->addSeparator();
-    mniNotaterOversigt = Handling(this, "mniNotaterOversigt")
-                             .Caption(QString::fromUtf8("&Notater oversigt..."))
-                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
-                             .Menu(mniFunktioner)
-                             .IFormen()
-                             .Kald([this] {
-                                 TModulDialoger::VisNotater(this, frameNotater->Parametre(), frameErrorPanel, -1, -1);
-                                 if (BilledDele() & DelNotater)
-                                     KaldOgVisFejl(frameErrorPanel,
-                                         [this] { frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); });
-                                 OpdaterStatus();
-                             });
-    // F3 and Ctrl+F3 are the control outcomes' keys, as on the account pictures; one key on two items
-    // would fire neither.
-    mniAccNotat = Handling(this, "mniAccNotat").Caption(QString::fromUtf8("&Acc. Notat")).Menu(mniFunktioner).IFormen();
-    mniOphaevAccNotat
-        = Handling(this, "mniOphaevAccNotat").Caption(QString::fromUtf8("Op&hæv acc.")).Menu(mniFunktioner).IFormen();
-    mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
-                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)..."))
-                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
-                                .Menu(mniFunktioner)
-                                .IFormen()
-                                .Kald([this] { VisKontrollerOversigt(); });
-    mniAccKontroludslag = Handling(this, "mniAccKontroludslag")
-                              .Caption(QString::fromUtf8("&Acc. kontroludslag"))
-                              .Shortcut(QKeySequence(Qt::Key_F3))
-                              .Menu(mniFunktioner)
-                              .IFormen();
-    mniOphaevAccKontrol = Handling(this, "mniOphaevAccKontrol")
-                              .Caption(QString::fromUtf8("Op&hæv acc."))
-                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
-                              .Menu(mniFunktioner)
-                              .IFormen();
-    mniFunktioner->addSeparator();
-    mniKontoplan = Handling(this, "mniKontoplan")
-                       .Caption(QString::fromUtf8("&Kontoplan..."))
-                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
-                       .Menu(mniFunktioner)
-                       .IFormen()
-                       .Kald([] {
-                           const std::unique_ptr<TQ27KontoNr> konto(
-                               TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
-                       });
-    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
-                              .Caption(QString::fromUtf8("&Produktionsgrene..."))
-                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
-                              .Menu(mniFunktioner)
-                              .IFormen()
-                              .Kald([this] { TBilledFaellesKommandoer::VaelgProduktionsgren(VaerdiMaal(false)); });
-    mniSteder = Handling(this, "mniSteder")
-                    .Caption(QString::fromUtf8("&Steder..."))
-                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
-                    .Menu(mniFunktioner)
-                    .IFormen()
-                    .Kald([this] { TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(true)); });
-    mniMomssatser = Handling(this, "mniMomssatser")
-                        .Caption(QString::fromUtf8("&Momssatser..."))
-                        .Menu(mniFunktioner)
-                        .IFormen()
-                        .Kald([this] {
-                            int kode = 0;
-                            TModulDialoger::VaelgMomsKode(this, false, 0, kode);
-                        });
-
-    // The popups show the keys; the main menu's items carry them.
-    const auto popuppunkt
-        = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Tekst, const QKeySequence &Genvej) {
-              Punkt = Menu->addAction(QString::fromUtf8(Tekst));
-              Punkt->setObjectName(QString::fromLatin1(Navn));
-              Punkt->setShortcut(Genvej);
-              Punkt->setShortcutContext(Qt::WidgetShortcut);
-          };
-    pmNotater = new QMenu(this);
-    pmNotater->setObjectName(QStringLiteral("pmNotater"));
-    popuppunkt(pmNotater, pmiAccNotat, "pmiAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
-    popuppunkt(pmNotater, pmiOphaevAccNotat, "pmiOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    pmKontroller = new QMenu(this);
-    pmKontroller->setObjectName(QStringLiteral("pmKontroller"));
-    popuppunkt(
-        pmKontroller, pmiAccKontroludslag, "pmiAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
-    popuppunkt(
-        pmKontroller, pmiOphaevAccKontrol, "pmiOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    for (QMenu *menu : {pmNotater, pmKontroller})
-        connect(menu, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
-
-    // The popup's item runs the same handler as the main menu's.
-    const auto bind = [this](QAction *Punkt, QAction *Popup, const std::function<void()> &Handling) {
-        connect(Punkt, &QAction::triggered, this, Handling);
-        connect(Popup, &QAction::triggered, this, Handling);
+    // An item of the focused supplementary information, run while that has it enabled.
+    const auto supplerendeKald = [this](QAction *TfmSupplerendeOplysninger::*Punkt,
+                                     void (TfmSupplerendeOplysninger::*Kald)()) {
+        return [this, Punkt, Kald] {
+            if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false); frame && (frame->*Punkt)->isEnabled())
+                (frame->*Kald)();
+        };
     };
-    bind(mniAccNotat, pmiAccNotat, [this] {
-        if (TNotatStateCO *notat = frameNotater->AktuelNotat()) {
-            frameNotater->GemNotat(notat, notater::Handlinger::ACCEPTER);
-            OpdaterStatus();
-        }
-    });
-    bind(mniOphaevAccNotat, pmiOphaevAccNotat, [this] {
-        if (!frameNotater->AktuelNotat())
-            return;
-        TBilledFaellesKommandoer::OphaevAccNotat(frameNotater, frameErrorPanel);
-        OpdaterStatus();
-    });
-    bind(mniAccKontroludslag, pmiAccKontroludslag, [this] {
-        if (frameKontrolUdfald->ValgtUdfald()) {
-            frameKontrolUdfald->AccepterKontrolUdfald();
-            OpdaterStatus();
-        }
-    });
-    bind(mniOphaevAccKontrol, pmiOphaevAccKontrol, [this] {
-        if (TBilledFaellesKommandoer::OphaevAccKontrol(frameKontrolUdfald))
-            OpdaterStatus();
-    });
+    OpretBilledMenupunkter(this,
+        {.Slet = supplerendeKald(&TfmSupplerendeOplysninger::mniSlet, &TfmSupplerendeOplysninger::mniSletClick),
+            .Fortryd = [this] { Fortryd(); },
+            .VisKontokort = [this] { VisKontokort(); },
+            .VisOvenliggende = supplerendeKald(
+                &TfmSupplerendeOplysninger::mniOvenliggende, &TfmSupplerendeOplysninger::mniOvenliggendeClick),
+            .VisInitDato
+            = supplerendeKald(&TfmSupplerendeOplysninger::mniAjour, &TfmSupplerendeOplysninger::mniAjourClick),
+            .IndtastPosteringer = [this] { IndtastPosteringer(false); },
+            .RetPrimo =
+                [this] {
+                    const int type = SystemKlasse()->aktuelBrugertype();
+                    if (type > 30) {
+                        VisFejl(frameErrorPanel, TfrmOpgorelseBillede::FejlBrugertype, {QString::number(type)});
+                        return;
+                    }
+                    IndtastPosteringer(true);
+                },
+            .Regnemaskine = [] { TQ27Lommeregner::VisLommeregner(); },
+            .Beregn = [this] { Beregn(true); },
+            .SletAlt = [this] { SletAlt(); },
+            .TjekBillede = [this] { KontrolBillede(); },
+            .NotaterOversigt =
+                [this] {
+                    TModulDialoger::VisNotater(this, frameNotater->Parametre(), frameErrorPanel, -1, -1);
+                    if (BilledDele() & DelNotater)
+                        KaldOgVisFejl(frameErrorPanel,
+                            [this] { frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); });
+                    OpdaterStatus();
+                },
+            .KontrollerOversigt = [this] { VisKontrollerOversigt(); },
+            .AccKontrol =
+                [this] {
+                    if (frameKontrolUdfald->ValgtUdfald()) {
+                        frameKontrolUdfald->AccepterKontrolUdfald();
+                        OpdaterStatus();
+                    }
+                },
+            .Kontoplan =
+                [] {
+                    const std::unique_ptr<TQ27KontoNr> konto(
+                        TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
+                },
+            .Produktionsgren = [this] { TBilledFaellesKommandoer::VaelgProduktionsgren(VaerdiMaal(false)); },
+            .Sted = [this] { TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(true)); },
+            .Notater = [this] { return frameNotater; },
+            .Kontroller = [this] { return frameKontrolUdfald; },
+            .OpdaterStatus = [this] { OpdaterStatus(); },
+            .OpdaterKommandoer = [this] { OpdaterKommandoer(); }});
+    // F3 and Ctrl+F3 are the control outcomes' keys here; the notes' items have them in their popup only.
+    mniBeregn->setShortcut(QKeySequence(Qt::Key_F9));
 }
 
 void TfrmSkabelon20::KoblPopupmenuer()
@@ -394,8 +225,6 @@ void TfrmSkabelon20::IndtastPosteringer(bool Primo)
 
 void TfrmSkabelon20::VisKontokort()
 {
-    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
     TKOVForretningsKlasse *objekt = nullptr;
     int nummer = -1;
     bool posteringer = false;
@@ -404,10 +233,6 @@ void TfrmSkabelon20::VisKontokort()
         if (linie && linie->kontoGrund() > 0) {
             objekt = linie;
             nummer = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
-            konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
-            konto->SetkodePerson(linie->kodePerson());
-            konto->SetkodeSted(linie->kodeSted());
-            konto->SetkodeProduktionsgren(linie->produktionsgren());
             posteringer = mniIndtastPosteringer->isEnabled();
         }
     } else if (TBilledFaellesKommandoer::HarFokus(frameKontrolUdfald->grKontrolUdfald)) {
@@ -423,12 +248,7 @@ void TfrmSkabelon20::VisKontokort()
             nummer = notat->kontonummer()->AsInteger();
         }
     }
-    if (!objekt || nummer <= 0)
-        return;
-    konto->SetkontoGrundkonto(nummer / 100);
-    konto->SetkontoSpecifikation(nummer % 100);
-    konto->kontonummer()->SetAsInteger(nummer);
-    TfrmKontokort::VisKontokort(this, objekt, posteringer, konto, nullptr, -1, -1, true);
+    TBilledFaellesKommandoer::VisKontokort(this, objekt, nummer, posteringer);
 }
 
 void TfrmSkabelon20::OpdaterKommandoer()
@@ -438,26 +258,14 @@ void TfrmSkabelon20::OpdaterKommandoer()
     mniSletAlt->setEnabled(svar && HarOpdateringsAdgang(u'E', false));
     mniTjekBillede->setEnabled(FUd != nullptr && HarOpdateringsAdgang(u'E', false));
     OpdaterNaeste();
-    TBilledFaellesKommandoer::AktiverAccept(
-        {{mniAccKontroludslag, pmiAccKontroludslag}, {mniOphaevAccKontrol, pmiOphaevAccKontrol},
-            {mniAccNotat, pmiAccNotat}, {mniOphaevAccNotat, pmiOphaevAccNotat}},
-        frameKontrolUdfald, frameNotater, HarOpdateringsAdgang(u'E', false));
+    TfmSupplerendeOplysninger *supplerende = SupplerendeMedFokus(false);
+    AktiverBilledMenupunkter(frameKontrolUdfald, frameNotater, supplerende, HarOpdateringsAdgang(u'E', false));
 
     const bool bemaerkning = TBilledFaellesKommandoer::HarFokus(frameKontrolUdfald->memoBem);
-    TfmSupplerendeOplysninger *supplerende = SupplerendeMedFokus(false);
     TfmSupplerendeOplysninger *fortrydbar = SupplerendeMedFokus(true);
     mniFortryd->setEnabled(bemaerkning || (fortrydbar && fortrydbar->grSupplerendeOplysninger->IsRowModified()));
     mniSlet->setEnabled(supplerende && supplerende->mniSlet->isEnabled());
     mniSletBemaerkning->setEnabled(frameKontrolUdfald->ValgtUdfald() != nullptr);
-    mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
-    mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
     mniIndtastPosteringer->setEnabled(svar && bool(Tjeneste<TBilledIndtastPosteringer>()));
     mniRetPrimo->setEnabled(svar && bool(Tjeneste<TBilledRetPrimoposteringer>()));
-    mniTilstandeOversigt->setEnabled(bool(Tjeneste<TBilledTilstandeOversigt>()));
-    mniBilledtilstand->setEnabled(bool(Tjeneste<TBilledTilstand>()));
-    mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
-    mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    mniMomssatser->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
 }

@@ -30,6 +30,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/billeder/Posteringspar.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
@@ -310,18 +311,12 @@ bool TfrmStatusEfterPosteringLilleDialog::GemPosteringer()
         const double v = Felt->GetKOVValue();
         return v == KOVEmptyValue::Integer || v == KOVEmptyValue::Double ? 0 : int(std::lround(v));
     };
-    TPosteringStateCO *postering = CreateNew<TPosteringStateCO>();
-    TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
-    const auto frigiv = qScopeGuard([postering, mod] {
-        postering->SetModpostering(nullptr);
-        mod->SetModpostering(nullptr);
-        postering->Free();
-        mod->Free();
-    });
+    const TPosteringspar par;
+    TPosteringStateCO *postering = par.Postering();
+    TPosteringStateCO *mod = par.Mod();
     UdfyldPostering(postering, false, vaerdier, bilag(neBilag));
     UdfyldPostering(mod, true, vaerdier, bilag(neBilagModkonto));
-    postering->SetModpostering(mod);
-    mod->SetModpostering(postering);
+    par.Forbind();
 
     const bool samlet = dynamic_cast<IBilledGenberegning *>(parentWidget()) && TSystemKlasse::BundledCallsEnabled();
     int niveau = 0;

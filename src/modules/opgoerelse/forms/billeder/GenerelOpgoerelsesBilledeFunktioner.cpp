@@ -42,19 +42,6 @@
 
 namespace {
 
-// A deferred piece of the line functions' work.
-class TFunktionsHandling : public TKOVRequest
-{
-public:
-    explicit TFunktionsHandling(std::function<void()> Handling)
-        : FHandling(std::move(Handling))
-    { }
-    void Execute() override { FHandling(); }
-
-private:
-    std::function<void()> FHandling;
-};
-
 // The proposals' key: a blank for an empty person or business code, -1 for no place or branch.
 QChar FunktionsKodeTegn(QChar Kode)
 {
@@ -290,12 +277,12 @@ void TGenerelOpgoerelsesBilledeFunktioner::Afslut()
         return;
     }
     // The restore waits for the deferred load that the reload posts.
-    FGenberegning->PostRequest(new TFunktionsHandling([this, billede, kunGenindlaes, genskab] {
+    FGenberegning->PostRequest(new TKOVFunctionRequest([this, billede, kunGenindlaes, genskab] {
         if (!billede)
             return;
         billede->Genberegn(kunGenindlaes ? 0 : 1);
         if (!billede->HarFoersteFejlKonto())
-            FGenberegning->PostRequest(new TFunktionsHandling(genskab));
+            FGenberegning->PostRequest(new TKOVFunctionRequest(genskab));
     }));
 }
 

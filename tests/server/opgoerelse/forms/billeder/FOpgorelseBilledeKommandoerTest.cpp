@@ -146,6 +146,20 @@ public:
     }
 };
 
+// The same picture without the control outcomes' frame, which a picture may leave out.
+class TfrmKmdUdenKontroller : public TfrmKmdTestBillede
+{
+    Q_OBJECT
+    Q_CLASSINFO("BilledKode", "FI")
+
+public:
+    Q_INVOKABLE explicit TfrmKmdUdenKontroller(QWidget *Owner = nullptr)
+        : TfrmKmdTestBillede(Owner)
+    { }
+
+    QWidget *OpretKontrolFrame() override { return nullptr; }
+};
+
 // The chart of accounts hands back the account it was set to, remembering how it was opened.
 class TKmdKontoplan : public IKontoplanVaelger
 {
@@ -203,9 +217,10 @@ protected:
         OpgoerelseBilledeSkaermTest::TearDown();
     }
 
+    template<class TBillede = TfrmKmdTestBillede>
     void Aabn()
     {
-        FForm = std::make_unique<TfrmKmdTestBillede>();
+        FForm = std::make_unique<TBillede>();
         FForm->resize(1200, 800);
         FForm->show();
         Koer();
@@ -861,6 +876,32 @@ TEST_F(FOpgorelseBilledeKommandoerTest, F12OpensTheAccountCardOfTheCurrentLine)
     QTest::keyClick(FForm->grPrimaerKonti, Qt::Key_F12);
     Koer();
     EXPECT_TRUE(aabnet);
+    EXPECT_EQ(konto, 601000);
+}
+
+// A picture without the control outcomes' frame opens the card of the focused note's account.
+TEST_F(FOpgorelseBilledeKommandoerTest, F12OnANoteOpensItsAccountCardWithoutAControlsFrame)
+{
+    Aabn<TfrmKmdUdenKontroller>();
+    ASSERT_EQ(FForm->frameKontrolUdfald, nullptr);
+    auto *notater = FForm->findChild<TfmNotatListe *>(QStringLiteral("frameNotater"));
+    ASSERT_NE(notater, nullptr);
+    FForm->rbNotater->click();
+    Koer();
+    FForm->activateWindow();
+    QApplication::setActiveWindow(FForm.get());
+    notater->grNotater->setFocus();
+    ASSERT_TRUE(notater->VisKonto(601000));
+    Opdater();
+    ASSERT_NE(notater->AktuelNotat(), nullptr);
+    int konto = 0;
+    VedDialog<TfrmKontokort>(FForm.get(), [&](TfrmKontokort *Kort) {
+        if (const auto *vist = dynamic_cast<const TKontoStateCO *>(Kort->pocKontoState->CurrentObject()))
+            konto = vist->kontoGrundkonto() * 100 + vist->kontoSpecifikation();
+        Kort->reject();
+    });
+    FForm->mniVisKontokort->trigger();
+    Koer();
     EXPECT_EQ(konto, 601000);
 }
 
