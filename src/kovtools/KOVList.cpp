@@ -499,6 +499,36 @@ void ClassicQuickSort(std::vector<TItem> &Items, const TCompare &Compare)
         quickSort(quickSort, 0, int(Items.size()) - 1);
 }
 
+// The tables of a long list's sort, kept by the thread between sorts: the pages of fresh tables of a
+// million elements cost as much to fault in as the reading of the keys into them. A sort that starts
+// while another is running on the thread (from a compare routine) uses tables of its own.
+struct TSortTables
+{
+    std::vector<TSortCell> Cells;
+    std::vector<TNarrowElement> Narrow;
+    std::vector<TPackedElement> Packed;
+    bool InUse = false;
+};
+
+class TSortTablesLease
+{
+public:
+    TSortTablesLease()
+    {
+        thread_local TSortTables kept;
+        FTables = kept.InUse ? &FOwn : &kept;
+        FTables->InUse = true;
+    }
+    ~TSortTablesLease() { FTables->InUse = false; }
+    TSortTablesLease(const TSortTablesLease &) = delete;
+    TSortTablesLease &operator=(const TSortTablesLease &) = delete;
+    TSortTables &operator*() const { return *FTables; }
+
+private:
+    TSortTables FOwn;
+    TSortTables *FTables;
+};
+
 } // namespace
 
 int CompareBySortProperties(TKOVForretningsKlasse *A, TKOVForretningsKlasse *B,
@@ -553,7 +583,18 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         keys.push_back(PrepareKey(FSortKeys->Nodes(k)));
     const int n = Count();
     const size_t keyCount = keys.size();
-    std::vector<TSortCell> cells(size_t(n) * keyCount);
+    const TSortTablesLease lease;
+    TSortTables &tables = *lease;
+    std::vector<TSortCell> &cells = tables.Cells;
+    // Tables far larger than this sort needs are not held on for it.
+    auto fitTable = [](auto &Table, size_t Needed) {
+        if (Table.capacity() > 2 * Needed + 4096)
+            std::decay_t<decltype(Table)>().swap(Table);
+    };
+    fitTable(cells, size_t(n) * keyCount);
+    fitTable(tables.Narrow, size_t(n));
+    fitTable(tables.Packed, size_t(n));
+    cells.assign(size_t(n) * keyCount, TSortCell{});
     // The values of the cells of other kinds, made when the first such value is read; where a text or a
     // number meets one, its variant is rebuilt from its cell.
     std::vector<QVariant> values;
@@ -712,7 +753,8 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
     for (size_t at = 0; narrow && at < cells.size(); at += keyCount)
         narrow = packedWord(at) >> 32 == packedWord(0) >> 32;
     if (narrow) {
-        std::vector<TNarrowElement> elements(static_cast<size_t>(n));
+        std::vector<TNarrowElement> &elements = tables.Narrow;
+        elements.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount;
             elements[size_t(i)] = {keyCount > 1 ? packedWord(at + 1) : 0, quint32(packedWord(at)), quint32(i)};
@@ -725,7 +767,8 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
         for (int i = 0; i < n; ++i)
             out[i] = Items(int(elements[size_t(i)].Index));
     } else if (allPacked && keyCount <= 2) {
-        std::vector<TPackedElement> elements(static_cast<size_t>(n));
+        std::vector<TPackedElement> &elements = tables.Packed;
+        elements.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i) * keyCount;
             elements[size_t(i)] = {packedWord(at), keyCount > 1 ? packedWord(at + 1) : 0, Items(i)};

@@ -792,6 +792,31 @@ TEST_F(KOVObjectListTest, KeysThatAreNoPropertiesGoToTheCompareRoutine)
     EXPECT_EQ(keys.first(), QStringLiteral("Laengde"));
 }
 
+TEST_F(KOVObjectListTest, ACompareRoutineThatSortsAnotherListLeavesTheOuterSortIntact)
+{
+    std::vector<TTestPerson *> others;
+    TKOVObjectList inner;
+    for (int i = 0; i < 50; ++i) {
+        others.push_back(NewPerson(QStringLiteral("Ole %1").arg(i % 7), 99 - i));
+        inner.Add(others.back());
+    }
+    inner.AddSortProperty(QStringLiteral("Alder"), false);
+    inner.AddSortProperty(QStringLiteral("Navn"), true);
+    FList.AddSortProperty(QStringLiteral("Laengde"), false);
+    FList.AddSortProperty(QStringLiteral("Navn"), false);
+    FList.Sort([&](TKOVForretningsKlasse *, TKOVForretningsKlasse *, const QString &, int) {
+        inner.Sort();
+        return 0;
+    });
+    EXPECT_EQ(Names(), (QStringList{"Asta", "Bo", "Carl", "Eva"}));
+    for (int i = 1; i < inner.Count(); ++i)
+        EXPECT_LT(static_cast<TTestPerson *>(inner.Objects(i - 1))->Alder(),
+            static_cast<TTestPerson *>(inner.Objects(i))->Alder());
+    inner.Clear();
+    for (TTestPerson *p : others)
+        p->Free();
+}
+
 TEST_F(KOVObjectListTest, CompareBySortPropertiesCachesDottedValues)
 {
     TKOVPropertyList keys;
