@@ -228,6 +228,27 @@ QVariant ReadKeyProperty(TKOVForretningsKlasse *Obj, const QString &Name, TKeyPr
     return Cache.Prop ? Cache.Prop->Get(Obj) : VarNull();
 }
 
+// The property of that name of an object that reads its properties as declared; null otherwise.
+const TKOVPropInfo *DeclaredKeyProperty(TKOVForretningsKlasse *Obj, const QString &Name, TKeyProperty &Cache)
+{
+    if (!Obj->ReadsPropertiesAsDeclared())
+        return nullptr;
+    const TKOVClass *cls = Obj->ClassType();
+    if (cls != Cache.Class) {
+        Cache.Class = cls;
+        Cache.Prop = cls->FindProperty(Name);
+    }
+    return Cache.Prop;
+}
+
+// The object Obj's property of that name refers to, as VarToObject of ReadKeyProperty answers it.
+TObject *ReadKeyObject(TKOVForretningsKlasse *Obj, const QString &Name, TKeyProperty &Cache)
+{
+    if (const TKOVPropInfo *prop = DeclaredKeyProperty(Obj, Name, Cache); prop && prop->GetObject)
+        return prop->GetObject(Obj);
+    return VarToObject(ReadKeyProperty(Obj, Name, Cache));
+}
+
 // One sort key prepared for reading values: its path split once into links and the last name, and the
 // property last found for each of them.
 struct TKeyPath
@@ -254,12 +275,12 @@ TObject *KeyLinkEnd(TKOVForretningsKlasse *Obj, const TKeyPath &Path)
     TKOVForretningsKlasse *owner = Obj;
     const qsizetype last = Path.Links.size() - 1;
     for (qsizetype l = 0; l < last; ++l) {
-        owner = dynamic_cast<TKOVForretningsKlasse *>(
-            VarToObject(ReadKeyProperty(owner, Path.Links.at(l), Path.Properties[size_t(l)])));
+        owner
+            = dynamic_cast<TKOVForretningsKlasse *>(ReadKeyObject(owner, Path.Links.at(l), Path.Properties[size_t(l)]));
         if (!owner)
             return nullptr;
     }
-    return VarToObject(ReadKeyProperty(owner, Path.Links.at(last), Path.Properties[size_t(last)]));
+    return ReadKeyObject(owner, Path.Links.at(last), Path.Properties[size_t(last)]);
 }
 
 // The object whose property ends the key's path: Obj itself, or null where a link of the path is null.
@@ -638,29 +659,50 @@ void TKOVObjectList::Sort(const TKOVCompareRoutine &CompareRoutine)
                 }
                 target = dynamic_cast<TKOVForretningsKlasse *>(reached);
             }
+            // The index of a text among the key's distinct texts; the text is alive until the cell is read.
+            auto textIndex = [&textKey](const QString &Text) {
+                const auto shared = textKey.SharedIndex.find(Text.constData());
+                if (shared != textKey.SharedIndex.end() && shared->second.first == Text.size())
+                    return shared->second.second;
+                auto [it, added] = textKey.DistinctIndex.try_emplace(Text, textKey.Distinct.size());
+                if (added)
+                    textKey.Distinct.push_back(Text);
+                const size_t index = it->second;
+                // Only characters that the distinct texts hold stay at their address through the read.
+                if (textKey.Distinct[index].constData() == Text.constData())
+                    textKey.SharedIndex[Text.constData()] = {Text.size(), index};
+                return index;
+            };
+            // A text, double or int property of an object that reads its properties as declared is read as
+            // what it is, without the variant.
+            const TKeyPath &key = keys[k];
+            const TKOVPropInfo *typed = target && key.Key->Analyzed() && key.Key->IsProperty()
+                    && key.Key->Kind() != TKOVPropertyNode::vkDate && key.Key->Kind() != TKOVPropertyNode::vkTime
+                    && key.Key->Kind() != TKOVPropertyNode::vkEmbedded
+                ? DeclaredKeyProperty(target, key.Name, key.Properties.back())
+                : nullptr;
+            if (typed && typed->GetText) {
+                const QString text = typed->GetText(target);
+                cell = {TSortCell::Text, true, QMetaType::QString, {qint64(textIndex(text))}};
+                continue;
+            }
+            if (typed && typed->GetDouble) {
+                cell = {TSortCell::Float, true, QMetaType::Double, {}};
+                cell.Dbl = typed->GetDouble(target);
+                continue;
+            }
+            if (typed && typed->GetInt) {
+                cell = {TSortCell::Integer, true, QMetaType::Int, {qint64(typed->GetInt(target))}};
+                continue;
+            }
             QVariant value;
-            cell.IsProperty = TargetValue(obj, target, keys[k], value);
+            cell.IsProperty = TargetValue(obj, target, key, value);
             cell.TypeId = value.metaType().id();
             switch (cell.TypeId) {
-            case QMetaType::QString: {
+            case QMetaType::QString:
                 cell.Kind = TSortCell::Text;
-                const QString &text = *static_cast<const QString *>(value.constData());
-                const auto shared = textKey.SharedIndex.find(text.constData());
-                size_t index;
-                if (shared != textKey.SharedIndex.end() && shared->second.first == text.size()) {
-                    index = shared->second.second;
-                } else {
-                    auto [it, added] = textKey.DistinctIndex.try_emplace(text, textKey.Distinct.size());
-                    if (added)
-                        textKey.Distinct.push_back(text);
-                    index = it->second;
-                    // Only characters that the distinct texts hold stay at their address through the read.
-                    if (textKey.Distinct[index].constData() == text.constData())
-                        textKey.SharedIndex[text.constData()] = {text.size(), index};
-                }
-                cell.Int = qint64(index);
+                cell.Int = qint64(textIndex(*static_cast<const QString *>(value.constData())));
                 break;
-            }
             case QMetaType::Int:
             case QMetaType::LongLong:
                 cell.Kind = TSortCell::Integer;
