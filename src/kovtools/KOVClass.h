@@ -104,7 +104,8 @@ public:
     std::function<QVariant(const TObject *)> Get;
     std::function<void(TObject *, const QVariant &)> Set;
     // The value Get answers, read without a variant, for a property declared as a text, a double, an int
-    // or an object; empty for other types. Readers of many objects (a sort) take them where present.
+    // (an enumeration too) or an object; empty for other types. Readers of many objects (a sort) take them where
+    // present.
     std::function<QString(const TObject *)> GetText;
     std::function<double(const TObject *)> GetDouble;
     std::function<int(const TObject *)> GetInt;

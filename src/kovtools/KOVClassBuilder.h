@@ -202,7 +202,8 @@ public:
         return Property(Name, Getter, nullptr);
     }
 
-    // The reader of Prop's value without a variant, where V is one of the types TKOVPropInfo has one for.
+    // The reader of Prop's value without a variant, where V is one of the types TKOVPropInfo has one for (an
+    // enumeration reads as its ordinal, as Get answers it).
     template<class V, class R>
     static void SetTypedGetter(TKOVPropInfo &Prop, R Read)
     {
@@ -212,6 +213,8 @@ public:
             Prop.GetDouble = std::move(Read);
         else if constexpr (std::is_same_v<V, int>)
             Prop.GetInt = std::move(Read);
+        else if constexpr (std::is_enum_v<V>)
+            Prop.GetInt = [Read](const TObject *Obj) { return static_cast<int>(Read(Obj)); };
         else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>)
             Prop.GetObject = [Read](const TObject *Obj) -> TObject * { return Read(Obj); };
     }

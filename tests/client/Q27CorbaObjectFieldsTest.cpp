@@ -147,6 +147,9 @@ TEST(Q27CorbaObjectFields, TheTableGivesTheRecordTheBuilderGives)
         EXPECT_EQ(table[k]->Kind, built[k]->Kind);
         EXPECT_EQ(table[k]->TypeName(), built[k]->TypeName());
         EXPECT_EQ(table[k]->IsReadOnly(), built[k]->IsReadOnly());
+        EXPECT_EQ(bool(table[k]->GetText), bool(built[k]->GetText));
+        EXPECT_EQ(bool(table[k]->GetDouble), bool(built[k]->GetDouble));
+        EXPECT_EQ(bool(table[k]->GetInt), bool(built[k]->GetInt));
     }
     EXPECT_EQ(TByTable::StaticClass()->FindProperty(u"Farve")->TypeName(), QStringLiteral("Farve"));
 }
@@ -183,6 +186,26 @@ TEST(Q27CorbaObjectFields, PropertiesReadAndWriteAsTheGeneratedAccessors)
     EXPECT_EQ(table->FNavn, QStringLiteral("Ødegaard"));
     EXPECT_EQ(table->FKode, QChar(u'Å'));
     EXPECT_EQ(table->FFarve, static_cast<int>(TFarve::Blaa));
+    // The readers without a variant answer what Get answers and complete the same loads.
+    for (TProbe *probe : {static_cast<TProbe *>(built.Obj), static_cast<TProbe *>(table.Obj)}) {
+        for (const TKOVPropInfo *prop : probe->ClassType()->Properties()) {
+            SCOPED_TRACE(prop->Name.toStdString());
+            const qsizetype before = probe->Loads.size();
+            QVariant typed;
+            if (prop->GetText)
+                typed = prop->GetText(probe);
+            else if (prop->GetDouble)
+                typed = prop->GetDouble(probe);
+            else if (prop->GetInt)
+                typed = prop->GetInt(probe);
+            else
+                continue;
+            const QStringList typedLoads = probe->Loads.mid(before);
+            const qsizetype between = probe->Loads.size();
+            EXPECT_EQ(typed, prop->Get(probe));
+            EXPECT_EQ(typedLoads, probe->Loads.mid(between));
+        }
+    }
     EXPECT_EQ(table->Writes, built->Writes);
     EXPECT_EQ(table->Loads, built->Loads);
     EXPECT_TRUE(table->Loads.contains(QStringLiteral("beloeb")));

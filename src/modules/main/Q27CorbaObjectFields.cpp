@@ -69,6 +69,21 @@ std::unique_ptr<TKOVPropInfo> ClientFieldProperty(const TClientField &Field)
             self->CheckLoaded(info->Name);
         return Traits::ToVariant(self->*ClientFieldMember<V>(Field));
     };
+    // A sort of many objects reads texts and numbers without the variant.
+    if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, double> || std::is_same_v<V, int>) {
+        auto read = [info, &Field](const TObject *Obj) -> V {
+            const auto *self = static_cast<const TQ27CorbaObject *>(Obj);
+            if (!(Field.Flags & TClientField::PlainGetter))
+                self->CheckLoaded(info->Name);
+            return self->*ClientFieldMember<V>(Field);
+        };
+        if constexpr (std::is_same_v<V, QString>)
+            prop->GetText = read;
+        else if constexpr (std::is_same_v<V, double>)
+            prop->GetDouble = read;
+        else
+            prop->GetInt = read;
+    }
     if (!(Field.Flags & TClientField::ReadOnly))
         prop->Set = [info, &Field](TObject *Obj, const QVariant &Value) {
             auto *self = static_cast<TQ27CorbaObject *>(Obj);
