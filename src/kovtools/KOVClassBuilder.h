@@ -150,6 +150,23 @@ struct TKOVMemberClass<M C::*>
 };
 
 // Builds the class record of T. Used through KOV_BEGIN_CLASS / KOV_END_CLASS.
+// The reader of Prop's value without a variant, where V is one of the types TKOVPropInfo has one for (an
+// enumeration reads as its ordinal, as Get answers it); any other V leaves Prop without one.
+template<class V, class R>
+void KOVSetTypedGetter(TKOVPropInfo &Prop, R Read)
+{
+    if constexpr (std::is_same_v<V, QString>)
+        Prop.GetText = std::move(Read);
+    else if constexpr (std::is_same_v<V, double>)
+        Prop.GetDouble = std::move(Read);
+    else if constexpr (std::is_same_v<V, int>)
+        Prop.GetInt = std::move(Read);
+    else if constexpr (std::is_enum_v<V>)
+        Prop.GetInt = [Read](const TObject *Obj) { return static_cast<int>(Read(Obj)); };
+    else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>)
+        Prop.GetObject = [Read](const TObject *Obj) -> TObject * { return Read(Obj); };
+}
+
 template<class T>
 class TKOVClassBuilder
 {
@@ -184,7 +201,7 @@ public:
         prop->Get = [Getter](const TObject *Obj) {
             return TKOVPropTraits<V>::ToVariant((static_cast<const T *>(Obj)->*Getter)());
         };
-        SetTypedGetter<V>(
+        KOVSetTypedGetter<V>(
             *prop, [Getter](const TObject *Obj) -> V { return (static_cast<const T *>(Obj)->*Getter)(); });
         if constexpr (!std::is_null_pointer_v<S>) {
             const TKOVPropInfo *info = prop.get();
@@ -202,23 +219,6 @@ public:
         return Property(Name, Getter, nullptr);
     }
 
-    // The reader of Prop's value without a variant, where V is one of the types TKOVPropInfo has one for (an
-    // enumeration reads as its ordinal, as Get answers it).
-    template<class V, class R>
-    static void SetTypedGetter(TKOVPropInfo &Prop, R Read)
-    {
-        if constexpr (std::is_same_v<V, QString>)
-            Prop.GetText = std::move(Read);
-        else if constexpr (std::is_same_v<V, double>)
-            Prop.GetDouble = std::move(Read);
-        else if constexpr (std::is_same_v<V, int>)
-            Prop.GetInt = std::move(Read);
-        else if constexpr (std::is_enum_v<V>)
-            Prop.GetInt = [Read](const TObject *Obj) { return static_cast<int>(Read(Obj)); };
-        else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>)
-            Prop.GetObject = [Read](const TObject *Obj) -> TObject * { return Read(Obj); };
-    }
-
     // A property read from a field and written through the class's SetField (business objects: with
     // the change hooks) or, for classes without one, by plain assignment.
     template<class V>
@@ -227,7 +227,7 @@ public:
         auto prop = NewProp<V>(Name);
         prop->Get
             = [Field](const TObject *Obj) { return TKOVPropTraits<V>::ToVariant(static_cast<const T *>(Obj)->*Field); };
-        SetTypedGetter<V>(*prop, [Field](const TObject *Obj) -> V { return static_cast<const T *>(Obj)->*Field; });
+        KOVSetTypedGetter<V>(*prop, [Field](const TObject *Obj) -> V { return static_cast<const T *>(Obj)->*Field; });
         const TKOVPropInfo *info = prop.get();
         prop->Set = [Field, info](TObject *Obj, const QVariant &Value) {
             T *self = static_cast<T *>(Obj);

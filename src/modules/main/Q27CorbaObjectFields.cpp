@@ -77,12 +77,7 @@ std::unique_ptr<TKOVPropInfo> ClientFieldProperty(const TClientField &Field)
                 self->CheckLoaded(info->Name);
             return self->*ClientFieldMember<V>(Field);
         };
-        if constexpr (std::is_same_v<V, QString>)
-            prop->GetText = read;
-        else if constexpr (std::is_same_v<V, double>)
-            prop->GetDouble = read;
-        else
-            prop->GetInt = read;
+        KOVSetTypedGetter<V>(*prop, read);
     }
     if (!(Field.Flags & TClientField::ReadOnly))
         prop->Set = [info, &Field](TObject *Obj, const QVariant &Value) {
