@@ -1,6 +1,7 @@
 #include "kovtools/KOVClass.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "kovtools/KOVForretningsKlasse.h"
 
@@ -8,12 +9,7 @@ TKOVClass::TKOVClass(QString Name, const TKOVClass *Parent, Factory Factory)
     : FName(std::move(Name))
     , FParent(Parent)
     , FFactory(Factory)
-{
-    if (FParent) {
-        FProperties = FParent->FProperties;
-        FByName = FParent->FByName;
-    }
-}
+{ }
 
 TKOVClass::~TKOVClass() = default;
 
@@ -37,12 +33,14 @@ bool TKOVClass::InheritsFromName(QStringView Name) const
 
 const TKOVPropInfo *TKOVClass::FindProperty(QStringView Name) const
 {
+    PlaceProperties();
     const auto it = FByName.find(QString::fromRawData(Name.data(), Name.size()));
     return it == FByName.end() ? nullptr : it->second;
 }
 
 QStringList TKOVClass::PropertyNames() const
 {
+    PlaceProperties();
     QStringList names;
     names.reserve(FProperties.size());
     for (const TKOVPropInfo *prop : FProperties)
@@ -51,6 +49,45 @@ QStringList TKOVClass::PropertyNames() const
 }
 
 void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> Prop)
+{
+    if (FPlacing || FPlaced.load(std::memory_order_acquire))
+        InsertProperty(std::move(Prop));
+    else
+        FDeclared.push_back({std::move(Prop), nullptr});
+}
+
+void TKOVClass::AddProperties(std::function<void(TKOVClass *)> Add)
+{
+    if (FPlacing || FPlaced.load(std::memory_order_acquire))
+        Add(this);
+    else
+        FDeclared.push_back({nullptr, std::move(Add)});
+}
+
+void TKOVClass::PlaceDeclaredProperties() const
+{
+    // Readers on several threads (a sort's) may ask first at once; the one that places makes the others wait.
+    std::call_once(FPlaceOnce, [this] {
+        // The records are made by new and never const, so placing changes no const object.
+        auto *self = const_cast<TKOVClass *>(this);
+        if (FParent) {
+            FParent->PlaceProperties();
+            self->FProperties = FParent->FProperties;
+            self->FByName = FParent->FByName;
+        }
+        self->FPlacing = true;
+        for (TDeclaredProperties &declared : std::exchange(self->FDeclared, {})) {
+            if (declared.Prop)
+                self->InsertProperty(std::move(declared.Prop));
+            else
+                declared.Add(self);
+        }
+        self->FPlacing = false;
+        FPlaced.store(true, std::memory_order_release);
+    });
+}
+
+void TKOVClass::InsertProperty(std::unique_ptr<TKOVPropInfo> Prop)
 {
     const TKOVPropInfo *p = Prop.get();
     const auto [it, added] = FByName.try_emplace(p->Name, p);
@@ -67,6 +104,8 @@ void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> Prop)
 
 void TKOVClass::ReserveProperties(qsizetype Count)
 {
+    if (!FPlacing && !FPlaced.load(std::memory_order_acquire))
+        return;
     FProperties.reserve(FProperties.size() + Count);
     FOwnProperties.reserve(FOwnProperties.size() + std::size_t(Count));
     FByName.reserve(FByName.size() + std::size_t(Count));

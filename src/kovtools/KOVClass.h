@@ -27,9 +27,12 @@
 //
 // Access by name always goes through TKOVClass::FindProperty, a hash lookup that ignores case.
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -138,7 +141,11 @@ public:
     TObject *Create() const { return FFactory ? FFactory() : nullptr; }
 
     // Published properties, ancestors' first, each in declaration order.
-    const QList<const TKOVPropInfo *> &Properties() const { return FProperties; }
+    const QList<const TKOVPropInfo *> &Properties() const
+    {
+        PlaceProperties();
+        return FProperties;
+    }
     // The published property of that name, compared without case; null when none.
     const TKOVPropInfo *FindProperty(QStringView Name) const;
     QStringList PropertyNames() const;
@@ -175,19 +182,42 @@ public:
     void UnlockFromMemory(int LockID) const;
     TKOVError *GetClassError() const;
 
-    // Used by TKOVClassBuilder while the record is made.
+    // Used by TKOVClassBuilder while the record is made. The program makes the records of all its classes at
+    // start but reads the properties of few before its first window, so the properties declared here are put
+    // in place (after the parent's, in declaration order) the first time any of them is read.
     void AddProperty(std::unique_ptr<TKOVPropInfo> Prop);
+    // The properties Add makes, in their place among those declared around them.
+    void AddProperties(std::function<void(TKOVClass *)> Add);
     // Room for Count more properties, so that adding a table of them allocates once.
     void ReserveProperties(qsizetype Count);
     void SetFunctions(std::unique_ptr<TKOVClassFunctions> Functions);
 
 private:
+    // A declared property, or a table of them, not yet in place.
+    struct TDeclaredProperties
+    {
+        std::unique_ptr<TKOVPropInfo> Prop;
+        std::function<void(TKOVClass *)> Add;
+    };
+
+    void PlaceProperties() const
+    {
+        if (!FPlaced.load(std::memory_order_acquire))
+            PlaceDeclaredProperties();
+    }
+    void PlaceDeclaredProperties() const;
+    void InsertProperty(std::unique_ptr<TKOVPropInfo> Prop);
+
     QString FName;
     const TKOVClass *FParent;
     Factory FFactory;
     QList<const TKOVPropInfo *> FProperties;
     std::vector<std::unique_ptr<TKOVPropInfo>> FOwnProperties;
     std::unordered_map<QString, const TKOVPropInfo *, TCaseInsensitiveHash, TCaseInsensitiveEqual> FByName;
+    std::vector<TDeclaredProperties> FDeclared;
+    mutable std::once_flag FPlaceOnce;
+    mutable std::atomic<bool> FPlaced = false;
+    bool FPlacing = false;
     std::unique_ptr<TKOVClassFunctions> FFunctions;
     mutable std::unique_ptr<TKOVForretningsKlasseAdm> FAdm;
 };

@@ -253,7 +253,7 @@ public:
     template<class E>
     TKOVClassBuilder &Properties(void (*Add)(TKOVClass *, const E *, std::size_t), const E *Entries, std::size_t Count)
     {
-        Add(FClass, Entries, Count);
+        FClass->AddProperties([Add, Entries, Count](TKOVClass *Class) { Add(Class, Entries, Count); });
         FLast = nullptr;
         return *this;
     }

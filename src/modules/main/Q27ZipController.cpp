@@ -9,11 +9,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <zip.h>
-
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/Q27FileUtils.h"
 #include "platform/Exception.h"
+#include "platform/ZipApi.h"
 #include "platform/ZipFejltekst.h"
 
 namespace {
@@ -26,24 +25,24 @@ const QString kTmpZip = QStringLiteral("q27tmpzip.bin.zip");
 
 struct TZipCloser
 {
-    void operator()(zip_t *Archive) const { zip_discard(Archive); }
+    void operator()(zip_t *Archive) const { ZipApi().Discard(Archive); }
 };
 using TZipPtr = std::unique_ptr<zip_t, TZipCloser>;
 
 struct TZipFileCloser
 {
-    void operator()(zip_file_t *File) const { zip_fclose(File); }
+    void operator()(zip_file_t *File) const { ZipApi().Fclose(File); }
 };
 
 QString ArchiveErrorText(zip_t *Archive)
 {
-    return ZipFejltekst(zip_error_code_zip(zip_get_error(Archive)));
+    return ZipFejltekst(ZipApi().ErrorCodeZip(ZipApi().GetError(Archive)));
 }
 
 TZipPtr OpenArchive(const QString &Path, int Flags)
 {
     int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(Path).constData(), Flags, &code);
+    zip_t *archive = ZipApi().Open(QFile::encodeName(Path).constData(), Flags, &code);
     if (!archive)
         throw Exception(QStringLiteral("arkivet %1 kan ikke åbnes (%2)").arg(Path, ZipFejltekst(code)));
     return TZipPtr(archive);
@@ -79,12 +78,12 @@ QString EntryPath(const QString &Name)
 
 std::vector<TEntry> ListEntries(zip_t *Archive)
 {
-    const zip_int64_t count = zip_get_num_entries(Archive, 0);
+    const zip_int64_t count = ZipApi().GetNumEntries(Archive, 0);
     if (count < 0)
         throw Exception(ArchiveErrorText(Archive));
     std::vector<TEntry> entries;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
-        const char *raw = zip_get_name(Archive, i, ZIP_FL_ENC_GUESS);
+        const char *raw = ZipApi().GetName(Archive, i, ZIP_FL_ENC_GUESS);
         if (!raw)
             throw Exception(ArchiveErrorText(Archive));
         const QString name = QString::fromUtf8(raw);
@@ -115,7 +114,7 @@ void ExtractFile(zip_t *Archive, const TEntry &Entry, const QString &Folder)
     // The saved file replaces a link of that name rather than writing where the link points.
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
-    std::unique_ptr<zip_file_t, TZipFileCloser> source(zip_fopen_index(Archive, Entry.Index, 0));
+    std::unique_ptr<zip_file_t, TZipFileCloser> source(ZipApi().FopenIndex(Archive, Entry.Index, 0));
     if (!source)
         throw Exception(QStringLiteral("%1: %2").arg(Entry.Path, ArchiveErrorText(Archive)));
     // Written beside the target and renamed onto it when whole, so that a broken entry leaves the
@@ -126,10 +125,10 @@ void ExtractFile(zip_t *Archive, const TEntry &Entry, const QString &Folder)
         throw Exception(QStringLiteral("%1: %2").arg(path, target.errorString()));
     char buffer[65536];
     for (;;) {
-        const zip_int64_t read = zip_fread(source.get(), buffer, sizeof buffer);
+        const zip_int64_t read = ZipApi().Fread(source.get(), buffer, sizeof buffer);
         if (read < 0)
             throw Exception(QStringLiteral("%1: %2").arg(
-                Entry.Path, ZipFejltekst(zip_error_code_zip(zip_file_get_error(source.get())))));
+                Entry.Path, ZipFejltekst(ZipApi().ErrorCodeZip(ZipApi().FileGetError(source.get())))));
         if (read == 0)
             break;
         if (target.write(buffer, read) != read)
@@ -167,26 +166,26 @@ void AddFile(const QString &ZipFile, const QString &File)
     TZipPtr archive = OpenArchive(ZipFile, ZIP_CREATE);
     const QByteArray name = info.fileName().toUtf8();
     const time_t modified = time_t(info.lastModified().toSecsSinceEpoch());
-    const zip_int64_t stored = zip_name_locate(archive.get(), name.constData(), ZIP_FL_ENC_GUESS);
+    const zip_int64_t stored = ZipApi().NameLocate(archive.get(), name.constData(), ZIP_FL_ENC_GUESS);
     if (stored >= 0) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
+        ZipApi().StatInit(&stat);
         // Archive times have a resolution of two seconds.
-        if (zip_stat_index(archive.get(), zip_uint64_t(stored), 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME)
+        if (ZipApi().StatIndex(archive.get(), zip_uint64_t(stored), 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME)
             && (modified & ~time_t(1)) <= stat.mtime)
             return;
     }
-    zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(File).constData(), 0, -1);
+    zip_source_t *source = ZipApi().SourceFile(archive.get(), QFile::encodeName(File).constData(), 0, -1);
     if (!source)
         throw Exception(QStringLiteral("%1: %2").arg(File, ArchiveErrorText(archive.get())));
     const zip_int64_t index
-        = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        = ZipApi().FileAdd(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(source);
+        ZipApi().SourceFree(source);
         throw Exception(QStringLiteral("%1: %2").arg(File, ArchiveErrorText(archive.get())));
     }
-    zip_file_set_mtime(archive.get(), zip_uint64_t(index), modified, 0);
-    if (zip_close(archive.get()) != 0)
+    ZipApi().FileSetMtime(archive.get(), zip_uint64_t(index), modified, 0);
+    if (ZipApi().Close(archive.get()) != 0)
         throw Exception(QStringLiteral("%1: %2").arg(ZipFile, ArchiveErrorText(archive.get())));
     (void)archive.release();
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <zip.h>
-
 #include "platform/Win1252.h"
+#include "platform/ZipApi.h"
 #include "platform/ZipFejltekst.h"
 
 namespace {
@@ -36,42 +35,42 @@ EUdskriftUdpakning::EUdskriftUdpakning(const QString &Aarsag)
 QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
 {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(Zip.constData(), zip_uint64_t(Zip.size()), 0, &error);
-    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    ZipApi().ErrorInit(&error);
+    zip_source_t *source = ZipApi().SourceBufferCreate(Zip.constData(), zip_uint64_t(Zip.size()), 0, &error);
+    zip_t *archive = source ? ZipApi().OpenFromSource(source, ZIP_RDONLY, &error) : nullptr;
     if (!archive) {
-        const int kode = zip_error_code_zip(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
+        const int kode = ZipApi().ErrorCodeZip(&error);
+        ZipApi().ErrorFini(&error);
+        ZipApi().SourceFree(source);
         // That it is no zip archive at all the sentence says already.
         const QString aarsag = kode == ZIP_ER_NOZIP ? QString() : QStringLiteral(" (%1)").arg(ZipFejltekst(kode));
         throw EUdskriftUdpakning(QStringLiteral("Data fra serveren er ikke en zip-fil") + aarsag);
     }
-    zip_error_fini(&error);
+    ZipApi().ErrorFini(&error);
 
     QByteArray data;
     QString failure;
-    const zip_int64_t index = zip_name_locate(archive, "Q27zip.dat", ZIP_FL_ENC_RAW);
+    const zip_int64_t index = ZipApi().NameLocate(archive, "Q27zip.dat", ZIP_FL_ENC_RAW);
     zip_stat_t stat;
-    zip_stat_init(&stat);
+    ZipApi().StatInit(&stat);
     if (index < 0) {
         failure = QStringLiteral("Filen Q27zip.dat findes ikke i data fra serveren");
-    } else if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        failure = ZipFejltekst(zip_error_code_zip(zip_get_error(archive)));
-    } else if (zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(index), 0); !file) {
-        failure = ZipFejltekst(zip_error_code_zip(zip_get_error(archive)));
+    } else if (ZipApi().StatIndex(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        failure = ZipFejltekst(ZipApi().ErrorCodeZip(ZipApi().GetError(archive)));
+    } else if (zip_file_t *file = ZipApi().FopenIndex(archive, zip_uint64_t(index), 0); !file) {
+        failure = ZipFejltekst(ZipApi().ErrorCodeZip(ZipApi().GetError(archive)));
     } else {
         data.resize(qsizetype(stat.size));
-        const zip_int64_t read = zip_fread(file, data.data(), stat.size);
+        const zip_int64_t read = ZipApi().Fread(file, data.data(), stat.size);
         if (read < 0 || zip_uint64_t(read) != stat.size) {
             // A read that ends early without an error of the library's: the data are shorter than the entry.
-            const int kode = zip_error_code_zip(zip_file_get_error(file));
+            const int kode = ZipApi().ErrorCodeZip(ZipApi().FileGetError(file));
             failure = QStringLiteral("Filen Q27zip.dat kan ikke læses (%1)")
                           .arg(ZipFejltekst(kode == ZIP_ER_OK ? ZIP_ER_EOF : kode));
         }
-        zip_fclose(file);
+        ZipApi().Fclose(file);
     }
-    zip_discard(archive);
+    ZipApi().Discard(archive);
     if (!failure.isEmpty())
         throw EUdskriftUdpakning(failure);
     return data;
