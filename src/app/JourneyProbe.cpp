@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "kovtools/GridBase.h"
 
@@ -274,38 +275,45 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet)
 void TJourneyProbe::StartFromEnvironment(QObject *Owner)
 {
     const QString path = qEnvironmentVariable("Q27_JOURNEY_PROBE");
-    if (path.isEmpty())
-        return;
-    auto *server = new QLocalServer;
-    // Only the user who started the program may read its windows.
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(path);
-    if (!server->listen(path)) {
-        qWarning("journey probe: cannot listen on %s", qPrintable(path));
-        delete server;
-        return;
-    }
-    new TJourneyProbe(Owner, server);
+    if (!path.isEmpty())
+        new TJourneyProbe(Owner, path);
 }
 
-TJourneyProbe::TJourneyProbe(QObject *Owner, QLocalServer *Server)
+TJourneyProbe::TJourneyProbe(QObject *Owner, const QString &Path)
     : QObject(Owner)
-    , FServer(Server)
+    , FPath(Path)
 {
-    FServer->setParent(this);
-    connect(FServer, &QLocalServer::newConnection, this, &TJourneyProbe::Accept);
     qApp->installEventFilter(this);
+    QTimer::singleShot(1000, this, &TJourneyProbe::Listen);
+}
+
+void TJourneyProbe::Listen()
+{
+    if (FServer)
+        return;
+    FServer = new QLocalServer(this);
+    // Only the user who started the program may read its windows.
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(FPath);
+    if (!FServer->listen(FPath)) {
+        qWarning("journey probe: cannot listen on %s", qPrintable(FPath));
+        return;
+    }
+    connect(FServer, &QLocalServer::newConnection, this, &TJourneyProbe::Accept);
 }
 
 bool TJourneyProbe::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::Paint && Watched->isWidgetType()) {
         const auto *widget = static_cast<QWidget *>(Watched);
-        if (widget->isWindow() && !FMalet.contains(widget->windowTitle()))
+        if (widget->isWindow() && !FMalet.contains(widget->windowTitle())) {
             FMalet.insert(widget->windowTitle(),
                 std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::steady_clock::now().time_since_epoch())
                     .count());
+            if (!FServer)
+                QMetaObject::invokeMethod(this, &TJourneyProbe::Listen, Qt::QueuedConnection);
+        }
     }
     return false;
 }

@@ -5,6 +5,8 @@
 // JSON line per command line. It only reads: the journeys type and click through the X server as a
 // user does, and nothing of the program runs because a question came. It also notes when each window
 // was first painted (`painted`: title and steady-clock nanoseconds), which the start-up benchmark reads.
+// It listens once the first window is painted (or a second has passed without one), so that the start it
+// measures is the start users get.
 
 #include <QHash>
 #include <QObject>
@@ -19,12 +21,14 @@ public:
     static void StartFromEnvironment(QObject *Owner);
 
 private:
-    TJourneyProbe(QObject *Owner, QLocalServer *Server);
+    TJourneyProbe(QObject *Owner, const QString &Path);
+    void Listen();
     void Accept();
     void Read(QLocalSocket *Socket);
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-    QLocalServer *FServer;
+    QString FPath;
+    QLocalServer *FServer = nullptr;
     // Window title -> the steady clock when its window was first painted.
     QHash<QString, qint64> FMalet;
 };

@@ -5,7 +5,8 @@
 // A chart holds its series as data: each series is a line or a bar series with a title, a colour and
 // its points in order; a point's position is its index in the series, so bar series stand side by side
 // at each position and a line series runs across them. The labels of the category axis are, position
-// by position, the first label that a series gives there. Opdater draws the data on Qt Charts; the
+// by position, the first label that a series gives there. Opdater draws the data on Qt Charts (through the
+// module of KOVChartTegning.h); the
 // screens fill the series, set the value axis and call it once.
 
 #include <memory>
@@ -16,15 +17,11 @@
 #include <QStringList>
 #include <QWidget>
 
+class IKOVChartTegning;
 class QChart;
 class QChartView;
-class QValueAxis;
 
 enum class TKOVChartSerieType { Linie, Soejle };
-
-// A value axis for amounts on the chart: whole numbers in the program's number form ("1.222.399"),
-// whatever the machine's locale. The caller adds it to the chart.
-QValueAxis *NyBeloebsAkse(QChart *Diagram);
 
 struct TKOVChartPunkt
 {
@@ -131,11 +128,11 @@ public:
     void Opdater();
 
     QChart *chart() const;
-    QChartView *chartView() const { return FView; }
+    QChartView *chartView() const;
 
 private:
     std::vector<std::unique_ptr<TKOVChartSerie>> FSerier;
-    QChartView *FView = nullptr;
+    std::unique_ptr<IKOVChartTegning> FTegning;
     bool FVaerdiAkseAutomatisk = true;
     double FVaerdiAkseMin = 0;
     double FVaerdiAkseMax = 0;

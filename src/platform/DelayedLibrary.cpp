@@ -4,6 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QFile>
+
 namespace {
 
 QString DelayedLibraryReason()
@@ -15,16 +18,34 @@ QString DelayedLibraryReason()
 } // namespace
 
 TDelayedLibrary::TDelayedLibrary(const char *SoName)
-    : FSoName(SoName)
 {
     // A name with a slash is opened from that path as it stands, where no one has checked what lies there.
     if (!SoName || !*SoName || std::strchr(SoName, '/'))
         throw EDelayedLibraryError(QStringLiteral("TDelayedLibrary: \"%1\" is not the name of a system library")
                                        .arg(QString::fromLocal8Bit(SoName ? SoName : "")));
-    FHandle = dlopen(SoName, RTLD_NOW | RTLD_LOCAL);
+    Open(SoName);
+}
+
+TDelayedLibrary::TDelayedLibrary(const TPath &Path)
+{
+    Open(Path.Path.constData());
+}
+
+TDelayedLibrary TDelayedLibrary::BesideProgram(const QString &FileName)
+{
+    if (FileName.isEmpty() || FileName.contains(QLatin1Char('/')))
+        throw EDelayedLibraryError(QStringLiteral("TDelayedLibrary: \"%1\" is not the name of a file").arg(FileName));
+    return TDelayedLibrary(
+        TPath{QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + FileName)});
+}
+
+void TDelayedLibrary::Open(const char *Name)
+{
+    FName = Name;
+    FHandle = dlopen(Name, RTLD_NOW | RTLD_LOCAL);
     if (!FHandle)
         throw EDelayedLibraryError(QStringLiteral("TDelayedLibrary: %1 cannot be loaded: %2")
-                                       .arg(QString::fromLocal8Bit(SoName), DelayedLibraryReason()));
+                                       .arg(QString::fromLocal8Bit(Name), DelayedLibraryReason()));
 }
 
 void *TDelayedLibrary::Symbol(const char *Name) const
@@ -34,6 +55,6 @@ void *TDelayedLibrary::Symbol(const char *Name) const
     if (!symbol)
         throw EDelayedLibraryError(
             QStringLiteral("TDelayedLibrary: %1 has no function %2: %3")
-                .arg(QString::fromLocal8Bit(FSoName), QString::fromLatin1(Name), DelayedLibraryReason()));
+                .arg(QString::fromLocal8Bit(FName), QString::fromLatin1(Name), DelayedLibraryReason()));
     return symbol;
 }

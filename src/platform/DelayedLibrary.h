@@ -2,6 +2,9 @@
 
 // A system library opened the first time the program calls into it, not when the program starts.
 
+#include <QByteArray>
+#include <QString>
+
 #include "platform/Exception.h"
 
 // The library or one of its functions cannot be had; the text names which.
@@ -21,6 +24,8 @@ public:
     // SoName is the library's name with the version of its interface ("libcurl.so.4"), never a path: the
     // loader looks for it where it looks for the libraries the program is linked with.
     explicit TDelayedLibrary(const char *SoName);
+    // A module of the program's own, FileName in the running program's folder, never on the search path.
+    static TDelayedLibrary BesideProgram(const QString &FileName);
 
     // Sets Function to the library's function of that name, declared by the library's own header.
     template<typename TFunction>
@@ -30,8 +35,14 @@ public:
     }
 
 private:
+    struct TPath
+    {
+        QByteArray Path;
+    };
+    explicit TDelayedLibrary(const TPath &Path);
+    void Open(const char *Name);
     void *Symbol(const char *Name) const;
 
-    const char *FSoName;
+    QByteArray FName;
     void *FHandle = nullptr;
 };

@@ -32,4 +32,17 @@ TEST(DelayedLibrary, RefusesPathsAndReportsWhatIsMissing)
     EXPECT_EQ(function, nullptr);
 }
 
+TEST(DelayedLibrary, OpensTheProgramsOwnModulesFromItsFolderOnly)
+{
+    // The chart module that the build puts beside the test programs, as beside the client.
+    const TDelayedLibrary modul = TDelayedLibrary::BesideProgram(QStringLiteral("libq27diagram.so"));
+    void *(*entry)(void *) = nullptr;
+    modul.Resolve(entry, "Q27NyChartTegning");
+    EXPECT_NE(entry, nullptr);
+    // Only a file name: a path, even one that stays in the folder, is refused; a missing module is an error.
+    for (const char *name : {"../libq27diagram.so", "./libq27diagram.so", "", "libq27-ingen.so"}) {
+        EXPECT_THROW(TDelayedLibrary::BesideProgram(QString::fromLatin1(name)), EDelayedLibraryError) << name;
+    }
+}
+
 } // namespace DelayedLibraryTest

@@ -4,10 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,12 +15,10 @@
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QValueAxis>
 
-#include "controls/KOVChart.h"
+#include "controls/KOVChartTegning.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
@@ -33,6 +27,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -128,17 +123,17 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
         auto *layout = new QVBoxLayout(tsID[i]);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    chartHistory = new QChartView(panPrimaer);
-    chartHistory->setObjectName(QStringLiteral("chartHistory"));
-    chartHistory->chart()->legend()->hide();
-    chartHistory->setRenderHint(QPainter::Antialiasing);
-    chartHistory->setMinimumHeight(150);
+    FHistorik = NyChartTegning(panPrimaer);
+    chartHistory = FHistorik->ChartView();
+    QWidget *historik = FHistorik->Visning();
+    historik->setObjectName(QStringLiteral("chartHistory"));
+    FHistorik->SetLegendVist(false);
+    historik->setMinimumHeight(150);
     panChart = new TQ27Panel(panPrimaer);
     panChart->setObjectName(QStringLiteral("panChart"));
     Build(panChart,
         Column({Q27_CONTROL(lbUdviklingI).Caption("Udvikling i"),
-                   Q27_CONTROL(lbChartTitel).Caption(QString::fromUtf8("årets resultat")),
-                   Widget(chartHistory).Stretch(1)})
+                   Q27_CONTROL(lbChartTitel).Caption(QString::fromUtf8("årets resultat")), Widget(historik).Stretch(1)})
             .Margins(2));
     auto *primaer = new QWidget(panPrimaer);
     primaer->setObjectName(QStringLiteral("panPrimary"));
@@ -397,41 +392,16 @@ void TfrmOpgorelsePreview::VisFaner(const TPreviewSvar &Svar)
 void TfrmOpgorelsePreview::VisDiagram(const TPreviewSvar &Svar)
 {
     lbChartTitel->setText(Svar.StatistikTitel);
-    QChart *diagram = chartHistory->chart();
-    diagram->removeAllSeries();
-    for (QAbstractAxis *akse : diagram->axes()) {
-        diagram->removeAxis(akse);
-        delete akse;
-    }
     const int antal = Svar.Statistik ? Svar.Statistik->Count() : 0;
-    if (antal == 0)
-        return;
-    // One bar per item: each item is a set of its own, so that it keeps its own colour.
-    auto *serie = new QStackedBarSeries();
-    QStringList kategorier;
-    qreal mindst = 0;
-    qreal stoerst = 0;
+    QList<TKOVFarvetSoejle> soejler;
     for (int i = 0; i < antal; ++i) {
         const auto *s = static_cast<const TPreviewStatistikStateCO *>(Svar.Statistik->Objects(i));
-        kategorier.append(s->description());
-        auto *saet = new QBarSet(s->description());
-        saet->setObjectName(QStringLiteral("bar%1").arg(i + 1));
-        for (int j = 0; j < antal; ++j)
-            saet->append(j == i ? s->value() : 0);
-        saet->setColor(i == 0 ? kPreviewBar1 : i == 1 ? kPreviewBar2 : kPreviewBarOevrige);
-        serie->append(saet);
-        mindst = std::min<qreal>(mindst, s->value());
-        stoerst = std::max<qreal>(stoerst, s->value());
+        soejler.append({s->description(), double(s->value()),
+            i == 0       ? kPreviewBar1
+                : i == 1 ? kPreviewBar2
+                         : kPreviewBarOevrige});
     }
-    diagram->addSeries(serie);
-    auto *x = new QBarCategoryAxis();
-    x->append(kategorier);
-    diagram->addAxis(x, Qt::AlignBottom);
-    serie->attachAxis(x);
-    QValueAxis *y = NyBeloebsAkse(diagram);
-    y->setRange(mindst, stoerst > mindst ? stoerst : mindst + 1);
-    diagram->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(y);
+    FHistorik->TegnFarvedeSoejler(soejler, FormatLocale());
 }
 
 IPreviewFane *TfrmOpgorelsePreview::AktivFane() const

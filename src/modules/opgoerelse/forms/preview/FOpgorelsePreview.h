@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class IKOVChartTegning;
 class IPreviewFane;
 class QChartView;
 class TPreviewController;
@@ -78,6 +79,7 @@ public:
     TQ27Panel *panChart = nullptr;
     QLabel *lbUdviklingI = nullptr;
     QLabel *lbChartTitel = nullptr;
+    // The view of FHistorik.
     QChartView *chartHistory = nullptr;
     TQ27Panel *panToolbarAfsnit = nullptr;
     QPushButton *tbAfsnitNoter = nullptr;
@@ -115,6 +117,8 @@ private:
     void VersionValgt();
 
     std::unique_ptr<TPreviewController> FController;
+    // The history's bar chart.
+    std::unique_ptr<IKOVChartTegning> FHistorik;
     int FBestillingsnummer = 0;
     int FVersion = 0;
     QChar FUdgave = QChar(u'A');
