@@ -1,3 +1,5 @@
+#include <future>
+
 #include <QApplication>
 
 #include "JourneyProbe.h"
@@ -18,8 +20,10 @@ int main(int argc, char *argv[])
 
     // Classes and process-wide objects of the framework and the product, before anything else.
     RegisterControlsClasses();
-    RegisterModules();
+    // The product's classes are registered beside the start of the browser engine, which keeps this
+    // thread waiting for its subprocesses; the start-up waits for them before anything reads them.
+    std::future<void> registrering = std::async(std::launch::async, RegisterModules);
     TJourneyProbe::StartFromEnvironment(&app);
 
-    return Q27Main(QApplication::arguments().mid(1));
+    return Q27Main(QApplication::arguments().mid(1), std::move(registrering));
 }

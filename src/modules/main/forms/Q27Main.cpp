@@ -67,8 +67,12 @@ bool ErOpdateringsTjek(const QStringList &Argumenter)
     return !Argumenter.isEmpty() && ErArgument(Argumenter.first(), "-autoupdate");
 }
 
-int Q27Main(const QStringList &Argumenter)
+int Q27Main(const QStringList &Argumenter, std::future<void> Registrering)
 {
+    const auto registreret = [&Registrering] {
+        if (Registrering.valid())
+            Registrering.get();
+    };
     // An updater still running from an earlier start would replace files under this one. It is looked for
     // beside the start of the browser engine, and ended before anything talks to the server.
     std::future<bool> updaterEndt = TQ27ProcessController::StartKillProcess(TAutoUpdate::UpdaterNavn);
@@ -92,14 +96,19 @@ int Q27Main(const QStringList &Argumenter)
 
     if (!system->CheckSingleInstance(Q27OneCopyOnly)) {
         updaterEndt.get();
+        registreret();
         if (!opdateringsTjek)
             VisAndenKopi(*system);
         return 1;
     }
 
+    // Where the engine cannot start, its message is the first window.
+    if (!TQ27ChromiumController::ManglendeRuntime().isEmpty())
+        registreret();
     if (!TQ27ChromiumController::StartHovedproces())
         return 1;
     updaterEndt.get();
+    registreret();
 
     // Every server call of the screens waits with the windows repainting and can be cancelled; the calls
     // of the start-up before and of the clean-up after the message loop wait on the GUI thread.
