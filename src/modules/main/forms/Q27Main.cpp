@@ -90,7 +90,7 @@ int Q27Main(const QStringList &Argumenter, std::future<void> Registrering)
         return TAutoUpdate::StartAutoUpdate(Version, OpdateringsVaert(*system)).release();
     });
 
-    TAutoUpdate::TjekBrowserRuntime();
+    const bool motorMangler = !TAutoUpdate::TjekBrowserRuntime().isEmpty();
     const bool opdateringsTjek = ErOpdateringsTjek(Argumenter);
     const QString toolNavn = ToolNavn(Argumenter);
 
@@ -103,7 +103,7 @@ int Q27Main(const QStringList &Argumenter, std::future<void> Registrering)
     }
 
     // Where the engine cannot start, its message is the first window.
-    if (!TQ27ChromiumController::ManglendeRuntime().isEmpty())
+    if (motorMangler)
         registreret();
     if (!TQ27ChromiumController::StartHovedproces())
         return 1;
