@@ -50,7 +50,7 @@ QStringList TKOVClass::PropertyNames() const
 
 void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> Prop)
 {
-    if (FPlacing || FPlaced.load(std::memory_order_acquire))
+    if (InPlace())
         InsertProperty(std::move(Prop));
     else
         FDeclared.push_back({std::move(Prop), nullptr});
@@ -58,7 +58,7 @@ void TKOVClass::AddProperty(std::unique_ptr<TKOVPropInfo> Prop)
 
 void TKOVClass::AddProperties(std::function<void(TKOVClass *)> Add)
 {
-    if (FPlacing || FPlaced.load(std::memory_order_acquire))
+    if (InPlace())
         Add(this);
     else
         FDeclared.push_back({nullptr, std::move(Add)});
@@ -104,8 +104,6 @@ void TKOVClass::InsertProperty(std::unique_ptr<TKOVPropInfo> Prop)
 
 void TKOVClass::ReserveProperties(qsizetype Count)
 {
-    if (!FPlacing && !FPlaced.load(std::memory_order_acquire))
-        return;
     FProperties.reserve(FProperties.size() + Count);
     FOwnProperties.reserve(FOwnProperties.size() + std::size_t(Count));
     FByName.reserve(FByName.size() + std::size_t(Count));

@@ -188,7 +188,7 @@ public:
     void AddProperty(std::unique_ptr<TKOVPropInfo> Prop);
     // The properties Add makes, in their place among those declared around them.
     void AddProperties(std::function<void(TKOVClass *)> Add);
-    // Room for Count more properties, so that adding a table of them allocates once.
+    // Room for Count more properties, so that adding a table of them (while placing) allocates once.
     void ReserveProperties(qsizetype Count);
     void SetFunctions(std::unique_ptr<TKOVClassFunctions> Functions);
 
@@ -206,6 +206,8 @@ private:
             PlaceDeclaredProperties();
     }
     void PlaceDeclaredProperties() const;
+    // Being placed now, or placed: a property added goes straight in.
+    bool InPlace() const { return FPlacing || FPlaced.load(std::memory_order_acquire); }
     void InsertProperty(std::unique_ptr<TKOVPropInfo> Prop);
 
     QString FName;

@@ -26,17 +26,13 @@ TDelayedLibrary::TDelayedLibrary(const char *SoName)
     Open(SoName);
 }
 
-TDelayedLibrary::TDelayedLibrary(const TPath &Path)
-{
-    Open(Path.Path.constData());
-}
-
 TDelayedLibrary TDelayedLibrary::BesideProgram(const QString &FileName)
 {
     if (FileName.isEmpty() || FileName.contains(QLatin1Char('/')))
         throw EDelayedLibraryError(QStringLiteral("TDelayedLibrary: \"%1\" is not the name of a file").arg(FileName));
-    return TDelayedLibrary(
-        TPath{QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + FileName)});
+    TDelayedLibrary library;
+    library.Open(QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + FileName).constData());
+    return library;
 }
 
 void TDelayedLibrary::Open(const char *Name)

@@ -35,11 +35,7 @@ public:
     }
 
 private:
-    struct TPath
-    {
-        QByteArray Path;
-    };
-    explicit TDelayedLibrary(const TPath &Path);
+    TDelayedLibrary() = default;
     void Open(const char *Name);
     void *Symbol(const char *Name) const;
 
