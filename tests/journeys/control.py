@@ -80,21 +80,28 @@ def to_einvoices(j):
     # The steps before it: "N&æste" in the review, and "&Afstem" in the account deviations' window, which the
     # account step opens beside the review and which ends that step.
     account_window = lambda: any(w["class"] == "TfrmControlAccount" for w in j.windows())
+
+    def next_window():
+        try:
+            j.wait(lambda: account_window() or "E-faktura og NemFaktura Plus" in j.window_titles(),
+                   "the next step's window", deadline=30)
+        except journey.JourneyFailure:
+            pass
+
     for _ in range(40):
         if "E-faktura og NemFaktura Plus" in j.window_titles():
             break
         if account_window():
             j.wait(lambda: (c := j.control("btnAfstem")) and c["enabled"], 'the account window\'s "&Afstem"')
             j.key_until(["alt+a"], lambda: not account_window(), "the account window closed by \"&Afstem\"")
+            # "&Afstem" goes on to the next step itself: the review has the keyboard while it fetches that
+            # step, and a "N&æste" pressed then would skip it.
+            next_window()
         elif any(w["active"] and w["class"] == "TfrmKasseregistreringControl" for w in j.windows()):
             # "N&æste" only while the review has the keyboard: pressed as a step's window opens, it would end
             # that step.
             j.key("alt+ae")
-            try:
-                j.wait(lambda: account_window() or "E-faktura og NemFaktura Plus" in j.window_titles(),
-                       "the next step's window", deadline=30)
-            except journey.JourneyFailure:
-                pass
+            next_window()
         else:
             time.sleep(0.5)
     j.wait(lambda: "E-faktura og NemFaktura Plus" in j.window_titles(), "the e-invoice step")

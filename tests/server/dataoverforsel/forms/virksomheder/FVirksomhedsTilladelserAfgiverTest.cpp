@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -87,10 +88,11 @@ protected:
     {
         FVentedeDialoger << QStringLiteral("TfrmVirksomhederKontaktpersoner");
         bool koert = false;
+        int ventet = 0;
         QTimer vent;
         QObject::connect(&vent, &QTimer::timeout, [&] {
             auto *editor = qobject_cast<TfrmVirksomhederKontaktpersoner *>(QApplication::activeModalWidget());
-            if (!editor || koert)
+            if (!editor || koert || !DialogKlarTilBrugeren(editor, ventet))
                 return;
             koert = true;
             Handling(*editor);
