@@ -1,8 +1,4 @@
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <iterator>
-#include <thread>
 
 #include <unistd.h>
 
@@ -10,36 +6,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Qt's threads are detached: the application's end waits for their work, not for their exit, so some are
-// still ending as main returns. The leak check at exit stops every thread of the process, and a thread that
-// ends under it can crash the check's tracer; so the program waits until its thread count has settled.
-void WaitForEndingThreads()
-{
-    using namespace std::chrono_literals;
-    const auto count = [] {
-        std::error_code error;
-        return std::distance(
-            std::filesystem::directory_iterator("/proc/self/task", error), std::filesystem::directory_iterator());
-    };
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    auto last = count();
-    auto since = std::chrono::steady_clock::now();
-    while (last > 1 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-        const auto now = count();
-        if (now != last) {
-            last = now;
-            since = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - since >= 200ms) {
-            break;
-        }
-    }
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -67,11 +33,6 @@ int main(int argc, char **argv)
     qunsetenv("Q27_CONFIG");
 
     ::testing::InitGoogleTest(&argc, argv);
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    WaitForEndingThreads();
-    return result;
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
 }
