@@ -6,8 +6,7 @@
 // its points in order; a point's position is its index in the series, so bar series stand side by side
 // at each position and a line series runs across them. The labels of the category axis are, position
 // by position, the first label that a series gives there. Opdater draws the data on Qt Charts (through the
-// module of KOVChartTegning.h); the
-// screens fill the series, set the value axis and call it once.
+// module of KOVChartTegning.h); the screens fill the series, set the value axis and call it once.
 
 #include <memory>
 #include <vector>

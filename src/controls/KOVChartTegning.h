@@ -45,7 +45,8 @@ class IKOVChartTegning
 public:
     virtual ~IKOVChartTegning() = default;
 
-    // The chart's view, a child of the widget the drawing was made for.
+    // The chart's view, a child of the widget the drawing was made for: as a widget for the program's layouts,
+    // which see no Qt Charts header, and as itself for whoever reads the chart.
     virtual QWidget *Visning() const = 0;
     virtual QChartView *ChartView() const = 0;
     virtual QChart *Diagram() const = 0;
