@@ -4,6 +4,7 @@
 
 #include "RequestLog.h"
 #include "StandinContext.h"
+#include "modules/arkiv/Arkiv.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
 
 namespace {
@@ -108,6 +109,21 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
             return;
         }
         Res.set_content(Page(QStringLiteral("Bilag"), *bilag), kHtml);
+    });
+    // An archived voucher's document, at the address that a statement posting's link was given.
+    Http.Get("/arkiv/dokument", [&Context](const httplib::Request &Req, httplib::Response &Res) {
+        NoStore(Res);
+        const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
+        const qint64 bilag = QString::fromStdString(Req.get_param_value("bilag")).toLongLong();
+        const QString signatur = QString::fromStdString(Req.get_param_value("signatur"));
+        const std::optional<QString> dokument = Arkiv::Dokument(Context.Db, system, bilag, signatur);
+        RequestLog::Note("arkiv.dokument", dokument ? QStringLiteral("ok") : QStringLiteral("refused"));
+        if (!dokument) {
+            Res.status = 404;
+            Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
+            return;
+        }
+        Res.set_content(Page(QStringLiteral("Bilag"), *dokument), kHtml);
     });
     // The benchmark page of a property at UBX: its two links tell the client by the page's title to print the
     // benchmark or to leave the page.
