@@ -376,7 +376,9 @@ TDispatcher::TResult TDispatcher::Call(
             result.Outcome += QStringLiteral(" user=") + call.User->UserId;
         ++Server.OperationsCarriedOut;
     } catch (const EStandinFault &e) {
-        fail(e, QStringLiteral("exception %1: %2").arg(e.cName(), e.Message()));
+        fail(e,
+            QStringLiteral("exception %1: %2").arg(e.cName(), e.Message())
+                + (e.LogDetail().isEmpty() ? QString() : QStringLiteral(" (") + e.LogDetail() + QLatin1Char(')')));
     } catch (const Exception &e) {
         fail(EStandinFault::Application(QStringLiteral("Fejl i stand-in-serveren: %1").arg(e.Message())),
             QStringLiteral("failed: %1: %2").arg(e.ClassName(), e.Message()));

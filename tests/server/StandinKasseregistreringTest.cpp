@@ -339,9 +339,8 @@ TEST_F(StandinKassePosteringTest, AnAmountOrADateNoPostingCanHoldIsRefused)
         } catch (const EApplicationExceptionState &e) {
             fejltekst = e.errorText();
         }
-        EXPECT_TRUE(fejltekst.startsWith(
-            QStringLiteral("Argumenterne til KasseregistreringFacade.savePostering kunne ikke læses: ")))
-            << fejltekst.toStdString();
+        EXPECT_EQ(
+            fejltekst, QStringLiteral("Argumenterne til KasseregistreringFacade.savePostering kunne ikke læses."));
     }
     for (const int dato : {20250230, 20250132, 20250100, 20250229}) {
         SCOPED_TRACE(dato);
