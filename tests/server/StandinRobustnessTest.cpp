@@ -88,7 +88,8 @@ TEST_F(StandinRobustnessTest, OversizedBodiesAreRefused)
     const std::string padding(kMaxBody, 'x');
     const TWireClient::TExchange tooLarge = client.Post("{\"content\": \"" + padding + "\"}");
     EXPECT_EQ(tooLarge.Status, 413);
-    EXPECT_EQ(ExceptionOf(tooLarge.Body), "ApplicationExceptionState: Forespørgslen er for stor.");
+    EXPECT_EQ(ExceptionOf(tooLarge.Body),
+        "ApplicationExceptionState: Forespørgslen er for stor. Serveren tager højst 0,0625 MB ad gangen.");
 
     // A request just under the limit is read and carried out.
     const QString report(kMaxBody / 2, QLatin1Char('r'));
