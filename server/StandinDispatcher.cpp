@@ -217,6 +217,23 @@ void CheckRight(
         throw EStandinFault::InvalidState(QString::fromUtf8(Right.Refusal.Text), Right.Refusal.Code);
 }
 
+void CheckPropertyCondition(TStandinContext &Server, const TStandinSkeleton::TPropertyCondition &Condition,
+    const TRight &Right, const TWireOperation &Operation, void *const *Args)
+{
+    if (!Condition.Sql)
+        return;
+    const bool allowed = Server.Db.With([&](sqlite3 *Db) {
+        const TPlace place = PlaceOf(Db, Right, Operation, Args);
+        if (place.SystemNr <= 0)
+            return true;
+        TSqlStatement q(Db, Condition.Sql);
+        q.Bind(1, place.SystemNr);
+        return q.Step() && q.Int(0) != 0;
+    });
+    if (!allowed)
+        throw EStandinFault::InvalidState(QString::fromUtf8(Condition.Refusal.Text), Condition.Refusal.Code);
+}
+
 } // namespace
 
 // -- TCallArgs -------------------------------------------------------------------------------------------
@@ -352,8 +369,11 @@ TDispatcher::TResult TDispatcher::Call(
             throw EStandinFault::UnreadableArguments(*op, op->HasSecrets ? QString() : e.Message());
         }
         if (const std::optional<TRight> &right = served->Access.Right();
-            right && !right->InAnswer && RightAsked(*right, *op, args.Pointers()))
+            right && !right->InAnswer && RightAsked(*right, *op, args.Pointers())) {
             CheckRight(Server, *right, *op, call, args.Pointers());
+            if (served->Access.Kind() == TAccess::TKind::Change)
+                CheckPropertyCondition(Server, skeleton->PropertyCondition(), *right, *op, args.Pointers());
+        }
         if (const auto slow = Server.SlowAnswers.find(std::string(op->Name)); slow != Server.SlowAnswers.end())
             std::this_thread::sleep_for(std::chrono::milliseconds(slow->second));
         served->Invoke(call, args.Pointers(), args.ResultPointer());

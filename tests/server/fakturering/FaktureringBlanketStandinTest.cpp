@@ -576,6 +576,8 @@ TEST_F(FaktureringBlanketStandinTest, TermsAndMasterDataKeepTheirLevels)
     FFacade.saveStamdataFakturering(kOestergaard, stamdata);
     FFacade.setDefaultStamdataFakturering(kOestergaard);
     EXPECT_EQ(FFacade.hentStamdataFakturering(kOestergaard)->webAdresse(), QStringLiteral("www.oestergaard-gods.dk"));
+    // Søndergård's master data let it invoice from now on: it gets the default invoicing data.
+    Execute("UPDATE ejendom_stamdata SET adgang_fakturering = 1 WHERE system_nummer = 5003");
     FFacade.setDefaultStamdataFakturering(5003);
     EXPECT_FALSE(FFacade.hentStamdataFakturering(5003)->id().isEmpty());
     EXPECT_FALSE(FFacade.isPelvarSalgEnabled(kOestergaard));
