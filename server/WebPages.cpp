@@ -44,6 +44,18 @@ void NoStore(httplib::Response &Res)
     Res.set_header("Cache-Control", "no-store");
 }
 
+// A voucher's page at an address the server handed out; any other address finds none.
+void VoucherPage(httplib::Response &Res, const char *Note, const std::optional<QString> &Body)
+{
+    RequestLog::Note(Note, Body ? QStringLiteral("ok") : QStringLiteral("refused"));
+    if (!Body) {
+        Res.status = 404;
+        Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
+        return;
+    }
+    Res.set_content(Page(QStringLiteral("Bilag"), *Body), kHtml);
+}
+
 } // namespace
 
 void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
@@ -101,14 +113,7 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
         const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
         const int faktura = QString::fromStdString(Req.get_param_value("faktura")).toInt();
         const QString signatur = QString::fromStdString(Req.get_param_value("signatur"));
-        const std::optional<QString> bilag = Kasseregistrering::EksterntBilag(Context.Db, system, faktura, signatur);
-        RequestLog::Note("bilag.ekstern", bilag ? QStringLiteral("ok") : QStringLiteral("refused"));
-        if (!bilag) {
-            Res.status = 404;
-            Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
-            return;
-        }
-        Res.set_content(Page(QStringLiteral("Bilag"), *bilag), kHtml);
+        VoucherPage(Res, "bilag.ekstern", Kasseregistrering::EksterntBilag(Context.Db, system, faktura, signatur));
     });
     // An archived voucher's document, at the address that a statement posting's link was given.
     Http.Get("/arkiv/dokument", [&Context](const httplib::Request &Req, httplib::Response &Res) {
@@ -116,14 +121,7 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
         const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
         const qint64 bilag = QString::fromStdString(Req.get_param_value("bilag")).toLongLong();
         const QString signatur = QString::fromStdString(Req.get_param_value("signatur"));
-        const std::optional<QString> dokument = Arkiv::Dokument(Context.Db, system, bilag, signatur);
-        RequestLog::Note("arkiv.dokument", dokument ? QStringLiteral("ok") : QStringLiteral("refused"));
-        if (!dokument) {
-            Res.status = 404;
-            Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
-            return;
-        }
-        Res.set_content(Page(QStringLiteral("Bilag"), *dokument), kHtml);
+        VoucherPage(Res, "arkiv.dokument", Arkiv::Dokument(Context.Db, system, bilag, signatur));
     });
     // The benchmark page of a property at UBX: its two links tell the client by the page's title to print the
     // benchmark or to leave the page.

@@ -428,6 +428,16 @@ class Journey:
         # The demo's external data ask once at log-on whether to refresh the pictures they touch.
         self.answer_refresh_question()
 
+    def start_statement(self):
+        """The task "Opgørelse" chosen and "Start opgørelse" run, to its first picture; the demo has no control data
+        of the tax authority to fetch."""
+        self.key("alt+oslash")
+        self.wait(lambda: self.control("gbSkat"), "the statement task's set-up")
+        self.choose("alt+f", "mniStartOpgoerelse")
+        self.wait_window("Bekræft")
+        self.key("n")
+        self.wait_window("Indlån og andre tilgodehavender")
+
     def answer_refresh_question(self, deadline=5):
         try:
             self.wait_window("Opfrisk berørt", deadline=deadline)

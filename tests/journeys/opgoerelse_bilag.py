@@ -18,23 +18,21 @@ def grid(j):
 
 
 def body(j):
-    def to_row(row):
-        for _ in range(60):
-            current = grid(j).get("row")
-            if current == row:
+    def move(axis, target, back, on, presses):
+        """Steps the grid's cursor with the keys until its row or column is the target."""
+        for _ in range(presses):
+            current = grid(j).get(axis)
+            if current == target:
                 return
-            j.key("Up" if current > row else "Down")
-            j.wait(lambda: grid(j).get("row") != current, "the cursor to move", deadline=5)
-        raise journey.JourneyFailure(f"the cursor does not reach row {row}")
+            j.key(back if current > target else on)
+            j.wait(lambda: grid(j).get(axis) != current, "the cursor to move", deadline=5)
+        raise journey.JourneyFailure(f"the cursor does not reach {axis} {target}")
+
+    def to_row(row):
+        move("row", row, "Up", "Down", 60)
 
     def to_col(col):
-        for _ in range(25):
-            current = grid(j).get("col")
-            if current == col:
-                return
-            j.key("shift+Tab" if current > col else "Tab")
-            j.wait(lambda: grid(j).get("col") != current, "the cursor to move", deadline=5)
-        raise journey.JourneyFailure(f"the cursor does not reach column {col}")
+        move("col", col, "shift+Tab", "Tab", 25)
 
     def menu(name):
         """Chooses the dialog's item in "Redigér" with the arrow keys, once it shows enabled."""
@@ -54,12 +52,7 @@ def body(j):
 
     j.step("log-on and the first picture")
     j.log_on()
-    j.key("alt+oslash")
-    j.wait(lambda: j.control("gbSkat"), "the statement task's set-up")
-    j.choose("alt+f", "mniStartOpgoerelse")
-    j.wait_window("Bekræft")
-    j.key("n")
-    j.wait_window("Indlån og andre tilgodehavender")
+    j.start_statement()
     j.wait(lambda: len(j.grid("grPrimaerKonti").get("cells", [])) > 2, "the picture's lines")
 
     j.step('"Indtast posteringer": an adjusting posting with the archive\'s voucher number')
