@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
 
@@ -1279,7 +1280,7 @@ double TfrmFakturering::HentValutakurs(const QString &Valuta, int Dato)
     return 0;
 }
 
-void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
+void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
 {
     auto *blanket = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
     if (!blanket)
@@ -1291,7 +1292,8 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
     }
     if (GemAktivtFelt)
         OpdaterAktivtFelt(pocBlanket);
-    grBlanketLinier->UpdateCurrentRow();
+    if (GemLinien)
+        grBlanketLinier->UpdateCurrentRow();
     if (!esBlanket->HasChanges())
         return;
     const TTimeglas timeglas;
@@ -1315,7 +1317,9 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
 void TfrmFakturering::ForladHoved()
 {
     RydFejl();
-    GemBlanket(true);
+    // Into the lines the header alone is saved: the row the user comes to is about to be typed, not left, and
+    // storing it would drop its untouched new line under the editor being opened.
+    GemBlanket(true, !grBlanketLinier->hasFocus() && !grBlanketLinier->EditorHasFocus());
     if (fmErrorPanel->HarFejl() && !fmErrorPanel->HarFejlkode(FejlKontantKunde))
         edKundenr->setFocus();
 }
@@ -1379,15 +1383,27 @@ void TfrmFakturering::GemLinie()
     TBlanketLinieStateCO *linie = AktuelLinie();
     if (!linie || !HarSkriveAdgang() || !KanRedigere())
         return;
+    // A commit run while the line's save waits for the server (the wait lets events go) would send the new line a
+    // second time; it is saved once more after the first answer, under the id that answer gave it.
+    if (FGemmerLinie == linie) {
+        FGemLinienIgen = true;
+        return;
+    }
     const TTimeglas timeglas;
-    linie->SetblanketId(AktuelBlanket()->ObjectID());
-    if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
-        GivLedigtLoebeNr(linie);
-    const bool gemt = KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
-        },
-        {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
+    bool gemt = false;
+    do {
+        FGemLinienIgen = false;
+        const QScopedValueRollback<TBlanketLinieStateCO *> gemmer(FGemmerLinie, linie);
+        linie->SetblanketId(AktuelBlanket()->ObjectID());
+        if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
+            GivLedigtLoebeNr(linie);
+        gemt = KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                MedGenforsoeg(
+                    [&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
+            },
+            {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
+    } while (gemt && FGemLinienIgen && AktuelLinie() == linie);
     HuskIkkeGemtLinie(linie, gemt);
     grBlanketLinier->RedrawCurrentRow();
     BeregnSumFelter();

@@ -83,7 +83,7 @@ public:
 
     TBlanketStateCO *AktuelBlanket();
     bool ErLaast() const;
-    void GemBlanket(bool GemAktivtFelt);
+    void GemBlanket(bool GemAktivtFelt, bool GemLinien = true);
     void VisBlanket(TBlanketStateCO *Blanket);
     void VisBlanketMedId(const QString &Id);
     void NyBlanket(bool BevarKunde, int Type);
@@ -285,6 +285,9 @@ private:
     int FFakturaDatoVedEnter = 0;
     TBlanketStateCO *FSenesteBogfoerte = nullptr;
     QList<TBlanketLinieStateCO *> FIkkeGemteLinier;
+    // The line whose save waits for the server, and whether it was asked to be saved again meanwhile.
+    TBlanketLinieStateCO *FGemmerLinie = nullptr;
+    bool FGemLinienIgen = false;
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
     // The focus fell into the header from a hiding cell editor.
