@@ -93,6 +93,9 @@ constexpr int kIkkeOrdre = 1630711;
 constexpr int kOrdreLaast = 1630712;
 constexpr int kTillaegsvareMangler = 1630713;
 constexpr int kIkkeEFaktura = 1630714;
+constexpr int kLinieForStor = 1630715;
+// The largest amount a posting holds, in øre.
+constexpr double kMaksOere = 99999999999;
 // The handshake's questions.
 constexpr int kSpoergBogfoer = 1630720;
 constexpr int kSpoergOphaevTjek = 1630721;
@@ -328,6 +331,19 @@ TVareKonto VareKonto(sqlite3 *Db, int SysNr, const QString &VareNr)
     return {qint64(v->kontoGrund()) * 100 + v->kontoSpec(), true};
 }
 
+// Whether every amount of the line (its price, its totals with and without VAT) fits in a posting.
+bool LinienKanBogfoeres(const TBlanketLinieState &L)
+{
+    const double salg = L.antal() * L.salgsPris() * 100;
+    const double excl = salg * (1 + std::max(0.0, L.tillaegPct()) / 100) * (1 + std::max(0.0, -L.rabatPct()) / 100);
+    const double ialt = excl * (1 + std::max(0.0, L.momsSats()) / 100);
+    for (const double oere : {L.salgsPris() * 100, salg, excl, ialt}) {
+        if (!std::isfinite(oere) || std::abs(oere) > kMaksOere)
+            return false;
+    }
+    return true;
+}
+
 // The line's totals: the price times the quantity, less the discount, plus the surcharge; the VAT on
 // what is left.
 void BeregnLinie(TBlanketLinieState &L)
@@ -476,12 +492,14 @@ int NytFakturaNr(sqlite3 *Db, int SysNr, int Dato)
     return int(q.Int(0));
 }
 
-int NaesteBilag(sqlite3 *Db, int SysNr, int Dato)
+// The voucher after the property's highest, whatever year or register its postings are of: no other posting
+// shares it.
+int NaesteBilag(sqlite3 *Db, int SysNr)
 {
     TSqlStatement q(Db,
-        "SELECT coalesce(max(bilag), 0) + 1 FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato "
-        "BETWEEN ?2 AND ?3");
-    q.Bind(1, SysNr).Bind(2, Dato / 10000 * 10000 + 101).Bind(3, Dato / 10000 * 10000 + 1231);
+        "SELECT coalesce(max(b), 0) + 1 FROM (SELECT max(bilag) AS b FROM eksternpostering WHERE system_nummer = ?1 "
+        "UNION ALL SELECT max(bilag) FROM postering WHERE system_nummer = ?1)");
+    q.Bind(1, SysNr);
     q.Step();
     return int(q.Int(0));
 }
@@ -570,7 +588,7 @@ bool Accepteret(int Kode)
 void SkrivBogfoering(sqlite3 *Db, const TRaekke &R, int Dato, const QString &Ini)
 {
     const int nr = NytFakturaNr(Db, R.SystemNummer, Dato);
-    const int bilag = NaesteBilag(Db, R.SystemNummer, Dato);
+    const int bilag = NaesteBilag(Db, R.SystemNummer);
     const int fortegn = R.Type == kKreditnota ? 1 : -1;
     // A draft posted is an invoice.
     const int type = R.Type == kKreditnota ? kKreditnota : kFaktura;
@@ -1316,6 +1334,10 @@ void RegisterBlanketter(TFacade &Facade)
                     return A.linie;
                 }
                 row = q.Int(0);
+            }
+            if (!LinienKanBogfoeres(sendt)) {
+                A.fejl.append(Fejl(Db, kLinieForStor, kLinieKlasse, sendt.id()));
+                return A.linie;
             }
             return LaesLinie(
                 Db, SkrivLinie(Db, A.sysNr, r->Id, sendt, row, Hovedmodul::Today(), Hovedmodul::Initialer(C)));

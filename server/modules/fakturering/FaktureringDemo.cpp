@@ -328,6 +328,7 @@ constexpr TTekst kTekster[] = {
     {1630712, "Ordren er låst og kan ikke ændres."},
     {1630713, "Tillægsvaren %s findes ikke."},
     {1630714, "Faktura %s sendes ikke som e-faktura."},
+    {1630715, "Liniens beløb er for stort. En postering kan højst være på 999.999.999,99 kr."},
     {1630720, "Vil du bogføre %s til %s på %s kr.?"},
     {1630721, "Perioden med fakturadatoen %s er tjekket. Vil du ophæve tjekket?"},
     {1632000, "Et felt, der skal udskrives, er ikke synligt: %s"},

@@ -631,6 +631,94 @@ TEST_F(FaktureringBlanketStandinTest, TheSumsOfTheListsComeAsTheServersAnswer)
 
 // With 200 more invoices: the first window of 85 rows, then 40 from the last row's key, then 40 back from
 // the first row of that page; no row twice, none left out.
+// A new item takes its account's VAT preset unless it brings a VAT code of its own.
+TEST_F(FaktureringBlanketStandinTest, ANewItemTakesItsAccountsVatPreset)
+{
+    const struct
+    {
+        const char *VareNr;
+        int Konto;
+        int SendtKode;
+        int Kode;
+        double Sats;
+    } tilfaelde[] = {{"901", 142000, 0, 2, 25}, {"902", 799966, 0, 0, 0}, {"903", 142000, 3, 3, 0}};
+    for (const auto &t : tilfaelde) {
+        auto v = std::make_shared<TVareState>();
+        v->setId(QStringLiteral("[NEW]4"));
+        v->setVareNr(QString::fromLatin1(t.VareNr));
+        v->setNavn(QStringLiteral("Ny vare"));
+        v->setKontoGrund(t.Konto / 100);
+        v->setKontoSpec(t.Konto % 100);
+        v->setMomsKode(t.SendtKode);
+        v->setSalgsPris(100);
+        generel::InvalidStateStates fejl, meddelelser;
+        const VareState gemt = FFacade.saveVare(kOestergaard, v, fejl, meddelelser);
+        ASSERT_TRUE(fejl.isEmpty()) << t.VareNr << ": " << Koder(fejl).value(0);
+        EXPECT_EQ(gemt->momsKode(), t.Kode) << t.VareNr;
+        EXPECT_DOUBLE_EQ(gemt->momsSats(), t.Sats) << t.VareNr;
+    }
+}
+
+// A new customer takes the number after the highest ordinary one, below the cash customer's and the last.
+TEST_F(FaktureringBlanketStandinTest, ANewCustomerTakesTheNextOrdinaryNumber)
+{
+    ASSERT_GT(Count("SELECT count(*) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr >= 999999999900"), 0);
+    const qint64 hoejeste
+        = Count("SELECT max(kunde_nr) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr < 999999999900");
+    auto k = std::make_shared<TKundeState>();
+    k->setId(QStringLiteral("[NEW]5"));
+    k->setNavn(QStringLiteral("Ny kunde"));
+    k->setKontoGrund(6210);
+    k->setKontoSpec(99);
+    generel::InvalidStateStates fejl;
+    const KundeState gemt = FFacade.saveKunde(kOestergaard, k, fejl);
+    ASSERT_TRUE(fejl.isEmpty()) << Koder(fejl).value(0);
+    EXPECT_EQ(gemt->kundeNr(), hoejeste + 1);
+}
+
+// An invoice's voucher is one no other posting of the property has, in whatever year.
+TEST_F(FaktureringBlanketStandinTest, AnInvoicesVoucherIsOneNoOtherPostingHas)
+{
+    const qint64 iAar = Count("SELECT coalesce(max(bilag), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                              "posterings_dato BETWEEN "
+        + std::to_string(Idag() / 10000 * 10000 + 101) + " AND " + std::to_string(Idag() / 10000 * 10000 + 1231));
+    // Last year's postings went further.
+    Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
+            "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
+            "kode_betalingsart, idfelt1, idfelt2, ajour_dato, ajour_ini) VALUES (5001, "
+        + std::to_string(Idag() - 10000) + ", 'E', ' ', '', 9999, " + std::to_string(iAar + 1)
+        + ", 101000, 'Sidste år', 100, 0, 0, 1, '', 0, 20240101, 'DEMO')");
+    BlanketState faktura = NyBlanket(0, Idag());
+    GemLinie(faktura, Linie("30", 2, 350, Idag()));
+    Bogfoer(faktura->id());
+    faktura = LaesBlanket(faktura->id());
+    ASSERT_TRUE(faktura->bogfoert());
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = "
+                  + std::to_string(faktura->bilagsNr()) + " AND NOT (idfelt1 = 'FA' AND idfelt2 = "
+                  + std::to_string(faktura->fakturaNr()) + ")"),
+        0);
+}
+
+// A line whose amounts a posting cannot hold is refused and nothing is stored.
+TEST_F(FaktureringBlanketStandinTest, ALineBeyondAPostingsAmountIsRefused)
+{
+    const BlanketState blanket = NyBlanket(0, Idag());
+    const struct
+    {
+        double Antal;
+        double Pris;
+        bool Gemmes;
+    } tilfaelde[] = {{1e20, 1, false}, {1, 1e18, false}, {1000, 999999, false}, {1000, 799999, true}};
+    for (const auto &t : tilfaelde) {
+        BlanketLinieState l = Linie("30", t.Antal, t.Pris, Idag());
+        l->setBlanketId(blanket->id());
+        generel::InvalidStateStates fejl;
+        FFacade.saveBlanketLinie(kOestergaard, l, fejl);
+        EXPECT_EQ(Koder(fejl), t.Gemmes ? QList<int>{} : QList<int>{1630715}) << t.Antal << " x " << t.Pris;
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_linie WHERE blanket = ?1", blanket->id()), 1);
+}
+
 class FaktureringListeStandinTest : public FaktureringBlanketStandinTest
 {
 protected:
