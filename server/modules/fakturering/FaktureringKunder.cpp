@@ -131,8 +131,8 @@ bool KundeNrFindes(sqlite3 *Db, int SysNr, qint64 KundeNr, qint64 Raekke)
 // own and bound nothing.
 qint64 NaesteKundeNr(sqlite3 *Db, int SysNr)
 {
-    TSqlStatement q(Db,
-        "SELECT COALESCE(MAX(kunde_nr), 0) + 1 FROM faktura_kunde WHERE system_nummer = ?1 AND kunde_nr < ?2");
+    TSqlStatement q(
+        Db, "SELECT COALESCE(MAX(kunde_nr), 0) + 1 FROM faktura_kunde WHERE system_nummer = ?1 AND kunde_nr < ?2");
     q.Bind(1, SysNr).Bind(2, kKontantKundeNr);
     q.Step();
     return q.Int(0);
@@ -231,7 +231,8 @@ fakturering::KundeStateArray FindKunder(sqlite3 *Db, const fakturering::TKundeSo
 // VAT is kept without it.
 // The VAT of the account's preset (its VAT letter) as the rate in force today has it; false when the account has
 // none.
-bool KontoensMoms(sqlite3 *Db, int SysNr, const fakturering::TVareState &Vare, int &Kode, double &Sats, QString &Forvalg)
+bool KontoensMoms(
+    sqlite3 *Db, int SysNr, const fakturering::TVareState &Vare, int &Kode, double &Sats, QString &Forvalg)
 {
     const kontoplan::KontoState konto = Kontoplan::KontoAfEjendom(Db, SysNr, Vare.kontoGrund(), Vare.kontoSpec());
     if (!konto || Kontoplan::Blank(konto->kodeMomsiu()).isSpace())

@@ -694,8 +694,8 @@ TEST_F(FaktureringBlanketStandinTest, AnInvoicesVoucherIsOneNoOtherPostingHas)
     faktura = LaesBlanket(faktura->id());
     ASSERT_TRUE(faktura->bogfoert());
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = "
-                  + std::to_string(faktura->bilagsNr()) + " AND NOT (idfelt1 = 'FA' AND idfelt2 = "
-                  + std::to_string(faktura->fakturaNr()) + ")"),
+                  + std::to_string(faktura->bilagsNr())
+                  + " AND NOT (idfelt1 = 'FA' AND idfelt2 = " + std::to_string(faktura->fakturaNr()) + ")"),
         0);
 }
 
