@@ -582,6 +582,41 @@ bool Accepteret(int Kode)
     return Kode == kAccepteret || Kode == kAccepteretFremover;
 }
 
+std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekke> &Rows);
+
+// What a form is once posted: a draft is an invoice, or a credit note when its lines total less than nothing.
+int BogfoertType(const TRaekke &R)
+{
+    if (R.Type == kKreditnota || (R.Type == kKladde && R.PrisOere < 0))
+        return kKreditnota;
+    return kFaktura;
+}
+
+// A credit note posted from a draft cancels the customer's newest open invoice whose rest it equals: both are
+// then paid, so that the invoice leaves nothing to pay, as the customer's balance has it.
+void AfregnKreditnota(sqlite3 *Db, const TRaekke &Kreditnota)
+{
+    TSqlStatement q(Db,
+        std::string("SELECT ") + kBlanketKolonner
+            + " FROM faktura_blanket WHERE system_nummer = ?1 AND kunde_nr = ?2 AND konto = ?3 AND bogfoert = 1 AND "
+              "betalt = 0 AND blanket_type = ?4 ORDER BY faktura_dato DESC, id DESC");
+    q.Bind(1, Kreditnota.SystemNummer).Bind(2, Kreditnota.KundeNr).Bind(3, Kreditnota.Konto).Bind(4, kFaktura);
+    std::vector<TRaekke> fakturaer;
+    while (q.Step())
+        fakturaer.push_back(LaesRaekke(q));
+    const std::map<qint64, qint64> rester = Rester(Db, Kreditnota.SystemNummer, fakturaer);
+    for (const TRaekke &f : fakturaer) {
+        const auto rest = rester.find(f.Id);
+        if (rest == rester.end() || rest->second != -Kreditnota.PrisOere)
+            continue;
+        TSqlStatement(Db, "UPDATE faktura_blanket SET betalt = 1 WHERE id IN (?1, ?2)")
+            .Bind(1, f.Id)
+            .Bind(2, Kreditnota.Id)
+            .Run();
+        return;
+    }
+}
+
 // Numbers the form and writes its postings: each line on its item's account, the whole on the customer's
 // account, all with the reference "FA" and the number, so that they sum to 0. A credit note turns the
 // signs.
@@ -590,8 +625,7 @@ void SkrivBogfoering(sqlite3 *Db, const TRaekke &R, int Dato, const QString &Ini
     const int nr = NytFakturaNr(Db, R.SystemNummer, Dato);
     const int bilag = NaesteBilag(Db, R.SystemNummer);
     const int fortegn = R.Type == kKreditnota ? 1 : -1;
-    // A draft posted is an invoice.
-    const int type = R.Type == kKreditnota ? kKreditnota : kFaktura;
+    const int type = BogfoertType(R);
     const QString tekst = QStringLiteral("%1 %2 %3").arg(TypeTekst(type)).arg(nr).arg(R.Navn);
     qint64 ialt = 0;
     TSqlStatement linier(
@@ -617,6 +651,8 @@ void SkrivBogfoering(sqlite3 *Db, const TRaekke &R, int Dato, const QString &Ini
         .Bind(8, Ini)
         .Bind(9, type)
         .Run();
+    if (R.Type == kKladde && type == kKreditnota)
+        AfregnKreditnota(Db, R);
 }
 
 // One step of the handshake: the refusals, else the first question not yet accepted, else the posting.
@@ -641,7 +677,7 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
     };
     if (!Accepteret(kontrol->AccStartBogfoer())) {
         kontrol->setAccStartBogfoer(kSpoerg);
-        spoerg(kSpoergBogfoer, {TypeTekst(r->Type).toLower(), r->Navn, Kr(r->PrisOere)});
+        spoerg(kSpoergBogfoer, {TypeTekst(BogfoertType(*r)).toLower(), r->Navn, Kr(r->PrisOere)});
         return;
     }
     const QString bruger = Hovedmodul::Initialer(C);
@@ -714,7 +750,8 @@ std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekk
     for (const TRaekke &r : Rows) {
         if (r.Bogfoert && r.Type == kFaktura) {
             const auto it = summer.find({r.FakturaNr, r.Konto});
-            rester[r.Id] = std::max<qint64>(0, it == summer.end() ? 0 : it->second);
+            // A paid invoice leaves nothing, whatever paid it: a payment, a credit note or the user's mark.
+            rester[r.Id] = r.Betalt ? 0 : std::max<qint64>(0, it == summer.end() ? 0 : it->second);
         }
     }
     return rester;

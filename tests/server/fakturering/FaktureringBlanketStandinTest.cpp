@@ -719,6 +719,52 @@ TEST_F(FaktureringBlanketStandinTest, ALineBeyondAPostingsAmountIsRefused)
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_linie WHERE blanket = ?1", blanket->id()), 1);
 }
 
+// A draft whose lines total less than nothing is posted as a credit note; one that equals an open invoice's rest
+// cancels it, so that the list leaves nothing to pay of it, as the customer's balance has it.
+TEST_F(FaktureringBlanketStandinTest, ANegatedCopyOfAnInvoiceIsPostedAsACreditNoteThatCancelsIt)
+{
+    const double saldoFoer = Saldo(kSoendergaard);
+    BlanketState faktura = NyBlanket(0, Idag());
+    GemLinie(faktura, Linie("30", 2.5, 350, Idag()));
+    GemLinie(faktura, Linie("50", 1, 1100, Idag()));
+    Bogfoer(faktura->id());
+    faktura = LaesBlanket(faktura->id());
+    ASSERT_TRUE(faktura->bogfoert());
+
+    BlanketLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    const BlanketState kopi = FFacade.kopiBlanket(kOestergaard, faktura, linier, fejl);
+    ASSERT_TRUE(fejl.isEmpty()) << Koder(fejl).value(0);
+    ASSERT_EQ(linier.size(), 2);
+    for (const BlanketLinieState &l : linier) {
+        l->setAntal(-l->antal());
+        GemLinie(kopi, l);
+    }
+    Bogfoer(kopi->id());
+    const BlanketState kreditnota = LaesBlanket(kopi->id());
+    ASSERT_TRUE(kreditnota->bogfoert());
+    EXPECT_EQ(kreditnota->blanketType(), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND idfelt2 = "
+                  + std::to_string(kreditnota->fakturaNr()) + " AND tekst LIKE 'Kreditnota %'"),
+        3);
+    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND "
+                    "idfelt2 = "
+                  + std::to_string(kreditnota->fakturaNr())),
+        0);
+
+    double rest = -1;
+    QString type;
+    for (const FakturaListeState &r : Side(-1, true, 85)) {
+        if (r->id() == faktura->id())
+            rest = r->restSaldo();
+        if (r->id() == kreditnota->id())
+            type = r->blanketType();
+    }
+    EXPECT_EQ(type, QStringLiteral("Kreditnota"));
+    EXPECT_DOUBLE_EQ(rest, 0);
+    EXPECT_DOUBLE_EQ(Saldo(kSoendergaard), saldoFoer);
+}
+
 class FaktureringListeStandinTest : public FaktureringBlanketStandinTest
 {
 protected:
