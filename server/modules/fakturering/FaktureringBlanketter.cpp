@@ -624,7 +624,8 @@ void SkrivBogfoering(sqlite3 *Db, const TRaekke &R, int Dato, const QString &Ini
 {
     const int nr = NytFakturaNr(Db, R.SystemNummer, Dato);
     const int bilag = NaesteBilag(Db, R.SystemNummer);
-    const int fortegn = R.Type == kKreditnota ? 1 : -1;
+    // As in the cash book, income is positive: an invoice's lines go on positive, the customer's debt negative.
+    const int fortegn = R.Type == kKreditnota ? -1 : 1;
     const int type = BogfoertType(R);
     const QString tekst = QStringLiteral("%1 %2 %3").arg(TypeTekst(type)).arg(nr).arg(R.Navn);
     qint64 ialt = 0;
@@ -677,7 +678,7 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
     };
     if (!Accepteret(kontrol->AccStartBogfoer())) {
         kontrol->setAccStartBogfoer(kSpoerg);
-        spoerg(kSpoergBogfoer, {TypeTekst(BogfoertType(*r)).toLower(), r->Navn, Kr(r->PrisOere)});
+        spoerg(kSpoergBogfoer, {TypeTekst(r->Type).toLower(), r->Navn, Kr(r->PrisOere)});
         return;
     }
     const QString bruger = Hovedmodul::Initialer(C);
@@ -725,8 +726,9 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
 
 // --- Paid amounts
 
-// What is left to pay of the posted invoices among Rows, by form: the sum of the postings on the
-// customer's account that carry the invoice's reference.
+// What is left to pay of the posted invoices among Rows, by form: what the postings on the customer's
+// account that carry the invoice's reference leave of the debt (the invoice's posting is negative there, a
+// payment positive).
 std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekke> &Rows)
 {
     std::map<qint64, qint64> rester;
@@ -751,7 +753,7 @@ std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekk
         if (r.Bogfoert && r.Type == kFaktura) {
             const auto it = summer.find({r.FakturaNr, r.Konto});
             // A paid invoice leaves nothing, whatever paid it: a payment, a credit note or the user's mark.
-            rester[r.Id] = r.Betalt ? 0 : std::max<qint64>(0, it == summer.end() ? 0 : it->second);
+            rester[r.Id] = r.Betalt ? 0 : std::max<qint64>(0, it == summer.end() ? 0 : -it->second);
         }
     }
     return rester;
@@ -923,7 +925,8 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         saldo.Bind(1, S.sysNr()).Bind(2, konto).Bind(3, til).Bind(4, fra);
         saldo.Step();
         TOpfoelgning o;
-        o.SaldoOere = saldo.Int(0);
+        // What the customer owes: the postings on its account with their signs turned.
+        o.SaldoOere = -saldo.Int(0);
         if ((!Tom(S.saldoFra()) && Kroner(o.SaldoOere) < S.saldoFra())
             || (!Tom(S.saldoTil()) && Kroner(o.SaldoOere) > S.saldoTil()))
             continue;
@@ -934,7 +937,7 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         r->setKontoSpec(int(konto % 100));
         r->setNavn(kunder.Text(3));
         r->setSaldo(Kroner(o.SaldoOere));
-        r->setPrimoSaldo(Kroner(saldo.Int(1)));
+        r->setPrimoSaldo(Kroner(-saldo.Int(1)));
         r->setSidstAnvendt(int(saldo.Int(2)));
         r->setDiverseKunde(kunde->diverseKunde());
         r->setDefaultKunde(kunde->defaultKunde());
@@ -959,7 +962,7 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         fejl.Bind(1, S.sysNr()).Bind(2, konto);
         if (fejl.Step()) {
             r->setFejlKode(kFejlKontering);
-            r->setFejlKonteringBelob(Kroner(fejl.Int(0)));
+            r->setFejlKonteringBelob(Kroner(-fejl.Int(0)));
             r->setFejlKonteringDato(int(fejl.Int(1)));
         }
         o.Raekke = r;

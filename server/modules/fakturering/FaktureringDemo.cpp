@@ -267,7 +267,7 @@ void Indbetaling(sqlite3 *Db, int SysNr, qint64 Blanket, int Dato)
         .Bind(2, Dato)
         .Bind(3, q.Int(1))
         .Bind(4, QStringLiteral("Indbetaling faktura %1").arg(q.Int(0)))
-        .Bind(5, -q.Int(2))
+        .Bind(5, q.Int(2))
         .Bind(6, q.Int(0))
         .Run();
     TSqlStatement(Db, "UPDATE faktura_blanket SET betalt = 1 WHERE id = ?1").Bind(1, Blanket).Run();
@@ -557,7 +557,7 @@ void SeedFaktureringDemo(sqlite3 *Db)
         "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
         "kode_betalingsart, ajour_dato, ajour_ini) SELECT ?1, ?2, 'E', ' ', '', coalesce(max(loebenummer), 0) + 1, "
         "(SELECT coalesce(max(bilag), 0) + 1 FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato / "
-        "10000 = ?2 / 10000), 621005, 'Indbetaling rideklub', -50000, 0, 0, 1, ?2, 'DEMO' FROM eksternpostering "
+        "10000 = ?2 / 10000), 621005, 'Indbetaling rideklub', 50000, 0, 0, 1, ?2, 'DEMO' FROM eksternpostering "
         "WHERE system_nummer = ?1 AND posterings_dato = ?2 AND posterings_type = 'E' AND indberetter_kode = ' ' "
         "AND posteringsundertype = ''")
         .Bind(1, kOestergaard)

@@ -248,8 +248,8 @@ TEST_F(FaktureringBlanketStandinTest, AFormToSoendergaardIsPostedNumberedListedF
         + nr + " AND bilag = " + std::to_string(blanket->bilagsNr());
     EXPECT_EQ(Count("SELECT count(*)" + postinger), 4) << "a posting per line and one on the customer's account";
     EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger), 0);
-    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 621002"), qint64(ialt * 100));
-    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 142000"), -(13750 + 1950) * 125);
+    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 621002"), -qint64(ialt * 100));
+    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 142000"), (13750 + 1950) * 125);
 
     const FakturaListeStateArray side = Side(-1, true, 85);
     ASSERT_FALSE(side.isEmpty());
@@ -367,6 +367,7 @@ TEST_F(FaktureringBlanketStandinTest, BothVatNoticesComeTogetherAndOneTickedAway
 // user may work on; a payment that names a posted invoice and no voucher goes on the invoice's voucher.
 TEST_F(FaktureringBlanketStandinTest, APaymentOfAnInvoiceTakesItsVoucherAndOnlyTheUsersPropertyIsChanged)
 {
+    const double saldoFoer = Saldo(kSoendergaard);
     BlanketState faktura = NyBlanket(0, Idag());
     GemLinie(faktura, Linie("30", 2, 350, Idag()));
     Bogfoer(faktura->id());
@@ -400,6 +401,12 @@ TEST_F(FaktureringBlanketStandinTest, APaymentOfAnInvoiceTakesItsVoucherAndOnlyT
                     "idfelt1 = 'FA' AND idfelt2 = "
                   + std::to_string(faktura->fakturaNr())),
         faktura->bilagsNr());
+    // The payment, positive as the cash book takes money in, leaves nothing to pay.
+    EXPECT_DOUBLE_EQ(Saldo(kSoendergaard), saldoFoer);
+    for (const FakturaListeState &r : Side(-1, true, 85)) {
+        if (r->id() == faktura->id())
+            EXPECT_DOUBLE_EQ(r->restSaldo(), 0);
+    }
 
     const QString fremmed = QString::number(
         Count("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND betalt = 0"));
@@ -591,7 +598,7 @@ TEST_F(FaktureringBlanketStandinTest, TheFollowUpBalancesAreThePostingsOnTheCust
     for (const KundeOpfoelgningState &r : raekker) {
         const std::string konto = std::to_string(r->kontoGrund() * 100 + r->kontoSpec());
         EXPECT_EQ(qint64(std::llround(r->saldo() * 100)),
-            Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
+            Count("SELECT -coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
                 + konto))
             << r->navn().toStdString();
         EXPECT_EQ(r->fejlKode(), r->kundeNr() == 5 ? 1628005 : 0) << r->navn().toStdString();
