@@ -171,6 +171,31 @@ bool FaktSletEnkelt(TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std:
 
 } // namespace
 
+// Sees the application's short-cut overrides, so that a key reaching any control of the screen is asked about.
+class TfrmFakturering::TGenvejFilter : public QObject
+{
+public:
+    explicit TGenvejFilter(TfrmFakturering *Form)
+        : QObject(Form)
+        , FForm(Form)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() != QEvent::ShortcutOverride || FForm->FLukker || !Watched->isWidgetType()
+            || !FForm->isAncestorOf(static_cast<QWidget *>(Watched))
+            || !FForm->ErSkaermensGenvej(static_cast<QKeyEvent *>(Event)))
+            return false;
+        Event->ignore();
+        return true;
+    }
+
+private:
+    TfrmFakturering *FForm;
+};
+
 TfrmFakturering::TfrmFakturering(QWidget *Owner)
     : TfrmQ27(Owner)
 {
@@ -386,6 +411,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             addAction(punkt);
         }
     }
+    new TGenvejFilter(this);
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
     reqIndlaesData->PostRequest(nullptr);
@@ -2312,6 +2338,20 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             }
     }
     return false;
+}
+
+// Whether the key is the short-cut of one of the screen's enabled commands, which then goes before what a text
+// field or the line grid's editor would do with it (Ctrl+E, Ctrl+D); copying, cutting and pasting stay the field's.
+bool TfrmFakturering::ErSkaermensGenvej(const QKeyEvent *Event) const
+{
+    const QKeySequence tast(Event->keyCombination());
+    for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
+        if (QKeySequence::keyBindings(standard).contains(tast))
+            return false;
+    }
+    const QList<QAction *> handlinger = actions();
+    return std::any_of(handlinger.begin(), handlinger.end(),
+        [&tast](const QAction *Handling) { return Handling->isEnabled() && Handling->shortcuts().contains(tast); });
 }
 
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)

@@ -14,6 +14,7 @@
 
 #include "controls/Q27Form.h"
 
+class QKeyEvent;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -210,6 +211,8 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    class TGenvejFilter;
+    bool ErSkaermensGenvej(const QKeyEvent *Event) const;
     void OpretMenu();
     void OpretKolonner();
     void OpretRetKunde();
