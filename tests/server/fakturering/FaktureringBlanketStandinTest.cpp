@@ -772,6 +772,33 @@ TEST_F(FaktureringBlanketStandinTest, ANegatedCopyOfAnInvoiceIsPostedAsACreditNo
     EXPECT_DOUBLE_EQ(Saldo(kSoendergaard), saldoFoer);
 }
 
+// A new term keeps the number typed; a number in use, no name or no type is refused and nothing is stored.
+TEST_F(FaktureringBlanketStandinTest, ANewTermKeepsItsTypedNumberAndNeedsANameAndAType)
+{
+    const struct
+    {
+        int Nr;
+        const char *Navn;
+        int Type;
+        int Kode; // 0: stored
+    } tilfaelde[] = {{14, "Netto 14 dage", 1, 0}, {14, "Netto 14 igen", 1, 1637107}, {91, "Som landets", 1, 1637107},
+        {15, "", 1, 1637103}, {16, "Uden type", 0, 1637106}};
+    for (const auto &t : tilfaelde) {
+        auto b = std::make_shared<TBetalBetingState>();
+        b->setId(QStringLiteral("[NEW]2"));
+        b->setNr(t.Nr);
+        b->setNavn(QString::fromUtf8(t.Navn));
+        b->setBetalingsType(t.Type);
+        b->setBetalingsDage(14);
+        b->setNiveau(BetalBetingNiveauer::EJENDOMS_NIVEAU);
+        BetalBetingState gemt;
+        EXPECT_EQ(RefusalCode([&] { gemt = FFacade.saveBetalBeting(kOestergaard, b); }), t.Kode) << t.Navn;
+        if (t.Kode == 0)
+            EXPECT_EQ(gemt->nr(), t.Nr);
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr IN (14, 15, 16)"), 1);
+}
+
 class FaktureringListeStandinTest : public FaktureringBlanketStandinTest
 {
 protected:

@@ -199,11 +199,15 @@ TEST_F(FBetalingsBetingelserTest, ANewRowIsThePropertysAndIsSavedWhenLeft)
     Skriv("nr", QStringLiteral("7"));
     EXPECT_EQ(ny->nr(), 7) << "a new row's number can be typed";
     Skriv("navn", QStringLiteral("Netto 30"));
+    // The type is chosen in its combo box.
+    ny->SetbetalingsType(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'") == 1;
     })) << "the new terms are the property's";
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
+    EXPECT_EQ(Count("SELECT nr FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'"), 7)
+        << "the number typed is kept";
 }
 
 TEST_F(FBetalingsBetingelserTest, ARowThatDoesNotSaveKeepsTheDialogOpenUntilUndone)
