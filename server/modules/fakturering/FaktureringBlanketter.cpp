@@ -711,7 +711,7 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
     if (ITjekketPeriode(Db, A.sysNr, dato)) {
         if (!Accepteret(kontrol->AccOphaevTjek())) {
             kontrol->setAccOphaevTjek(kSpoerg);
-            spoerg(kSpoergOphaevTjek, {QString::number(dato)});
+            spoerg(kSpoergOphaevTjek, {Hovedmodul::AfDato(dato).toString(QStringLiteral("dd-MM-yyyy"))});
             return;
         }
         TSqlStatement(Db,

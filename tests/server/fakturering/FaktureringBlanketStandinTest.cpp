@@ -799,6 +799,21 @@ TEST_F(FaktureringBlanketStandinTest, ANewTermKeepsItsTypedNumberAndNeedsANameAn
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr IN (14, 15, 16)"), 1);
 }
 
+// The question of a checked period names its day as the user reads dates.
+TEST_F(FaktureringBlanketStandinTest, TheCheckedPeriodsQuestionShowsItsDayAsADate)
+{
+    const int aar = Kalender::IDag().year() - 1;
+    const BlanketState b = NyBlanket(2, aar * 10000 + 1215);
+    GemLinie(b, Linie("10", 100, 1.65, aar * 10000 + 1215));
+    BogfoerControlParamState kontrol = NyKontrol();
+    kontrol->setAccStartBogfoer(100);
+    kontrol->setAccFakturaDato(100);
+    const TSvar svar = Bogfoer(b->id(), kontrol);
+    ASSERT_EQ(svar.Spoergsmaal.size(), 1);
+    EXPECT_TRUE(svar.Spoergsmaal.first()->errorText().contains(QStringLiteral("15-12-%1").arg(aar)))
+        << svar.Spoergsmaal.first()->errorText().toStdString();
+}
+
 class FaktureringListeStandinTest : public FaktureringBlanketStandinTest
 {
 protected:
