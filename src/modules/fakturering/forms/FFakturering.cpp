@@ -1030,7 +1030,6 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
 
 void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
 {
-    pocBlanket->SetObject(Blanket);
     FGemtKundeNr = Blanket ? Blanket->kundeNr() : -1;
     FVaelgerType = true;
     QStringList tekster{QStringLiteral("Kladde"), QStringLiteral("Tilbud"), QStringLiteral("Ordre")};
@@ -1040,9 +1039,15 @@ void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
                 << QStringLiteral("Rentetilskrivning");
         vaerdier << QStringLiteral("2") << QStringLiteral("3") << QStringLiteral("4") << QStringLiteral("5");
     }
+    pocBlanket->SetObject(Blanket);
     ocCmbBlankettype->SetItems(tekster);
     ocCmbBlankettype->SetValues(vaerdier);
     pocBlanket->ShowObject();
+    // The form's show leaves the type box empty for a type its old list lacked (a posted form's): the box shows the
+    // type once more by itself.
+    if (Blanket) {
+        const std::unique_ptr<TKOVError> vist(pocBlanket->SendFieldAction(ocCmbBlankettype, KOVFieldAction::Show));
+    }
     FVaelgerType = false;
     VisLinier(Blanket);
     OverfoerKurs();

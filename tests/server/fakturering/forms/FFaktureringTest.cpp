@@ -392,10 +392,11 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
     NyFakturaTil(kSoendergaard);
     ToLinier();
     const QString id = Blanket()->ObjectID();
-    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1, blanket_type = 2 WHERE id = ") + kNyeste);
     FForm->VisBlanketMedId(id);
     ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniKopiTilKladde->isEnabled(); }));
     EXPECT_TRUE(FForm->ErLaast());
+    EXPECT_EQ(FForm->ocCmbBlankettype->text(), QStringLiteral("Faktura")) << "the posted form's type shows";
 
     FForm->mniKopiTilKladde->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
