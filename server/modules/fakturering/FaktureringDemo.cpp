@@ -366,6 +366,7 @@ constexpr TTekst kTekster[] = {
     {1638019, "Varen står på konto 7999 66 og kan ikke faktureres."},
     {1638020, "Søgefelterne er ændret. Tryk Find først."},
     {1638024, "Tillægget er beregnet."},
+    {1638025, "Beløbet er for stort. En postering kan højst være på 999.999.999,99 kr."},
     {1638025, "Varen findes ikke."},
 };
 

@@ -710,6 +710,8 @@ void TfrmFakturering::OpretKolonner()
             VareNrIndtastet(linie, Fejl);
         else if (Egenskab == QLatin1String("salgsPris") && (linie->antal() == 0 || linie->antal() == kHeltalNull))
             linie->Setantal(1);
+        if (!Fejl && !LinienKanBogfoeres(linie))
+            Fejl = TKOVError::CreateFmt(Egenskab, FejlBeloebForStort, QString(), {});
         BeregnSumFelter();
     });
     grid->SetOnKOVLommeregner([grid](int, bool &Aktiver) {
@@ -1407,6 +1409,15 @@ void TfrmFakturering::GemNotat()
             SystemKlasse()->faktureringFacade()->opdaterNotat(SysNrFakturering(), meNotat->toPlainText(), kundeNr);
         });
     FNotatVedEnter = meNotat->toPlainText();
+}
+
+// Whether the line's price and totals fit in a posting, its VAT included.
+bool TfrmFakturering::LinienKanBogfoeres(const TBlanketLinieStateCO *Linie)
+{
+    const double pris = Linie->salgsPris() == TQ27CorbaObject::NullFloat ? 0 : Linie->salgsPris();
+    const double ialt = Linie->prisIalt() * (1 + std::max(0.0, Linie->momsSats()) / 100);
+    return std::isfinite(ialt) && std::abs(pris) <= MaksBeloeb && std::abs(Linie->prisIalt()) <= MaksBeloeb
+        && std::abs(ialt) <= MaksBeloeb;
 }
 
 void TfrmFakturering::GemLinie()

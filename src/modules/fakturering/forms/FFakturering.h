@@ -66,6 +66,9 @@ public:
     static constexpr int FejlOrdreLaast = 1630605;
     static constexpr int FejlRetFoerSkift = 1630000;
     static constexpr int FejlTillaegBeregnet = 1638024;
+    static constexpr int FejlBeloebForStort = 1638025;
+    // The largest amount a posting holds.
+    static constexpr double MaksBeloeb = 999999999.99;
     // The account of an item that cannot be invoiced.
     static constexpr int IkkeFakturerbarKonto = 799966;
     enum TBlanketType { btKladde = 0, btTilbud = 1, btFaktura = 2, btKreditnota = 3, btOrdre = 6 };
@@ -259,6 +262,7 @@ private:
     void PostNummerByForladt(bool FraPostNummer);
     void GemNotat();
     void GemLinie();
+    static bool LinienKanBogfoeres(const TBlanketLinieStateCO *Linie);
     // Lines whose save failed (held with a reference of their own): leaving such a row saves it again.
     void HuskIkkeGemtLinie(TBlanketLinieStateCO *Linie, bool Gemt);
     void GlemIkkeGemteLinier();

@@ -982,5 +982,37 @@ TEST(FFaktureringRegler, TheRunningNumberBetweenTwoLines)
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(7, 8), 7) << "no room: the caller renumbers";
 }
 
+// A quantity whose line a posting cannot hold is refused with the reason, and the stored line keeps its quantity.
+TEST_F(FFaktureringTest, AnAmountBeyondAPostingIsRefused)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const auto skriv = [grid](const char *Kolonne, const char *Tekst) {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QString::fromLatin1(Kolonne));
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        QTest::qWait(20);
+        qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(Tekst));
+        grid->GotoCell(0, grid->FixedRows() + 1);
+    };
+    const std::string gemt = std::string("SELECT round(json_extract(vaerdi, '$.antal') * json_extract(vaerdi, "
+                                         "'$.salgsPris')) FROM faktura_linie WHERE loebe_nr = 5000000 AND blanket = ")
+        + kNyeste;
+    // The highest price the field takes fits, 125 million with VAT.
+    skriv("salgsPris", "99999999");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count(gemt) == 99999999; }));
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort));
+    skriv("antal", "1000");
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort);
+    })) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(Count(gemt), 99999999) << "the stored line keeps its quantity";
+}
+
 } // namespace FFaktureringTest
 } // namespace StandinTest
