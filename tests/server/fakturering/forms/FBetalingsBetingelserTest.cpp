@@ -309,5 +309,21 @@ TEST_F(FBetalingsBetingelserTest, AMethodInUseIsNotDeletedAndItsRowStaysWithTheE
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 1"), 1);
 }
 
+// A refused row shows the server's reason in the panel, and the cursor stays on it.
+TEST_F(FBetalingsBetingelserTest, ARefusedRowShowsItsReasonAndKeepsTheCursor)
+{
+    auto *form = Aabn<TfrmBetalingsBetingelser>();
+    Celle(1, "navn");
+    const int raekke = form->grid->Row();
+    Skriv("navn", QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(1637103); }))
+        << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    QTest::qWait(100);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1637103)) << "the reason stays";
+    EXPECT_EQ(form->grid->Row(), raekke);
+    form->mniFortryd->trigger();
+}
+
 } // namespace FBetalingsBetingelserTest
 } // namespace StandinTest
