@@ -72,6 +72,16 @@ def panel_shows(j, text):
     return any(text in cell for row in cells for cell in row)
 
 
+def new_form(j, customer, name):
+    """Ctrl+A, the customer's number and Tab: the form stored for the customer, whose id is answered."""
+    j.key_until(["ctrl+a"], lambda: focus(j).get("name") == "edKundenr", "a new form")
+    j.type(str(customer))
+    j.key("Tab")
+    j.wait(lambda: (j.control("ednavn") or {}).get("text") == name, f"{name}'s name")
+    return j.wait(lambda: (r := j.sql(NYESTE.replace("SELECT id", "SELECT id, kunde_nr"))[0])[1] == customer and r[0],
+                  f"the form stored for {name}")
+
+
 def post(j, blanket):
     """Ctrl+B and Enter twice at once on the start question: posted once."""
     j.key_until(["ctrl+b"], lambda: any("Bekræft" in t or "Bogfør" in t for t in j.window_titles()
@@ -104,12 +114,7 @@ def body(j):
     j.wait_no_window("Betalingsbetingelse")
 
     j.step("Ctrl+A and Søndergård")
-    j.key_until(["ctrl+a"], lambda: focus(j).get("name") == "edKundenr", "a new form")
-    j.type("2")
-    j.key("Tab")
-    j.wait(lambda: (j.control("ednavn") or {}).get("text") == "Søndergård", "Søndergård's name")
-    blanket = j.wait(lambda: (r := j.sql("SELECT id, kunde_nr FROM faktura_blanket WHERE system_nummer = 5001 "
-                                         "ORDER BY noegle DESC LIMIT 1")[0])[1] == 2 and r[0], "the form stored")
+    blanket = new_form(j, 2, "Søndergård")
 
     j.step("a click into the empty line's item number puts the editor there")
     grid = j.grid("grBlanketLinier")
@@ -240,12 +245,7 @@ def body(j):
     order = j.sql("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 6 AND ordre_laast = 1 "
                   "AND kunde_nr = 1")[0][0]
     order_lines = len(stored_lines(j, order))
-    j.key_until(["ctrl+a"], lambda: focus(j).get("name") == "edKundenr", "a new form")
-    j.type("1")
-    j.key("Tab")
-    j.wait(lambda: (j.control("ednavn") or {}).get("text") == "Hansens Kornhandel A/S", "Hansens' name")
-    ny = j.wait(lambda: (r := j.sql("SELECT id, kunde_nr FROM faktura_blanket WHERE system_nummer = 5001 "
-                                    "ORDER BY noegle DESC LIMIT 1")[0])[1] == 1 and r[0], "the form stored")
+    ny = new_form(j, 1, "Hansens Kornhandel A/S")
     j.key_until(["ctrl+oslash"], lambda: any("ordre" in t.lower() for t in j.window_titles()), '"Vis ordrer"')
     j.wait(lambda: (j.control("edKundeNavn") or {}).get("text") == "Hansens Kornhandel A/S", "the orders' customer")
     j.wait(lambda: len(j.grid("grFakturaOrdrer").get("cells", [])) > 1, "the orders")
