@@ -1,5 +1,5 @@
 """Invoicing worked through on Østergård (10001) as DEMO, by keyboard: Ctrl+E from the screen's opening focus in the
-lines opens "Betalingsbetingelse"; Ctrl+A starts a form for Søndergård (2); a click into the empty line's
+lines opens "Betalingsbetingelse", where Ctrl+Y makes the term 14 "Netto 14 dage", stored under its number; Ctrl+A starts a form for Søndergård (2); a click into the empty line's
 "Varenummer" puts the editor on the cell, and the item typed there (combining) is stored once; carting with the
 quantity 2,5 and straw make three lines; the sums under the grid are those of the stored lines; Ctrl+B and a double
 Enter post it once, numbered, its postings summing to 0 with the VAT on the VAT code; Ctrl+P prints it to a PDF file
@@ -44,17 +44,17 @@ def in_lines(j):
     return f.get("name") == "grBlanketLinier" or f.get("class", "").startswith("TGrid")
 
 
-def to_col(j, col, row):
+def to_col(j, col, row, grid="grBlanketLinier"):
     """Tab or Shift+Tab one cell at a time to the column of the row."""
     for _ in range(12):
-        g = j.grid("grBlanketLinier")
+        g = j.grid(grid)
         if g.get("col") == col:
             break
         if g.get("row") != row:
             raise journey.JourneyFailure(f"the cursor left line {row} for {g.get('row')}")
         j.key("Tab" if g.get("col") < col else "shift+Tab")
-        j.wait(lambda: j.grid("grBlanketLinier").get("col") != g.get("col"), "the cursor to move", deadline=5)
-    j.wait(lambda: j.grid("grBlanketLinier").get("col") == col, f"the cursor in column {col}", deadline=5)
+        j.wait(lambda: j.grid(grid).get("col") != g.get("col"), "the cursor to move", deadline=5)
+    j.wait(lambda: j.grid(grid).get("col") == col, f"the cursor in column {col}", deadline=5)
 
 
 def stored_lines(j, blanket):
@@ -102,14 +102,26 @@ def body(j):
     with open(os.path.join(j.dir, "q27.conf"), "a") as conf:
         conf.write(f"[mail]\nprogram={mailer}\n")
 
-    j.step("log-on and Fakturaindtastning; Ctrl+E from the lines opens the terms")
+    j.step("log-on and Fakturaindtastning; Ctrl+E from the lines opens the terms, where Ctrl+Y makes one")
     j.log_on()
     j.choose_item("mniFaktura")
     j.wait_window("Fakturaindtastning", active=True)
     j.wait(lambda: in_lines(j), "the opening focus in the lines")
     j.key("ctrl+e")
     j.wait_window("Betalingsbetingelse", active=True)
-    j.wait(lambda: len(j.grid("grid").get("cells", [])) > 2, "the terms")
+    j.wait(lambda: len(j.grid("grid").get("cells", [])) > 3, "the terms")
+    columns = j.grid("grid")["cells"][0]
+    rows = j.grid("grid")["rowCount"]
+    j.key("ctrl+y")
+    row = j.wait(lambda: (g := j.grid("grid")).get("rowCount") > rows and g.get("col") == 0 and g["row"],
+                 "the new term's row")
+    j.type("14")
+    for column, text in (("Navn", "Netto 14 dage"), ("Type", "Netto"), ("Betalingsdage", "14")):
+        to_col(j, columns.index(column), row, "grid")
+        j.type(text)
+    j.key("Up")
+    j.wait(lambda: j.sql("SELECT nr, betalings_type, betalings_dage FROM faktura_betalbeting WHERE system_nummer = "
+                         "5001 AND navn = 'Netto 14 dage'") == [(14, 1, 14)], "the term stored with its number 14")
     j.key("alt+u")
     j.wait_no_window("Betalingsbetingelse")
 
