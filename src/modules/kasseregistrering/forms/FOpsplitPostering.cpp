@@ -301,7 +301,7 @@ void TfrmOpsplitPostering::OpretMenu()
                  if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
                      hovedvindue->OverspringKasseregistrering(this);
              }},
-            .OverspringFakturering = {"mniOverspringFakturering", QStringLiteral("Overspring &Fakturering...")},
+            .OverspringFakturering = {"mniOverspringFakturering", QStringLiteral("&Overspring &Fakturering...")},
             .HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("H&jælp til Opsplit Postering")},
             .HelpContext = HelpContext});
     mniTestHjaelp = Handling(this, "mniTestHjaelp").Caption(QStringLiteral("TEST Hjælp")).Menu(mniHjaelp);
