@@ -325,5 +325,32 @@ TEST_F(FBetalingsBetingelserTest, ARefusedRowShowsItsReasonAndKeepsTheCursor)
     form->mniFortryd->trigger();
 }
 
+// From a new row's "Nr" the cursor goes on in the columns' order, to "Aktiv", in both dialogs: with Tab after
+// one digit, or by itself once both digits are typed, the number kept as typed.
+template<class F>
+void FraNrTilAktiv(F *Form, const char *Tastet, bool Tab)
+{
+    TQ27Grid *grid = Form->grid;
+    int aktiv = -1;
+    ASSERT_NE(grid->FindColumnByProperty(QStringLiteral("aktiv"), false, aktiv), nullptr);
+    grid->setFocus();
+    Form->UpdateControlStates();
+    Form->mniNy->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->Col() == 0; }));
+    QTest::qWait(50);
+    QTest::keyClicks(QApplication::focusWidget(), QLatin1String(Tastet));
+    if (Tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == aktiv; })) << Tastet << ": column " << grid->Col();
+    EXPECT_EQ(Form->AktuelRaekke()->GetPropertyByName(QStringLiteral("nr")).toString(), QLatin1String(Tastet));
+}
+
+TEST_F(FBetalingsBetingelserTest, FromANewRowsNumberTheCursorGoesToAktiv)
+{
+    FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "4", true);
+    FraNrTilAktiv(Aabn<TfrmIndbetalMaade>(), "4", true);
+    FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "14", false);
+}
+
 } // namespace FBetalingsBetingelserTest
 } // namespace StandinTest
