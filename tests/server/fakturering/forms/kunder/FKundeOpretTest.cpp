@@ -213,6 +213,19 @@ TEST_F(FKundeOpretTest, WithNoFreeAccountANewCustomerTakesTheFallbackAndAsksBefo
     EXPECT_EQ(KontoMedTekst(TfrmKundeOpret::ReserveKonto, "Diverse debitorer"), 1);
 }
 
+// The customer is saved; the chart's refusal of the account it names stands in the panel as an error, and no
+// account is made.
+TEST_F(FKundeOpretTest, ARefusedAccountSaveShowsTheChartsReason)
+{
+    auto *form = Aabn(Kunde(1));
+    Skriv(form->edkontonr, QStringLiteral("099999"));
+    EXPECT_TRUE(form->Gem()) << "the customer is saved";
+    EXPECT_EQ(Count("SELECT konto FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr = 1"), 99999);
+    EXPECT_TRUE(form->fmErrorPanel1->HarFejlkode(1006010)) << form->fmErrorPanel1->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(form->fmErrorPanel1->HarFejl());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM konto_niveau WHERE system_nummer = 5001 AND konto_nummer = 99999"), 0);
+}
+
 TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
 {
     auto *form = Aabn(nullptr);
