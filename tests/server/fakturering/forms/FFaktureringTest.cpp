@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/fakturering/forms/kunder/FKundeListe.h"
+#include "modules/fakturering/forms/kunder/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/kunder/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -1012,6 +1014,34 @@ TEST_F(FFaktureringTest, AnAmountBeyondAPostingIsRefused)
     })) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     QTest::qWait(200);
     EXPECT_EQ(Count(gemt), 99999999) << "the stored line keeps its quantity";
+}
+
+// "Konto&plan..." and "Kundeo&pfølgning..." share the P: in the open menu P steps between the two, opening
+// neither, and Enter opens the one chosen.
+TEST_F(FFaktureringTest, TheSharedPStepsBetweenTheChartAndTheFollowUp)
+{
+    auto *form = Aabn();
+    QMenu *menu = nullptr;
+    for (QObject *o : form->mniKontoplan->associatedObjects())
+        if (auto *m = qobject_cast<QMenu *>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->popup(form->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }));
+    for (QAction *valgt : {form->mniKontoplan, form->mniKundeopfoelgning, form->mniKontoplan}) {
+        QTest::keyClick(menu, Qt::Key_P);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu) << "P alone opens nothing";
+        EXPECT_EQ(menu->activeAction(), valgt)
+            << (menu->activeAction() ? menu->activeAction()->text().toStdString() : "");
+    }
+    QTest::keyClick(menu, Qt::Key_P);
+    bool aabnet = false;
+    VedDialog<TfrmKundeOpfoelgning>(form, [&aabnet](TfrmKundeOpfoelgning *Dialog) {
+        aabnet = true;
+        Dialog->reject();
+    });
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "Enter opens the follow-up";
 }
 
 } // namespace FFaktureringTest
