@@ -125,6 +125,17 @@ def body(j):
     j.key("alt+u")
     j.wait_no_window("Betalingsbetingelse")
 
+    j.step("Alt+F, P steps between \"Konto&plan...\" and \"Kundeo&pfølgning...\"; Enter opens the one chosen")
+    j.key("alt+f")
+    j.wait(lambda: j.probe("popup"), "the functions menu")
+    for item in ("mniKontoplan", "mniKundeopfoelgning"):
+        j.key("p")
+        j.wait(lambda: (j.probe("popup") or {}).get("active") == item, f"{item} chosen, nothing opened", deadline=5)
+    j.key("Return")
+    j.wait_window("Kundeopfølgning", active=True)
+    j.key("alt+u")
+    j.wait_no_window("Kundeopfølgning")
+
     j.step("Ctrl+A and Søndergård")
     blanket = new_form(j, 2, "Søndergård")
 
