@@ -201,7 +201,10 @@ void TfrmAktivListe::GemRaekke()
             MedGenforsoeg([this, raekke] { FOpsaetning.Gem(AktivListeSysNr(), raekke); });
         },
         {.Ryd = true, .Obj = raekke, .KastUdenFejl = false});
-    if (gemt && aktivAendret) {
+    // A refused row keeps the cursor, its changes pending, with the reason in the panel: the commit fails with it.
+    if (!gemt)
+        throw EKOVSaveException(raekke);
+    if (aktivAendret) {
         const QString vaerdi
             = raekke->GetPropertyByName(QStringLiteral("aktiv")).toBool() ? raekke->ObjectID() : QString();
         KaldOgVisFejl(fmErrorPanel, [this, &vaerdi] {

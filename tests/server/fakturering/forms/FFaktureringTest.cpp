@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/fakturering/forms/kunder/FKundeListe.h"
+#include "modules/fakturering/forms/kunder/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/kunder/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -392,10 +394,11 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
     NyFakturaTil(kSoendergaard);
     ToLinier();
     const QString id = Blanket()->ObjectID();
-    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1, blanket_type = 2 WHERE id = ") + kNyeste);
     FForm->VisBlanketMedId(id);
     ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniKopiTilKladde->isEnabled(); }));
     EXPECT_TRUE(FForm->ErLaast());
+    EXPECT_EQ(FForm->ocCmbBlankettype->text(), QStringLiteral("Faktura")) << "the posted form's type shows";
 
     FForm->mniKopiTilKladde->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
@@ -979,6 +982,66 @@ TEST(FFaktureringRegler, TheRunningNumberBetweenTwoLines)
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(5000000, 10000000), 7500000);
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(0, 5000000), 2500000);
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(7, 8), 7) << "no room: the caller renumbers";
+}
+
+// A quantity whose line a posting cannot hold is refused with the reason, and the stored line keeps its quantity.
+TEST_F(FFaktureringTest, AnAmountBeyondAPostingIsRefused)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const auto skriv = [grid](const char *Kolonne, const char *Tekst) {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QString::fromLatin1(Kolonne));
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        QTest::qWait(20);
+        qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(Tekst));
+        grid->GotoCell(0, grid->FixedRows() + 1);
+    };
+    const std::string gemt = std::string("SELECT round(json_extract(vaerdi, '$.antal') * json_extract(vaerdi, "
+                                         "'$.salgsPris')) FROM faktura_linie WHERE loebe_nr = 5000000 AND blanket = ")
+        + kNyeste;
+    // The highest price the field takes fits, 125 million with VAT.
+    skriv("salgsPris", "99999999");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count(gemt) == 99999999; }));
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort));
+    skriv("antal", "1000");
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort);
+    })) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(Count(gemt), 99999999) << "the stored line keeps its quantity";
+}
+
+// "Konto&plan..." and "Kundeo&pfølgning..." share the P: in the open menu P steps between the two, opening
+// neither, and Enter opens the one chosen.
+TEST_F(FFaktureringTest, TheSharedPStepsBetweenTheChartAndTheFollowUp)
+{
+    auto *form = Aabn();
+    QMenu *menu = nullptr;
+    for (QObject *o : form->mniKontoplan->associatedObjects())
+        if (auto *m = qobject_cast<QMenu *>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->popup(form->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }));
+    for (QAction *valgt : {form->mniKontoplan, form->mniKundeopfoelgning, form->mniKontoplan}) {
+        QTest::keyClick(menu, Qt::Key_P);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu) << "P alone opens nothing";
+        EXPECT_EQ(menu->activeAction(), valgt)
+            << (menu->activeAction() ? menu->activeAction()->text().toStdString() : "");
+    }
+    QTest::keyClick(menu, Qt::Key_P);
+    bool aabnet = false;
+    VedDialog<TfrmKundeOpfoelgning>(form, [&aabnet](TfrmKundeOpfoelgning *Dialog) {
+        aabnet = true;
+        Dialog->reject();
+    });
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "Enter opens the follow-up";
 }
 
 } // namespace FFaktureringTest
