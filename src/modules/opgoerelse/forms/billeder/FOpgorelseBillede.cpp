@@ -337,7 +337,7 @@ void TfrmOpgorelseBillede::showEvent(QShowEvent *Event)
 void TfrmOpgorelseBillede::closeEvent(QCloseEvent *Event)
 {
     const QScopedValueRollback<bool> lukker(FLukker, true);
-    grPrimaerKonti->StoreCellValue();
+    grPrimaerKonti->UpdateCurrentCell();
     if (!KanForlade()) {
         Event->ignore();
         return;
@@ -350,7 +350,7 @@ bool TfrmOpgorelseBillede::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == pbNaeste && Event->type() == QEvent::FocusIn && !FLukker && isVisible()) {
         const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
         if (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason) {
-            grPrimaerKonti->StoreCellValue();
+            grPrimaerKonti->UpdateCurrentCell();
             if (!KanForlade()) {
                 FNaesteAfvist = true;
                 // Back to the primary grid, unless the user came from a supplementary grid.
@@ -800,6 +800,9 @@ void TfrmOpgorelseBillede::TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString
     } else if (Egenskab == QLatin1String("jaNejKode")) {
         if (!QStringLiteral("JNjn").contains(Linie->jaNejKode()) || Linie->jaNejKode().isNull())
             afvis(FejlJaNejKode, 4);
+    } else if (!grPrimaerKonti->CellModified()) {
+        // A cell stored as it was shown is no change of the line.
+        return;
     } else if (Egenskab == QLatin1String("tjekKode")) {
         FLinieAendret = true;
     } else {
@@ -886,7 +889,7 @@ void TfrmOpgorelseBillede::GemLinie()
 bool TfrmOpgorelseBillede::KanForlade()
 {
     if (grPrimaerKonti->hasFocus())
-        grPrimaerKonti->StoreCellValue();
+        grPrimaerKonti->UpdateCurrentCell();
     if ((FFunktioner && FFunktioner->ErOptaget()) || FBeregner || reqBeregn->HasWaitingRequest())
         return false;
     if (FLinieAendret || esPrimaerkonti->HasChanges()) {

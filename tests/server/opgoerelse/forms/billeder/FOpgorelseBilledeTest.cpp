@@ -5,6 +5,7 @@
 // the refusals of a line (red, with its error, kept changed), the refused recalculation that selects the
 // account in error, and the deferred load.
 
+#include <functional>
 #include <memory>
 
 #include <QLineEdit>
@@ -389,6 +390,55 @@ TEST_F(FOpgorelseBilledeTest, AChangedClosingAmountCallsItsFieldsCallerAndARefus
         FForm->Fortryd();
         EXPECT_FALSE(FForm->LinieAendret());
     }
+}
+
+TEST_F(FOpgorelseBilledeTest, EnteringAndLeavingACellKeepsTheLineUnchangedAndUndoFreesThePicture)
+{
+    Aabn();
+    const int bank = Linie(601000);
+    ASSERT_GE(bank, 0);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    // Entered by a click and by Tab, left without a key typed: nothing changed, the picture may be left.
+    const struct
+    {
+        const char *Navn;
+        std::function<void()> Gaa;
+    } veje[] = {
+        {"clicked", [&] { grid->FocusCell(Kolonne("ultimoBelob"), grid->FixedRows() + bank, true); }},
+        {"tabbed",
+            [&] {
+                grid->FocusCell(Kolonne("saldoBelob"), grid->FixedRows() + bank, true);
+                QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Tab);
+            }},
+    };
+    for (const auto &v : veje) {
+        SCOPED_TRACE(v.Navn);
+        grid->setFocus();
+        v.Gaa();
+        Koer();
+        ASSERT_NE(grid->Editor(), nullptr);
+        EXPECT_FALSE(FForm->LinieAendret());
+        // "Næste" stores the cell being edited before it asks whether the picture may be left.
+        FForm->Naeste();
+        Koer();
+        EXPECT_FALSE(FForm->LinieAendret());
+        EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlIkkeGemt));
+        EXPECT_TRUE(KaldteFelter().isEmpty());
+    }
+
+    // A key typed makes the line changed until "Fortryd" takes it back.
+    grid->FocusCell(Kolonne("ultimoBelob"), grid->FixedRows() + bank, true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("1"));
+    EXPECT_TRUE(FForm->LinieAendret());
+    EXPECT_FALSE(FForm->KanForlade());
+    FForm->Fortryd();
+    Koer();
+    EXPECT_FALSE(FForm->LinieAendret());
+    FForm->Naeste();
+    Koer();
+    EXPECT_FALSE(FForm->LinieAendret());
+    EXPECT_TRUE(KaldteFelter().isEmpty());
 }
 
 TEST_F(FOpgorelseBilledeTest, LettersInAnAmountAreRefusedWithAnErrorAndProposeNothing)
