@@ -969,7 +969,7 @@ QList<TBevaegelse> Bevaegelser(sqlite3 *Db, int SystemNummer, int Fra, int Til)
     TSqlStatement q(Db,
         "SELECT konto / 1000, gren, sted, sum(oere) FROM (SELECT konto, kode_produktionsgren AS gren, "
         "kode_sted AS sted, "
-            + Beloeb(TPost::Kassebog, "belob_oere - belob_moms_oere")
+            + Beloeb(TPost::Kassebog, "belob_oere")
             + " AS oere FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
               "UNION ALL SELECT konto, kode_produktionsgren, kode_sted, "
             + Beloeb(TPost::Opgoerelse, "belob_oere")
