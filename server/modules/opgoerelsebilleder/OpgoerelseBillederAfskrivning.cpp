@@ -949,7 +949,8 @@ generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, co
     b->setCName(QStringLiteral("OpgoerelseState"));
     b->setObjectID(ObjectId);
     b->setErrorCode(Fejl.Code);
-    b->setErrorText(QString::fromUtf8(Fejl.Text).arg(Detail));
+    const QString tekst = QString::fromUtf8(Fejl.Text);
+    b->setErrorText(Detail.isEmpty() ? tekst : tekst.arg(Detail));
     if (!Detail.isEmpty())
         b->setAdditionalText({Detail});
     return b;
