@@ -418,10 +418,11 @@ TEST_F(FOpgorelseBilledeTest, EnteringAndLeavingACellKeepsTheLineUnchangedAndUnd
         Koer();
         ASSERT_NE(grid->Editor(), nullptr);
         EXPECT_FALSE(FForm->LinieAendret());
-        // "Næste" stores the cell being edited before it asks whether the picture may be left.
-        FForm->Naeste();
+        // The cell stored as it shows, as leaving the picture stores it, is no change.
+        grid->StoreCellValue();
         Koer();
         EXPECT_FALSE(FForm->LinieAendret());
+        EXPECT_TRUE(FForm->KanForlade());
         EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlIkkeGemt));
         EXPECT_TRUE(KaldteFelter().isEmpty());
     }
@@ -435,9 +436,7 @@ TEST_F(FOpgorelseBilledeTest, EnteringAndLeavingACellKeepsTheLineUnchangedAndUnd
     FForm->Fortryd();
     Koer();
     EXPECT_FALSE(FForm->LinieAendret());
-    FForm->Naeste();
-    Koer();
-    EXPECT_FALSE(FForm->LinieAendret());
+    EXPECT_TRUE(FForm->KanForlade());
     EXPECT_TRUE(KaldteFelter().isEmpty());
 }
 
