@@ -38,8 +38,12 @@ def _die_with_journey():
 
 
 class Journey:
-    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=()):
+    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=(),
+                 date=None):
         self.build_dir = os.path.abspath(build_dir)
+        # The calendar of the program and the stand-in: the tests' own date unless the journey names one.
+        if date:
+            os.environ["Q27_TEST_DATE"] = date
         self.name = name
         self.user, self.password, self.property_number = user, password, property_number
         # Options of the stand-in for the data it seeds, e.g. ("--generate-customers", "10001:120").
