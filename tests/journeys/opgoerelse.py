@@ -93,6 +93,8 @@ def body(j):
     j.key("Return")
     j.wait_window("Slut postering")
     j.wait_focus("edPosteringstekst")
+    if any("kontonummer" in str(t) for t in j.texts("Slut postering")):
+        raise journey.JourneyFailure('"Slut postering" opens with a message before anything is typed in it')
     j.type("Bankafstemning")
     for _ in range(12):
         if (j.probe("focus") or {}).get("name") == "kneModKonto":

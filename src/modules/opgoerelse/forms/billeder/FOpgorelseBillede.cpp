@@ -264,6 +264,13 @@ void TfrmOpgorelseBillede::OpretKontroller()
 void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
 {
     grPrimaerKonti->Loaded();
+    // A posting field filled to its last decimal stays: leaving it posts, and the Enter that ends the
+    // amount would otherwise reach the posting dialog as it opens.
+    for (const auto &[felt, kalder] : FPosteringsfelter) {
+        int kolonne = -1;
+        if (grPrimaerKonti->FindColumnByProperty(felt, false, kolonne))
+            grPrimaerKonti->GetColumnByGridCol(kolonne)->AutoSkip = false;
+    }
     grPrimaerKonti->SetKOVLookupObjectController(pocPrimaerKonto);
     grPrimaerKonti->SetKOVAutoCommit(true);
     grPrimaerKonti->SetKOVEditable(true);

@@ -440,6 +440,28 @@ TEST_F(FOpgorelseBilledeTest, EnteringAndLeavingACellKeepsTheLineUnchangedAndUnd
     EXPECT_TRUE(KaldteFelter().isEmpty());
 }
 
+TEST_F(FOpgorelseBilledeTest, AClosingAmountTypedToItsLastDecimalWaitsForEnter)
+{
+    Aabn();
+    const int bank = Linie(601000);
+    ASSERT_GE(bank, 0);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    grid->setFocus();
+    grid->FocusCell(Kolonne("ultimoBelob"), grid->FixedRows() + bank, true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    qobject_cast<QLineEdit *>(grid->Editor())->selectAll();
+    QTest::keyClicks(grid->Editor(), QStringLiteral("509053,47"));
+    Koer();
+    // Nothing is posted while the cell is still being typed in.
+    EXPECT_EQ(grid->Col(), Kolonne("ultimoBelob"));
+    EXPECT_TRUE(KaldteFelter().isEmpty());
+    QTest::keyClick(grid->Editor(), Qt::Key_Return);
+    Koer();
+    EXPECT_EQ(KaldteFelter(), QStringList{QStringLiteral("ultimoBelob")});
+    ASSERT_EQ(Funktioner()->Forslag.size(), 1);
+    EXPECT_DOUBLE_EQ(Funktioner()->Forslag.front(), 509053.47);
+}
+
 TEST_F(FOpgorelseBilledeTest, LettersInAnAmountAreRefusedWithAnErrorAndProposeNothing)
 {
     Aabn();
