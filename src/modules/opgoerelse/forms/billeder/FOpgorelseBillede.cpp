@@ -282,6 +282,7 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
     grPrimaerKonti->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Fejl) {
         NyVaerdi(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Fejl);
     });
+    VisIngenStedOgGrenTomt(grPrimaerKonti);
     grPrimaerKonti->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
             CelleFarver(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Baggrund, Forgrund);

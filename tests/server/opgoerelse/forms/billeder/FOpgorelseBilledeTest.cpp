@@ -126,6 +126,8 @@ const TQ27Kolonne kTestIndlaanKolonner[] = {
     {"Primo", "", "primoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, false, true, true},
     {"Saldo", "", "saldoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, true, true, true},
     {"Ultimo", "", "ultimoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, true, true, true},
+    {"St", "", "kodeSted", tyInteger, 30, 2, 2, 0, taRightJustify},
+    {"Prod", "", "produktionsgren", tyInteger, 40, 4, 4, 0, taRightJustify},
 };
 
 // The bank picture as a template fills it in: its lines, the linked accounts and the notes.
@@ -262,6 +264,16 @@ TEST_F(FOpgorelseBilledeTest, TheDeferredLoadShowsTheStandinsLinesStatusAndTheTa
     ASSERT_GE(bank, 0);
     EXPECT_EQ(LinieObjekt(bank)->kontotekst().isEmpty(), false);
     EXPECT_EQ(LinieObjekt(bank)->defaultRaekkefoelge(), bank);
+    // A line without a place or a branch (-1) shows those cells empty; a place shows.
+    ASSERT_EQ(LinieObjekt(bank)->kodeSted(), -1);
+    for (const char *egenskab : {"kodeSted", "produktionsgren"})
+        EXPECT_EQ(FForm->grPrimaerKonti->Cells(Kolonne(egenskab), FForm->grPrimaerKonti->FixedRows() + bank), QString())
+            << egenskab;
+    LinieObjekt(bank)->SetkodeSted(2);
+    FForm->grPrimaerKonti->RedrawRow(FForm->grPrimaerKonti->FixedRows() + bank);
+    EXPECT_EQ(FForm->grPrimaerKonti->Cells(Kolonne("kodeSted"), FForm->grPrimaerKonti->FixedRows() + bank),
+        QStringLiteral("2"));
+    LinieObjekt(bank)->SetkodeSted(-1);
     ASSERT_NE(FForm->Statusoplysninger(), nullptr);
     EXPECT_TRUE(FForm->StatusPanel()->edTilstandDrift->text().isEmpty());
     EXPECT_FALSE(FForm->frameErrorPanel->HarLinier());
