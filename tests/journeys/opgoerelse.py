@@ -50,6 +50,26 @@ def back_to(j, title):
     j.key_until(["alt+Left"], lambda: j.window_titles()[-1:] == [title], f'"Billed tilbage" to "{title}"')
 
 
+def slut_postering(j, target, text, counter_account):
+    """Types the bank's closing amount and fills "Slut postering" with the text and the counter-account, up to
+    the Enter that saves it."""
+    to_column(j, ULTIMO)
+    j.key("ctrl+a")
+    j.type(f"{target:.2f}".replace(".", ","))
+    j.key("Return")
+    j.wait_window("Slut postering")
+    j.wait_focus("edPosteringstekst")
+    if any("kontonummer" in str(t) for t in j.texts("Slut postering")):
+        raise journey.JourneyFailure('"Slut postering" opens with a message before anything is typed in it')
+    j.type(text)
+    for _ in range(12):
+        if (j.probe("focus") or {}).get("name") == "kneModKonto":
+            break
+        j.key("Tab")
+    j.wait_focus("kneModKonto")
+    j.type(counter_account)
+
+
 def start_statement(j):
     j.step("log-on and the task Opgørelse")
     j.log_on()
@@ -86,22 +106,8 @@ def body(j):
     enter_and_leave(j)
 
     j.step("the bank's closing amount changed")
-    to_column(j, ULTIMO)
     target = round(bank_before - 1258.32, 2)
-    j.key("ctrl+a")
-    j.type(f"{target:.2f}".replace(".", ","))
-    j.key("Return")
-    j.wait_window("Slut postering")
-    j.wait_focus("edPosteringstekst")
-    if any("kontonummer" in str(t) for t in j.texts("Slut postering")):
-        raise journey.JourneyFailure('"Slut postering" opens with a message before anything is typed in it')
-    j.type("Bankafstemning")
-    for _ in range(12):
-        if (j.probe("focus") or {}).get("name") == "kneModKonto":
-            break
-        j.key("Tab")
-    j.wait_focus("kneModKonto")
-    j.type("611000")
+    slut_postering(j, target, "Bankafstemning", "611000")
 
     j.step("the server away at the save")
     j.stop_standin()

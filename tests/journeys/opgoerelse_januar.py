@@ -14,19 +14,7 @@ def body(j):
     j.step("the bank's closing amount posted through \"Slut postering\"")
     target = round(amount(line(grid, BANK)[ULTIMO]) + 250, 2)
     posted_before = j.sql("SELECT count(*) FROM postering WHERE posterings_type = 'E'")[0][0]
-    opgoerelse.to_column(j, ULTIMO)
-    j.key("ctrl+a")
-    j.type(f"{target:.2f}".replace(".", ","))
-    j.key("Return")
-    j.wait_window("Slut postering")
-    j.wait_focus("edPosteringstekst")
-    j.type("Renter januar")
-    for _ in range(12):
-        if (j.probe("focus") or {}).get("name") == "kneModKonto":
-            break
-        j.key("Tab")
-    j.wait_focus("kneModKonto")
-    j.type("611000")
+    opgoerelse.slut_postering(j, target, "Renter januar", "611000")
     j.key("Return")
     j.wait_no_window("Slut postering")
     new = j.sql("SELECT count(*) FROM postering WHERE posterings_type = 'E'")[0][0] - posted_before
