@@ -38,8 +38,12 @@ def _die_with_journey():
 
 
 class Journey:
-    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=()):
+    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=(),
+                 date=None):
         self.build_dir = os.path.abspath(build_dir)
+        # The calendar of the program and the stand-in: the tests' own date unless the journey names one.
+        if date:
+            os.environ["Q27_TEST_DATE"] = date
         self.name = name
         self.user, self.password, self.property_number = user, password, property_number
         # Options of the stand-in for the data it seeds, e.g. ("--generate-customers", "10001:120").
@@ -399,10 +403,10 @@ class Journey:
 
     def result_sql(self, year, system_number=5001):
         """The property's result of the year in øre as the reports state it, a profit positive: its postings on the
-        result accounts (below 6000 00) with the one sign, the cash book's as kept, the statement's adjusting and
+        result accounts (below 5800 00: the private items on 5800 to 5999 are the owners') with the one sign, the cash book's as kept, the statement's adjusting and
         internal postings (stored debit positive) turned."""
         period = f"BETWEEN {year}0101 AND {year}1231"
-        where = f"system_nummer = {system_number} AND konto < 600000 AND"
+        where = f"system_nummer = {system_number} AND konto < 580000 AND"
         return self.sql(f"SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE {where} "
                         f"posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE "
                         f"{where} posterings_type IN ('E', 'I') AND dato {period})")[0][0]
