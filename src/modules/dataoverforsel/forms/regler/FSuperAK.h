@@ -196,7 +196,8 @@ public:
     void HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider);
     // The items of a screen listing rules in one grid: "Slet linie" (Ctrl+Del, in the grid) in "&Rediger",
     // "Søg" (F5) in "&Funktioner", and the grid's pop-up menu "Indsæt linie" (Ctrl+I), "Slet linie",
-    // "Fortryd"; answered in that order, the pop-up menu after "Søg".
+    // "Fortryd"; answered in that order, the pop-up menu after "Søg". The items keep the grid and the session
+    // they are given, so they are made once both exist.
     std::tuple<QAction *, QAction *, QMenu *, QAction *, QAction *, QAction *> OpretRegelPunkter(TQ27Grid *Grid,
         TKOVEditSession *Session, const std::function<void()> &Soeg, const std::function<void()> &Indsaet,
         const std::function<void()> &Slet);

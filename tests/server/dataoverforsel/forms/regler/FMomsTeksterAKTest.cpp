@@ -137,6 +137,17 @@ TEST_F(FMomsTeksterAKTest, ANewRuleIsSavedAndASecondOfTheSameKeyIsRefusedWith121
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_moms WHERE vare_tekst = 'Kalkammonsalpeter 27'"), 1);
 }
 
+TEST_F(FMomsTeksterAKTest, SletLinieOfTheEditMenuDeletesTheRowOfTheFocusedGrid)
+{
+    Aabn();
+    GaaTil(0, QStringLiteral("vareTekst"));
+    FForm->pmiIndsaetlinie->trigger();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 2);
+    ASSERT_TRUE(FGrid->HarFokus());
+    FForm->mniSlet->trigger();
+    EXPECT_EQ(Tekster(), QStringList{QStringLiteral("Hundefoder")});
+}
+
 class FMomsTeksterType15Test : public FMomsTeksterAKTest
 {
 protected:

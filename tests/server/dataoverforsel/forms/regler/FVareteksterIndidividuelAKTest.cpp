@@ -305,6 +305,18 @@ TEST_F(FVareteksterIndidividuelAKTest, APropertyOpenedForReadingOnlyRefusesEvery
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_individuel"), regler);
 }
 
+TEST_F(FVareteksterIndidividuelAKTest, SletLinieOfTheEditMenuDeletesTheRowOfTheFocusedGrid)
+{
+    Aabn();
+    const int antal = FGrid->GetObjectList()->Count();
+    GaaTil(0, QStringLiteral("vareTekst"));
+    FForm->pmiIndsaetlinie->trigger();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), antal + 1);
+    ASSERT_TRUE(FGrid->HarFokus());
+    FForm->mniSlet->trigger();
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), antal);
+}
+
 TEST_F(FVareteksterIndidividuelAKTest, MomskorrektionOpensTheVatTextsFilteredOnTheRulesText)
 {
     Aabn();
