@@ -46,7 +46,9 @@ def close_dialogs(j, before_dialogs):
             j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
                    deadline=5)
         except journey.JourneyFailure:
-            j.key("n")
+            # "n" answers a question; typed into another window it would be text.
+            if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
+                j.key("n")
             try:
                 j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
                        deadline=3)
@@ -172,12 +174,16 @@ def settle(j, label, late_question, dialogs_before, errors_before, findings):
         return False
     errors = j.client_errors()[errors_before:]
     if errors:
-        lines = errors[0].splitlines()
-        reported = next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
-        findings.append(f"{label}: client error reported: {reported}")
+        findings.append(f"{label}: client error reported: {reported_error(errors[0])}")
     if not j.menu_item("mniHovedmenu"):
         findings.append(f'{label}: the menu bar lost "Menu"')
     return True
+
+
+def reported_error(report):
+    """The line of a client error report that names the error."""
+    lines = report.splitlines()
+    return next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
 
 
 def choose_task(j, key, menu):
@@ -219,9 +225,182 @@ def sweep_panels(j, late_questions=None):
     return chosen, findings
 
 
-def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), panels=False, **kwargs):
+# The items of every screen's "Opsætning" run the main window's items of the same captions, swept from its menus,
+# and "Om Q27..." is one dialog for all of them.
+SHARED_ITEMS = {"mniGenerelt", "mniOverspringKasseregistrering", "mniOverspringFakturering", "mniOm"}
+# How long an item of a screen's own menus may take to show an answer; most act in the screen itself.
+OWN_ANSWER_DEADLINE = 1.0
+
+
+def plain_path(path):
+    return tuple(item["text"].replace("&", "") for item in path)
+
+
+def own_leaves(items, path=()):
+    """Every visible item of a menu bar's menus, enabled or not: a screen enables its items as their menu opens."""
+    for item in items:
+        if not item["visible"] or item["text"] == "dummy":
+            continue
+        if "items" in item:
+            yield from own_leaves(item["items"], path + (item,))
+        elif item["name"] not in SHARED_ITEMS:
+            yield path + (item,)
+
+
+def screen_of(j, modules_before, dialogs_before):
+    """The screen an item opened with its own menu bar: its dialog's object name, or "" for a module window,
+    whose menus the main window's menu bar holds; None when it opened neither."""
+    modules, dialogs = state(j)
+    for name, _ in dialogs:
+        if (name, _) not in dialogs_before and j.probe(f"menus {name}"):
+            return name
+    if modules != modules_before and modules and modules != ["frmOpgavevalg"]:
+        return ""
+    return None
+
+
+def own_items(j, screen, main_paths):
+    """The items of the screen's own menus: a dialog's menu bar, or what a module window added to the main
+    window's (main_paths, the task selection's, are the main window's own)."""
+    if screen:
+        return list(own_leaves(j.probe(f"menus {screen}") or []))
+    return [p for p in own_leaves(j.probe("menus") or [])
+            if (plain_path(p), p[-1]["name"]) not in main_paths]
+
+
+def choose_own(j, path, menu_deadline=5):
+    """Chooses an item of the active window's menu bar by keyboard as choose_path does; None when its menu
+    shows it disabled (then closed), False when the menus could not be opened or do not hold it."""
+    text = path[0]["text"]
+    if "&" not in text[:-1]:
+        return False
+    j.key(f"alt+{text[text.index('&') + 1].lower()}")
+    for depth, item in enumerate(path[1:], start=1):
+        try:
+            popup = j.wait(lambda: j.probe("popup"), "the menu to open", deadline=menu_deadline)
+        except journey.JourneyFailure:
+            return False
+        shown = next((i for i in popup["items"] if (i["name"] or i["text"]) == (item["name"] or item["text"])), None)
+        if not shown:
+            j.key("Escape", "Escape", "Escape")
+            return False
+        if not shown["enabled"]:
+            j.key("Escape", "Escape", "Escape")
+            return None
+        for _ in range(80):
+            if (j.probe("popup") or {}).get("active") == (item["name"] or item["text"]):
+                break
+            j.key("Down")
+        else:
+            j.key("Escape", "Escape", "Escape")
+            return False
+        j.key("Right" if depth < len(path) - 1 else "Return")
+    return True
+
+
+def open_screen(j, path, late_question):
+    """Chooses the main window's item from the task selection and answers its late question; the screen it
+    opened (see screen_of), None when it opened none."""
+    if state(j) != (["frmOpgavevalg"], []):
+        back_to_task_selection(j)
+    modules_before, dialogs_before = state(j)
+    if not j.choose_path(path):
+        j.key("Escape", "Escape")
+        if not (back_to_task_selection(j) and j.choose_path(path)):
+            return None
+    try:
+        screen = j.wait(lambda: (s := screen_of(j, modules_before, dialogs_before)) is not None and [s],
+                        "its screen", deadline=ANSWER_DEADLINE)[0]
+    except journey.JourneyFailure:
+        return None
+    if late_question:
+        try:
+            j.wait_window(late_question, deadline=ANSWER_DEADLINE)
+            close_dialogs(j, dialogs_before + ([(screen, t) for n, t in state(j)[1] if n == screen]))
+        except journey.JourneyFailure:
+            pass
+    return screen
+
+
+def screen_is_up(j, screen, module):
+    modules, dialogs = state(j)
+    return any(n == screen for n, _ in dialogs) if screen else modules == module
+
+
+def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
+    """For each main window's item whose path starts with one of wanted (shared by part as sweep does): the
+    screen it opens, and every item of that screen's own menus chosen once, what it opens closed again. The
+    screen is opened anew when an item closed it."""
+    findings = []
+    chosen = 0
+    main_menus = j.probe("menus")
+    main_paths = {(plain_path(p), p[-1]["name"]) for p in own_leaves(main_menus)}
+
+    def matching(prefixes):
+        return [p for p in leaves(main_menus) if any(plain_path(p)[:len(w)] == w for w in prefixes)]
+
+    paths = matching(wanted)
+    if part:
+        share = -(-len(paths) // part[1])
+        paths = paths[part[0] * share:(part[0] + 1) * share]
+    paths += matching(also)
+    for path in paths:
+        if path[-1]["name"] in LEAVES_THE_PROGRAM:
+            continue
+        label = " > ".join(plain_path(path))
+        late = (late_questions or {}).get(path[-1]["name"])
+        j.step(f"screen {label}")
+        errors_before = len(j.client_errors())
+        screen = open_screen(j, path, late)
+        if screen is None:
+            # No screen of its own (a message, an item that acts at once): the menu sweep covers it.
+            if not settle(j, label, None, [], errors_before, findings):
+                break
+            continue
+        module = state(j)[0]
+        items = own_items(j, screen, main_paths)
+        for item_path in items:
+            item_label = f"{label} | {' > '.join(plain_path(item_path))}"
+            if not screen_is_up(j, screen, module):
+                back_to_task_selection(j)
+                if open_screen(j, path, late) != screen:
+                    findings.append(f"{item_label}: the screen would not open again")
+                    break
+                module = state(j)[0]
+            errors_now = len(j.client_errors())
+            before = state(j)
+            answer = choose_own(j, item_path)
+            if answer is False:
+                j.key("Escape")
+                findings.append(f"{item_label}: not reachable by keyboard")
+                continue
+            if answer is None:
+                continue
+            chosen += 1
+            j.step(f"item {item_label}")
+            try:
+                j.wait(lambda: state(j) != before, "an answer", deadline=OWN_ANSWER_DEADLINE)
+            except journey.JourneyFailure:
+                pass
+            # What the item opened goes; the screen stays, unless the item itself closed it.
+            if not close_dialogs(j, [d for d in before[1]]):
+                findings.append(f"{item_label}: its window would not close: {state(j)[1]}")
+                break
+            errors = j.client_errors()[errors_now:]
+            if errors:
+                findings.append(f"{item_label}: client error reported: {reported_error(errors[0])}")
+            if not j.menu_item("mniHovedmenu"):
+                findings.append(f'{item_label}: the menu bar lost "Menu"')
+        if not settle(j, label, None, [], len(j.client_errors()), findings):
+            break
+    return chosen, findings
+
+
+def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), panels=False, screens=False,
+        **kwargs):
     """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first; with
-    panels the task selection's panels, else the menus' items whose paths start with one of wanted."""
+    panels the task selection's panels, with screens the own menus of the screens that the items whose paths
+    start with one of wanted open, else those items."""
     def body(j):
         j.step("log-on")
         j.log_on()
@@ -229,6 +408,8 @@ def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), pan
             prepare(j)
         if panels:
             chosen, findings = sweep_panels(j, late_questions)
+        elif screens:
+            chosen, findings = sweep_screens(j, wanted, late_questions, part, also)
         else:
             chosen, findings = sweep(j, wanted, late_questions, part, also)
         j.step(f"{chosen} chosen")

@@ -113,8 +113,10 @@ TEST_F(FMomsTeksterAKTest, OpenedFromTheMainWindowItsEmptyFilterListsTheRulesOfE
     EXPECT_EQ(FForm->cbKodeKS->Value(), QStringLiteral("2"));
     for (const TQ27ComboBox *combo : {FForm->cbVirksomhed, FForm->cbTeksttype, FForm->cbKontoMoms})
         EXPECT_EQ(combo->ItemIndex(), -1) << combo->objectName().toStdString();
-    // The demo's rule has code 1: no code chosen is no code asked for.
+    // The demo's rule has code 9: no code chosen is no code asked for. Its code is one the list shows.
     EXPECT_EQ(Tekster(), QStringList{QStringLiteral("Hundefoder")});
+    EXPECT_EQ(FGrid->Cells(FGrid->KolonneIndeks(QStringLiteral("kontoMomsLand")), FGrid->FixedRows()).trimmed(),
+        QStringLiteral("9 Ingen håndtering af moms"));
 }
 
 TEST_F(FMomsTeksterAKTest, ANewRuleIsSavedAndASecondOfTheSameKeyIsRefusedWith1213028)
