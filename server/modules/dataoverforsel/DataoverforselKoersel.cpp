@@ -262,8 +262,8 @@ bool KoerFaktura(sqlite3 *Db, const TFaktura &F, bool Vis = true)
     t.Bind(1, F.Id);
     t.Step();
     const qint64 total = t.Int(0);
-    Poster(Db, F, kTotalLinie, mellem, QStringLiteral("Faktura %1 %2").arg(F.FakturaNr, F.VirkNavn), -total,
-        kIngenMoms);
+    Poster(
+        Db, F, kTotalLinie, mellem, QStringLiteral("Faktura %1 %2").arg(F.FakturaNr, F.VirkNavn), -total, kIngenMoms);
     TSqlStatement(Db, "UPDATE leverance SET status = 5 WHERE id = ?1").Bind(1, F.Id).Run();
     return true;
 }

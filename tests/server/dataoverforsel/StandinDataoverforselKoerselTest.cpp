@@ -123,8 +123,9 @@ TEST_P(StandinDataoverforselMomsTest, ThePurchaseLineIsPostedNegativeWithTheVatO
                 "'Kalkammonsalpeter 27', 'V', 0, 0, '', "
             + std::to_string(GetParam().Korrektion) + ", 20261201, 'DEMO')");
     ASSERT_TRUE(GemRegel(QStringLiteral("[NEW]1"), QStringLiteral("Kalkammonsalpeter 27"), 2110, 0));
-    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'DA' AND tekst = 'Kalkammonsalpeter 27' "
-                    "AND konto = 211000 AND belob_oere = -173750 AND kode_moms = "
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'DA' AND tekst = 'Kalkammonsalpeter 27' "
+              "AND konto = 211000 AND belob_oere = -173750 AND kode_moms = "
             + std::to_string(GetParam().KodeMoms) + " AND belob_moms_oere = " + std::to_string(GetParam().MomsOere)),
         1);
     EXPECT_EQ(Count(std::string(kFakturaensPosteringer)
