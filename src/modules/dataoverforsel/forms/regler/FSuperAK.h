@@ -62,6 +62,10 @@ public:
     // Grid's column Kolonne a drop-down list of Tekster standing for Vaerdier.
     static void SaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier);
 
+    // Whether the key that Sender of Form's saw is Escape that closes the screen: any Escape inside it but
+    // one that closes an open drop-down list.
+    static bool EscapeLukker(const QWidget *Form, const QWidget *Sender, const QKeyEvent *Event);
+
     explicit TfrmSuperAK(QWidget *Owner = nullptr);
     ~TfrmSuperAK() override;
 

@@ -14,6 +14,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlFields.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstMomsStateCO.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/regler/FMomsTeksterAK.h"
@@ -148,6 +149,21 @@ TEST_F(FMomsTeksterAKTest, SletLinieOfTheEditMenuDeletesTheRowOfTheFocusedGrid)
     ASSERT_TRUE(FGrid->HarFokus());
     FForm->mniSlet->trigger();
     EXPECT_EQ(Tekster(), QStringList{QStringLiteral("Hundefoder")});
+}
+
+TEST_F(FMomsTeksterAKTest, EscapeInAnOpenListOfTheGridClosesTheListAndLeavesTheScreen)
+{
+    Aabn();
+    GaaTil(0, QStringLiteral("tekstType"));
+    QTest::keyClick(FGrid, Qt::Key_F2);
+    auto *combo = qobject_cast<TGridComboBox *>(FGrid->Editor());
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->DroppedDown(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_TRUE(FForm->isVisible());
 }
 
 class FMomsTeksterType15Test : public FMomsTeksterAKTest
