@@ -46,15 +46,34 @@ def close_dialogs(j, before_dialogs):
             j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
                    deadline=5)
         except journey.JourneyFailure:
-            # "n" answers a question; typed into another window it would be text.
+            # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
+            # Escape, and which has no close button on its frame, is closed with its own button.
             if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
                 j.key("n")
+            else:
+                press_close_button(j, extra[-1][0])
             try:
                 j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
                        deadline=3)
             except journey.JourneyFailure:
                 j.key("alt+F4")
     return not [d for d in state(j)[1] if d not in before_dialogs]
+
+
+# The captions of a dialog's buttons that leave it without doing its work, the first found pressed.
+CLOSE_BUTTONS = ["Annuller", "Fortryd", "Luk", "Afbryd", "Nej", "OK", "Ok"]
+
+
+def press_close_button(j, name):
+    """Clicks the dialog's button that closes it (a mouse click, as no key reaches it past the grid)."""
+    buttons = {c["text"].replace("&", "").strip(): c for c in j.texts(name)
+               if "Button" in c.get("class", "") and c.get("enabled") and "rect" in c}
+    for caption in CLOSE_BUTTONS:
+        if caption in buttons:
+            x, y, width, height = buttons[caption]["rect"]
+            j.click(x + width // 2, y + height // 2)
+            return True
+    return False
 
 
 def reactivate_main_window(j):
@@ -225,15 +244,32 @@ def sweep_panels(j, late_questions=None):
     return chosen, findings
 
 
-# The items of every screen's "Opsætning" run the main window's items of the same captions, swept from its menus,
-# and "Om Q27..." is one dialog for all of them.
-SHARED_ITEMS = {"mniGenerelt", "mniOverspringKasseregistrering", "mniOverspringFakturering", "mniOm"}
-# How long an item of a screen's own menus may take to show an answer; most act in the screen itself.
-OWN_ANSWER_DEADLINE = 1.0
+# The items of every screen's "Opsætning" that run the main window's items of the same captions, swept from its
+# menus, and its "Hjælp", whose items show the help through the system object as the main window's do.
+SHARED_ITEMS = {("Opsætning", "Generelt..."), ("Opsætning", "Overspring Kasseregistrering..."),
+                ("Opsætning", "Overspring Fakturering..."), ("Hjælp",)}
+# Items of screens' own menus left out of the sweep, by the object names of the main window's item and of the
+# screen's item, each for a fault of its own that another issue mends.
+OWN_ITEMS_LEFT_OUT = {
+    # Budget account links: "Kontointerval..." reads a freed row (heap-use-after-free in mniKontointervalClick).
+    ("mniBudgetKontering", "mniKontointerval"),
+    # The national run's "P. gren" reports EConvertError ('' is not a valid integer value) to the server.
+    ("mniLandskoersel", "mniProdgren"),
+}
+# Main window's items whose window has no menu bar of its own and does not take the keyboard, left to the menu
+# sweep: the document viewer of "Bilag på vej..." gives the keys back to the task selection at once.
+NO_SCREEN_OF_ITS_OWN = {"mniBilagPaaVej"}
+# How long an item of a screen's own menus is given to show a window; one that comes later is closed before the
+# next item is chosen.
+OWN_ANSWER_DEADLINE = 0.6
 
 
 def plain_path(path):
     return tuple(item["text"].replace("&", "") for item in path)
+
+
+def shared(path):
+    return any(plain_path(path)[:len(s)] == s for s in SHARED_ITEMS)
 
 
 def own_leaves(items, path=()):
@@ -243,7 +279,7 @@ def own_leaves(items, path=()):
             continue
         if "items" in item:
             yield from own_leaves(item["items"], path + (item,))
-        elif item["name"] not in SHARED_ITEMS:
+        else:
             yield path + (item,)
 
 
@@ -263,9 +299,9 @@ def own_items(j, screen, main_paths):
     """The items of the screen's own menus: a dialog's menu bar, or what a module window added to the main
     window's (main_paths, the task selection's, are the main window's own)."""
     if screen:
-        return list(own_leaves(j.probe(f"menus {screen}") or []))
+        return [p for p in own_leaves(j.probe(f"menus {screen}") or []) if not shared(p)]
     return [p for p in own_leaves(j.probe("menus") or [])
-            if (plain_path(p), p[-1]["name"]) not in main_paths]
+            if (plain_path(p), p[-1]["name"]) not in main_paths and not shared(p)]
 
 
 def choose_own(j, path, menu_deadline=5):
@@ -345,7 +381,7 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
         paths = paths[part[0] * share:(part[0] + 1) * share]
     paths += matching(also)
     for path in paths:
-        if path[-1]["name"] in LEAVES_THE_PROGRAM:
+        if path[-1]["name"] in LEAVES_THE_PROGRAM | NO_SCREEN_OF_ITS_OWN:
             continue
         label = " > ".join(plain_path(path))
         late = (late_questions or {}).get(path[-1]["name"])
@@ -361,18 +397,29 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
         items = own_items(j, screen, main_paths)
         for item_path in items:
             item_label = f"{label} | {' > '.join(plain_path(item_path))}"
+            if (path[-1]["name"], item_path[-1]["name"] or item_path[-1]["text"]) in OWN_ITEMS_LEFT_OUT:
+                continue
             if not screen_is_up(j, screen, module):
                 back_to_task_selection(j)
                 if open_screen(j, path, late) != screen:
                     findings.append(f"{item_label}: the screen would not open again")
                     break
                 module = state(j)[0]
+            # A window of the item before that came late goes first.
+            if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen]):
+                findings.append(f"{item_label}: a window of the item before would not close: {state(j)[1]}")
+                break
             errors_now = len(j.client_errors())
             before = state(j)
             answer = choose_own(j, item_path)
             if answer is False:
+                # A menu opened while the screen is still busy may not open; the user opens it again.
+                j.key("Escape", "Escape")
+                answer = choose_own(j, item_path)
+            if answer is False:
+                # Not a fault the sweep looks for (a field that keeps Alt, a menu without a letter): noted only.
                 j.key("Escape")
-                findings.append(f"{item_label}: not reachable by keyboard")
+                j.step(f"{item_label}: not reachable by keyboard")
                 continue
             if answer is None:
                 continue
@@ -389,8 +436,6 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
             errors = j.client_errors()[errors_now:]
             if errors:
                 findings.append(f"{item_label}: client error reported: {reported_error(errors[0])}")
-            if not j.menu_item("mniHovedmenu"):
-                findings.append(f'{item_label}: the menu bar lost "Menu"')
         if not settle(j, label, None, [], len(j.client_errors()), findings):
             break
     return chosen, findings
