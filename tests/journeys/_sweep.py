@@ -61,17 +61,21 @@ def close_dialogs(j, before_dialogs):
 
 
 # The captions of a dialog's buttons that leave it without doing its work, the first found pressed.
-CLOSE_BUTTONS = ["Annuller", "Fortryd", "Luk", "Afbryd", "Nej", "OK", "Ok"]
+CLOSE_BUTTONS = ["Annuller", "Luk", "Afbryd", "Nej", "OK", "Ok"]
 
 
 def press_close_button(j, name):
     """Clicks the dialog's button that closes it (a mouse click, as no key reaches it past the grid)."""
     buttons = {c["text"].replace("&", "").strip(): c for c in j.texts(name)
-               if "Button" in c.get("class", "") and c.get("enabled") and "rect" in c}
+               if "Button" in c.get("class", "") and "ToolButton" not in c.get("class", "") and c.get("enabled")
+               and "rect" in c}
     for caption in CLOSE_BUTTONS:
         if caption in buttons:
             x, y, width, height = buttons[caption]["rect"]
-            j.click(x + width // 2, y + height // 2)
+            # Without waiting for the pointer to arrive: it may stand there already from a click before.
+            j._xdotool("mousemove", str(x + width // 2), str(y + height // 2))
+            time.sleep(0.1)
+            j._xdotool("click", "1")
             return True
     return False
 
@@ -105,6 +109,9 @@ def back_to_task_selection(j, deadline=40):
         if modules != ["frmOpgavevalg"]:
             opgavevalg = j.menu_item("mniOpgavevalg")
             if opgavevalg and opgavevalg["enabled"]:
+                if chosen and state(j) == (modules, dialogs):
+                    # A module that keeps a new line it cannot store stays: the user undoes the line first.
+                    j.key("ctrl+z")
                 # A module still busy opening does not open its menu yet: the user closes it and tries again.
                 if not j.choose_path((j.probe("menus")[0], opgavevalg), menu_deadline=3):
                     j.key("Escape", "Escape")
@@ -255,6 +262,9 @@ OWN_ITEMS_LEFT_OUT = {
     ("mniBudgetKontering", "mniKontointerval"),
     # The national run's "P. gren" reports EConvertError ('' is not a valid integer value) to the server.
     ("mniLandskoersel", "mniProdgren"),
+    # The printout it shows takes the main window's "Menu" (its own holds "Udskrifter-oversigt..." only), so
+    # neither "Opgave&valg" nor "Afslut Q27" can be reached while it is up.
+    ("mniVisUdskrift", "mniVisUdskrift"),
 }
 # Main window's items whose window has no menu bar of its own and does not take the keyboard, left to the menu
 # sweep: the document viewer of "Bilag på vej..." gives the keys back to the task selection at once.
@@ -347,6 +357,11 @@ def open_screen(j, path, late_question):
     try:
         screen = j.wait(lambda: (s := screen_of(j, modules_before, dialogs_before)) is not None and [s],
                         "its screen", deadline=ANSWER_DEADLINE)[0]
+        if not screen:
+            # A module window is the screen once the task selection has gone.
+            screen = "mdi:" + j.wait(lambda: next((m for m in state(j)[0] if m != "frmOpgavevalg"), None),
+                                     "the module window", deadline=ANSWER_DEADLINE)
+            j.wait(lambda: "frmOpgavevalg" not in state(j)[0], "the task selection to go", deadline=ANSWER_DEADLINE)
     except journey.JourneyFailure:
         return None
     if late_question:
@@ -358,9 +373,16 @@ def open_screen(j, path, late_question):
     return screen
 
 
-def screen_is_up(j, screen, module):
+def screen_is_up(j, screen):
     modules, dialogs = state(j)
-    return any(n == screen for n, _ in dialogs) if screen else modules == module
+    if screen.startswith("mdi:"):
+        return screen[4:] in modules
+    return any(n == screen for n, _ in dialogs)
+
+
+def dialog_of(screen):
+    """The screen's dialog name, "" for a module window."""
+    return "" if screen.startswith("mdi:") else screen
 
 
 def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
@@ -393,18 +415,16 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
             if not settle(j, label, None, [], errors_before, findings):
                 break
             continue
-        module = state(j)[0]
-        items = own_items(j, screen, main_paths)
+        items = own_items(j, dialog_of(screen), main_paths)
         for item_path in items:
             item_label = f"{label} | {' > '.join(plain_path(item_path))}"
             if (path[-1]["name"], item_path[-1]["name"] or item_path[-1]["text"]) in OWN_ITEMS_LEFT_OUT:
                 continue
-            if not screen_is_up(j, screen, module):
+            if not screen_is_up(j, screen):
                 back_to_task_selection(j)
                 if open_screen(j, path, late) != screen:
                     findings.append(f"{item_label}: the screen would not open again")
                     break
-                module = state(j)[0]
             # A window of the item before that came late goes first.
             if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen]):
                 findings.append(f"{item_label}: a window of the item before would not close: {state(j)[1]}")
