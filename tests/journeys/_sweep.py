@@ -34,7 +34,7 @@ def state(j):
     return modules, dialogs
 
 
-def close_dialogs(j, before_dialogs):
+def close_dialogs(j, before_dialogs, escape_deadline=5):
     for _ in range(6):
         _, dialogs = state(j)
         extra = [d for d in dialogs if d not in before_dialogs]
@@ -44,7 +44,7 @@ def close_dialogs(j, before_dialogs):
         j.key("Escape")
         try:
             j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
-                   deadline=5)
+                   deadline=escape_deadline)
         except journey.JourneyFailure:
             # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
             # Escape, and which has no close button on its frame, is closed with its own button.
@@ -269,6 +269,8 @@ OWN_ITEMS_LEFT_OUT = {
 # Main window's items whose window has no menu bar of its own and does not take the keyboard, left to the menu
 # sweep: the document viewer of "Bilag på vej..." gives the keys back to the task selection at once.
 NO_SCREEN_OF_ITS_OWN = {"mniBilagPaaVej"}
+# How long a window opened from a screen is given to close on Escape before its own button is pressed.
+OWN_ESCAPE_DEADLINE = 2.5
 # How long an item of a screen's own menus is given to show a window; one that comes later is closed before the
 # next item is chosen.
 OWN_ANSWER_DEADLINE = 0.6
@@ -293,13 +295,18 @@ def own_leaves(items, path=()):
             yield path + (item,)
 
 
+MESSAGE = "message"
+
+
 def screen_of(j, modules_before, dialogs_before):
-    """The screen an item opened with its own menu bar: its dialog's object name, or "" for a module window,
-    whose menus the main window's menu bar holds; None when it opened neither."""
+    """The screen an item opened: its dialog's object name (the dialog may have no menu bar), or "" for a module
+    window, whose menus the main window's menu bar holds; None when it opened neither."""
     modules, dialogs = state(j)
-    for name, _ in dialogs:
-        if (name, _) not in dialogs_before and j.probe(f"menus {name}"):
-            return name
+    for dialog in dialogs:
+        if dialog not in dialogs_before:
+            # A message (a question, a refusal) is no screen: the settling after the item answers it.
+            window = next((w for w in j.windows() if w["name"] == dialog[0] and w["title"] == dialog[1]), {})
+            return dialog[0] if dialog[0] and window.get("class") != "QMessageBox" else MESSAGE
     if modules != modules_before and modules and modules != ["frmOpgavevalg"]:
         return ""
     return None
@@ -314,34 +321,10 @@ def own_items(j, screen, main_paths):
             if (plain_path(p), p[-1]["name"]) not in main_paths and not shared(p)]
 
 
-def choose_own(j, path, menu_deadline=5):
-    """Chooses an item of the active window's menu bar by keyboard as choose_path does; None when its menu
-    shows it disabled (then closed), False when the menus could not be opened or do not hold it."""
-    text = path[0]["text"]
-    if "&" not in text[:-1]:
-        return False
-    j.key(f"alt+{text[text.index('&') + 1].lower()}")
-    for depth, item in enumerate(path[1:], start=1):
-        try:
-            popup = j.wait(lambda: j.probe("popup"), "the menu to open", deadline=menu_deadline)
-        except journey.JourneyFailure:
-            return False
-        shown = next((i for i in popup["items"] if (i["name"] or i["text"]) == (item["name"] or item["text"])), None)
-        if not shown:
-            j.key("Escape", "Escape", "Escape")
-            return False
-        if not shown["enabled"]:
-            j.key("Escape", "Escape", "Escape")
-            return None
-        for _ in range(80):
-            if (j.probe("popup") or {}).get("active") == (item["name"] or item["text"]):
-                break
-            j.key("Down")
-        else:
-            j.key("Escape", "Escape", "Escape")
-            return False
-        j.key("Right" if depth < len(path) - 1 else "Return")
-    return True
+def choose_own(j, path):
+    """Chooses an item of the active window's menu bar by keyboard; None when its menu shows it disabled, False
+    when the menus could not be opened or do not hold it."""
+    return j.choose_path(path, menu_deadline=5, disabled=True)
 
 
 def open_screen(j, path, late_question):
@@ -357,6 +340,8 @@ def open_screen(j, path, late_question):
     try:
         screen = j.wait(lambda: (s := screen_of(j, modules_before, dialogs_before)) is not None and [s],
                         "its screen", deadline=ANSWER_DEADLINE)[0]
+        if screen == MESSAGE:
+            return None
         if not screen:
             # A module window is the screen once the task selection has gone.
             screen = "mdi:" + j.wait(lambda: next((m for m in state(j)[0] if m != "frmOpgavevalg"), None),
@@ -426,7 +411,7 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
                     findings.append(f"{item_label}: the screen would not open again")
                     break
             # A window of the item before that came late goes first.
-            if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen]):
+            if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen], OWN_ESCAPE_DEADLINE):
                 findings.append(f"{item_label}: a window of the item before would not close: {state(j)[1]}")
                 break
             errors_now = len(j.client_errors())
@@ -450,7 +435,7 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
             except journey.JourneyFailure:
                 pass
             # What the item opened goes; the screen stays, unless the item itself closed it.
-            if not close_dialogs(j, [d for d in before[1]]):
+            if not close_dialogs(j, before[1], OWN_ESCAPE_DEADLINE):
                 findings.append(f"{item_label}: its window would not close: {state(j)[1]}")
                 break
             errors = j.client_errors()[errors_now:]
