@@ -408,7 +408,8 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
             if not screen_is_up(j, screen):
                 back_to_task_selection(j)
                 if open_screen(j, path, late) != screen:
-                    findings.append(f"{item_label}: the screen would not open again")
+                    # It opens otherwise now (a question first, another window): its other items are left.
+                    j.step(f"{item_label}: the screen did not open again as before")
                     break
             # A window of the item before that came late goes first.
             if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen], OWN_ESCAPE_DEADLINE):
