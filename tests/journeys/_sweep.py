@@ -295,12 +295,13 @@ def own_leaves(items, path=()):
             yield path + (item,)
 
 
+# What screen_of answers for a message box.
 MESSAGE = "message"
 
 
 def screen_of(j, modules_before, dialogs_before):
-    """The screen an item opened: its dialog's object name (the dialog may have no menu bar), or "" for a module
-    window, whose menus the main window's menu bar holds; None when it opened neither."""
+    """The screen an item opened: its dialog's object name (the dialog may have no menu bar), "" for a module
+    window, whose menus the main window's menu bar holds, MESSAGE for a message box; None when it opened none."""
     modules, dialogs = state(j)
     for dialog in dialogs:
         if dialog not in dialogs_before:
