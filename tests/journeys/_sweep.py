@@ -258,10 +258,6 @@ SHARED_ITEMS = {("Opsætning", "Generelt..."), ("Opsætning", "Overspring Kasser
 # Items of screens' own menus left out of the sweep, by the object names of the main window's item and of the
 # screen's item, each for a fault of its own that another issue mends.
 OWN_ITEMS_LEFT_OUT = {
-    # Budget account links: "Kontointerval..." reads a freed row (heap-use-after-free in mniKontointervalClick).
-    ("mniBudgetKontering", "mniKontointerval"),
-    # The national run's "P. gren" reports EConvertError ('' is not a valid integer value) to the server.
-    ("mniLandskoersel", "mniProdgren"),
     # The printout it shows takes the main window's "Menu" (its own holds "Udskrifter-oversigt..." only), so
     # neither "Opgave&valg" nor "Afslut Q27" can be reached while it is up.
     ("mniVisUdskrift", "mniVisUdskrift"),
