@@ -466,10 +466,6 @@ void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
             if (!modulMenu->menu())
                 continue;
             const int gruppe = GruppeAf(modulMenu);
-            if (gruppe == 0) {
-                FletIHovedmenu(modulMenu->menu());
-                continue;
-            }
             for (QAction *egen : egne) {
                 // Taken out, not hidden: a hidden menu keeps its mnemonic, and Alt+letter would be ambiguous.
                 if (GruppeAf(egen) == gruppe && egen->isVisible() && !FSkjulteMenuer.contains(egen)) {
@@ -485,19 +481,6 @@ void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
     }
     Punkt("mniFormHjaelp")->setText(HjaelpTekst);
     SaetMenuHjaelp(mainMenu);
-}
-
-void TfrmMainForm::FletIHovedmenu(QMenu *ModulMenu)
-{
-    // A module's own "&Menu" cannot take the place of the main one, which holds the way back to the task
-    // selection and "&Afslut Q27": its items go at the head of the main one instead.
-    QMenu *hoved = Punkt("mniHovedmenu")->menu();
-    QAction *foerste = hoved->actions().value(0);
-    for (QAction *punkt : ModulMenu->actions()) {
-        hoved->insertAction(foerste, punkt);
-        FFlettedePunkter.append(punkt);
-    }
-    FFlettedePunkter.append(hoved->insertSeparator(foerste));
 }
 
 QAction *TfrmMainForm::FoersteEfterGruppe(int Gruppe) const
@@ -517,14 +500,6 @@ void TfrmMainForm::FjernFlettetMenu()
             mainMenu->removeAction(menu);
     }
     FFlettedeMenuer.clear();
-    for (const QPointer<QAction> &punkt : std::as_const(FFlettedePunkter)) {
-        if (!punkt)
-            continue;
-        Punkt("mniHovedmenu")->menu()->removeAction(punkt);
-        if (punkt->isSeparator())
-            delete punkt;
-    }
-    FFlettedePunkter.clear();
     for (QAction *menu : std::as_const(FSkjulteMenuer))
         mainMenu->insertAction(FoersteEfterGruppe(GruppeAf(menu)), menu);
     FSkjulteMenuer.clear();

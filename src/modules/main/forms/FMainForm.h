@@ -186,7 +186,6 @@ private:
     void FjernFlettetMenu();
     // The first menu of the menu bar in a later group than Gruppe; null when there is none.
     QAction *FoersteEfterGruppe(int Gruppe) const;
-    void FletIHovedmenu(QMenu *ModulMenu);
 
     // The menu's handlers (FMainFormMenu.cpp): an item with the screens it needs.
     struct TMenuHandling;
@@ -212,8 +211,6 @@ private:
     QHash<QString, QAction *> FPunkter;
     QSet<QString> FRegelAktive;
     QList<QPointer<QAction>> FFlettedeMenuer;
-    // A module's "&Menu" items put into the main one, and the separator after them.
-    QList<QPointer<QAction>> FFlettedePunkter;
     QList<QAction *> FSkjulteMenuer;
     QMetaObject::Connection FFlettetMenuForsvinder;
     QPointer<TfrmQ27> FAktueltModul;

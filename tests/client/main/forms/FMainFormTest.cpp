@@ -211,35 +211,6 @@ TEST_F(FMainFormTest, AModuleMenuWithoutAGroupTakesThePlaceOfTheMainMenuOfItsNam
     delete modulMenu;
 }
 
-// A printout viewer's own "&Menu" (group 0) joins the main "&Menu" at its head: the task selection and
-// "&Afslut Q27" stay reachable, and the module's going leaves the main "&Menu" as it was.
-TEST_F(FMainFormTest, AModulesOwnMenuJoinsTheMainMenuInsteadOfReplacingIt)
-{
-    QMenu *hoved = Punkt("mniHovedmenu")->menu();
-    const QList<QAction *> egne = hoved->actions();
-    auto *modulMenu = new QMenuBar;
-    QMenu *menu = modulMenu->addMenu(QStringLiteral("&Menu"));
-    menu->setProperty("GroupIndex", 0);
-    QAction *oversigt = menu->addAction(QStringLiteral("Udskrifter-&oversigt..."));
-    Form()->FletMenu(modulMenu, QStringLiteral("Hjælp til Vis udskrift"));
-    QStringList top;
-    for (QAction *a : Form()->mainMenu->actions()) {
-        if (a->isVisible())
-            top.append(a->objectName());
-    }
-    EXPECT_EQ(top.count(QStringLiteral("mniHovedmenu")), 1) << top.join(u' ').toStdString();
-    EXPECT_FALSE(Form()->mainMenu->actions().contains(menu->menuAction()));
-    const QList<QAction *> flettet = hoved->actions();
-    ASSERT_EQ(flettet.size(), egne.size() + 2);
-    EXPECT_EQ(flettet[0], oversigt);
-    EXPECT_TRUE(flettet[1]->isSeparator());
-    EXPECT_EQ(flettet.mid(2), egne);
-    EXPECT_TRUE(flettet.contains(Punkt("mniOpgavevalg")));
-    EXPECT_TRUE(flettet.contains(Punkt("mniAfslut")));
-    delete modulMenu;
-    EXPECT_EQ(hoved->actions(), egne);
-}
-
 TEST_F(FMainFormTest, TestItemsAreHiddenAndThePingItemShowsOnlyForAnExactYes)
 {
     struct TCase
