@@ -177,11 +177,11 @@ QJsonArray ProbeMenu(const QList<QAction *> &Actions)
     return items;
 }
 
-// The menu bar of the main window: the visible window that has one.
-QMenuBar *ProbeMenuBar()
+// The visible menu bar of the window of that name, or of any window for "".
+QMenuBar *ProbeWindowMenuBar(const QString &Name)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
+        if (!top->isVisible() || (!Name.isEmpty() && top->objectName() != Name))
             continue;
         for (QMenuBar *bar : top->findChildren<QMenuBar *>()) {
             if (bar->isVisible())
@@ -189,6 +189,16 @@ QMenuBar *ProbeMenuBar()
         }
     }
     return nullptr;
+}
+
+// The menu bar of the window of that name (a dialog's own); without a name the main window's (which holds the
+// module window's menus), else the log-on window's.
+QMenuBar *ProbeMenuBar(const QString &Name)
+{
+    if (!Name.isEmpty())
+        return ProbeWindowMenuBar(Name);
+    QMenuBar *bar = ProbeWindowMenuBar(QStringLiteral("frmMainForm"));
+    return bar ? bar : ProbeWindowMenuBar(QString());
 }
 
 // The visible widget of that name, a window or a control; the active window when the name is empty.
@@ -229,7 +239,7 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet)
         return o;
     }
     if (command == QLatin1String("menus")) {
-        QMenuBar *bar = ProbeMenuBar();
+        QMenuBar *bar = ProbeMenuBar(argument);
         return bar ? ProbeMenu(bar->actions()) : QJsonArray();
     }
     if (command == QLatin1String("popup")) {

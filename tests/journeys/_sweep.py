@@ -34,7 +34,7 @@ def state(j):
     return modules, dialogs
 
 
-def close_dialogs(j, before_dialogs):
+def close_dialogs(j, before_dialogs, escape_deadline=5):
     for _ in range(6):
         _, dialogs = state(j)
         extra = [d for d in dialogs if d not in before_dialogs]
@@ -44,15 +44,40 @@ def close_dialogs(j, before_dialogs):
         j.key("Escape")
         try:
             j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
-                   deadline=5)
+                   deadline=escape_deadline)
         except journey.JourneyFailure:
-            j.key("n")
+            # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
+            # Escape, and which has no close button on its frame, is closed with its own button.
+            if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
+                j.key("n")
+            else:
+                press_close_button(j, extra[-1][0])
             try:
                 j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
                        deadline=3)
             except journey.JourneyFailure:
                 j.key("alt+F4")
     return not [d for d in state(j)[1] if d not in before_dialogs]
+
+
+# The captions of a dialog's buttons that leave it without doing its work, the first found pressed.
+CLOSE_BUTTONS = ["Annuller", "Luk", "Afbryd", "Nej", "OK", "Ok"]
+
+
+def press_close_button(j, name):
+    """Clicks the dialog's button that closes it (a mouse click, as no key reaches it past the grid)."""
+    buttons = {c["text"].replace("&", "").strip(): c for c in j.texts(name)
+               if "Button" in c.get("class", "") and "ToolButton" not in c.get("class", "") and c.get("enabled")
+               and "rect" in c}
+    for caption in CLOSE_BUTTONS:
+        if caption in buttons:
+            x, y, width, height = buttons[caption]["rect"]
+            # Without waiting for the pointer to arrive: it may stand there already from a click before.
+            j._xdotool("mousemove", str(x + width // 2), str(y + height // 2))
+            time.sleep(0.1)
+            j._xdotool("click", "1")
+            return True
+    return False
 
 
 def reactivate_main_window(j):
@@ -84,6 +109,9 @@ def back_to_task_selection(j, deadline=40):
         if modules != ["frmOpgavevalg"]:
             opgavevalg = j.menu_item("mniOpgavevalg")
             if opgavevalg and opgavevalg["enabled"]:
+                if chosen and state(j) == (modules, dialogs):
+                    # A module that keeps a new line it cannot store stays: the user undoes the line first.
+                    j.key("ctrl+z")
                 # A module still busy opening does not open its menu yet: the user closes it and tries again.
                 if not j.choose_path((j.probe("menus")[0], opgavevalg), menu_deadline=3):
                     j.key("Escape", "Escape")
@@ -172,12 +200,16 @@ def settle(j, label, late_question, dialogs_before, errors_before, findings):
         return False
     errors = j.client_errors()[errors_before:]
     if errors:
-        lines = errors[0].splitlines()
-        reported = next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
-        findings.append(f"{label}: client error reported: {reported}")
+        findings.append(f"{label}: client error reported: {reported_error(errors[0])}")
     if not j.menu_item("mniHovedmenu"):
         findings.append(f'{label}: the menu bar lost "Menu"')
     return True
+
+
+def reported_error(report):
+    """The line of a client error report that names the error."""
+    lines = report.splitlines()
+    return next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
 
 
 def choose_task(j, key, menu):
@@ -219,9 +251,204 @@ def sweep_panels(j, late_questions=None):
     return chosen, findings
 
 
-def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), panels=False, **kwargs):
+# The items of every screen's "Opsætning" that run the main window's items of the same captions, swept from its
+# menus, and its "Hjælp", whose items show the help through the system object as the main window's do.
+SHARED_ITEMS = {("Opsætning", "Generelt..."), ("Opsætning", "Overspring Kasseregistrering..."),
+                ("Opsætning", "Overspring Fakturering..."), ("Hjælp",)}
+# Items of screens' own menus left out of the sweep, by the object names of the main window's item and of the
+# screen's item, each for a fault of its own that another issue mends.
+OWN_ITEMS_LEFT_OUT = {
+    # The printout it shows takes the main window's "Menu" (its own holds "Udskrifter-oversigt..." only), so
+    # neither "Opgave&valg" nor "Afslut Q27" can be reached while it is up.
+    ("mniVisUdskrift", "mniVisUdskrift"),
+}
+# Main window's items whose window has no menu bar of its own and does not take the keyboard, left to the menu
+# sweep: the document viewer of "Bilag på vej..." gives the keys back to the task selection at once.
+NO_SCREEN_OF_ITS_OWN = {"mniBilagPaaVej"}
+# How long a window opened from a screen is given to close on Escape before its own button is pressed.
+OWN_ESCAPE_DEADLINE = 2.5
+# How long an item of a screen's own menus is given to show a window; one that comes later is closed before the
+# next item is chosen.
+OWN_ANSWER_DEADLINE = 0.6
+
+
+def plain_path(path):
+    return tuple(item["text"].replace("&", "") for item in path)
+
+
+def shared(path):
+    return any(plain_path(path)[:len(s)] == s for s in SHARED_ITEMS)
+
+
+def own_leaves(items, path=()):
+    """Every visible item of a menu bar's menus, enabled or not: a screen enables its items as their menu opens."""
+    for item in items:
+        if not item["visible"] or item["text"] == "dummy":
+            continue
+        if "items" in item:
+            yield from own_leaves(item["items"], path + (item,))
+        else:
+            yield path + (item,)
+
+
+# What screen_of answers for a message box.
+MESSAGE = "message"
+
+
+def screen_of(j, modules_before, dialogs_before):
+    """The screen an item opened: its dialog's object name (the dialog may have no menu bar), "" for a module
+    window, whose menus the main window's menu bar holds, MESSAGE for a message box; None when it opened none."""
+    modules, dialogs = state(j)
+    for dialog in dialogs:
+        if dialog not in dialogs_before:
+            # A message (a question, a refusal) is no screen: the settling after the item answers it.
+            window = next((w for w in j.windows() if w["name"] == dialog[0] and w["title"] == dialog[1]), {})
+            return dialog[0] if dialog[0] and window.get("class") != "QMessageBox" else MESSAGE
+    if modules != modules_before and modules and modules != ["frmOpgavevalg"]:
+        return ""
+    return None
+
+
+def own_items(j, screen, main_paths):
+    """The items of the screen's own menus: a dialog's menu bar, or what a module window added to the main
+    window's (main_paths, the task selection's, are the main window's own)."""
+    if screen:
+        return [p for p in own_leaves(j.probe(f"menus {screen}") or []) if not shared(p)]
+    return [p for p in own_leaves(j.probe("menus") or [])
+            if (plain_path(p), p[-1]["name"]) not in main_paths and not shared(p)]
+
+
+def choose_own(j, path):
+    """Chooses an item of the active window's menu bar by keyboard; None when its menu shows it disabled, False
+    when the menus could not be opened or do not hold it."""
+    return j.choose_path(path, menu_deadline=5, disabled=True)
+
+
+def open_screen(j, path, late_question):
+    """Chooses the main window's item from the task selection and answers its late question; the screen it
+    opened (see screen_of), None when it opened none."""
+    if state(j) != (["frmOpgavevalg"], []):
+        back_to_task_selection(j)
+    modules_before, dialogs_before = state(j)
+    if not j.choose_path(path):
+        j.key("Escape", "Escape")
+        if not (back_to_task_selection(j) and j.choose_path(path)):
+            return None
+    try:
+        screen = j.wait(lambda: (s := screen_of(j, modules_before, dialogs_before)) is not None and [s],
+                        "its screen", deadline=ANSWER_DEADLINE)[0]
+        if screen == MESSAGE:
+            return None
+        if not screen:
+            # A module window is the screen once the task selection has gone.
+            screen = "mdi:" + j.wait(lambda: next((m for m in state(j)[0] if m != "frmOpgavevalg"), None),
+                                     "the module window", deadline=ANSWER_DEADLINE)
+            j.wait(lambda: "frmOpgavevalg" not in state(j)[0], "the task selection to go", deadline=ANSWER_DEADLINE)
+    except journey.JourneyFailure:
+        return None
+    if late_question:
+        try:
+            j.wait_window(late_question, deadline=ANSWER_DEADLINE)
+            close_dialogs(j, dialogs_before + ([(screen, t) for n, t in state(j)[1] if n == screen]))
+        except journey.JourneyFailure:
+            pass
+    return screen
+
+
+def screen_is_up(j, screen):
+    modules, dialogs = state(j)
+    if screen.startswith("mdi:"):
+        return screen[4:] in modules
+    return any(n == screen for n, _ in dialogs)
+
+
+def dialog_of(screen):
+    """The screen's dialog name, "" for a module window."""
+    return "" if screen.startswith("mdi:") else screen
+
+
+def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
+    """For each main window's item whose path starts with one of wanted (shared by part as sweep does): the
+    screen it opens, and every item of that screen's own menus chosen once, what it opens closed again. The
+    screen is opened anew when an item closed it."""
+    findings = []
+    chosen = 0
+    main_menus = j.probe("menus")
+    main_paths = {(plain_path(p), p[-1]["name"]) for p in own_leaves(main_menus)}
+
+    def matching(prefixes):
+        return [p for p in leaves(main_menus) if any(plain_path(p)[:len(w)] == w for w in prefixes)]
+
+    paths = matching(wanted)
+    if part:
+        share = -(-len(paths) // part[1])
+        paths = paths[part[0] * share:(part[0] + 1) * share]
+    paths += matching(also)
+    for path in paths:
+        if path[-1]["name"] in LEAVES_THE_PROGRAM | NO_SCREEN_OF_ITS_OWN:
+            continue
+        label = " > ".join(plain_path(path))
+        late = (late_questions or {}).get(path[-1]["name"])
+        j.step(f"screen {label}")
+        errors_before = len(j.client_errors())
+        screen = open_screen(j, path, late)
+        if screen is None:
+            # No screen of its own (a message, an item that acts at once): the menu sweep covers it.
+            if not settle(j, label, None, [], errors_before, findings):
+                break
+            continue
+        items = own_items(j, dialog_of(screen), main_paths)
+        for item_path in items:
+            item_label = f"{label} | {' > '.join(plain_path(item_path))}"
+            if (path[-1]["name"], item_path[-1]["name"] or item_path[-1]["text"]) in OWN_ITEMS_LEFT_OUT:
+                continue
+            if not screen_is_up(j, screen):
+                back_to_task_selection(j)
+                if open_screen(j, path, late) != screen:
+                    # It opens otherwise now (a question first, another window): its other items are left.
+                    j.step(f"{item_label}: the screen did not open again as before")
+                    break
+            # A window of the item before that came late goes first.
+            if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen], OWN_ESCAPE_DEADLINE):
+                findings.append(f"{item_label}: a window of the item before would not close: {state(j)[1]}")
+                break
+            errors_now = len(j.client_errors())
+            before = state(j)
+            answer = choose_own(j, item_path)
+            if answer is False:
+                # A menu opened while the screen is still busy may not open; the user opens it again.
+                j.key("Escape", "Escape")
+                answer = choose_own(j, item_path)
+            if answer is False:
+                # Not a fault the sweep looks for (a field that keeps Alt, a menu without a letter): noted only.
+                j.key("Escape")
+                j.step(f"{item_label}: not reachable by keyboard")
+                continue
+            if answer is None:
+                continue
+            chosen += 1
+            j.step(f"item {item_label}")
+            try:
+                j.wait(lambda: state(j) != before, "an answer", deadline=OWN_ANSWER_DEADLINE)
+            except journey.JourneyFailure:
+                pass
+            # What the item opened goes; the screen stays, unless the item itself closed it.
+            if not close_dialogs(j, before[1], OWN_ESCAPE_DEADLINE):
+                findings.append(f"{item_label}: its window would not close: {state(j)[1]}")
+                break
+            errors = j.client_errors()[errors_now:]
+            if errors:
+                findings.append(f"{item_label}: client error reported: {reported_error(errors[0])}")
+        if not settle(j, label, None, [], len(j.client_errors()), findings):
+            break
+    return chosen, findings
+
+
+def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), panels=False, screens=False,
+        **kwargs):
     """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first; with
-    panels the task selection's panels, else the menus' items whose paths start with one of wanted."""
+    panels the task selection's panels, with screens the own menus of the screens that the items whose paths
+    start with one of wanted open, else those items."""
     def body(j):
         j.step("log-on")
         j.log_on()
@@ -229,6 +456,8 @@ def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), pan
             prepare(j)
         if panels:
             chosen, findings = sweep_panels(j, late_questions)
+        elif screens:
+            chosen, findings = sweep_screens(j, wanted, late_questions, part, also)
         else:
             chosen, findings = sweep(j, wanted, late_questions, part, also)
         j.step(f"{chosen} chosen")

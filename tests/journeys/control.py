@@ -1,7 +1,8 @@
 """The Control review as DEMO on Østergård (10001): "Control (&Y)" opens "Control" on the period after the last
 checked day (31 May, so 1 June to 31 December) with "E-faktura ajourført efter:" checked for the consent to
 the district's mailbox; a to-date before the from-date is refused with 1100045 and the cursor goes back to the
-from-date; corrected, "&Start" opens the review, which "N&æste" takes to "E-faktura og NemFaktura Plus" with the May invoice;
+from-date; corrected, "&Start" opens the review, which "N&æste" takes to "E-faktura og NemFaktura Plus" with the May
+invoice and its document in the viewer at the screen's right edge, its frame whole on the screen;
 a line changed to 3110 00 asks both questions of the checked May, is saved on Yes and split 70/30 by the
 account link into two lines, the invoice's sum unchanged; "&Parkér" leaves it storing no e-invoice date; "Klar til
 link" follows, where the June invoice's first line, marked with document 9101 in its "Bilag" column, is linked by
@@ -163,6 +164,13 @@ def body(j):
     ajour = "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = 'EFAKTURAAJOURDATO'"
     before = j.sql(ajour)[0][0]
     to_einvoices(j)
+    # The invoice's document beside it, at the screen's right edge with its title bar on the screen too.
+    viewer = j.wait(lambda: next((w for w in j.windows() if w["class"] == "TfrmChromiumViewer"), None),
+                    "the document viewer")
+    x, y, width, height = viewer["rect"]
+    main = next(w for w in j.windows() if w["class"] == "TfrmMainForm")
+    if y < main["rect"][1] or x + width > 1280 or y + height > 800:
+        raise journey.JourneyFailure(f"the viewer's frame is not whole on the screen: {viewer['rect']}")
 
     j.step("letters in a line's amount refused, the amount kept")
     first = "SELECT konto, belob_oere FROM eksternpostering WHERE idfelt2 = 70001 AND tekst = 'Foderblanding 1000 kg'"

@@ -314,18 +314,25 @@ class Journey:
                 return found
         return None
 
-    def choose_path(self, path, menu_deadline=10):
+    def choose_path(self, path, menu_deadline=10, disabled=False):
         """Opens the path's menus by keyboard, the menu bar's by its underlined letter, and chooses its last item
-        with the arrow keys and Enter; False when the menus do not hold it or a menu did not open in time."""
+        with the arrow keys and Enter; False when the menus do not hold it or a menu did not open in time. With
+        disabled, None when an open menu shows the path's item disabled (the menus are closed again)."""
         text = path[0]["text"]
         if "&" not in text[:-1]:
             return False
         self.key(f"alt+{text[text.index('&') + 1].lower()}")
         for depth, item in enumerate(path[1:], start=1):
             try:
-                self.wait(lambda: self.probe("popup"), "the menu to open", deadline=menu_deadline)
+                popup = self.wait(lambda: self.probe("popup"), "the menu to open", deadline=menu_deadline)
             except JourneyFailure:
                 return False
+            if disabled:
+                key = item["name"] or item["text"]
+                shown = next((i for i in popup["items"] if (i["name"] or i["text"]) == key), None)
+                if not shown or not shown["enabled"]:
+                    self.key("Escape", "Escape", "Escape")
+                    return None if shown else False
             for _ in range(80):
                 if (self.probe("popup") or {}).get("active") == (item["name"] or item["text"]):
                     break

@@ -77,9 +77,9 @@ def body(j):
     j.tab_to("grMaster", konto)
     j.type("211000")
     j.key("Up")
-    j.wait(lambda: j.sql(LINIE)[0] == (1, 173750), f"the line posted once on 2110 00: {j.sql(LINIE)}")
+    j.wait(lambda: j.sql(LINIE)[0] == (1, -173750), f"the line posted once on 2110 00: {j.sql(LINIE)}")
     postings = j.sql(FAKTURA)
-    if [p for p in postings if p[0] == 631000] != [(631000, -486250)] or sum(p[1] for p in postings) != 0:
+    if [p for p in postings if p[0] == 631000] != [(631000, 486250)] or sum(p[1] for p in postings) != 0:
         raise journey.JourneyFailure(f"the invoice's postings: {postings}")
     if j.sql("SELECT count(*) FROM varetekst_individuel WHERE vare_tekst = ?", KALK)[0][0] != 1:
         raise journey.JourneyFailure("the rule is not stored once")

@@ -545,13 +545,14 @@ TEST_F(StandinUdlaesFacadeTest, EveryDataSetGroupGetsItsFileWithItsTickedDataSet
     EXPECT_GT(filer[5].Linier.size(), 0);
     EXPECT_GT(filer[7].Linier.size(), filer[6].Linier.size());
 
-    // The reposting joins the cash book's file; summed, the file has a line per account.
+    // The reposting joins the cash book's file; "Sum pr konto" (false) gives a line per account.
+    ASSERT_TRUE(kasse->kontoSummering()) << "the demo's template has \"Detailposter\"";
     kasse->SetkassePostOmpost(true);
     Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, kasse);
     filer = koer();
     ASSERT_EQ(filer.size(), int(std::size(forventet)));
     EXPECT_EQ(filer[0].Linier.size(), Count(kassebog));
-    kasse->SetkontoSummering(true);
+    kasse->SetkontoSummering(false);
     Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, kasse);
     filer = koer();
     ASSERT_FALSE(filer.isEmpty());

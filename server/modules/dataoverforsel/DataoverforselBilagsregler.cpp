@@ -268,10 +268,10 @@ void SeedBilagsregler(sqlite3 *Db)
         qint64 Oere;
         const char *Tekst;
     } meddelelser[] = {
-        {"DM-1", 60210, "Kasse", 6310, 0, -486250, "Faktura 70412 fra Foderstoffen Øst A/S er modtaget og bogført."},
-        {"DM-2", 60211, "Kasse", 3110, 0, 312500,
+        {"DM-1", 60210, "Kasse", 6310, 0, 486250, "Faktura 70412 fra Foderstoffen Øst A/S er modtaget og bogført."},
+        {"DM-2", 60211, "Kasse", 3110, 0, -312500,
             "Linien \"Diesel\" er konteret på 3110 00 efter ejendommens egen varetekst."},
-        {"DM-3", 60211, "Kasse", 7999, 65, 173750,
+        {"DM-3", 60211, "Kasse", 7999, 65, -173750,
             "Linien \"Kalkammonsalpeter 27\" kunne ikke placeres: vareteksten har ingen regel."},
     };
     for (const auto &m : meddelelser) {

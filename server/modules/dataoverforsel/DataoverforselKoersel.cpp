@@ -25,7 +25,10 @@ namespace KoerselStandin {
 
 // The line number under which an invoice's total is linked.
 constexpr int kTotalLinie = 0;
-constexpr int kMomsPaalagt = 1;
+// The cash book's VAT codes: none, the purchase's, the sale's.
+constexpr int kIngenMoms = 0;
+constexpr int kMomsKoeb = 1;
+constexpr int kMomsSalg = 2;
 
 struct TPlacering
 {
@@ -94,14 +97,24 @@ TPlacering Placer(sqlite3 *Db, int SysNr, const QString &VirkId, qint64 Cvr, con
     return p;
 }
 
-// The VAT code of the text's correction rule for the supplier; else the purchase's VAT.
+// The cash book's VAT code of a purchase line by the VAT-correction code of the text's rule for the supplier
+// (none: "0 Normal moms"): the purchase's VAT for normal and business purchases, the sale's for a business
+// sale, none for a private purchase or "Ingen håndtering af moms".
 int MomsKode(sqlite3 *Db, const QString &VirkId, qint64 Cvr, const QString &Tekst)
 {
     TSqlStatement q(Db,
         "SELECT konto_moms_land FROM varetekst_moms WHERE vare_tekst = ?1 AND kskode = 0 AND (virk_id = '' OR virk_id "
         "= ?2) AND (leverandorcvr = 0 OR leverandorcvr = ?3) ORDER BY leverandorcvr DESC, virk_id DESC LIMIT 1");
     q.Bind(1, Tekst).Bind(2, VirkId).Bind(3, Cvr);
-    return q.Step() ? int(q.Int(0)) : kMomsPaalagt;
+    switch (q.Step() ? int(q.Int(0)) : 0) {
+    case 0:
+    case 2:
+        return kMomsKoeb;
+    case 3:
+        return kMomsSalg;
+    default:
+        return kIngenMoms;
+    }
 }
 
 struct TFaktura
@@ -148,7 +161,7 @@ void Poster(sqlite3 *Db, const TFaktura &F, int Linie, const TPlacering &P, cons
         .Bind(4, P.Konto)
         .Bind(5, Tekst)
         .Bind(6, BeloebOere)
-        .Bind(7, KodeMoms == kMomsPaalagt ? BeloebOere / 5 : 0)
+        .Bind(7, KodeMoms == kIngenMoms ? 0 : BeloebOere / 5)
         .Bind(8, KodeMoms)
         .Bind(9, P.Prodgren)
         .Bind(10, P.Sted)
@@ -212,8 +225,8 @@ qint64 Mellemregning(sqlite3 *Db, const TFaktura &F)
 bool KoerFaktura(sqlite3 *Db, const TFaktura &F, bool Vis = true)
 {
     TSqlStatement q(Db,
-        "SELECT l.linie_nr, l.tekst, l.beloeb_oere, coalesce(f.prediction_id, ''), p.linie_nr IS NOT NULL FROM "
-        "leverance_linie l LEFT JOIN leverance_placering p ON p.leverance_id = l.leverance_id AND p.linie_nr = "
+        "SELECT l.linie_nr, l.tekst, l.beloeb_oere, coalesce(f.prediction_id, ''), p.linie_nr IS NOT NULL, l.kskode "
+        "FROM leverance_linie l LEFT JOIN leverance_placering p ON p.leverance_id = l.leverance_id AND p.linie_nr = "
         "l.linie_nr LEFT JOIN leverance_linie_forslag f ON f.leverance_id = l.leverance_id AND f.linie_nr = "
         "l.linie_nr WHERE l.leverance_id = ?1 ORDER BY l.linie_nr");
     q.Bind(1, F.Id);
@@ -231,8 +244,10 @@ bool KoerFaktura(sqlite3 *Db, const TFaktura &F, bool Vis = true)
                 Vent(Db, F, linie, tekst, beloeb, q.Text(3));
             continue;
         }
+        // A purchase is posted as the cash book keeps it: negative on its account, the total positive.
+        const qint64 postet = q.Text(5) == QLatin1String("K") ? -beloeb : beloeb;
         if (Knyt(Db, F, linie, p.Regel) && !p.Droppet)
-            Poster(Db, F, linie, p, tekst, beloeb, MomsKode(Db, F.VirkId, F.Cvr, tekst));
+            Poster(Db, F, linie, p, tekst, postet, MomsKode(Db, F.VirkId, F.Cvr, tekst));
     }
     if (!alle)
         return false;
@@ -247,7 +262,8 @@ bool KoerFaktura(sqlite3 *Db, const TFaktura &F, bool Vis = true)
     t.Bind(1, F.Id);
     t.Step();
     const qint64 total = t.Int(0);
-    Poster(Db, F, kTotalLinie, mellem, QStringLiteral("Faktura %1 %2").arg(F.FakturaNr, F.VirkNavn), -total, 0);
+    Poster(
+        Db, F, kTotalLinie, mellem, QStringLiteral("Faktura %1 %2").arg(F.FakturaNr, F.VirkNavn), -total, kIngenMoms);
     TSqlStatement(Db, "UPDATE leverance SET status = 5 WHERE id = ?1").Bind(1, F.Id).Run();
     return true;
 }

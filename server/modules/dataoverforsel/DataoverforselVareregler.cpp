@@ -872,7 +872,7 @@ void SeedVareregler(sqlite3 *Db)
     TSqlStatement(Db,
         "INSERT INTO varetekst_moms (id, virk_id, vare_tekst, tekst_type, kskode, leverandorcvr, leverandor_navn, "
         "konto_moms_land, ajour_dato, ajour_ini) VALUES ('VM-1', '1502-1', 'Hundefoder', 'V', 0, 29384762, "
-        "'Foderstoffen Øst A/S', 1, ?1, 'LANDSADM')")
+        "'Foderstoffen Øst A/S', 9, ?1, 'LANDSADM')")
         .Bind(1, ajour)
         .Run();
     TSqlStatement(Db,

@@ -450,9 +450,10 @@ UdtraekStateArray Udtraek(
         const std::string fra = " FROM (" + kilder + ") u, p WHERE u.konto BETWEEN p.fk AND p.tk";
         TSqlStatement q(Db,
             kKoerselsParametre
+                // "Specifikation": true is "Detailposter", every posting; false "Sum pr konto".
                 + (skabelon->kontoSummering()
-                        ? "SELECT max(u.dato), u.konto, '', sum(u.oere)" + fra + " GROUP BY u.konto ORDER BY u.konto"
-                        : "SELECT u.dato, u.konto, u.tekst, u.oere" + fra + " ORDER BY u.dato, u.konto, u.id"));
+                        ? "SELECT u.dato, u.konto, u.tekst, u.oere" + fra + " ORDER BY u.dato, u.konto, u.id"
+                        : "SELECT max(u.dato), u.konto, '', sum(u.oere)" + fra + " GROUP BY u.konto ORDER BY u.konto"));
         q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, skabelon->fraKonto()).Bind(5, skabelon->tilKonto());
         q.Bind(6, Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addDays(-1)));
         DataRecords linier;
@@ -675,6 +676,8 @@ qint64 SeedSkabelon(sqlite3 *Db, const TNiveau &Ejer, const char *Navn, qint64 F
     s->setSkabelonNavn(QString::fromUtf8(Navn));
     s->setFilterNiveau(TNiveau{}.Bogstav());
     s->setRegnskabsType(QLatin1Char('F'));
+    // The demo's templates export every posting ("Detailposter").
+    s->setKontoSummering(true);
     s->setFraKonto(100000);
     s->setTilKonto(899999);
     s->setExportFilterId(Hovedmodul::IdOfRow(Filter));

@@ -59,7 +59,7 @@ TEST_F(StandinDataoverforselKoerselTest, TheSeededInvoiceHasItsDieselPostedAndIt
 {
     EXPECT_EQ(Count(std::string(kFakturaensPosteringer)
                   + " AND e.tekst = 'Diesel' AND e.konto = 311000 AND "
-                    "e.belob_oere = 312500 AND e.bilag = 70413"),
+                    "e.belob_oere = -312500 AND e.bilag = 70413"),
         1);
     EXPECT_EQ(Count(kFakturaensPosteringer), 1) << "nothing else of the invoice is posted while a line waits";
 
@@ -85,8 +85,8 @@ TEST_F(StandinDataoverforselKoerselTest, TheSavedRulePlacesTheLineAndTheTotalOnc
     EXPECT_EQ(Count(linie + " AND konto = 211000"), 1);
     EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE idfelt1 = 'DA' AND tekst = 'Kalkammonsalpeter "
                     "27' AND konto = 211000"),
-        173750);
-    EXPECT_EQ(Count(mellemregning + " AND e.belob_oere = -486250"), 1) << "the freight is dropped on both sides";
+        -173750);
+    EXPECT_EQ(Count(mellemregning + " AND e.belob_oere = 486250"), 1) << "the freight is dropped on both sides";
     EXPECT_EQ(Count("SELECT sum(e.belob_oere) FROM eksternpostering e JOIN leverance l ON l.nummer = e.idfelt2 WHERE "
                     "e.idfelt1 = 'DA' AND l.faktura_nr = '70413'"),
         0);
@@ -101,6 +101,40 @@ TEST_F(StandinDataoverforselKoerselTest, TheSavedRulePlacesTheLineAndTheTotalOnc
     EXPECT_EQ(Count(mellemregning), 1);
     EXPECT_EQ(Count(kFakturaensPosteringer), 3);
 }
+
+// A purchase line is posted negative with the VAT its text's VAT-correction rule gives ("0 Normal moms", no rule:
+// the purchase's VAT; "9 Ingen håndtering af moms": none), the total positive without VAT.
+struct TMomsTilfaelde
+{
+    int Korrektion; // -1: no rule
+    int KodeMoms;
+    qint64 MomsOere;
+};
+
+class StandinDataoverforselMomsTest : public StandinDataoverforselKoerselTest,
+                                      public ::testing::WithParamInterface<TMomsTilfaelde>
+{ };
+
+TEST_P(StandinDataoverforselMomsTest, ThePurchaseLineIsPostedNegativeWithTheVatOfItsRule)
+{
+    if (GetParam().Korrektion >= 0)
+        Execute("INSERT INTO varetekst_moms (id, virk_id, vare_tekst, tekst_type, kskode, leverandorcvr, "
+                "leverandor_navn, konto_moms_land, ajour_dato, ajour_ini) VALUES ('VM-9', '1502-1', "
+                "'Kalkammonsalpeter 27', 'V', 0, 0, '', "
+            + std::to_string(GetParam().Korrektion) + ", 20261201, 'DEMO')");
+    ASSERT_TRUE(GemRegel(QStringLiteral("[NEW]1"), QStringLiteral("Kalkammonsalpeter 27"), 2110, 0));
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM eksternpostering WHERE idfelt1 = 'DA' AND tekst = 'Kalkammonsalpeter 27' "
+              "AND konto = 211000 AND belob_oere = -173750 AND kode_moms = "
+            + std::to_string(GetParam().KodeMoms) + " AND belob_moms_oere = " + std::to_string(GetParam().MomsOere)),
+        1);
+    EXPECT_EQ(Count(std::string(kFakturaensPosteringer)
+                  + " AND e.konto = 631000 AND e.belob_oere = 486250 AND e.kode_moms = 0 AND e.belob_moms_oere = 0"),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Korrektioner, StandinDataoverforselMomsTest,
+    ::testing::Values(TMomsTilfaelde{-1, 1, -34750}, TMomsTilfaelde{0, 1, -34750}, TMomsTilfaelde{9, 0, 0}));
 
 TEST_F(StandinDataoverforselKoerselTest, ARuleOnTheCollectingAccountIsAWarningAndNotStored)
 {

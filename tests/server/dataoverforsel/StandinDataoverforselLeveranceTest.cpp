@@ -244,7 +244,7 @@ TEST_F(StandinDataoverforselLeveranceTest, TheStatusChangeTransfersTheInvoiceOnc
         EXPECT_EQ(svar->status(), 5) << gang;
         EXPECT_EQ(Count(posteringer), 3) << "two lines and the total, posted once: " << gang;
         EXPECT_EQ(Count(sum), 0) << gang;
-        EXPECT_EQ(Count(posteringer + " AND konto = 211000 AND belob_oere = 123456"), 1) << gang;
+        EXPECT_EQ(Count(posteringer + " AND konto = 211000 AND belob_oere = -123456"), 1) << gang;
         EXPECT_EQ(Count("SELECT count(*) FROM leverance_fejl WHERE leverance_id = ?1 AND fejlnr = 108", id), 0);
     }
 

@@ -558,10 +558,13 @@ void TfrmBudgetKontering::GenlaesKontering(TBudgetKonteringStateCO *Kontering)
 void TfrmBudgetKontering::mniKontointervalClick()
 {
     TBudgetKonteringStateCO *kontering = AktuelKontering();
-    if (!kontering || !grMain->UpdateCurrentRow() || TKOVCorbaObject::IsNewID(kontering))
+    if (!kontering)
         return;
+    // Leaving the row drops a new link nothing was typed into: the reference keeps it alive to be asked.
     kontering->IncRefCount();
     const auto frigiv = qScopeGuard([kontering] { TKOVForretningsKlasse::Free(kontering); });
+    if (!grMain->UpdateCurrentRow() || TKOVCorbaObject::IsNewID(kontering))
+        return;
     // The marker and the interval count come from the server.
     if (TfrmKonteringKontoInterval::Vis(kontering->ObjectID()))
         GenlaesKontering(kontering);

@@ -75,6 +75,14 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(FView);
 
+        // A document that cannot be fetched says so in the user's language, not in the engine's error page.
+        FView->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        connect(FView, &QWebEngineView::loadFinished, this, [this](bool Ok) {
+            if (!Ok && FView->url().scheme() != QLatin1String("data"))
+                FView->setHtml(QStringLiteral("<html><body style=\"font-family: sans-serif\"><p>Dokumentet kan ikke "
+                                              "hentes.</p><p>%1</p></body></html>")
+                                   .arg(FView->url().toDisplayString().toHtmlEscaped()));
+        });
         connect(FView, &QWebEngineView::loadFinished, this, &TChromiumViewerBrowser::LoadEnd);
         auto *altF6 = new QAction(this);
         altF6->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F6));
@@ -161,7 +169,15 @@ TfrmChromiumViewer *TfrmChromiumViewer::CreateVed(
     auto *viewer = new TfrmChromiumViewer(Owner);
     viewer->FNyUrl = Url;
     viewer->FEjerForm = EjerForm;
-    viewer->setGeometry(Left, Top, Width, Height);
+    // The place is the window's with its frame, so that its title bar is on the screen too; the frame is the
+    // window manager's, as it frames the main window.
+    const QWidget *hoved = ApplicationMainForm();
+    const QRect ramme = hoved ? hoved->frameGeometry() : QRect();
+    const QRect indre = hoved ? hoved->geometry() : QRect();
+    const QMargins kant = hoved ? QMargins(indre.left() - ramme.left(), indre.top() - ramme.top(),
+                              ramme.right() - indre.right(), ramme.bottom() - indre.bottom())
+                                : QMargins();
+    viewer->setGeometry(QRect(Left, Top, Width, Height) - kant);
     return viewer;
 }
 

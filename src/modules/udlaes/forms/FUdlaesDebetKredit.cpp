@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,6 +111,16 @@ TfrmUdlaesDebetKredit::TfrmUdlaesDebetKredit(QWidget *Owner)
 
     TfrmUdlaesData::VisOpgavePeriode(edPeriodeFra, edPeriodeTil);
     edPeriodeFra->setFocus();
+}
+
+bool TfrmUdlaesDebetKredit::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
+        if (btnClose->isEnabled())
+            btnClose->click();
+        return true;
+    }
+    return TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 int TfrmUdlaesDebetKredit::ValgtUdlaesType() const

@@ -42,6 +42,8 @@ public:
     void UdlaesDebetKreditTilPC();
     void UdlaesDebetKreditTilMail();
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    // Escape is "&Luk" while it may be pressed.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmUdlaesDebetKredit = nullptr;
     QMenu *mniRediger = nullptr;

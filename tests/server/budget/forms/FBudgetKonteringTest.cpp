@@ -291,6 +291,31 @@ TEST_F(FBudgetKonteringTest, AnIntervalAddedInKontointervalIsSavedAndMarksTheLin
     });
 }
 
+// "Kontointerval..." on a new link nothing was typed into: leaving the row drops the link, and no dialog opens
+// for it (the link it asked about was once read after it was freed).
+TEST_F(FBudgetKonteringTest, KontointervalOnANewEmptyLinkOpensNothing)
+{
+    FVentedeDialoger << QStringLiteral("TfrmKonteringKontoInterval");
+    Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
+        TQ27Grid *g = S->grMain;
+        const int foer = Linier(g);
+        S->mniNyKontering->trigger();
+        Vent();
+        ASSERT_EQ(Linier(g), foer + 1);
+        bool vist = false;
+        TModalDialogVenter<TfrmKonteringKontoInterval> vent;
+        vent.Ved([&vist](TfrmKonteringKontoInterval *D) {
+            vist = true;
+            D->btnOK->click();
+        });
+        S->mniKontointerval->trigger();
+        Vent();
+        EXPECT_FALSE(vist);
+        EXPECT_EQ(Linier(g), foer);
+        EXPECT_EQ(Konteringer(0), foer);
+    });
+}
+
 // Versions numbered 0, 1 and 5: the screen shows version 5 at place 2 of its list, and the copy dialog must
 // start from version 5 (not "2") and copy into the version chosen by its number.
 TEST_F(FBudgetKonteringTest, KopierVersionCopiesFromMedioIntoTheChosenVersionByNumber)

@@ -50,7 +50,7 @@ protected:
                 "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
                 "kode_ajour, kode_betalingsart, idfelt1, idfelt2, ajour_dato, ajour_ini, prediction_id) SELECT "
                 "system_nummer, posterings_dato, posterings_type, indberetter_kode, posteringsundertype, loebenummer + "
-                "100, bilag, 211000, 'Kalkammonsalpeter 27', 173750, 0, kode_moms, kode_ajour, kode_betalingsart, "
+                "100, bilag, 211000, 'Kalkammonsalpeter 27', -173750, 0, kode_moms, kode_ajour, kode_betalingsart, "
                 "idfelt1, idfelt2, ajour_dato, ajour_ini, 'PRED-5001-2' FROM eksternpostering WHERE system_nummer = "
                 "5001 AND idfelt1 = 'DA' "
                 "AND tekst = 'Diesel'");

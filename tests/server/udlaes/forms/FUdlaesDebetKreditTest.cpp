@@ -41,6 +41,13 @@ protected:
     std::unique_ptr<TfrmUdlaesDebetKredit> FForm;
 };
 
+TEST_F(FUdlaesDebetKreditTest, EscapeClosesTheScreenAsLukDoes)
+{
+    Aabn();
+    QTest::keyClick(FForm->edPeriodeFra, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 2000));
+}
+
 TEST_F(FUdlaesDebetKreditTest, TheOpeningBalanceShowsOneDateAndStillSendsTheHiddenFields)
 {
     Aabn();

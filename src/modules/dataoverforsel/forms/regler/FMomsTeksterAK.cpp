@@ -125,7 +125,6 @@ void TfrmMomsTeksterAK::VisMedTekster(
 
 void TfrmMomsTeksterAK::OpretSkaerm()
 {
-    OpretMenuer();
     Build(panFilter,
         Column({
                    Row({
@@ -145,6 +144,7 @@ void TfrmMomsTeksterAK::OpretSkaerm()
             .Margins(20, 5, 20, 5));
     Build(panMain, Column({Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1)}),
         {Q27_CONTROLLER(pocMaster).Class<TVaretekstMomsStateCO>().Session(Q27_SESSION(esMaster))});
+    OpretMenuer();
     OpretGrid();
 
     connect(btnSoeg, &QPushButton::clicked, this, [this] { Soeg(); });

@@ -32,6 +32,7 @@
 #include "modules/dataoverforsel/businessclasses/KundesegmentKonteringStateCO.h"
 #include "modules/dataoverforsel/businessclasses/KundesegmentStateCO.h"
 #include "modules/dataoverforsel/forms/regler/FSegmentValg.h"
+#include "modules/dataoverforsel/forms/regler/FSuperAK.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
@@ -508,6 +509,12 @@ void TfrmSegmentKontering::closeEvent(QCloseEvent *Event)
 
 bool TfrmSegmentKontering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
+    // The grid takes Escape as its own; the screen closes on it as the other rule screens do.
+    if (TfrmSuperAK::EscapeLukker(this, Sender, Event)) {
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return true;
+    }
     const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
     if (enter && Event->modifiers() == Qt::NoModifier) {
         for (TQ27KontoNrEdit *felt : {edGenerelKonto, edSegmentKonto, edGaaTilKonto}) {

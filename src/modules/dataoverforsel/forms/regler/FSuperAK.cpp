@@ -23,6 +23,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/Q27SystemInterface.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/IncBase.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -525,9 +526,17 @@ void TfrmSuperAK::reject()
     Luk(Q27ModalResult::mrCancel);
 }
 
+bool TfrmSuperAK::EscapeLukker(const QWidget *Form, const QWidget *Sender, const QKeyEvent *Event)
+{
+    // An open drop-down list keeps the focus in its field: Escape closes the list there, not the screen.
+    const auto *liste = qobject_cast<const TCustomIncCombo *>(Sender);
+    return Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == Form
+        && !(liste && liste->DroppedDown());
+}
+
 bool TfrmSuperAK::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && Sender && Sender->window() == this) {
+    if (EscapeLukker(this, Sender, Event)) {
         QMetaObject::invokeMethod(
             this, [this] { reject(); }, Qt::QueuedConnection);
         return true;

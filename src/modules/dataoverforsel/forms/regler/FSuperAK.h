@@ -62,6 +62,10 @@ public:
     // Grid's column Kolonne a drop-down list of Tekster standing for Vaerdier.
     static void SaetKolonneListe(TQ27Grid *Grid, int Kolonne, const QStringList &Tekster, const QStringList &Vaerdier);
 
+    // Whether the key that Sender of Form's saw is Escape that closes the screen: any Escape inside it but
+    // one that closes an open drop-down list.
+    static bool EscapeLukker(const QWidget *Form, const QWidget *Sender, const QKeyEvent *Event);
+
     explicit TfrmSuperAK(QWidget *Owner = nullptr);
     ~TfrmSuperAK() override;
 
@@ -196,7 +200,8 @@ public:
     void HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider);
     // The items of a screen listing rules in one grid: "Slet linie" (Ctrl+Del, in the grid) in "&Rediger",
     // "Søg" (F5) in "&Funktioner", and the grid's pop-up menu "Indsæt linie" (Ctrl+I), "Slet linie",
-    // "Fortryd"; answered in that order, the pop-up menu after "Søg".
+    // "Fortryd"; answered in that order, the pop-up menu after "Søg". The items keep the grid and the session
+    // they are given, so they are made once both exist.
     std::tuple<QAction *, QAction *, QMenu *, QAction *, QAction *, QAction *> OpretRegelPunkter(TQ27Grid *Grid,
         TKOVEditSession *Session, const std::function<void()> &Soeg, const std::function<void()> &Indsaet,
         const std::function<void()> &Slet);

@@ -101,7 +101,6 @@ TfrmVareteksterIndidividuelAK::TfrmVareteksterIndidividuelAK(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     btnLuk->setText(QStringLiteral("L&uk"));
     SaetHjaelpMenuTekst(QString::fromUtf8("H&jælp til Varetekst Individuel"));
-    OpretMenuer();
 
     Build(panFilter,
         Row({
@@ -117,6 +116,7 @@ TfrmVareteksterIndidividuelAK::TfrmVareteksterIndidividuelAK(QWidget *Owner)
             .Margins(20, 5, 20, 5));
     Build(panMain, Column({Q27_CONTROL(grMaster).MinimumSize(800, 300).Stretch(1)}),
         {Q27_CONTROLLER(pocMaster).Class<TVaretekstIndividuelStateCO>().Session(Q27_SESSION(esMaster))});
+    OpretMenuer();
     OpretGrid();
 
     connect(cbVisBlanke, &QCheckBox::toggled, this, [this] { VisBlankeSkiftet(); });

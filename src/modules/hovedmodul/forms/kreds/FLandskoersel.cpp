@@ -536,7 +536,7 @@ void TfrmLandskoersel::Pickere(int Hvilken)
         break;
     case 1: {
         bool aendret = false;
-        TfrmProdgrene::VaelgProduktionsgren(QString(), QLatin1Char('L'), false, aendret);
+        TfrmProdgrene::VaelgProduktionsgren(QStringLiteral("0"), QLatin1Char('L'), false, aendret);
         break;
     }
     default: {

@@ -14,6 +14,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlFields.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstMomsStateCO.h"
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/regler/FMomsTeksterAK.h"
@@ -113,8 +114,10 @@ TEST_F(FMomsTeksterAKTest, OpenedFromTheMainWindowItsEmptyFilterListsTheRulesOfE
     EXPECT_EQ(FForm->cbKodeKS->Value(), QStringLiteral("2"));
     for (const TQ27ComboBox *combo : {FForm->cbVirksomhed, FForm->cbTeksttype, FForm->cbKontoMoms})
         EXPECT_EQ(combo->ItemIndex(), -1) << combo->objectName().toStdString();
-    // The demo's rule has code 1: no code chosen is no code asked for.
+    // The demo's rule has code 9: no code chosen is no code asked for. Its code is one the list shows.
     EXPECT_EQ(Tekster(), QStringList{QStringLiteral("Hundefoder")});
+    EXPECT_EQ(FGrid->Cells(FGrid->KolonneIndeks(QStringLiteral("kontoMomsLand")), FGrid->FixedRows()).trimmed(),
+        QStringLiteral("9 Ingen håndtering af moms"));
 }
 
 TEST_F(FMomsTeksterAKTest, ANewRuleIsSavedAndASecondOfTheSameKeyIsRefusedWith1213028)
@@ -135,6 +138,32 @@ TEST_F(FMomsTeksterAKTest, ANewRuleIsSavedAndASecondOfTheSameKeyIsRefusedWith121
     ASSERT_NE(FForm->AktuelRegel(), nullptr);
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(FForm->AktuelRegel())) << "the row is kept";
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_moms WHERE vare_tekst = 'Kalkammonsalpeter 27'"), 1);
+}
+
+TEST_F(FMomsTeksterAKTest, SletLinieOfTheEditMenuDeletesTheRowOfTheFocusedGrid)
+{
+    Aabn();
+    GaaTil(0, QStringLiteral("vareTekst"));
+    FForm->pmiIndsaetlinie->trigger();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 2);
+    ASSERT_TRUE(FGrid->HarFokus());
+    FForm->mniSlet->trigger();
+    EXPECT_EQ(Tekster(), QStringList{QStringLiteral("Hundefoder")});
+}
+
+TEST_F(FMomsTeksterAKTest, EscapeInAnOpenListOfTheGridClosesTheListAndLeavesTheScreen)
+{
+    Aabn();
+    GaaTil(0, QStringLiteral("tekstType"));
+    QTest::keyClick(FGrid, Qt::Key_F2);
+    auto *combo = qobject_cast<TGridComboBox *>(FGrid->Editor());
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->DroppedDown(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_TRUE(FForm->isVisible());
 }
 
 class FMomsTeksterType15Test : public FMomsTeksterAKTest

@@ -209,6 +209,17 @@ TEST_F(FSegmentKonteringTest, ANewRuleIsSavedWhenItsRowIsLeftAndByLuk)
     EXPECT_EQ(FForm->result(), Q27ModalResult::mrOk);
 }
 
+TEST_F(FSegmentKonteringTest, EscapeInTheGridClosesTheScreen)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    GaaTil(0, QStringLiteral("generelKonto"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 2000));
+    EXPECT_EQ(FForm->result(), Q27ModalResult::mrCancel);
+}
+
 TEST_F(FSegmentKonteringTest, AnAccountOutsideTheChartIsRefusedAndTheRowKept)
 {
     Aabn();

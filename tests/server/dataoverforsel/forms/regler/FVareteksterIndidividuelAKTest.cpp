@@ -42,10 +42,10 @@ const QColor kGraa(0xEA, 0xEA, 0xEA);
 // The waiting line's postings, and the invoice's total on the clearing account.
 constexpr const char *kLiniensPostering
     = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'DA' AND tekst = "
-      "'Kalkammonsalpeter 27' AND konto = 211000 AND belob_oere = 173750";
+      "'Kalkammonsalpeter 27' AND konto = 211000 AND belob_oere = -173750";
 constexpr const char *kMellemregning
     = "SELECT count(*) FROM eksternpostering e JOIN leverance l ON l.nummer = e.idfelt2 WHERE e.system_nummer = "
-      "5001 AND e.idfelt1 = 'DA' AND l.faktura_nr = '70413' AND e.konto = 631000 AND e.belob_oere = -486250";
+      "5001 AND e.idfelt1 = 'DA' AND l.faktura_nr = '70413' AND e.konto = 631000 AND e.belob_oere = 486250";
 constexpr const char *kKalkRegler
     = "SELECT count(*) FROM varetekst_individuel WHERE vare_tekst = 'Kalkammonsalpeter 27'";
 
@@ -303,6 +303,18 @@ TEST_F(FVareteksterIndidividuelAKTest, APropertyOpenedForReadingOnlyRefusesEvery
     EXPECT_EQ(FGrid->GetObjectList()->Count(), antal);
     EXPECT_EQ(PanelKoder(), QList<int>{TfrmVareteksterIndidividuelAK::FejlIngenAdgang});
     EXPECT_EQ(Count("SELECT count(*) FROM varetekst_individuel"), regler);
+}
+
+TEST_F(FVareteksterIndidividuelAKTest, SletLinieOfTheEditMenuDeletesTheRowOfTheFocusedGrid)
+{
+    Aabn();
+    const int antal = FGrid->GetObjectList()->Count();
+    GaaTil(0, QStringLiteral("vareTekst"));
+    FForm->pmiIndsaetlinie->trigger();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), antal + 1);
+    ASSERT_TRUE(FGrid->HarFokus());
+    FForm->mniSlet->trigger();
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), antal);
 }
 
 TEST_F(FVareteksterIndidividuelAKTest, MomskorrektionOpensTheVatTextsFilteredOnTheRulesText)

@@ -20,6 +20,9 @@
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/hovedmodul/forms/kreds/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FLandskoersel.h"
+#include "modules/kontoplan/forms/dimensioner/FProdGrene.h"
+#include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
@@ -93,6 +96,16 @@ protected:
     TLandsloglinieStateCO *KoerselLinie(int Index) const
     {
         return static_cast<TLandsloglinieStateCO *>(Linie(FGrid, Index));
+    }
+
+    // Chooses Punkt of "Funktioner" and answers whether it showed the dialog of class T.
+    template<class T>
+    bool Viser(QAction *Punkt)
+    {
+        bool vist = false;
+        I<T>([&vist](T *) { vist = true; });
+        Punkt->trigger();
+        return vist;
     }
 
     std::unique_ptr<TfrmLandskoersel> FForm;
@@ -203,6 +216,15 @@ TEST_F(FLandskoerselTest, ClosingWithChangesIsRefused)
     FForm->mniFortryd->trigger();
     EXPECT_EQ(FGrid->GetObjectList()->Count(), 2);
     EXPECT_TRUE(FForm->close());
+}
+
+// The lookups of "Funktioner" open with nothing chosen; "P. gren" once reported a number of none to the server.
+TEST_F(FLandskoerselTest, TheLookupsOfFunktionerOpenWithNothingChosen)
+{
+    Vaelg(300);
+    EXPECT_TRUE(Viser<TfrmKontoplanDialog>(FForm->mniKontoplan));
+    EXPECT_TRUE(Viser<TfrmProdgrene>(FForm->mniProdgren));
+    EXPECT_TRUE(Viser<TfrmSteder>(FForm->mniSted));
 }
 
 TEST_F(FLandskoerselTest, DeletingAStoredRunAsksFirst)

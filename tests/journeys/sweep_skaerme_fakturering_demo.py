@@ -1,0 +1,6 @@
+"""The own menus of the screens that "Menu > Fakturering" open, as DEMO on Østergård (10001): each item of a screen's
+menu bar chosen once."""
+
+import _sweep
+
+_sweep.run("sweep_skaerme_fakturering_demo", [("Menu", "Fakturering")], screens=True)

@@ -1,0 +1,7 @@
+"""The own menus of the screens that the last fifth of "Menu > Opgørelse af regnskab" opens with the task "Opgørelse"
+chosen, as DEMO on Østergård (10001): each item of a screen's menu bar chosen once."""
+
+import _sweep
+
+_sweep.run("sweep_skaerme_opgoerelse_5_demo", [("Menu", "Opgørelse af regnskab")], part=(4, 5),
+           prepare=lambda j: _sweep.choose_task(j, "alt+oslash", "mniOpgoerelse"), screens=True)

@@ -1,0 +1,7 @@
+"""The own menus of the screens that "Menu > Registrering" open, as the farmer BONDE on his own Østergård (10001): each
+item of a screen's menu bar chosen once."""
+
+import _sweep
+
+_sweep.run("sweep_skaerme_registrering_bonde", [("Menu", "Registrering")],
+           user="BONDE", password="bonde", screens=True)
