@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIdlePause.h"
@@ -282,6 +283,7 @@ void TKOVIdle::Install()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
+    TKOVButtonKeys::Install();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(app->thread());
     if (!dispatcher || dispatcher == FDispatcher)
         return;
