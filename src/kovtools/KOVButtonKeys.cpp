@@ -20,8 +20,7 @@ void TKOVButtonKeys::Install()
 
 bool TKOVButtonKeys::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (!Watched->isWidgetType())
-        return false;
+    // The type first: the filter sees every event, some of them sent to objects halfway through their destruction.
     if (Event->type() == QEvent::Shortcut) {
         // A button receives only its own mnemonic; an ambiguous one moves the focus, as Qt does.
         auto *button = qobject_cast<QAbstractButton *>(Watched);

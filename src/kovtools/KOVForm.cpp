@@ -1,7 +1,6 @@
 #include "kovtools/KOVForm.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -17,18 +16,13 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QThreadPool>
-#include <QTimer>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVMemory.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
 
@@ -55,27 +49,6 @@ void ReportApplicationException(const std::exception &E)
     const QString message = FailureText(E);
     qWarning().noquote() << "Unhandled exception" << (own ? own->ClassName() : QString()) << message;
     ShowKOVMessageBox(message, QCoreApplication::applicationName(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
-}
-
-// What a closed screen freed goes back to the system. The allocator keeps freed memory in the arena of the
-// thread that allocated it, and the objects of a large answer are made on the decoder's threads: a day of
-// account cards opened and closed left some hundred megabytes held free in those arenas, more with every card.
-// A moment after the screen has gone (its deferred frees run first) one trim, on a thread of the pool so that
-// no screen waits for it, gives back what the allocator holds free; screens closed meanwhile share it.
-void TrimAfterClose()
-{
-#if defined(__GLIBC__)
-    static std::atomic<bool> pending{false};
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || pending.exchange(true))
-        return;
-    QTimer::singleShot(250, app, [] {
-        QThreadPool::globalInstance()->start([] {
-            pending = false;
-            malloc_trim(0);
-        });
-    });
-#endif
 }
 
 } // namespace
@@ -131,7 +104,7 @@ TKOVForm::~TKOVForm()
 {
     FDestroying = true;
     TKOVIdle::Instance()->RemoveForm(this);
-    TrimAfterClose();
+    TKOVMemory::TrimSoon();
     if (!FPlacementKey.isEmpty()) {
         try {
             StorePlacement();
