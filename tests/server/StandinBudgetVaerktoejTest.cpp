@@ -413,6 +413,62 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg WHERE bestil_id = ?1", gemt->id()), 0);
 }
 
+// The follow-up printouts (710 and 730) carry the follow-up screen's columns with its figures: each used
+// account's realised figure, budget and deviation as the follow-up list gives them, not the budget's
+// column under the realised heading.
+TEST_F(StandinBudgetVaerktoejTest, TheFollowUpPrintoutsCarryTheFollowUpsColumnsAndFigures)
+{
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatKontrolLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    FBudget.listResultatKontrol(kOestergaard, 1, kolonner, linier, fejl, true, false, true, true, true, false,
+        QStringLiteral("BRUG_CONFIG"), true, true);
+    ASSERT_EQ(kolonner.size(), 5);
+    QHash<int, budget::ResultatKontrolLinieState> konti;
+    for (const auto &l : linier) {
+        if (l->kontoGrund() > 0 && !l->genereretIalt())
+            konti.insert(l->kontoGrund() * 100 + l->kontoSpec(), l);
+    }
+    ASSERT_FALSE(konti.isEmpty());
+
+    for (const int nr : {710, 730}) {
+        SCOPED_TRACE(nr);
+        budget::UdskriftsBestilValgStateArray valg;
+        budget::KolonneOpstillingStateArray bestilKolonner;
+        const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, nr, 1, valg, bestilKolonner, fejl);
+        ASSERT_FALSE(udgaver.isEmpty());
+        budget::UdskriftsBestilValgStateArray landsValg;
+        for (const auto &v : valg) {
+            if (v->udskBestilID() == udgaver[0]->id())
+                landsValg.append(v);
+        }
+        auto param = std::make_shared<budget::TUdskriftsParamState>();
+        param->setSystemNr(kOestergaard);
+        param->setVersionNr(1);
+        param->setBstNr(nr);
+        param->setUdskriftsType(QStringLiteral("CSV"));
+        const QStringList csv
+            = QString::fromUtf8(FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg)->udskrift_binaer())
+                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(csv.isEmpty());
+        EXPECT_EQ(csv[0], QStringLiteral("Tekst;Konto;Realiseret;Budget;Afvigelse;Budget;Forventet resultat"));
+        int sammenlignet = 0;
+        for (const QString &raekke : csv.mid(1)) {
+            const QStringList felter = raekke.split(u';');
+            ASSERT_EQ(felter.size(), 7) << raekke.toStdString();
+            const auto l = konti.value(felter[1].toInt());
+            if (felter[1].isEmpty() || !l)
+                continue;
+            SCOPED_TRACE(raekke.toStdString());
+            EXPECT_DOUBLE_EQ(felter[2].toDouble(), l->resultatKol1());
+            EXPECT_DOUBLE_EQ(felter[3].toDouble(), l->resultatKol2());
+            EXPECT_DOUBLE_EQ(felter[4].toDouble(), l->resultatKol3());
+            ++sammenlignet;
+        }
+        EXPECT_EQ(sammenlignet, konti.size()) << "every used account of the result is printed once";
+    }
+}
+
 // The PDF printout read back as text: each page headed by its number of all, the accounts as the program
 // shows them and every amount, with its thousands points, ending in one column.
 TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutIsLaidOutInColumnsWithPageNumbers)
