@@ -409,6 +409,7 @@ TEST_F(KonterBankdataTest, EachLineOnALinkedAccountIsSplitOnceByItsOwnDialog)
     Grid()->GotoCell(0, Grid()->RowCount() - 1);
     Vent();
     // Every link dialog is accepted as it comes, and counted.
+    FVentedeDialoger.append(QStringLiteral("TfrmFRegKontoKobling"));
     int dialoger = 0;
     QTimer overfoer;
     overfoer.setInterval(20);
