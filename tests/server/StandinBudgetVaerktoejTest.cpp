@@ -76,6 +76,29 @@ protected:
         return F;
     }
 
+    // The printout of the national edition of the order number Nr with its chosen sections, of the type.
+    udskrifter::DialogueUdskriftState LandsUdskrift(int Nr, const QString &Type)
+    {
+        budget::UdskriftsBestilValgStateArray valg;
+        budget::KolonneOpstillingStateArray kolonner;
+        generel::InvalidStateStates fejl;
+        const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, Nr, 1, valg, kolonner, fejl);
+        EXPECT_FALSE(udgaver.isEmpty());
+        if (udgaver.isEmpty())
+            return nullptr;
+        budget::UdskriftsBestilValgStateArray landsValg;
+        for (const auto &v : valg) {
+            if (v->udskBestilID() == udgaver[0]->id())
+                landsValg.append(v);
+        }
+        auto param = std::make_shared<budget::TUdskriftsParamState>();
+        param->setSystemNr(kOestergaard);
+        param->setVersionNr(1);
+        param->setBstNr(Nr);
+        param->setUdskriftsType(Type);
+        return FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg);
+    }
+
     TFordeling Gem(TFordeling F, int Kolonne = 1)
     {
         F.Hoved = FBudget.saveMaanedsfordeling(kOestergaard, F.Hoved->kontoGrund(), F.Hoved->kontoSpec(),
@@ -433,23 +456,8 @@ TEST_F(StandinBudgetVaerktoejTest, TheFollowUpPrintoutsCarryTheFollowUpsColumnsA
 
     for (const int nr : {710, 730}) {
         SCOPED_TRACE(nr);
-        budget::UdskriftsBestilValgStateArray valg;
-        budget::KolonneOpstillingStateArray bestilKolonner;
-        const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, nr, 1, valg, bestilKolonner, fejl);
-        ASSERT_FALSE(udgaver.isEmpty());
-        budget::UdskriftsBestilValgStateArray landsValg;
-        for (const auto &v : valg) {
-            if (v->udskBestilID() == udgaver[0]->id())
-                landsValg.append(v);
-        }
-        auto param = std::make_shared<budget::TUdskriftsParamState>();
-        param->setSystemNr(kOestergaard);
-        param->setVersionNr(1);
-        param->setBstNr(nr);
-        param->setUdskriftsType(QStringLiteral("CSV"));
-        const QStringList csv
-            = QString::fromUtf8(FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg)->udskrift_binaer())
-                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList csv = QString::fromUtf8(LandsUdskrift(nr, QStringLiteral("CSV"))->udskrift_binaer())
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_FALSE(csv.isEmpty());
         EXPECT_EQ(csv[0], QStringLiteral("Tekst;Konto;Realiseret;Budget;Afvigelse;Budget;Forventet resultat"));
         int sammenlignet = 0;
@@ -475,22 +483,7 @@ TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutIsLaidOutInColumnsWithPageNumbe
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    budget::UdskriftsBestilValgStateArray valg;
-    budget::KolonneOpstillingStateArray kolonner;
-    generel::InvalidStateStates fejl;
-    const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl);
-    ASSERT_FALSE(udgaver.isEmpty());
-    budget::UdskriftsBestilValgStateArray landsValg;
-    for (const auto &v : valg) {
-        if (v->udskBestilID() == udgaver[0]->id())
-            landsValg.append(v);
-    }
-    auto param = std::make_shared<budget::TUdskriftsParamState>();
-    param->setSystemNr(kOestergaard);
-    param->setVersionNr(1);
-    param->setBstNr(700);
-    param->setUdskriftsType(QStringLiteral("PDF"));
-    const auto Udskriv = [&] { return FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg); };
+    const auto Udskriv = [this] { return LandsUdskrift(700, QStringLiteral("PDF")); };
 
     struct TCase
     {

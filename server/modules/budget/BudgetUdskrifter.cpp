@@ -4,6 +4,7 @@
 // text: the budget's of its column, the follow-ups' of the follow-up screens' columns and figures.
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -184,23 +185,33 @@ struct TUdKolonneHoved
     QString Underoverskrift;
 };
 
-std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
-    const budget::UdskriftsBestilValgStateArray &Valg)
+// The lines of the chosen sections of the panes Ruder (all when empty): each section's heading, then the
+// lines that Afsnit gives for its pane.
+std::vector<TUdLinie> UdValgteAfsnit(const budget::UdskriftsBestilValgStateArray &Valg, const QStringList &Ruder,
+    const std::function<void(const QString &Rude, std::vector<TUdLinie> &Linier)> &Afsnit)
 {
     std::vector<TUdLinie> linier;
     for (const auto &v : Valg) {
         if (!v || !v->valg())
             continue;
         for (const TUdAfsnit &a : kUdAfsnit) {
-            if (a.Afsnit != v->afsnit())
+            const QString rude = QString::fromLatin1(a.Rude);
+            if (a.Afsnit != v->afsnit() || (!Ruder.isEmpty() && !Ruder.contains(rude)))
                 continue;
             linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, {}, true});
-            for (const TRudeLinie &r :
-                RudeLinier(Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), {Kolonne}, TVisning::Anvendte))
-                linier.push_back({r.Tekst, r.Konto, {r.Tal[0].Oere}, false, r.Fed});
+            Afsnit(rude, linier);
         }
     }
     return linier;
+}
+
+std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
+    const budget::UdskriftsBestilValgStateArray &Valg)
+{
+    return UdValgteAfsnit(Valg, {}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+        for (const TRudeLinie &r : RudeLinier(Db, SystemNummer, VersionNr, Rude, {Kolonne}, TVisning::Anvendte))
+            Linier.push_back({r.Tekst, r.Konto, {r.Tal[0].Oere}, false, r.Fed});
+    });
 }
 
 // The follow-up's lines of the chosen result sections (the result budget and investment and financing):
@@ -208,25 +219,17 @@ std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, con
 std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TOpfKolonner &Kolonner,
     const budget::UdskriftsBestilValgStateArray &Valg)
 {
-    std::vector<TUdLinie> linier;
-    for (const auto &v : Valg) {
-        if (!v || !v->valg())
-            continue;
-        for (const TUdAfsnit &a : kUdAfsnit) {
-            if (a.Afsnit != v->afsnit() || (QLatin1String(a.Rude) != u"RB" && QLatin1String(a.Rude) != u"IF"))
-                continue;
-            linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, {}, true});
-            for (const TOpfLinie &l : OpfLinier(
-                     Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), Kolonner.Pegere(), {.Anvendte = true})) {
+    return UdValgteAfsnit(
+        Valg, {QStringLiteral("RB"), QStringLiteral("IF")}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+            for (const TOpfLinie &l :
+                OpfLinier(Db, SystemNummer, VersionNr, Rude, Kolonner.Pegere(), {.Anvendte = true})) {
                 TUdLinie linie{l.Tekst, l.Konto, {}, false, l.Fed};
                 for (const TOpfCelle &c : l.Celler)
                     linie.Oere.push_back(
                         c.Tom ? std::nullopt : std::optional<qint64>(std::llround(c.Tal.Beloeb * 100)));
-                linier.push_back(std::move(linie));
+                Linier.push_back(std::move(linie));
             }
-        }
-    }
-    return linier;
+        });
 }
 
 // The CSV text: the budget's one column headed "Beløb", the follow-up's each by its heading.

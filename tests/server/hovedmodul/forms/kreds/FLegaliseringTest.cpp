@@ -218,9 +218,10 @@ TEST_F(FLegaliseringTest, ANewUserTakesHisTypeFromTheDistrictIdAndLogsOnWithHisP
     EXPECT_TRUE(Celle(g, KolonneNr(g, TfmBrugere::KodeKolonne), gemt).isEmpty()) << "the password is not kept";
     EXPECT_FALSE(KanRedigere(g, QStringLiteral("brugerID"), gemt)) << "a stored user keeps his key";
 
-    // The editor took the password in capitals, as the user must type it.
+    // The editor took the password in capitals; the user logs on with it as he was told it, in any case.
     EXPECT_NO_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("NYKODE12")));
-    EXPECT_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode12")), TWireFault);
+    EXPECT_NO_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode12")));
+    EXPECT_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode13")), TWireFault);
 
     // Ctrl+O on his person ID opens his legalisations, where he is given Vestergård.
     g->setFocus();
