@@ -524,6 +524,15 @@ bool TQ27Grid::NaesteFelt()
     }
     TFlagGuard moving(FTabFlytning, true);
     TFlagGuard forward(FTabFrem, true);
+    if (FTabForladerVedSlut && Row() == RowCount() - 1) {
+        bool senere = false;
+        for (int c = Col() + 1; c < ColCount() && !senere; ++c)
+            senere = CanEditCell(c, Row());
+        if (!senere) {
+            ForladGrid(true);
+            return true;
+        }
+    }
     if (Row() != RowCount() - 1 || Col() != ColCount() - 1)
         TKOVObjectListCtrl::MoveToNextCell(false, false);
     return true;

@@ -60,6 +60,8 @@ public:
     void SetKOVAutoDisableFarve(bool Value) { FKOVAutoDisableFarve = Value; }
     bool omvendtGrid() const { return FOmvendtGrid; }
     void SetomvendtGrid(bool Value) { FOmvendtGrid = Value; }
+    // Tab in the last field of the last row moves on to the next control instead of staying put.
+    void SetTabForladerVedSlut(bool Value) { FTabForladerVedSlut = Value; }
     bool tasterAktive() const { return FTasterAktive; }
     // Turning the keys on also turns the beep on refused keys on.
     void SettasterAktive(bool Value);
@@ -230,6 +232,7 @@ private:
 
     bool FKOVAutoDisableFarve = false;
     bool FOmvendtGrid = false;
+    bool FTabForladerVedSlut = false;
     int FSidsteRaekke = -1;
     int FSidsteKolonne = -1;
     std::unique_ptr<TVisMulighederController> FVisMuligheder;
