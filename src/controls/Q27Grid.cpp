@@ -1169,6 +1169,13 @@ void TQ27Grid::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y
 {
     TFlagGuard right(FHoejreklik, FHoejreklik || Button == Qt::RightButton);
     TKOVObjectListCtrl::MouseDown(Button, Shift, X, Y);
+    // The press that moves to a check-box cell shows the box under the mouse: it is the box's click, as the
+    // press on a box already shown is.
+    if (Button != Qt::LeftButton || (Shift & ssDouble))
+        return;
+    auto *boks = qobject_cast<TGridCheckBoxField *>(Editor());
+    if (boks && boks->isVisible() && boks->rect().contains(boks->mapFromGlobal(viewport()->mapToGlobal(QPoint(X, Y)))))
+        boks->Toggle();
 }
 
 void TQ27Grid::contextMenuEvent(QContextMenuEvent *Event)
