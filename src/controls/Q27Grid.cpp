@@ -1171,7 +1171,7 @@ void TQ27Grid::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y
     TKOVObjectListCtrl::MouseDown(Button, Shift, X, Y);
     // The press that moves to a check-box cell shows the box under the mouse: it is the box's click, as the
     // press on a box already shown is.
-    if (Button != Qt::LeftButton || (Shift & ssDouble))
+    if (!FKlikKrydserBoks || Button != Qt::LeftButton || (Shift & ssDouble))
         return;
     auto *boks = qobject_cast<TGridCheckBoxField *>(Editor());
     if (boks && boks->isVisible() && boks->rect().contains(boks->mapFromGlobal(viewport()->mapToGlobal(QPoint(X, Y)))))
