@@ -644,9 +644,13 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
     if (FIGemning)
         return;
     TEksternposteringStateCO *postering = AktuelPostering();
-    if (!postering || !FGemmeTraad)
+    // The row commits again when the link's dialog takes the focus from the grid: the posting is linked
+    // or saved once, by the commit that opened the dialog.
+    if (!postering || !FGemmeTraad || postering == FKobles)
         return;
     TWEBKasseregController::SaetStandardKonto(postering);
+    FKobles = postering;
+    const auto koblet = qScopeGuard([this] { FKobles = nullptr; });
     if (Kobl(postering))
         return;
     FGemmeTraad->Enqueue(postering);
