@@ -1,13 +1,16 @@
 #pragma once
 
-// What the screens share around a server call: the hourglass for its length, and the one repeat of a
-// call whose session was re-created under it.
+// What the screens share around a server call: the hourglass for its length, the one repeat of a call
+// whose session was re-created under it, and a save's repeat after a lost answer only when the server
+// did not keep the change.
 
 #include <functional>
 #include <type_traits>
 
 #include "controls/ListThread.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 // The hourglass for the length of a block: set through the shared cursor stack and restored when the
 // block is left, also by an exception.
@@ -20,15 +23,38 @@ public:
     TTimeglas &operator=(const TTimeglas &) = delete;
 };
 
-// Runs Call, once more when it raised EReconnected.
+// Runs Call, once more when it raised EReconnected. A changing call whose answer was lost goes once more
+// only when its repeat stores nothing twice; else the user is told that the server may have kept it.
 template<class TCall>
 auto MedGenforsoeg(TCall Call)
 {
     try {
         return Call();
+    } catch (const ETabtSvar &E) {
+        if (!TabtSvar::MaaGentages(E.Operation()))
+            TabtSvar::RaiseMuligvisGemt();
+        return Call();
     } catch (const EReconnected &) {
         return Call();
     }
+}
+
+// Runs Gem, a save; when its answer was lost (a new session, or the lost connection's error), Gemt() reads
+// what the server holds and says whether the change is there, taking it in: then the save is done,
+// else Gem goes once more. Gemt may raise what a read raises.
+template<class TGem, class TGemt>
+void GemEnGang(TGem Gem, TGemt Gemt)
+{
+    try {
+        Gem();
+        return;
+    } catch (const EReconnected &) {
+    } catch (const EKOVSaveException &E) {
+        if (!TabtSvar::ErTabt(E))
+            throw;
+    }
+    if (!MedGenforsoeg(Gemt))
+        Gem();
 }
 
 // Runs Call with the facade the system object's getter Facade gives (&TSystemKlasse::BudgetFacade), once more

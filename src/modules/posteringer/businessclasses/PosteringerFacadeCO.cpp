@@ -1,10 +1,13 @@
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include <QScopeGuard>
 
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "kovtools/KOVClassBuilder.h"
@@ -292,6 +295,27 @@ TKOVObjectList *TPosteringerFacadeCO::udtraekKontokort(int KontoGrund, TKontokor
     TKOVObjectList *kort = ListFromStates(TKontokortPosteringStateCO::StaticClass(), std::move(linier));
     Summer = summer ? GetObjectFromState<TKontokortSummerStateCO>(summer->id(), summer) : nullptr;
     return kort;
+}
+
+bool TPosteringerFacadeCO::posteringGemt(const TPosteringStateCO *Postering)
+{
+    const int dato = DatoTal(Postering->dato());
+    auto periode = std::make_shared<generel::TPeriodeState>();
+    periode->setFraDato(dato);
+    periode->setTilDato(dato);
+    posteringer::KontokortSummerState summer;
+    posteringer::KontokortPosteringStateArray linier;
+    Guarded(&HandleCallError, true, [&] {
+        linier = Stub().udtraekKontokort(Postering->systemNummer(), periode, Postering->kontoGrundkonto(),
+            Postering->kontoSpecifikation(), QChar(u' '), QChar(u' '), -1, -1, summer);
+    });
+    // Amounts in øre: the card and the posting carry the same two decimals.
+    const auto oere = [](double Beloeb) { return std::llround(Beloeb * 100); };
+    return std::any_of(linier.cbegin(), linier.cend(), [&](const auto &Linie) {
+        return Linie && Linie->dato() == dato && Linie->tekstPostering() == Postering->tekstPostering()
+            && Linie->bilagPostering() == Postering->bilagPostering()
+            && oere(Linie->belob()) == oere(Postering->belob());
+    });
 }
 
 bool TPosteringerFacadeCO::fjernUrlPaaPostering(TPosteringStateCO *Postering)
