@@ -143,7 +143,9 @@ void RaiseSaveFailure(const std::exception &E, TObj *Obj, TReset Reset, TLost Lo
         RaiseSaveException(Obj, nullptr);
     }
     if (TQ27CorbaFacade::IsConnectionLost(E)) {
-        Lost(Obj, TJson_Controller::IsNoAnswer(E) && !TabtSvar::MaaGentages(TabtSvar::TagTabt()));
+        const std::string tabt = TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string();
+        TabtSvar::NoterTabtGem(tabt);
+        Lost(Obj, !TabtSvar::MaaGentages(tabt));
         return;
     }
     if (const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E)) {

@@ -24,7 +24,8 @@ public:
 };
 
 // Runs Call, once more when it raised EReconnected. A changing call whose answer was lost goes once more
-// only when its repeat stores nothing twice; else the user is told that the server may have kept it.
+// only when its repeat stores nothing twice (also when the loss came as a save's failure); else the user is
+// told that the server may have kept it.
 template<class TCall>
 auto MedGenforsoeg(TCall Call)
 {
@@ -33,10 +34,12 @@ auto MedGenforsoeg(TCall Call)
     } catch (const ETabtSvar &E) {
         if (!TabtSvar::MaaGentages(E.Operation()))
             TabtSvar::RaiseMuligvisGemt();
-        return Call();
     } catch (const EReconnected &) {
-        return Call();
+    } catch (const EKOVSaveException &E) {
+        if (!TabtSvar::ErTabt(E) || !TabtSvar::GentagesGem())
+            throw;
     }
+    return Call();
 }
 
 // Runs Gem, a save; when its answer was lost (a new session, or the lost connection's error), Gemt() reads

@@ -48,6 +48,10 @@ bool MaaGentages(std::string_view Operation);
 void NoterTabt(std::string_view Operation);
 // The operation whose answer was lost last on this thread, taken (empty when none since the last take).
 std::string TagTabt();
+// The lost answer of Operation became a save's failure (the lost connection's error); GentagesGem takes
+// that mark and says whether a plain repeat of the save is safe.
+void NoterTabtGem(std::string_view Operation);
+bool GentagesGem();
 // A call was answered on this thread; Besvarede counts them.
 void NoterBesvaret();
 std::uint64_t Besvarede();

@@ -27,6 +27,7 @@
 #include "modules/fakturering/businessclasses/VareSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
@@ -207,6 +208,48 @@ TBlanketLinieStateCO *TFaktureringFacadeCO::saveBlanketLinie(int SysNr, TBlanket
 {
     return GemMedIndsigelser(
         Linie, [&](const auto &Value, auto &Fejl) { return Stub().saveBlanketLinie(SysNr, Value, Fejl); });
+}
+
+namespace {
+
+// The form BlanketId of the property as the server holds it, with its lines.
+void LaesBlanket(fakturering::TFaktureringFacadeStub &Stub, int SysNr, const QString &BlanketId,
+    fakturering::BlanketStateArray &Blanketter, fakturering::BlanketLinieStateArray &Linier)
+{
+    auto soeg = std::make_shared<fakturering::TBlanketSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setBlanketId(BlanketId);
+    soeg->setMedtagBlanketLinier(true);
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { Stub.listBlanketter(soeg, Blanketter, Linier); });
+}
+
+} // namespace
+
+bool TFaktureringFacadeCO::blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie)
+{
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesBlanket(Stub(), SysNr, Linie->blanketId(), blanketter, linier);
+    for (const auto &gemt : std::as_const(linier)) {
+        if (gemt && gemt->blanketId() == Linie->blanketId() && gemt->loebeNr() == Linie->loebeNr()) {
+            // A line already stored is saved again as it stands; its repeat stores nothing twice.
+            if (!TKOVCorbaObject::IsNewID(Linie))
+                return false;
+            TakeAnswer(Linie, gemt);
+            TQ27CorbaObject::ClearError(Linie);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TFaktureringFacadeCO::blanketBogfoert(int SysNr, const QString &BlanketId)
+{
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesBlanket(Stub(), SysNr, BlanketId, blanketter, linier);
+    return !blanketter.isEmpty() && blanketter.first() && blanketter.first()->bogfoert();
 }
 
 TBlanketStateCO *TFaktureringFacadeCO::hentNyesteFakturaPaaFakturaNrIPeriode(

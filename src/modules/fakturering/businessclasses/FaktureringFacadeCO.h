@@ -67,6 +67,11 @@ public:
     TBlanketLinieStateCO *saveBlanketLinie(int SysNr, TBlanketLinieStateCO *Linie);
     // The newest form with the number in the period (yyyymmdd), with one reference for the caller; null
     // when there is none or the call failed (a lost connection reconnects).
+    // What the server holds after a lost answer. blanketLinieGemt: whether a new Linie is stored, as the
+    // line of its running number on its form, which Linie then takes (false for a stored Linie, whose
+    // repeat stores nothing twice). blanketBogfoert: whether the form BlanketId stands posted.
+    bool blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie);
+    bool blanketBogfoert(int SysNr, const QString &BlanketId);
     TBlanketStateCO *hentNyesteFakturaPaaFakturaNrIPeriode(int SysNr, int FakturaNr, int DatoFra, int DatoTil);
     // A new form made from Blanket, with one reference for the caller and its own lines; Blanket keeps its
     // lines. Fejl receives the server's objections (as errors) when there are any.

@@ -1385,7 +1385,8 @@ void TfrmFakturering::GemLinie()
         GivLedigtLoebeNr(linie);
     const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [&] {
-            MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
+            GemEnGang([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                [&] { return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie); });
         },
         {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
     HuskIkkeGemtLinie(linie, gemt);
@@ -1607,7 +1608,15 @@ void TfrmFakturering::Vareliste()
         OverfoerVare(vare, linie);
         TBlanketLinieStateCO *gemt = nullptr;
         if (!KaldOgVisFejl(fmErrorPanel,
-                [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                [&] {
+                    GemEnGang(
+                        [&] {
+                            gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie);
+                        },
+                        [&] {
+                            return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie);
+                        });
+                },
                 {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true}))
             break;
         TBlanketLinieStateCO *vis = gemt ? gemt : linie;

@@ -1,0 +1,330 @@
+// A change whose answer is lost after the server stored it: the client reconnects and repeats it only when
+// what the server holds says the change is not there, so the database holds it once. One row per rule,
+// through the client's facades against the stand-in, which carries out the named call and leaves it
+// unanswered; and the check that every changing operation the client calls has its rule.
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "IdlModules.h"
+#include "StandinDispatcher.h"
+#include "StandinPaaloggetFixture.h"
+#include "controls/Q27KontoNr.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/StandinModules.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/BogfoerControlParamStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/TabtSvar.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "platform/Kalender.h"
+
+namespace StandinTest {
+namespace StandinTabtSvarTest {
+
+constexpr int kOestergaard = 5001;
+constexpr qint64 kSoendergaard = 2;
+constexpr int kFoder = 201000;
+constexpr int kBank = 601000;
+
+class StandinTabtSvarTest;
+
+TFaktureringFacadeCO &Fakturering()
+{
+    return *SystemKlasse()->faktureringFacade();
+}
+
+struct TRaekke
+{
+    const char *Navn;
+    const char *Tabt; // --drop-answers OPERATION:[S+]N
+    void (*Koer)(StandinTabtSvarTest &Test);
+};
+
+class StandinTabtSvarTest : public StandinPaaloggetTest, public ::testing::WithParamInterface<TRaekke>
+{
+public:
+    using StandinPaaloggetTest::Count;
+
+    void SetUp() override
+    {
+        RegisterFaktureringClasses();
+        RegisterPosteringerClasses();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        RapporterTilStandin();
+    }
+
+    void TearDown() override
+    {
+        for (TKOVForretningsKlasse *obj : FHeld)
+            if (auto *postering = dynamic_cast<TPosteringStateCO *>(obj))
+                postering->SetModpostering(nullptr);
+        for (TKOVForretningsKlasse *obj : FHeld)
+            obj->Free();
+        FHeld.clear();
+        StandinPaaloggetTest::TearDown();
+    }
+
+    QStringList ServerArgs() const override
+    {
+        return StandinPaaloggetTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QString::fromLatin1(GetParam().Tabt);
+    }
+
+    template<class T>
+    T *Ny()
+    {
+        T *obj = CreateNew<T>();
+        FHeld.push_back(obj);
+        return obj;
+    }
+
+    static TKOVDate *Dato(int Yyyymmdd)
+    {
+        static TKOVDate dato;
+        dato.SetAsInteger(Yyyymmdd);
+        return &dato;
+    }
+
+    static int IDag() { return Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt(); }
+
+    // A form to Søndergård, stored.
+    TBlanketStateCO *NyBlanket()
+    {
+        auto *blanket = Ny<TBlanketStateCO>();
+        blanket->SetblanketType(0);
+        blanket->SetfakturaDato(Dato(IDag()));
+        blanket->SetkundeNr(kSoendergaard);
+        blanket->SetkontoGrund(6210);
+        blanket->SetkontoSpec(2);
+        blanket->Setnavn(QStringLiteral("Søndergård"));
+        blanket->SetbetbetingType(1);
+        blanket->SetbetbetingDage(21);
+        Fakturering().saveBlanket(kOestergaard, blanket);
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(blanket));
+        return blanket;
+    }
+
+    // A new line of Blanket of its running number, not yet stored.
+    TBlanketLinieStateCO *NyLinie(TBlanketStateCO *Blanket, qint64 LoebeNr)
+    {
+        auto *linie = Ny<TBlanketLinieStateCO>();
+        linie->SetblanketId(Blanket->ObjectID());
+        linie->SetloebeNr(LoebeNr);
+        linie->SetvareNr(QStringLiteral("50"));
+        linie->SetvareBetegnelse(QStringLiteral("Vare 50"));
+        linie->Setantal(2);
+        linie->SetsalgsPris(100);
+        linie->SetmomsKode(2);
+        linie->SetmomsSats(25);
+        linie->SetkodeAflusning(QLatin1Char(' '));
+        linie->SetleveringsDato(Dato(IDag()));
+        return linie;
+    }
+
+    // Saves Linie as the invoicing screen does.
+    static void GemLinie(TBlanketLinieStateCO *Linie)
+    {
+        GemEnGang([&] { Fakturering().saveBlanketLinie(kOestergaard, Linie); },
+            [&] { return Fakturering().blanketLinieGemt(kOestergaard, Linie); });
+    }
+
+    std::string Linier(const TBlanketStateCO *Blanket) const
+    {
+        return "SELECT count(*) FROM faktura_linie WHERE blanket = " + Blanket->ObjectID().toStdString();
+    }
+
+    qint64 Fejlrapporter() const { return Count("SELECT count(*) FROM klient_fejl"); }
+
+    std::vector<TKOVForretningsKlasse *> FHeld;
+};
+
+// A posting pair, as "Slut postering" sends it: looked for by text, voucher and amount on its day.
+void Posteringspar(StandinTabtSvarTest &T)
+{
+    auto *postering = T.Ny<TPosteringStateCO>();
+    auto *mod = T.Ny<TPosteringStateCO>();
+    for (const auto &[p, konto] : {std::pair{postering, kFoder}, std::pair{mod, kBank}}) {
+        p->SetposteringsTypeKode(QChar(u'E'));
+        TQ27KontoNr nummer;
+        nummer.SetAsInteger(konto);
+        p->Setkontonummer(&nummer);
+        p->Setdato(StandinTabtSvarTest::Dato(20250131));
+        p->SetregnskabsType(QChar(u'F'));
+        p->SettekstPostering(QStringLiteral("Tabt svar"));
+        p->SetbilagPostering(77);
+    }
+    postering->Setbelob(1000.5);
+    mod->Setbelob(-1000.5);
+    mod->SetdebetKredit(QChar(u'K'));
+    postering->SetModpostering(mod);
+    mod->SetModpostering(postering);
+    TMultiError *spoergsmaal = nullptr;
+    GemEnGang([&] { SystemKlasse()->posteringerFacade()->savePostering(0, mod, postering, spoergsmaal); },
+        [&] { return SystemKlasse()->posteringerFacade()->posteringGemt(postering); });
+    delete spoergsmaal;
+    EXPECT_EQ(T.Count("SELECT count(*) FROM postering WHERE tekst = 'Tabt svar'"), 2);
+}
+
+// A new invoice line: matched in its form's lines by its running number, and takes the stored line.
+void NyLinieIListen(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *blanket = T.NyBlanket();
+    TBlanketLinieStateCO *linie = T.NyLinie(blanket, 10);
+    StandinTabtSvarTest::GemLinie(linie);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(linie));
+    EXPECT_EQ(linie->Error(), nullptr);
+    EXPECT_EQ(T.Count(T.Linier(blanket)), 1);
+}
+
+// A posting of a form read back by its id: the form stands posted, so the handshake ends there.
+void BogfoertBlanket(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *blanket = T.NyBlanket();
+    StandinTabtSvarTest::GemLinie(T.NyLinie(blanket, 10));
+    const qint64 sidsteNr = T.Count("SELECT max(faktura_nr) FROM faktura_blanket WHERE system_nummer = 5001");
+    auto *kontrol = T.Ny<TBogfoerControlParamStateCO>();
+    for (int runde = 0; runde < 5; ++runde) {
+        TMultiError *afvist = nullptr;
+        TMultiError *spoergsmaal = nullptr;
+        TMultiError *oevrige = nullptr;
+        bool bogfoert = false;
+        GemEnGang(
+            [&] { Fakturering().bogfoer(kOestergaard, blanket->ObjectID(), kontrol, afvist, spoergsmaal, oevrige); },
+            [&] { return bogfoert = Fakturering().blanketBogfoert(kOestergaard, blanket->ObjectID()); });
+        const bool ingenAfvisning = !afvist || afvist->Count() == 0;
+        delete afvist;
+        delete spoergsmaal;
+        delete oevrige;
+        ASSERT_TRUE(ingenAfvisning) << "round " << runde;
+        if (bogfoert || kontrol->AccStartBogfoer() != 1000)
+            break;
+        kontrol->SetAccStartBogfoer(100);
+    }
+    const std::string id = blanket->ObjectID().toStdString();
+    EXPECT_EQ(T.Count("SELECT bogfoert FROM faktura_blanket WHERE id = " + id), 1);
+    EXPECT_EQ(T.Count("SELECT faktura_nr FROM faktura_blanket WHERE id = " + id), sidsteNr + 1);
+    // The line and the customer, once.
+    const std::string posteringer
+        = " FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND idfelt2 = "
+        + std::to_string(sidsteNr + 1);
+    EXPECT_EQ(T.Count("SELECT count(*)" + posteringer), 2);
+    EXPECT_EQ(T.Count("SELECT sum(belob_oere)" + posteringer), 0);
+}
+
+// A mark set by id: repeated as it is.
+void Gentaget(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *blanket = T.NyBlanket();
+    MedGenforsoeg([&] { Fakturering().opdaterUdskrevet(blanket->ObjectID(), true); });
+    EXPECT_EQ(T.Count("SELECT udskrevet FROM faktura_blanket WHERE id = " + blanket->ObjectID().toStdString()), 1);
+}
+
+// A copy to a new draft cannot be told from the customer's other drafts: not repeated, and the user is told
+// that the server may have made it.
+void KanIkkeAfgoeres(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *blanket = T.NyBlanket();
+    const qint64 foer = T.Count("SELECT count(*) FROM faktura_blanket");
+    try {
+        MedGenforsoeg([&] {
+            TMultiError *indsigelser = nullptr;
+            TKOVForretningsKlasse::Free(Fakturering().kopiBlanket(kOestergaard, blanket, indsigelser));
+            delete indsigelser;
+        });
+        ADD_FAILURE() << "the lost copy passed for made";
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = E.Error();
+        ASSERT_NE(fejl, nullptr);
+        EXPECT_EQ(fejl->Code(), TQ27CorbaFacade::ErrConnectionLost);
+        EXPECT_EQ(fejl->Text(), TabtSvar::MuligvisGemtTekst());
+    }
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_blanket"), foer + 1);
+}
+
+TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
+{
+    GetParam().Koer(*this);
+    EXPECT_EQ(Fejlrapporter(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
+    ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
+        TRaekke{"MatchIListe", "saveBlanketLinie:1", NyLinieIListen},
+        TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket}, TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget},
+        TRaekke{"KanIkkeAfgoeres", "kopiBlanket:1", KanIkkeAfgoeres}),
+    [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
+
+// The names of the operations the client's facades call through their stubs.
+std::set<std::string> KlientensKald()
+{
+    std::set<std::string> kald;
+    static const QRegularExpression stubKald(QStringLiteral("Stub\\(\\)\\.(\\w+)\\("));
+    QDirIterator filer(QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/../../../src")), {QStringLiteral("*.cpp")},
+        QDir::Files, QDirIterator::Subdirectories);
+    while (filer.hasNext()) {
+        QFile fil(filer.next());
+        if (!fil.open(QIODevice::ReadOnly))
+            continue;
+        const QString tekst = QString::fromUtf8(fil.readAll());
+        for (auto it = stubKald.globalMatch(tekst); it.hasNext();)
+            kald.insert(it.next().captured(1).toStdString());
+    }
+    return kald;
+}
+
+// The operations the stand-in serves as changes.
+std::set<std::string> Aendringer()
+{
+    static TDispatcher dispatcher;
+    for (const TStandinModule *module : StandinModules())
+        module->RegisterHandlers(dispatcher);
+    std::set<std::string> aendringer;
+    for (const TIdlModule &module : IdlModules()) {
+        for (std::size_t i = 0; i < module.Count; ++i) {
+            const TStandinSkeleton *skeleton = dispatcher.FindSkeleton(module.Interfaces[i]->Name);
+            for (std::size_t k = 0; skeleton && k < skeleton->Interface().OperationCount; ++k) {
+                const TStandinSkeleton::TServed *served = skeleton->Served(k);
+                if (served && served->Access.Kind() == TAccess::TKind::Change)
+                    aendringer.insert(std::string(skeleton->Interface().Operations[k].Name));
+            }
+        }
+    }
+    return aendringer;
+}
+
+TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleNamesOne)
+{
+    const std::set<std::string> kald = KlientensKald();
+    ASSERT_GT(kald.size(), 100u) << "the client's sources were not found";
+    const std::set<std::string> aendringer = Aendringer();
+    std::string udenRegel;
+    for (const std::string &navn : aendringer)
+        if (kald.contains(navn) && !TabtSvar::RegelFor(navn))
+            udenRegel += navn + ' ';
+    EXPECT_EQ(udenRegel, "") << "changing operations without a rule";
+    std::string forgaeves;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer())
+        if (!aendringer.contains(std::string(operation.Navn)) || !kald.contains(std::string(operation.Navn)))
+            forgaeves += std::string(operation.Navn) + ' ';
+    EXPECT_EQ(forgaeves, "") << "rules of no changing operation the client calls";
+}
+
+} // namespace StandinTabtSvarTest
+} // namespace StandinTest
