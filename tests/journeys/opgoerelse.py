@@ -1,6 +1,7 @@
 """The statement as DEMO on Østergård (10001): "Start opgørelse" opens the first picture with its lines; a closing
-amount changed there is posted through "Slut postering" while the server is away and back again, stored once,
-and the picture shows the recalculated lines."""
+amount changed there is posted through "Slut postering", and the stand-in ends right after storing the pair,
+before its answer; once it is back the client finds the pair stored and sends nothing again: stored once, and the
+picture shows the recalculated lines."""
 
 import journey
 
@@ -64,17 +65,15 @@ def body(j):
     j.wait_focus("kneModKonto")
     j.type("611000")
 
-    j.step("the server away at the save")
-    j.stop_standin()
+    j.step("the stand-in ends after storing the pair, before its answer")
     j.key("Return")
     j.wait_window("Ingen forbindelse")
+    j.stop_standin()
     j.start_standin()
     j.key("Return")
     j.wait_no_window("Ingen forbindelse")
-    j.wait_text("prøv igen", "frmStatusEfterPosteringLilleDialog")
 
-    j.step("saved on the second Enter, once")
-    j.key("Return")
+    j.step("the pair found stored and not sent again")
     j.wait_no_window("Slut postering")
     rows = j.sql("SELECT konto, belob_oere, tekst FROM postering WHERE posterings_type = 'E' AND id > "
                  "(SELECT max(id) FROM postering) - 10 ORDER BY id")
@@ -92,4 +91,4 @@ def body(j):
     j.wait(lambda: amount(line(picture_grid(j), BANK)[ULTIMO]) == target, "the bank line at the typed amount")
 
 
-journey.run("opgoerelse", body)
+journey.run("opgoerelse", body, standin_args=["--end-after-store", "savePostering:1"])
