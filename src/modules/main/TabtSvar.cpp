@@ -175,7 +175,7 @@ constexpr TOperation kOperationer[] = {
     {"gemGenerelOpsaetning", KanIkkeAfgoeres},
     {"gemGruppe", KanIkkeAfgoeres},
     {"gemInterval", KanIkkeAfgoeres},
-    {"gemKonteringsregl", KanIkkeAfgoeres},
+    {"gemKonteringsregl", Gentag},
     {"gemKontrol", KanIkkeAfgoeres},
     {"gemKontrolDefinition", KanIkkeAfgoeres},
     {"gemKontrolKopi", KanIkkeAfgoeres},
