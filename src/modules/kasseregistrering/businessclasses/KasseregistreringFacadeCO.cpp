@@ -208,6 +208,25 @@ void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Post
     Postering->SetError(nullptr);
 }
 
+bool TKasseregistreringFacadeCO::posteringFindes(const TEksternposteringStateCO *Postering)
+{
+    TListEksternposteringSoegeParamStateCO *param = ::CreateNew<TListEksternposteringSoegeParamStateCO>();
+    const auto release = qScopeGuard([param] { param->Free(); });
+    param->SetsystemNummer(MedlemSystemNummer());
+    param->SetsidenSidsteAfstemning(false);
+    param->SetsidstePosteringsType(Postering->posteringsType());
+    param->SetsidsteIndberetterKode(Postering->indberetterKode());
+    param->SetsidstePosteringsundertype(Postering->posteringsundertype());
+    param->SetsidsteLoebenummer(Postering->lobenummerPostering());
+    param->SetantalPosteringer(1);
+    param->SetinkluderAngivnePostering(true);
+    param->Setfremad(true);
+    param->SetsidstePosteringsDato(Postering->gammelPosteringsDato());
+    kasseregistrering::EksternposteringStateArray svar;
+    Guarded(&HandleCallError, true, [&] { svar = Stub().listPosteringer(param->GetState()); });
+    return !svar.isEmpty() && svar.first() && svar.first()->id() == Postering->ObjectID();
+}
+
 void TKasseregistreringFacadeCO::deletePostering(TEksternposteringStateCO *Postering)
 {
     SletMedmindreAfvist(Postering,
