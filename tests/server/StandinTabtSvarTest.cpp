@@ -31,6 +31,9 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "platform/Kalender.h"
 
 namespace StandinTest {
@@ -59,11 +62,13 @@ class StandinTabtSvarTest : public StandinPaaloggetTest, public ::testing::WithP
 {
 public:
     using StandinPaaloggetTest::Count;
+    using StandinPaaloggetTest::LogInd;
 
     void SetUp() override
     {
         RegisterFaktureringClasses();
         RegisterPosteringerClasses();
+        RegisterSikkerhedClasses();
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -193,6 +198,25 @@ void NyLinieIListen(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count(T.Linier(blanket)), 1);
 }
 
+// A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
+// as a duplicate.
+void NyBruger(StandinTabtSvarTest &T)
+{
+    T.LogInd(TPaalogning{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0});
+    ASSERT_FALSE(T.HasFatalFailure());
+    auto *bruger = T.Ny<TBrugerStateCO>();
+    bruger->SetkredsID(QStringLiteral("DLB04"));
+    bruger->SetbrugerID(QStringLiteral("TABTSVAR"));
+    bruger->Setnavn(QStringLiteral("Tabt Svar"));
+    bruger->SetbrugerType(10);
+    bruger->Setpassword(QStringLiteral("hemmlig1"));
+    GemEnGang([&] { SystemKlasse()->sikkerhedFacade()->gemBruger(bruger); },
+        [&] { return SystemKlasse()->sikkerhedFacade()->brugerGemt(bruger); });
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(bruger));
+    EXPECT_EQ(bruger->Error(), nullptr);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM bruger WHERE upper(bruger_id) = 'TABTSVAR'"), 1);
+}
+
 // A posting of a form read back by its id: the form stands posted, so the handshake ends there.
 void BogfoertBlanket(StandinTabtSvarTest &T)
 {
@@ -267,7 +291,8 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe", "saveBlanketLinie:1", NyLinieIListen},
-        TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket}, TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget},
+        TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
+        TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget},
         TRaekke{"KanIkkeAfgoeres", "kopiBlanket:1", KanIkkeAfgoeres}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
 

@@ -4,6 +4,7 @@
 // whose session was re-created under it, and a save's repeat after a lost answer only when the server
 // did not keep the change.
 
+#include <exception>
 #include <functional>
 #include <type_traits>
 
@@ -44,19 +45,28 @@ auto MedGenforsoeg(TCall Call)
 
 // Runs Gem, a save; when its answer was lost (a new session, or the lost connection's error), Gemt() reads
 // what the server holds and says whether the change is there, taking it in: then the save is done,
-// else Gem goes once more. Gemt may raise what a read raises.
+// else Gem goes once more. While the server cannot be read the save's own failure stands.
 template<class TGem, class TGemt>
 void GemEnGang(TGem Gem, TGemt Gemt)
 {
+    std::exception_ptr tabt;
     try {
         Gem();
         return;
     } catch (const EReconnected &) {
+        tabt = std::current_exception();
     } catch (const EKOVSaveException &E) {
         if (!TabtSvar::ErTabt(E))
             throw;
+        tabt = std::current_exception();
     }
-    if (!MedGenforsoeg(Gemt))
+    bool gemt = false;
+    try {
+        gemt = MedGenforsoeg(Gemt);
+    } catch (const std::exception &) {
+        std::rethrow_exception(tabt);
+    }
+    if (!gemt)
         Gem();
 }
 

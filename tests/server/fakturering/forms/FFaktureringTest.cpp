@@ -857,14 +857,12 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     EXPECT_EQ(linie->antal(), 7.0);
     EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
 
-    // The first save after the restart meets the lost session, which is opened anew, and fails with an error;
-    // leaving the row once more saves the line, though nothing was typed since.
+    // The first save after the restart meets the lost session, which is opened anew: the save goes once more
+    // in the new session and stores the line, though nothing was typed since, with no unknown error.
     ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
     grid->GotoCell(0, grid->FixedRows());
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(FForm->fmErrorPanel->HarFejl());
-    grid->GotoCell(0, grid->FixedRows());
-    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrUnknownServerError));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = "
@@ -873,7 +871,7 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
                 == 7;
         },
         20000))
-        << "the line is saved on the next try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        << "the line is saved on the first try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 // A new line after the first of two takes the number between them; with no number between, the server
