@@ -318,9 +318,9 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!value(text))
                 return std::nullopt;
             const qsizetype kolon = text.indexOf(QLatin1Char(':'));
-            bool ok = kolon != 0 && !text.isEmpty();
+            bool ok = true;
             const int skip = kolon < 0 ? 0 : text.mid(kolon + 1).toInt(&ok);
-            if (!ok || skip < 0) {
+            if (kolon == 0 || text.isEmpty() || !ok || skip < 0) {
                 Error = QStringLiteral("%1: %2 is not OPERATION[:S] (an operation and the calls answered first)")
                             .arg(arg, text);
                 return std::nullopt;

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "controls/ListThread.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
@@ -39,6 +40,8 @@ auto MedGenforsoeg(TCall Call)
     } catch (const EKOVSaveException &E) {
         if (!TabtSvar::ErTabt(E) || !TabtSvar::GentagesGem())
             throw;
+        if (E.Object())
+            E.Object()->SetError(nullptr);
     }
     return Call();
 }
@@ -50,6 +53,7 @@ template<class TGem, class TGemt>
 void GemEnGang(TGem Gem, TGemt Gemt)
 {
     std::exception_ptr tabt;
+    TKOVForretningsKlasse *objekt = nullptr;
     try {
         Gem();
         return;
@@ -59,6 +63,7 @@ void GemEnGang(TGem Gem, TGemt Gemt)
         if (!TabtSvar::ErTabt(E))
             throw;
         tabt = std::current_exception();
+        objekt = E.Object();
     }
     bool gemt = false;
     try {
@@ -66,8 +71,12 @@ void GemEnGang(TGem Gem, TGemt Gemt)
     } catch (const std::exception &) {
         std::rethrow_exception(tabt);
     }
-    if (!gemt)
-        Gem();
+    if (gemt)
+        return;
+    // The lost connection's error goes with the repeat, which gives the object its own outcome.
+    if (objekt)
+        objekt->SetError(nullptr);
+    Gem();
 }
 
 // Runs Call with the facade the system object's getter Facade gives (&TSystemKlasse::BudgetFacade), once more

@@ -611,8 +611,8 @@ bool ErTabt(const EKOVSaveException &E)
 
 QString MuligvisGemtTekst()
 {
-    return QString::fromUtf8("Forbindelsen til serveren blev afbrudt, før serveren svarede. Ændringen kan være gemt: "
-                             "se efter, hvad der nu står, før du gemmer igen.");
+    return QString::fromUtf8("Forbindelsen til serveren har været afbrudt - ændringen kan være gemt. Se efter, hvad "
+                             "der nu står, før du prøver igen.");
 }
 
 void RaiseMuligvisGemt()
