@@ -260,9 +260,9 @@ void Gentaget(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count("SELECT udskrevet FROM faktura_blanket WHERE id = " + blanket->ObjectID().toStdString()), 1);
 }
 
-// A copy to a new draft cannot be told from the customer's other drafts: not repeated, and the user is told
-// that the server may have made it.
-void KanIkkeAfgoeres(StandinTabtSvarTest &T)
+// A call whose repeat could store twice, made without a rule that reads back (the copy to a new draft, outside
+// the screen that looks for the new draft): not repeated, and the user is told that the server may have made it.
+void IkkeGentaget(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *blanket = T.NyBlanket();
     const qint64 foer = T.Count("SELECT count(*) FROM faktura_blanket");
@@ -292,8 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe", "saveBlanketLinie:1", NyLinieIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
-        TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget},
-        TRaekke{"KanIkkeAfgoeres", "kopiBlanket:1", KanIkkeAfgoeres}),
+        TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
 
 // The names of the operations the client's facades call through their stubs.

@@ -211,7 +211,7 @@ constexpr TOperation kOperationer[] = {
     {"importerEjendomsKalkuler", KanIkkeAfgoeres},
     {"inaktiverAutomatiskBeregning", Gentag},
     {"initRaabalance", KanIkkeAfgoeres},
-    {"kopiBlanket", KanIkkeAfgoeres},
+    {"kopiBlanket", MatchIListe},
     {"kopier", KanIkkeAfgoeres},
     {"kopierAlternativOgSted", KanIkkeAfgoeres},
     {"kopierBalanceUdvalgteUltimoTilPrimo", KanIkkeAfgoeres},

@@ -489,6 +489,17 @@ TKOVObjectList *TFaktureringFacadeCO::listKladder(int SysNr, qint64 KundeNr)
     return ReadList<TKladdeStateCO>([&] { return Stub().listKladder(SysNr, KundeNr); });
 }
 
+QStringList TFaktureringFacadeCO::kladdeIder(int SysNr, qint64 KundeNr)
+{
+    QStringList ider;
+    Guarded(&HandleCallError, true, [&] {
+        for (const auto &kladde : Stub().listKladder(SysNr, KundeNr))
+            if (kladde)
+                ider.append(kladde->id());
+    });
+    return ider;
+}
+
 TKOVObjectList *TFaktureringFacadeCO::listOrdrer(int SysNr, bool Alle, qint64 KundeNr)
 {
     return ReadList<TOrdreStateCO>([&] { return Stub().listOrdrer(SysNr, KundeNr, Alle); });

@@ -151,6 +151,8 @@ public:
     TKOVError *beregnSumKundeOpfListe(TKundeOpfoelgningSoegeParamStateCO *Soeg);
     // A customer's drafts (TKladdeStateCO) and orders (TOrdreStateCO): all, or those not transferred.
     TKOVObjectList *listKladder(int SysNr, qint64 KundeNr);
+    // The ids of the customer's drafts, to find a copy to a new draft whose answer was lost.
+    QStringList kladdeIder(int SysNr, qint64 KundeNr);
     TKOVObjectList *listOrdrer(int SysNr, bool Alle, qint64 KundeNr);
     // Locks or unlocks an order; Fejl: the objections as errors, or null.
     void laasOrdre(int SysNr, const QString &BlanketId, bool Laas, TMultiError *&Fejl);

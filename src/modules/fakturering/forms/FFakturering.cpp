@@ -1822,9 +1822,26 @@ void TfrmFakturering::KopiTilKladde()
         delete fejl;
         TKOVForretningsKlasse::Free(kopi);
     });
+    // The customer's drafts before the copy: a copy whose answer was lost is the draft that was not among them.
+    const qint64 kunde = blanket->kundeNr();
+    QStringList kladder;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); },
-            {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
+            [&] { kladder = SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde); },
+            {.Ryd = true}))
+        return;
+    const auto kopier
+        = [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); };
+    const auto kopieret = [&] {
+        for (const QString &id : SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde)) {
+            if (!kladder.contains(id)) {
+                kopi = TFakturaUtilController::HentBlanketMedId(id);
+                return kopi != nullptr;
+            }
+        }
+        return false;
+    };
+    if (!KaldOgVisFejl(
+            fmErrorPanel, [&] { GemEnGang(kopier, kopieret); }, {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
         return;
     if (fejl && fejl->Count() > 0)
         VisFejl(fmErrorPanel, fejl);

@@ -385,9 +385,24 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
             Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
 }
 
-// A posted form cannot change; its copy is a new draft of the same customer with the same lines.
-TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
+// A posted form cannot change; its copy is a new draft of the same customer with the same lines: one draft
+// more, also when the answer to the copy is lost after the server made it (the screen finds the new draft and
+// copies no more).
+class FFaktureringKopiTest : public FFaktureringTest, public ::testing::WithParamInterface<bool>
 {
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FFaktureringTest::ServerArgs();
+        if (GetParam())
+            args << QStringLiteral("--drop-answers") << QStringLiteral("kopiBlanket:1");
+        return args;
+    }
+};
+
+TEST_P(FFaktureringKopiTest, APostedFormIsCopiedIntoANewDraft)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
     Aabn();
     NyFakturaTil(kSoendergaard);
     ToLinier();
@@ -397,6 +412,7 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
     ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniKopiTilKladde->isEnabled(); }));
     EXPECT_TRUE(FForm->ErLaast());
 
+    const qint64 kladder = Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0");
     FForm->mniKopiTilKladde->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
     EXPECT_FALSE(FForm->ErLaast());
@@ -410,7 +426,11 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
         linier += TKOVCorbaObject::IsNewID(vist->Objects(i)->ObjectID()) ? 0 : 1;
     EXPECT_EQ(linier, 2) << "the copy's lines are shown";
     EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniKopiTilKladde->isEnabled(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0"), kladder + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Svar, FFaktureringKopiTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &Info) { return std::string(Info.param ? "Tabt" : "Besvaret"); });
 
 TEST_F(FFaktureringTest, ALockedOrderIsReadOnly)
 {
