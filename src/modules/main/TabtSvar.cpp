@@ -353,7 +353,7 @@ constexpr TOperation kOperationer[] = {
     {"saveKalkuleLinie", KanIkkeAfgoeres},
     {"saveKoerselsType", KanIkkeAfgoeres},
     {"saveKolonneOpsaetning", KanIkkeAfgoeres},
-    {"saveKolonneOpsaetningMedOpstilling", KanIkkeAfgoeres},
+    {"saveKolonneOpsaetningMedOpstilling", MatchIListe},
     {"saveKolonneOverskrift", KanIkkeAfgoeres},
     {"saveKontering", KanIkkeAfgoeres},
     {"saveKonteringKontoInterval", KanIkkeAfgoeres},
