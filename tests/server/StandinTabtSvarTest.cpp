@@ -19,11 +19,14 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/StandinModules.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/BogfoerControlParamStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -54,7 +57,7 @@ TFaktureringFacadeCO &Fakturering()
 struct TRaekke
 {
     const char *Navn;
-    const char *Tabt; // --drop-answers OPERATION:[S+]N
+    const char *Tabt; // --drop-answers OPERATION:[S+]N, one for each of the operations parted by commas
     void (*Koer)(StandinTabtSvarTest &Test);
 };
 
@@ -88,8 +91,10 @@ public:
 
     QStringList ServerArgs() const override
     {
-        return StandinPaaloggetTest::ServerArgs()
-            << QStringLiteral("--drop-answers") << QString::fromLatin1(GetParam().Tabt);
+        QStringList args = StandinPaaloggetTest::ServerArgs();
+        for (const QString &tabt : QString::fromLatin1(GetParam().Tabt).split(QLatin1Char(',')))
+            args << QStringLiteral("--drop-answers") << tabt;
+        return args;
     }
 
     template<class T>
@@ -187,15 +192,67 @@ void Posteringspar(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count("SELECT count(*) FROM postering WHERE tekst = 'Tabt svar'"), 2);
 }
 
-// A new invoice line: matched in its form's lines by its running number, and takes the stored line.
-void NyLinieIListen(StandinTabtSvarTest &T)
+// Saves the new Obj as its screen does, and checks that it took the stored object.
+template<class TObj, class TGem, class TGemt>
+void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 {
-    TBlanketStateCO *blanket = T.NyBlanket();
+    SCOPED_TRACE(Navn);
+    GemEnGang([&] { Gem(Obj); }, [&] { return Gemt(Obj); });
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(Obj));
+    EXPECT_EQ(Obj->Error(), nullptr);
+}
+
+// New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
+// its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
+// invoice line (its running number on its form), a customer (its number), the property's payment terms and a
+// payment method (the newest alike; the server numbers them).
+void NyIListen(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *aeldre = T.NyBlanket();
+    StandinTabtSvarTest::GemLinie(T.NyLinie(aeldre, 10));
+    const qint64 blanketter = T.Count("SELECT count(*) FROM faktura_blanket WHERE kunde_nr = 2");
+    auto *blanket = T.Ny<TBlanketStateCO>();
+    blanket->SetblanketType(0);
+    blanket->SetfakturaDato(StandinTabtSvarTest::Dato(StandinTabtSvarTest::IDag()));
+    blanket->SetkundeNr(kSoendergaard);
+    blanket->Setnavn(QStringLiteral("Søndergård"));
+    GemNy(
+        "blanket", blanket, [](auto *B) { Fakturering().saveBlanket(kOestergaard, B); },
+        [](auto *B) { return Fakturering().blanketGemt(kOestergaard, B); });
+    EXPECT_NE(blanket->ObjectID(), aeldre->ObjectID());
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_blanket WHERE kunde_nr = 2"), blanketter + 1);
+
     TBlanketLinieStateCO *linie = T.NyLinie(blanket, 10);
     StandinTabtSvarTest::GemLinie(linie);
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(linie));
     EXPECT_EQ(linie->Error(), nullptr);
     EXPECT_EQ(T.Count(T.Linier(blanket)), 1);
+
+    auto *kunde = T.Ny<TKundeStateCO>();
+    kunde->SetkundeNr(4711);
+    kunde->Setnavn(QStringLiteral("Tabt Svar"));
+    GemNy(
+        "kunde", kunde, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
+        [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE kunde_nr = 4711"), 1);
+
+    auto *beting = T.Ny<TBetalBetingStateCO>();
+    beting->Setnavn(QStringLiteral("Tabt svar"));
+    beting->SetbetalingsType(1);
+    beting->SetbetalingsDage(10);
+    beting->Setniveau(fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
+    GemNy(
+        "beting", beting, [](auto *B) { Fakturering().saveBetalBeting(kOestergaard, B); },
+        [](auto *B) { return Fakturering().betalBetingGemt(kOestergaard, B); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_betalbeting WHERE navn = 'Tabt svar'"), 1);
+
+    auto *maade = T.Ny<TIndbetalMaadeStateCO>();
+    maade->SetindbetalMaadeType(4);
+    maade->SetsupplerendeTekst(QStringLiteral("Tabt svar"));
+    GemNy(
+        "maade", maade, [](auto *M) { Fakturering().saveIndbetalMaade(kOestergaard, M); },
+        [](auto *M) { return Fakturering().indbetalMaadeGemt(kOestergaard, M); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_indbetalmaade WHERE supplerende_tekst = 'Tabt svar'"), 1);
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -290,7 +347,8 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
-        TRaekke{"MatchIListe", "saveBlanketLinie:1", NyLinieIListen},
+        TRaekke{"MatchIListe", "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:1,saveBetalBeting:1,saveIndbetalMaade:1",
+            NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QHash>
+#include <QSet>
 
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
@@ -224,24 +225,69 @@ void LaesBlanket(fakturering::TFaktureringFacadeStub &Stub, int SysNr, const QSt
         &TQ27CorbaFacade::HandleCallError, true, [&] { Stub.listBlanketter(soeg, Blanketter, Linier); });
 }
 
+// Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
+// matched by Samme: then Obj takes the stored one. An object already stored is saved again as it stands by
+// its id, which stores nothing twice.
+template<class TObj, class TStates, class TSamme>
+bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    for (const auto &gemt : Gemte) {
+        if (gemt && Samme(*gemt)) {
+            TakeAnswer(Obj, gemt);
+            TQ27CorbaObject::ClearError(Obj);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The terms or methods of the answer, the highest number (the newest) first.
+template<class TStates>
+void NyesteFoerst(TStates &Gemte)
+{
+    std::stable_sort(
+        Gemte.begin(), Gemte.end(), [](const auto &A, const auto &B) { return (A ? A->nr() : 0) > (B ? B->nr() : 0); });
+}
+
 } // namespace
+
+bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket)
+{
+    if (!TKOVCorbaObject::IsNewID(Blanket))
+        return false;
+    // The customer's forms of the form's date; a form just made has no number and no lines yet, and the newest
+    // such form of the same kind and name is taken.
+    auto soeg = std::make_shared<fakturering::TBlanketSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setKundeNr(Blanket->kundeNr());
+    const int dato = Blanket->fakturaDato()->AsInteger();
+    soeg->setDatoFra(dato);
+    soeg->setDatoTil(dato);
+    soeg->setMedtagBlanketLinier(true);
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    Guarded(&HandleCallError, true, [&] { Stub().listBlanketter(soeg, blanketter, linier); });
+    QSet<QString> medLinier;
+    for (const auto &linie : std::as_const(linier))
+        if (linie)
+            medLinier.insert(linie->blanketId());
+    std::reverse(blanketter.begin(), blanketter.end());
+    return TagGemt(Blanket, blanketter, [&](const fakturering::TBlanketState &Gemt) {
+        return !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
+            && Gemt.blanketType() == Blanket->blanketType() && Gemt.navn() == Blanket->navn();
+    });
+}
 
 bool TFaktureringFacadeCO::blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie)
 {
     fakturering::BlanketStateArray blanketter;
     fakturering::BlanketLinieStateArray linier;
     LaesBlanket(Stub(), SysNr, Linie->blanketId(), blanketter, linier);
-    for (const auto &gemt : std::as_const(linier)) {
-        if (gemt && gemt->blanketId() == Linie->blanketId() && gemt->loebeNr() == Linie->loebeNr()) {
-            // A line already stored is saved again as it stands; its repeat stores nothing twice.
-            if (!TKOVCorbaObject::IsNewID(Linie))
-                return false;
-            TakeAnswer(Linie, gemt);
-            TQ27CorbaObject::ClearError(Linie);
-            return true;
-        }
-    }
-    return false;
+    return TagGemt(Linie, linier, [&](const fakturering::TBlanketLinieState &Gemt) {
+        return Gemt.blanketId() == Linie->blanketId() && Gemt.loebeNr() == Linie->loebeNr();
+    });
 }
 
 bool TFaktureringFacadeCO::blanketBogfoert(int SysNr, const QString &BlanketId)
@@ -332,6 +378,19 @@ TBetalBetingStateCO *TFaktureringFacadeCO::saveBetalBeting(int SysNr, TBetalBeti
     return SaveOne(Beting, [&](const auto &Value) { return Stub().saveBetalBeting(SysNr, Value); });
 }
 
+bool TFaktureringFacadeCO::betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting)
+{
+    // The server numbers new terms itself: the newest of the property's own terms alike is taken.
+    fakturering::BetalBetingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listBetalBeting(SysNr); });
+    NyesteFoerst(gemte);
+    return TagGemt(Beting, gemte, [&](const fakturering::TBetalBetingState &Gemt) {
+        return Gemt.niveau() == fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU && Gemt.navn() == Beting->navn()
+            && Gemt.supplerendeTekst() == Beting->supplerendeTekst() && Gemt.betalingsType() == Beting->betalingsType()
+            && Gemt.betalingsDage() == Beting->betalingsDage();
+    });
+}
+
 void TFaktureringFacadeCO::deleteBetalBeting(TBetalBetingStateCO *Beting)
 {
     DeleteOne(Beting, !TKOVCorbaObject::IsNewID(Beting), [&] { Stub().deleteBetalBeting(Beting->GetState()); });
@@ -345,6 +404,19 @@ TKOVObjectList *TFaktureringFacadeCO::listIndbetalMaade(int SysNr)
 TIndbetalMaadeStateCO *TFaktureringFacadeCO::saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade)
 {
     return SaveOne(Maade, [&](const auto &Value) { return Stub().saveIndbetalMaade(SysNr, Value); });
+}
+
+bool TFaktureringFacadeCO::indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade)
+{
+    // As betalBetingGemt.
+    fakturering::IndbetalMaadeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listIndbetalMaade(SysNr); });
+    NyesteFoerst(gemte);
+    return TagGemt(Maade, gemte, [&](const fakturering::TIndbetalMaadeState &Gemt) {
+        return Gemt.indbetalMaadeType() == Maade->indbetalMaadeType()
+            && Gemt.supplerendeTekst() == Maade->supplerendeTekst() && Gemt.regNr() == Maade->regNr()
+            && Gemt.kontoNr() == Maade->kontoNr();
+    });
 }
 
 void TFaktureringFacadeCO::deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade)
@@ -366,6 +438,23 @@ TKundeStateCO *TFaktureringFacadeCO::saveKunde(int SysNr, TKundeStateCO *Kunde)
 {
     return GemMedIndsigelser(
         Kunde, [&](const auto &Value, auto &Fejl) { return Stub().saveKunde(SysNr, Value, Fejl); });
+}
+
+bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde)
+{
+    // The customer of its number, over every account.
+    auto soeg = std::make_shared<fakturering::TKundeSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setKundeNr(Kunde->kundeNr());
+    soeg->setKontoSpecFra(-1);
+    soeg->setKontoSpecTil(-1);
+    soeg->setOffset(-1);
+    soeg->setFremad(true);
+    soeg->setAntal(-1);
+    fakturering::KundeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().findKunder(soeg); });
+    return TagGemt(
+        Kunde, gemte, [&](const fakturering::TKundeState &Gemt) { return Gemt.kundeNr() == Kunde->kundeNr(); });
 }
 
 void TFaktureringFacadeCO::deleteKunde(const TKOVObjectList *Kunder)

@@ -69,7 +69,10 @@ public:
     // when there is none or the call failed (a lost connection reconnects).
     // What the server holds after a lost answer. blanketLinieGemt: whether a new Linie is stored, as the
     // line of its running number on its form, which Linie then takes (false for a stored Linie, whose
-    // repeat stores nothing twice). blanketBogfoert: whether the form BlanketId stands posted.
+    // repeat stores nothing twice). blanketGemt: whether a new Blanket is stored, as the newest form of its
+    // customer, date, kind and name without a number or lines. blanketBogfoert: whether the form BlanketId
+    // stands posted.
+    bool blanketGemt(int SysNr, TBlanketStateCO *Blanket);
     bool blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie);
     bool blanketBogfoert(int SysNr, const QString &BlanketId);
     TBlanketStateCO *hentNyesteFakturaPaaFakturaNrIPeriode(int SysNr, int FakturaNr, int DatoFra, int DatoTil);
@@ -94,6 +97,12 @@ public:
     TBetalBetingStateCO *saveBetalBeting(int SysNr, TBetalBetingStateCO *Beting);
     // The server is asked only for terms it stores; on the client they are deleted in either case.
     void deleteBetalBeting(TBetalBetingStateCO *Beting);
+    // After a lost answer: whether new terms or a new method are stored (the newest alike of the property's
+    // own; the server numbers them), a new customer under its number, which the object then takes; false for
+    // a stored object (as blanketLinieGemt).
+    bool betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting);
+    bool indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade);
+    bool kundeGemt(int SysNr, TKundeStateCO *Kunde);
     TKOVObjectList *listIndbetalMaade(int SysNr);
     TIndbetalMaadeStateCO *saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade);
     void deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade);

@@ -1298,7 +1298,15 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
     const qint64 foer = FGemtKundeNr;
     TBlanketStateCO *gemt = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+        [&] {
+            GemEnGang([&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+                [&] {
+                    const bool fundet = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket);
+                    if (fundet)
+                        gemt = blanket;
+                    return fundet;
+                });
+        },
         {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true, .Bip = true});
     if (ok && gemt) {
         esBlanket->Commit();
