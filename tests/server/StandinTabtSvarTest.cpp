@@ -27,6 +27,7 @@
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -205,7 +206,7 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 // New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
 // its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
 // invoice line (its running number on its form), a customer (its number), the property's payment terms and a
-// payment method (the newest alike; the server numbers them).
+// payment method (the newest alike; the server numbers them), an item (its number).
 void NyIListen(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *aeldre = T.NyBlanket();
@@ -253,6 +254,22 @@ void NyIListen(StandinTabtSvarTest &T)
         "maade", maade, [](auto *M) { Fakturering().saveIndbetalMaade(kOestergaard, M); },
         [](auto *M) { return Fakturering().indbetalMaadeGemt(kOestergaard, M); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_indbetalmaade WHERE supplerende_tekst = 'Tabt svar'"), 1);
+
+    // An item by its number, also when a stored item's number changed and its old id went with the old number.
+    auto *vare = T.Ny<TVareStateCO>();
+    vare->SetvareNr(QStringLiteral("TS1"));
+    vare->Setnavn(QStringLiteral("Tabt svar"));
+    const auto gemVare = [](auto *V) {
+        TMultiError *meddelelser = nullptr;
+        Fakturering().saveVare(kOestergaard, V, meddelelser);
+        delete meddelelser;
+    };
+    const auto vareGemt = [](auto *V) { return Fakturering().vareGemt(kOestergaard, V); };
+    GemNy("vare", vare, gemVare, vareGemt);
+    vare->SetvareNr(QStringLiteral("TS2"));
+    GemNy("vare med nyt nummer", vare, gemVare, vareGemt);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_vare WHERE vare_nr LIKE 'TS_'"), 1);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = 'TS2'"), 1);
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -347,7 +364,9 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
-        TRaekke{"MatchIListe", "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:1,saveBetalBeting:1,saveIndbetalMaade:1",
+        TRaekke{"MatchIListe",
+            "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:1,saveBetalBeting:1,saveIndbetalMaade:1,"
+            "saveVare:2",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),

@@ -434,7 +434,7 @@ constexpr TOperation kOperationer[] = {
     {"saveUrlPaaPostering", KanIkkeAfgoeres},
     {"saveUserConfig", KanIkkeAfgoeres},
     {"saveValgmulighed", KanIkkeAfgoeres},
-    {"saveVare", KanIkkeAfgoeres},
+    {"saveVare", MatchIListe},
     {"saveVareListe", KanIkkeAfgoeres},
     {"saveVareListeRetKonto", KanIkkeAfgoeres},
     {"saveVaretekstDrop", MatchIListe},

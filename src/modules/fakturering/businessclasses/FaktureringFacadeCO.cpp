@@ -512,6 +512,28 @@ TVareStateCO *TFaktureringFacadeCO::saveVare(int SysNr, TVareStateCO *Vare, TMul
     return Vare;
 }
 
+bool TFaktureringFacadeCO::vareGemt(int SysNr, TVareStateCO *Vare)
+{
+    auto soeg = std::make_shared<fakturering::TVareSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setVareNrSpecifik(Vare->vareNr());
+    soeg->setFremad(true);
+    soeg->setAntal(-1);
+    fakturering::VareStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listVarer(soeg); });
+    for (const auto &gemt : std::as_const(gemte)) {
+        // A stored item still under its id is saved again as it stands; under another id its number changed,
+        // and its old id is gone with the old number.
+        if (!gemt || gemt->vareNr() != Vare->vareNr().trimmed() || gemt->navn() != Vare->navn()
+            || gemt->id() == Vare->ObjectID())
+            continue;
+        TakeAnswer(Vare, gemt);
+        TQ27CorbaObject::ClearError(Vare);
+        return true;
+    }
+    return false;
+}
+
 void TFaktureringFacadeCO::saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl)
 {
     generel::InvalidStateStates fejl;

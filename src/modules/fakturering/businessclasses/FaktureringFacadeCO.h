@@ -132,6 +132,10 @@ public:
     // Objections that stop the save go on the item as in saveBlanket; after a save Meddelelser receives the
     // server's messages (as questions), also when there are none.
     TVareStateCO *saveVare(int SysNr, TVareStateCO *Vare, TMultiError *&Meddelelser);
+    // After a lost answer: whether the item of Vare's number and name is stored under another id than Vare's
+    // (Vare new, or its number changed), which Vare then takes; under Vare's own id its repeat stores
+    // nothing twice.
+    bool vareGemt(int SysNr, TVareStateCO *Vare);
     // The items get the account KontoNr (basic account * 100 + sub-account); Fejl receives the
     // objections (as errors) when there are any.
     void saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl);
