@@ -19,6 +19,9 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/StandinModules.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
@@ -47,6 +50,7 @@ constexpr int kOestergaard = 5001;
 constexpr qint64 kSoendergaard = 2;
 constexpr int kFoder = 201000;
 constexpr int kBank = 601000;
+constexpr int kIngenSted = -2147483647;
 
 class StandinTabtSvarTest;
 
@@ -70,6 +74,7 @@ public:
 
     void SetUp() override
     {
+        RegisterBudgetClasses();
         RegisterFaktureringClasses();
         RegisterPosteringerClasses();
         RegisterSikkerhedClasses();
@@ -206,7 +211,7 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 // New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
 // its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
 // invoice line (its running number on its form), a customer (its number), the property's payment terms and a
-// payment method (the newest alike; the server numbers them), an item (its number).
+// payment method (the newest alike; the server numbers them), an item (its number), a budget task.
 void NyIListen(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *aeldre = T.NyBlanket();
@@ -270,6 +275,36 @@ void NyIListen(StandinTabtSvarTest &T)
     GemNy("vare med nyt nummer", vare, gemVare, vareGemt);
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_vare WHERE vare_nr LIKE 'TS_'"), 1);
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = 'TS2'"), 1);
+
+    // A budget task by its kind, alternative, site and headings: its repeat would be refused as overlapping.
+    auto *opgave = T.Ny<TBudgetOpgaveStateCO>();
+    opgave->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
+    opgave->SetalternativNr(1);
+    opgave->SetstedNr(kIngenSted);
+    const int aar = Kalender::IDag().year() + 2;
+    opgave->Setframdn(QStringLiteral("jan"));
+    opgave->Setfraaar(aar);
+    opgave->Settilmdn(QStringLiteral("dec"));
+    opgave->Settilaar(aar);
+    opgave->Setoverskrift(QStringLiteral("Tabt svar"));
+    TKOVObjectList *opgaver = nullptr;
+    GemNy(
+        "opgave", opgave,
+        [&](auto *O) {
+            TMultiError *spoergsmaal = nullptr;
+            FreeAndNilObjectList(opgaver);
+            opgaver = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(kOestergaard, 1, O, false, spoergsmaal);
+            delete spoergsmaal;
+        },
+        [&](auto *O) {
+            FreeAndNilObjectList(opgaver);
+            opgaver = SystemKlasse()->BudgetFacade()->budgetOpgaveGemt(kOestergaard, O);
+            return opgaver != nullptr;
+        });
+    ASSERT_NE(opgaver, nullptr);
+    EXPECT_EQ(opgaver->Objects(0)->ObjectID(), opgave->ObjectID());
+    FreeAndNilObjectList(opgaver);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM budget_opgave WHERE overskrift = 'Tabt svar'"), 1);
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -366,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:1,saveBetalBeting:1,saveIndbetalMaade:1,"
-            "saveVare:2",
+            "saveVare:2,saveBudgetOpgave:1",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),

@@ -314,7 +314,7 @@ constexpr TOperation kOperationer[] = {
     {"saveBudgetKopiTilAndenEjendom", KanIkkeAfgoeres},
     {"saveBudgetMasterKtoKobl", KanIkkeAfgoeres},
     {"saveBudgetOpfolgningTimeStampTilDato", KanIkkeAfgoeres},
-    {"saveBudgetOpgave", KanIkkeAfgoeres},
+    {"saveBudgetOpgave", MatchIListe},
     {"saveBudgetSup", KanIkkeAfgoeres},
     {"saveBudgetVersion", KanIkkeAfgoeres},
     {"saveControlFakturaDetailPostering", KanIkkeAfgoeres},
