@@ -241,6 +241,13 @@ void NyIListen(StandinTabtSvarTest &T)
         "kunde", kunde, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
         [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE kunde_nr = 4711"), 1);
+    // Without a number, the server gives the next one.
+    auto *unummereret = T.Ny<TKundeStateCO>();
+    unummereret->Setnavn(QStringLiteral("Tabt Svar uden nummer"));
+    GemNy(
+        "kunde uden nummer", unummereret, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
+        [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE navn = 'Tabt Svar uden nummer'"), 1);
 
     auto *beting = T.Ny<TBetalBetingStateCO>();
     beting->Setnavn(QStringLiteral("Tabt svar"));
@@ -400,7 +407,7 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
-            "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:1,saveBetalBeting:1,saveIndbetalMaade:1,"
+            "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
             "saveVare:2,saveBudgetOpgave:1",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},

@@ -442,19 +442,26 @@ TKundeStateCO *TFaktureringFacadeCO::saveKunde(int SysNr, TKundeStateCO *Kunde)
 
 bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde)
 {
-    // The customer of its number, over every account.
+    // The customer of its number, over every account; without a number the server gives the next one, and the
+    // newest customer of its name and account is taken.
+    const qint64 nr = Kunde->kundeNr();
     auto soeg = std::make_shared<fakturering::TKundeSoegeParamState>();
     soeg->setSysNr(SysNr);
-    soeg->setKundeNr(Kunde->kundeNr());
+    soeg->setKundeNr(nr);
     soeg->setKontoSpecFra(-1);
     soeg->setKontoSpecTil(-1);
-    soeg->setOffset(-1);
-    soeg->setFremad(true);
+    soeg->setOffset(nr > 0 ? -1 : std::numeric_limits<qint64>::max());
+    soeg->setFremad(nr > 0);
     soeg->setAntal(-1);
     fakturering::KundeStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().findKunder(soeg); });
-    return TagGemt(
-        Kunde, gemte, [&](const fakturering::TKundeState &Gemt) { return Gemt.kundeNr() == Kunde->kundeNr(); });
+    // The account as it was sent: kontonummer split in its two parts.
+    const int konto = Kunde->kontonummer()->AsInteger();
+    return TagGemt(Kunde, gemte, [&](const fakturering::TKundeState &Gemt) {
+        return nr > 0
+            ? Gemt.kundeNr() == nr
+            : Gemt.navn() == Kunde->navn() && Gemt.kontoGrund() == konto / 100 && Gemt.kontoSpec() == konto % 100;
+    });
 }
 
 void TFaktureringFacadeCO::deleteKunde(const TKOVObjectList *Kunder)

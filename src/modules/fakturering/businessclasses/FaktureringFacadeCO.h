@@ -98,8 +98,8 @@ public:
     // The server is asked only for terms it stores; on the client they are deleted in either case.
     void deleteBetalBeting(TBetalBetingStateCO *Beting);
     // After a lost answer: whether new terms or a new method are stored (the newest alike of the property's
-    // own; the server numbers them), a new customer under its number, which the object then takes; false for
-    // a stored object (as blanketLinieGemt).
+    // own; the server numbers them), a new customer under its number (without one: the newest of its name and
+    // account), which the object then takes; false for a stored object (as blanketLinieGemt).
     bool betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting);
     bool indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade);
     bool kundeGemt(int SysNr, TKundeStateCO *Kunde);
