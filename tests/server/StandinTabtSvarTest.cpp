@@ -16,6 +16,7 @@
 #include "StandinDispatcher.h"
 #include "StandinPaaloggetFixture.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/StandinModules.h"
@@ -35,6 +36,8 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/TabtSvar.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
@@ -76,6 +79,7 @@ public:
     {
         RegisterBudgetClasses();
         RegisterFaktureringClasses();
+        RegisterOpgoerelseadminClasses();
         RegisterPosteringerClasses();
         RegisterSikkerhedClasses();
         StandinPaaloggetTest::SetUp();
@@ -211,7 +215,8 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 // New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
 // its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
 // invoice line (its running number on its form), a customer (its number), the property's payment terms and a
-// payment method (the newest alike; the server numbers them), an item (its number), a budget task.
+// payment method (the newest alike; the server numbers them), an item (its number), a budget task, a picture
+// placement (the newest alike; a stored one changed is saved again as it is).
 void NyIListen(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *aeldre = T.NyBlanket();
@@ -312,6 +317,31 @@ void NyIListen(StandinTabtSvarTest &T)
     EXPECT_EQ(opgaver->Objects(0)->ObjectID(), opgave->ObjectID());
     FreeAndNilObjectList(opgaver);
     EXPECT_EQ(T.Count("SELECT count(*) FROM budget_opgave WHERE overskrift = 'Tabt svar'"), 1);
+
+    // A picture placement, by the statement's administrator, beside an older one alike.
+    T.LogInd(TPaalogning{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0});
+    ASSERT_FALSE(T.HasFatalFailure());
+    TOpgoerelseAdminFacadeCO &admin = *SystemKlasse()->opgoerelseAdminFacade();
+    const auto nyPlacering = [&] {
+        auto *placering = T.Ny<TBilledPlaceringStateCO>();
+        placering->Setundertype(QStringLiteral("FI"));
+        placering->SetloebeNr(977);
+        placering->SetskatLandbrug(true);
+        return placering;
+    };
+    TBilledPlaceringStateCO *aeldrePlacering = nyPlacering();
+    admin.gemBilledPlacering(aeldrePlacering);
+    TBilledPlaceringStateCO *placering = nyPlacering();
+    const auto gemPlacering = [&](auto *O) { admin.gemBilledPlacering(O); };
+    const auto placeringGemt = [&](auto *O) { return admin.billedPlaceringGemt(O); };
+    GemNy("billedplacering", placering, gemPlacering, placeringGemt);
+    EXPECT_NE(placering->ObjectID(), aeldrePlacering->ObjectID());
+    placering->SetloebeNr(978);
+    GemNy("billedplacering rettet", placering, gemPlacering, placeringGemt);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 977"), 1);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 978 AND id = "
+                  + placering->ObjectID().toStdString()),
+        1);
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -408,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
-            "saveVare:2,saveBudgetOpgave:1",
+            "saveVare:2,saveBudgetOpgave:1,gemBilledPlacering:1+2",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),

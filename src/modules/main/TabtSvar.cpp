@@ -167,7 +167,7 @@ constexpr TOperation kOperationer[] = {
     {"gemBankdataKontoTekst", KanIkkeAfgoeres},
     {"gemBankdataKontoTekster", KanIkkeAfgoeres},
     {"gemBankdataSammenhaeng", KanIkkeAfgoeres},
-    {"gemBilledPlacering", KanIkkeAfgoeres},
+    {"gemBilledPlacering", MatchIListe},
     {"gemBruger", MatchIListe},
     {"gemFlytning", KanIkkeAfgoeres},
     {"gemForskelsBeloeb", KanIkkeAfgoeres},
