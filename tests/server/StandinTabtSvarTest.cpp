@@ -11,10 +11,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "IdlModules.h"
 #include "StandinDispatcher.h"
 #include "StandinPaaloggetFixture.h"
+#include "controls/AbstraktGridController.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVDate.h"
@@ -44,6 +46,11 @@
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "platform/Kalender.h"
 
 namespace StandinTest {
@@ -82,6 +89,7 @@ public:
         RegisterOpgoerelseadminClasses();
         RegisterPosteringerClasses();
         RegisterSikkerhedClasses();
+        RegisterSupplerendeoplysningerClasses();
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -363,9 +371,42 @@ void NyBruger(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count("SELECT count(*) FROM bruger WHERE upper(bruger_id) = 'TABTSVAR'"), 1);
 }
 
-// A posting of a form read back by its id: the form stands posted, so the handshake ends there.
-void BogfoertBlanket(StandinTabtSvarTest &T)
+// Read back by its id or key. A supplementary answer (its reference number and production branch, on the
+// property's level) whose carried-out pass lost its answer: the line stands saved, the value once. A posting
+// of a form: the form stands posted, so the handshake ends there.
+void LaestTilbage(StandinTabtSvarTest &T)
 {
+    constexpr int kAnsatte = 110100;
+    const int aar = Kalender::IDag().year();
+    auto *param = T.Ny<TSupplerendeOplysningerParamStateCO>();
+    param->SetdialogBetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING);
+    param->SetopgorelseUndertype(QStringLiteral("FI"));
+    param->Setniveau(supplerendeoplysninger::SupplOplNiveau::EJENDOMS_NIVEAU);
+    param->SetkredsNummer(4);
+    param->SetsystemNummer(kOestergaard);
+    param->SetdatoPrimo(StandinTabtSvarTest::Dato(aar * 10000 + 101));
+    param->SetdatoUltimo(StandinTabtSvarTest::Dato(aar * 10000 + 1231));
+    TMultiError *fejl = nullptr;
+    TKOVObjectList *oplysninger
+        = SystemKlasse()->supplerendeOplysningerFacade()->listSupplerendeOplysninger(param, fejl);
+    delete fejl;
+    const auto frigiv = qScopeGuard([&oplysninger] { FreeAndNilObjectList(oplysninger); });
+    TSupplerendeOplysningBatchCO *linie = nullptr;
+    for (int i = 0; oplysninger && i < oplysninger->Count() && !linie; ++i) {
+        auto *oplysning = static_cast<TSupplerendeOplysningStateCO *>(oplysninger->Objects(i));
+        if (oplysning->referenceNummer() == kAnsatte)
+            T.FHeld.push_back(linie = TSupplerendeOplysningBatchCO::CreateFraOplysning(oplysning));
+    }
+    ASSERT_NE(linie, nullptr);
+    linie->saetOplysning(0, QStringLiteral("7"));
+    TOpdateringsTilstand tilstand;
+    EXPECT_NO_THROW(linie->commitTilServer(param, &tilstand));
+    EXPECT_EQ(linie->Error(), nullptr);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 110100 AND system_nummer = 5001 AND "
+                      "dato_start = "
+                  + std::to_string(aar * 10000 + 101) + " AND tal = 700"),
+        1);
+
     TBlanketStateCO *blanket = T.NyBlanket();
     StandinTabtSvarTest::GemLinie(T.NyLinie(blanket, 10));
     const qint64 sidsteNr = T.Count("SELECT max(faktura_nr) FROM faktura_blanket WHERE system_nummer = 5001");
@@ -440,7 +481,8 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
             "saveVare:2,saveBudgetOpgave:1,gemBilledPlacering:1+2",
             NyIListen},
-        TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger}, TRaekke{"LaesTilbage", "bogfoer:1+1", BogfoertBlanket},
+        TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
+        TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
 

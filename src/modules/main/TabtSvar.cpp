@@ -421,7 +421,7 @@ constexpr TOperation kOperationer[] = {
     {"saveStamdataTekst", KanIkkeAfgoeres},
     {"saveStatuspostering", KanIkkeAfgoeres},
     {"saveStatusposteringPrimo", KanIkkeAfgoeres},
-    {"saveSupplerendeOplysning", KanIkkeAfgoeres},
+    {"saveSupplerendeOplysning", LaesTilbage},
     {"saveTekstSumLinieEjendom", KanIkkeAfgoeres},
     {"saveTekstSumLinieKreds", KanIkkeAfgoeres},
     {"saveTekstSumLinieLand", KanIkkeAfgoeres},
