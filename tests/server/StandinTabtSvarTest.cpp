@@ -38,6 +38,11 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/TabtSvar.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/businessclasses/NotatTekstLinie.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
+#include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -86,6 +91,7 @@ public:
     {
         RegisterBudgetClasses();
         RegisterFaktureringClasses();
+        RegisterNotaterClasses();
         RegisterOpgoerelseadminClasses();
         RegisterPosteringerClasses();
         RegisterSikkerhedClasses();
@@ -223,8 +229,8 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 // New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
 // its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
 // invoice line (its running number on its form), a customer (its number), the property's payment terms and a
-// payment method (the newest alike; the server numbers them), an item (its number), a budget task, a picture
-// placement (the newest alike; a stored one changed is saved again as it is).
+// payment method (the newest alike; the server numbers them), an item (its number), a budget task, a note and a
+// picture placement (the newest alike; a stored placement changed is saved again as it is).
 void NyIListen(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *aeldre = T.NyBlanket();
@@ -325,6 +331,33 @@ void NyIListen(StandinTabtSvarTest &T)
     EXPECT_EQ(opgaver->Objects(0)->ObjectID(), opgave->ObjectID());
     FreeAndNilObjectList(opgaver);
     EXPECT_EQ(T.Count("SELECT count(*) FROM budget_opgave WHERE overskrift = 'Tabt svar'"), 1);
+
+    // A note without an account beside an older one alike.
+    auto *parametre = T.Ny<TNotatKaldParametreCO>();
+    parametre->SetbilledUndertype(QStringLiteral("FI"));
+    parametre->Setopgavetype(generel::Opgavetyper::OPGOERELSE);
+    parametre->visDato()->SetAsInteger(StandinTabtSvarTest::IDag());
+    const int iAar = Kalender::IDag().year();
+    const auto nytNotat = [&] {
+        auto *notat = T.Ny<TNotatStateCO>();
+        TQ27KontoNr ingen;
+        ingen.SetAsInteger(TQ27KontoNr::NullValue);
+        notat->Setkontonummer(&ingen);
+        notat->SetnotatPeriodefra(StandinTabtSvarTest::Dato(iAar * 10000 + 101));
+        notat->SetnotatPeriodetil(StandinTabtSvarTest::Dato(iAar * 10000 + 1231));
+        notat->SetgyldighedsomraadeOpgoerelse(true);
+        static_cast<TNotatTekstLinieCO *>(notat->tekster()->Objects(0))->Settekst(QStringLiteral("Tabt svar"));
+        return notat;
+    };
+    TNotaterFacadeCO &notater = *SystemKlasse()->notatFacade();
+    TNotatStateCO *aeldreNotat = nytNotat();
+    notater.gemNotat(notater::Handlinger::GEM, parametre, aeldreNotat);
+    TNotatStateCO *notat = nytNotat();
+    GemNy(
+        "notat", notat, [&](auto *O) { notater.gemNotat(notater::Handlinger::GEM, parametre, O); },
+        [&](auto *O) { return notater.notatGemt(parametre, O); });
+    EXPECT_NE(notat->ObjectID(), aeldreNotat->ObjectID());
+    EXPECT_EQ(T.Count("SELECT count(*) FROM notat WHERE tekst = 'Tabt svar'"), 2);
 
     // A picture placement, by the statement's administrator, beside an older one alike.
     T.LogInd(TPaalogning{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0});
@@ -479,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
-            "saveVare:2,saveBudgetOpgave:1,gemBilledPlacering:1+2",
+            "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
         TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},

@@ -190,7 +190,7 @@ constexpr TOperation kOperationer[] = {
     {"gemLegalisering", KanIkkeAfgoeres},
     {"gemLeveranceStatus", KanIkkeAfgoeres},
     {"gemLeveringsfrekevens", KanIkkeAfgoeres},
-    {"gemNotat", KanIkkeAfgoeres},
+    {"gemNotat", MatchIListe},
     {"gemOpgave", KanIkkeAfgoeres},
     {"gemOpsamlingsnummer", KanIkkeAfgoeres},
     {"gemOverfoertRegnskab", KanIkkeAfgoeres},

@@ -28,6 +28,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
@@ -323,8 +324,13 @@ bool TfmNotatVedligehold::GemNotat(
     if (Fejlpanel)
         Fejlpanel->Ryd(true);
     TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
+    // An acceptance that the server asks about stores nothing: there is nothing to look for after its loss.
+    const auto gemEnGang = [&](Handlinger H) {
+        GemEnGang([&] { facade->gemNotat(H, Parametre, Notat); },
+            [&] { return H != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat); });
+    };
     const auto gem = [&] {
-        facade->gemNotat(Handling, Parametre, Notat);
+        gemEnGang(Handling);
         if (const auto *advarsler = dynamic_cast<const TMultiError *>(Notat->Error())) {
             bool andetAfvist = false;
             for (int i = 0; i < advarsler->Count(); ++i) {
@@ -341,7 +347,7 @@ bool TfmNotatVedligehold::GemNotat(
                 svar = Handlinger::GEM_ADVARSEL_AFVIST;
             else if (Handling == Handlinger::ACCEPTER)
                 svar = Handlinger::ACCEPTER_BEKRAEFTET;
-            facade->gemNotat(svar, Parametre, Notat);
+            gemEnGang(svar);
             // Warnings once more after the answers: the note is not saved.
             if (Notat->Error()) {
                 TfrmQ27::VisFejl(Fejlpanel, Notat->Error(), Notat);
