@@ -18,10 +18,13 @@
 #include "StandinPaaloggetFixture.h"
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/StandinModules.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
@@ -89,6 +92,7 @@ public:
 
     void SetUp() override
     {
+        RegisterBestillingsmodulClasses();
         RegisterBudgetClasses();
         RegisterFaktureringClasses();
         RegisterNotaterClasses();
@@ -230,7 +234,8 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 // its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
 // invoice line (its running number on its form), a customer (its number), the property's payment terms and a
 // payment method (the newest alike; the server numbers them), an item (its number), a budget task, a note and a
-// picture placement (the newest alike; a stored placement changed is saved again as it is).
+// picture placement (the newest alike; a stored placement changed is saved again as it is), a printout's note (its
+// number in its section; its repeat would be refused as a duplicate).
 void NyIListen(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *aeldre = T.NyBlanket();
@@ -383,6 +388,16 @@ void NyIListen(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 978 AND id = "
                   + placering->ObjectID().toStdString()),
         1);
+
+    // A printout's note, made at land level in the order's first section.
+    auto *udskriftsnote = T.Ny<TNoteStateCO>();
+    udskriftsnote->Setnote(QStringLiteral("TS1"));
+    udskriftsnote->SetnoteTekst(QStringLiteral("Tabt svar"));
+    TBestillingsModulFacadeCO &bestilling = *SystemKlasse()->bestillingsModulFacade();
+    GemNy(
+        "udskriftsnote", udskriftsnote, [&](auto *O) { bestilling.saveNote(1, 600, 0, -1, O, -1, u'A', 1); },
+        [&](auto *O) { return bestilling.noteGemt(1, 600, 0, -1, O, -1, u'A'); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM best_note WHERE note = 'TS1'"), 1);
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -512,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
-            "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2",
+            "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
         TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},

@@ -392,7 +392,7 @@ constexpr TOperation kOperationer[] = {
     {"saveMomsTekst", KanIkkeAfgoeres},
     {"saveMomsTerminer", KanIkkeAfgoeres},
     {"saveNedlagtEjendom", KanIkkeAfgoeres},
-    {"saveNote", KanIkkeAfgoeres},
+    {"saveNote", MatchIListe},
     {"saveOpsaetIndlaesData", KanIkkeAfgoeres},
     {"saveOpsplittedePosteringerDelphi", KanIkkeAfgoeres},
     {"saveOversigt", KanIkkeAfgoeres},
