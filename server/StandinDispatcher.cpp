@@ -1,10 +1,14 @@
 #include "StandinDispatcher.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <charconv>
 #include <chrono>
 #include <thread>
 #include <utility>
 
+#include "RequestLog.h"
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
@@ -381,6 +385,13 @@ TDispatcher::TResult TDispatcher::Call(
             const int kald = drop->second.Calls.fetch_add(1);
             call.Unanswered
                 = call.Unanswered || (kald >= drop->second.Skip && kald < drop->second.Skip + drop->second.Drop);
+        }
+        if (!Server.EndAfterStore.empty() && Server.EndAfterStore == op->Name
+            && Server.EndAfterStoreCalls.fetch_add(1) == Server.EndAfterStoreSkip) {
+            RequestLog::Message(
+                QStringLiteral("ended after carrying out %1, before its answer").arg(Latin1(result.Operation)));
+            std::fflush(nullptr);
+            std::_Exit(3);
         }
         if (call.ResultPieces.empty()) {
             result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer(), std::move(call.ResultText));

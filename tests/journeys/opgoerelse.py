@@ -1,7 +1,8 @@
 """The statement as DEMO on Østergård (10001), worked picture by picture: "Start opgørelse" opens the first picture
 with its lines; a cell entered and left without a key typed leaves the picture free for "Næste" and "Billed tilbage";
-the bank's closing amount is posted through "Slut postering" while the server is away and back again, stored once,
-and its line adds up; "Næste" goes on after the posting, the grain's closing amount is changed in the second
+the bank's closing amount is posted through "Slut postering" and the stand-in ends right after storing the pair,
+before its answer; once it is back the client finds the pair stored and sends nothing again: stored once, and its
+line adds up; "Næste" goes on after the posting, the grain's closing amount is changed in the second
 picture, and back; the VAT picture and the distribution by branches show their first figures as the database
 holds them, the remarks overview its rows; "Opgavevalg" closes the module."""
 
@@ -109,17 +110,15 @@ def body(j):
     target = round(bank_before - 1258.32, 2)
     slut_postering(j, target, "Bankafstemning", "611000")
 
-    j.step("the server away at the save")
-    j.stop_standin()
+    j.step("the stand-in ends after storing the pair, before its answer")
     j.key("Return")
     j.wait_window("Ingen forbindelse")
+    j.stop_standin()
     j.start_standin()
     j.key("Return")
     j.wait_no_window("Ingen forbindelse")
-    j.wait_text("prøv igen", "frmStatusEfterPosteringLilleDialog")
 
-    j.step("saved on the second Enter, once")
-    j.key("Return")
+    j.step("the pair found stored and not sent again")
     j.wait_no_window("Slut postering")
     rows = j.sql("SELECT konto, belob_oere, tekst FROM postering WHERE posterings_type = 'E' AND id > "
                  "(SELECT max(id) FROM postering) - 10 ORDER BY id")
@@ -202,4 +201,4 @@ def body(j):
 
 
 if __name__ == "__main__":
-    journey.run("opgoerelse", body)
+    journey.run("opgoerelse", body, standin_args=["--end-after-store", "savePostering:1"])

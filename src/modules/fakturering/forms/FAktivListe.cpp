@@ -198,7 +198,11 @@ void TfrmAktivListe::GemRaekke()
     const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [this, raekke] {
             const TTimeglas timeglas;
-            MedGenforsoeg([this, raekke] { FOpsaetning.Gem(AktivListeSysNr(), raekke); });
+            const auto gem = [this, raekke] { FOpsaetning.Gem(AktivListeSysNr(), raekke); };
+            if (FOpsaetning.Gemt)
+                GemEnGang(gem, [this, raekke] { return FOpsaetning.Gemt(AktivListeSysNr(), raekke); });
+            else
+                MedGenforsoeg(gem);
         },
         {.Ryd = true, .Obj = raekke, .KastUdenFejl = false});
     // A refused row keeps the cursor, its changes pending, with the reason in the panel: the commit fails with it.

@@ -1333,7 +1333,15 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
     const qint64 foer = FGemtKundeNr;
     TBlanketStateCO *gemt = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+        [&] {
+            GemEnGang([&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+                [&] {
+                    const bool fundet = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket);
+                    if (fundet)
+                        gemt = blanket;
+                    return fundet;
+                });
+        },
         {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true, .Bip = true});
     if (ok && gemt) {
         esBlanket->Commit();
@@ -1441,8 +1449,8 @@ void TfrmFakturering::GemLinie()
             GivLedigtLoebeNr(linie);
         gemt = KaldOgVisFejl(fmErrorPanel,
             [&] {
-                MedGenforsoeg(
-                    [&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
+                GemEnGang([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                    [&] { return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie); });
             },
             {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
     } while (gemt && FGemLinienIgen && AktuelLinie() == linie);
@@ -1665,7 +1673,15 @@ void TfrmFakturering::Vareliste()
         OverfoerVare(vare, linie);
         TBlanketLinieStateCO *gemt = nullptr;
         if (!KaldOgVisFejl(fmErrorPanel,
-                [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                [&] {
+                    GemEnGang(
+                        [&] {
+                            gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie);
+                        },
+                        [&] {
+                            return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie);
+                        });
+                },
                 {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true}))
             break;
         TBlanketLinieStateCO *vis = gemt ? gemt : linie;
@@ -1871,9 +1887,26 @@ void TfrmFakturering::KopiTilKladde()
         delete fejl;
         TKOVForretningsKlasse::Free(kopi);
     });
+    // The customer's drafts before the copy: a copy whose answer was lost is the draft that was not among them.
+    const qint64 kunde = blanket->kundeNr();
+    QStringList kladder;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); },
-            {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
+            [&] { kladder = SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde); },
+            {.Ryd = true}))
+        return;
+    const auto kopier
+        = [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); };
+    const auto kopieret = [&] {
+        for (const QString &id : SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde)) {
+            if (!kladder.contains(id)) {
+                kopi = TFakturaUtilController::HentBlanketMedId(id);
+                return kopi != nullptr;
+            }
+        }
+        return false;
+    };
+    if (!KaldOgVisFejl(
+            fmErrorPanel, [&] { GemEnGang(kopier, kopieret); }, {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
         return;
     if (fejl && fejl->Count() > 0)
         VisFejl(fmErrorPanel, fejl);

@@ -527,7 +527,11 @@ void TfrmVareListe::GemVare()
     const TTimeglas timeglas;
     TMultiError *meddelelser = nullptr;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&] { SystemKlasse()->faktureringFacade()->saveVare(SysNrForVareListe(), vare, meddelelser); },
+            [&] {
+                GemEnGang(
+                    [&] { SystemKlasse()->faktureringFacade()->saveVare(SysNrForVareListe(), vare, meddelelser); },
+                    [&] { return SystemKlasse()->faktureringFacade()->vareGemt(SysNrForVareListe(), vare); });
+            },
             {.Ryd = true, .Obj = vare})) {
         grVareListe->RedrawCurrentRow();
         return;

@@ -332,8 +332,13 @@ bool TfmNotatVedligehold::GemNotat(
     if (Fejlpanel)
         Fejlpanel->Ryd(true);
     TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
+    // An acceptance that the server asks about stores nothing: there is nothing to look for after its loss.
+    const auto gemEnGang = [&](Handlinger H) {
+        GemEnGang([&] { facade->gemNotat(H, Parametre, Notat); },
+            [&] { return H != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat); });
+    };
     const auto gem = [&] {
-        facade->gemNotat(Handling, Parametre, Notat);
+        gemEnGang(Handling);
         if (const auto *advarsler = dynamic_cast<const TMultiError *>(Notat->Error())) {
             bool andetAfvist = false;
             for (int i = 0; i < advarsler->Count(); ++i) {
@@ -350,7 +355,7 @@ bool TfmNotatVedligehold::GemNotat(
                 svar = Handlinger::GEM_ADVARSEL_AFVIST;
             else if (Handling == Handlinger::ACCEPTER)
                 svar = Handlinger::ACCEPTER_BEKRAEFTET;
-            facade->gemNotat(svar, Parametre, Notat);
+            gemEnGang(svar);
             // Warnings once more after the answers: the note is not saved.
             if (Notat->Error()) {
                 TfrmQ27::VisFejl(Fejlpanel, Notat->Error(), Notat);

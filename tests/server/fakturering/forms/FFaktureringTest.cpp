@@ -387,9 +387,24 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
             Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
 }
 
-// A posted form cannot change; its copy is a new draft of the same customer with the same lines.
-TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
+// A posted form cannot change; its copy is a new draft of the same customer with the same lines: one draft
+// more, also when the answer to the copy is lost after the server made it (the screen finds the new draft and
+// copies no more).
+class FFaktureringKopiTest : public FFaktureringTest, public ::testing::WithParamInterface<bool>
 {
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FFaktureringTest::ServerArgs();
+        if (GetParam())
+            args << QStringLiteral("--drop-answers") << QStringLiteral("kopiBlanket:1");
+        return args;
+    }
+};
+
+TEST_P(FFaktureringKopiTest, APostedFormIsCopiedIntoANewDraft)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
     Aabn();
     NyFakturaTil(kSoendergaard);
     ToLinier();
@@ -400,6 +415,7 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
     EXPECT_TRUE(FForm->ErLaast());
     EXPECT_EQ(FForm->ocCmbBlankettype->text(), QStringLiteral("Faktura")) << "the posted form's type shows";
 
+    const qint64 kladder = Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0");
     FForm->mniKopiTilKladde->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
     EXPECT_FALSE(FForm->ErLaast());
@@ -413,7 +429,11 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
         linier += TKOVCorbaObject::IsNewID(vist->Objects(i)->ObjectID()) ? 0 : 1;
     EXPECT_EQ(linier, 2) << "the copy's lines are shown";
     EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniKopiTilKladde->isEnabled(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0"), kladder + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Svar, FFaktureringKopiTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &Info) { return std::string(Info.param ? "Tabt" : "Besvaret"); });
 
 TEST_F(FFaktureringTest, ALockedOrderIsReadOnly)
 {
@@ -860,14 +880,12 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     EXPECT_EQ(linie->antal(), 7.0);
     EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
 
-    // The first save after the restart meets the lost session, which is opened anew, and fails with an error;
-    // leaving the row once more saves the line, though nothing was typed since.
+    // The first save after the restart meets the lost session, which is opened anew: the save goes once more
+    // in the new session and stores the line, though nothing was typed since, with no unknown error.
     ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
     grid->GotoCell(0, grid->FixedRows());
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(FForm->fmErrorPanel->HarFejl());
-    grid->GotoCell(0, grid->FixedRows());
-    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrUnknownServerError));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = "
@@ -876,7 +894,7 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
                 == 7;
         },
         20000))
-        << "the line is saved on the next try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        << "the line is saved on the first try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 // A new line after the first of two takes the number between them; with no number between, the server

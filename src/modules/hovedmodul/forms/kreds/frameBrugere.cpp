@@ -744,7 +744,10 @@ void TfmBrugere::Gem()
         return;
     {
         const TTimeglas timeglas;
-        SystemKlasse()->sikkerhedFacade()->gemBruger(bruger);
+        // A new user whose answer was lost is looked for before the save goes again: its repeat would be
+        // refused as a duplicate.
+        GemEnGang([&] { SystemKlasse()->sikkerhedFacade()->gemBruger(bruger); },
+            [&] { return SystemKlasse()->sikkerhedFacade()->brugerGemt(bruger); });
     }
     if (FFejlPanel)
         FFejlPanel->RydAlt();
