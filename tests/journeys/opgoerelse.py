@@ -201,4 +201,4 @@ def body(j):
 
 
 if __name__ == "__main__":
-    journey.run("opgoerelse", body, standin_args=["--end-after-store", "savePostering:1"])
+    journey.run("opgoerelse", body, standin_args=["--end-after-store", "savePostering"])
