@@ -6,7 +6,6 @@ program of [mail] program (a fake that keeps its arguments) with the subject, th
 and the customer's address; the screen tells "faktura vedhæftet ny mail..."."""
 
 import os
-import shlex
 import subprocess
 
 import journey
@@ -32,16 +31,7 @@ def body(j):
                     "AND navn = ?", customer)[0][0]
 
     # The fake mail program keeps its arguments, one a line, and a copy of what it was handed.
-    args_file = os.path.join(j.dir, "mail-args.txt")
-    mailer = os.path.join(j.dir, "fake-mail")
-    with open(mailer, "w") as f:
-        f.write("#!/bin/sh\n: > " + shlex.quote(args_file) + "\n"
-                "for a in \"$@\"; do printf '%s\\n' \"$a\" >> " + shlex.quote(args_file) + "; done\n"
-                "prev=''; for a in \"$@\"; do [ \"$prev\" = --attach ] && cp \"$a\" " +
-                shlex.quote(os.path.join(j.dir, "mailed.pdf")) + "; prev=\"$a\"; done\nexit 0\n")
-    os.chmod(mailer, 0o755)
-    with open(os.path.join(j.dir, "q27.conf"), "a") as conf:
-        conf.write(f"[mail]\nprogram={mailer}\n")
+    args_file = j.fake_mail_program(os.path.join(j.dir, "mailed.pdf"))
 
     j.step("log-on and Fakturaindtastning on the posted invoice")
     j.log_on()

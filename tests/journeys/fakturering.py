@@ -10,7 +10,6 @@ the list, nothing left to pay, Søndergård's balance as before); the locked ord
 new form through "Vis ordrer..."."""
 
 import os
-import shlex
 import subprocess
 
 import journey
@@ -93,14 +92,7 @@ def post(j, blanket):
 
 
 def body(j):
-    args_file = os.path.join(j.dir, "mail-args.txt")
-    mailer = os.path.join(j.dir, "fake-mail")
-    with open(mailer, "w") as f:
-        f.write("#!/bin/sh\n: > " + shlex.quote(args_file) + "\n"
-                "for a in \"$@\"; do printf '%s\\n' \"$a\" >> " + shlex.quote(args_file) + "; done\nexit 0\n")
-    os.chmod(mailer, 0o755)
-    with open(os.path.join(j.dir, "q27.conf"), "a") as conf:
-        conf.write(f"[mail]\nprogram={mailer}\n")
+    args_file = j.fake_mail_program()
 
     j.step("log-on and Fakturaindtastning; Ctrl+E from the lines opens the terms, where Ctrl+Y makes one")
     j.log_on()

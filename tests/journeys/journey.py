@@ -10,6 +10,7 @@ import argparse
 import ctypes
 import json
 import os
+import shlex
 import shutil
 import signal
 import socket
@@ -448,6 +449,41 @@ class Journey:
         self.wait_window("Bekræft")
         self.key("n")
         self.wait_window("Indlån og andre tilgodehavender")
+
+    def at_new_posting_line(self):
+        """Whether the cash book's cursor stands in the date of an empty new line."""
+        g = self.grid("grPosteringer")
+        return g and g.get("col") == 0 and not g["cells"][g["row"]][0].strip("_- ")
+
+    def new_posting_line(self):
+        """A new line in the cash book by "Ny" (Ctrl+Y), which acts once the screen has set itself up; until then
+        the user presses it again."""
+        self.wait(lambda: (self.control("tbNyPostering") or {}).get("enabled"), '"Ny" enabled')
+        for _ in range(10):
+            self.key("ctrl+y")
+            try:
+                self.wait(self.at_new_posting_line, "a new line", deadline=5)
+                return
+            except JourneyFailure:
+                pass
+        self.wait(self.at_new_posting_line, "a new line")
+
+    def fake_mail_program(self, attachment_copy=None):
+        """A mail program of the journey's own in the client's settings: it writes its arguments, one a line, to
+        the file it answers, and copies the file after "--attach" to attachment_copy when one is given."""
+        args_file = os.path.join(self.dir, "mail-args.txt")
+        mailer = os.path.join(self.dir, "fake-mail")
+        script = ("#!/bin/sh\n: > " + shlex.quote(args_file) + "\n"
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\" >> " + shlex.quote(args_file) + "; done\n")
+        if attachment_copy:
+            script += ("prev=''; for a in \"$@\"; do [ \"$prev\" = --attach ] && cp \"$a\" " +
+                       shlex.quote(attachment_copy) + "; prev=\"$a\"; done\n")
+        with open(mailer, "w") as f:
+            f.write(script + "exit 0\n")
+        os.chmod(mailer, 0o755)
+        with open(os.path.join(self.dir, "q27.conf"), "a") as conf:
+            conf.write(f"[mail]\nprogram={mailer}\n")
+        return args_file
 
     def answer_refresh_question(self, deadline=5):
         try:

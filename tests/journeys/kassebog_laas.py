@@ -4,7 +4,7 @@ posting into a locked month is refused in Danish with nothing stored."""
 
 import journey
 
-DATO, BILAG, BE, KONTONR, BELOEB, MOMS = 0, 3, 5, 6, 11, 12
+BILAG, BE, KONTONR, BELOEB, MOMS = 3, 5, 6, 11, 12
 LAAST = "Perioden er låst. Posteringer i den kan ikke ændres."
 
 
@@ -22,22 +22,6 @@ def body(j):
     day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
     aar = day // 10000
 
-    def new_line():
-        g = j.grid("grPosteringer")
-        return g and g.get("col") == DATO and not g["cells"][g["row"]][DATO].strip("_- ")
-
-    def new_posting():
-        # "Ny" (Ctrl+Y) acts once the screen has set itself up; until then the user presses it again.
-        j.wait(lambda: (j.control("tbNyPostering") or {}).get("enabled"), '"Ny" enabled')
-        for _ in range(10):
-            j.key("ctrl+y")
-            try:
-                j.wait(new_line, "a new line", deadline=5)
-                return
-            except journey.JourneyFailure:
-                pass
-        j.wait(new_line, "a new line")
-
     def type_posting(dato, bilag, konto, beloeb, moms=None):
         j.type(dato)
         j.tab_to("grPosteringer", BILAG)
@@ -54,7 +38,7 @@ def body(j):
         j.key("Return")
 
     j.step("a posting with VAT code 1 keeps a fifth of its amount as VAT")
-    new_posting()
+    j.new_posting_line()
     type_posting(f"{day % 100:02d}{day // 100 % 100:02d}{aar % 100:02d}", 98501, "201000", "-8000,00", "1")
     j.wait(lambda: stored(j, 98501) == [(201000, -800000, 1, -160000)], f"voucher 98501 with its VAT: {stored(j, 98501)}")
 
@@ -83,7 +67,7 @@ def body(j):
            "the cash postings of December locked")
 
     j.step("a posting into a locked month is refused")
-    new_posting()
+    j.new_posting_line()
     type_posting(f"1512{(aar - 1) % 100:02d}", 98502, "201000", "-100,00")
     # The refused line stays, red; back on it the user reads why.
     j.wait(lambda: j.grid("grPosteringer").get("cells", [[""]])[j.grid("grPosteringer").get("row", 0) - 1][BILAG]

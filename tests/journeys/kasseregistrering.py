@@ -3,7 +3,7 @@ bank's sum moved by their amounts."""
 
 import journey
 
-DATO, BILAG, BE, KONTONR, BELOEB = 0, 3, 5, 6, 11
+BILAG, BE, KONTONR, BELOEB = 3, 5, 6, 11
 POSTERINGER = [("2001", "301000", "-1250,00"), ("2002", "401000", "-3400,50"), ("2003", "121000", "5000,00")]
 
 
@@ -29,22 +29,10 @@ def body(j):
     day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
     dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
 
-    def new_line():
-        g = j.grid("grPosteringer")
-        return g and g.get("col") == DATO and not g["cells"][g["row"]][DATO].strip("_- ")
-
-    # "Ny" (Ctrl+Y) acts once the screen has set itself up; until then the user presses it again.
-    j.wait(lambda: (j.control("tbNyPostering") or {}).get("enabled"), '"Ny" enabled')
-    for _ in range(10):
-        j.key("ctrl+y")
-        try:
-            j.wait(new_line, "a new line", deadline=5)
-            break
-        except journey.JourneyFailure:
-            pass
+    j.new_posting_line()
     for bilag, konto, beloeb in POSTERINGER:
         j.step(f"voucher {bilag} typed")
-        j.wait(new_line, "a new line")
+        j.wait(j.at_new_posting_line, "a new line")
         j.type(dato)
         j.tab_to("grPosteringer", BILAG)
         j.type(bilag)

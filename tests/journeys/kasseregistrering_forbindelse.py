@@ -6,7 +6,7 @@ import time
 
 import journey
 
-DATO, BILAG, BE, KONTONR, BELOEB = 0, 3, 5, 6, 11
+BILAG, BE, KONTONR, BELOEB = 3, 5, 6, 11
 ANTAL = 200
 STOP_VED = 80
 FOERSTE_BILAG = 7001
@@ -31,24 +31,12 @@ def body(j):
     day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
     dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
 
-    def new_line():
-        g = j.grid("grPosteringer")
-        return g and g.get("col") == DATO and not g["cells"][g["row"]][DATO].strip("_- ")
-
-    # "Ny" (Ctrl+Y) acts once the screen has set itself up; until then the user presses it again.
-    j.wait(lambda: (j.control("tbNyPostering") or {}).get("enabled"), '"Ny" enabled')
-    for _ in range(10):
-        j.key("ctrl+y")
-        try:
-            j.wait(new_line, "a new line", deadline=5)
-            break
-        except journey.JourneyFailure:
-            pass
+    j.new_posting_line()
 
     # The first line is typed field by field, counting the Tabs between the fields; the others are typed
     # in one go, as a typist who knows the screen types them.
     j.step("the first posting, field by field")
-    j.wait(new_line, "a new line")
+    j.wait(j.at_new_posting_line, "a new line")
     tabs = {}
     j.type(dato)
     for col, text in ((BILAG, str(FOERSTE_BILAG)), (BE, "1"), (KONTONR, "201000"), (BELOEB, "1,50")):
@@ -67,7 +55,7 @@ def body(j):
     server_away = False
     for i in range(1, ANTAL):
         bilag = FOERSTE_BILAG + i
-        j.wait(new_line, f"a new line for voucher {bilag}")
+        j.wait(j.at_new_posting_line, f"a new line for voucher {bilag}")
         line = dato + "\t" * tabs[BILAG] + str(bilag) + "\t" * tabs[BE] + "1" + "\t" * tabs[KONTONR] + "201000" \
             + "\t" * tabs[BELOEB] + f"{i + 1},50"
         j.type(line, delay=8)
