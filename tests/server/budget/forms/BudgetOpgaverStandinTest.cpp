@@ -14,12 +14,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeWidget>
 
 #include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
 #include "interfaces/budget/co/RegnskabOpgaveStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
@@ -32,6 +34,7 @@
 #include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/kopier/FBudgetKopi.h"
 #include "modules/budget/forms/kopier/FBudgetKopiAndenEjendom.h"
+#include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "platform/Kalender.h"
@@ -44,7 +47,8 @@ using StandinTest::BudgetSkaermTest;
 class BudgetOpgaverStandinTest : public BudgetSkaermTest
 {
 protected:
-    static int Y() { return Kalender::IDag().year(); }
+    // The demo's budget year: last year until its accounts are closed in the spring.
+    static int Y() { return Hovedmodul::DemoAar(); }
 
     static TBudgetOpgaveStateCO *NyOpgave(int Alternativ, int Aar, const char *Maaned, int Sted)
     {
@@ -389,13 +393,11 @@ TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
 
 TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutAndWhy)
 {
-    // Østergård's own site 3, which Vestergård (10002) does not have, and the national site 1.
-    for (const auto &[sted, aar] : {std::pair{3, Y() + 1}, std::pair{1, Y() + 2}}) {
-        Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) "
-                "VALUES (5001, 1, 2, "
-            + std::to_string(sted) + ", " + std::to_string(aar * 10000 + 101) + ", "
-            + std::to_string(aar * 10000 + 1231) + ")");
-    }
+    // Østergård's own site 3, which Vestergård (10002) does not have; the demo's extension of the year
+    // after next is at the national site 1.
+    Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) "
+            "VALUES (5001, 1, 2, 3, "
+        + std::to_string((Y() + 1) * 10000 + 101) + ", " + std::to_string((Y() + 1) * 10000 + 1231) + ")");
     const std::string ordrer = "SELECT count(*) FROM budget_kopi_anden_ejendom WHERE til_system_nummer = 5002";
     const struct
     {
@@ -435,6 +437,39 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
         EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Count(ordrer), c.Gemt ? 1 : 0);
     }
+}
+
+// The refusal of a task of all sites shows whole in the dialog's panel, wrapped where it is wider than
+// the panel, and the dialog can be made wider.
+TEST_F(BudgetOpgaverStandinTest, TheCopysRefusalShowsWholeAndTheDialogWidens)
+{
+    TfrmBudgetKopiAndenEjendom dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_GT(dialog.maximumWidth(), dialog.width());
+    dialog.edEjendomTil->setFocus();
+    QTest::keyClicks(dialog.edEjendomTil, QStringLiteral("10002"));
+    QTest::keyClick(dialog.edEjendomTil, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.pbKopier->isEnabled(); }, 5000));
+    TQ27Grid *grid = dialog.grKopiBudget;
+    TBudgetOpgaveStateCO *opgave = Opgave(grid, 1, Y());
+    ASSERT_NE(opgave, nullptr);
+    grid->setFocus();
+    grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
+    QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
+    grid->UpdateCurrentCell();
+    QTest::keyClick(dialog.pbKopier, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+    Vent();
+    QTreeWidget *liste = dialog.fmErrorPanel->listFejl;
+    const QString tekst = liste->topLevelItem(0)->text(0);
+    ASSERT_TRUE(tekst.endsWith(QString::fromUtf8("kan kopieres til en anden ejendom."))) << tekst.toStdString();
+    const QRect linie = liste->visualItemRect(liste->topLevelItem(0));
+    const int linier = liste->fontMetrics().horizontalAdvance(tekst) / qMax(1, liste->columnWidth(0)) + 1;
+    EXPECT_GE(linie.height(), linier * liste->fontMetrics().lineSpacing()) << linier << " lines";
+    EXPECT_TRUE(liste->viewport()->rect().contains(linie));
 }
 
 TEST_F(BudgetOpgaverStandinTest, TheTasksShowTheirDatesWithFourDigitYears)
@@ -535,7 +570,7 @@ TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndP
         int Alternativ;
         int Sted;
         int Antal;
-    } cases[] = {{2, 1, 1}, {2, -1, 3}, {-1, 1, 3}, {1, 1, 0}};
+    } cases[] = {{2, 1, 2}, {2, -1, 4}, {-1, 1, 4}, {1, 1, 0}}; // beside the demo's extension at site 1
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Sted));
         int vist = -1;
@@ -547,8 +582,9 @@ TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndP
         FVenter.reset();
         EXPECT_EQ(vist, c.Antal);
         EXPECT_EQ(valgt != nullptr, c.Antal > 0);
-        if (valgt && c.Antal == 1) {
-            EXPECT_EQ(valgt->fraaar(), Y() + 1);
+        if (valgt && c.Alternativ > 0 && c.Sted > 0) {
+            EXPECT_EQ(valgt->alternativNr(), c.Alternativ);
+            EXPECT_EQ(valgt->stedNr(), c.Sted);
         }
         TKOVForretningsKlasse::Free(valgt);
     }
