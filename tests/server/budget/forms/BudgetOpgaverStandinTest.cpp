@@ -324,6 +324,31 @@ TEST_F(BudgetOpgaverStandinTest, TheProductionBudgetIsCopiedToTheFollowingYearAn
     EXPECT_FALSE(dialog.fmErrorPanel->HarLinier());
 }
 
+// A copy that goes through says so in the panel, whether it asked first or not.
+TEST_F(BudgetOpgaverStandinTest, ACopyThatGoesThroughSaysSo)
+{
+    FSvar = KOVMessageBox::IDYES;
+    for (const bool aarsbudget : {true, false}) {
+        SCOPED_TRACE(aarsbudget ? "year's budget" : "production");
+        TBudgetKopiStateCO *ordre = KopiOrdre();
+        TfrmBudgetKopi dialog(nullptr, ordre);
+        ordre->Free();
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Vent();
+        (aarsbudget ? dialog.rbAarsbudget : dialog.rbProduktion)->click();
+        Vent();
+        const qsizetype spurgt = FTitler.size();
+        QTest::mouseClick(dialog.pbKopier, Qt::LeftButton);
+        Vent();
+        EXPECT_TRUE(dialog.kopieret());
+        EXPECT_EQ(FTitler.size() > spurgt, !aarsbudget) << "the second copy finds figures to ask about";
+        EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QStringLiteral("Budgettet er kopieret.")))
+            << PanelTekst(dialog.fmErrorPanel).toStdString();
+    }
+}
+
 TEST_F(BudgetOpgaverStandinTest, YearsThatDoNotFitAreRefusedBeforeAnythingIsSent)
 {
     TBudgetKopiStateCO *ordre = KopiOrdre();
