@@ -106,6 +106,19 @@ protected:
         FreeAndNilObjectList(opgaver);
         return ordre;
     }
+
+    // The copy dialog of this year's basis task, shown and active.
+    std::unique_ptr<TfrmBudgetKopi> AabnKopi()
+    {
+        TBudgetKopiStateCO *ordre = KopiOrdre();
+        auto dialog = std::make_unique<TfrmBudgetKopi>(nullptr, ordre);
+        ordre->Free();
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        Vent();
+        return dialog;
+    }
 };
 
 TEST_F(BudgetOpgaverStandinTest, TasksSortByAlternativeYearStartMonthAndPlace)
@@ -330,13 +343,8 @@ TEST_F(BudgetOpgaverStandinTest, ACopyThatGoesThroughSaysSo)
     FSvar = KOVMessageBox::IDYES;
     for (const bool aarsbudget : {true, false}) {
         SCOPED_TRACE(aarsbudget ? "year's budget" : "production");
-        TBudgetKopiStateCO *ordre = KopiOrdre();
-        TfrmBudgetKopi dialog(nullptr, ordre);
-        ordre->Free();
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        Vent();
+        const auto kopi = AabnKopi();
+        TfrmBudgetKopi &dialog = *kopi;
         (aarsbudget ? dialog.rbAarsbudget : dialog.rbProduktion)->click();
         Vent();
         const qsizetype spurgt = FTitler.size();
@@ -351,13 +359,8 @@ TEST_F(BudgetOpgaverStandinTest, ACopyThatGoesThroughSaysSo)
 
 TEST_F(BudgetOpgaverStandinTest, YearsThatDoNotFitAreRefusedBeforeAnythingIsSent)
 {
-    TBudgetKopiStateCO *ordre = KopiOrdre();
-    TfrmBudgetKopi dialog(nullptr, ordre);
-    ordre->Free();
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Vent();
+    const auto kopi = AabnKopi();
+    TfrmBudgetKopi &dialog = *kopi;
     dialog.rbAarsbudget->click();
     Vent();
     TQ27Grid *grid = dialog.grKopiBudget;
@@ -659,13 +662,8 @@ TEST_F(BudgetOpgaverStandinTest, AnAlternativeIsCreatedAndDeletedOnlyAfterYes)
 
 TEST_F(BudgetOpgaverStandinTest, TheCopyChoicesSetTheRowsAndTheExpectedResultNeedsAnOption)
 {
-    TBudgetKopiStateCO *ordre = KopiOrdre();
-    TfrmBudgetKopi dialog(nullptr, ordre);
-    ordre->Free();
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Vent();
+    const auto kopi = AabnKopi();
+    TfrmBudgetKopi &dialog = *kopi;
     EXPECT_FALSE(dialog.gbUnderValg->isVisible());
     dialog.rbAlternativ->click();
     EXPECT_TRUE(dialog.gbUnderValg->isVisible());
