@@ -107,6 +107,25 @@ protected:
         return ordre;
     }
 
+    // Types Vestergård (10002) as the target, ticks the task of that alternative and year and presses
+    // "&Kopier"; returns once the panel has spoken.
+    void KopierTil10002(TfrmBudgetKopiAndenEjendom &Dialog, int Alternativ, int Aar)
+    {
+        Dialog.edEjendomTil->setFocus();
+        QTest::keyClicks(Dialog.edEjendomTil, QStringLiteral("10002"));
+        QTest::keyClick(Dialog.edEjendomTil, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.pbKopier->isEnabled(); }, 5000));
+        TQ27Grid *grid = Dialog.grKopiBudget;
+        TBudgetOpgaveStateCO *opgave = Opgave(grid, Alternativ, Aar);
+        ASSERT_NE(opgave, nullptr);
+        grid->setFocus();
+        grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
+        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
+        grid->UpdateCurrentCell();
+        QTest::keyClick(Dialog.pbKopier, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.fmErrorPanel->HarLinier(); }, 5000));
+    }
+
     // The copy dialog of this year's basis task, shown and active.
     std::unique_ptr<TfrmBudgetKopi> AabnKopi()
     {
@@ -447,19 +466,9 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        dialog.edEjendomTil->setFocus();
-        QTest::keyClicks(dialog.edEjendomTil, QStringLiteral("10002"));
-        QTest::keyClick(dialog.edEjendomTil, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.pbKopier->isEnabled(); }, 5000));
-        TQ27Grid *grid = dialog.grKopiBudget;
-        TBudgetOpgaveStateCO *opgave = Opgave(grid, c.Alternativ, c.Aar);
-        ASSERT_NE(opgave, nullptr);
-        grid->setFocus();
-        grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
-        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
-        grid->UpdateCurrentCell();
-        QTest::keyClick(dialog.pbKopier, Qt::Key_Space);
-        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+        KopierTil10002(dialog, c.Alternativ, c.Aar);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8(c.Panel)))
             << PanelTekst(dialog.fmErrorPanel).toStdString();
         EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
@@ -477,19 +486,9 @@ TEST_F(BudgetOpgaverStandinTest, TheCopysRefusalShowsWholeAndTheDialogWidens)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     EXPECT_GT(dialog.maximumWidth(), dialog.width());
-    dialog.edEjendomTil->setFocus();
-    QTest::keyClicks(dialog.edEjendomTil, QStringLiteral("10002"));
-    QTest::keyClick(dialog.edEjendomTil, Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.pbKopier->isEnabled(); }, 5000));
-    TQ27Grid *grid = dialog.grKopiBudget;
-    TBudgetOpgaveStateCO *opgave = Opgave(grid, 1, Y());
-    ASSERT_NE(opgave, nullptr);
-    grid->setFocus();
-    grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
-    QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
-    grid->UpdateCurrentCell();
-    QTest::keyClick(dialog.pbKopier, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+    KopierTil10002(dialog, 1, Y());
+    if (HasFatalFailure())
+        return;
     Vent();
     QTreeWidget *liste = dialog.fmErrorPanel->listFejl;
     const QString tekst = liste->topLevelItem(0)->text(0);
