@@ -552,8 +552,8 @@ void SeedStoreKalkuler(sqlite3 *Db, int Aar)
     }
 }
 
-qint64 SeedStoreOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato,
-    qint64 TimeStamp, int StedNr = kIngenSted)
+qint64 SeedStoreOpgave(
+    sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato, qint64 TimeStamp)
 {
     return StoreIndsaet(Db,
         std::move(TSqlStatement(Db,
@@ -564,7 +564,7 @@ qint64 SeedStoreOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int Kolo
             "VALUES (?1, 1, ?2, ?3, ?4, ?5, ?6, ?6, 'Budget', ?7, ?8, ?9, 'Realiseret', ?10, ?4, 'DEMO')")
                       .Bind(1, SystemNummer)
                       .Bind(2, AlternativNr)
-                      .Bind(3, StedNr)
+                      .Bind(3, kIngenSted)
                       .Bind(4, Aar * 10000 + 101)
                       .Bind(5, Aar * 10000 + 1231)
                       .Bind(6, KolonneNr)
@@ -642,9 +642,6 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
         .Bind(1, Aar * 10000 + 101)
         .Run();
     SeedStoreOpgave(Db, 5003, 1, 2, Aar, 0, 3000000004LL);
-    // The extension of the year after next at the national site 1: a task of one site, which a copy to
-    // another property can take (the tasks of all sites stay at home).
-    SeedStoreOpgave(Db, 5001, 2, 0, Aar + 2, 0, 3000000005LL, 1);
     for (const auto &[systemNummer, opgave] : {std::pair{5001, oestergaard}, std::pair{5002, vestergaard}}) {
         SeedStoreOpsaetning(Db, systemNummer, 0, "Default kolonne opsætning",
             {{"Regnskab", 2, 1, false}, {"Budget", 1, 0, true}, {"Tom kolonne", 0, -1, false},

@@ -109,14 +109,14 @@ protected:
 
     // Types Vestergård (10002) as the target, ticks the task of that alternative and year and presses
     // "&Kopier"; returns once the panel has spoken.
-    void KopierTil10002(TfrmBudgetKopiAndenEjendom &Dialog, int Alternativ, int Aar)
+    void KopierTil10002(TfrmBudgetKopiAndenEjendom &Dialog, int Alternativ, int Aar, int Sted = -2)
     {
         Dialog.edEjendomTil->setFocus();
         QTest::keyClicks(Dialog.edEjendomTil, QStringLiteral("10002"));
         QTest::keyClick(Dialog.edEjendomTil, Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.pbKopier->isEnabled(); }, 5000));
         TQ27Grid *grid = Dialog.grKopiBudget;
-        TBudgetOpgaveStateCO *opgave = Opgave(grid, Alternativ, Aar);
+        TBudgetOpgaveStateCO *opgave = Opgave(grid, Alternativ, Aar, Sted);
         ASSERT_NE(opgave, nullptr);
         grid->setFocus();
         grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
@@ -440,24 +440,27 @@ TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
 
 TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutAndWhy)
 {
-    // Østergård's own site 3, which Vestergård (10002) does not have; the demo's extension of the year
-    // after next is at the national site 1.
-    Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) "
-            "VALUES (5001, 1, 2, 3, "
-        + std::to_string((Y() + 1) * 10000 + 101) + ", " + std::to_string((Y() + 1) * 10000 + 1231) + ")");
+    // Østergård's own site 3, which Vestergård (10002) does not have, and the national site 1.
+    for (const auto &[sted, aar] : {std::pair{3, Y() + 1}, std::pair{1, Y() + 2}}) {
+        Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) "
+                "VALUES (5001, 1, 2, "
+            + std::to_string(sted) + ", " + std::to_string(aar * 10000 + 101) + ", "
+            + std::to_string(aar * 10000 + 1231) + ")");
+    }
     const std::string ordrer = "SELECT count(*) FROM budget_kopi_anden_ejendom WHERE til_system_nummer = 5002";
     const struct
     {
         int Alternativ;
         int Aar;
+        int Sted; // -2 for any
         const char *Panel; // the start of the panel's first line
         int Spoergsmaal; // questions asked
         bool Gemt;
     } cases[] = {
         // The demo's task of all sites: nothing is sent, and the user is told.
-        {1, Y(), "Budgetopgaven (1) Basis, jan ", 0, false},
-        {2, Y() + 1, "Ejendom 10002 har ikke sted 3", 1, false},
-        {2, Y() + 2, "Budgetopgaverne er kopieret til den anden ejendom", 1, true},
+        {1, Y(), -2, "Budgetopgaven (1) Basis, jan ", 0, false},
+        {2, Y() + 1, 3, "Ejendom 10002 har ikke sted 3", 1, false},
+        {2, Y() + 2, 1, "Budgetopgaverne er kopieret til den anden ejendom", 1, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Aar));
@@ -466,7 +469,7 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        KopierTil10002(dialog, c.Alternativ, c.Aar);
+        KopierTil10002(dialog, c.Alternativ, c.Aar, c.Sted);
         if (HasFatalFailure())
             return;
         EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8(c.Panel)))
@@ -597,7 +600,7 @@ TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndP
         int Alternativ;
         int Sted;
         int Antal;
-    } cases[] = {{2, 1, 2}, {2, -1, 4}, {-1, 1, 4}, {1, 1, 0}}; // beside the demo's extension at site 1
+    } cases[] = {{2, 1, 1}, {2, -1, 3}, {-1, 1, 3}, {1, 1, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Sted));
         int vist = -1;
@@ -609,9 +612,8 @@ TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndP
         FVenter.reset();
         EXPECT_EQ(vist, c.Antal);
         EXPECT_EQ(valgt != nullptr, c.Antal > 0);
-        if (valgt && c.Alternativ > 0 && c.Sted > 0) {
-            EXPECT_EQ(valgt->alternativNr(), c.Alternativ);
-            EXPECT_EQ(valgt->stedNr(), c.Sted);
+        if (valgt && c.Antal == 1) {
+            EXPECT_EQ(valgt->fraaar(), Y() + 1);
         }
         TKOVForretningsKlasse::Free(valgt);
     }

@@ -158,8 +158,7 @@ TEST_F(FControlSetupTest, ThePeriodStartsTheDayAfterTheLastCheck)
 TEST_F(FControlSetupTest, TheBudgetTaskOverThePeriodThatEndsLatestIsShown)
 {
     Execute("UPDATE budget_opgave SET til_dato = " + std::to_string(DemoDato(-1, 331))
-        + " WHERE system_nummer = 5001 AND id = (SELECT max(id) FROM budget_opgave WHERE system_nummer = 5001 AND "
-          "sted_nr < 0)");
+        + " WHERE system_nummer = 5001 AND id = (SELECT max(id) FROM budget_opgave WHERE system_nummer = 5001)");
     TfrmControlSetup *form = Aabn();
     EXPECT_TRUE(form->deBudgetTil->isVisibleTo(form));
     EXPECT_EQ(form->deBudgetTil->GetDate()->AsInteger(), DemoDato(-1, 331));
