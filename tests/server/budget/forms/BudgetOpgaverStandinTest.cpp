@@ -14,12 +14,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeWidget>
 
 #include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
 #include "interfaces/budget/co/RegnskabOpgaveStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
@@ -32,6 +34,7 @@
 #include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/kopier/FBudgetKopi.h"
 #include "modules/budget/forms/kopier/FBudgetKopiAndenEjendom.h"
+#include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "platform/Kalender.h"
@@ -44,7 +47,8 @@ using StandinTest::BudgetSkaermTest;
 class BudgetOpgaverStandinTest : public BudgetSkaermTest
 {
 protected:
-    static int Y() { return Kalender::IDag().year(); }
+    // The demo's budget year: last year until its accounts are closed in the spring.
+    static int Y() { return Hovedmodul::DemoAar(); }
 
     static TBudgetOpgaveStateCO *NyOpgave(int Alternativ, int Aar, const char *Maaned, int Sted)
     {
@@ -101,6 +105,38 @@ protected:
         }
         FreeAndNilObjectList(opgaver);
         return ordre;
+    }
+
+    // Types Vestergård (10002) as the target, ticks the task of that alternative and year and presses
+    // "&Kopier"; returns once the panel has spoken.
+    void KopierTil10002(TfrmBudgetKopiAndenEjendom &Dialog, int Alternativ, int Aar, int Sted = -2)
+    {
+        Dialog.edEjendomTil->setFocus();
+        QTest::keyClicks(Dialog.edEjendomTil, QStringLiteral("10002"));
+        QTest::keyClick(Dialog.edEjendomTil, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.pbKopier->isEnabled(); }, 5000));
+        TQ27Grid *grid = Dialog.grKopiBudget;
+        TBudgetOpgaveStateCO *opgave = Opgave(grid, Alternativ, Aar, Sted);
+        ASSERT_NE(opgave, nullptr);
+        grid->setFocus();
+        grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
+        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
+        grid->UpdateCurrentCell();
+        QTest::keyClick(Dialog.pbKopier, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.fmErrorPanel->HarLinier(); }, 5000));
+    }
+
+    // The copy dialog of this year's basis task, shown and active.
+    std::unique_ptr<TfrmBudgetKopi> AabnKopi()
+    {
+        TBudgetKopiStateCO *ordre = KopiOrdre();
+        auto dialog = std::make_unique<TfrmBudgetKopi>(nullptr, ordre);
+        ordre->Free();
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        Vent();
+        return dialog;
     }
 };
 
@@ -320,15 +356,30 @@ TEST_F(BudgetOpgaverStandinTest, TheProductionBudgetIsCopiedToTheFollowingYearAn
     EXPECT_FALSE(dialog.fmErrorPanel->HarLinier());
 }
 
+// A copy that goes through says so in the panel, whether it asked first or not.
+TEST_F(BudgetOpgaverStandinTest, ACopyThatGoesThroughSaysSo)
+{
+    FSvar = KOVMessageBox::IDYES;
+    for (const bool aarsbudget : {true, false}) {
+        SCOPED_TRACE(aarsbudget ? "year's budget" : "production");
+        const auto kopi = AabnKopi();
+        TfrmBudgetKopi &dialog = *kopi;
+        (aarsbudget ? dialog.rbAarsbudget : dialog.rbProduktion)->click();
+        Vent();
+        const qsizetype spurgt = FTitler.size();
+        QTest::mouseClick(dialog.pbKopier, Qt::LeftButton);
+        Vent();
+        EXPECT_TRUE(dialog.kopieret());
+        EXPECT_EQ(FTitler.size() > spurgt, !aarsbudget) << "the second copy finds figures to ask about";
+        EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QStringLiteral("Budgettet er kopieret.")))
+            << PanelTekst(dialog.fmErrorPanel).toStdString();
+    }
+}
+
 TEST_F(BudgetOpgaverStandinTest, YearsThatDoNotFitAreRefusedBeforeAnythingIsSent)
 {
-    TBudgetKopiStateCO *ordre = KopiOrdre();
-    TfrmBudgetKopi dialog(nullptr, ordre);
-    ordre->Free();
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Vent();
+    const auto kopi = AabnKopi();
+    TfrmBudgetKopi &dialog = *kopi;
     dialog.rbAarsbudget->click();
     Vent();
     TQ27Grid *grid = dialog.grKopiBudget;
@@ -401,14 +452,15 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
     {
         int Alternativ;
         int Aar;
+        int Sted; // -2 for any
         const char *Panel; // the start of the panel's first line
         int Spoergsmaal; // questions asked
         bool Gemt;
     } cases[] = {
         // The demo's task of all sites: nothing is sent, and the user is told.
-        {1, Y(), "Budgetopgaven (1) Basis, jan ", 0, false},
-        {2, Y() + 1, "Ejendom 10002 har ikke sted 3", 1, false},
-        {2, Y() + 2, "Budgetopgaverne er kopieret til den anden ejendom", 1, true},
+        {1, Y(), -2, "Budgetopgaven (1) Basis, jan ", 0, false},
+        {2, Y() + 1, 3, "Ejendom 10002 har ikke sted 3", 1, false},
+        {2, Y() + 2, 1, "Budgetopgaverne er kopieret til den anden ejendom", 1, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Aar));
@@ -417,24 +469,37 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        dialog.edEjendomTil->setFocus();
-        QTest::keyClicks(dialog.edEjendomTil, QStringLiteral("10002"));
-        QTest::keyClick(dialog.edEjendomTil, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.pbKopier->isEnabled(); }, 5000));
-        TQ27Grid *grid = dialog.grKopiBudget;
-        TBudgetOpgaveStateCO *opgave = Opgave(grid, c.Alternativ, c.Aar);
-        ASSERT_NE(opgave, nullptr);
-        grid->setFocus();
-        grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
-        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
-        grid->UpdateCurrentCell();
-        QTest::keyClick(dialog.pbKopier, Qt::Key_Space);
-        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+        KopierTil10002(dialog, c.Alternativ, c.Aar, c.Sted);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8(c.Panel)))
             << PanelTekst(dialog.fmErrorPanel).toStdString();
         EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Count(ordrer), c.Gemt ? 1 : 0);
     }
+}
+
+// The refusal of a task of all sites shows whole in the dialog's panel, wrapped where it is wider than
+// the panel, and the dialog can be made wider.
+TEST_F(BudgetOpgaverStandinTest, TheCopysRefusalShowsWholeAndTheDialogWidens)
+{
+    TfrmBudgetKopiAndenEjendom dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_GT(dialog.maximumWidth(), dialog.width());
+    KopierTil10002(dialog, 1, Y());
+    if (HasFatalFailure())
+        return;
+    Vent();
+    QTreeWidget *liste = dialog.fmErrorPanel->listFejl;
+    const QString tekst = liste->topLevelItem(0)->text(0);
+    ASSERT_TRUE(tekst.endsWith(QString::fromUtf8("kan kopieres til en anden ejendom."))) << tekst.toStdString();
+    const QRect linie = liste->visualItemRect(liste->topLevelItem(0));
+    const int linier = liste->fontMetrics().horizontalAdvance(tekst) / qMax(1, liste->columnWidth(0)) + 1;
+    EXPECT_GE(linie.height(), linier * liste->fontMetrics().lineSpacing()) << linier << " lines";
+    EXPECT_TRUE(liste->viewport()->rect().contains(linie));
 }
 
 TEST_F(BudgetOpgaverStandinTest, TheTasksShowTheirDatesWithFourDigitYears)
@@ -598,13 +663,8 @@ TEST_F(BudgetOpgaverStandinTest, AnAlternativeIsCreatedAndDeletedOnlyAfterYes)
 
 TEST_F(BudgetOpgaverStandinTest, TheCopyChoicesSetTheRowsAndTheExpectedResultNeedsAnOption)
 {
-    TBudgetKopiStateCO *ordre = KopiOrdre();
-    TfrmBudgetKopi dialog(nullptr, ordre);
-    ordre->Free();
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Vent();
+    const auto kopi = AabnKopi();
+    TfrmBudgetKopi &dialog = *kopi;
     EXPECT_FALSE(dialog.gbUnderValg->isVisible());
     dialog.rbAlternativ->click();
     EXPECT_TRUE(dialog.gbUnderValg->isVisible());

@@ -504,8 +504,8 @@ void TfrmBudgetKopi::Kopier()
     TMultiError *spoergsmaal = nullptr;
     if (!send(false, spoergsmaal))
         return;
+    const std::unique_ptr<TMultiError> frigiv(spoergsmaal);
     if (spoergsmaal && spoergsmaal->Count() > 0) {
-        const std::unique_ptr<TMultiError> frigiv(spoergsmaal);
         if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
             return;
         TMultiError *igen = nullptr;
@@ -513,12 +513,11 @@ void TfrmBudgetKopi::Kopier()
         delete igen;
         if (!sendt)
             return;
-        const bool kunBemaerkninger
-            = Valg() == ForventetResultat && cbBemaerkninger->isChecked() && !cbForventetResultat->isChecked();
-        VisFejl(fmErrorPanel, kunBemaerkninger ? KopieretBemaerkninger : Kopieret);
-    } else {
-        delete spoergsmaal;
     }
+    // Asked first or not, the user is told that the copy went through.
+    const bool kunBemaerkninger
+        = Valg() == ForventetResultat && cbBemaerkninger->isChecked() && !cbForventetResultat->isChecked();
+    VisFejl(fmErrorPanel, kunBemaerkninger ? KopieretBemaerkninger : Kopieret);
     FKopieret = true;
 }
 

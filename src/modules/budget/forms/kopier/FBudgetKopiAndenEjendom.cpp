@@ -56,6 +56,8 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
     setObjectName(QStringLiteral("frmBudgetKopiAndenEjendom"));
     setWindowTitle(QStringLiteral("Kopiering af budgetopgave til anden ejendom"));
     setProperty("HelpContext", HelpContext);
+    // The task lines and the refusals are long: the user may widen the window.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
 
     QLabel *lblEjendom = nullptr;
     QLabel *lblNavn = nullptr;

@@ -205,6 +205,8 @@ void TfrmEjendomslegalisering::OpretGrid()
     });
     grid->RegistrerVisMulighed(kBrugerType, [this](TVisMulighederController *) { VaelgBrugertype(); });
     DimensionLinier::OpsaetGrid(grid, pocLegaliseringer, pmLegaliseringer, 240);
+    // All the columns are wider than a screen: the grid scrolls them, so the dialog and its OK stay on it.
+    grid->setMinimumWidth(0);
     FHentning = std::make_unique<TSimpleFetchGridController>(grid, FFag.get());
 }
 

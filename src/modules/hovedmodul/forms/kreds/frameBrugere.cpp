@@ -334,6 +334,8 @@ void TfmBrugere::OpretKolonner()
             QTimer::singleShot(0, this, [this] { AabnAdgangTilEjendomme(TQ27CorbaObject::NullInt, nullptr); });
     });
     DimensionLinier::OpsaetGrid(grBrugere, pocBrugere, pmBrugere, 240);
+    // All the columns are wider than a screen: the grid scrolls them rather than widen the window past it.
+    grBrugere->setMinimumWidth(0);
     grBrugere->SetKOVMultipleNewObjects(false);
     // The empty line comes with the list: before it a focused grid would make a new user of it.
     grBrugere->SetKOVMaintainEmptyLine(false);

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
@@ -237,6 +238,19 @@ TEST_F(FEjendomslegaliseringTest, AtLevelTwentyTwoTheDialogOnlyShows)
     dialog->mniOphaevFind->trigger();
     Vent();
     EXPECT_EQ(dialog->edKreds->text(), QStringLiteral("DLB04")) << "the district ID stays at level 22";
+}
+
+// The dialog fits a 1280 x 800 screen with its OK button: the grid scrolls the columns that do not fit.
+TEST_F(FEjendomslegaliseringTest, TheDialogAndItsOkFitA1280x800Screen)
+{
+    LogInd(QStringLiteral("ADMIN"), QStringLiteral("admin"), QString());
+    ASSERT_FALSE(HasFatalFailure());
+    auto dialog = Aabn(QStringLiteral("DLB04"), QStringLiteral("BONDE"), nullptr, TQ27CorbaObject::NullInt);
+    EXPECT_LE(dialog->minimumSizeHint().width(), 1280);
+    EXPECT_LE(dialog->minimumSizeHint().height(), 800);
+    const QRect skaerm = dialog->screen()->availableGeometry();
+    EXPECT_TRUE(skaerm.contains(dialog->frameGeometry())) << dialog->frameGeometry().width();
+    EXPECT_TRUE(skaerm.contains(QRect(dialog->pbOk->mapToGlobal(QPoint()), dialog->pbOk->size())));
 }
 
 } // namespace FEjendomslegaliseringTest

@@ -8,8 +8,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
 
 #include "common/VedDialog.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -581,6 +585,36 @@ TEST_F(FLegaliseringTest, AtDistrictLevelANewUserIsTheDistrictsWithType999)
     EXPECT_FALSE(KanRedigere(g, QStringLiteral("kredsID"), linie));
     Skriv(g, QStringLiteral("brugerID"), linie, QStringLiteral("abcdef"));
     EXPECT_EQ(ny->brugerID(), QStringLiteral("ABC"));
+}
+
+// On a 1280 x 800 screen the window and its grid fit the screen; the columns that do not fit are behind
+// the grid's scroll bar, and Tab along a line shows each cell it enters, so text is never typed blind
+// into a cell off the screen (the mail address was stored so).
+TEST_F(FLegaliseringTest, TheWindowFitsA1280x800ScreenAndTabShowsEachCellItEnters)
+{
+    TfrmLegalisering *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    Vent();
+    EXPECT_LE(FHovedvindue->minimumSizeHint().width(), 1280);
+    EXPECT_TRUE(FHovedvindue->screen()->availableGeometry().contains(FHovedvindue->frameGeometry()))
+        << FHovedvindue->frameGeometry().width();
+    TQ27Grid *g = Grid(form);
+    EXPECT_TRUE(g->horizontalScrollBar()->isVisible()) << "the columns are wider than the grid";
+
+    const int linie = LinieAf(g, QStringLiteral("LANDMAND"));
+    ASSERT_GE(linie, 0);
+    g->setFocus();
+    g->FocusCell(g->FixedCols(), g->FixedRows() + linie, true);
+    Vent();
+    for (int tryk = 0; tryk < g->ColCount(); ++tryk) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Vent();
+        if (g->Row() != g->FixedRows() + linie)
+            break;
+        SCOPED_TRACE(g->Col());
+        const QRect celle = g->CellRect(g->Col(), g->Row());
+        EXPECT_TRUE(g->viewport()->rect().contains(celle)) << celle.x() << " in " << g->viewport()->width();
+    }
 }
 
 } // namespace FLegaliseringTest
