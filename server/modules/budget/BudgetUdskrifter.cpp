@@ -182,7 +182,7 @@ struct TUdLinie
 struct TUdKolonneHoved
 {
     QString Overskrift;
-    QString Underoverskrift;
+    QString Underoverskrift{};
 };
 
 // The lines of the chosen sections of the panes Ruder (all when empty): each section's heading, then the

@@ -404,8 +404,9 @@ TEST_F(FaktureringBlanketStandinTest, APaymentOfAnInvoiceTakesItsVoucherAndOnlyT
     // The payment, positive as the cash book takes money in, leaves nothing to pay.
     EXPECT_DOUBLE_EQ(Saldo(kSoendergaard), saldoFoer);
     for (const FakturaListeState &r : Side(-1, true, 85)) {
-        if (r->id() == faktura->id())
+        if (r->id() == faktura->id()) {
             EXPECT_DOUBLE_EQ(r->restSaldo(), 0);
+        }
     }
 
     const QString fremmed = QString::number(
@@ -795,8 +796,9 @@ TEST_F(FaktureringBlanketStandinTest, ANewTermKeepsItsTypedNumberAndNeedsANameAn
         b->setNiveau(BetalBetingNiveauer::EJENDOMS_NIVEAU);
         BetalBetingState gemt;
         EXPECT_EQ(RefusalCode([&] { gemt = FFacade.saveBetalBeting(kOestergaard, b); }), t.Kode) << t.Navn;
-        if (t.Kode == 0)
+        if (t.Kode == 0) {
             EXPECT_EQ(gemt->nr(), t.Nr);
+        }
     }
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr IN (14, 15, 16)"), 1);
 }

@@ -94,12 +94,13 @@ TEST_F(FKontoplanDialogTest, GoToAccountMovesToTheAccountTyped)
             frame->edGaaTilKonto->setFocus();
             QTest::keyClicks(frame->edGaaTilKonto, QString::fromLatin1(tastet));
             QTest::keyClick(frame->edGaaTilKonto, Qt::Key_Return);
-            QTest::qWaitFor(
+            // A wait that ends without the account leaves the account shown for the check below.
+            static_cast<void>(QTest::qWaitFor(
                 [frame] {
                     const TKontoStateCO *k = frame->AktuelKonto();
                     return k && k->kontonummer()->AsInteger() == 142000 && !frame->henter();
                 },
-                5000);
+                5000));
             aaben = Dialog->isVisible();
             if (const TKontoStateCO *k = frame->AktuelKonto())
                 aktuel = QString::number(k->kontonummer()->AsInteger());
