@@ -52,6 +52,11 @@ struct TStandinContext
         std::atomic<int> Calls{0};
     };
     std::map<std::string, TDroppedAnswers> DropAnswers;
+    // The operation whose call after its first EndAfterStoreSkip ends the stand-in once carried out, before
+    // its answer leaves (--end-after-store), as a server that dies there; empty for none. Set before the start.
+    std::string EndAfterStore;
+    int EndAfterStoreSkip = 0;
+    std::atomic<int> EndAfterStoreCalls{0};
     // Milliseconds each call of the operation waits before it is carried out (--slow-answers), so that a
     // test can stop the server while a call is under way; filled before the server starts.
     std::map<std::string, int> SlowAnswers;

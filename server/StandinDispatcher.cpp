@@ -1,10 +1,14 @@
 #include "StandinDispatcher.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <charconv>
 #include <chrono>
 #include <thread>
 #include <utility>
 
+#include "RequestLog.h"
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
@@ -217,6 +221,23 @@ void CheckRight(
         throw EStandinFault::InvalidState(QString::fromUtf8(Right.Refusal.Text), Right.Refusal.Code);
 }
 
+void CheckPropertyCondition(TStandinContext &Server, const TStandinSkeleton::TPropertyCondition &Condition,
+    const TRight &Right, const TWireOperation &Operation, void *const *Args)
+{
+    if (!Condition.Sql)
+        return;
+    const bool allowed = Server.Db.With([&](sqlite3 *Db) {
+        const TPlace place = PlaceOf(Db, Right, Operation, Args);
+        if (place.SystemNr <= 0)
+            return true;
+        TSqlStatement q(Db, Condition.Sql);
+        q.Bind(1, place.SystemNr);
+        return q.Step() && q.Int(0) != 0;
+    });
+    if (!allowed)
+        throw EStandinFault::InvalidState(QString::fromUtf8(Condition.Refusal.Text), Condition.Refusal.Code);
+}
+
 } // namespace
 
 // -- TCallArgs -------------------------------------------------------------------------------------------
@@ -352,8 +373,11 @@ TDispatcher::TResult TDispatcher::Call(
             throw EStandinFault::UnreadableArguments(*op, op->HasSecrets ? QString() : e.Message());
         }
         if (const std::optional<TRight> &right = served->Access.Right();
-            right && !right->InAnswer && RightAsked(*right, *op, args.Pointers()))
+            right && !right->InAnswer && RightAsked(*right, *op, args.Pointers())) {
             CheckRight(Server, *right, *op, call, args.Pointers());
+            if (served->Access.Kind() == TAccess::TKind::Change)
+                CheckPropertyCondition(Server, skeleton->PropertyCondition(), *right, *op, args.Pointers());
+        }
         if (const auto slow = Server.SlowAnswers.find(std::string(op->Name)); slow != Server.SlowAnswers.end())
             std::this_thread::sleep_for(std::chrono::milliseconds(slow->second));
         served->Invoke(call, args.Pointers(), args.ResultPointer());
@@ -361,6 +385,13 @@ TDispatcher::TResult TDispatcher::Call(
             const int kald = drop->second.Calls.fetch_add(1);
             call.Unanswered
                 = call.Unanswered || (kald >= drop->second.Skip && kald < drop->second.Skip + drop->second.Drop);
+        }
+        if (!Server.EndAfterStore.empty() && Server.EndAfterStore == op->Name
+            && Server.EndAfterStoreCalls.fetch_add(1) == Server.EndAfterStoreSkip) {
+            RequestLog::Message(
+                QStringLiteral("ended after carrying out %1, before its answer").arg(Latin1(result.Operation)));
+            std::fflush(nullptr);
+            std::_Exit(3);
         }
         if (call.ResultPieces.empty()) {
             result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer(), std::move(call.ResultText));
@@ -376,7 +407,9 @@ TDispatcher::TResult TDispatcher::Call(
             result.Outcome += QStringLiteral(" user=") + call.User->UserId;
         ++Server.OperationsCarriedOut;
     } catch (const EStandinFault &e) {
-        fail(e, QStringLiteral("exception %1: %2").arg(e.cName(), e.Message()));
+        fail(e,
+            QStringLiteral("exception %1: %2").arg(e.cName(), e.Message())
+                + (e.LogDetail().isEmpty() ? QString() : QStringLiteral(" (") + e.LogDetail() + QLatin1Char(')')));
     } catch (const Exception &e) {
         fail(EStandinFault::Application(QStringLiteral("Fejl i stand-in-serveren: %1").arg(e.Message())),
             QStringLiteral("failed: %1: %2").arg(e.ClassName(), e.Message()));

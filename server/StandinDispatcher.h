@@ -132,6 +132,17 @@ public:
     // The handler of the operation at Index (slot order); null when the stand-in does not serve it.
     const TServed *Served(std::size_t Index) const;
 
+    // What a property's data must allow for any change of it by this interface besides the change's right
+    // (invoicing: the property's master data let it invoice): Sql answers a value other than 0 for the
+    // property's system number (?1); a change of a property it does not is refused with Refusal.
+    struct TPropertyCondition
+    {
+        const char *Sql = nullptr;
+        TRefusal Refusal = kNoAccess;
+    };
+    void RequireOfProperty(const char *Sql, TRefusal Refusal) { FPropertyCondition = {Sql, Refusal}; }
+    const TPropertyCondition &PropertyCondition() const { return FPropertyCondition; }
+
 protected:
     explicit TStandinSkeleton(const TWireInterface &Interface);
 
@@ -158,6 +169,7 @@ private:
 
     const TWireInterface &FInterface;
     std::vector<TServed> FServed;
+    TPropertyCondition FPropertyCondition;
 };
 
 class TDispatcher

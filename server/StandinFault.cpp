@@ -42,8 +42,9 @@ EStandinFault EStandinFault::UnreadableArguments(const TWireOperation &Operation
     const std::string_view facade = Operation.Interface->ShortName;
     const QString name = QString::fromLatin1(facade.data(), qsizetype(facade.size())) + QLatin1Char('.')
         + QString::fromLatin1(Operation.Name.data(), qsizetype(Operation.Name.size()));
-    return Application(QStringLiteral("Argumenterne til %1 kunne ikke læses%2")
-                           .arg(name, Detail.isEmpty() ? QString() : QStringLiteral(": ") + Detail));
+    EStandinFault fault = Application(QStringLiteral("Argumenterne til %1 kunne ikke læses.").arg(name));
+    fault.FLogDetail = Detail;
+    return fault;
 }
 
 QString EStandinFault::cName() const

@@ -28,10 +28,13 @@ public:
     // Failures of the call itself ("ApplicationExceptionState").
     static EStandinFault Application(const QString &ErrorText);
     static EStandinFault TooManySessions(const QString &ErrorText);
-    // The refusal of arguments of Operation that cannot be read; Detail (empty for none) says why.
+    // The refusal of arguments of Operation that cannot be read, in Danish; Detail (empty for none) says why
+    // in the reader's words, for the log only.
     static EStandinFault UnreadableArguments(const TWireOperation &Operation, const QString &Detail);
 
     QString cName() const;
+    // What the log says of the refusal besides its text; empty for most.
+    const QString &LogDetail() const { return FLogDetail; }
 
     // {"exception": {...}}: the exception's name and members.
     boost::json::object Answer() const;
@@ -39,4 +42,5 @@ public:
 private:
     const TWireException *FType;
     std::shared_ptr<const TValueState> FMembers;
+    QString FLogDetail;
 };

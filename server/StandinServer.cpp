@@ -27,6 +27,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QLocale>
+
 #include <boost/json/parse.hpp>
 
 #include <httplib.h>
@@ -166,10 +168,15 @@ EStandinFault Unreadable()
     return EStandinFault::Application(QStringLiteral("Forespørgslen kunne ikke læses."));
 }
 
-EStandinFault TooLarge()
+EStandinFault TooLarge(std::size_t Limit)
 {
-    return EStandinFault::Application(QStringLiteral("Forespørgslen er for stor."));
+    return EStandinFault::Application(
+        QStringLiteral("Forespørgslen er for stor. Serveren tager højst %1 MB ad gangen.")
+            .arg(QLocale(QLocale::Danish).toString(double(Limit) / (1024 * 1024), 'g', 3)));
 }
+
+// A body is read past to its end only up to this size; the connection of a larger one ends unread.
+constexpr std::uint64_t kMaxSkippedBody = std::uint64_t(1) << 30;
 
 // The dispatcher's answer to a call in a session the server does not know: nothing is carried out, and
 // the new cookie makes the client log on again and repeat the call.
@@ -550,21 +557,26 @@ void TStandinServer::TPrivate::ClientApi(
     const TSessionStore::TState session
         = cookie.empty() ? TSessionStore::TState::Unknown : Context.Sessions.State(cookie);
     const std::size_t limit = session == TSessionStore::TState::LoggedOn ? Limits.MaxBody : Limits.MaxAnonymousBody;
-    // A stale cookie is told to log on again, whatever the size of its call: the client repeats it then.
+    // A stale cookie is told to log on again, whatever the size of its call: the client repeats it then. A
+    // logged-on session's call is refused as a call, whose text the client shows its user.
     const auto tooLarge = [&] {
         if (!cookie.empty() && session == TSessionStore::TState::Unknown) {
             AnswerUnknownSession(Res);
             return;
         }
         RequestLog::Note({}, QStringLiteral("refused: body too large"));
-        AnswerFault(Res, 413, TooLarge());
+        AnswerFault(Res, session == TSessionStore::TState::LoggedOn ? 200 : 413, TooLarge(limit));
     };
 
-    // A body that is not taken is read past all the same (as far as the request may take): a connection
-    // closed on unread bytes is reset, and the client would lose the answer.
-    const auto skipBody = [&Reader] { Reader([](const char *, std::size_t) { return true; }); };
-
     const std::optional<std::uint64_t> sent = SentLength(Req);
+    // A body that is not taken is read past all the same, a body of a length it gives to its end: a
+    // connection closed on unread bytes is reset, and the client would lose the answer.
+    const auto skipBody = [&Reader, &sent] {
+        if (tStream && sent && *sent <= kMaxSkippedBody)
+            tStream->AllowBody(std::size_t(*sent));
+        Reader([](const char *, std::size_t) { return true; });
+    };
+
     if (sent && *sent > limit) {
         skipBody();
         tooLarge();
@@ -863,7 +875,7 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
     InstallWebPages(http, Context);
 
     // Error answers, also those httplib gives by itself: an unknown path or method, a request it cannot read.
-    http.set_error_handler([](const httplib::Request &Req, httplib::Response &Res) {
+    http.set_error_handler([&p](const httplib::Request &Req, httplib::Response &Res) {
         // A failed request may have left bytes unread: its connection ends with the answer.
         if (tStream)
             tStream->CloseAfter();
@@ -876,7 +888,7 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
         if (Req.path == kClientApi) {
             const bool tooLarge = Res.status == 413;
             RequestLog::Note({}, tooLarge ? QStringLiteral("refused: body too large") : QStringLiteral("refused"));
-            AnswerFault(Res, Res.status, tooLarge ? TooLarge() : Unreadable());
+            AnswerFault(Res, Res.status, tooLarge ? TooLarge(p.Limits.MaxBody) : Unreadable());
         } else {
             Res.set_content(Res.status == 404 ? "Siden findes ikke.\n" : "Forespørgslen kunne ikke behandles.\n",
                 "text/plain; charset=utf-8");

@@ -106,7 +106,11 @@ std::optional<TSessionUser> TUserDirectory::Authenticate(const QString &UserId, 
         TPasswordHash::Burn(password);
         return std::nullopt;
     }
-    if (!stored->Hash.Matches(password) || stored->User.Inaktiv)
+    // The user grid writes the passwords an administrator gives in capitals: such a password holds as the
+    // user was told it, in whatever case; one the user chose himself holds only as he chose it.
+    const QString store = Password.toUpper();
+    const bool passer = stored->Hash.Matches(password) || (store != Password && stored->Hash.Matches(store.toUtf8()));
+    if (!passer || stored->User.Inaktiv)
         return std::nullopt;
     const TUserRecord &u = stored->User;
     return TSessionUser{u.UserId, u.Name, u.UserType, u.KredsNr, u.Administrator};

@@ -4,6 +4,7 @@
 
 #include "RequestLog.h"
 #include "StandinContext.h"
+#include "modules/arkiv/Arkiv.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
 
 namespace {
@@ -41,6 +42,18 @@ std::string LogonForm(const QString &Error)
 void NoStore(httplib::Response &Res)
 {
     Res.set_header("Cache-Control", "no-store");
+}
+
+// A voucher's page at an address the server handed out; any other address finds none.
+void VoucherPage(httplib::Response &Res, const char *Note, const std::optional<QString> &Body)
+{
+    RequestLog::Note(Note, Body ? QStringLiteral("ok") : QStringLiteral("refused"));
+    if (!Body) {
+        Res.status = 404;
+        Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
+        return;
+    }
+    Res.set_content(Page(QStringLiteral("Bilag"), *Body), kHtml);
 }
 
 } // namespace
@@ -100,14 +113,15 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
         const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
         const int faktura = QString::fromStdString(Req.get_param_value("faktura")).toInt();
         const QString signatur = QString::fromStdString(Req.get_param_value("signatur"));
-        const std::optional<QString> bilag = Kasseregistrering::EksterntBilag(Context.Db, system, faktura, signatur);
-        RequestLog::Note("bilag.ekstern", bilag ? QStringLiteral("ok") : QStringLiteral("refused"));
-        if (!bilag) {
-            Res.status = 404;
-            Res.set_content(Page(QStringLiteral("Bilag"), QStringLiteral("<p>Bilaget findes ikke.</p>")), kHtml);
-            return;
-        }
-        Res.set_content(Page(QStringLiteral("Bilag"), *bilag), kHtml);
+        VoucherPage(Res, "bilag.ekstern", Kasseregistrering::EksterntBilag(Context.Db, system, faktura, signatur));
+    });
+    // An archived voucher's document, at the address that a statement posting's link was given.
+    Http.Get("/arkiv/dokument", [&Context](const httplib::Request &Req, httplib::Response &Res) {
+        NoStore(Res);
+        const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
+        const qint64 bilag = QString::fromStdString(Req.get_param_value("bilag")).toLongLong();
+        const QString signatur = QString::fromStdString(Req.get_param_value("signatur"));
+        VoucherPage(Res, "arkiv.dokument", Arkiv::Dokument(Context.Db, system, bilag, signatur));
     });
     // The benchmark page of a property at UBX: its two links tell the client by the page's title to print the
     // benchmark or to leave the page.

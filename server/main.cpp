@@ -101,6 +101,8 @@ Options:
   --drop-answers OPERATION:[S+]N  N calls of OPERATION (after its first S, which are answered) are
                          carried out, but their connection is closed unanswered; may be given for
                          several operations
+  --end-after-store OPERATION[:S]  the call of OPERATION after its first S (default 0) is carried
+                         out, and the stand-in ends before its answer leaves (exit status 3)
   --slow-answers OPERATION:MS  each call of OPERATION waits MS milliseconds before it is carried out;
                          may be given for several operations
   --goods-text-rules N   N more of property 10001's own goods-text rules
@@ -145,6 +147,8 @@ struct TOptions
     };
     QList<TDropAnswers> DropAnswers; // --drop-answers
     QList<std::pair<QString, int>> SlowAnswers; // --slow-answers
+    QString EndAfterStore; // --end-after-store
+    int EndAfterStoreSkip = 0;
     int VaretekstRegler = 0; // --goods-text-rules
     int VentendeLinier = 0; // --waiting-lines
     int ControlFakturaer = 0; // --control-invoices
@@ -309,6 +313,20 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 return std::nullopt;
             }
             o.DropAnswers.append({text.left(kolon), skip, n});
+        } else if (arg == QLatin1String("--end-after-store")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            const qsizetype kolon = text.indexOf(QLatin1Char(':'));
+            bool ok = true;
+            const int skip = kolon < 0 ? 0 : text.mid(kolon + 1).toInt(&ok);
+            if (kolon == 0 || text.isEmpty() || !ok || skip < 0) {
+                Error = QStringLiteral("%1: %2 is not OPERATION[:S] (an operation and the calls answered first)")
+                            .arg(arg, text);
+                return std::nullopt;
+            }
+            o.EndAfterStore = text.left(kolon);
+            o.EndAfterStoreSkip = skip;
         } else if (arg == QLatin1String("--slow-answers")) {
             QString text;
             if (!value(text))
@@ -406,6 +424,8 @@ int Serve(const TOptions &Options)
         d.Skip = drop.Skip;
         d.Drop = drop.Drop;
     }
+    context.EndAfterStore = Options.EndAfterStore.toStdString();
+    context.EndAfterStoreSkip = Options.EndAfterStoreSkip;
     for (const auto &[operation, ms] : Options.SlowAnswers)
         context.SlowAnswers[operation.toStdString()] = ms;
     // The port is taken before the start-up work, so that a second server gives up before it changes

@@ -1,5 +1,6 @@
 // The anchor of the start-up benchmark: a bare widgets window, with the browser engine brought up as the
-// client brings it up before its first window, that writes the steady clock of its first paint (in
+// client brings it up before its first window (and drawing as the client draws: without OpenGL where the
+// machine has no render node), that writes the steady clock of its first paint (in
 // nanoseconds) on standard output and stays until it is ended.
 
 #include <chrono>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
+
+#include "controls/Q27GrafikValg.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Q27VaelgGrafik();
     QApplication app(argc, argv);
     QWebEngineProfile::defaultProfile();
 

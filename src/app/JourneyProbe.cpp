@@ -219,18 +219,24 @@ QWidget *ProbeFind(const QString &Name)
     return nullptr;
 }
 
-QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet)
+QJsonObject ProbeTimes(const QHash<QString, qint64> &Times)
+{
+    QJsonObject times;
+    for (auto it = Times.cbegin(); it != Times.cend(); ++it)
+        times.insert(it.key(), QString::number(it.value()));
+    return times;
+}
+
+QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet, const QHash<QString, qint64> &Senest)
 {
     const QString command = Line.section(u' ', 0, 0);
     const QString argument = Line.section(u' ', 1);
     if (command == QLatin1String("windows"))
         return ProbeWindows();
-    if (command == QLatin1String("painted")) {
-        QJsonObject painted;
-        for (auto it = Malet.cbegin(); it != Malet.cend(); ++it)
-            painted.insert(it.key(), QString::number(it.value()));
-        return painted;
-    }
+    if (command == QLatin1String("painted"))
+        return ProbeTimes(Malet);
+    if (command == QLatin1String("repainted"))
+        return ProbeTimes(Senest);
     if (command == QLatin1String("texts")) {
         QWidget *window = ProbeFind(argument);
         QJsonObject o{{"controls", ProbeTexts(window)}};
@@ -316,14 +322,19 @@ bool TJourneyProbe::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::Paint && Watched->isWidgetType()) {
         const auto *widget = static_cast<QWidget *>(Watched);
+        const qint64 now
+            = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
         if (widget->isWindow() && !FMalet.contains(widget->windowTitle())) {
-            FMalet.insert(widget->windowTitle(),
-                std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch())
-                    .count());
+            FMalet.insert(widget->windowTitle(), now);
             if (!FServer)
                 QMetaObject::invokeMethod(this, &TJourneyProbe::Listen, Qt::QueuedConnection);
         }
+        const QWidget *named = widget->objectName() == QLatin1String("qt_scrollarea_viewport") && widget->parentWidget()
+            ? widget->parentWidget()
+            : widget;
+        if (!named->objectName().isEmpty())
+            FSenestMalet.insert(named->objectName(), now);
     }
     return false;
 }
@@ -340,7 +351,7 @@ void TJourneyProbe::Read(QLocalSocket *Socket)
 {
     while (Socket->canReadLine()) {
         const QString line = QString::fromUtf8(Socket->readLine()).trimmed();
-        const QJsonValue answer = ProbeAnswer(line, FMalet);
+        const QJsonValue answer = ProbeAnswer(line, FMalet, FSenestMalet);
         const QByteArray text = answer.isArray() ? QJsonDocument(answer.toArray()).toJson(QJsonDocument::Compact)
             : answer.isObject()                  ? QJsonDocument(answer.toObject()).toJson(QJsonDocument::Compact)
                                                  : QByteArrayLiteral("null");

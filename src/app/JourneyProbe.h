@@ -4,7 +4,8 @@
 // answers on that local socket what its windows show (titles, texts, grid cells, menus, the focus), one
 // JSON line per command line. It only reads: the journeys type and click through the X server as a
 // user does, and nothing of the program runs because a question came. It also notes when each window
-// was first painted (`painted`: title and steady-clock nanoseconds), which the start-up benchmark reads.
+// was first painted (`painted`: title and steady-clock nanoseconds), which the start-up benchmark reads, and
+// when each named control last painted (`repainted`), which the measurement of a screen's wait reads.
 // It listens once the first window is painted (or a second has passed without one), so that the start it
 // measures is the start users get.
 
@@ -31,4 +32,6 @@ private:
     QLocalServer *FServer = nullptr;
     // Window title -> the steady clock when its window was first painted.
     QHash<QString, qint64> FMalet;
+    // Control name -> the steady clock of its latest paint (a scroll area's through its viewport).
+    QHash<QString, qint64> FSenestMalet;
 };

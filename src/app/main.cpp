@@ -5,12 +5,14 @@
 #include "JourneyProbe.h"
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27ControlsRegistration.h"
+#include "kovtools/KOVMemory.h"
 #include "modules/main/Q27Application.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/main/forms/Q27Main.h"
 
 int main(int argc, char *argv[])
 {
+    TKOVMemory::FixAllocatorThresholds();
     // The browser engine is configured before anything touches it.
     TQ27ChromiumController::Initialiser();
     // It catches what event handlers let out and passes it to the unhandled-exception handling.

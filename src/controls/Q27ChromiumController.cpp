@@ -30,6 +30,7 @@
 #define Q27_HAS_WEBENGINE 1
 #endif
 
+#include "controls/Q27GrafikValg.h"
 #include "controls/WebbrowserController.h"
 #include "kovtools/KOVSystemClass.h"
 
@@ -121,21 +122,6 @@ bool HasProgramExtension(const QString &Path)
         [&suffix](const char *Extension) { return suffix == QLatin1String(Extension); });
 }
 
-// Without a graphics card's render node (a virtual display, a machine without a card's driver) OpenGL is
-// drawn by the software driver, which brings its own compiler into the program: 60 MB resident for no gain.
-bool OpenGlIsSoftware()
-{
-    if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0)
-        return true;
-    return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
-}
-
-void SetIfUnset(const char *Name, const QByteArray &Value)
-{
-    if (!qEnvironmentVariableIsSet(Name))
-        qputenv(Name, Value);
-}
-
 const QString &DownloadCaption()
 {
     static const QString caption = QStringLiteral("Hentet fil");
@@ -149,20 +135,7 @@ void TQ27ChromiumController::Initialiser(const QString &ProgramMappe)
     // A full path, so that neither the working folder nor the search path chooses the program the engine
     // runs.
     const QString folder = ProgramMappe.isEmpty() ? RunningProgramFolder() : ProgramMappe;
-    // The engine draws through OpenGL contexts shared with the application's, which must be asked for
-    // before the application object exists. Where OpenGL would be drawn in software anyway, the engine, its
-    // scene and the windows draw without it and the program loads no OpenGL driver: the pages look the same.
-    if (!QCoreApplication::instance()) {
-        const bool software = OpenGlIsSoftware();
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !software);
-        if (software) {
-            SetIfUnset("QT_XCB_GL_INTEGRATION", "none");
-            SetIfUnset("QT_QUICK_BACKEND", "software");
-            const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-            if (!flags.contains("--disable-gpu"))
-                qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
-        }
-    }
+    Q27VaelgGrafik();
     qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(QDir(folder).absoluteFilePath(RenderhostName)));
 
     if (DebugLogSlaaetTil()) {

@@ -524,6 +524,15 @@ bool TQ27Grid::NaesteFelt()
     }
     TFlagGuard moving(FTabFlytning, true);
     TFlagGuard forward(FTabFrem, true);
+    if (FTabForladerVedSlut && Row() == RowCount() - 1) {
+        bool senere = false;
+        for (int c = Col() + 1; c < ColCount() && !senere; ++c)
+            senere = CanEditCell(c, Row());
+        if (!senere) {
+            ForladGrid(true);
+            return true;
+        }
+    }
     if (Row() != RowCount() - 1 || Col() != ColCount() - 1)
         TKOVObjectListCtrl::MoveToNextCell(false, false);
     return true;
@@ -1160,6 +1169,13 @@ void TQ27Grid::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y
 {
     TFlagGuard right(FHoejreklik, FHoejreklik || Button == Qt::RightButton);
     TKOVObjectListCtrl::MouseDown(Button, Shift, X, Y);
+    // The press that moves to a check-box cell shows the box under the mouse: it is the box's click, as the
+    // press on a box already shown is.
+    if (!FKlikKrydserBoks || Button != Qt::LeftButton || (Shift & ssDouble))
+        return;
+    auto *boks = qobject_cast<TGridCheckBoxField *>(Editor());
+    if (boks && boks->isVisible() && boks->rect().contains(boks->mapFromGlobal(viewport()->mapToGlobal(QPoint(X, Y)))))
+        boks->Toggle();
 }
 
 void TQ27Grid::contextMenuEvent(QContextMenuEvent *Event)

@@ -60,6 +60,11 @@ public:
     void SetKOVAutoDisableFarve(bool Value) { FKOVAutoDisableFarve = Value; }
     bool omvendtGrid() const { return FOmvendtGrid; }
     void SetomvendtGrid(bool Value) { FOmvendtGrid = Value; }
+    // Tab in the last field of the last row moves on to the next control instead of staying put.
+    void SetTabForladerVedSlut(bool Value) { FTabForladerVedSlut = Value; }
+    // The click that moves to a check-box cell also ticks the box under the mouse, for screens that do not
+    // handle the click on the cell themselves.
+    void SetKlikKrydserBoks(bool Value) { FKlikKrydserBoks = Value; }
     bool tasterAktive() const { return FTasterAktive; }
     // Turning the keys on also turns the beep on refused keys on.
     void SettasterAktive(bool Value);
@@ -230,6 +235,8 @@ private:
 
     bool FKOVAutoDisableFarve = false;
     bool FOmvendtGrid = false;
+    bool FTabForladerVedSlut = false;
+    bool FKlikKrydserBoks = false;
     int FSidsteRaekke = -1;
     int FSidsteKolonne = -1;
     std::unique_ptr<TVisMulighederController> FVisMuligheder;

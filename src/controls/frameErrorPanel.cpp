@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +41,26 @@ int LineHeight(const QTreeWidget *List)
     return qMax(styled, option.fontMetrics.lineSpacing());
 }
 
+// Measures a line at the width of the list's column, so that a wrapped message gets the height of its lines.
+class TOmbrudteLinier : public QStyledItemDelegate
+{
+public:
+    explicit TOmbrudteLinier(QTreeWidget *List)
+        : QStyledItemDelegate(List)
+        , FList(List)
+    { }
+
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        QStyleOptionViewItem option(Option);
+        option.rect = QRect(0, 0, FList->columnWidth(Index.column()), LineHeight(FList));
+        return QStyledItemDelegate::sizeHint(option, Index);
+    }
+
+private:
+    QTreeWidget *FList;
+};
+
 } // namespace
 
 TfmErrorPanel::TfmErrorPanel(QWidget *Parent)
@@ -65,6 +86,9 @@ TfmErrorPanel::TfmErrorPanel(QWidget *Parent)
     listFejl->setHeaderHidden(true);
     listFejl->header()->setStretchLastSection(false);
     listFejl->setRootIsDecorated(false);
+    // A message wider than the panel goes on over the next lines instead of being cut.
+    listFejl->setWordWrap(true);
+    listFejl->setItemDelegate(new TOmbrudteLinier(listFejl));
     listFejl->setSelectionBehavior(QAbstractItemView::SelectRows);
     listFejl->setSelectionMode(QAbstractItemView::SingleSelection);
     // Lines are never edited, and Tab passes the list by.
@@ -103,6 +127,7 @@ QSize TfmErrorPanel::minimumSizeHint() const
 void TfmErrorPanel::TilfoejLinie(const QString &Text, const std::shared_ptr<TKOVError> &Error)
 {
     auto *item = new QTreeWidgetItem(QStringList{Text});
+    item->setToolTip(0, Text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     listFejl->addTopLevelItem(item);
     FLinjeFejl.push_back(Error);
@@ -390,8 +415,11 @@ void TfmErrorPanel::Beep()
 
 bool TfmErrorPanel::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == listFejl && Event->type() == QEvent::Resize)
+    // The lines wrap at the new width.
+    if (Watched == listFejl && Event->type() == QEvent::Resize) {
         listFejl->setColumnWidth(0, listFejl->width() - 22);
+        listFejl->doItemsLayout();
+    }
     // The panel's height follows the list's lines.
     if (Watched == listFejl && (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange))
         updateGeometry();

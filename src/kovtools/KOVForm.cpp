@@ -17,10 +17,12 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVMemory.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
 
@@ -102,6 +104,7 @@ TKOVForm::~TKOVForm()
 {
     FDestroying = true;
     TKOVIdle::Instance()->RemoveForm(this);
+    TKOVMemory::TrimSoon();
     if (!FPlacementKey.isEmpty()) {
         try {
             StorePlacement();
@@ -282,6 +285,7 @@ void TKOVIdle::Install()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
+    TKOVButtonKeys::Install();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(app->thread());
     if (!dispatcher || dispatcher == FDispatcher)
         return;

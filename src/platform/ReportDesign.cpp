@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 #include <QBuffer>
+#include <QDebug>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -448,6 +450,28 @@ constexpr TDesignObjectKind kDesignObjectKinds[] = {TDesignObjectKind::Memo, TDe
         QStringLiteral("%1 (linie %2, kolonne %3)").arg(Why).arg(Reader.lineNumber()).arg(Reader.columnNumber()));
 }
 
+// The XML reader's own words go to the log; the user reads where the text stops being XML.
+[[noreturn]] void DesignRaiseNotXml(const QXmlStreamReader &Reader)
+{
+    qWarning().noquote() << QStringLiteral("Udskriftsskabelonen kan ikke læses (linie %1, kolonne %2): %3")
+                                .arg(Reader.lineNumber())
+                                .arg(Reader.columnNumber())
+                                .arg(Reader.errorString());
+    DesignRaiseAt(Reader, QStringLiteral("den er ikke gyldig XML"));
+}
+
+// A stored design is a few hundred kilobytes; one far beyond that is refused before it is read, as reading
+// it would take many times its size.
+constexpr qsizetype kDesignMaxBytes = 16 * 1024 * 1024;
+
+void DesignCheckSize(qsizetype Bytes)
+{
+    if (Bytes > kDesignMaxBytes)
+        DesignRaise(QStringLiteral("den fylder %1 MB, og en skabelon må højst fylde %2 MB")
+                        .arg(QLocale(QLocale::Danish).toString(double(Bytes) / (1024 * 1024), 'f', 1))
+                        .arg(kDesignMaxBytes / (1024 * 1024)));
+}
+
 bool DesignXmlChar(char32_t C)
 {
     return C == 0x9 || C == 0xA || C == 0xD || (C >= 0x20 && C <= 0xD7FF) || (C >= 0xE000 && C <= 0xFFFD)
@@ -531,7 +555,7 @@ QByteArray DesignReadElementAsIs(QXmlStreamReader &Reader)
             break;
         Reader.readNext();
         if (Reader.hasError())
-            DesignRaiseAt(Reader, Reader.errorString());
+            DesignRaiseNotXml(Reader);
     }
     return bytes;
 }
@@ -571,7 +595,7 @@ QString DesignReadViewContent(QXmlStreamReader &Reader, TDesignXml &Unknown)
     for (;;) {
         Reader.readNext();
         if (Reader.hasError())
-            DesignRaiseAt(Reader, Reader.errorString());
+            DesignRaiseNotXml(Reader);
         if (Reader.isEndElement())
             return text;
         if (Reader.isCharacters())
@@ -616,7 +640,7 @@ void DesignReadChildren(QXmlStreamReader &Reader, TDesignXml &Unknown, const std
     for (;;) {
         Reader.readNext();
         if (Reader.hasError())
-            DesignRaiseAt(Reader, Reader.errorString());
+            DesignRaiseNotXml(Reader);
         if (Reader.isEndElement())
             return;
         if (!Reader.isStartElement())
@@ -950,6 +974,7 @@ TDesignObject *TReportDesign::FindObject(const QString &Name) const
 
 void TReportDesign::LoadFromText(const QString &Text)
 {
+    DesignCheckSize(Text.size());
     QXmlStreamReader reader(Text);
     Load(reader);
 }
@@ -961,6 +986,7 @@ QString TReportDesign::SaveToText() const
 
 void TReportDesign::LoadFromXml(const QByteArray &Xml)
 {
+    DesignCheckSize(Xml.size());
     QXmlStreamReader reader(Xml);
     Load(reader);
 }
@@ -989,7 +1015,7 @@ void TReportDesign::Load(QXmlStreamReader &Reader)
         });
     }
     if (Reader.hasError())
-        DesignRaiseAt(Reader, Reader.errorString());
+        DesignRaiseNotXml(Reader);
     if (!root)
         DesignRaise(QStringLiteral("den er tom"));
     FPages = std::move(loaded.FPages);

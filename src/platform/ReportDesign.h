@@ -254,8 +254,9 @@ public:
     std::vector<TDesignObject *> AllObjects() const;
     TDesignObject *FindObject(const QString &Name) const;
 
-    // Raises EReportDesign for a text that is not a stored design; the design is then left as it was. The
-    // bytes are UTF-8, as the stored form's declaration says.
+    // Raises EReportDesign for a text that is not a stored design, or that is larger than a design may be
+    // (16 MB, refused unread); the design is then left as it was. The bytes are UTF-8, as the stored form's
+    // declaration says.
     void LoadFromXml(const QByteArray &Xml);
     QByteArray SaveToXml() const;
     // The same as a template's stored text (the XML's characters, whatever its declaration names).

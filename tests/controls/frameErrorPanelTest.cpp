@@ -187,6 +187,32 @@ TEST(ErrorPanelLayout, KeepsTwoLinesAtTheFootOfAScreen)
     }
 }
 
+// A message wider than the panel is wrapped onto more lines, not cut.
+TEST(ErrorPanelLayout, AMessageWiderThanThePanelWrapsOntoMoreLines)
+{
+    TQ27TestSystemScope scope;
+    QWidget screen;
+    auto *layout = new QVBoxLayout(&screen);
+    auto *panel = new TCountingPanel(&screen);
+    layout->addWidget(panel);
+    screen.resize(400, 200);
+    screen.show();
+    const QString lang = QStringLiteral("Perioden 01.01.2026 - 31.03.2026 kan ikke tjekkes, fordi der er "
+                                        "fejlramte posteringer i perioden fra 01.02.2026 til 31.03.2026.");
+    for (const QString &tekst : {QStringLiteral("Kort"), lang}) {
+        auto error = Fejl(int(tekst.size()), tekst);
+        panel->VisFejl(error.get(), TfmErrorPanel::tyFejl, false);
+    }
+    QCoreApplication::processEvents();
+    QTreeWidget *liste = panel->listFejl;
+    ASSERT_GT(liste->fontMetrics().horizontalAdvance(lang), liste->columnWidth(0));
+    const QRect kort = liste->visualItemRect(liste->topLevelItem(0));
+    const QRect langt = liste->visualItemRect(liste->topLevelItem(1));
+    EXPECT_GE(langt.height(), 2 * liste->fontMetrics().lineSpacing());
+    EXPECT_GT(langt.height(), kort.height());
+    EXPECT_EQ(liste->topLevelItem(1)->toolTip(0), lang);
+}
+
 TEST(ErrorPanelLayout, TheNewestErrorIsInView)
 {
     TQ27TestSystemScope scope;

@@ -88,6 +88,22 @@ def body(j):
         raise journey.JourneyFailure(f"the restarted server received {calls(j, 'saveResultatBudgetLinie')} saves of "
                                      "the line, expected one")
 
+    j.step('"Kopier" "Kasseregistrering..." proposes the year up to the last reconciled day')
+    last = j.sql("SELECT max(til_dato) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND tilstand IN ('A', 'B')")[0][0]
+    year = f"{last // 10000 % 100:02d}"
+    if not j.choose_path(j.menu_path("mniKopikasseregistrering")):
+        raise journey.JourneyFailure('"Kasseregistrering..." cannot be reached in "Rediger" "Kopier"')
+    j.wait_window("Kopi kasseregistrering", active=True)
+    digits = lambda name: "".join(ch for ch in (j.control(name) or {}).get("text", "") if ch.isdigit())
+    j.wait(lambda: digits("edTilDato") == f"{last % 100:02d}{last // 100 % 100:02d}{year}",
+           f'"til" at the last reconciled day {last}: {digits("edTilDato")}')
+    from_day = (last // 100 % 100) % 12 + 1
+    from_year = last // 10000 - (1 if from_day > 1 else 0)
+    if digits("edFraDato") != f"01{from_day:02d}{from_year % 100:02d}":
+        raise journey.JourneyFailure(f'"fra" shows {digits("edFraDato")}, not the first day of the twelve months')
+    j.key("alt+u")
+    j.wait_no_window("Kopi kasseregistrering")
+
     j.step('"Budgetopfølgning" with its lines')
     j.choose_item("mniBudgetKontrol")
     j.wait_window("Budgetopfølgning")

@@ -1,6 +1,7 @@
 """Invoice entry of Østergård (10001) as DEMO, by keyboard: "&Fakturaindtastning" opens on the form saved last;
 Ctrl+A starts a form, Søndergård's number (2) and Tab fill its name and address and store it; Ctrl+R and
-"Vareliste" hand combining, carting and straw into three lines numbered 5,000,000 apart; the quantities 42, 6 and
+"Vareliste" hand combining, carting and straw into three lines numbered 5,000,000 apart (the second line's answer
+is lost after the stand-in stored it: the client finds the line stored and sends it no more); the quantities 42, 6 and
 40 give the line totals, and the six sums under the grid are those of the stored lines; Ctrl+Del deletes a line; Esc
 returns to "Opgavevalg", whose task "Fakturerin&g" opens the screen again."""
 
@@ -76,6 +77,10 @@ def body(j):
             j.key("shift+Tab")
         j.key("space")
     j.key("alt+e")
+    # The second line's answer is lost: "Etabler forbindelse", and the line is found stored, not sent again.
+    j.wait_window("Ingen forbindelse")
+    j.key("Return")
+    j.wait_no_window("Ingen forbindelse")
     j.wait_no_window("Vareliste")
     j.wait(lambda: len(lines(j, blanket)) == 3, "three stored lines")
     numbers = [row[0] for row in lines(j, blanket)]
@@ -145,4 +150,4 @@ def body(j):
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == "2", "the form saved last")
 
 
-journey.run("fakturaindtastning", body)
+journey.run("fakturaindtastning", body, standin_args=["--drop-answers", "saveBlanketLinie:1+1"])

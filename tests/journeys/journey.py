@@ -38,8 +38,12 @@ def _die_with_journey():
 
 
 class Journey:
-    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=()):
+    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001", standin_args=(),
+                 date=None):
         self.build_dir = os.path.abspath(build_dir)
+        # The calendar of the program and the stand-in: the tests' own date unless the journey names one.
+        if date:
+            os.environ["Q27_TEST_DATE"] = date
         self.name = name
         self.user, self.password, self.property_number = user, password, property_number
         # Options of the stand-in for the data it seeds, e.g. ("--generate-customers", "10001:120").
@@ -406,10 +410,10 @@ class Journey:
 
     def result_sql(self, year, system_number=5001):
         """The property's result of the year in øre as the reports state it, a profit positive: its postings on the
-        result accounts (below 6000 00) with the one sign, the cash book's as kept, the statement's adjusting and
+        result accounts (below 5800 00: the private items on 5800 to 5999 are the owners') with the one sign, the cash book's as kept, the statement's adjusting and
         internal postings (stored debit positive) turned."""
         period = f"BETWEEN {year}0101 AND {year}1231"
-        where = f"system_nummer = {system_number} AND konto < 600000 AND"
+        where = f"system_nummer = {system_number} AND konto < 580000 AND"
         return self.sql(f"SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE {where} "
                         f"posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE "
                         f"{where} posterings_type IN ('E', 'I') AND dato {period})")[0][0]
@@ -434,6 +438,16 @@ class Journey:
         self.wait_window("Opgavevalg")
         # The demo's external data ask once at log-on whether to refresh the pictures they touch.
         self.answer_refresh_question()
+
+    def start_statement(self):
+        """The task "Opgørelse" chosen and "Start opgørelse" run, to its first picture; the demo has no control data
+        of the tax authority to fetch."""
+        self.key("alt+oslash")
+        self.wait(lambda: self.control("gbSkat"), "the statement task's set-up")
+        self.choose("alt+f", "mniStartOpgoerelse")
+        self.wait_window("Bekræft")
+        self.key("n")
+        self.wait_window("Indlån og andre tilgodehavender")
 
     def answer_refresh_question(self, deadline=5):
         try:

@@ -1,6 +1,7 @@
 """The cash book's first-generation posting rules as DEMO on Østergård (10001), keyboard only: on Foderstoffen's
 delivered diesel "Dataoverførsel individuel (&Y)" opens on one new rule of the district mailbox 4001 with the codes
-9, 2, 2 and 1; the goods text and 3110 00 typed and the row left store it as Østergård's own; "Dataoverførsel
+9, 2, 2 and 1; the goods text and 3110 00 typed and the row left store it as Østergård's own, once, though the
+stand-in's answer to the save is lost after the store; "Dataoverførsel
 s&øg kontering" lists Østergård's diesel rules, and "Ov&erfør" on the mailbox 4002's takes its 3210 00 into the
 posting."""
 
@@ -70,6 +71,10 @@ def body(j):
     j.tab_to("gMain", column(j, "gMain", "Kontonr"))
     j.type("311000")
     j.key("Down")
+    # The save's answer is lost: "Etabler forbindelse", and the repeat stores the rule under its key, once.
+    j.wait_window("Ingen forbindelse")
+    j.key("Return")
+    j.wait_no_window("Ingen forbindelse")
     j.wait(lambda: j.sql(RULE) == [(3110, 9, 2, 2, 1)], f"the rule stored as Østergård's own: {j.sql(RULE)}")
     j.key_until(["Escape"], lambda: "Dataoverførsel individuel" not in j.window_titles(), "the screen closed")
 
@@ -92,4 +97,4 @@ def body(j):
            "the posting on the rule's 3210 00")
 
 
-journey.run("kasse_dataoverforsel", body)
+journey.run("kasse_dataoverforsel", body, standin_args=["--drop-answers", "gemKonteringsregl:1"])

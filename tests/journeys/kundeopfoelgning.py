@@ -54,7 +54,7 @@ def body(j):
     cells = j.grid("grKundeOpfoelgning").get("cells", [])
     for row in cells[1:]:
         number = row[1].strip()
-        expected = j.sql("SELECT coalesce(sum(e.belob_oere), 0) FROM eksternpostering e JOIN faktura_kunde k ON "
+        expected = j.sql("SELECT -coalesce(sum(e.belob_oere), 0) FROM eksternpostering e JOIN faktura_kunde k ON "
                          "k.system_nummer = e.system_nummer AND k.konto = e.konto WHERE k.system_nummer = 5001 AND "
                          "k.kunde_nr = ?", int(number))[0][0]
         if amount(row[5]) != expected:

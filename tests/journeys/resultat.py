@@ -15,12 +15,7 @@ def preview_result(j):
 def body(j):
     j.step("log-on and the statement started")
     j.log_on()
-    j.key("alt+oslash")
-    j.wait(lambda: j.control("gbSkat"), "the statement task's set-up")
-    j.choose("alt+f", "mniStartOpgoerelse")
-    j.wait_window("Bekræft")
-    j.key("n")
-    j.wait_window("Indlån og andre tilgodehavender")
+    j.start_statement()
 
     j.step('the "GD" preview')
     j.choose_item("mniGD")

@@ -221,6 +221,50 @@ TEST(ReportDesignXml, RefusesATextThatIsNoDesignAndKeepsTheDesignItHad)
     }
 }
 
+// The user reads in Danish where the text stops being a design, not the XML reader's words; a text beyond
+// what a design may hold is refused as it stands, whatever it holds.
+TEST(ReportDesignXml, RefusesInDanishAndATooLargeTextUnread)
+{
+    const auto message = [](const auto &Load) {
+        try {
+            Load();
+        } catch (const EReportDesign &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const struct
+    {
+        const char *Name;
+        QByteArray Text;
+        QString Message;
+    } cases[] = {
+        {"tags that do not match", QByteArray("<report>\n<page></band></report>"),
+            QStringLiteral("Udskriftsskabelonen kan ikke læses: den er ikke gyldig XML (linie 2, kolonne 13)")},
+        {"an entity past the reader's limits",
+            QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                       "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]><report>&e;&e;&e;&e;&e;</report>"),
+            QString()},
+        {"17 MB", QByteArray("<report>") + QByteArray(17 * 1024 * 1024, ' ') + QByteArray("</report>"),
+            QStringLiteral(
+                "Udskriftsskabelonen kan ikke læses: den fylder 17,0 MB, og en skabelon må højst fylde 16 MB")},
+    };
+    for (const auto &c : cases) {
+        TReportDesign design;
+        FillEveryProperty(design);
+        const QByteArray before = design.SaveToXml();
+        const QString fejl = message([&] { design.LoadFromXml(c.Text); });
+        if (c.Message.isEmpty())
+            EXPECT_TRUE(fejl.startsWith(QStringLiteral("Udskriftsskabelonen kan ikke læses: den er ikke gyldig XML")))
+                << c.Name << ": " << fejl.toStdString();
+        else
+            EXPECT_EQ(fejl, c.Message) << c.Name;
+        EXPECT_EQ(design.SaveToXml(), before) << c.Name;
+    }
+    EXPECT_FALSE(message([] { TReportDesign().LoadFromText(QString(17 * 1024 * 1024, QLatin1Char(' '))); }).isEmpty());
+}
+
 // Control characters pasted into a text have no form in XML: a stored design without them can be read again.
 TEST(ReportDesignXml, LeavesOutCharactersXmlCannotHoldSoTheStoredDesignReadsAgain)
 {

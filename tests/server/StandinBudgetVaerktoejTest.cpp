@@ -76,6 +76,29 @@ protected:
         return F;
     }
 
+    // The printout of the national edition of the order number Nr with its chosen sections, of the type.
+    udskrifter::DialogueUdskriftState LandsUdskrift(int Nr, const QString &Type)
+    {
+        budget::UdskriftsBestilValgStateArray valg;
+        budget::KolonneOpstillingStateArray kolonner;
+        generel::InvalidStateStates fejl;
+        const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, Nr, 1, valg, kolonner, fejl);
+        EXPECT_FALSE(udgaver.isEmpty());
+        if (udgaver.isEmpty())
+            return nullptr;
+        budget::UdskriftsBestilValgStateArray landsValg;
+        for (const auto &v : valg) {
+            if (v->udskBestilID() == udgaver[0]->id())
+                landsValg.append(v);
+        }
+        auto param = std::make_shared<budget::TUdskriftsParamState>();
+        param->setSystemNr(kOestergaard);
+        param->setVersionNr(1);
+        param->setBstNr(Nr);
+        param->setUdskriftsType(Type);
+        return FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg);
+    }
+
     TFordeling Gem(TFordeling F, int Kolonne = 1)
     {
         F.Hoved = FBudget.saveMaanedsfordeling(kOestergaard, F.Hoved->kontoGrund(), F.Hoved->kontoSpec(),
@@ -413,28 +436,54 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg WHERE bestil_id = ?1", gemt->id()), 0);
 }
 
+// The follow-up printouts (710 and 730) carry the follow-up screen's columns with its figures: each used
+// account's realised figure, budget and deviation as the follow-up list gives them, not the budget's
+// column under the realised heading.
+TEST_F(StandinBudgetVaerktoejTest, TheFollowUpPrintoutsCarryTheFollowUpsColumnsAndFigures)
+{
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatKontrolLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    FBudget.listResultatKontrol(kOestergaard, 1, kolonner, linier, fejl, true, false, true, true, true, false,
+        QStringLiteral("BRUG_CONFIG"), true, true);
+    ASSERT_EQ(kolonner.size(), 5);
+    QHash<int, budget::ResultatKontrolLinieState> konti;
+    for (const auto &l : linier) {
+        if (l->kontoGrund() > 0 && !l->genereretIalt())
+            konti.insert(l->kontoGrund() * 100 + l->kontoSpec(), l);
+    }
+    ASSERT_FALSE(konti.isEmpty());
+
+    for (const int nr : {710, 730}) {
+        SCOPED_TRACE(nr);
+        const QStringList csv = QString::fromUtf8(LandsUdskrift(nr, QStringLiteral("CSV"))->udskrift_binaer())
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(csv.isEmpty());
+        EXPECT_EQ(csv[0], QStringLiteral("Tekst;Konto;Realiseret;Budget;Afvigelse;Budget;Forventet resultat"));
+        int sammenlignet = 0;
+        for (const QString &raekke : csv.mid(1)) {
+            const QStringList felter = raekke.split(u';');
+            ASSERT_EQ(felter.size(), 7) << raekke.toStdString();
+            const auto l = konti.value(felter[1].toInt());
+            if (felter[1].isEmpty() || !l)
+                continue;
+            SCOPED_TRACE(raekke.toStdString());
+            EXPECT_DOUBLE_EQ(felter[2].toDouble(), l->resultatKol1());
+            EXPECT_DOUBLE_EQ(felter[3].toDouble(), l->resultatKol2());
+            EXPECT_DOUBLE_EQ(felter[4].toDouble(), l->resultatKol3());
+            ++sammenlignet;
+        }
+        EXPECT_EQ(sammenlignet, konti.size()) << "every used account of the result is printed once";
+    }
+}
+
 // The PDF printout read back as text: each page headed by its number of all, the accounts as the program
 // shows them and every amount, with its thousands points, ending in one column.
 TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutIsLaidOutInColumnsWithPageNumbers)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    budget::UdskriftsBestilValgStateArray valg;
-    budget::KolonneOpstillingStateArray kolonner;
-    generel::InvalidStateStates fejl;
-    const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl);
-    ASSERT_FALSE(udgaver.isEmpty());
-    budget::UdskriftsBestilValgStateArray landsValg;
-    for (const auto &v : valg) {
-        if (v->udskBestilID() == udgaver[0]->id())
-            landsValg.append(v);
-    }
-    auto param = std::make_shared<budget::TUdskriftsParamState>();
-    param->setSystemNr(kOestergaard);
-    param->setVersionNr(1);
-    param->setBstNr(700);
-    param->setUdskriftsType(QStringLiteral("PDF"));
-    const auto Udskriv = [&] { return FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg); };
+    const auto Udskriv = [this] { return LandsUdskrift(700, QStringLiteral("PDF")); };
 
     struct TCase
     {

@@ -24,6 +24,7 @@
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_i.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
@@ -399,6 +400,27 @@ TEST_F(StandinReadBudgetTest, BodiesOverTheBudgetWaitBrieflyThenGet503)
     // The stalled body given up, the budget has room again: the body is read (and found unreadable).
     large.Close();
     EXPECT_EQ(client.Post(unreadable).Status, 400);
+}
+
+// A logged-on user's call over the body limit, also far over it, is read to its end and refused as a call:
+// the client raises the server's text, and the session serves on.
+TEST_F(StandinReadBudgetTest, ACallOverTheBodyLimitIsRefusedWithATextTheClientShows)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    hovedmodul::TStamoplysningerFacadeStub facade;
+    for (const qsizetype size : {qsizetype(300 * 1024), qsizetype(4 * 1024 * 1024)}) {
+        SCOPED_TRACE(size);
+        const QString report(size, QLatin1Char('x'));
+        try {
+            facade.logMirtaKlientFejl(report);
+            ADD_FAILURE() << "the call was taken";
+        } catch (const EApplicationExceptionState &e) {
+            EXPECT_EQ(
+                e.errorText(), QString::fromUtf8("Forespørgslen er for stor. Serveren tager højst 0,25 MB ad gangen."));
+        }
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+    EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.client.mirta.timeoutms")), QStringLiteral("50000"));
 }
 
 } // namespace StandinConnectionTest

@@ -253,11 +253,12 @@ inline std::string KassefortegnSql(int SystemNummer, const std::string &Konti, c
 }
 
 // The SQL of a property's result over the days Fra to Til as the reports state it, a profit positive: its
-// postings on the result accounts (below 6000 00) as the cash book states them.
+// postings on the result accounts (below 5800 00; the private items on 5800 to 5999 are the owners') as the
+// cash book states them.
 inline std::string ResultatSql(int SystemNummer, int Fra, int Til)
 {
     return KassefortegnSql(
-        SystemNummer, "konto < 600000", " BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til));
+        SystemNummer, "konto < 580000", " BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til));
 }
 
 // A day of the demo data, which counts its years back from the current one on the day it is seeded:

@@ -320,7 +320,8 @@ TEST_F(StandinKassePosteringTest, TheServersChecksRefuseAPostingAndStoreNothing)
 }
 
 // An amount beyond what øre in 64 bits hold is refused as an unreadable argument, a day the calendar
-// lacks with the date error; neither is stored. The largest amounts that fit are stored to the øre.
+// lacks with the date error; neither is stored. The largest amounts that fit are stored to the øre, with
+// the VAT share of their code.
 TEST_F(StandinKassePosteringTest, AnAmountOrADateNoPostingCanHoldIsRefused)
 {
     const qint64 foer = Antal();
@@ -339,9 +340,8 @@ TEST_F(StandinKassePosteringTest, AnAmountOrADateNoPostingCanHoldIsRefused)
         } catch (const EApplicationExceptionState &e) {
             fejltekst = e.errorText();
         }
-        EXPECT_TRUE(fejltekst.startsWith(
-            QStringLiteral("Argumenterne til KasseregistreringFacade.savePostering kunne ikke læses: ")))
-            << fejltekst.toStdString();
+        EXPECT_EQ(
+            fejltekst, QStringLiteral("Argumenterne til KasseregistreringFacade.savePostering kunne ikke læses."));
     }
     for (const int dato : {20250230, 20250132, 20250100, 20250229}) {
         SCOPED_TRACE(dato);
@@ -359,7 +359,7 @@ TEST_F(StandinKassePosteringTest, AnAmountOrADateNoPostingCanHoldIsRefused)
     EXPECT_EQ(
         Count("SELECT belob_oere FROM eksternpostering WHERE id = ?1", svar.Postering->id()), -1000000000000000000);
     EXPECT_EQ(
-        Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", svar.Postering->id()), 900000000000000000);
+        Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", svar.Postering->id()), -200000000000000000);
 }
 
 // A new posting gets an id and the next running number of its key, keeps every member the screens show
@@ -538,6 +538,105 @@ TEST_F(StandinKassePosteringTest, DeleteRemovesAPostingUnlessItMayNot)
     EXPECT_TRUE(Slet(december).isEmpty());
     EXPECT_EQ(Antal(), foer - 2);
     EXPECT_EQ(Tilstande(), 0);
+}
+
+// A kind of posting locked in a reconciliation period refuses a save, a move out of it and a deletion of
+// that kind there, also when every question is accepted, asks nothing and lifts no state; the other kinds
+// of the period, checked only, keep their questions.
+TEST_F(StandinKassePosteringTest, ALockedKindOfAPeriodRefusesItsPostings)
+{
+    const EksternposteringState gemt = Gem(NyPostering(QStringLiteral("Før låsen"))).Postering;
+    ASSERT_NE(gemt->id(), QStringLiteral("[NEW]7"));
+    const std::string marts = std::to_string(DemoDato(0, 301)) + ", " + std::to_string(DemoDato(0, 331));
+    Execute("INSERT INTO kasse_tjeklaas (system_nummer, fra_dato, til_dato, art, tilstand) VALUES (5001, " + marts
+        + ", 'K', 'L'), (5001, " + marts + ", 'O', 'T')");
+    const qint64 foer = Antal();
+
+    struct TCase
+    {
+        const char *Name;
+        std::function<EksternposteringState()> Postering;
+    };
+    const TCase cases[] = {
+        {"a new cash posting", [] { return NyPostering(QStringLiteral("I låst marts")); }},
+        {"a stored one changed",
+            [&] {
+                gemt->setTekstPostering(QStringLiteral("Rettet i låst marts"));
+                return gemt;
+            }},
+        {"a stored one moved out",
+            [&] {
+                gemt->setPosteringsDato(DemoDato(0, 405));
+                return gemt;
+            }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const EksternposteringState p = c.Postering();
+        for (const int aendring : {0, kAlleAccepteret}) {
+            p->setPosteringsTilstandsaendring(aendring);
+            const TGemSvar svar = Gem(p);
+            ASSERT_EQ(Koder(svar.Fejl), QList<int>{1610014});
+            EXPECT_EQ(svar.Fejl[0]->propertyName(), QStringLiteral("posteringsDato"));
+            EXPECT_EQ(
+                svar.Fejl[0]->errorText(), QString::fromUtf8("Perioden er låst. Posteringer i den kan ikke ændres."));
+            EXPECT_TRUE(svar.Meddelelser.isEmpty());
+        }
+    }
+    gemt->setPosteringsTilstandsaendring(kAlleAccepteret);
+    EXPECT_EQ(Koder(Slet(gemt)), QList<int>{1610014});
+    EXPECT_EQ(Antal(), foer);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1 AND tekst = 'Før låsen'", gemt->id()), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE system_nummer = 5001"), 2);
+
+    // A re-posting of the month is only checked there: it is asked about, and stored once accepted.
+    const EksternposteringState om = NyPostering(QStringLiteral("Ompostering i marts"));
+    om->setPosteringsType(QChar(u'O'));
+    EXPECT_EQ(Koder(Gem(om).Meddelelser), QList<int>{1610116});
+    om->setPosteringsTilstandsaendring(kAlleAccepteret);
+    EXPECT_TRUE(Gem(om).Fejl.isEmpty());
+    EXPECT_EQ(Antal(), foer + 1);
+}
+
+// A posting keeps the VAT share of its VAT code at the rate of its date, whatever VAT the client sent:
+// codes 1 and 2 a fifth of an amount including 25 %, no VAT for code 0; a changed code or amount changes
+// the stored VAT.
+TEST_F(StandinKassePosteringTest, APostingCarriesTheVatOfItsCode)
+{
+    struct TCase
+    {
+        int KodeMoms;
+        double Beloeb;
+        double SendtMoms;
+        qint64 MomsOere;
+    };
+    const TCase cases[] = {
+        {1, -8000, 0, -160000},
+        {2, 12345.67, 0, 246913},
+        {1, -100, -1e125, -2000},
+        {0, -8000, -1600, 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.KodeMoms);
+        const EksternposteringState p = NyPostering(QStringLiteral("Moms"));
+        p->setKodeMoms(c.KodeMoms);
+        p->setBelob(c.Beloeb);
+        p->setBelobMoms(c.SendtMoms);
+        const TGemSvar svar = Gem(p);
+        ASSERT_TRUE(svar.Fejl.isEmpty() && svar.Meddelelser.isEmpty());
+        EXPECT_EQ(
+            Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", svar.Postering->id()), c.MomsOere);
+        EXPECT_EQ(svar.Postering->belobMoms(), double(c.MomsOere) / 100);
+    }
+
+    const EksternposteringState rettet = Gem(NyPostering(QStringLiteral("Rettes"))).Postering;
+    rettet->setKodeMoms(0);
+    ASSERT_TRUE(Gem(rettet).Fejl.isEmpty());
+    EXPECT_EQ(Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", rettet->id()), 0);
+    rettet->setKodeMoms(2);
+    rettet->setBelob(500);
+    ASSERT_TRUE(Gem(rettet).Fejl.isEmpty());
+    EXPECT_EQ(Count("SELECT belob_moms_oere FROM eksternpostering WHERE id = ?1", rettet->id()), 10000);
 }
 
 // The totals per payment type and day that the balances read stay the sums of the postings through new

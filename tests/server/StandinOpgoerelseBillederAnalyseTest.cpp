@@ -34,16 +34,17 @@ protected:
         ASSERT_EQ(stamdata.hentStamoplysninger(4, 10001)->systemNummer(), kOestergaard);
     }
 
-    // The movements of Østergård's postings from Fra to Til in øre, debit positive (a cash-book receipt, net
-    // of VAT, credits its account), that satisfy the condition on konto, gren and sted.
+    // The movements of Østergård's postings from Fra to Til in øre as the cash book and the statement's
+    // printout state them (a receipt positive, an adjusting posting's debit negative), that satisfy the
+    // condition on konto, gren and sted.
     qint64 Sum(int Fra, int Til, const std::string &Hvor) const
     {
         const std::string periode = std::to_string(Fra) + " AND " + std::to_string(Til);
         return Count("SELECT coalesce(sum(oere), 0) FROM (SELECT konto, kode_produktionsgren AS gren, kode_sted AS "
-                     "sted, belob_moms_oere - belob_oere AS oere FROM eksternpostering WHERE system_nummer = 5001 "
+                     "sted, belob_oere AS oere FROM eksternpostering WHERE system_nummer = 5001 "
                      "AND posterings_dato BETWEEN "
             + periode
-            + " UNION ALL SELECT konto, kode_produktionsgren, kode_sted, belob_oere FROM postering WHERE "
+            + " UNION ALL SELECT konto, kode_produktionsgren, kode_sted, -belob_oere FROM postering WHERE "
               "system_nummer = 5001 AND posterings_type IN ('E', 'I') AND dato BETWEEN "
             + periode + ") WHERE " + Hvor);
     }
@@ -94,8 +95,8 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, ProductionBranchResultsAreTheSumsOf
     const int til = DemoDato(0, 1231);
     for (const auto &g : grene) {
         const std::string gren = "gren = " + std::to_string(g->prodGrenNr());
-        const qint64 salg = -Sum(fra, til, gren + " AND konto / 1000 BETWEEN 100 AND 199");
-        const qint64 styk = -Sum(fra, til, gren + " AND konto / 1000 BETWEEN 200 AND 299");
+        const qint64 salg = Sum(fra, til, gren + " AND konto / 1000 BETWEEN 100 AND 199");
+        const qint64 styk = Sum(fra, til, gren + " AND konto / 1000 BETWEEN 200 AND 299");
         const int nr = g->prodGrenNr();
         EXPECT_NEAR(celler.at({nr, 1}), double(salg) / 100, 0.005) << nr;
         EXPECT_NEAR(celler.at({nr, 2}), double(styk) / 100, 0.005) << nr;
@@ -105,14 +106,14 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, ProductionBranchResultsAreTheSumsOf
     qint64 alle = 0;
     for (const auto &[noegle, v] : celler)
         alle += noegle.second == 5 ? qRound64(v * 100) : 0;
-    EXPECT_EQ(alle, -Sum(fra, til, "gren >= 0 AND konto / 1000 BETWEEN 100 AND 599"));
+    EXPECT_EQ(alle, Sum(fra, til, "gren >= 0 AND konto / 1000 BETWEEN 100 AND 599"));
     EXPECT_NE(alle, 0) << "the demo postings of January carry branches";
 
     // A place takes its own postings alone.
     const auto [stedGrene, stedLinier, stedCeller] = resultat(2);
     for (const auto &g : stedGrene) {
         const std::string hvor = "sted = 2 AND gren = " + std::to_string(g->prodGrenNr()) + " AND konto / 1000 < 200";
-        EXPECT_NEAR(stedCeller.at({g->prodGrenNr(), 1}), double(-Sum(fra, til, hvor)) / 100, 0.005);
+        EXPECT_NEAR(stedCeller.at({g->prodGrenNr(), 1}), double(Sum(fra, til, hvor)) / 100, 0.005);
     }
 
     opgoerelsebilleder::ProdgreneResultatProdgrenStateArray grene0;
@@ -150,7 +151,9 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AnalysisFiguresAreTheSumsOfThePosti
             EXPECT_NEAR(l->kol4Data(), double(Sum(fra, til, g)) / 100, 0.005) << linieNr;
             EXPECT_EQ(l->kol5Data(), kIngenVaerdi) << "a column without heading has no value";
         }
-        EXPECT_NE(Linie(billede, 110)->kol4Data(), 0.0);
+        // Sales read positive and costs negative, as the statement's printout states them.
+        EXPECT_GT(Linie(billede, 110)->kol4Data(), 0.0);
+        EXPECT_LT(Linie(billede, 210)->kol4Data(), 0.0);
         EXPECT_EQ(Linie(billede, 100)->kol1Data(), kIngenVaerdi) << "a heading line";
         const AnalyseNrDataState indtaegter = Linie(billede, 190);
         const double salg = Linie(billede, 110)->kol4Data() + Linie(billede, 120)->kol4Data()
@@ -271,11 +274,12 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjus
 
     EXPECT_EQ(gem(), 0);
     EXPECT_EQ(Count(analysePosteringer), demo + 2);
+    // 150 more sales are a credit on the sales account with the branch, its counter-posting a debit.
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
-                    "15000 AND kode_produktionsgren = 30"),
+                    "-15000 AND debet_kredit = 'K' AND kode_produktionsgren = 30"),
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
-                    "-15000 AND debet_kredit = 'K'"),
+                    "15000 AND debet_kredit = 'D' AND kode_produktionsgren = -1"),
         1);
     EXPECT_EQ(Linie(billede(), 110)->kol3Data(), foer->kol3Data() + 150);
 }

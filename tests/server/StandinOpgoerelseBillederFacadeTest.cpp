@@ -183,11 +183,12 @@ protected:
         TLinier result;
         for (const int konto : alle) {
             TLinie &l = result[konto];
-            l.Omsaetning = -sum(kasse, konto);
             l.Intern = sum(postering + " AND posterings_type = 'I'" + perioden, konto);
             l.Efterpostering = sum(postering + " AND posterings_type = 'E'" + perioden, konto);
+            // The movements are the cash book's, the internal and the adjusting postings together.
+            l.Omsaetning = -sum(kasse, konto) + l.Intern + l.Efterpostering;
             l.Primo = sum(postering + " AND posterings_type = 'U' AND dato = " + primo, konto);
-            l.Ultimo = l.Primo + l.Omsaetning + l.Intern + l.Efterpostering;
+            l.Ultimo = l.Primo + l.Omsaetning;
         }
         return result;
     }
@@ -276,7 +277,7 @@ TEST_F(StandinOpgoerelseBillederFacadeTest, ThePicturesLinesAreTheSumsOfThePosti
     ASSERT_EQ(forslag->Count(), 1);
     const auto *p = static_cast<TPosteringStateCO *>(forslag->Objects(0));
     EXPECT_TRUE(p->ArrivedAsNew());
-    EXPECT_EQ(Oere(p->belob()), optalt.Ultimo - (bank.Primo + bank.Omsaetning + bank.Intern + bank.Efterpostering));
+    EXPECT_EQ(Oere(p->belob()), optalt.Ultimo - (bank.Primo + bank.Omsaetning));
     FreeAndNilObjectList(forslag);
 }
 

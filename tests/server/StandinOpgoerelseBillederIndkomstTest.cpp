@@ -105,17 +105,19 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheFirstCalculationShowsTheYearsRe
     const auto &linier = overblik->linier();
     EXPECT_EQ(Vaerdi(linier, QStringLiteral("Årets resultat")), resultat);
     EXPECT_EQ(Vaerdi(linier, QStringLiteral("Driftsindtægter")) + Vaerdi(linier, QStringLiteral("Driftsomkostninger"))
-            + Vaerdi(linier, QStringLiteral("Renter, netto")) + Vaerdi(linier, QStringLiteral("Private poster")),
+            + Vaerdi(linier, QStringLiteral("Renter, netto")),
         resultat);
-    EXPECT_EQ(
-        Vaerdi(linier, QStringLiteral("Konsolidering")), resultat - Vaerdi(linier, QStringLiteral("Privatforbrug")));
+    EXPECT_LT(Vaerdi(linier, QStringLiteral("Private poster")), 0) << "the drawings, outside the result";
+    EXPECT_EQ(Vaerdi(linier, QStringLiteral("Konsolidering")),
+        resultat + Vaerdi(linier, QStringLiteral("Private poster")) - Vaerdi(linier, QStringLiteral("Privatforbrug")));
     qint64 konti = 0;
     for (const auto &l : overblik->sekundaerKonti()) {
         EXPECT_LT(l->kontoGrund(), 6000);
         EXPECT_NE(l->saldoBelob(), 0) << "only the accounts with an amount";
         konti += Oere(l->saldoBelob());
     }
-    EXPECT_EQ(konti, -resultat) << "the linked accounts are the result accounts, debit positive";
+    EXPECT_EQ(konti, -resultat - Vaerdi(linier, QStringLiteral("Private poster")))
+        << "the linked accounts are the result accounts and the private items, debit positive";
     EXPECT_GT(Behandl(0, true)->faneOverblik()->sekundaerKonti().size(), overblik->sekundaerKonti().size())
         << "all the chart's result accounts";
     for (const auto &l : linier) {

@@ -91,8 +91,8 @@ protected:
     opgoerelsebilleder::TOpgoerelseBillederFacadeStub FStub;
 };
 
-// Question -> 64 -> warning -> ignorerAdvarsler -> energy choice -> returns; the choice is kept, so the next
-// exchange asks only what the data still holds: the warning.
+// Question (with the picture as it stands) -> 64 -> warning -> ignorerAdvarsler -> energy choice -> returns; the choice
+// is kept, so the next exchange asks only what the data still holds: the warning.
 TEST_F(StandinOpgoerelseBillederMomsTest, OestergaardGoesThroughQuestionWarningAndEnergyChoiceToItsReturns)
 {
     OpgoerelseMomsInState in = Anmodning(kOestergaard);
@@ -101,7 +101,8 @@ TEST_F(StandinOpgoerelseBillederMomsTest, OestergaardGoesThroughQuestionWarningA
     EXPECT_EQ(out->spoergsmaal().front()->errorCode(), 1792001);
     EXPECT_TRUE(out->erBilledeBeroertTidlBeregnet());
     EXPECT_TRUE(out->advarsler().isEmpty());
-    EXPECT_TRUE(out->momsTilsvar().isEmpty());
+    // The question comes with the picture as it stands, which a "No" shows.
+    ForventTilsvar(kOestergaard, out);
     ASSERT_TRUE(out->statusOplysninger());
     EXPECT_EQ(out->statusOplysninger()->tilstandMoms(), QStringLiteral("Berørt"));
 

@@ -160,12 +160,13 @@ TEST_F(StandinOpgoerelseBillederTest, TheGrainPictureSumsTheDemoPostingsOfTheTas
         SCOPED_TRACE(konto);
         EXPECT_GE(konto, 101000);
         EXPECT_LE(konto, 101099);
-        EXPECT_EQ(Oere(l->omsaetningBelob()), -Kasse(konto));
+        EXPECT_EQ(Oere(l->eksternOmsaetningBelob()), -Kasse(konto));
         EXPECT_EQ(Oere(l->internomsaetningBelob()), Statement('I', konto));
         EXPECT_EQ(Oere(l->efterposteringBelob()), Statement('E', konto));
         EXPECT_EQ(Oere(l->primoBelob()), Statement('U', konto, DemoDato(1, 1231)));
         EXPECT_EQ(Oere(l->omsaetningIAltBelob()),
-            Oere(l->omsaetningBelob()) + Oere(l->internomsaetningBelob()) + Oere(l->efterposteringBelob()));
+            Oere(l->eksternOmsaetningBelob()) + Oere(l->internomsaetningBelob()) + Oere(l->efterposteringBelob()));
+        EXPECT_EQ(l->omsaetningBelob(), l->omsaetningIAltBelob()) << "the movements shown are all of them";
         EXPECT_EQ(Oere(l->ultimoBelob()), Oere(l->primoBelob()) + Oere(l->omsaetningIAltBelob()));
         EXPECT_EQ(l->saldoBelob(), l->omsaetningIAltBelob());
         EXPECT_EQ(l->kodeSted(), -1);
@@ -260,6 +261,9 @@ TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallMarksThePictureCalculatedUn
     const auto linier = Efter(out->primaerKonti());
     ASSERT_TRUE(linier.count(kKorn));
     EXPECT_EQ(Oere(linier.at(kKorn)->efterposteringBelob()), Statement('E', kKorn));
+    EXPECT_EQ(Oere(linier.at(kKorn)->primoBelob()) + Oere(linier.at(kKorn)->omsaetningBelob()),
+        Oere(linier.at(kKorn)->ultimoBelob()))
+        << "the adjusting posting is among the line's movements";
     EXPECT_TRUE(out->fejl().isEmpty());
     EXPECT_TRUE(out->kontrolUdfaldStateArray().isEmpty());
     ASSERT_TRUE(out->statusOplysninger());

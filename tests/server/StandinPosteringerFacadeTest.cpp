@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <httplib.h>
+
+#include <QUrl>
 
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
@@ -644,6 +649,72 @@ TEST_F(StandinPosteringerFacadeTest, AnOrderMovesThePostingsOfOneAccountToAnothe
     delete listeFejl;
     EXPECT_EQ(flytninger->Count(), 1);
     EXPECT_FALSE(venter);
+}
+
+// A stored posting links to the archived voucher of its number (10450, the auditor's) and back; the link
+// is a page of the stand-in that shows the voucher, at that address only.
+TEST_F(StandinPosteringerFacadeTest, APostingLinksToItsArchivedVoucherAndUnlinks)
+{
+    const auto par = NyEfterpostering(kFoder, 1875, QChar(u'F'));
+    par.first->SetbilagPostering(10450);
+    Gem(par);
+    TPosteringStateCO *postering = par.first;
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(postering));
+    const QString id = postering->ObjectID();
+
+    TMultiError *fejl = nullptr;
+    Facade().createUrlOnPost(postering, fejl);
+    EXPECT_EQ(fejl, nullptr);
+    delete fejl;
+    EXPECT_EQ(postering->urlOprindelse(), QChar(u'A'));
+    EXPECT_TRUE(postering->url().startsWith(FServer->BaseUrl() + QStringLiteral("/arkiv/dokument?")))
+        << postering->url().toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE url_oprindelse = 'A' AND url = ?1", postering->url()), 1);
+
+    const auto hent = [](const QString &Adresse) {
+        const QUrl url(Adresse);
+        httplib::Client http(url.host().toStdString(), url.port());
+        const auto svar = http.Get((url.path() + QLatin1Char('?') + url.query(QUrl::FullyEncoded)).toStdString());
+        return svar ? std::pair(svar->status, svar->body) : std::pair(0, std::string());
+    };
+    const auto [status, side] = hent(postering->url());
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(side.find("Bilag 10450"), std::string::npos) << side;
+    QString fremmed = postering->url();
+    fremmed.replace(QStringLiteral("system=5001"), QStringLiteral("system=5002"));
+    EXPECT_EQ(hent(fremmed).first, 404);
+
+    EXPECT_TRUE(Facade().fjernUrlPaaPostering(postering));
+    EXPECT_TRUE(postering->url().isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE id = ?1 AND url = '' AND url_oprindelse = ' '", id), 1);
+    // Nothing left to remove: false, the posting as stored.
+    EXPECT_FALSE(Facade().fjernUrlPaaPostering(postering));
+    EXPECT_EQ(postering->ObjectID(), id);
+}
+
+TEST_F(StandinPosteringerFacadeTest, ALinkWithoutAnArchivedVoucherOrStoredPostingChangesNothing)
+{
+    const auto par = NyEfterpostering(kFoder, 100, QChar(u'F'));
+    par.first->SetbilagPostering(10451);
+    Gem(par);
+    TPosteringStateCO *postering = par.first;
+    TMultiError *fejl = nullptr;
+    Facade().createUrlOnPost(postering, fejl);
+    const std::unique_ptr<TMultiError> ejet(fejl);
+    ASSERT_NE(ejet, nullptr);
+    ASSERT_EQ(ejet->Count(), 1);
+    EXPECT_EQ(ejet->GetError(0)->Code(), 1610886);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE id = ?1 AND url = ''", postering->ObjectID()), 1);
+
+    // A posting the server does not hold is refused.
+    TPosteringStateCO *ny = Held(CreateNew<TPosteringStateCO>());
+    ny->SetsystemNummer(kSystemNummer);
+    ny->SetbilagPostering(10450);
+    const qint64 linket = Count("SELECT count(*) FROM postering WHERE url <> ''");
+    EXPECT_NE(RefusalCode([&] { Facade().fjernUrlPaaPostering(ny); }), 0);
+    ASSERT_NE(ny->Error(), nullptr);
+    EXPECT_EQ(ny->Error()->Code(), 1703009);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE url <> ''"), linket);
 }
 
 } // namespace StandinPosteringerFacadeTest

@@ -214,7 +214,8 @@ TEST_F(StandinPosteringsfortegnTest, ACashBookCostAnAdjustingAndAnInternalPostin
     // Costs debit positive: the payment, the holiday pay owed and the share moved from the wages.
     const opgoerelsebilleder::OpgoerelseState feriepenge = Linie(QStringLiteral("VL"), kFeriepenge);
     ASSERT_TRUE(feriepenge);
-    EXPECT_EQ(Oere(feriepenge->omsaetningBelob()), 100000);
+    EXPECT_EQ(Oere(feriepenge->eksternOmsaetningBelob()), 100000);
+    EXPECT_EQ(Oere(feriepenge->omsaetningBelob()), 125000) << "the line's movements are all three";
     EXPECT_EQ(Oere(feriepenge->efterposteringBelob()), 20000);
     EXPECT_EQ(Oere(feriepenge->internomsaetningBelob()), 5000);
     EXPECT_EQ(Oere(feriepenge->omsaetningIAltBelob()), 125000);

@@ -88,7 +88,8 @@ TEST_F(StandinRobustnessTest, OversizedBodiesAreRefused)
     const std::string padding(kMaxBody, 'x');
     const TWireClient::TExchange tooLarge = client.Post("{\"content\": \"" + padding + "\"}");
     EXPECT_EQ(tooLarge.Status, 413);
-    EXPECT_EQ(ExceptionOf(tooLarge.Body), "ApplicationExceptionState: Forespørgslen er for stor.");
+    EXPECT_EQ(ExceptionOf(tooLarge.Body),
+        "ApplicationExceptionState: Forespørgslen er for stor. Serveren tager højst 0,0625 MB ad gangen.");
 
     // A request just under the limit is read and carried out.
     const QString report(kMaxBody / 2, QLatin1Char('r'));
@@ -125,32 +126,32 @@ TEST_F(StandinRobustnessTest, UnknownOperationsAndWrongArgumentsGetAnExceptionAn
         {"argument of another kind",
             QStringLiteral(
                 R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":[5]})"),
-            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-            "JSON number cannot be read as string"},
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke "
+            "læses."},
         {"argument null",
             QStringLiteral(
                 R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":[null]})"),
-            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-            "JSON null cannot be read as string"},
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke "
+            "læses."},
         {"arguments missing",
             QStringLiteral(
                 R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext"})"),
-            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-            "List index out of bounds (0)"},
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke "
+            "læses."},
         {"arguments not an array",
             QStringLiteral(
                 R"({"facadeClassName":"dk.kov.q27.hovedmodul.StamoplysningerFacade","methodName":"getApplicationContext","args":{"key":"x"}})"),
-            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke læses: "
-            "List index out of bounds (0)"},
+            "ApplicationExceptionState: Argumenterne til StamoplysningerFacade.getApplicationContext kunne ikke "
+            "læses."},
         // The text of a secret argument never comes back.
         {"secret argument of another kind",
             QStringLiteral(
                 R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createSession","args":["DEMO",["hemmelig"]]})"),
-            "ApplicationExceptionState: Argumenterne til SessionBroker.createSession kunne ikke læses"},
+            "ApplicationExceptionState: Argumenterne til SessionBroker.createSession kunne ikke læses."},
         {"number out of range",
             QStringLiteral(
                 R"({"facadeClassName":"dk.kov.vobel.corbafw.SessionBroker","methodName":"createTimeOutSession","args":["a","b",4294967296]})"),
-            "ApplicationExceptionState: Argumenterne til SessionBroker.createTimeOutSession kunne ikke læses"},
+            "ApplicationExceptionState: Argumenterne til SessionBroker.createTimeOutSession kunne ikke læses."},
     };
     TWireClient client(FServer->Port());
     for (const TCase &c : cases) {
@@ -160,6 +161,10 @@ TEST_F(StandinRobustnessTest, UnknownOperationsAndWrongArgumentsGetAnExceptionAn
         EXPECT_EQ(exchange.SetCookieLines, 0);
         EXPECT_EQ(ExceptionOf(exchange.Body), c.Exception);
     }
+    // The reader's own words go to the log only.
+    const QString log = FServer->WaitForLog(
+        [](const QString &Log) { return Log.contains(QStringLiteral("(JSON null cannot be read as string)")); });
+    EXPECT_TRUE(log.contains(QStringLiteral("(JSON number cannot be read as string)"))) << log.toStdString();
     EXPECT_FALSE(FServer->Log().contains(QStringLiteral("hemmelig")));
     hovedmodul::TStamoplysningerFacadeStub facade;
     EXPECT_EQ(facade.getApplicationContext(QStringLiteral("q27.client.mirta.timeoutms")), QStringLiteral("50000"));

@@ -333,7 +333,9 @@ const TServedTable kExpected = {
             "controlRefreshPosteringer", "listControlFakturaer", "listControlFakturaDetailUdenLink",
             "saveControlFakturaDetailPostering", "deleteControlFakturaDetailPostering",
             "linkArkivTilControlFakturaDetailPosteringer", "fjernArkivLinkPaaControlFakturaDetailPostering",
-            "findSidsteAfstemningsdato", "findSidsteTjekketdato"}},
+            "findSidsteAfstemningsdato", "findSidsteTjekketdato",
+            // The last day reconciled before a day, from which the budget proposes a year to copy.
+            "hentSenestAfstemtDatoFoerAktuelDato"}},
     // The account links at every level with their detail lines and the registrations they derive; not the
     // e-bookkeeping variants.
     {"dk.kov.q27.kontokoblinger.KontoKoblingerFacade",
@@ -436,7 +438,9 @@ const TServedTable kExpected = {
         {"savePostering", "saveStatuspostering", "deletePostering", "deleteStatusPostering",
             "autoGenererEfterpostering", "autoGenererStatuspostering", "genererStatusposteringSkatOgDrift",
             "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",
-            "flytPosteringerFraEenKonto", "saveStatusposteringPrimo"}},
+            "flytPosteringerFraEenKonto", "saveStatusposteringPrimo",
+            // The link of a posting to the archived voucher of its number.
+            "createUrlOnPost", "fjernUrlPaaPostering"}},
     {"dk.kov.q27.prisgruppe.PrisgruppeFacade",
         {"listPrisgrupper", "savePrisgruppe", "listKonteringer", "saveKontering", "stopKontering", "stopPrisgruppe",
             "sletPrisgruppe", "hentPrisgruppeOverskrift", "sletPrisgruppeVersion", "sletKonteringVersion",

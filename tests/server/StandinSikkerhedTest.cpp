@@ -392,6 +392,40 @@ TEST_F(StandinSikkerhedTest, UsersAreSavedAndListedWithoutTheirPasswords)
     EXPECT_FALSE(FindBruger(QStringLiteral("NYBRUGER")));
 }
 
+// The user grid sends the password an administrator types in capitals: the user logs on with it as he was
+// told it, in any case. A password of mixed case, as a user chooses his own, holds only as it is.
+TEST_F(StandinSikkerhedTest, APasswordInCapitalsHoldsInAnyCaseAndAMixedOneOnlyAsItIs)
+{
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    struct TCase
+    {
+        QString Gemt;
+        QString Tastet;
+        bool Logger;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("ANDET42"), QStringLiteral("ANDET42"), true},
+        {QStringLiteral("ANDET42"), QStringLiteral("Andet42"), true},
+        {QStringLiteral("ANDET42"), QStringLiteral("andet42"), true},
+        {QStringLiteral("ANDET42"), QStringLiteral("Andet43"), false},
+        {QStringLiteral("Eget7Ord"), QStringLiteral("Eget7Ord"), true},
+        {QStringLiteral("Eget7Ord"), QStringLiteral("EGET7ORD"), false},
+        {QStringLiteral("Eget7Ord"), QStringLiteral("eget7ord"), false},
+    };
+    generel::InvalidStateStates fejl;
+    FFacade.gemBruger(NyBruger(QStringLiteral("ANDREN"), QStringLiteral("ANDET42"), 10), fejl);
+    ASSERT_TRUE(fejl.isEmpty());
+    for (const TCase &c : cases) {
+        SCOPED_TRACE((c.Gemt + u' ' + c.Tastet).toStdString());
+        sikkerhed::BrugerState bruger = FindBruger(QStringLiteral("ANDREN"));
+        ASSERT_TRUE(bruger);
+        bruger->setPassword(Credential(c.Gemt));
+        FFacade.gemBruger(bruger, fejl);
+        ASSERT_TRUE(fejl.isEmpty());
+        EXPECT_EQ(CanLogOn(QStringLiteral("ANDREN"), c.Tastet), c.Logger);
+    }
+}
+
 TEST_F(StandinSikkerhedTest, UserMaintenanceRefusesWhatItMayNotDo)
 {
     generel::InvalidStateStates fejl;

@@ -216,6 +216,40 @@ TEST_F(StandinUdlaesFacadeTest, FarmerMayChangeHisPropertysButNotTheDistrictsTem
     TKOVForretningsKlasse::Free(egen);
 }
 
+// The district's employee works on its properties, not on the district's own templates; its administrator
+// does.
+TEST_F(StandinUdlaesFacadeTest, TheDistrictsTemplateIsNotTheDistrictEmployeesToChange)
+{
+    Execute("INSERT INTO bruger (bruger_id, navn, bruger_type, kreds_nr, password_salt, password_hash, "
+            "password_iterationer) SELECT 'ASSISTENT', 'Kredsmedarbejder', 20, 4, password_salt, password_hash, "
+            "password_iterationer FROM bruger WHERE bruger_id = 'DEMO'");
+    const QString revisionId
+        = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn)->ObjectID();
+    ASSERT_EQ(
+        Count("SELECT count(*) FROM udlaes_skabelon WHERE id = ?1 AND kreds_nr = 4 AND system_nummer < 0", revisionId),
+        1);
+    const struct
+    {
+        const char *Bruger;
+        const char *Kode;
+        int Type;
+        int Svar;
+    } cases[] = {
+        {"ASSISTENT", "demo", 20, kIngenAdgang},
+        {"KREDSADMIN", "kredsadm", 21, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Bruger);
+        LogInd(TPaalogning{QString::fromLatin1(c.Bruger), QString::fromLatin1(c.Kode), c.Type, 0});
+        auto *revision = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn);
+        ASSERT_NE(revision, nullptr);
+        const QString navn = QStringLiteral("Revision %1").arg(c.Type);
+        revision->SetskabelonNavn(navn);
+        EXPECT_EQ(Afvist([&] { Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, revision); }, revision), c.Svar);
+        EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = ?1", navn), c.Svar == 0 ? 1 : 0);
+    }
+}
+
 // The demo export record's "Kasse og status" with "Standard" to PC for the current year: one cash-book file
 // whose lines are 10001's postings of the year and the template's accounts, written by the client's writer.
 TEST_F(StandinUdlaesFacadeTest, CashBookExtractToPcMatchesThePostings)

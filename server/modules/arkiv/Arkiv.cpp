@@ -439,6 +439,19 @@ void SeedControlBilag(sqlite3 *Db)
     }
 }
 
+// The auditor's voucher of the year-end that Østergård's (10001) statement postings link to: its number
+// is the archive's own (10000 and up), and it was archived two years back, outside the searches of this
+// year and last.
+void SeedOpgoerelsesBilag(sqlite3 *Db)
+{
+    TSqlStatement(Db,
+        "INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, faktura_dato, afsender, afsender_computed, "
+        "belob_oere, url, kommentar) VALUES (5001, 10450, ?1, ?1, 'Revisionskontoret, årsafslutning', 'Revision', "
+        "1875000, 'https://arkiv.demo.invalid/5001/revision-10450.pdf', 'Efterposteringer til opgørelsen')")
+        .Bind(1, (Hovedmodul::DemoAar() - 2) * 10000 + 1215)
+        .Run();
+}
+
 void SeedDemo(sqlite3 *Db)
 {
     SeedTekster(Db);
@@ -463,6 +476,7 @@ void SeedDemo(sqlite3 *Db)
         q.Run();
     }
     SeedControlBilag(Db);
+    SeedOpgoerelsesBilag(Db);
 }
 
 } // namespace

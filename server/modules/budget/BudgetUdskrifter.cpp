@@ -1,7 +1,12 @@
 // The budget printouts: the saved orders (editions) of the order numbers 700 (budget), 710 (follow-up)
 // and 730 (economic follow-up) with their section lines and printed column, national editions beside
-// the property's own, and the printout itself of the chosen sections' lines of the column, as a PDF
-// document or as CSV text.
+// the property's own, and the printout itself of the chosen sections' lines, as a PDF document or as CSV
+// text: the budget's of its column, the follow-ups' of the follow-up screens' columns and figures.
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -14,6 +19,7 @@
 #include "StandinDatabase.h"
 #include "StandinJson.h"
 #include "modules/budget/Budget.h"
+#include "modules/budget/BudgetOpfoelgning.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/udskrifter/UdskrifterPdf.h"
 #include "modules/udskrifter/UdskrifterProduktion.h"
@@ -49,6 +55,7 @@ struct TUdBestilNummer
 };
 
 constexpr TUdBestilNummer kUdBestilNumre[] = {{700, "Budget"}, {710, "Budgetopfølgning"}, {730, "Økonomiopfølgning"}};
+constexpr int kUdBudgetNr = 700;
 
 bool UdKendtNummer(int BstNr)
 {
@@ -160,47 +167,84 @@ bool UdKolonne(sqlite3 *Db, int SystemNummer, int Nr, TKolonne &Kolonne)
     return false;
 }
 
-// The lines of the chosen sections: (section heading or line text, account, amount in øre).
+// The lines of the chosen sections: a section heading, or a line's text and account with one amount in
+// øre per printed column (none in an empty cell).
 struct TUdLinie
 {
     QString Tekst;
     int Konto = 0;
-    qint64 Oere = 0;
+    std::vector<std::optional<qint64>> Oere;
     bool Overskrift = false;
     bool Fed = false;
 };
 
-std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
-    const budget::UdskriftsBestilValgStateArray &Valg)
+// A printed column's heading and, below it, its period.
+struct TUdKolonneHoved
+{
+    QString Overskrift;
+    QString Underoverskrift;
+};
+
+// The lines of the chosen sections of the panes Ruder (all when empty): each section's heading, then the
+// lines that Afsnit gives for its pane.
+std::vector<TUdLinie> UdValgteAfsnit(const budget::UdskriftsBestilValgStateArray &Valg, const QStringList &Ruder,
+    const std::function<void(const QString &Rude, std::vector<TUdLinie> &Linier)> &Afsnit)
 {
     std::vector<TUdLinie> linier;
     for (const auto &v : Valg) {
         if (!v || !v->valg())
             continue;
         for (const TUdAfsnit &a : kUdAfsnit) {
-            if (a.Afsnit != v->afsnit())
+            const QString rude = QString::fromLatin1(a.Rude);
+            if (a.Afsnit != v->afsnit() || (!Ruder.isEmpty() && !Ruder.contains(rude)))
                 continue;
-            linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, 0, true});
-            for (const TRudeLinie &r :
-                RudeLinier(Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), {Kolonne}, TVisning::Anvendte))
-                linier.push_back({r.Tekst, r.Konto, r.Tal[0].Oere, false, r.Fed});
+            linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, {}, true});
+            Afsnit(rude, linier);
         }
     }
     return linier;
 }
 
-QByteArray UdCsv(const std::vector<TUdLinie> &Linier)
+std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
+    const budget::UdskriftsBestilValgStateArray &Valg)
 {
-    QStringList raekker{QStringLiteral("Tekst;Konto;Beløb")};
+    return UdValgteAfsnit(Valg, {}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+        for (const TRudeLinie &r : RudeLinier(Db, SystemNummer, VersionNr, Rude, {Kolonne}, TVisning::Anvendte))
+            Linier.push_back({r.Tekst, r.Konto, {r.Tal[0].Oere}, false, r.Fed});
+    });
+}
+
+// The follow-up's lines of the chosen result sections (the result budget and investment and financing):
+// the used accounts' lines with the figures of each column the follow-up screens show.
+std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TOpfKolonner &Kolonner,
+    const budget::UdskriftsBestilValgStateArray &Valg)
+{
+    return UdValgteAfsnit(
+        Valg, {QStringLiteral("RB"), QStringLiteral("IF")}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+            for (const TOpfLinie &l :
+                OpfLinier(Db, SystemNummer, VersionNr, Rude, Kolonner.Pegere(), {.Anvendte = true})) {
+                TUdLinie linie{l.Tekst, l.Konto, {}, false, l.Fed};
+                for (const TOpfCelle &c : l.Celler)
+                    linie.Oere.push_back(
+                        c.Tom ? std::nullopt : std::optional<qint64>(std::llround(c.Tal.Beloeb * 100)));
+                Linier.push_back(std::move(linie));
+            }
+        });
+}
+
+// The CSV text: the budget's one column headed "Beløb", the follow-up's each by its heading.
+QByteArray UdCsv(const std::vector<TUdLinie> &Linier, const QStringList &Kolonner)
+{
+    QStringList raekker{QStringLiteral("Tekst;Konto;") + Kolonner.join(u';')};
     for (const TUdLinie &l : Linier) {
         QString tekst = l.Tekst;
         tekst.replace(QLatin1Char(';'), QLatin1Char(','));
-        if (l.Overskrift)
-            raekker.append(tekst + QStringLiteral(";;"));
-        else
-            raekker.append(QStringLiteral("%1;%2;%3")
-                               .arg(tekst, l.Konto == 0 ? QString() : QString::number(l.Konto),
-                                   QString::number(double(l.Oere) / 100, 'f', 2)));
+        QStringList felter{tekst, l.Konto == 0 ? QString() : QString::number(l.Konto)};
+        for (qsizetype i = 0; i < Kolonner.size(); ++i) {
+            const std::optional<qint64> oere = std::size_t(i) < l.Oere.size() ? l.Oere[std::size_t(i)] : std::nullopt;
+            felter.append(l.Overskrift || !oere ? QString() : QString::number(double(*oere) / 100, 'f', 2));
+        }
+        raekker.append(felter.join(u';'));
     }
     return (raekker.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
@@ -212,7 +256,7 @@ struct TUdHoved
     QString Titel;
     QString Ejendom;
     QString Periode;
-    QString Kolonne;
+    std::vector<TUdKolonneHoved> Kolonner;
     QString Udgave;
     QString Dannet;
 };
@@ -242,7 +286,9 @@ std::vector<Udskrifter::TPdfSide> UdSider(const TUdHoved &Hoved, const std::vect
     constexpr double venstre = 56;
     constexpr double hoejre = Udskrifter::kPdfBredde - 56;
     constexpr double tekstX = 110;
-    constexpr double beloebBredde = 90;
+    // One column of 90 points; five share the width beside the text.
+    const double beloebBredde = Hoved.Kolonner.size() > 1 ? 74 : 90;
+    const auto kolonneX = [&](std::size_t K) { return hoejre - double(Hoved.Kolonner.size() - 1 - K) * beloebBredde; };
     constexpr double foersteLinie = 118;
     constexpr double linieAfstand = 14;
     const std::vector<std::vector<TUdLinie>> inddeling = UdSideinddeling(Linier);
@@ -256,18 +302,24 @@ std::vector<Udskrifter::TPdfSide> UdSider(const TUdHoved &Hoved, const std::vect
         t.push_back({hoejre, 74, Hoved.Periode, 10, false, true});
         t.push_back({venstre, 98, QStringLiteral("Konto"), 10, true});
         t.push_back({tekstX, 98, QStringLiteral("Tekst"), 10, true});
-        t.push_back({hoejre, 98, Hoved.Kolonne, 10, true, true});
+        for (std::size_t k = 0; k < Hoved.Kolonner.size(); ++k) {
+            t.push_back({kolonneX(k), 98, Hoved.Kolonner[k].Overskrift, 10, true, true});
+            if (!Hoved.Kolonner[k].Underoverskrift.isEmpty())
+                t.push_back({kolonneX(k), 88, Hoved.Kolonner[k].Underoverskrift, 7, false, true});
+        }
         side.Streger.push_back({venstre, hoejre, 102});
         double y = foersteLinie;
         for (const TUdLinie &l : inddeling[s]) {
             const bool fed = l.Overskrift || l.Fed;
-            const double tekstBredde = l.Overskrift ? hoejre - venstre : hoejre - beloebBredde - tekstX;
+            const double tekstBredde = l.Overskrift ? hoejre - venstre : kolonneX(0) - beloebBredde - tekstX;
             if (l.Konto != 0)
                 t.push_back({venstre, y, UdKonto(l.Konto)});
             t.push_back(
                 {l.Overskrift ? venstre : tekstX, y, Udskrifter::PdfAfkortet(l.Tekst, tekstBredde, 10, fed), 10, fed});
-            if (!l.Overskrift)
-                t.push_back({hoejre, y, UdTal(l.Oere), 10, fed, true});
+            for (std::size_t k = 0; !l.Overskrift && k < l.Oere.size() && k < Hoved.Kolonner.size(); ++k) {
+                if (l.Oere[k])
+                    t.push_back({kolonneX(k), y, UdTal(*l.Oere[k]), 10, fed, true});
+            }
             y += linieAfstand;
         }
         side.Streger.push_back({venstre, hoejre, 800});
@@ -475,33 +527,58 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                 const QString type = param.udskriftsType().toUpper();
                 if (type != QLatin1String("PDF") && type != QLatin1String("CSV"))
                     throw Afvisning(Db, kUdTypeUkendt, {}, QStringLiteral("udskriftsType"), {type});
-                TKolonne kolonne;
-                if (!UdKolonne(Db, param.systemNr(), bestilling.opgaveKolonne(), kolonne))
-                    throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
-                if (param.beregnIndenUdskrift() && kolonne.Opgave.Id != 0) {
-                    KraevAabenOpgave(Db, kolonne.Opgave, Hovedmodul::Initialer(C));
-                    BeregnOpgave(Db, kolonne.Opgave.Id);
+                // The budget prints its column; the follow-ups print the follow-up task's columns of the
+                // period the screens show, from the task's start to its follow-up date.
+                std::vector<TUdLinie> linier;
+                std::vector<TUdKolonneHoved> kolonner;
+                int fra = 0;
+                int til = 0;
+                if (param.bstNr() == kUdBudgetNr) {
+                    TKolonne kolonne;
+                    if (!UdKolonne(Db, param.systemNr(), bestilling.opgaveKolonne(), kolonne))
+                        throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
+                    if (param.beregnIndenUdskrift() && kolonne.Opgave.Id != 0) {
+                        KraevAabenOpgave(Db, kolonne.Opgave, Hovedmodul::Initialer(C));
+                        BeregnOpgave(Db, kolonne.Opgave.Id);
+                    }
+                    linier = UdLinier(Db, param.systemNr(), param.versionNr(), kolonne, A.valg);
+                    kolonner.push_back({bestilling.overskriftAktuelKolonne().isEmpty() && kolonne.State
+                            ? kolonne.State->overskrift()
+                            : bestilling.overskriftAktuelKolonne()});
+                    fra = kolonne.FraDato;
+                    til = kolonne.TilDato;
+                } else {
+                    TOpgave opgave;
+                    if (!FindOpfoelgningsOpgave(Db, param.systemNr(), opgave))
+                        throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
+                    if (param.beregnIndenUdskrift()) {
+                        KraevAabenOpgave(Db, opgave, Hovedmodul::Initialer(C));
+                        BeregnOpgave(Db, opgave.Id);
+                    }
+                    fra = param.fradato() > 0 ? param.fradato() : opgave.FraDato;
+                    til = param.tildato() > 0 ? param.tildato() : OpfoelgningsDato(opgave);
+                    const TOpfKolonner o = OpfoelgningsKolonner(Db, param.systemNr(), &opgave, fra, til, true);
+                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), o, A.valg);
+                    for (const auto &k : o.Kolonner)
+                        kolonner.push_back({k->overskrift(), k->underoverskrift()});
                 }
-                const std::vector<TUdLinie> linier = UdLinier(Db, param.systemNr(), param.versionNr(), kolonne, A.valg);
-                const QString overskrift = bestilling.overskriftAktuelKolonne().isEmpty() && kolonne.State
-                    ? kolonne.State->overskrift()
-                    : bestilling.overskriftAktuelKolonne();
                 const int klokken = Udskrifter::Klokken();
                 QByteArray indhold;
                 int sider = 1;
                 if (type == QLatin1String("PDF")) {
                     const TUdHoved hoved{UdBestilNavn(param.bstNr()), UdEjendom(Db, param.systemNr()),
-                        kolonne.FraDato == 0
-                            ? QString()
-                            : QStringLiteral("Periode %1 - %2").arg(UdDato(kolonne.FraDato), UdDato(kolonne.TilDato)),
-                        overskrift, QStringLiteral("Udgave: %1").arg(bestilling.udgave()),
+                        fra == 0 ? QString() : QStringLiteral("Periode %1 - %2").arg(UdDato(fra), UdDato(til)),
+                        kolonner, QStringLiteral("Udgave: %1").arg(bestilling.udgave()),
                         QStringLiteral("Dannet %1 kl. %2 af %3")
                             .arg(UdDato(Hovedmodul::Today()), UdKlokken(klokken), Hovedmodul::Initialer(C))};
                     const std::vector<Udskrifter::TPdfSide> s = UdSider(hoved, linier);
                     sider = int(s.size());
                     indhold = Udskrifter::PlaceretPdf(s);
                 } else {
-                    indhold = UdCsv(linier);
+                    QStringList overskrifter;
+                    for (const TUdKolonneHoved &k : kolonner)
+                        overskrifter.append(kolonner.size() == 1 ? QString::fromUtf8("Beløb") : k.Overskrift);
+                    indhold = UdCsv(linier, overskrifter);
                 }
                 auto d = std::make_shared<udskrifter::TDialogueUdskriftState>();
                 d->setId(QStringLiteral("%1-%2-%3").arg(param.systemNr()).arg(param.bstNr()).arg(klokken));
@@ -510,8 +587,8 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                 d->setAntalSider(sider);
                 d->setUdgave(bestilling.udgave());
                 d->setUdgaveNavn(bestilling.udgave());
-                d->setPeriodeStart(kolonne.FraDato);
-                d->setPeriodeSlut(kolonne.TilDato);
+                d->setPeriodeStart(fra);
+                d->setPeriodeSlut(til);
                 d->setBrugerId(Hovedmodul::Initialer(C));
                 d->setDannetDato(Hovedmodul::Today());
                 d->setDannetKlok(klokken);

@@ -189,6 +189,9 @@ fakturering::FakturaSalgListeStateArray SalgsFakturaer(
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
+    // A property whose master data deny it invoicing is not invoiced on.
+    facade.RequireOfProperty("SELECT adgang_fakturering FROM ejendom_stamdata WHERE system_nummer = ?1",
+        {1508020, "Ejendommen har ikke adgang til fakturering."});
     Fakturering::RegisterKunderVarer(facade);
     Fakturering::RegisterBlanketter(facade);
     Fakturering::RegisterOpsaetning(facade);

@@ -93,6 +93,9 @@ constexpr int kIkkeOrdre = 1630711;
 constexpr int kOrdreLaast = 1630712;
 constexpr int kTillaegsvareMangler = 1630713;
 constexpr int kIkkeEFaktura = 1630714;
+constexpr int kLinieForStor = 1630715;
+// The largest amount a posting holds, in øre.
+constexpr double kMaksOere = 99999999999;
 // The handshake's questions.
 constexpr int kSpoergBogfoer = 1630720;
 constexpr int kSpoergOphaevTjek = 1630721;
@@ -328,6 +331,19 @@ TVareKonto VareKonto(sqlite3 *Db, int SysNr, const QString &VareNr)
     return {qint64(v->kontoGrund()) * 100 + v->kontoSpec(), true};
 }
 
+// Whether every amount of the line (its price, its totals with and without VAT) fits in a posting.
+bool LinienKanBogfoeres(const TBlanketLinieState &L)
+{
+    const double salg = L.antal() * L.salgsPris() * 100;
+    const double excl = salg * (1 + std::max(0.0, L.tillaegPct()) / 100) * (1 + std::max(0.0, -L.rabatPct()) / 100);
+    const double ialt = excl * (1 + std::max(0.0, L.momsSats()) / 100);
+    for (const double oere : {L.salgsPris() * 100, salg, excl, ialt}) {
+        if (!std::isfinite(oere) || std::abs(oere) > kMaksOere)
+            return false;
+    }
+    return true;
+}
+
 // The line's totals: the price times the quantity, less the discount, plus the surcharge; the VAT on
 // what is left.
 void BeregnLinie(TBlanketLinieState &L)
@@ -476,12 +492,14 @@ int NytFakturaNr(sqlite3 *Db, int SysNr, int Dato)
     return int(q.Int(0));
 }
 
-int NaesteBilag(sqlite3 *Db, int SysNr, int Dato)
+// The voucher after the property's highest, whatever year or register its postings are of: no other posting
+// shares it.
+int NaesteBilag(sqlite3 *Db, int SysNr)
 {
     TSqlStatement q(Db,
-        "SELECT coalesce(max(bilag), 0) + 1 FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato "
-        "BETWEEN ?2 AND ?3");
-    q.Bind(1, SysNr).Bind(2, Dato / 10000 * 10000 + 101).Bind(3, Dato / 10000 * 10000 + 1231);
+        "SELECT coalesce(max(b), 0) + 1 FROM (SELECT max(bilag) AS b FROM eksternpostering WHERE system_nummer = ?1 "
+        "UNION ALL SELECT max(bilag) FROM postering WHERE system_nummer = ?1)");
+    q.Bind(1, SysNr);
     q.Step();
     return int(q.Int(0));
 }
@@ -564,16 +582,51 @@ bool Accepteret(int Kode)
     return Kode == kAccepteret || Kode == kAccepteretFremover;
 }
 
+std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekke> &Rows);
+
+// What a form is once posted: a draft is an invoice, or a credit note when its lines total less than nothing.
+int BogfoertType(const TRaekke &R)
+{
+    if (R.Type == kKreditnota || (R.Type == kKladde && R.PrisOere < 0))
+        return kKreditnota;
+    return kFaktura;
+}
+
+// A credit note posted from a draft cancels the customer's newest open invoice whose rest it equals: both are
+// then paid, so that the invoice leaves nothing to pay, as the customer's balance has it.
+void AfregnKreditnota(sqlite3 *Db, const TRaekke &Kreditnota)
+{
+    TSqlStatement q(Db,
+        std::string("SELECT ") + kBlanketKolonner
+            + " FROM faktura_blanket WHERE system_nummer = ?1 AND kunde_nr = ?2 AND konto = ?3 AND bogfoert = 1 AND "
+              "betalt = 0 AND blanket_type = ?4 ORDER BY faktura_dato DESC, id DESC");
+    q.Bind(1, Kreditnota.SystemNummer).Bind(2, Kreditnota.KundeNr).Bind(3, Kreditnota.Konto).Bind(4, kFaktura);
+    std::vector<TRaekke> fakturaer;
+    while (q.Step())
+        fakturaer.push_back(LaesRaekke(q));
+    const std::map<qint64, qint64> rester = Rester(Db, Kreditnota.SystemNummer, fakturaer);
+    for (const TRaekke &f : fakturaer) {
+        const auto rest = rester.find(f.Id);
+        if (rest == rester.end() || rest->second != -Kreditnota.PrisOere)
+            continue;
+        TSqlStatement(Db, "UPDATE faktura_blanket SET betalt = 1 WHERE id IN (?1, ?2)")
+            .Bind(1, f.Id)
+            .Bind(2, Kreditnota.Id)
+            .Run();
+        return;
+    }
+}
+
 // Numbers the form and writes its postings: each line on its item's account, the whole on the customer's
 // account, all with the reference "FA" and the number, so that they sum to 0. A credit note turns the
 // signs.
 void SkrivBogfoering(sqlite3 *Db, const TRaekke &R, int Dato, const QString &Ini)
 {
     const int nr = NytFakturaNr(Db, R.SystemNummer, Dato);
-    const int bilag = NaesteBilag(Db, R.SystemNummer, Dato);
-    const int fortegn = R.Type == kKreditnota ? 1 : -1;
-    // A draft posted is an invoice.
-    const int type = R.Type == kKreditnota ? kKreditnota : kFaktura;
+    const int bilag = NaesteBilag(Db, R.SystemNummer);
+    // As in the cash book, income is positive: an invoice's lines go on positive, the customer's debt negative.
+    const int fortegn = R.Type == kKreditnota ? -1 : 1;
+    const int type = BogfoertType(R);
     const QString tekst = QStringLiteral("%1 %2 %3").arg(TypeTekst(type)).arg(nr).arg(R.Navn);
     qint64 ialt = 0;
     TSqlStatement linier(
@@ -599,6 +652,8 @@ void SkrivBogfoering(sqlite3 *Db, const TRaekke &R, int Dato, const QString &Ini
         .Bind(8, Ini)
         .Bind(9, type)
         .Run();
+    if (R.Type == kKladde && type == kKreditnota)
+        AfregnKreditnota(Db, R);
 }
 
 // One step of the handshake: the refusals, else the first question not yet accepted, else the posting.
@@ -656,7 +711,7 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
     if (ITjekketPeriode(Db, A.sysNr, dato)) {
         if (!Accepteret(kontrol->AccOphaevTjek())) {
             kontrol->setAccOphaevTjek(kSpoerg);
-            spoerg(kSpoergOphaevTjek, {QString::number(dato)});
+            spoerg(kSpoergOphaevTjek, {Hovedmodul::AfDato(dato).toString(QStringLiteral("dd-MM-yyyy"))});
             return;
         }
         TSqlStatement(Db,
@@ -671,8 +726,9 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
 
 // --- Paid amounts
 
-// What is left to pay of the posted invoices among Rows, by form: the sum of the postings on the
-// customer's account that carry the invoice's reference.
+// What is left to pay of the posted invoices among Rows, by form: what the postings on the customer's
+// account that carry the invoice's reference leave of the debt (the invoice's posting is negative there, a
+// payment positive).
 std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekke> &Rows)
 {
     std::map<qint64, qint64> rester;
@@ -696,7 +752,8 @@ std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekk
     for (const TRaekke &r : Rows) {
         if (r.Bogfoert && r.Type == kFaktura) {
             const auto it = summer.find({r.FakturaNr, r.Konto});
-            rester[r.Id] = std::max<qint64>(0, it == summer.end() ? 0 : it->second);
+            // A paid invoice leaves nothing, whatever paid it: a payment, a credit note or the user's mark.
+            rester[r.Id] = r.Betalt ? 0 : std::max<qint64>(0, it == summer.end() ? 0 : -it->second);
         }
     }
     return rester;
@@ -868,7 +925,8 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         saldo.Bind(1, S.sysNr()).Bind(2, konto).Bind(3, til).Bind(4, fra);
         saldo.Step();
         TOpfoelgning o;
-        o.SaldoOere = saldo.Int(0);
+        // What the customer owes: the postings on its account with their signs turned.
+        o.SaldoOere = -saldo.Int(0);
         if ((!Tom(S.saldoFra()) && Kroner(o.SaldoOere) < S.saldoFra())
             || (!Tom(S.saldoTil()) && Kroner(o.SaldoOere) > S.saldoTil()))
             continue;
@@ -879,7 +937,7 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         r->setKontoSpec(int(konto % 100));
         r->setNavn(kunder.Text(3));
         r->setSaldo(Kroner(o.SaldoOere));
-        r->setPrimoSaldo(Kroner(saldo.Int(1)));
+        r->setPrimoSaldo(Kroner(-saldo.Int(1)));
         r->setSidstAnvendt(int(saldo.Int(2)));
         r->setDiverseKunde(kunde->diverseKunde());
         r->setDefaultKunde(kunde->defaultKunde());
@@ -904,7 +962,7 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         fejl.Bind(1, S.sysNr()).Bind(2, konto);
         if (fejl.Step()) {
             r->setFejlKode(kFejlKontering);
-            r->setFejlKonteringBelob(Kroner(fejl.Int(0)));
+            r->setFejlKonteringBelob(Kroner(-fejl.Int(0)));
             r->setFejlKonteringDato(int(fejl.Int(1)));
         }
         o.Raekke = r;
@@ -1316,6 +1374,10 @@ void RegisterBlanketter(TFacade &Facade)
                     return A.linie;
                 }
                 row = q.Int(0);
+            }
+            if (!LinienKanBogfoeres(sendt)) {
+                A.fejl.append(Fejl(Db, kLinieForStor, kLinieKlasse, sendt.id()));
+                return A.linie;
             }
             return LaesLinie(
                 Db, SkrivLinie(Db, A.sysNr, r->Id, sendt, row, Hovedmodul::Today(), Hovedmodul::Initialer(C)));

@@ -267,7 +267,7 @@ void Indbetaling(sqlite3 *Db, int SysNr, qint64 Blanket, int Dato)
         .Bind(2, Dato)
         .Bind(3, q.Int(1))
         .Bind(4, QStringLiteral("Indbetaling faktura %1").arg(q.Int(0)))
-        .Bind(5, -q.Int(2))
+        .Bind(5, q.Int(2))
         .Bind(6, q.Int(0))
         .Run();
     TSqlStatement(Db, "UPDATE faktura_blanket SET betalt = 1 WHERE id = ?1").Bind(1, Blanket).Run();
@@ -328,6 +328,7 @@ constexpr TTekst kTekster[] = {
     {1630712, "Ordren er låst og kan ikke ændres."},
     {1630713, "Tillægsvaren %s findes ikke."},
     {1630714, "Faktura %s sendes ikke som e-faktura."},
+    {1630715, "Liniens beløb er for stort. En postering kan højst være på 999.999.999,99 kr."},
     {1630720, "Vil du bogføre %s til %s på %s kr.?"},
     {1630721, "Perioden med fakturadatoen %s er tjekket. Vil du ophæve tjekket?"},
     {1632000, "Et felt, der skal udskrives, er ikke synligt: %s"},
@@ -353,6 +354,8 @@ constexpr TTekst kTekster[] = {
     {1637103, "Betalingsbetingelsen skal have et navn."},
     {1637104, "Indbetalingsmåden findes ikke."},
     {1637105, "Indbetalingsmåden bruges af en kunde og kan ikke slettes."},
+    {1637106, "Betalingsbetingelsen skal have en type."},
+    {1637107, "Betalingsbetingelse nr. %s findes allerede."},
     {1637900, "Uventet fejl: %s"},
     {1638003, "Kontoen findes ikke i kontoplanen."},
     {1638004, "Konto %s er ikke åben for omsætning."},
@@ -363,6 +366,7 @@ constexpr TTekst kTekster[] = {
     {1638019, "Varen står på konto 7999 66 og kan ikke faktureres."},
     {1638020, "Søgefelterne er ændret. Tryk Find først."},
     {1638024, "Tillægget er beregnet."},
+    {1638025, "Beløbet er for stort. En postering kan højst være på 999.999.999,99 kr."},
     {1638025, "Varen findes ikke."},
 };
 
@@ -556,7 +560,7 @@ void SeedFaktureringDemo(sqlite3 *Db)
         "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
         "kode_betalingsart, ajour_dato, ajour_ini) SELECT ?1, ?2, 'E', ' ', '', coalesce(max(loebenummer), 0) + 1, "
         "(SELECT coalesce(max(bilag), 0) + 1 FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato / "
-        "10000 = ?2 / 10000), 621005, 'Indbetaling rideklub', -50000, 0, 0, 1, ?2, 'DEMO' FROM eksternpostering "
+        "10000 = ?2 / 10000), 621005, 'Indbetaling rideklub', 50000, 0, 0, 1, ?2, 'DEMO' FROM eksternpostering "
         "WHERE system_nummer = ?1 AND posterings_dato = ?2 AND posterings_type = 'E' AND indberetter_kode = ' ' "
         "AND posteringsundertype = ''")
         .Bind(1, kOestergaard)

@@ -23,6 +23,7 @@
 #include "interfaces/runtime/WireOperation.h"
 #include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/kontoplan/Kontoplan.h"
 #include "modules/sikkerhed/Sikkerhed.h"
 
 namespace Fakturering {
@@ -126,10 +127,13 @@ bool KundeNrFindes(sqlite3 *Db, int SysNr, qint64 KundeNr, qint64 Raekke)
     return q.Step();
 }
 
+// The number after the highest ordinary one: the cash customer's number and those above it are the invoicing's
+// own and bound nothing.
 qint64 NaesteKundeNr(sqlite3 *Db, int SysNr)
 {
-    TSqlStatement q(Db, "SELECT COALESCE(MAX(kunde_nr), 0) + 1 FROM faktura_kunde WHERE system_nummer = ?1");
-    q.Bind(1, SysNr);
+    TSqlStatement q(
+        Db, "SELECT COALESCE(MAX(kunde_nr), 0) + 1 FROM faktura_kunde WHERE system_nummer = ?1 AND kunde_nr < ?2");
+    q.Bind(1, SysNr).Bind(2, kKontantKundeNr);
     q.Step();
     return q.Int(0);
 }
@@ -149,8 +153,11 @@ generel::InvalidStateState GemKunde(sqlite3 *Db, const TCall &C, int SysNr, cons
         return Afvisning(kKundeUdenNavn, kKundeKlasse, id);
     if (kunde->kundeNr() < 0 || kunde->kundeNr() > kMaksKundeNr)
         return Afvisning(kKundeNrUgyldigt, kKundeKlasse, id);
-    if (kunde->kundeNr() == 0)
+    if (kunde->kundeNr() == 0) {
         kunde->setKundeNr(NaesteKundeNr(Db, SysNr));
+        if (kunde->kundeNr() >= kKontantKundeNr)
+            return Afvisning(kKundeNrUgyldigt, kKundeKlasse, id);
+    }
     if (KundeNrFindes(Db, SysNr, kunde->kundeNr(), raekke.value_or(0)))
         return Afvisning(kKundeNrFindes, kKundeKlasse, id, QString::number(kunde->kundeNr()));
     const int idag = Hovedmodul::Today();
@@ -222,6 +229,26 @@ fakturering::KundeStateArray FindKunder(sqlite3 *Db, const fakturering::TKundeSo
 
 // One item of the batch: refused, or stored over the property's item of that number. A price including
 // VAT is kept without it.
+// The VAT of the account's preset (its VAT letter) as the rate in force today has it; false when the account has
+// none.
+bool KontoensMoms(
+    sqlite3 *Db, int SysNr, const fakturering::TVareState &Vare, int &Kode, double &Sats, QString &Forvalg)
+{
+    const kontoplan::KontoState konto = Kontoplan::KontoAfEjendom(Db, SysNr, Vare.kontoGrund(), Vare.kontoSpec());
+    if (!konto || Kontoplan::Blank(konto->kodeMomsiu()).isSpace())
+        return false;
+    TSqlStatement q(Db,
+        "SELECT moms_kode, sats FROM moms_sats WHERE forvalg = ?1 AND dato_fra <= ?2 AND (dato_til = 0 OR dato_til >= "
+        "?2) ORDER BY dato_fra DESC LIMIT 1");
+    q.Bind(1, QString(konto->kodeMomsiu())).Bind(2, Hovedmodul::Today());
+    if (!q.Step())
+        return false;
+    Kode = int(q.Int(0));
+    Sats = double(q.Int(1)) / 100;
+    Forvalg = QString(konto->kodeMomsiu());
+    return true;
+}
+
 generel::InvalidStateState GemVare(
     sqlite3 *Db, const TCall &C, int SysNr, bool KostInkl, bool SalgInkl, const fakturering::TVareState &Sendt)
 {
@@ -235,6 +262,17 @@ generel::InvalidStateState GemVare(
         vare->setKostPris(double(Hovedmodul::Hundrededele(C, vare->kostPris() / kMomsFaktor)) / 100);
     if (SalgInkl)
         vare->setSalgsPris(double(Hovedmodul::Hundrededele(C, vare->salgsPris() / kMomsFaktor)) / 100);
+    // A new item without a VAT code takes its account's, as the items of the register have it.
+    TSqlStatement findes(Db, "SELECT 1 FROM faktura_vare WHERE system_nummer = ?1 AND vare_nr = ?2");
+    findes.Bind(1, SysNr).Bind(2, vare->vareNr());
+    int kode = 0;
+    double sats = 0;
+    QString forvalg;
+    if (!findes.Step() && vare->momsKode() <= 0 && KontoensMoms(Db, SysNr, *vare, kode, sats, forvalg)) {
+        vare->setMomsKode(kode);
+        vare->setMomsSats(sats);
+        vare->setMomsForvalg(forvalg);
+    }
     vare->setAjourDato(Hovedmodul::Today());
     vare->setAjourIni(Hovedmodul::Initialer(C));
     vare->setId(QString());

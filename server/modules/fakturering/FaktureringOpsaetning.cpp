@@ -33,6 +33,8 @@ constexpr int kLandsBetingelse = 1637102;
 constexpr int kBetingelseUdenNavn = 1637103;
 constexpr int kMaadeUkendt = 1637104;
 constexpr int kMaadeIBrug = 1637105;
+constexpr int kBetingelseUdenType = 1637106;
+constexpr int kBetingelseNrFindes = 1637107;
 
 constexpr const char *kSchema[] = {
     // system_nummer 0: the country's terms.
@@ -217,13 +219,27 @@ void RegisterOpsaetning(TFacade &Facade)
             } else {
                 if (b.navn().trimmed().isEmpty())
                     throw Hovedmodul::Afvisning(Db, kBetingelseUdenNavn, b.id(), QStringLiteral("navn"));
+                // The types: net, current month, net cash, prepaid.
+                if (b.betalingsType() < 1 || b.betalingsType() > 4)
+                    throw Hovedmodul::Afvisning(Db, kBetingelseUdenType, b.id(), QStringLiteral("betalingsType"));
+                // A new term keeps the number typed, one no term of the property or the country has; else the next.
+                if (!findes && b.nr() > 0) {
+                    TSqlStatement brugt(
+                        Db, "SELECT 1 FROM faktura_betalbeting WHERE nr = ?1 AND system_nummer IN (0, ?2)");
+                    brugt.Bind(1, b.nr()).Bind(2, A.sysNr);
+                    if (brugt.Step())
+                        throw Hovedmodul::Afvisning(
+                            Db, kBetingelseNrFindes, b.id(), QStringLiteral("nr"), {QString::number(b.nr())});
+                }
                 TSqlStatement q(Db,
                     findes
                         ? "UPDATE faktura_betalbeting SET navn = ?3, supplerende_tekst = ?4, betalings_type = ?5, "
                           "betalings_dage = ?6, rente = ?7, aktiv = ?8, ajour_dato = ?9, ajour_ini = ?10 WHERE id = ?1"
                         : "INSERT INTO faktura_betalbeting (system_nummer, nr, navn, supplerende_tekst, "
                           "betalings_type, "
-                          "betalings_dage, rente, aktiv, ajour_dato, ajour_ini) SELECT ?2, coalesce(max(nr), 0) + 1, "
+                          "betalings_dage, rente, aktiv, ajour_dato, ajour_ini) SELECT ?2, CASE WHEN ?11 > 0 THEN ?11 "
+                          "ELSE "
+                          "coalesce(max(nr), 0) + 1 END, "
                           "?3, "
                           "?4, ?5, ?6, ?7, ?8, ?9, ?10 FROM faktura_betalbeting WHERE system_nummer = ?2");
                 q.Bind(1, row)
@@ -236,6 +252,8 @@ void RegisterOpsaetning(TFacade &Facade)
                     .Bind(8, b.aktiv() ? 1 : 0)
                     .Bind(9, Hovedmodul::Today())
                     .Bind(10, Hovedmodul::Initialer(C));
+                if (!findes)
+                    q.Bind(11, b.nr());
                 q.Run();
             }
             const qint64 id = findes ? row : sqlite3_last_insert_rowid(Db);

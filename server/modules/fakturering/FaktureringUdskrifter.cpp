@@ -54,11 +54,12 @@ udskrifter::UdskKundeState UdskKunde(const fakturering::TKundeState &K, const QS
     return kunde;
 }
 
-// The balance of an account up to a day, in øre.
+// What the customer of an account owes up to a day, in øre: its postings with their signs turned (an
+// invoice goes on negative, a payment positive).
 qint64 UdskSaldo(sqlite3 *Db, int SysNr, qint64 Konto, int TilDato)
 {
     TSqlStatement q(Db,
-        "SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = ?1 AND konto = ?2 AND "
+        "SELECT -coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = ?1 AND konto = ?2 AND "
         "posterings_dato <= ?3");
     q.Bind(1, SysNr).Bind(2, Konto).Bind(3, TilDato);
     q.Step();
@@ -163,7 +164,7 @@ void HentUdskKontoudtog(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THen
         l->setDato(int(p.Int(1)));
         l->setPostType(p.Text(2));
         l->setTekst(p.Text(3));
-        l->setBeloeb(UdskKroner(p.Int(4)));
+        l->setBeloeb(UdskKroner(-p.Int(4)));
         l->setBilag(QString::number(p.Int(5)));
         l->setKvantum1(p.Real(6));
         l->setKvantum2(p.Real(7));

@@ -346,6 +346,22 @@ bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aa
     return true;
 }
 
+const TFejl *LaastPeriode(sqlite3 *Db, int SystemNummer, int Dato, const QString &PosteringsType)
+{
+    TRegnskabsaar aar;
+    if (FindRegnskabsaar(Db, SystemNummer, Dato, aar) && aar.Laast)
+        return &kPeriodeLaast;
+    // The kinds of the check and lock dialog: re-postings, corrections and internal postings by their
+    // type, every other posting a cash posting.
+    const QString type = PosteringsType.trimmed();
+    const QString art = type == u"O" || type == u"R" || type == u"I" ? type : QStringLiteral("K");
+    TSqlStatement q(Db,
+        "SELECT 1 FROM kasse_tjeklaas WHERE system_nummer = ?1 AND fra_dato <= ?2 AND til_dato >= ?2 AND art = ?3 "
+        "AND tilstand = 'L' LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, Dato).Bind(3, art);
+    return q.Step() ? &kArtLaast : nullptr;
+}
+
 generel::InvalidStateState Fejl(const TFejl &Fejl, const QString &ObjectId, const char *Property, const QString &CName)
 {
     auto f = std::make_shared<generel::TInvalidStateState>();

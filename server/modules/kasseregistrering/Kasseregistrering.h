@@ -32,6 +32,8 @@ struct TFejl
 constexpr TFejl kKontoUkendt{1610001, "Kontoen findes ikke i ejendommens kontoplan."};
 constexpr TFejl kDatoUdenforRegnskabsaar{1610002, "Posteringsdatoen ligger ikke i et af ejendommens regnskabsår."};
 constexpr TFejl kPeriodeLaast{1610003, "Regnskabsåret er låst. Posteringer i det kan ikke ændres."};
+// A reconciliation period in which the posting's kind is locked (check and lock dialog).
+constexpr TFejl kArtLaast{1610014, "Perioden er låst. Posteringer i den kan ikke ændres."};
 constexpr TFejl kBilagMangler{1610004, "Bilagsnummer skal udfyldes."};
 constexpr TFejl kPosteringUkendt{1610005, "Posteringen findes ikke. Den kan være slettet af en anden bruger."};
 constexpr TFejl kPeriodeOmvendt{1610007, "Fra-datoen må ikke ligge efter til-datoen."};
@@ -85,6 +87,10 @@ struct TRegnskabsaar
     bool Laast = false;
 };
 bool FindRegnskabsaar(sqlite3 *Db, int SystemNummer, int Dato, TRegnskabsaar &Aar);
+// Whether a posting of the type PosteringsType on Dato lies in a reconciliation period in which its kind
+// (cash, re-posting, correction or internal posting) is locked, or in a locked accounting year: Fejl
+// is then the refusal.
+const TFejl *LaastPeriode(sqlite3 *Db, int SystemNummer, int Dato, const QString &PosteringsType);
 
 // The last day of the property's last reconciliation; 0 when it has none.
 int SidsteAfstemning(sqlite3 *Db, int SystemNummer);
@@ -123,6 +129,9 @@ private:
     std::unique_ptr<TData> FData;
 };
 // The unit of split postings and their VAT (KasseregistreringOpsplit.cpp).
+// The VAT share of an amount that includes VAT, in øre, at the rate of the VAT code on the date; none for
+// code 0, none, the fixed-rate code 9 (whose amount is without VAT) or a code without a rate then.
+qint64 MomsAndelOere(sqlite3 *Db, int KodeMoms, int Dato, qint64 BeloebOere);
 void SeedOpsplitTekster(sqlite3 *Db);
 void RegisterOpsplit(TFacade &Facade);
 // The unit of sums and the filtered search (KasseregistreringSummer.cpp).

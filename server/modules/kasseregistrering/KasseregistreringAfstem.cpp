@@ -61,6 +61,9 @@ void ForeslaaAfstemningsPeriode(sqlite3 *Db, int SystemNummer, int &Fra, int &Ti
     Fra = NaesteStart(Db, SystemNummer);
     const QDate start = Hovedmodul::AfDato(Fra);
     Til = start.isValid() ? Hovedmodul::Dato(QDate(start.year(), start.month(), start.daysInMonth())) : 0;
+    // The current month is proposed up to today, the furthest a period can be reconciled.
+    if (Fra <= Hovedmodul::Today() && Til > Hovedmodul::Today())
+        Til = Hovedmodul::Today();
 }
 
 // The first refusal of the period, or none.

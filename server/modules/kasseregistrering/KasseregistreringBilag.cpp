@@ -7,8 +7,6 @@
 // to the postings without a voucher address that carry its voucher number and its amount (either sign).
 
 #include <QByteArray>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -17,26 +15,16 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinSignatur.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
 
 namespace Kasseregistrering {
 namespace {
 
-const QByteArray &Noegle()
-{
-    static const QByteArray noegle = [] {
-        QByteArray tal(32, Qt::Uninitialized);
-        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(tal.data()), tal.size() / 4);
-        return tal;
-    }();
-    return noegle;
-}
-
 QString Signatur(int SystemNummer, int Faktura)
 {
-    const QByteArray tekst = QByteArray::number(SystemNummer) + '/' + QByteArray::number(Faktura);
-    return QString::fromLatin1(QMessageAuthenticationCode::hash(tekst, Noegle(), QCryptographicHash::Sha256).toHex());
+    return StandinSignatur(QByteArray::number(SystemNummer) + '/' + QByteArray::number(Faktura));
 }
 
 // Whether the property holds an invoice posting of that invoice, voucher and date.

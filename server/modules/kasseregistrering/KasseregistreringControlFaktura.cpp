@@ -359,6 +359,22 @@ void RegisterControlFaktura(TFacade &Facade)
             return SidsteAfstemning(Db, A.systemNummer);
         });
     });
+    // The budget's proposal of a year to copy ends on the last day reconciled before the day it asks about;
+    // a reconciled period that reaches that day counts up to the day before.
+    Facade.hentSenestAfstemtDatoFoerAktuelDato(
+        TAccess::Read, [](TCall &C, TFacade::THentSenestAfstemtDatoFoerAktuelDato &A) {
+            const QDate dag = Hovedmodul::AfDato(A.aktuelDato);
+            if (!dag.isValid())
+                return;
+            A.Result = C.Server.Db.With([&A, &dag](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                TSqlStatement q(Db,
+                    "SELECT coalesce(max(min(til_dato, ?3)), 0) FROM kasse_periodetilstand WHERE system_nummer = ?1 "
+                    "AND tilstand IN ('A', 'B') AND fra_dato < ?2");
+                q.Bind(1, A.systemNummer).Bind(2, A.aktuelDato).Bind(3, Hovedmodul::Dato(dag.addDays(-1)));
+                return q.Step() ? int(q.Int(0)) : 0;
+            });
+        });
     Facade.findSidsteTjekketdato(TAccess::Read, [](TCall &C, TFacade::TFindSidsteTjekketdato &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);

@@ -29,8 +29,9 @@ namespace {
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::TEksternposteringState;
 
-// The client's empty number.
+// The client's empty number and amount.
 constexpr int kGemNullKode = -2147483647;
+constexpr double kTomtGemBeloeb = -1e125;
 
 QString DatoTekst(int Dato)
 {
@@ -160,15 +161,22 @@ QList<int> Koder(const generel::InvalidStateStates &Liste)
     return koder;
 }
 
-// The date must lie in an accounting year of the property that is not locked.
+// Whether the errors refuse the change for a locked year or period.
+bool Laast(const generel::InvalidStateStates &Liste)
+{
+    const QList<int> koder = Koder(Liste);
+    return koder.contains(kPeriodeLaast.Code) || koder.contains(kArtLaast.Code);
+}
+
+// The date must lie in an accounting year of the property and in no locked period of the posting's kind.
 void KontrollerDato(sqlite3 *Db, const TEksternposteringState &P, int Dato, generel::InvalidStateStates &Fejlliste)
 {
     // A day the calendar lacks (30 February) lies in no accounting year, whatever its number says.
     TRegnskabsaar aar;
     if (!Hovedmodul::AfDato(Dato).isValid() || !FindRegnskabsaar(Db, P.systemNummer(), Dato, aar))
         Fejlliste.append(Fejl(kDatoUdenforRegnskabsaar, P.id(), "posteringsDato"));
-    else if (aar.Laast)
-        Fejlliste.append(Fejl(kPeriodeLaast, P.id(), "posteringsDato"));
+    else if (const TFejl *laast = LaastPeriode(Db, P.systemNummer(), Dato, Hovedmodul::TegnTekst(P.posteringsType())))
+        Fejlliste.append(Fejl(*laast, P.id(), "posteringsDato"));
 }
 
 // A code the client leaves empty: its null, -1 or 0.
@@ -342,10 +350,24 @@ EksternposteringState MedFakturaBilag(sqlite3 *Db, const EksternposteringState &
     return medBilag;
 }
 
+// The posting with the VAT share of its VAT code, which the server computes as it does for the parts of
+// a split: the client sends the amount including VAT and no VAT of its own.
+EksternposteringState MedMoms(sqlite3 *Db, const TCall &Call, const EksternposteringState &Sendt)
+{
+    const TEksternposteringState &p = *Sendt;
+    // A VAT no posting can hold is an unreadable argument still.
+    if (p.belobMoms() != kTomtGemBeloeb)
+        Hovedmodul::Hundrededele(Call, p.belobMoms());
+    const qint64 moms = MomsAndelOere(Db, p.kodeMoms(), p.posteringsDato(), Hovedmodul::Hundrededele(Call, p.belob()));
+    auto medMoms = std::make_shared<TEksternposteringState>(p);
+    medMoms->setBelobMoms(double(moms) / 100);
+    return medMoms;
+}
+
 EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const EksternposteringState &Modtaget, bool KontoAendret,
     generel::InvalidStateStates &Fejlliste, generel::InvalidStateStates &Meddelelser)
 {
-    const EksternposteringState Sendt = MedFakturaBilag(Db, Modtaget);
+    const EksternposteringState Sendt = MedMoms(Db, Call, MedFakturaBilag(Db, Modtaget));
     const TEksternposteringState &p = *Sendt;
     Hovedmodul::KontrollerEjendom(Db, p.systemNummer());
     const bool ny = Hovedmodul::ErNytId(p.id());
@@ -363,12 +385,11 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
     if (!kontoFindes)
         Fejlliste.append(Fejl(kKontoUkendt, p.id(), "kontoGrundkonto"));
     KontrollerDato(Db, p, p.posteringsDato(), Fejlliste);
-    // A posting that leaves a locked year is a change in that year too.
-    if (gemt.Row != 0 && gemt.Dato != p.posteringsDato()) {
-        TRegnskabsaar aar;
-        if (FindRegnskabsaar(Db, p.systemNummer(), gemt.Dato, aar) && aar.Laast
-            && !Koder(Fejlliste).contains(kPeriodeLaast.Code))
-            Fejlliste.append(Fejl(kPeriodeLaast, p.id(), "posteringsDato"));
+    // A posting that leaves a locked period is a change in that period too.
+    if (gemt.Row != 0) {
+        const TFejl *laast = LaastPeriode(Db, p.systemNummer(), gemt.Dato, gemt.Type);
+        if (laast && !Koder(Fejlliste).contains(laast->Code))
+            Fejlliste.append(Fejl(*laast, p.id(), "posteringsDato"));
     }
     if (p.bilagPostering() <= 0)
         Fejlliste.append(Fejl(kBilagMangler, p.id(), "bilagPostering"));
@@ -378,7 +399,9 @@ EksternposteringState Gem(sqlite3 *Db, const TCall &Call, const Eksternpostering
     if (gemt.Row != 0 && gemt.Dato != p.posteringsDato())
         datoer.append(gemt.Dato);
     const QList<TTilstand> tilstande = Tilstande(Db, p.systemNummer(), datoer);
-    Meddelelser = Spoergsmaal(tilstande, p.posteringsTilstandsaendring(), p.id());
+    // A locked period asks nothing: no answer would let the change in.
+    if (!Laast(Fejlliste))
+        Meddelelser = Spoergsmaal(tilstande, p.posteringsTilstandsaendring(), p.id());
     if (!Fejlliste.isEmpty() || !Meddelelser.isEmpty())
         return Sendt;
     OphaevTilstande(Db, p.systemNummer(), tilstande);
@@ -409,9 +432,10 @@ void Slet(sqlite3 *Db, const TEksternposteringState &P, generel::InvalidStateSta
         Fejlliste.append(Fejl(kPosteringUkendt, P.id(), "id"));
         return;
     }
-    TRegnskabsaar aar;
-    if (FindRegnskabsaar(Db, P.systemNummer(), gemt.Dato, aar) && aar.Laast)
-        Fejlliste.append(Fejl(kPeriodeLaast, P.id(), "posteringsDato"));
+    if (const TFejl *laast = LaastPeriode(Db, P.systemNummer(), gemt.Dato, gemt.Type)) {
+        Fejlliste.append(Fejl(*laast, P.id(), "posteringsDato"));
+        return;
+    }
     // The client repeats a deletion whose questions the user accepted, so they go with the errors.
     const QList<TTilstand> tilstande = Tilstande(Db, P.systemNummer(), {gemt.Dato});
     Fejlliste.append(Spoergsmaal(tilstande, P.posteringsTilstandsaendring(), P.id()));
@@ -543,7 +567,8 @@ void TPosteringsIndsaetter::Indsaet(const TEksternposteringState &P)
 
 void SeedGemTekster(sqlite3 *Db)
 {
-    for (const TFejl *fejl : {&kBetalingsartUkendt, &kMomskodeUkendt, &kStedUkendt, &kProduktionsgrenUkendt})
+    for (const TFejl *fejl :
+        {&kBetalingsartUkendt, &kMomskodeUkendt, &kStedUkendt, &kProduktionsgrenUkendt, &kArtLaast})
         TSqlStatement(Db,
             "INSERT INTO fejltekst (delopgave_nr, fejl_nr, linie_nr, tekst) SELECT 610, ?1, 1, ?2 WHERE NOT EXISTS "
             "(SELECT 1 FROM fejltekst WHERE delopgave_nr = 610 AND fejl_nr = ?1)")

@@ -41,22 +41,6 @@ qint64 Oere(const TCall &Call, double Beloeb)
     return Beloeb == kTomtBeloeb ? 0 : Hovedmodul::Hundrededele(Call, Beloeb);
 }
 
-// The VAT share of an amount that includes VAT, in øre, at the rate of the VAT code on the date; none for
-// code 0, none, or a code without a rate then.
-qint64 MomsAndelOere(sqlite3 *Db, int KodeMoms, int Dato, qint64 BeloebOere)
-{
-    if (KodeMoms <= 0 || KodeMoms == kMomsKodeFastSats)
-        return 0;
-    TSqlStatement q(
-        Db, "SELECT sats FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <= ?2 AND (dato_til = 0 OR dato_til >= ?2)");
-    q.Bind(1, KodeMoms).Bind(2, Dato);
-    if (!q.Step())
-        return 0;
-    // The rate in hundredths of a percent.
-    const double sats = double(q.Int(0)) / 100;
-    return std::llround(double(BeloebOere) * sats / (100 + sats));
-}
-
 // The VAT at the fixed rate of an amount without VAT, in øre.
 qint64 FastMomsOere(qint64 BeloebOere)
 {
@@ -104,9 +88,9 @@ EksternposteringStateArray Opsplit(sqlite3 *Db, const TCall &Call, const Ekstern
     }
     if (Posteringer.size() < 2)
         Fejlliste.append(Fejl(kIngenDele, sendt.id(), "belob"));
-    TRegnskabsaar aar;
-    if (FindRegnskabsaar(Db, SystemNummer, hoved->posteringsDato(), aar) && aar.Laast)
-        Fejlliste.append(Fejl(kPeriodeLaast, sendt.id(), "posteringsDato"));
+    if (const TFejl *laast
+        = LaastPeriode(Db, SystemNummer, hoved->posteringsDato(), Hovedmodul::TegnTekst(hoved->posteringsType())))
+        Fejlliste.append(Fejl(*laast, sendt.id(), "posteringsDato"));
 
     const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
     const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
@@ -149,6 +133,20 @@ EksternposteringStateArray Opsplit(sqlite3 *Db, const TCall &Call, const Ekstern
 }
 
 } // namespace
+
+qint64 MomsAndelOere(sqlite3 *Db, int KodeMoms, int Dato, qint64 BeloebOere)
+{
+    if (KodeMoms <= 0 || KodeMoms == kMomsKodeFastSats)
+        return 0;
+    TSqlStatement q(
+        Db, "SELECT sats FROM moms_sats WHERE moms_kode = ?1 AND dato_fra <= ?2 AND (dato_til = 0 OR dato_til >= ?2)");
+    q.Bind(1, KodeMoms).Bind(2, Dato);
+    if (!q.Step())
+        return 0;
+    // The rate in hundredths of a percent.
+    const double sats = double(q.Int(0)) / 100;
+    return std::llround(double(BeloebOere) * sats / (100 + sats));
+}
 
 void SeedOpsplitTekster(sqlite3 *Db)
 {

@@ -415,9 +415,12 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     l->setPrimoBelob(Kr(S.Primo.Belob));
     l->setPrimoKvantum1(Kr(S.Primo.Kvantum1));
     l->setPrimoKvantum2(Kr(S.Primo.Kvantum2));
-    l->setOmsaetningBelob(Kr(S.Omsaetning.Belob));
-    l->setOmsaetningKvantum1(Kr(S.Omsaetning.Kvantum1));
-    l->setOmsaetningKvantum2(Kr(S.Omsaetning.Kvantum2));
+    // The line's movements are all of the period's: the cash book's, the internal and the adjusting postings,
+    // so that the opening and the movements add up to the closing the adjusting postings set.
+    const TTal iAlt = S.OmsaetningIAlt();
+    l->setOmsaetningBelob(Kr(iAlt.Belob));
+    l->setOmsaetningKvantum1(Kr(iAlt.Kvantum1));
+    l->setOmsaetningKvantum2(Kr(iAlt.Kvantum2));
     l->setEksternOmsaetningBelob(Kr(S.Omsaetning.Belob));
     l->setInternomsaetningBelob(Kr(S.Intern.Belob));
     l->setInternomsaetningKvantum1(Kr(S.Intern.Kvantum1));
@@ -428,7 +431,6 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     l->setEfterposteringExclBsbBelob(Kr(S.Efterpostering.Belob));
     l->setEfterposteringExclBsbKvantum1(Kr(S.Efterpostering.Kvantum1));
     l->setEfterposteringExclBsbKvantum2(Kr(S.Efterpostering.Kvantum2));
-    const TTal iAlt = S.OmsaetningIAlt();
     l->setOmsaetningIAltBelob(Kr(iAlt.Belob));
     l->setOmsaetningIAltKvantum(Kr(iAlt.Kvantum1));
     l->setOmsaetningIAltKvantum2(Kr(iAlt.Kvantum2));

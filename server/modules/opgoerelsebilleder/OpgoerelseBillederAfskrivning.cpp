@@ -949,7 +949,8 @@ generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, co
     b->setCName(QStringLiteral("OpgoerelseState"));
     b->setObjectID(ObjectId);
     b->setErrorCode(Fejl.Code);
-    b->setErrorText(QString::fromUtf8(Fejl.Text).arg(Detail));
+    const QString tekst = QString::fromUtf8(Fejl.Text);
+    b->setErrorText(Detail.isEmpty() ? tekst : tekst.arg(Detail));
     if (!Detail.isEmpty())
         b->setAdditionalText({Detail});
     return b;
@@ -969,7 +970,7 @@ QList<TBevaegelse> Bevaegelser(sqlite3 *Db, int SystemNummer, int Fra, int Til)
     TSqlStatement q(Db,
         "SELECT konto / 1000, gren, sted, sum(oere) FROM (SELECT konto, kode_produktionsgren AS gren, "
         "kode_sted AS sted, "
-            + Beloeb(TPost::Kassebog, "belob_oere - belob_moms_oere")
+            + Beloeb(TPost::Kassebog, "belob_oere")
             + " AS oere FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
               "UNION ALL SELECT konto, kode_produktionsgren, kode_sted, "
             + Beloeb(TPost::Opgoerelse, "belob_oere")

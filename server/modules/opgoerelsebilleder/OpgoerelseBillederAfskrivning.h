@@ -32,9 +32,9 @@ generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, co
 // Stores the texts among the error texts, with their area.
 void GemTekster(sqlite3 *Db, int Omraade, const char *Navn, const TFejl *Fejl, int Antal);
 
-// The movements of a property's postings from Fra to Til in the statement's sign: the cash book's net of VAT
-// and the statement's adjusting and internal postings, summed by account group (the first three digits of
-// the basic account), production branch and place (-1 for none).
+// The movements of a property's postings from Fra to Til in the statement's sign: the cash book's, as the
+// statement's pictures and its printout count them, and the statement's adjusting and internal postings, summed by
+// account group (the first three digits of the basic account), production branch and place (-1 for none).
 struct TBevaegelse
 {
     int Gruppe = 0;

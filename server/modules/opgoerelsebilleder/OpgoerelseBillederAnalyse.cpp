@@ -2,14 +2,15 @@
 // production branches (analyses 10 to 19) or places (30 to 39) at the national level, overridden per
 // property; the analysis lines and the standard columns (distributions) at the national level; the unit
 // types, fixed. Each value is kept with its members as JSON. The pictures: each line of an analysis sums
-// the movements of the period on the accounts of its group (the first three digits of the basic account)
-// into the columns that have a heading, a column with intervals taking only the branches or places they
-// cover, and column 1 without intervals the rest that no other column covers; the columns a user types
-// into in the projection, sensitivity and target analyses (40, 50, 51) start at 0. A sum line adds up the ordinary
-// lines back to the previous sum line of its level or a higher one. Lines saved for the picture take the place of the
-// calculated ones until the picture is deleted; a changed figure asks first and, once confirmed, in a divided analysis
-// makes an adjusting posting of the difference on the line's account with the column's branch or place and its
-// counter-posting without; the deletion of a line's figures asks too.
+// the movements of the period on the accounts of its group (the first three digits of the basic account),
+// as the cash book states them (income positive, costs negative) like the statement's printout, into the columns that
+// have a heading, a column with intervals taking only the branches or places they cover, and column 1 without intervals
+// the rest that no other column covers; the columns a user types into in the projection, sensitivity and target
+// analyses (40, 50, 51) start at 0. A sum line adds up the ordinary lines back to the previous sum line of its level or
+// a higher one. Lines saved for the picture take the place of the calculated ones until the picture is deleted; a
+// changed figure asks first and, once confirmed, in a divided analysis makes an adjusting posting of the difference on
+// the line's account with the column's branch or place and its counter-posting without; the deletion of a line's
+// figures asks too.
 
 #include <array>
 #include <map>
@@ -28,6 +29,7 @@
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBillederAfskrivning.h"
 #include "modules/posteringer/Posteringer.h"
+#include "modules/posteringer/Posteringsfortegn.h"
 #include "modules/sikkerhed/Sikkerhed.h"
 
 namespace OpgoerelseBillederAfskrivning {
@@ -751,7 +753,7 @@ QList<AnalyseNrDataState> Beregnet(sqlite3 *Db, const TBillede &B)
                     continue;
                 for (int c = 0; c < kKolonner; ++c) {
                     if (iKolonne(m, c + 1))
-                        data[std::size_t(c)] += m.Belob;
+                        data[std::size_t(c)] += Posteringsfortegn::SomKassebog(m.Belob);
                 }
             }
         }
@@ -870,7 +872,7 @@ bool Efterposter(sqlite3 *Db, const TCall &C, const TBillede &B, const TAnalyseN
             auto p = std::make_shared<posteringer::TPosteringState>();
             p->setSystemNummer(B.SystemNummer);
             p->setPosteringsTypeKode(QChar(u'I'));
-            p->setDebetKredit(QChar(MedFordeling ? u'D' : u'K'));
+            p->setDebetKredit(QChar(Belob >= 0 ? u'D' : u'K'));
             p->setDato(periode.Til);
             p->setDatoUltimo(periode.Til);
             p->setRegnskabsType(QChar(u'D'));
@@ -885,8 +887,10 @@ bool Efterposter(sqlite3 *Db, const TCall &C, const TBillede &B, const TAnalyseN
             p->setTekstPostering(QStringLiteral("Analyse %1 linie %2").arg(B.AnalyseNr).arg(Ny.linieNr()));
             return p;
         };
-        posteringer::PosteringState p = postering(forskel, true);
-        posteringer::PosteringState mod = postering(-forskel, false);
+        // The figures read as the cash book states them; the postings carry the statement's sign.
+        const double belob = Posteringsfortegn::SomKassebog(forskel);
+        posteringer::PosteringState p = postering(belob, true);
+        posteringer::PosteringState mod = postering(-belob, false);
         generel::InvalidStateStates fejlModpost;
         Posteringer::GemMedModpostering(Db, C, p, mod, Fejl, fejlModpost);
         Fejl.append(fejlModpost);

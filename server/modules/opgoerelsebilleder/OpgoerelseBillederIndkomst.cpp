@@ -26,6 +26,7 @@
 #include "modules/kontrol/Kontrol.h"
 #include "modules/opgoerelse/Opgoerelse.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
+#include "modules/opgoerelsebilleder/OpgoerelseBillederPreview.h"
 #include "modules/posteringer/Posteringsfortegn.h"
 #include "modules/supplerendeoplysninger/SupplerendeoplysningerLand.h"
 #include "platform/Kalender.h"
@@ -59,10 +60,10 @@ constexpr int kBekraeftet = 64;
 // A line column without a value: the screens show only its text.
 constexpr double kIngenVaerdi = -1e125;
 
-// The accounts the picture reads (those of its picture on the chart): the result accounts and the private
-// consumption.
+// The accounts the picture reads (those of its picture on the chart): the result accounts, the private items
+// below basic account 6000 and the private consumption.
 constexpr int kResultatFra = 100000;
-constexpr int kResultatTil = 599999;
+constexpr int kResultatTil = OpgoerelseBillederPreview::kPrivatePoster.Til;
 constexpr int kPrivatFra = 710000;
 constexpr int kPrivatTil = 719999;
 
@@ -132,10 +133,14 @@ struct TTal
     qint64 Indtaegter() const { return Sum(100000, 199999); }
     qint64 Omkostninger() const { return Sum(200000, 499999); }
     qint64 Renter() const { return Sum(500000, 579999); }
-    qint64 Private() const { return Sum(580000, 599999); }
+    qint64 Private() const
+    {
+        return Sum(OpgoerelseBillederPreview::kPrivatePoster.Fra, OpgoerelseBillederPreview::kPrivatePoster.Til);
+    }
     qint64 FoerRenter() const { return Sum(100000, 499999); }
-    qint64 Resultat() const { return Sum(kResultatFra, kResultatTil); }
-    qint64 Konsolidering() const { return Resultat() - Privatforbrug; }
+    qint64 Resultat() const { return Sum(kResultatFra, OpgoerelseBillederPreview::kResultat.Til); }
+    // The private items, a drawing negative as the cash book states it, leave the result to equity.
+    qint64 Konsolidering() const { return Resultat() + Private() - Privatforbrug; }
     qint64 PersonligIndkomst() const { return FoerRenter() + Private() - Udligning; }
 };
 
@@ -331,7 +336,7 @@ void FyldFane(
     case TFaneNr::Overblik:
         Fane.setLinier(linier.Linier({{"Driftsindtægter", Tal.Indtaegter()}, {"Driftsomkostninger", Tal.Omkostninger()},
             {"Resultat før renter", Tal.FoerRenter(), true}, {"Renter, netto", Tal.Renter()},
-            {"Private poster", Tal.Private()}, {"Årets resultat", Tal.Resultat(), true},
+            {"Årets resultat", Tal.Resultat(), true}, {"Private poster", Tal.Private()},
             {"Privatforbrug", Tal.Privatforbrug}, {"Konsolidering", Tal.Konsolidering(), true}}));
         Fane.setSekundaerKonti(Konti(Tal, kResultatFra, kResultatTil, VisAlle));
         break;

@@ -250,9 +250,23 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
     const auto status = [&] {
         Out.setStatusOplysninger(OpgoerelseBilleder::BilledeStatusoplysninger(Db, systemNummer, kMomsBillede));
     };
+    const int seNr = SeNummer(Db, systemNummer);
+    const auto billede = [&] {
+        const std::map<qint64, bool> koder = MomsKoder(Db, periode.Fra, periode.Til);
+        momsopgoerelse::MomsTilsvarStateArray tilsvar;
+        for (const TKvartal &k : Kvartaler(periode.Fra, periode.Til))
+            tilsvar.append(Tilsvar(Db, Call, systemNummer, seNr, k, koder, In.visAlleMoms()));
+        Out.setMomsTilsvar(tilsvar);
+        Out.setMomsTekster(Tekster());
+        Out.setSekundaerKonti(
+            OpgoerelseBilleder::BilledeTilknyttedeLinier(Db, systemNummer, kMomsBillede, In.visAlle()));
+        status();
+    };
+    // An affected picture asks whether to calculate it again and comes as it stands meanwhile, so a "No"
+    // shows it; confirmed (64) it is calculated: marked so, its warnings and energy choices asked.
     if (beroert && In.opfriskAnfordring() != 64) {
         Out.setSpoergsmaal({OpgoerelseBillederAfskrivning::Besked(kBeroert, kMomsBillede)});
-        status();
+        billede();
         return;
     }
     // A locked statement is read as it stands.
@@ -266,7 +280,6 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
             return;
         }
     }
-    const int seNr = SeNummer(Db, systemNummer);
     if (const std::optional<TKvartal> laast = LaastKvartal(Db, systemNummer, periode);
         laast && !EnergiValgt(Db, systemNummer, *laast)) {
         // Only a choice for the property's SE number answers the question.
@@ -285,14 +298,7 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
         }
         GemEnergiValg(Db, systemNummer, *laast, valg);
     }
-    const std::map<qint64, bool> koder = MomsKoder(Db, periode.Fra, periode.Til);
-    momsopgoerelse::MomsTilsvarStateArray tilsvar;
-    for (const TKvartal &k : Kvartaler(periode.Fra, periode.Til))
-        tilsvar.append(Tilsvar(Db, Call, systemNummer, seNr, k, koder, In.visAlleMoms()));
-    Out.setMomsTilsvar(tilsvar);
-    Out.setMomsTekster(Tekster());
-    Out.setSekundaerKonti(OpgoerelseBilleder::BilledeTilknyttedeLinier(Db, systemNummer, kMomsBillede, In.visAlle()));
-    status();
+    billede();
 }
 
 void RegisterHandlers(TDispatcher &D)

@@ -266,7 +266,6 @@ TFaner Linjefaner(sqlite3 *Db, int SystemNummer, int Bestilling, const TBillede 
     resultatopgoerelse.Beloeb(QStringLiteral("Resultat før renter"), A.NuAf(kIndtaegter) + A.NuAf(kOmkostninger),
         A.SidstAf(kIndtaegter) + A.SidstAf(kOmkostninger), true);
     Gruppe(resultatopgoerelse, A, kRenter);
-    Gruppe(resultatopgoerelse, A, kOevrige);
     resultatopgoerelse.Beloeb(QStringLiteral("Årets resultat"), A.NuAf(kResultat), A.SidstAf(kResultat), true);
     faner.Fane[0] = resultatopgoerelse.Fane(QStringLiteral("Resultatopgørelse"));
 
@@ -303,10 +302,14 @@ TFaner Linjefaner(sqlite3 *Db, int SystemNummer, int Bestilling, const TBillede 
     TFane privat(Bestilling, 4, SidsteAar);
     privat.Overskrift(QStringLiteral("Privatøkonomi"), A.Aar);
     privat.Beloeb(QStringLiteral("Årets resultat"), A.NuAf(kResultat), A.SidstAf(kResultat));
-    Gruppe(privat, A, kPrivat);
-    // The drawings, a balance account's debit, leave the result less.
-    privat.Beloeb(QStringLiteral("Overført til egenkapital"), A.NuAf(kResultat) - A.NuAf(kPrivat),
-        A.SidstAf(kResultat) - A.SidstAf(kPrivat), true);
+    // The drawings, stated as the balance is (a debit positive), leave the result less.
+    qint64 tilEgenkapitalNu = A.NuAf(kResultat), tilEgenkapitalSidst = A.SidstAf(kResultat);
+    for (const TGruppe &g : kPrivat) {
+        Gruppe(privat, A, g);
+        tilEgenkapitalNu -= A.NuAf(g);
+        tilEgenkapitalSidst -= A.SidstAf(g);
+    }
+    privat.Beloeb(QStringLiteral("Overført til egenkapital"), tilEgenkapitalNu, tilEgenkapitalSidst, true);
     faner.Fane[3] = privat.Fane(QStringLiteral("Privatøkonomi"));
 
     // The cost share in percent (with one decimal, held as hundredths) and the result per month.
@@ -497,7 +500,7 @@ PreviewBemerkningState SletBemerkning(sqlite3 *Db, int SystemNummer, int Nummer,
 
 // The preview.
 
-// The result of the accounts below 6000 in whole kroner.
+// The year's result in whole kroner.
 int Resultat(const TSaldi &Saldi)
 {
     return int(Sum(Saldi, kResultat.Fra, kResultat.Til) / 100);

@@ -38,14 +38,17 @@ struct TGruppe
 inline constexpr TGruppe kIndtaegter{"Driftsindtægter", 100000, 199999};
 inline constexpr TGruppe kOmkostninger{"Driftsomkostninger", 200000, 499999};
 inline constexpr TGruppe kRenter{"Renter", 500000, 579999};
-inline constexpr TGruppe kOevrige{"Øvrige poster", 580000, 599999};
-// The year's result: every account below basic account 6000.
-inline constexpr TGruppe kResultat{"", 0, 599999};
+// The year's result: the accounts below basic account 5800. The private items on 5800 to 5999 (drawings
+// and the like) are the owners', not the farm's: they leave the result to equity as the private
+// consumption does, and the balance shows them with the owners' accounts.
+inline constexpr TGruppe kResultat{"", 0, 579999};
+inline constexpr TGruppe kPrivatePoster{"Private poster", 580000, 599999};
 inline constexpr TGruppe kAktiver[] = {
     {"Likvide beholdninger", 600000, 619999}, {"Debitorer", 620000, 629999}, {"Maskiner og inventar", 640000, 649999}};
-inline constexpr TGruppe kPassiver[] = {{"Kreditorer", 630000, 639999}, {"Moms", 650000, 659999},
-    {"Mellemregning ejere", 690000, 699999}, {"Egenkapital", 700000, 709999}, {"Privat", 710000, 799999}};
-inline constexpr TGruppe kPrivat{"Privat forbrug", 710000, 719999};
+inline constexpr TGruppe kPassiver[]
+    = {{"Kreditorer", 630000, 639999}, {"Moms", 650000, 659999}, {"Mellemregning ejere", 690000, 699999},
+        {"Egenkapital", 700000, 709999}, kPrivatePoster, {"Privat", 710000, 799999}};
+inline constexpr TGruppe kPrivat[] = {kPrivatePoster, {"Privat forbrug", 710000, 719999}};
 
 struct TAar
 {

@@ -661,14 +661,16 @@ std::pair<int, int> FraKonti(const TFlytningAfPosterState &F)
     return F.alleSpec() ? std::pair(F.kontoGrundFra() * 100, F.kontoGrundFra() * 100 + 99) : std::pair(fra, fra);
 }
 
-// While another session has the property's statement open in a picture, its postings stay as they are.
-// Asked before the database is locked, as the sessions are.
+} // namespace
+
 void KontrollerIkkeIBrug(TCall &C, int SystemNummer)
 {
     if (OpgoerelseBilleder::IBrugIAndenSession(C, SystemNummer))
         throw EStandinFault::InvalidState(
             QStringLiteral("Opgørelsen er åben hos en anden bruger. Ændringen er ikke gemt."), kOpgoerelseIBrug);
 }
+
+namespace {
 
 // The status posting the server makes for a statement line: on the line's account at the end of the task
 // period, so that the line's closing figures become those the user typed.
@@ -797,6 +799,7 @@ posteringer::PosteringState GemPrimo(sqlite3 *Db, const TCall &Call, TFacade::TS
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
+    RegisterBilag(facade);
 
     // Both postings or neither: the errors of either keep both from being stored; the stored ones come
     // back with their ids and running numbers, linked to each other.

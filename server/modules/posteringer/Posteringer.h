@@ -1,7 +1,8 @@
 #pragma once
 
-// What the postings facade shares with the statement pictures: the reading of a stored statement posting
-// and the save of a posting with its counter-posting.
+// What the postings facade shares with the statement pictures and its own units: the reading of a stored
+// statement posting, the save of a posting with its counter-posting and the check that the statement is
+// not open elsewhere.
 
 #include "interfaces/posteringer/dk_kov_q27_posteringer_s.h"
 
@@ -21,5 +22,12 @@ posteringer::PosteringState PosteringAf(const TSqlStatement &Q);
 void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringState &Postering,
     posteringer::PosteringState &Modpostering, generel::InvalidStateStates &PosteringFejl,
     generel::InvalidStateStates &ModpostFejl);
+
+// While another session has the property's statement open in a picture, its postings stay as they are.
+// Asked before the database is locked, as the sessions are.
+void KontrollerIkkeIBrug(TCall &C, int SystemNummer);
+
+// The links of statement postings to their archived vouchers (PosteringerBilag.cpp).
+void RegisterBilag(posteringer::TPosteringerFacadeSkeleton &Facade);
 
 } // namespace Posteringer

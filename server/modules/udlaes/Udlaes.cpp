@@ -111,8 +111,9 @@ bool HarAdgang(const TCall &Call, sqlite3 *Db, const TNiveau &Ejer)
         return true;
     if (Ejer.IsEjendom())
         return Legalised(Db, user, Ejer.SystemNr, TLegalisation::Update);
+    // A district's own staff but its employees, who work on its properties only.
     if (!Ejer.IsLand())
-        return user.KredsNr == Ejer.KredsNr && user.UserType < 30;
+        return user.KredsNr == Ejer.KredsNr && user.UserType < 30 && user.UserType != Sikkerhed::kKredsMedarbejder;
     return user.UserType == Kontoplan::kLandsAdministrator;
 }
 

@@ -618,7 +618,6 @@ TPrintLinier Aarsrapport(sqlite3 *Db, int SystemNummer, int Fra, int Til, QChar 
     rapport.Sum(QStringLiteral("Resultat før renter"), indtaegter.first + omkostninger.first,
         indtaegter.second + omkostninger.second);
     rapport.Gruppe(kRenter);
-    rapport.Gruppe(kOevrige);
     rapport.Sum(QStringLiteral("Driftsresultat"), aar.NuAf(kResultat), aar.SidstAf(kResultat));
     const int balanceSide = sider.Side() + 1;
     sider.NySide(2, QStringLiteral("Balance"), Kolonneoverskrift(aar.Aar));

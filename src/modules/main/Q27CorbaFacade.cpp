@@ -10,11 +10,20 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 KOV_BEGIN_CLASS(TQ27CorbaFacade, TKOVCorbaFacade);
 KOV_END_CLASS
 
 namespace {
+
+// The lost connection's error; when the lost call may have stored its change, its text says so.
+TKOVError *LostConnectionError(bool MaybeKept)
+{
+    if (MaybeKept)
+        return TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, TabtSvar::MuligvisGemtTekst());
+    return TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrConnectionLost);
+}
 
 // The object's error becomes a new error of that code.
 void SetNewError(TKOVForretningsKlasse *Obj, int Code)
@@ -99,6 +108,16 @@ bool TQ27CorbaFacade::IsConnectionLost(const std::exception &E)
     return TJson_Controller::IsNoAnswer(E) && system && !system->GetSessionCookie().isEmpty();
 }
 
+std::uint64_t TQ27CorbaFacade::AnsweredCalls()
+{
+    return TabtSvar::Besvarede();
+}
+
+bool TQ27CorbaFacade::IsNewSession(const std::exception &E, std::uint64_t Before)
+{
+    return TabtSvar::ErNySession(E, Before);
+}
+
 bool TQ27CorbaFacade::IsClosing()
 {
     const TSystemKlasse *system = SystemKlasse();
@@ -124,7 +143,9 @@ void RaiseSaveFailure(const std::exception &E, TObj *Obj, TReset Reset, TLost Lo
         RaiseSaveException(Obj, nullptr);
     }
     if (TQ27CorbaFacade::IsConnectionLost(E)) {
-        Lost(Obj);
+        const std::string tabt = TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string();
+        TabtSvar::NoterTabtGem(tabt);
+        Lost(Obj, !TabtSvar::MaaGentages(tabt));
         return;
     }
     if (const auto *saveError = dynamic_cast<const EKOVSaveException *>(&E)) {
@@ -147,12 +168,14 @@ void RaiseSaveFailure(const std::exception &E, TObj *Obj, TReset Reset, TLost Lo
 void TQ27CorbaFacade::HandleSaveError(const std::exception &E, TKOVForretningsKlasse *Obj)
 {
     RaiseSaveFailure(
-        E, Obj, [](TKOVForretningsKlasse *O) { O->SetDeleting(false); }, &TQ27CorbaFacade::RaiseConnectionLost);
+        E, Obj, [](TKOVForretningsKlasse *O) { O->SetDeleting(false); },
+        [](TKOVForretningsKlasse *O, bool MaybeKept) { TQ27CorbaFacade::RaiseConnectionLost(O, MaybeKept); });
 }
 
 void TQ27CorbaFacade::HandleObjectSaveError(const std::exception &E, TKOVCorbaObject *Obj)
 {
-    RaiseSaveFailure(E, Obj, SetStoredFromID, &TQ27CorbaFacade::HandleObjectConnectionLost);
+    RaiseSaveFailure(E, Obj, SetStoredFromID,
+        [](TKOVCorbaObject *O, bool MaybeKept) { TQ27CorbaFacade::HandleObjectConnectionLost(O, MaybeKept); });
 }
 
 void TQ27CorbaFacade::HandleCallError(const std::exception &E, bool Reraise)
@@ -164,33 +187,36 @@ void TQ27CorbaFacade::HandleCallError(const std::exception &E, bool Reraise)
         RaiseSaveException(nullptr, error.get());
     }
     if (IsConnectionLost(E) || !Reraise) {
-        HandleConnectionError();
+        HandleConnectionError(TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string());
         return;
     }
     throw;
 }
 
-void TQ27CorbaFacade::HandleConnectionError()
+void TQ27CorbaFacade::HandleConnectionError(const std::string &Lost)
 {
     if (IsClosing())
         return;
-    if (ReconnectSession())
+    if (ReconnectSession()) {
+        if (!Lost.empty() && TabtSvar::RegelFor(Lost))
+            throw ETabtSvar(ReconnectedText(), Lost);
         throw EReconnected(ReconnectedText());
+    }
     if (!IsClosing())
         throw ENoConnection(QStringLiteral("Kunne ikke få forbindelse til serveren"));
 }
 
-void TQ27CorbaFacade::RaiseConnectionLost(TKOVForretningsKlasse *Obj)
+void TQ27CorbaFacade::RaiseConnectionLost(TKOVForretningsKlasse *Obj, bool MaybeKept)
 {
     ReconnectSession();
     if (!Obj)
-        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(NewError(ErrConnectionLost)).get());
+        RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(LostConnectionError(MaybeKept)).get());
     Obj->SetDeleting(false);
-    SetNewError(Obj, ErrConnectionLost);
+    Obj->SetError(LostConnectionError(MaybeKept));
     RaiseSaveException(Obj, nullptr);
 }
 
-void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj)
+void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj, bool MaybeKept)
 {
     if (IsClosing())
         return;
@@ -198,9 +224,9 @@ void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj)
     EKOVSaveException exception(Obj);
     if (Obj) {
         SetStoredFromID(Obj);
-        SetNewError(Obj, ErrConnectionLost);
+        Obj->SetError(LostConnectionError(MaybeKept));
     } else {
-        exception.SetError(std::unique_ptr<TKOVError>(NewError(ErrConnectionLost)).get());
+        exception.SetError(std::unique_ptr<TKOVError>(LostConnectionError(MaybeKept)).get());
     }
     if (!IsClosing())
         throw exception;

@@ -9,8 +9,10 @@
 //
 //     return Guarded(&HandleCallError, true, [&] { return GetObjectFromState(...stub call...); });
 
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include <QList>
@@ -90,34 +92,46 @@ public:
     // its error; a lost connection (or any failure when Reraise is false) reconnects; anything else is
     // rethrown unchanged.
     static void HandleCallError(const std::exception &E, bool Reraise);
-    // Reconnects and raises EReconnected (the caller's caller repeats the call once) or ENoConnection.
-    static void HandleConnectionError();
-    // Reconnects, gives Obj error 1002 and raises EKOVSaveException for it.
-    static void RaiseConnectionLost(TKOVForretningsKlasse *Obj);
-    static void HandleObjectConnectionLost(TKOVCorbaObject *Obj);
+    // Reconnects and raises EReconnected (the caller's caller repeats the call once) or ENoConnection;
+    // after Lost, a changing operation whose answer was lost, ETabtSvar instead of EReconnected.
+    static void HandleConnectionError(const std::string &Lost = std::string());
+    // Reconnects, gives Obj error 1002 and raises EKOVSaveException for it; MaybeKept says that the lost
+    // call may have stored its change, which the error's text then tells.
+    static void RaiseConnectionLost(TKOVForretningsKlasse *Obj, bool MaybeKept = false);
+    static void HandleObjectConnectionLost(TKOVCorbaObject *Obj, bool MaybeKept = false);
 
     // Runs Body; a TCaught it raises goes to Handler(E) from inside the catch block, any other exception
     // passes untouched. Gives Body's result, or a value-initialised one when the handler returns (as the
     // helpers do while the program closes); for a void Body, whether it ran through.
+    // A new session that the server handed out to Body's first call goes once more: it carried out nothing.
     template<class TCaught = std::exception, class THandler, class TBody>
     static auto Guarded(THandler &&Handler, TBody &&Body)
     {
         using TResult = decltype(Body());
-        try {
-            if constexpr (std::is_void_v<TResult>) {
-                Body();
-                return true;
-            } else {
-                return Body();
+        for (bool first = true;; first = false) {
+            const std::uint64_t before = AnsweredCalls();
+            try {
+                if constexpr (std::is_void_v<TResult>) {
+                    Body();
+                    return true;
+                } else {
+                    return Body();
+                }
+            } catch (const TCaught &E) {
+                if (first && IsNewSession(E, before))
+                    continue;
+                Handler(E);
             }
-        } catch (const TCaught &E) {
-            Handler(E);
+            if constexpr (std::is_void_v<TResult>)
+                return false;
+            else
+                return TResult{};
         }
-        if constexpr (std::is_void_v<TResult>)
-            return false;
-        else
-            return TResult{};
     }
+    // The calls answered on this thread so far, and whether E is the new session handed out to the first
+    // call after Before of them.
+    static std::uint64_t AnsweredCalls();
+    static bool IsNewSession(const std::exception &E, std::uint64_t Before);
     // The same with Handler(E, Arg); Arg is read when the failure is handled, not before Body runs.
     template<class TCaught = std::exception, class THandler, class TArg, class TBody>
     static auto Guarded(THandler &&Handler, TArg &&Arg, TBody &&Body)

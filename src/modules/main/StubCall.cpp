@@ -13,6 +13,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
     int marker = (inTable ? int(slot) + 1 : 0) * 1000000 + 1;
     std::optional<boost::json::object> request;
     std::optional<Wire::TJsonDocument> answer;
+    const std::uint64_t besvaredeFoer = TabtSvar::Besvarede();
     try {
         request = TJson_Controller::NewRequest(Latin1(iface.Name), Latin1(Operation.Name));
         Wire::WriteArgs(*request, Operation, Args, &marker);
@@ -78,17 +80,26 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
                 + Wire::CompactQString(
                     Operation.HasSecrets ? Wire::MaskedAnswer(answer->Object(), Operation) : answer->Object()));
 
+        TabtSvar::NoterBesvaret();
         Wire::ReadAnswer(*answer, Operation, Args, Result, &marker);
         LetGo(answer);
     } catch (const EReconnected &) {
         // The server handed out another session and carried out nothing: no fault of the client's; the
         // caller makes the call again.
+        TabtSvar::NoterNySession(besvaredeFoer);
         throw;
     } catch (const Exception &e) {
         // A refusal with its code is the server's answer to the user, shown or asked by the caller; one that
         // no screen handles is reported as an unhandled exception.
         if (ErAfvisning(e))
             throw;
+        // An answer lost on a session's call is the connection's failure: the caller reconnects and finds
+        // out whether the call was carried out, so it is no fault of the client's to report.
+        if (const TSystemKlasse *system = SystemKlasse();
+            TJson_Controller::IsNoAnswer(e) && system && !system->GetSessionCookie().isEmpty()) {
+            TabtSvar::NoterTabt(Operation.Name);
+            throw;
+        }
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)
                                  .arg(e.Message(), e.ClassName());

@@ -248,8 +248,8 @@ TEST_F(FaktureringBlanketStandinTest, AFormToSoendergaardIsPostedNumberedListedF
         + nr + " AND bilag = " + std::to_string(blanket->bilagsNr());
     EXPECT_EQ(Count("SELECT count(*)" + postinger), 4) << "a posting per line and one on the customer's account";
     EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger), 0);
-    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 621002"), qint64(ialt * 100));
-    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 142000"), -(13750 + 1950) * 125);
+    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 621002"), -qint64(ialt * 100));
+    EXPECT_EQ(Count("SELECT sum(belob_oere)" + postinger + " AND konto = 142000"), (13750 + 1950) * 125);
 
     const FakturaListeStateArray side = Side(-1, true, 85);
     ASSERT_FALSE(side.isEmpty());
@@ -367,6 +367,7 @@ TEST_F(FaktureringBlanketStandinTest, BothVatNoticesComeTogetherAndOneTickedAway
 // user may work on; a payment that names a posted invoice and no voucher goes on the invoice's voucher.
 TEST_F(FaktureringBlanketStandinTest, APaymentOfAnInvoiceTakesItsVoucherAndOnlyTheUsersPropertyIsChanged)
 {
+    const double saldoFoer = Saldo(kSoendergaard);
     BlanketState faktura = NyBlanket(0, Idag());
     GemLinie(faktura, Linie("30", 2, 350, Idag()));
     Bogfoer(faktura->id());
@@ -400,6 +401,12 @@ TEST_F(FaktureringBlanketStandinTest, APaymentOfAnInvoiceTakesItsVoucherAndOnlyT
                     "idfelt1 = 'FA' AND idfelt2 = "
                   + std::to_string(faktura->fakturaNr())),
         faktura->bilagsNr());
+    // The payment, positive as the cash book takes money in, leaves nothing to pay.
+    EXPECT_DOUBLE_EQ(Saldo(kSoendergaard), saldoFoer);
+    for (const FakturaListeState &r : Side(-1, true, 85)) {
+        if (r->id() == faktura->id())
+            EXPECT_DOUBLE_EQ(r->restSaldo(), 0);
+    }
 
     const QString fremmed = QString::number(
         Count("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND betalt = 0"));
@@ -576,6 +583,8 @@ TEST_F(FaktureringBlanketStandinTest, TermsAndMasterDataKeepTheirLevels)
     FFacade.saveStamdataFakturering(kOestergaard, stamdata);
     FFacade.setDefaultStamdataFakturering(kOestergaard);
     EXPECT_EQ(FFacade.hentStamdataFakturering(kOestergaard)->webAdresse(), QStringLiteral("www.oestergaard-gods.dk"));
+    // Søndergård's master data let it invoice from now on: it gets the default invoicing data.
+    Execute("UPDATE ejendom_stamdata SET adgang_fakturering = 1 WHERE system_nummer = 5003");
     FFacade.setDefaultStamdataFakturering(5003);
     EXPECT_FALSE(FFacade.hentStamdataFakturering(5003)->id().isEmpty());
     EXPECT_FALSE(FFacade.isPelvarSalgEnabled(kOestergaard));
@@ -591,7 +600,7 @@ TEST_F(FaktureringBlanketStandinTest, TheFollowUpBalancesAreThePostingsOnTheCust
     for (const KundeOpfoelgningState &r : raekker) {
         const std::string konto = std::to_string(r->kontoGrund() * 100 + r->kontoSpec());
         EXPECT_EQ(qint64(std::llround(r->saldo() * 100)),
-            Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
+            Count("SELECT -coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
                 + konto))
             << r->navn().toStdString();
         EXPECT_EQ(r->fejlKode(), r->kundeNr() == 5 ? 1628005 : 0) << r->navn().toStdString();
@@ -631,6 +640,182 @@ TEST_F(FaktureringBlanketStandinTest, TheSumsOfTheListsComeAsTheServersAnswer)
 
 // With 200 more invoices: the first window of 85 rows, then 40 from the last row's key, then 40 back from
 // the first row of that page; no row twice, none left out.
+// A new item takes its account's VAT preset unless it brings a VAT code of its own.
+TEST_F(FaktureringBlanketStandinTest, ANewItemTakesItsAccountsVatPreset)
+{
+    const struct
+    {
+        const char *VareNr;
+        int Konto;
+        int SendtKode;
+        int Kode;
+        double Sats;
+    } tilfaelde[] = {{"901", 142000, 0, 2, 25}, {"902", 799966, 0, 0, 0}, {"903", 142000, 3, 3, 0}};
+    for (const auto &t : tilfaelde) {
+        auto v = std::make_shared<TVareState>();
+        v->setId(QStringLiteral("[NEW]4"));
+        v->setVareNr(QString::fromLatin1(t.VareNr));
+        v->setNavn(QStringLiteral("Ny vare"));
+        v->setKontoGrund(t.Konto / 100);
+        v->setKontoSpec(t.Konto % 100);
+        v->setMomsKode(t.SendtKode);
+        v->setSalgsPris(100);
+        generel::InvalidStateStates fejl, meddelelser;
+        const VareState gemt = FFacade.saveVare(kOestergaard, v, fejl, meddelelser);
+        ASSERT_TRUE(fejl.isEmpty()) << t.VareNr << ": " << Koder(fejl).value(0);
+        EXPECT_EQ(gemt->momsKode(), t.Kode) << t.VareNr;
+        EXPECT_DOUBLE_EQ(gemt->momsSats(), t.Sats) << t.VareNr;
+    }
+}
+
+// A new customer takes the number after the highest ordinary one, below the cash customer's and the last.
+TEST_F(FaktureringBlanketStandinTest, ANewCustomerTakesTheNextOrdinaryNumber)
+{
+    ASSERT_GT(Count("SELECT count(*) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr >= 999999999900"), 0);
+    const qint64 hoejeste
+        = Count("SELECT max(kunde_nr) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr < 999999999900");
+    auto k = std::make_shared<TKundeState>();
+    k->setId(QStringLiteral("[NEW]5"));
+    k->setNavn(QStringLiteral("Ny kunde"));
+    k->setKontoGrund(6210);
+    k->setKontoSpec(99);
+    generel::InvalidStateStates fejl;
+    const KundeState gemt = FFacade.saveKunde(kOestergaard, k, fejl);
+    ASSERT_TRUE(fejl.isEmpty()) << Koder(fejl).value(0);
+    EXPECT_EQ(gemt->kundeNr(), hoejeste + 1);
+}
+
+// An invoice's voucher is one no other posting of the property has, in whatever year.
+TEST_F(FaktureringBlanketStandinTest, AnInvoicesVoucherIsOneNoOtherPostingHas)
+{
+    const qint64 iAar = Count("SELECT coalesce(max(bilag), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                              "posterings_dato BETWEEN "
+        + std::to_string(Idag() / 10000 * 10000 + 101) + " AND " + std::to_string(Idag() / 10000 * 10000 + 1231));
+    // Last year's postings went further.
+    Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
+            "posteringsundertype, loebenummer, bilag, konto, tekst, belob_oere, belob_moms_oere, kode_moms, "
+            "kode_betalingsart, idfelt1, idfelt2, ajour_dato, ajour_ini) VALUES (5001, "
+        + std::to_string(Idag() - 10000) + ", 'E', ' ', '', 9999, " + std::to_string(iAar + 1)
+        + ", 101000, 'Sidste år', 100, 0, 0, 1, '', 0, 20240101, 'DEMO')");
+    BlanketState faktura = NyBlanket(0, Idag());
+    GemLinie(faktura, Linie("30", 2, 350, Idag()));
+    Bogfoer(faktura->id());
+    faktura = LaesBlanket(faktura->id());
+    ASSERT_TRUE(faktura->bogfoert());
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = "
+                  + std::to_string(faktura->bilagsNr())
+                  + " AND NOT (idfelt1 = 'FA' AND idfelt2 = " + std::to_string(faktura->fakturaNr()) + ")"),
+        0);
+}
+
+// A line whose amounts a posting cannot hold is refused and nothing is stored.
+TEST_F(FaktureringBlanketStandinTest, ALineBeyondAPostingsAmountIsRefused)
+{
+    const BlanketState blanket = NyBlanket(0, Idag());
+    const struct
+    {
+        double Antal;
+        double Pris;
+        bool Gemmes;
+    } tilfaelde[] = {{1e20, 1, false}, {1, 1e18, false}, {1000, 999999, false}, {1000, 799999, true}};
+    for (const auto &t : tilfaelde) {
+        BlanketLinieState l = Linie("30", t.Antal, t.Pris, Idag());
+        l->setBlanketId(blanket->id());
+        generel::InvalidStateStates fejl;
+        FFacade.saveBlanketLinie(kOestergaard, l, fejl);
+        EXPECT_EQ(Koder(fejl), t.Gemmes ? QList<int>{} : QList<int>{1630715}) << t.Antal << " x " << t.Pris;
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_linie WHERE blanket = ?1", blanket->id()), 1);
+}
+
+// A draft whose lines total less than nothing is posted as a credit note; one that equals an open invoice's rest
+// cancels it, so that the list leaves nothing to pay of it, as the customer's balance has it.
+TEST_F(FaktureringBlanketStandinTest, ANegatedCopyOfAnInvoiceIsPostedAsACreditNoteThatCancelsIt)
+{
+    const double saldoFoer = Saldo(kSoendergaard);
+    BlanketState faktura = NyBlanket(0, Idag());
+    GemLinie(faktura, Linie("30", 2.5, 350, Idag()));
+    GemLinie(faktura, Linie("50", 1, 1100, Idag()));
+    Bogfoer(faktura->id());
+    faktura = LaesBlanket(faktura->id());
+    ASSERT_TRUE(faktura->bogfoert());
+
+    BlanketLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    const BlanketState kopi = FFacade.kopiBlanket(kOestergaard, faktura, linier, fejl);
+    ASSERT_TRUE(fejl.isEmpty()) << Koder(fejl).value(0);
+    ASSERT_EQ(linier.size(), 2);
+    for (const BlanketLinieState &l : linier) {
+        l->setAntal(-l->antal());
+        GemLinie(kopi, l);
+    }
+    Bogfoer(kopi->id());
+    const BlanketState kreditnota = LaesBlanket(kopi->id());
+    ASSERT_TRUE(kreditnota->bogfoert());
+    EXPECT_EQ(kreditnota->blanketType(), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND idfelt2 = "
+                  + std::to_string(kreditnota->fakturaNr()) + " AND tekst LIKE 'Kreditnota %'"),
+        3);
+    EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND "
+                    "idfelt2 = "
+                  + std::to_string(kreditnota->fakturaNr())),
+        0);
+
+    double rest = -1;
+    QString type;
+    for (const FakturaListeState &r : Side(-1, true, 85)) {
+        if (r->id() == faktura->id())
+            rest = r->restSaldo();
+        if (r->id() == kreditnota->id())
+            type = r->blanketType();
+    }
+    EXPECT_EQ(type, QStringLiteral("Kreditnota"));
+    EXPECT_DOUBLE_EQ(rest, 0);
+    EXPECT_DOUBLE_EQ(Saldo(kSoendergaard), saldoFoer);
+}
+
+// A new term keeps the number typed; a number in use, no name or no type is refused and nothing is stored.
+TEST_F(FaktureringBlanketStandinTest, ANewTermKeepsItsTypedNumberAndNeedsANameAndAType)
+{
+    const struct
+    {
+        int Nr;
+        const char *Navn;
+        int Type;
+        int Kode; // 0: stored
+    } tilfaelde[] = {{14, "Netto 14 dage", 1, 0}, {14, "Netto 14 igen", 1, 1637107}, {91, "Som landets", 1, 1637107},
+        {15, "", 1, 1637103}, {16, "Uden type", 0, 1637106}};
+    for (const auto &t : tilfaelde) {
+        auto b = std::make_shared<TBetalBetingState>();
+        b->setId(QStringLiteral("[NEW]2"));
+        b->setNr(t.Nr);
+        b->setNavn(QString::fromUtf8(t.Navn));
+        b->setBetalingsType(t.Type);
+        b->setBetalingsDage(14);
+        b->setNiveau(BetalBetingNiveauer::EJENDOMS_NIVEAU);
+        BetalBetingState gemt;
+        EXPECT_EQ(RefusalCode([&] { gemt = FFacade.saveBetalBeting(kOestergaard, b); }), t.Kode) << t.Navn;
+        if (t.Kode == 0)
+            EXPECT_EQ(gemt->nr(), t.Nr);
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr IN (14, 15, 16)"), 1);
+}
+
+// The question of a checked period names its day as the user reads dates.
+TEST_F(FaktureringBlanketStandinTest, TheCheckedPeriodsQuestionShowsItsDayAsADate)
+{
+    const int aar = Kalender::IDag().year() - 1;
+    const BlanketState b = NyBlanket(2, aar * 10000 + 1215);
+    GemLinie(b, Linie("10", 100, 1.65, aar * 10000 + 1215));
+    BogfoerControlParamState kontrol = NyKontrol();
+    kontrol->setAccStartBogfoer(100);
+    kontrol->setAccFakturaDato(100);
+    const TSvar svar = Bogfoer(b->id(), kontrol);
+    ASSERT_EQ(svar.Spoergsmaal.size(), 1);
+    EXPECT_TRUE(svar.Spoergsmaal.first()->errorText().contains(QStringLiteral("15-12-%1").arg(aar)))
+        << svar.Spoergsmaal.first()->errorText().toStdString();
+}
+
 class FaktureringListeStandinTest : public FaktureringBlanketStandinTest
 {
 protected:

@@ -163,7 +163,7 @@ TEST_F(FaktureringFacadeStandinTest, AFormToSoendergaardIsPostedNumberedListedFo
         + std::to_string(fakturaNr);
     EXPECT_EQ(Count("SELECT count(*)" + posteringer), 4);
     EXPECT_EQ(Count("SELECT sum(belob_oere)" + posteringer), 0);
-    EXPECT_EQ(Count("SELECT sum(belob_oere)" + posteringer + " AND konto = 621002"), qint64(ialt * 100));
+    EXPECT_EQ(Count("SELECT sum(belob_oere)" + posteringer + " AND konto = 621002"), -qint64(ialt * 100));
 
     auto *soeg = Ny<TFakturaListeSoegeParamStateCO>();
     soeg->SetsysNr(kOestergaard);

@@ -113,6 +113,28 @@ TEST_F(StandinControlFakturaTest, TheLastDaysReconciledAndCheckedAreLastYearsEnd
     EXPECT_EQ(FStub.findSidsteTjekketdato(5002), 0);
 }
 
+// Østergård's cash book is reconciled in last year's December only.
+TEST_F(StandinControlFakturaTest, TheLastDayReconciledBeforeADayStopsShortOfIt)
+{
+    const struct
+    {
+        const char *Navn;
+        int SystemNummer;
+        int AktuelDato;
+        int Svar;
+    } cases[] = {
+        {"after the reconciled period", kOestergaard, DemoDato(0, 101), DemoDato(1, 1231)},
+        {"well after it", kOestergaard, DemoDato(0, 1001), DemoDato(1, 1231)},
+        {"inside it: the day before", kOestergaard, DemoDato(1, 1215), DemoDato(1, 1214)},
+        {"on its first day: none before", kOestergaard, DemoDato(1, 1201), 0},
+        {"a property without reconciliations", 5002, DemoDato(0, 101), 0},
+        {"no day", kOestergaard, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FStub.hentSenestAfstemtDatoFoerAktuelDato(c.SystemNummer, c.AktuelDato), c.Svar) << c.Navn;
+    EXPECT_NE(RefusalCode([this] { FStub.hentSenestAfstemtDatoFoerAktuelDato(999999, DemoDato(0, 101)); }), 0);
+}
+
 TEST_F(StandinControlFakturaTest, TheInvoicesChangedAfterTheDateComeWithTheirLines)
 {
     const ControlFakturaState maj = MajFaktura();

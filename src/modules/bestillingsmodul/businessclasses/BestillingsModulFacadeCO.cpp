@@ -425,6 +425,29 @@ void TBestillingsModulFacadeCO::saveNote(int AfsnitNummer, int BestillingsNummer
     });
 }
 
+bool TBestillingsModulFacadeCO::noteGemt(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer,
+    TNoteStateCO *Note, int SystemNummer, QChar Udgave)
+{
+    if (!TKOVCorbaObject::IsNewID(Note))
+        return false;
+    // A new note is made at land level only, and its number, alternative and part name one note of the section.
+    bestillingsmodul::NoteStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listNoter(
+            SystemNummer, KredsNummer, BestillingsNummer, Udgave, AfsnitNummer, DelAfsnitNummer, true);
+    });
+    const QString nummer = Note->note().trimmed();
+    for (const auto &gemt : std::as_const(gemte)) {
+        if (!gemt || gemt->note().trimmed() != nummer || gemt->altNote() != Note->altNote()
+            || gemt->delNote() != Note->delNote())
+            continue;
+        Note->SetError(nullptr);
+        TakeRemainingAnswer(Note, gemt);
+        return true;
+    }
+    return false;
+}
+
 void TBestillingsModulFacadeCO::deleteAfsnit(
     int BestillingsNummer, int KredsNummer, int AfsnitNummer, int DelAfsnitNummer)
 {

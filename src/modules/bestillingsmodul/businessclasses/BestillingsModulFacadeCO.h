@@ -134,6 +134,10 @@ public:
         int KredsNummer, int SystemNummer, QChar Udgave, int AlleUdgaver);
     void saveNote(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer, TNoteStateCO *Note,
         int SystemNummer, QChar Udgave, int AlleUdgaver);
+    // After a lost answer: whether the new note is stored (the section's note of its number, alternative and
+    // part), which the note then takes; false for a stored note, whose repeat stores nothing twice.
+    bool noteGemt(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer, TNoteStateCO *Note,
+        int SystemNummer, QChar Udgave);
     // Deletes a section or a note at land (KredsNummer -1) or district level.
     void deleteAfsnit(int BestillingsNummer, int KredsNummer, int AfsnitNummer, int DelAfsnitNummer);
     void deleteNote(int BestillingsNummer, int KredsNummer, int AfsnitNummer, int DelAfsnitNummer, const QString &Note,

@@ -361,6 +361,10 @@ public:
     // The tasks after the save, the first taken into Obj; Spoergsmaal receives the questions.
     TKOVObjectList *saveBudgetOpgave(
         int SystemNummer, int VersionNr, TBudgetOpgaveStateCO *Obj, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    // After a lost answer: the new task Obj as the server holds it (matched by kind, alternative, site,
+    // headings and first day), which Obj then takes; null when it is not there or Obj was stored already
+    // (the repeat of a stored task stores nothing twice).
+    TKOVObjectList *budgetOpgaveGemt(int SystemNummer, TBudgetOpgaveStateCO *Obj);
     // The tasks after the delete.
     TKOVObjectList *deleteBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, const QString &Id);
     void budgetKontrolBeregning(int SystemNummer, bool InternOpstilling, bool KasseOmsaetning);

@@ -271,6 +271,32 @@ TKOVObjectList *TBudgetFacadeCO::saveBudgetOpgave(
     return ListFromStates(TBudgetOpgaveStateCO::StaticClass(), ToStates(opgaver));
 }
 
+TKOVObjectList *TBudgetFacadeCO::budgetOpgaveGemt(int SystemNummer, TBudgetOpgaveStateCO *Obj)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return nullptr;
+    budget::BudgetOpgaveStateArray opgaver;
+    budget::BudgetOpgaveStateArray opgaver2;
+    budget::BudgetOpgaveStateArray opgaver3;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().listBudgetOpgaver(SystemNummer, AktuelVersion(), opgaver, opgaver2, opgaver3, true); });
+    // The periods of an alternative and site do not overlap: the task of its kind and headings there, of its
+    // first day when that was given, is the one stored.
+    for (const auto &gemt : std::as_const(opgaver)) {
+        if (!gemt || gemt->opgType() != Obj->opgType() || gemt->alternativNr() != Obj->alternativNr()
+            || gemt->stedNr() != Obj->stedNr() || gemt->overskrift() != Obj->overskrift()
+            || gemt->underOverskrift() != Obj->underOverskrift())
+            continue;
+        const int fra = Obj->fraDato() ? Obj->fraDato()->AsInteger() : 0;
+        if (fra > 0 && gemt->fraDato() != fra)
+            continue;
+        TakeAnswer(Obj, gemt);
+        TQ27CorbaObject::ClearError(Obj);
+        return ListFromStates(TBudgetOpgaveStateCO::StaticClass(), ToStates(budget::BudgetOpgaveStateArray{gemt}));
+    }
+    return nullptr;
+}
+
 TKOVObjectList *TBudgetFacadeCO::deleteBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, const QString &Id)
 {
     budget::BudgetOpgaveStateArray opgaver;

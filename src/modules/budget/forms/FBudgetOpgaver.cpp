@@ -641,23 +641,29 @@ void TfrmBudgetOpgaver::GemBudgetOpgave()
     const auto frigiv = qScopeGuard([&gemte] { FreeAndNilObjectList(gemte); });
     const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [&] {
-            MedGenforsoeg([&] {
-                const TTimeglas timeglas;
-                FreeAndNilObjectList(gemte);
-                TMultiError *spoergsmaal = nullptr;
-                gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
-                    BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, false, spoergsmaal);
-                const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
-                if (!spoergsmaal || spoergsmaal->Count() == 0)
-                    return;
-                FreeAndNilObjectList(gemte);
-                if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
-                    return;
-                TMultiError *igen = nullptr;
-                gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
-                    BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, true, igen);
-                delete igen;
-            });
+            const TTimeglas timeglas;
+            GemEnGang(
+                [&] {
+                    FreeAndNilObjectList(gemte);
+                    TMultiError *spoergsmaal = nullptr;
+                    gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
+                        BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, false, spoergsmaal);
+                    const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
+                    if (!spoergsmaal || spoergsmaal->Count() == 0)
+                        return;
+                    FreeAndNilObjectList(gemte);
+                    if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
+                        return;
+                    TMultiError *igen = nullptr;
+                    gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
+                        BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, true, igen);
+                    delete igen;
+                },
+                [&] {
+                    FreeAndNilObjectList(gemte);
+                    gemte = SystemKlasse()->BudgetFacade()->budgetOpgaveGemt(BudgetSystemNummer(), opgave);
+                    return gemte != nullptr;
+                });
         },
         {.Ryd = true, .Obj = opgave, .KastUdenFejl = false});
     if (!gemt)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QHash>
+#include <QSet>
 
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
@@ -27,6 +28,7 @@
 #include "modules/fakturering/businessclasses/VareSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
@@ -209,6 +211,93 @@ TBlanketLinieStateCO *TFaktureringFacadeCO::saveBlanketLinie(int SysNr, TBlanket
         Linie, [&](const auto &Value, auto &Fejl) { return Stub().saveBlanketLinie(SysNr, Value, Fejl); });
 }
 
+namespace {
+
+// The form BlanketId of the property as the server holds it, with its lines.
+void LaesBlanket(fakturering::TFaktureringFacadeStub &Stub, int SysNr, const QString &BlanketId,
+    fakturering::BlanketStateArray &Blanketter, fakturering::BlanketLinieStateArray &Linier)
+{
+    auto soeg = std::make_shared<fakturering::TBlanketSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setBlanketId(BlanketId);
+    soeg->setMedtagBlanketLinier(true);
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { Stub.listBlanketter(soeg, Blanketter, Linier); });
+}
+
+// Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
+// matched by Samme: then Obj takes the stored one. An object already stored is saved again as it stands by
+// its id, which stores nothing twice.
+template<class TObj, class TStates, class TSamme>
+bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    for (const auto &gemt : Gemte) {
+        if (gemt && Samme(*gemt)) {
+            TakeAnswer(Obj, gemt);
+            TQ27CorbaObject::ClearError(Obj);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The terms or methods of the answer, the highest number (the newest) first.
+template<class TStates>
+void NyesteFoerst(TStates &Gemte)
+{
+    std::stable_sort(
+        Gemte.begin(), Gemte.end(), [](const auto &A, const auto &B) { return (A ? A->nr() : 0) > (B ? B->nr() : 0); });
+}
+
+} // namespace
+
+bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket)
+{
+    if (!TKOVCorbaObject::IsNewID(Blanket))
+        return false;
+    // The customer's forms of the form's date; a form just made has no number and no lines yet, and the newest
+    // such form of the same kind and name is taken.
+    auto soeg = std::make_shared<fakturering::TBlanketSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setKundeNr(Blanket->kundeNr());
+    const int dato = Blanket->fakturaDato()->AsInteger();
+    soeg->setDatoFra(dato);
+    soeg->setDatoTil(dato);
+    soeg->setMedtagBlanketLinier(true);
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    Guarded(&HandleCallError, true, [&] { Stub().listBlanketter(soeg, blanketter, linier); });
+    QSet<QString> medLinier;
+    for (const auto &linie : std::as_const(linier))
+        if (linie)
+            medLinier.insert(linie->blanketId());
+    std::reverse(blanketter.begin(), blanketter.end());
+    return TagGemt(Blanket, blanketter, [&](const fakturering::TBlanketState &Gemt) {
+        return !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
+            && Gemt.blanketType() == Blanket->blanketType() && Gemt.navn() == Blanket->navn();
+    });
+}
+
+bool TFaktureringFacadeCO::blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie)
+{
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesBlanket(Stub(), SysNr, Linie->blanketId(), blanketter, linier);
+    return TagGemt(Linie, linier, [&](const fakturering::TBlanketLinieState &Gemt) {
+        return Gemt.blanketId() == Linie->blanketId() && Gemt.loebeNr() == Linie->loebeNr();
+    });
+}
+
+bool TFaktureringFacadeCO::blanketBogfoert(int SysNr, const QString &BlanketId)
+{
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesBlanket(Stub(), SysNr, BlanketId, blanketter, linier);
+    return !blanketter.isEmpty() && blanketter.first() && blanketter.first()->bogfoert();
+}
+
 TBlanketStateCO *TFaktureringFacadeCO::hentNyesteFakturaPaaFakturaNrIPeriode(
     int SysNr, int FakturaNr, int DatoFra, int DatoTil)
 {
@@ -289,6 +378,19 @@ TBetalBetingStateCO *TFaktureringFacadeCO::saveBetalBeting(int SysNr, TBetalBeti
     return SaveOne(Beting, [&](const auto &Value) { return Stub().saveBetalBeting(SysNr, Value); });
 }
 
+bool TFaktureringFacadeCO::betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting)
+{
+    // The server numbers new terms itself: the newest of the property's own terms alike is taken.
+    fakturering::BetalBetingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listBetalBeting(SysNr); });
+    NyesteFoerst(gemte);
+    return TagGemt(Beting, gemte, [&](const fakturering::TBetalBetingState &Gemt) {
+        return Gemt.niveau() == fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU && Gemt.navn() == Beting->navn()
+            && Gemt.supplerendeTekst() == Beting->supplerendeTekst() && Gemt.betalingsType() == Beting->betalingsType()
+            && Gemt.betalingsDage() == Beting->betalingsDage();
+    });
+}
+
 void TFaktureringFacadeCO::deleteBetalBeting(TBetalBetingStateCO *Beting)
 {
     DeleteOne(Beting, !TKOVCorbaObject::IsNewID(Beting), [&] { Stub().deleteBetalBeting(Beting->GetState()); });
@@ -302,6 +404,19 @@ TKOVObjectList *TFaktureringFacadeCO::listIndbetalMaade(int SysNr)
 TIndbetalMaadeStateCO *TFaktureringFacadeCO::saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade)
 {
     return SaveOne(Maade, [&](const auto &Value) { return Stub().saveIndbetalMaade(SysNr, Value); });
+}
+
+bool TFaktureringFacadeCO::indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade)
+{
+    // As betalBetingGemt.
+    fakturering::IndbetalMaadeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listIndbetalMaade(SysNr); });
+    NyesteFoerst(gemte);
+    return TagGemt(Maade, gemte, [&](const fakturering::TIndbetalMaadeState &Gemt) {
+        return Gemt.indbetalMaadeType() == Maade->indbetalMaadeType()
+            && Gemt.supplerendeTekst() == Maade->supplerendeTekst() && Gemt.regNr() == Maade->regNr()
+            && Gemt.kontoNr() == Maade->kontoNr();
+    });
 }
 
 void TFaktureringFacadeCO::deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade)
@@ -323,6 +438,30 @@ TKundeStateCO *TFaktureringFacadeCO::saveKunde(int SysNr, TKundeStateCO *Kunde)
 {
     return GemMedIndsigelser(
         Kunde, [&](const auto &Value, auto &Fejl) { return Stub().saveKunde(SysNr, Value, Fejl); });
+}
+
+bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde)
+{
+    // The customer of its number, over every account; without a number the server gives the next one, and the
+    // newest customer of its name and account is taken.
+    const qint64 nr = Kunde->kundeNr();
+    auto soeg = std::make_shared<fakturering::TKundeSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setKundeNr(nr);
+    soeg->setKontoSpecFra(-1);
+    soeg->setKontoSpecTil(-1);
+    soeg->setOffset(nr > 0 ? -1 : std::numeric_limits<qint64>::max());
+    soeg->setFremad(nr > 0);
+    soeg->setAntal(-1);
+    fakturering::KundeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().findKunder(soeg); });
+    // The account as it was sent: kontonummer split in its two parts.
+    const int konto = Kunde->kontonummer()->AsInteger();
+    return TagGemt(Kunde, gemte, [&](const fakturering::TKundeState &Gemt) {
+        return nr > 0
+            ? Gemt.kundeNr() == nr
+            : Gemt.navn() == Kunde->navn() && Gemt.kontoGrund() == konto / 100 && Gemt.kontoSpec() == konto % 100;
+    });
 }
 
 void TFaktureringFacadeCO::deleteKunde(const TKOVObjectList *Kunder)
@@ -378,6 +517,28 @@ TVareStateCO *TFaktureringFacadeCO::saveVare(int SysNr, TVareStateCO *Vare, TMul
         Meddelelser = TMultiError::CreateFromStates(meddelelser, true);
     });
     return Vare;
+}
+
+bool TFaktureringFacadeCO::vareGemt(int SysNr, TVareStateCO *Vare)
+{
+    auto soeg = std::make_shared<fakturering::TVareSoegeParamState>();
+    soeg->setSysNr(SysNr);
+    soeg->setVareNrSpecifik(Vare->vareNr());
+    soeg->setFremad(true);
+    soeg->setAntal(-1);
+    fakturering::VareStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listVarer(soeg); });
+    for (const auto &gemt : std::as_const(gemte)) {
+        // A stored item still under its id is saved again as it stands; under another id its number changed,
+        // and its old id is gone with the old number.
+        if (!gemt || gemt->vareNr() != Vare->vareNr().trimmed() || gemt->navn() != Vare->navn()
+            || gemt->id() == Vare->ObjectID())
+            continue;
+        TakeAnswer(Vare, gemt);
+        TQ27CorbaObject::ClearError(Vare);
+        return true;
+    }
+    return false;
 }
 
 void TFaktureringFacadeCO::saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl)
@@ -444,6 +605,17 @@ TKOVError *TFaktureringFacadeCO::beregnSumKundeOpfListe(TKundeOpfoelgningSoegePa
 TKOVObjectList *TFaktureringFacadeCO::listKladder(int SysNr, qint64 KundeNr)
 {
     return ReadList<TKladdeStateCO>([&] { return Stub().listKladder(SysNr, KundeNr); });
+}
+
+QStringList TFaktureringFacadeCO::kladdeIder(int SysNr, qint64 KundeNr)
+{
+    QStringList ider;
+    Guarded(&HandleCallError, true, [&] {
+        for (const auto &kladde : Stub().listKladder(SysNr, KundeNr))
+            if (kladde)
+                ider.append(kladde->id());
+    });
+    return ider;
 }
 
 TKOVObjectList *TFaktureringFacadeCO::listOrdrer(int SysNr, bool Alle, qint64 KundeNr)

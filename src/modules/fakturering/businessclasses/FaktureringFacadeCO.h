@@ -67,6 +67,14 @@ public:
     TBlanketLinieStateCO *saveBlanketLinie(int SysNr, TBlanketLinieStateCO *Linie);
     // The newest form with the number in the period (yyyymmdd), with one reference for the caller; null
     // when there is none or the call failed (a lost connection reconnects).
+    // What the server holds after a lost answer. blanketLinieGemt: whether a new Linie is stored, as the
+    // line of its running number on its form, which Linie then takes (false for a stored Linie, whose
+    // repeat stores nothing twice). blanketGemt: whether a new Blanket is stored, as the newest form of its
+    // customer, date, kind and name without a number or lines. blanketBogfoert: whether the form BlanketId
+    // stands posted.
+    bool blanketGemt(int SysNr, TBlanketStateCO *Blanket);
+    bool blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie);
+    bool blanketBogfoert(int SysNr, const QString &BlanketId);
     TBlanketStateCO *hentNyesteFakturaPaaFakturaNrIPeriode(int SysNr, int FakturaNr, int DatoFra, int DatoTil);
     // A new form made from Blanket, with one reference for the caller and its own lines; Blanket keeps its
     // lines. Fejl receives the server's objections (as errors) when there are any.
@@ -89,6 +97,12 @@ public:
     TBetalBetingStateCO *saveBetalBeting(int SysNr, TBetalBetingStateCO *Beting);
     // The server is asked only for terms it stores; on the client they are deleted in either case.
     void deleteBetalBeting(TBetalBetingStateCO *Beting);
+    // After a lost answer: whether new terms or a new method are stored (the newest alike of the property's
+    // own; the server numbers them), a new customer under its number (without one: the newest of its name and
+    // account), which the object then takes; false for a stored object (as blanketLinieGemt).
+    bool betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting);
+    bool indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade);
+    bool kundeGemt(int SysNr, TKundeStateCO *Kunde);
     TKOVObjectList *listIndbetalMaade(int SysNr);
     TIndbetalMaadeStateCO *saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade);
     void deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade);
@@ -118,6 +132,10 @@ public:
     // Objections that stop the save go on the item as in saveBlanket; after a save Meddelelser receives the
     // server's messages (as questions), also when there are none.
     TVareStateCO *saveVare(int SysNr, TVareStateCO *Vare, TMultiError *&Meddelelser);
+    // After a lost answer: whether the item of Vare's number and name is stored under another id than Vare's
+    // (Vare new, or its number changed), which Vare then takes; under Vare's own id its repeat stores
+    // nothing twice.
+    bool vareGemt(int SysNr, TVareStateCO *Vare);
     // The items get the account KontoNr (basic account * 100 + sub-account); Fejl receives the
     // objections (as errors) when there are any.
     void saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl);
@@ -146,6 +164,8 @@ public:
     TKOVError *beregnSumKundeOpfListe(TKundeOpfoelgningSoegeParamStateCO *Soeg);
     // A customer's drafts (TKladdeStateCO) and orders (TOrdreStateCO): all, or those not transferred.
     TKOVObjectList *listKladder(int SysNr, qint64 KundeNr);
+    // The ids of the customer's drafts, to find a copy to a new draft whose answer was lost.
+    QStringList kladdeIder(int SysNr, qint64 KundeNr);
     TKOVObjectList *listOrdrer(int SysNr, bool Alle, qint64 KundeNr);
     // Locks or unlocks an order; Fejl: the objections as errors, or null.
     void laasOrdre(int SysNr, const QString &BlanketId, bool Laas, TMultiError *&Fejl);

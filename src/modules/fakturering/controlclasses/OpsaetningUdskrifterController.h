@@ -65,6 +65,10 @@ struct TPrintValg
 {
     QString Printer;
     int Kopier = 1;
+    // The PDF file chosen instead of a printer; empty for a printer.
+    QString Fil;
+    // The document's name, which the dialog proposes as the file's.
+    QString Dokument;
 };
 
 // The template designer while it is open: told when the controller replaces the design it shows.

@@ -34,13 +34,17 @@ bool QtPrintDialog(QWidget *Owner, TPrintValg &Valg)
     if (!Valg.Printer.isEmpty())
         printer.setPrinterName(Valg.Printer);
     printer.setCopyCount(Valg.Kopier);
+    printer.setDocName(Valg.Dokument);
     QPrintDialog dialog(&printer, Owner);
-    // The pages go to a queue as one document: a file or a page range is no choice here.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // The pages go as one document, to a queue or a PDF file (the one target without a queue); a page range is
+    // no choice here.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    Valg.Printer = printer.printerName();
+    const bool fil = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    Valg.Fil = fil ? printer.outputFileName() : QString();
+    Valg.Printer = fil ? QString() : printer.printerName();
     Valg.Kopier = std::max(1, printer.copyCount());
     return true;
 }
@@ -114,6 +118,7 @@ bool TOpsaetningUdskrifterController::UdskrivSider(bool ShowDialog, QWidget *Own
         valg = *FGemtValg;
     else
         valg.Printer = TUdskrivning::AktuelPrinter();
+    valg.Dokument = FReport->Name;
     const bool genbrug = ReusePrintOptions && FGemtValg;
     if (ShowDialog && !genbrug) {
         const TPrintDialog &dialog = PrintDialogHook();
@@ -124,6 +129,13 @@ bool TOpsaetningUdskrifterController::UdskrivSider(bool ShowDialog, QWidget *Own
     FGemtValg = valg;
     if (FReport->PageCount() == 0)
         return false;
+    if (!valg.Fil.isEmpty()) {
+        QString fejl;
+        if (!ReportOutput::WritePdf(*FReport, valg.Fil, &fejl))
+            throw Exception(QStringLiteral("Filen %1 kan ikke skrives. Årsag: %2").arg(valg.Fil, fejl));
+        FPrinted = true;
+        return true;
+    }
     const QString fil = TQ27FileUtils::MakeTempFileName(QStringLiteral("udskrift"), QStringLiteral("pdf"), QString());
     QString fejl;
     if (!ReportOutput::WritePdf(*FReport, fil, &fejl))

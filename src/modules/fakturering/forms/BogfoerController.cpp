@@ -10,6 +10,7 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 
@@ -48,10 +49,15 @@ void TBogfoerController::FrigivLister()
 
 void TBogfoerController::KaldServer()
 {
-    FrigivLister();
     ++FKald;
-    SystemKlasse()->faktureringFacade()->bogfoer(
-        SystemKlasse()->aktueltMedlemSystemNummer(), BlanketId, FKontrol, FFejl, FBekraeftelser, FOevrige);
+    const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
+    // A posting whose answer was lost stands posted when the server holds the form so: it is not sent again.
+    GemEnGang(
+        [&] {
+            FrigivLister();
+            SystemKlasse()->faktureringFacade()->bogfoer(sysNr, BlanketId, FKontrol, FFejl, FBekraeftelser, FOevrige);
+        },
+        [&] { return SystemKlasse()->faktureringFacade()->blanketBogfoert(sysNr, BlanketId); });
 }
 
 void TBogfoerController::Bogfoer()

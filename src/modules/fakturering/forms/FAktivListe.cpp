@@ -198,10 +198,17 @@ void TfrmAktivListe::GemRaekke()
     const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [this, raekke] {
             const TTimeglas timeglas;
-            MedGenforsoeg([this, raekke] { FOpsaetning.Gem(AktivListeSysNr(), raekke); });
+            const auto gem = [this, raekke] { FOpsaetning.Gem(AktivListeSysNr(), raekke); };
+            if (FOpsaetning.Gemt)
+                GemEnGang(gem, [this, raekke] { return FOpsaetning.Gemt(AktivListeSysNr(), raekke); });
+            else
+                MedGenforsoeg(gem);
         },
         {.Ryd = true, .Obj = raekke, .KastUdenFejl = false});
-    if (gemt && aktivAendret) {
+    // A refused row keeps the cursor, its changes pending, with the reason in the panel: the commit fails with it.
+    if (!gemt)
+        throw EKOVSaveException(raekke);
+    if (aktivAendret) {
         const QString vaerdi
             = raekke->GetPropertyByName(QStringLiteral("aktiv")).toBool() ? raekke->ObjectID() : QString();
         KaldOgVisFejl(fmErrorPanel, [this, &vaerdi] {

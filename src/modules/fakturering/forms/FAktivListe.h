@@ -44,6 +44,9 @@ public:
         // The rows, a saved row (the object the server answers), a deletion.
         std::function<TKOVObjectList *(int SysNr)> Liste;
         std::function<TQ27CorbaObject *(int SysNr, TQ27CorbaObject *Raekke)> Gem;
+        // After a save's lost answer: whether the server holds the row, which then takes it; null: the save
+        // is not repeated.
+        std::function<bool(int SysNr, TQ27CorbaObject *Raekke)> Gemt;
         std::function<void(TQ27CorbaObject *Raekke)> Slet;
         // Whether a saved row may be deleted and a cell edited (with update access); null: always.
         std::function<bool(TQ27CorbaObject *Raekke)> KanSlettes;

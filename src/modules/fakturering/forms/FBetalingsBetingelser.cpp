@@ -44,6 +44,9 @@ TfrmAktivListe::TOpsaetning BetalBetingOpsaetning()
     o.Gem = [](int SysNr, TQ27CorbaObject *Raekke) -> TQ27CorbaObject * {
         return SystemKlasse()->faktureringFacade()->saveBetalBeting(SysNr, static_cast<TBetalBetingStateCO *>(Raekke));
     };
+    o.Gemt = [](int SysNr, TQ27CorbaObject *Raekke) {
+        return SystemKlasse()->faktureringFacade()->betalBetingGemt(SysNr, static_cast<TBetalBetingStateCO *>(Raekke));
+    };
     o.Slet = [](TQ27CorbaObject *Raekke) {
         SystemKlasse()->faktureringFacade()->deleteBetalBeting(static_cast<TBetalBetingStateCO *>(Raekke));
     };

@@ -74,7 +74,7 @@ const TQ27Kolonne kFakturalisteKolonner[] = {
     {"Navn", "", "kundeNavn", tyString, 200, 60},
     {"Konto nr.", "", "kontonummer", tyAutomatic, 70, 7},
     {"Faktura dato", "", "fakturaDato", tyDate, 80, 10},
-    {"Bet senest dato", "", "betalesSenestDato", tyDate, 90, 10},
+    {"Bet senest dato", "", "betalesSenestDato", tyDate, 130, 10},
     {"Beløb ialt", "", "prisIaltIncloms", tyNumeric, 100, 16, 12, 2, taRightJustify, false, true, true},
     {"Restsaldo", "", "restSaldo", tyNumeric, 100, 16, 12, 2, taRightJustify, false, true, true},
     {"Ordre nr.", "", "ordreNummer", tyNumeric, 70, 9, 9, 0, taRightJustify},

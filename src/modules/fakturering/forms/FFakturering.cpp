@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
 
@@ -169,6 +170,31 @@ bool FaktSletEnkelt(TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std:
 }
 
 } // namespace
+
+// Sees the application's short-cut overrides, so that a key reaching any control of the screen is asked about.
+class TfrmFakturering::TGenvejFilter : public QObject
+{
+public:
+    explicit TGenvejFilter(TfrmFakturering *Form)
+        : QObject(Form)
+        , FForm(Form)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() != QEvent::ShortcutOverride || FForm->FLukker || !Watched->isWidgetType()
+            || !FForm->isAncestorOf(static_cast<QWidget *>(Watched))
+            || !FForm->ErSkaermensGenvej(static_cast<QKeyEvent *>(Event)))
+            return false;
+        Event->ignore();
+        return true;
+    }
+
+private:
+    TfrmFakturering *FForm;
+};
 
 TfrmFakturering::TfrmFakturering(QWidget *Owner)
     : TfrmQ27(Owner)
@@ -385,6 +411,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             addAction(punkt);
         }
     }
+    new TGenvejFilter(this);
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
     reqIndlaesData->PostRequest(nullptr);
@@ -683,6 +710,8 @@ void TfrmFakturering::OpretKolonner()
             VareNrIndtastet(linie, Fejl);
         else if (Egenskab == QLatin1String("salgsPris") && (linie->antal() == 0 || linie->antal() == kHeltalNull))
             linie->Setantal(1);
+        if (!Fejl && !LinienKanBogfoeres(linie))
+            Fejl = TKOVError::CreateFmt(Egenskab, FejlBeloebForStort, QString(), {});
         BeregnSumFelter();
     });
     grid->SetOnKOVLommeregner([grid](int, bool &Aktiver) {
@@ -1003,7 +1032,6 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
 
 void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
 {
-    pocBlanket->SetObject(Blanket);
     FGemtKundeNr = Blanket ? Blanket->kundeNr() : -1;
     FVaelgerType = true;
     QStringList tekster{QStringLiteral("Kladde"), QStringLiteral("Tilbud"), QStringLiteral("Ordre")};
@@ -1013,9 +1041,15 @@ void TfrmFakturering::VisBlanket(TBlanketStateCO *Blanket)
                 << QStringLiteral("Rentetilskrivning");
         vaerdier << QStringLiteral("2") << QStringLiteral("3") << QStringLiteral("4") << QStringLiteral("5");
     }
+    pocBlanket->SetObject(Blanket);
     ocCmbBlankettype->SetItems(tekster);
     ocCmbBlankettype->SetValues(vaerdier);
     pocBlanket->ShowObject();
+    // The form's show leaves the type box empty for a type its old list lacked (a posted form's): the box shows the
+    // type once more by itself.
+    if (Blanket) {
+        const std::unique_ptr<TKOVError> vist(pocBlanket->SendFieldAction(ocCmbBlankettype, KOVFieldAction::Show));
+    }
     FVaelgerType = false;
     VisLinier(Blanket);
     OverfoerKurs();
@@ -1279,7 +1313,7 @@ double TfrmFakturering::HentValutakurs(const QString &Valuta, int Dato)
     return 0;
 }
 
-void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
+void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
 {
     auto *blanket = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
     if (!blanket)
@@ -1291,14 +1325,23 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
     }
     if (GemAktivtFelt)
         OpdaterAktivtFelt(pocBlanket);
-    grBlanketLinier->UpdateCurrentRow();
+    if (GemLinien)
+        grBlanketLinier->UpdateCurrentRow();
     if (!esBlanket->HasChanges())
         return;
     const TTimeglas timeglas;
     const qint64 foer = FGemtKundeNr;
     TBlanketStateCO *gemt = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+        [&] {
+            GemEnGang([&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+                [&] {
+                    const bool fundet = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket);
+                    if (fundet)
+                        gemt = blanket;
+                    return fundet;
+                });
+        },
         {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true, .Bip = true});
     if (ok && gemt) {
         esBlanket->Commit();
@@ -1315,7 +1358,9 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt)
 void TfrmFakturering::ForladHoved()
 {
     RydFejl();
-    GemBlanket(true);
+    // Into the lines the header alone is saved: the row the user comes to is about to be typed, not left, and
+    // storing it would drop its untouched new line under the editor being opened.
+    GemBlanket(true, !grBlanketLinier->hasFocus() && !grBlanketLinier->EditorHasFocus());
     if (fmErrorPanel->HarFejl() && !fmErrorPanel->HarFejlkode(FejlKontantKunde))
         edKundenr->setFocus();
 }
@@ -1374,20 +1419,41 @@ void TfrmFakturering::GemNotat()
     FNotatVedEnter = meNotat->toPlainText();
 }
 
+// Whether the line's price and totals fit in a posting, its VAT included.
+bool TfrmFakturering::LinienKanBogfoeres(const TBlanketLinieStateCO *Linie)
+{
+    const double pris = Linie->salgsPris() == TQ27CorbaObject::NullFloat ? 0 : Linie->salgsPris();
+    const double ialt = Linie->prisIalt() * (1 + std::max(0.0, Linie->momsSats()) / 100);
+    return std::isfinite(ialt) && std::abs(pris) <= MaksBeloeb && std::abs(Linie->prisIalt()) <= MaksBeloeb
+        && std::abs(ialt) <= MaksBeloeb;
+}
+
 void TfrmFakturering::GemLinie()
 {
     TBlanketLinieStateCO *linie = AktuelLinie();
     if (!linie || !HarSkriveAdgang() || !KanRedigere())
         return;
+    // A commit run while the line's save waits for the server (the wait lets events go) would send the new line a
+    // second time; it is saved once more after the first answer, under the id that answer gave it.
+    if (FGemmerLinie == linie) {
+        FGemLinienIgen = true;
+        return;
+    }
     const TTimeglas timeglas;
-    linie->SetblanketId(AktuelBlanket()->ObjectID());
-    if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
-        GivLedigtLoebeNr(linie);
-    const bool gemt = KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            MedGenforsoeg([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); });
-        },
-        {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
+    bool gemt = false;
+    do {
+        FGemLinienIgen = false;
+        const QScopedValueRollback<TBlanketLinieStateCO *> gemmer(FGemmerLinie, linie);
+        linie->SetblanketId(AktuelBlanket()->ObjectID());
+        if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
+            GivLedigtLoebeNr(linie);
+        gemt = KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                GemEnGang([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                    [&] { return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie); });
+            },
+            {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
+    } while (gemt && FGemLinienIgen && AktuelLinie() == linie);
     HuskIkkeGemtLinie(linie, gemt);
     grBlanketLinier->RedrawCurrentRow();
     BeregnSumFelter();
@@ -1607,7 +1673,15 @@ void TfrmFakturering::Vareliste()
         OverfoerVare(vare, linie);
         TBlanketLinieStateCO *gemt = nullptr;
         if (!KaldOgVisFejl(fmErrorPanel,
-                [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
+                [&] {
+                    GemEnGang(
+                        [&] {
+                            gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie);
+                        },
+                        [&] {
+                            return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie);
+                        });
+                },
                 {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true}))
             break;
         TBlanketLinieStateCO *vis = gemt ? gemt : linie;
@@ -1813,9 +1887,26 @@ void TfrmFakturering::KopiTilKladde()
         delete fejl;
         TKOVForretningsKlasse::Free(kopi);
     });
+    // The customer's drafts before the copy: a copy whose answer was lost is the draft that was not among them.
+    const qint64 kunde = blanket->kundeNr();
+    QStringList kladder;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); },
-            {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
+            [&] { kladder = SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde); },
+            {.Ryd = true}))
+        return;
+    const auto kopier
+        = [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); };
+    const auto kopieret = [&] {
+        for (const QString &id : SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde)) {
+            if (!kladder.contains(id)) {
+                kopi = TFakturaUtilController::HentBlanketMedId(id);
+                return kopi != nullptr;
+            }
+        }
+        return false;
+    };
+    if (!KaldOgVisFejl(
+            fmErrorPanel, [&] { GemEnGang(kopier, kopieret); }, {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))
         return;
     if (fejl && fejl->Count() > 0)
         VisFejl(fmErrorPanel, fejl);
@@ -2296,6 +2387,20 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             }
     }
     return false;
+}
+
+// Whether the key is the short-cut of one of the screen's enabled commands, which then goes before what a text
+// field or the line grid's editor would do with it (Ctrl+E, Ctrl+D); copying, cutting and pasting stay the field's.
+bool TfrmFakturering::ErSkaermensGenvej(const QKeyEvent *Event) const
+{
+    const QKeySequence tast(Event->keyCombination());
+    for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
+        if (QKeySequence::keyBindings(standard).contains(tast))
+            return false;
+    }
+    const QList<QAction *> handlinger = actions();
+    return std::any_of(handlinger.begin(), handlinger.end(),
+        [&tast](const QAction *Handling) { return Handling->isEnabled() && Handling->shortcuts().contains(tast); });
 }
 
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)

@@ -14,6 +14,7 @@
 
 #include "controls/Q27Form.h"
 
+class QKeyEvent;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -65,6 +66,9 @@ public:
     static constexpr int FejlOrdreLaast = 1630605;
     static constexpr int FejlRetFoerSkift = 1630000;
     static constexpr int FejlTillaegBeregnet = 1638024;
+    static constexpr int FejlBeloebForStort = 1638025;
+    // The largest amount a posting holds.
+    static constexpr double MaksBeloeb = 999999999.99;
     // The account of an item that cannot be invoiced.
     static constexpr int IkkeFakturerbarKonto = 799966;
     enum TBlanketType { btKladde = 0, btTilbud = 1, btFaktura = 2, btKreditnota = 3, btOrdre = 6 };
@@ -83,7 +87,7 @@ public:
 
     TBlanketStateCO *AktuelBlanket();
     bool ErLaast() const;
-    void GemBlanket(bool GemAktivtFelt);
+    void GemBlanket(bool GemAktivtFelt, bool GemLinien = true);
     void VisBlanket(TBlanketStateCO *Blanket);
     void VisBlanketMedId(const QString &Id);
     void NyBlanket(bool BevarKunde, int Type);
@@ -210,6 +214,8 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    class TGenvejFilter;
+    bool ErSkaermensGenvej(const QKeyEvent *Event) const;
     void OpretMenu();
     void OpretKolonner();
     void OpretRetKunde();
@@ -256,6 +262,7 @@ private:
     void PostNummerByForladt(bool FraPostNummer);
     void GemNotat();
     void GemLinie();
+    static bool LinienKanBogfoeres(const TBlanketLinieStateCO *Linie);
     // Lines whose save failed (held with a reference of their own): leaving such a row saves it again.
     void HuskIkkeGemtLinie(TBlanketLinieStateCO *Linie, bool Gemt);
     void GlemIkkeGemteLinier();
@@ -285,6 +292,9 @@ private:
     int FFakturaDatoVedEnter = 0;
     TBlanketStateCO *FSenesteBogfoerte = nullptr;
     QList<TBlanketLinieStateCO *> FIkkeGemteLinier;
+    // The line whose save waits for the server, and whether it was asked to be saved again meanwhile.
+    TBlanketLinieStateCO *FGemmerLinie = nullptr;
+    bool FGemLinienIgen = false;
     bool FSenesteBogfoerteHentet = false;
     bool FPelvarSalg = false;
     // The focus fell into the header from a hiding cell editor.

@@ -49,6 +49,10 @@ TfrmAktivListe::TOpsaetning IndbetalMaadeOpsaetning()
         return SystemKlasse()->faktureringFacade()->saveIndbetalMaade(
             SysNr, static_cast<TIndbetalMaadeStateCO *>(Raekke));
     };
+    o.Gemt = [](int SysNr, TQ27CorbaObject *Raekke) {
+        return SystemKlasse()->faktureringFacade()->indbetalMaadeGemt(
+            SysNr, static_cast<TIndbetalMaadeStateCO *>(Raekke));
+    };
     o.Slet = [](TQ27CorbaObject *Raekke) {
         SystemKlasse()->faktureringFacade()->deleteIndbetalMaade(static_cast<TIndbetalMaadeStateCO *>(Raekke));
     };

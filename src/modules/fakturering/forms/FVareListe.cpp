@@ -239,7 +239,7 @@ void TfrmVareListe::OpretKolonner()
         {"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taLeftJustify, true},
         {"Varenr.", "", "vareNr", tyString, 80, 60, 0, 0, taLeftJustify, true},
         {"Varebetegnelse", "", "navn", tyString, 220, 1000, 0, 0, taLeftJustify, true},
-        {"Konto", "", "kontonummer", tyAutomatic, 70, 7, 0, 0, taLeftJustify, true},
+        {"Konto", "", "kontonummer", tyEmbedded, 70, 7, 0, 0, taLeftJustify, true},
         {"Salgspris", "", "salgsPris", tyNumeric, 90, 14, 8, 4, taRightJustify, true, true, true},
         {"Rabat %", "", "rabat", tyNumeric, 60, 5, 2, 2, taRightJustify, true},
         {"Tillæg %", "", "tillaeg", tyNumeric, 60, 5, 2, 2, taRightJustify, true},
@@ -527,7 +527,11 @@ void TfrmVareListe::GemVare()
     const TTimeglas timeglas;
     TMultiError *meddelelser = nullptr;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&] { SystemKlasse()->faktureringFacade()->saveVare(SysNrForVareListe(), vare, meddelelser); },
+            [&] {
+                GemEnGang(
+                    [&] { SystemKlasse()->faktureringFacade()->saveVare(SysNrForVareListe(), vare, meddelelser); },
+                    [&] { return SystemKlasse()->faktureringFacade()->vareGemt(SysNrForVareListe(), vare); });
+            },
             {.Ryd = true, .Obj = vare})) {
         grVareListe->RedrawCurrentRow();
         return;

@@ -101,14 +101,22 @@ QString TfrmVisIgangArbejde::KladdeId() const
 
 void TfrmVisIgangArbejde::VisKunde(qint64 Nr)
 {
-    neKundeNr->SetKOVValue(double(Nr));
-    FKundeNrVedEnter = Nr;
+    // A form without a customer (its number unset) shows none: the field empty, no name, nothing looked up.
+    if (Nr > 0)
+        neKundeNr->SetKOVValue(double(Nr));
+    else
+        neKundeNr->clear();
+    FKundeNrVedEnter = Nr > 0 ? Nr : 0;
     fmFakturaKladder1->SaetFejlPanel(fmErrorPanel);
     fmFakturaKladder1->Setshowing(true);
     fmFakturaKladder1->SetkundeNr(Nr);
     if (FKunde)
         TKOVForretningsKlasse::Free(FKunde);
     FKunde = nullptr;
+    if (Nr <= 0) {
+        edKundeNavn->clear();
+        return;
+    }
     KaldOgVisFejl(fmErrorPanel, [&] { FKunde = TFakturaUtilController::HentKunde(false, Nr); });
     if (!FKunde) {
         VisFejl(fmErrorPanel, FejlKundeUkendt, {}, true);

@@ -107,12 +107,21 @@ qint64 TfrmVisOrdrer::KundeNrIFeltet() const
 
 void TfrmVisOrdrer::SaetKunde(qint64 KundeNr)
 {
-    neKundeNr->SetKOVValue(double(KundeNr));
+    // A form without a customer (its number unset) shows none: the field empty, no name, nothing looked up.
+    if (KundeNr > 0)
+        neKundeNr->SetKOVValue(double(KundeNr));
+    else
+        neKundeNr->clear();
     fmFakturaOrdrer->SaetFejlPanel(fmErrorPanel);
     fmFakturaOrdrer->Setshowing(true);
     fmFakturaOrdrer->SetkundeNr(KundeNrIFeltet());
     TKOVForretningsKlasse::Free(FKunde);
     FKunde = nullptr;
+    if (KundeNr <= 0) {
+        edKundeNavn->clear();
+        UpdateControlStates();
+        return;
+    }
     KaldOgVisFejl(fmErrorPanel, [&] { FKunde = TFakturaUtilController::HentKunde(false, KundeNr); }, {.Ryd = true});
     if (FKunde) {
         edKundeNavn->setText(FKunde->navn());

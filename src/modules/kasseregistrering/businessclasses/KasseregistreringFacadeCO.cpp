@@ -183,29 +183,47 @@ void TKasseregistreringFacadeCO::savePosteringUdenKontoSkift(TEksternposteringSt
     savePostering(Postering, false);
 }
 
-void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Postering)
+namespace {
+
+// The posting as the server holds it: the first of the answer, read under the key and the date it was last
+// saved with; none when the server holds no posting there.
+kasseregistrering::EksternposteringStateArray LaesGemtPostering(
+    kasseregistrering::TKasseregistreringFacadeStub &Stub, const TEksternposteringStateCO *Postering)
 {
     TListEksternposteringSoegeParamStateCO *param = ::CreateNew<TListEksternposteringSoegeParamStateCO>();
     const auto release = qScopeGuard([param] { param->Free(); });
+    param->SetsystemNummer(MedlemSystemNummer());
+    param->SetsidenSidsteAfstemning(false);
+    param->SetsidstePosteringsType(Postering->posteringsType());
+    param->SetsidsteIndberetterKode(Postering->indberetterKode());
+    param->SetsidstePosteringsundertype(Postering->posteringsundertype());
+    param->SetsidsteLoebenummer(Postering->lobenummerPostering());
+    param->SetantalPosteringer(1);
+    param->SetinkluderAngivnePostering(true);
+    param->Setfremad(true);
+    param->SetsidstePosteringsDato(Postering->gammelPosteringsDato());
+    return Stub.listPosteringer(param->GetState());
+}
+
+} // namespace
+
+void TKasseregistreringFacadeCO::genlaesPostering(TEksternposteringStateCO *Postering)
+{
     Guarded(&HandleCallError, true, [&] {
-        param->SetsystemNummer(MedlemSystemNummer());
-        param->SetsidenSidsteAfstemning(false);
-        param->SetsidstePosteringsType(Postering->posteringsType());
-        param->SetsidsteIndberetterKode(Postering->indberetterKode());
-        param->SetsidstePosteringsundertype(Postering->posteringsundertype());
-        param->SetsidsteLoebenummer(Postering->lobenummerPostering());
-        param->SetantalPosteringer(1);
-        param->SetinkluderAngivnePostering(true);
-        param->Setfremad(true);
-        // The server holds the posting under the date it was last saved with.
-        param->SetsidstePosteringsDato(Postering->gammelPosteringsDato());
-        const auto svar = Stub().listPosteringer(param->GetState());
+        const auto svar = LaesGemtPostering(Stub(), Postering);
         if (!svar.isEmpty()) {
             const auto &foerste = svar.first();
             UpdateFromSavedState(Postering, StoredId(foerste, "listPosteringer"), foerste);
         }
     });
     Postering->SetError(nullptr);
+}
+
+bool TKasseregistreringFacadeCO::posteringFindes(const TEksternposteringStateCO *Postering)
+{
+    kasseregistrering::EksternposteringStateArray svar;
+    Guarded(&HandleCallError, true, [&] { svar = LaesGemtPostering(Stub(), Postering); });
+    return !svar.isEmpty() && svar.first() && svar.first()->id() == Postering->ObjectID();
 }
 
 void TKasseregistreringFacadeCO::deletePostering(TEksternposteringStateCO *Postering)

@@ -79,6 +79,9 @@ public:
         const TPosteringSave &Save, int Count);
     // Reads the posting again under the date the server holds it by, and clears its error.
     void genlaesPostering(TEksternposteringStateCO *Postering);
+    // Whether the server still holds the stored Postering (read by its place in the cash book): after a lost
+    // answer to its deletion, whether the deletion was kept.
+    bool posteringFindes(const TEksternposteringStateCO *Postering);
     // Deletes the posting on the server, then on the client; a posting of type 'L' is not sent.
     void deletePostering(TEksternposteringStateCO *Postering);
 

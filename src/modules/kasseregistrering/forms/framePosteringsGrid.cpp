@@ -38,6 +38,7 @@
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FNoConnection.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
@@ -644,9 +645,13 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
     if (FIGemning)
         return;
     TEksternposteringStateCO *postering = AktuelPostering();
-    if (!postering || !FGemmeTraad)
+    // The row commits again when the link's dialog takes the focus from the grid: the posting is linked
+    // or saved once, by the commit that opened the dialog.
+    if (!postering || !FGemmeTraad || postering == FKobles)
         return;
     TWEBKasseregController::SaetStandardKonto(postering);
+    FKobles = postering;
+    const auto koblet = qScopeGuard([this] { FKobles = nullptr; });
     if (Kobl(postering))
         return;
     FGemmeTraad->Enqueue(postering);
@@ -937,12 +942,19 @@ void TfmPosteringsGrid::SletPostering(TEksternposteringStateCO *Postering)
         = !TKOVCorbaObject::IsNewID(Postering) && dynamic_cast<TKOVPersistentForretningsKlasse *>(Postering)->Stored();
     grPosteringer->CancelCellEdit();
     if (gemt) {
-        TKasseregistreringFacadeCO &facade = *SystemKlasse()->kasseregistreringFacade();
-        // A failure that leaves no error is tried once more, then reported as a lost connection.
+        // A failure that leaves no error is tried once more, then reported as a lost connection. After a lost
+        // answer the deletion goes again only while the server still holds the posting.
         for (int forsoeg = 0;; ++forsoeg) {
             bool fejlet = false;
             try {
-                facade.deletePostering(Postering);
+                GemEnGang([&] { SystemKlasse()->kasseregistreringFacade()->deletePostering(Postering); },
+                    [&] {
+                        if (SystemKlasse()->kasseregistreringFacade()->posteringFindes(Postering))
+                            return false;
+                        Postering->SetError(nullptr);
+                        Postering->DeleteObject(nullptr);
+                        return true;
+                    });
             } catch (const std::exception &) {
                 fejlet = true;
             }

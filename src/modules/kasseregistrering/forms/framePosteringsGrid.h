@@ -272,6 +272,8 @@ private:
     int FKolonneSekvens = 1;
     int FVisPosteringsTekst;
     bool FIGemning = false;
+    // The posting whose link dialog is open.
+    TEksternposteringStateCO *FKobles = nullptr;
     bool FVenter = false;
     QString FSletterId;
     int FFokusKolonne;

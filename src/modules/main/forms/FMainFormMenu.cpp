@@ -26,6 +26,8 @@
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FPingDialog.h"
 #include "modules/main/forms/ModulTjenester.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
+#include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -655,6 +657,22 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (skaerm && medlem && medlem->ejendomsNummer() > 0)
                         QMetaObject::invokeMethod(skaerm, "VisEjendom", Q_ARG(int, medlem->ejendomsNummer()),
                             Q_ARG(int, medlem->systemNummer()));
+                }},
+            // From the task selection only: a property created there is opened in it, but for a district
+            // consultant of type 21, whose new property is the district's to hand out.
+            {"mniOpretEjendom", {"TfrmOpretNyEjendom"},
+                [](TfrmMainForm &Form) {
+                    auto *opgavevalg = qobject_cast<TfrmOpgavevalg *>(Form.FAktueltModul.data());
+                    if (!opgavevalg)
+                        return;
+                    opgavevalg->SetTilladManglendePeriode(true);
+                    const auto tilbage = qScopeGuard([opgavevalg] { opgavevalg->SetTilladManglendePeriode(false); });
+                    int nummer = 0;
+                    if (!opgavevalg->KanForlades() || !VisOpretNyEjendom(&Form, false, nummer))
+                        return;
+                    const TSystemKlasse *system = SystemKlasse();
+                    if (nummer > 0 && system && system->aktuelBrugertype() != 21)
+                        opgavevalg->AabnEjendomsnummer(nummer);
                 }},
             modal("mniUdlaesFagoplysninger", "TfrmUdlaesDataOpl"),
             // The order placed, the document overview shows where its printout will appear.

@@ -44,6 +44,8 @@ void TNotatStateCO::CreateNew()
     inherited::CreateNew();
     MakeTextLines();
     FSystemNummer = medlem->systemNummer();
+    // A new note has no account until one is typed: its field is empty, not "000000".
+    FKontonummer->SetAsInteger(TQ27KontoNr::NullValue);
     SetnotatGyldighed(notater::NotatGyldigheder::DENNE_PERIODE);
     SetregnskabstypeNotat(notater::Regnskabstyper::FAELLES);
 }

@@ -56,6 +56,40 @@ void TNotaterFacadeCO::gemNotat(notater::Handlinger Handling, TNotatKaldParametr
     });
 }
 
+bool TNotaterFacadeCO::notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat)
+{
+    if (!IsNewID(Notat))
+        return false;
+    const notater::NotatState sendt = Notat->GetState();
+    auto soeg = std::make_shared<notater::TNotatSoegeParamState>();
+    soeg->setSystemNummer(sendt->systemNummer());
+    soeg->setVisDato(Parametre->visDato()->AsInteger());
+    soeg->setBilledUndertype(Parametre->billedUndertype());
+    soeg->setOpgavetype(Parametre->opgavetype());
+    soeg->setSoegekriterie(notater::SoegeKriterier::ALLE);
+    notater::NotatStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listNotater(soeg); });
+    // The server numbers a new note itself: the newest of the property's notes alike is the one stored.
+    const notater::NotatState *nyeste = nullptr;
+    for (const auto &gemt : std::as_const(gemte)) {
+        if (!gemt || gemt->notatkontoGrundkonto() != sendt->notatkontoGrundkonto()
+            || gemt->notatkontoSpecifikation() != sendt->notatkontoSpecifikation()
+            || gemt->notatTekst() != sendt->notatTekst() || gemt->regnskabstypeNotat() != sendt->regnskabstypeNotat()
+            || gemt->gyldighedsomraadeKasse() != sendt->gyldighedsomraadeKasse()
+            || gemt->gyldighedsomraadeOpgoerelse() != sendt->gyldighedsomraadeOpgoerelse()
+            || gemt->gyldighedsomraadeFaerdiggoerelse() != sendt->gyldighedsomraadeFaerdiggoerelse()
+            || gemt->gyldighedsomraadeAflevering() != sendt->gyldighedsomraadeAflevering())
+            continue;
+        if (!nyeste || gemt->id().toLongLong() > (*nyeste)->id().toLongLong())
+            nyeste = &gemt;
+    }
+    if (!nyeste)
+        return false;
+    Notat->SetError(nullptr);
+    UpdateFromSavedState(Notat, (*nyeste)->id(), *nyeste);
+    return true;
+}
+
 void TNotaterFacadeCO::findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
 {
     Guarded(&HandleCallError, true, [&] {

@@ -37,6 +37,10 @@ public:
     // for the repeat with the answering action (GEM_BEKRAEFTET, ACCEPTER_BEKRAEFTET, GEM_ADVARSEL_AFVIST);
     // otherwise the note takes the stored note (a new one its id), its lines as the user typed them.
     void gemNotat(notater::Handlinger Handling, TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat);
+    // After a lost answer: whether the new note is stored (the newest of the property's notes alike in account,
+    // text, accounts kind and areas), which the note then takes; false for a stored note, whose repeat stores
+    // nothing twice.
+    bool notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat);
     // Loads the stored note afresh, its lines made from its text.
     void findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato);
     // The notes the search finds, in the server's order; notes already shown are reloaded in place. The

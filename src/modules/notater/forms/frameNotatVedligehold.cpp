@@ -26,8 +26,12 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
@@ -132,6 +136,11 @@ TfmNotatVedligehold::TfmNotatVedligehold(QWidget *Parent)
     pmNotat->setObjectName(QStringLiteral("pmNotat"));
     mniKontoplan = Handling(this, "mniKontoplan").Caption(QStringLiteral("Kontoplan...")).Menu(pmNotat).Kald([this] {
         VaelgKontoTilNotat();
+    });
+    // The field stores its account as it is left, after it reports the edit finished.
+    connect(edKontonummerNotat, &QLineEdit::editingFinished, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { VisKontoTekst(); }, Qt::QueuedConnection);
     });
     edKontonummerNotat->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edKontonummerNotat, &QWidget::customContextMenuRequested, this,
@@ -323,8 +332,13 @@ bool TfmNotatVedligehold::GemNotat(
     if (Fejlpanel)
         Fejlpanel->Ryd(true);
     TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
+    // An acceptance that the server asks about stores nothing: there is nothing to look for after its loss.
+    const auto gemEnGang = [&](Handlinger H) {
+        GemEnGang([&] { facade->gemNotat(H, Parametre, Notat); },
+            [&] { return H != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat); });
+    };
     const auto gem = [&] {
-        facade->gemNotat(Handling, Parametre, Notat);
+        gemEnGang(Handling);
         if (const auto *advarsler = dynamic_cast<const TMultiError *>(Notat->Error())) {
             bool andetAfvist = false;
             for (int i = 0; i < advarsler->Count(); ++i) {
@@ -341,7 +355,7 @@ bool TfmNotatVedligehold::GemNotat(
                 svar = Handlinger::GEM_ADVARSEL_AFVIST;
             else if (Handling == Handlinger::ACCEPTER)
                 svar = Handlinger::ACCEPTER_BEKRAEFTET;
-            facade->gemNotat(svar, Parametre, Notat);
+            gemEnGang(svar);
             // Warnings once more after the answers: the note is not saved.
             if (Notat->Error()) {
                 TfrmQ27::VisFejl(Fejlpanel, Notat->Error(), Notat);
@@ -390,8 +404,42 @@ void TfmNotatVedligehold::VaelgKontoTilNotat()
         return;
     TQ27KontoNr::SetIgnorerValidering(true);
     const auto igen = qScopeGuard([] { TQ27KontoNr::SetIgnorerValidering(false); });
+    {
+        const TKOVSessionScope session(esMain);
+        notat->Setkontonummer(konto.get());
+    }
+    VisKontoTekst();
+}
+
+void TfmNotatVedligehold::VisKontoTekst()
+{
+    TNotatStateCO *notat = AktuelNotat();
+    if (!notat || !TKOVCorbaObject::IsNewID(notat))
+        return;
+    // A text the account cannot take keeps its message; an account taken ends it.
+    try {
+        edKontonummerNotat->GetKontoNr();
+    } catch (const EKOVInvalidValue &) {
+        return;
+    }
+    if (FFejlpanel)
+        FFejlpanel->RydFejl();
+    const int konto = notat->kontonummer()->IsEmpty() ? 0 : notat->kontonummer()->AsInteger();
+    QString tekst;
+    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+    if (konto > 0 && medlem) {
+        TKontoStateCO *fundet = MedGenforsoeg([&] {
+            return SystemKlasse()->kontoplanFacade()->hentEjdKonto(konto / 100, konto % 100, medlem->systemNummer());
+        });
+        // The server answers an empty account for a number the chart does not have.
+        if (fundet && !fundet->ObjectID().isEmpty())
+            tekst = fundet->tekstKontoplan();
+        TKOVForretningsKlasse::Free(fundet);
+    }
+    if (notat->kontoTekst() == tekst)
+        return;
     const TKOVSessionScope session(esMain);
-    notat->Setkontonummer(konto.get());
+    notat->SetkontoTekst(tekst);
 }
 
 bool TfmNotatVedligehold::SletNotat()

@@ -52,6 +52,8 @@ public:
     // The edits undone: a stored note shown again, a new one dropped.
     void Fortryd();
     void VaelgKontoTilNotat();
+    // A new note's account, once taken, shows its name from the chart of accounts.
+    void VisKontoTekst();
     // Deletes the current note after the question; true when it was deleted.
     bool SletNotat();
 

@@ -1,10 +1,14 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
+#include <algorithm>
+
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/opgoerelseadmin/businessclasses/BetingelseStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/IntervalStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/KontrolStateCO.h"
@@ -128,6 +132,30 @@ TBilledPlaceringStateCO *TOpgoerelseAdminFacadeCO::gemBilledPlacering(TBilledPla
 {
     return SaveOne(
         Obj, [this](const opgoerelseadmin::BilledPlaceringState &Value) { return Stub().gemBilledPlacering(Value); });
+}
+
+bool TOpgoerelseAdminFacadeCO::billedPlaceringGemt(TBilledPlaceringStateCO *Obj)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    opgoerelseadmin::BilledPlaceringStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listBilledPlaceringer(); });
+    // The server numbers a new placement itself: the newest one alike is taken.
+    std::stable_sort(gemte.begin(), gemte.end(),
+        [](const auto &A, const auto &B) { return (A ? A->id().toLongLong() : 0) > (B ? B->id().toLongLong() : 0); });
+    for (const auto &gemt : std::as_const(gemte)) {
+        if (!gemt || gemt->undertype() != Obj->undertype() || gemt->loebeNr() != Obj->loebeNr()
+            || gemt->momsAlmindelig() != Obj->momsAlmindelig() || gemt->momsStedOpdelt() != Obj->momsStedOpdelt()
+            || gemt->skatLandbrug() != Obj->skatLandbrug() || gemt->skatForretning() != Obj->skatForretning()
+            || gemt->driftLandbrug() != Obj->driftLandbrug() || gemt->driftForretning() != Obj->driftForretning()
+            || gemt->driftStedOpdelt() != Obj->driftStedOpdelt()
+            || gemt->driftProduktionsgren() != Obj->driftProduktionsgren() || gemt->likviditet() != Obj->likviditet())
+            continue;
+        TakeAnswer(Obj, gemt);
+        TQ27CorbaObject::ClearError(Obj);
+        return true;
+    }
+    return false;
 }
 
 void TOpgoerelseAdminFacadeCO::gemInterval(TIntervalStateCO *Obj)

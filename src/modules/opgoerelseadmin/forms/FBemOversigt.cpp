@@ -494,8 +494,13 @@ void TfrmBemOversigtBase::FormCreate()
                     + bestilling->GetPropertyByName(QStringLiteral("bestillingsNavn")).toString(),
                 bestilling->GetPropertyByName(QStringLiteral("bestillingsNummer")).toInt());
         }
-        if (FBestillinger && FBestillinger->Count() > 1)
+        // The order shown is the one listed: the overview opens with its remarks.
+        if (FBestillinger && FBestillinger->Count() > 1) {
             cmbBestilling->setCurrentIndex(1);
+            FKriterier->SetBestillingsnummer(cmbBestilling->itemData(1).toInt());
+        } else {
+            LaesListe();
+        }
     } else {
         TfrmQ27::VisFejl(fmErrorPanel, IngenPeriode);
     }

@@ -114,7 +114,8 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
         if (auto *placering = static_cast<TBilledPlaceringStateCO *>(AktuelRaekke())) {
             fmErrorPanel->RydFejl();
             const TTimeglas timeglas;
-            SystemKlasse()->opgoerelseAdminFacade()->gemBilledPlacering(placering);
+            GemEnGang([placering] { SystemKlasse()->opgoerelseAdminFacade()->gemBilledPlacering(placering); },
+                [placering] { return SystemKlasse()->opgoerelseAdminFacade()->billedPlaceringGemt(placering); });
         }
     });
     esBilledPlacering->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {

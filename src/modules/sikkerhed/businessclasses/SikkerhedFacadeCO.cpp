@@ -11,6 +11,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TerminalServer.h"
@@ -185,6 +186,25 @@ void TSikkerhedFacadeCO::gemBruger(TBrugerStateCO *Bruger)
         const sikkerhed::BrugerState svar = Stub().gemBruger(Bruger->GetState(), fejl);
         UpdateFromSaveResult(Bruger, svar ? svar->id() : QString(), svar, fejl);
     });
+}
+
+bool TSikkerhedFacadeCO::brugerGemt(TBrugerStateCO *Bruger)
+{
+    if (!TKOVCorbaObject::IsNewID(Bruger))
+        return false;
+    sikkerhed::BrugerStateArray brugere;
+    Guarded(&HandleCallError, true, [&] { brugere = Stub().listBrugere(); });
+    for (const auto &gemt : std::as_const(brugere)) {
+        // The list carries the IDs enciphered; the user ID is held in capitals.
+        if (gemt && DeCryptString(gemt->kredsID()) == Bruger->kredsID()
+            && DeCryptString(gemt->brugerID()).compare(Bruger->brugerID(), Qt::CaseInsensitive) == 0
+            && gemt->navn() == Bruger->navn() && gemt->brugerType() == Bruger->brugerType()) {
+            TakeAnswer(Bruger, gemt);
+            TQ27CorbaObject::ClearError(Bruger);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TSikkerhedFacadeCO::sletBruger(TBrugerStateCO *Bruger)

@@ -49,6 +49,9 @@ public:
     TKOVError *skiftPassword(const QString &NyKode, const QString &BekraeftKode, bool Tvunget);
 
     void gemBruger(TBrugerStateCO *Bruger);
+    // After a lost answer to a new user's save: whether the server holds the user (its district, user ID, name
+    // and type), whose stored value Bruger then takes; false for a stored Bruger, whose repeat stores nothing twice.
+    bool brugerGemt(TBrugerStateCO *Bruger);
     void sletBruger(TBrugerStateCO *Bruger);
     TKOVObjectList *listBrugere();
     void gemKredsoplysninger(TKredsoplysningerStateCO *Kreds);

@@ -10,6 +10,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
@@ -614,7 +615,15 @@ bool TSupplerendeOplysningBatchCO::GemOplysning(
         else
             Param->Setsted(Oplysning->sted());
         try {
-            facade->saveSupplerendeOplysning(pass, Oplysning, Tilstand, Param);
+            GemEnGang([&] { facade->saveSupplerendeOplysning(pass, Oplysning, Tilstand, Param); },
+                [&] {
+                    // The lost connection's error stands on the line.
+                    if (pass != TSupplerendeOplysningerFacadeCO::Udfoer
+                        || !facade->supplerendeOplysningGemt(Oplysning, Param))
+                        return false;
+                    SetError(nullptr);
+                    return true;
+                });
             if (!Param->paramStyrerSted())
                 Param->Setsted(paramSted);
             if (pass == TSupplerendeOplysningerFacadeCO::Udfoer)

@@ -218,13 +218,35 @@ void TSupplerendeOplysningerFacadeCO::saveSupplerendeOplysning(int Opdateringsti
                 Opdateringstilstand, Param->GetState(), Oplysning->GetState(), Fejl, Spoergsmaal);
         },
         [&](const std::exception &E) { SaveError(E, Oplysning); });
-    if (!sendt)
-        return;
+    if (sendt)
+        Gemt(Oplysning, Param);
+}
+
+void TSupplerendeOplysningerFacadeCO::Gemt(
+    TSupplerendeOplysningStateCO *Oplysning, const TSupplerendeOplysningerParamStateCO *Param)
+{
     const int niveau = static_cast<int>(Param->niveau());
     if (Oplysning->tekstNiv() == SupplOplNiveau::INDTASTET)
         Oplysning->SettekstNiv(static_cast<SupplOplNiveau>(niveau));
     if (Oplysning->oplysningNiv() == SupplOplNiveau::INDTASTET)
         Oplysning->SetoplysningNiv(static_cast<SupplOplNiveau>(niveau));
+}
+
+bool TSupplerendeOplysningerFacadeCO::supplerendeOplysningGemt(
+    TSupplerendeOplysningStateCO *Oplysning, TSupplerendeOplysningerParamStateCO *Param)
+{
+    const supplerendeoplysninger::SupplerendeOplysningState sendt = Oplysning->GetState();
+    supplerendeoplysninger::SupplerendeOplysningState gemt;
+    Guarded(&HandleCallError, true, [&] {
+        gemt = Stub().hentSupplerendeOplysning(Param->GetState(), sendt->referenceNummer(), sendt->produktionsGren());
+    });
+    // The item under its key holds the value sent, on the level it was sent for.
+    if (!gemt || gemt->oplysningNiv() != Param->niveau()
+        || qRound64(gemt->numeriskOplysning() * 100) != qRound64(sendt->numeriskOplysning() * 100)
+        || gemt->boolskOplysning() != sendt->boolskOplysning() || gemt->datoOplysning() != sendt->datoOplysning())
+        return false;
+    Gemt(Oplysning, Param);
+    return true;
 }
 
 void TSupplerendeOplysningerFacadeCO::deleteSupplerendeOplysning(int Opdateringstilstand,

@@ -110,6 +110,9 @@ public:
         TOpdateringsTilstand *Tilstand, TSupplerendeOplysningerParamStateCO *Param);
     void deleteSupplerendeOplysning(int Opdateringstilstand, TSupplerendeOplysningStateCO *Oplysning,
         TOpdateringsTilstand *Tilstand, TSupplerendeOplysningerParamStateCO *Param);
+    // After the carried-out pass lost its answer: whether the server holds the item's value under its key on the
+    // parameters' level, which the item then shows as saved.
+    bool supplerendeOplysningGemt(TSupplerendeOplysningStateCO *Oplysning, TSupplerendeOplysningerParamStateCO *Param);
 
     // The run logs of a reference number and date (0 and an empty date: every log without lines).
     void hentLandslog(TKOVDate *Koerselsdato, int ReferenceNummer, TMultiError *&Errors, TKOVObjectList *&Logs,
@@ -130,6 +133,8 @@ protected:
 private:
     supplerendeoplysninger::TSupplerendeOplysningerFacadeStub &Stub();
     void SaveError(const std::exception &E, TSupplerendeOplysningStateCO *Oplysning);
+    // The levels of a saved item's entered text and value become the parameters' level.
+    static void Gemt(TSupplerendeOplysningStateCO *Oplysning, const TSupplerendeOplysningerParamStateCO *Param);
 
     std::unique_ptr<supplerendeoplysninger::TSupplerendeOplysningerFacadeStub> FStub;
     TSupplerendeOplysningBatchCO *FKlientBatch = nullptr;

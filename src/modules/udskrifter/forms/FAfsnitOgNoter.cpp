@@ -700,10 +700,15 @@ void TfrmAfsnitOgNoter::GemNote()
     const int kreds = Kredsnummer();
     const int system = Systemnummer();
     const int alle = rbAktuelUdgave->isChecked() ? 0 : 1;
-    MedGenforsoeg([&] {
-        SystemKlasse()->bestillingsModulFacade()->saveNote(
-            FNoteAfsnitNummer, FHentetBestillingsnr, FNoteDelAfsnitNummer, kreds, note, system, FHentetUdgave, alle);
-    });
+    GemEnGang(
+        [&] {
+            SystemKlasse()->bestillingsModulFacade()->saveNote(FNoteAfsnitNummer, FHentetBestillingsnr,
+                FNoteDelAfsnitNummer, kreds, note, system, FHentetUdgave, alle);
+        },
+        [&] {
+            return SystemKlasse()->bestillingsModulFacade()->noteGemt(
+                FNoteAfsnitNummer, FHentetBestillingsnr, FNoteDelAfsnitNummer, kreds, note, system, FHentetUdgave);
+        });
 }
 
 void TfrmAfsnitOgNoter::NyLinie(TQ27Grid *Grid, TKOVForretningsKlasse *Ny)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/VaelgFil.h"
 #include "common/VedDialog.h"
@@ -37,6 +38,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/import/FVisKildeFil.h"
+#include "modules/kontokoblinger/forms/FRegKontoKobling.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -393,6 +395,58 @@ TEST_F(KonterBankdataTest, ALineTheServerRefusesIsNamedInTheMessageAfterTheTrans
     EXPECT_EQ(panel->LinjeTekst(0), QString::fromUtf8("Nogle bankposteringer kunne ikke gemmes. Ret de røde linier."));
     EXPECT_EQ(panel->LinjeTekst(1),
         QStringLiteral("Ikke gemt: 05.02.%1 uden bilag \"Uden bilag\".").arg(DemoDato(0, 0) / 10000));
+}
+
+// Three lines on an account with a link ("El og vand, privat andel", 80 % on the account and 20 % private):
+// the link's dialog comes once per line, and each line's parts and its counter-posting are stored once.
+TEST_F(KonterBankdataTest, EachLineOnALinkedAccountIsSplitOnceByItsOwnDialog)
+{
+    const QString sti = SkrivLinier(QStringLiteral("el.csv"),
+        {Linje(3, QStringLiteral("SEAS-NVE el aconto")), Linje(4, QStringLiteral("SEAS-NVE el aconto")),
+            Linje(5, QStringLiteral("SEAS-NVE el aconto"))});
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->RowCount() - 1);
+    Vent();
+    // Every link dialog is accepted as it comes, and counted.
+    FVentedeDialoger.append(QStringLiteral("TfrmFRegKontoKobling"));
+    int dialoger = 0;
+    QTimer overfoer;
+    overfoer.setInterval(20);
+    QObject::connect(&overfoer, &QTimer::timeout, [&dialoger] {
+        auto *d = qobject_cast<TfrmFRegKontoKobling *>(QApplication::activeModalWidget());
+        if (d && d->isVisible() && !d->property("overfoert").toBool()) {
+            d->setProperty("overfoert", true);
+            ++dialoger;
+            d->btnOverfoer->click();
+        }
+    });
+    overfoer.start();
+    KonterBankdata([&](TfrmKonterBankdata *D) {
+        HentBankfil(D, sti);
+        ASSERT_EQ(D->Linier()->Count(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Linie(D, i)->konto()->AsInteger(), 331000);
+        QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->VentPaaGemning(); }, kVentMs));
+    overfoer.stop();
+    EXPECT_EQ(dialoger, 3);
+    for (int dag = 3; dag <= 5; ++dag) {
+        SCOPED_TRACE(dag);
+        const QString bilag = QString::number(97000 + dag);
+        const QString sql = QStringLiteral("SELECT %1 FROM eksternpostering WHERE system_nummer = 5001 AND bilag = ")
+            + bilag + QStringLiteral(" AND konto = %2");
+        const qint64 beloeb = -1000 - 10 * dag;
+        EXPECT_EQ(Count(sql.arg(QStringLiteral("count(*)"), QStringLiteral("331000")).toStdString()), 1);
+        EXPECT_EQ(Count(sql.arg(QStringLiteral("count(*)"), QStringLiteral("711000")).toStdString()), 1);
+        EXPECT_EQ(Count(sql.arg(QStringLiteral("count(*)"), QStringLiteral("601000")).toStdString()), 1);
+        EXPECT_EQ(Count(QStringLiteral("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                                       "bilag = %1 AND konto IN (331000, 711000)")
+                            .arg(bilag)
+                            .toStdString()),
+            beloeb);
+    }
 }
 
 TEST_F(KonterBankdataTest, ANewestFirstStatementIsShownOldestFirstAndTheCorrectedSourceFileIsReadAgain)

@@ -35,6 +35,7 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
 #include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
+#include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace StandinTest {
@@ -355,6 +356,26 @@ TEST_F(FUdskriftsBestillingDialogTest, TheExcelExportAsksAndAddsTheExtension)
     QFile csv(fil + QStringLiteral(".csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readLine().startsWith("Tekst;Konto;"));
+}
+
+// Without a printer queue "U&dskriv" says so as the printout says it, reports nothing to the server, and
+// writes the follow-up's printout to the PDF file the user names.
+TEST_F(FUdskriftsBestillingDialogTest, WithoutAPrinterThePrintoutGoesToAPdfFile)
+{
+    if (!TUdskrivning::Printere().isEmpty())
+        GTEST_SKIP() << "this machine has a printer queue";
+    QTemporaryDir mappe;
+    TfrmUdskriftsBestillingDialog *d = Aabn(710);
+    const QString fil = mappe.filePath(QStringLiteral("opfoelgning"));
+    TModalDialogVenter<QFileDialog> venter;
+    venter.Ved([fil](QFileDialog *D) { VaelgFil(D, fil); });
+    d->btnUdskriv->click();
+    Vent();
+    EXPECT_EQ(PanelTekst(d->fmErrorPanel), QStringLiteral("Der er ikke tilknyttet en Windows printer."));
+    QFile pdf(fil + QStringLiteral(".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("logMirtaKlientFejl")), 0);
 }
 
 TEST_F(FUdskriftsBestillingDialogTest, AnOrderWithoutLinesExportsNothing)

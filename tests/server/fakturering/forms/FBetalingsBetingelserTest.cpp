@@ -199,11 +199,15 @@ TEST_F(FBetalingsBetingelserTest, ANewRowIsThePropertysAndIsSavedWhenLeft)
     Skriv("nr", QStringLiteral("7"));
     EXPECT_EQ(ny->nr(), 7) << "a new row's number can be typed";
     Skriv("navn", QStringLiteral("Netto 30"));
+    // The type is chosen in its combo box.
+    ny->SetbetalingsType(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'") == 1;
     })) << "the new terms are the property's";
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
+    EXPECT_EQ(Count("SELECT nr FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'"), 7)
+        << "the number typed is kept";
 }
 
 TEST_F(FBetalingsBetingelserTest, ARowThatDoesNotSaveKeepsTheDialogOpenUntilUndone)
@@ -303,6 +307,49 @@ TEST_F(FBetalingsBetingelserTest, AMethodInUseIsNotDeletedAndItsRowStaysWithTheE
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1637105));
     EXPECT_EQ(form->grid->GetObjectList()->Count(), foer);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 1"), 1);
+}
+
+// A refused row shows the server's reason in the panel, and the cursor stays on it.
+TEST_F(FBetalingsBetingelserTest, ARefusedRowShowsItsReasonAndKeepsTheCursor)
+{
+    auto *form = Aabn<TfrmBetalingsBetingelser>();
+    Celle(1, "navn");
+    const int raekke = form->grid->Row();
+    Skriv("navn", QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(1637103); }))
+        << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    QTest::qWait(100);
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1637103)) << "the reason stays";
+    EXPECT_EQ(form->grid->Row(), raekke);
+    form->mniFortryd->trigger();
+}
+
+// From a new row's "Nr" the cursor goes on in the columns' order, to "Aktiv", in both dialogs: with Tab after
+// one digit, or by itself once both digits are typed, the number kept as typed.
+template<class F>
+void FraNrTilAktiv(F *Form, const char *Tastet, bool Tab)
+{
+    TQ27Grid *grid = Form->grid;
+    int aktiv = -1;
+    ASSERT_NE(grid->FindColumnByProperty(QStringLiteral("aktiv"), false, aktiv), nullptr);
+    grid->setFocus();
+    Form->UpdateControlStates();
+    Form->mniNy->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->Col() == 0; }));
+    QTest::qWait(50);
+    QTest::keyClicks(QApplication::focusWidget(), QLatin1String(Tastet));
+    if (Tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == aktiv; })) << Tastet << ": column " << grid->Col();
+    EXPECT_EQ(Form->AktuelRaekke()->GetPropertyByName(QStringLiteral("nr")).toString(), QLatin1String(Tastet));
+}
+
+TEST_F(FBetalingsBetingelserTest, FromANewRowsNumberTheCursorGoesToAktiv)
+{
+    FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "4", true);
+    FraNrTilAktiv(Aabn<TfrmIndbetalMaade>(), "4", true);
+    FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "14", false);
 }
 
 } // namespace FBetalingsBetingelserTest

@@ -128,6 +128,25 @@ TEST_F(FFakturaListeTest, PagesAreReadFromTheBoundaryRowsKeyThroughACopyOfTheSea
     ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85 && !Raekke(0)->checked(); }));
 }
 
+// Down in a search box opens its list, and Down and Up then step through the entries.
+TEST_F(FFakturaListeTest, TheSearchBoxesTakeDownAndUp)
+{
+    auto *form = Aabn();
+    for (TQ27ObjectComboBox *boks : {form->ocCmbBlanketType, form->ocCmbForsendelse, form->ocCmbStatus}) {
+        const std::string navn = boks->objectName().toStdString();
+        boks->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([boks] { return boks->hasFocus(); })) << navn;
+        boks->SetItemIndex(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(boks->DroppedDown()) << navn;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(boks->ItemIndex(), 1) << navn;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(boks->ItemIndex(), 0) << navn;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
+
 TEST_F(FFakturaListeTest, BetaltTickedReachesTheServerAndARefusedTickShowsTheStoredState)
 {
     auto *form = Aabn();

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include "modules/fakturering/forms/FVaelgTillaegVare.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/fakturering/forms/kunder/FKundeListe.h"
+#include "modules/fakturering/forms/kunder/FKundeOpfoelgning.h"
 #include "modules/fakturering/forms/kunder/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -385,18 +387,35 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
             Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
 }
 
-// A posted form cannot change; its copy is a new draft of the same customer with the same lines.
-TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
+// A posted form cannot change; its copy is a new draft of the same customer with the same lines: one draft
+// more, also when the answer to the copy is lost after the server made it (the screen finds the new draft and
+// copies no more).
+class FFaktureringKopiTest : public FFaktureringTest, public ::testing::WithParamInterface<bool>
 {
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FFaktureringTest::ServerArgs();
+        if (GetParam())
+            args << QStringLiteral("--drop-answers") << QStringLiteral("kopiBlanket:1");
+        return args;
+    }
+};
+
+TEST_P(FFaktureringKopiTest, APostedFormIsCopiedIntoANewDraft)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
     Aabn();
     NyFakturaTil(kSoendergaard);
     ToLinier();
     const QString id = Blanket()->ObjectID();
-    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
+    Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1, blanket_type = 2 WHERE id = ") + kNyeste);
     FForm->VisBlanketMedId(id);
     ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniKopiTilKladde->isEnabled(); }));
     EXPECT_TRUE(FForm->ErLaast());
+    EXPECT_EQ(FForm->ocCmbBlankettype->text(), QStringLiteral("Faktura")) << "the posted form's type shows";
 
+    const qint64 kladder = Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0");
     FForm->mniKopiTilKladde->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
     EXPECT_FALSE(FForm->ErLaast());
@@ -410,7 +429,11 @@ TEST_F(FFaktureringTest, APostedFormIsCopiedIntoANewDraft)
         linier += TKOVCorbaObject::IsNewID(vist->Objects(i)->ObjectID()) ? 0 : 1;
     EXPECT_EQ(linier, 2) << "the copy's lines are shown";
     EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniKopiTilKladde->isEnabled(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0"), kladder + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Svar, FFaktureringKopiTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &Info) { return std::string(Info.param ? "Tabt" : "Besvaret"); });
 
 TEST_F(FFaktureringTest, ALockedOrderIsReadOnly)
 {
@@ -857,14 +880,12 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     EXPECT_EQ(linie->antal(), 7.0);
     EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
 
-    // The first save after the restart meets the lost session, which is opened anew, and fails with an error;
-    // leaving the row once more saves the line, though nothing was typed since.
+    // The first save after the restart meets the lost session, which is opened anew: the save goes once more
+    // in the new session and stores the line, though nothing was typed since, with no unknown error.
     ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
     grid->GotoCell(0, grid->FixedRows());
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(FForm->fmErrorPanel->HarFejl());
-    grid->GotoCell(0, grid->FixedRows());
-    grid->GotoCell(0, grid->FixedRows() + 1);
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrUnknownServerError));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = "
@@ -873,7 +894,7 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
                 == 7;
         },
         20000))
-        << "the line is saved on the next try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        << "the line is saved on the first try: " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 // A new line after the first of two takes the number between them; with no number between, the server
@@ -979,6 +1000,66 @@ TEST(FFaktureringRegler, TheRunningNumberBetweenTwoLines)
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(5000000, 10000000), 7500000);
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(0, 5000000), 2500000);
     EXPECT_EQ(TfrmFakturering::MidterLoebeNr(7, 8), 7) << "no room: the caller renumbers";
+}
+
+// A quantity whose line a posting cannot hold is refused with the reason, and the stored line keeps its quantity.
+TEST_F(FFaktureringTest, AnAmountBeyondAPostingIsRefused)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const auto skriv = [grid](const char *Kolonne, const char *Tekst) {
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QString::fromLatin1(Kolonne));
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        QTest::qWait(20);
+        qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(Tekst));
+        grid->GotoCell(0, grid->FixedRows() + 1);
+    };
+    const std::string gemt = std::string("SELECT round(json_extract(vaerdi, '$.antal') * json_extract(vaerdi, "
+                                         "'$.salgsPris')) FROM faktura_linie WHERE loebe_nr = 5000000 AND blanket = ")
+        + kNyeste;
+    // The highest price the field takes fits, 125 million with VAT.
+    skriv("salgsPris", "99999999");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count(gemt) == 99999999; }));
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort));
+    skriv("antal", "1000");
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort);
+    })) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(Count(gemt), 99999999) << "the stored line keeps its quantity";
+}
+
+// "Konto&plan..." and "Kundeo&pfølgning..." share the P: in the open menu P steps between the two, opening
+// neither, and Enter opens the one chosen.
+TEST_F(FFaktureringTest, TheSharedPStepsBetweenTheChartAndTheFollowUp)
+{
+    auto *form = Aabn();
+    QMenu *menu = nullptr;
+    for (QObject *o : form->mniKontoplan->associatedObjects())
+        if (auto *m = qobject_cast<QMenu *>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->popup(form->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }));
+    for (QAction *valgt : {form->mniKontoplan, form->mniKundeopfoelgning, form->mniKontoplan}) {
+        QTest::keyClick(menu, Qt::Key_P);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu) << "P alone opens nothing";
+        EXPECT_EQ(menu->activeAction(), valgt)
+            << (menu->activeAction() ? menu->activeAction()->text().toStdString() : "");
+    }
+    QTest::keyClick(menu, Qt::Key_P);
+    bool aabnet = false;
+    VedDialog<TfrmKundeOpfoelgning>(form, [&aabnet](TfrmKundeOpfoelgning *Dialog) {
+        aabnet = true;
+        Dialog->reject();
+    });
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "Enter opens the follow-up";
 }
 
 } // namespace FFaktureringTest

@@ -269,6 +269,34 @@ TEST_F(FVareListeTest, EditedRowIsSavedWhenLeft)
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90' AND vaerdi LIKE '%Ekspeditionsgebyr%'"), 1);
 }
 
+// An account typed into "Konto", whole or as the account shows it, is the item's once the row is left.
+TEST_F(FVareListeTest, ATypedAccountIsSavedWhenTheRowIsLeft)
+{
+    AabnListe();
+    TQ27Grid *grid = FListe->grVareListe;
+    int kolonne = -1;
+    grid->FindColumnByProperty(QStringLiteral("kontonummer"), false, kolonne);
+    for (const char *tastet : {"142000", "1110 00"}) {
+        TVareStateCO *gebyr = Vare(grid, QStringLiteral("90"));
+        ASSERT_NE(gebyr, nullptr);
+        grid->setFocus();
+        grid->FocusCell(kolonne, grid->RowOfObject(gebyr), true);
+        QWidget *felt = grid->Editor();
+        ASSERT_NE(felt, nullptr) << tastet << ": the cell takes a typed account";
+        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(felt, QLatin1String(tastet));
+        grid->UpdateCurrentCell();
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << tastet;
+        EXPECT_FALSE(FListe->fmErrorPanel->HarFejl()) << FListe->fmErrorPanel->LinjeTekst(0).toStdString();
+        const QString konto = QString::fromLatin1(tastet).remove(QLatin1Char(' '));
+        EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90' AND json_extract(vaerdi, "
+                        "'$.kontoGrund') * 100 + json_extract(vaerdi, '$.kontoSpec') = CAST(?1 AS INTEGER)",
+                      konto),
+            1)
+            << tastet;
+    }
+}
+
 // A save that went through with a message: the item is stored, the message shows once the save is done, as a
 // question that neither counts as an error nor keeps the screen from closing.
 TEST_F(FVareListeTest, ASavesMessageShowsAsAQuestion)

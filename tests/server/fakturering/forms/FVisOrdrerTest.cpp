@@ -143,5 +143,17 @@ TEST_F(FVisOrdrerTest, DraftsFrameListsTheCustomersDraftsWhenShown)
     EXPECT_EQ(frame.grFakturaKladder->GetObjectList()->Count(), 0);
 }
 
+// A form without a customer (its number unset) opens the dialog without one: an empty number, no name, no error.
+TEST_F(FVisOrdrerTest, AFormWithoutACustomerShowsNone)
+{
+    for (const qint64 nr : {qint64(-2147483647), qint64(0)}) {
+        Aabn(nr);
+        EXPECT_EQ(FDialog->neKundeNr->text().trimmed(), QString()) << nr;
+        EXPECT_EQ(FDialog->edKundeNavn->text(), QString()) << nr;
+        EXPECT_FALSE(FDialog->fmErrorPanel->HarFejl()) << nr;
+        EXPECT_EQ(Ordrer(), 0) << nr;
+    }
+}
+
 } // namespace FVisOrdrerTest
 } // namespace StandinTest

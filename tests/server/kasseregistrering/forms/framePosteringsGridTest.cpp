@@ -525,6 +525,31 @@ TEST_F(PosteringsGridTest, AFailedDeleteKeepsTheRowAndShowsItsError)
     EXPECT_EQ(Tekstfarve(Antal() - 1), kRoed);
 }
 
+// The stand-in deletes the posting and loses the answer: the client finds it gone and sends the deletion no
+// more, so the row goes without an error, as after an answered deletion.
+class PosteringsGridTabtSletningTest : public PosteringsGridTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return PosteringsGridTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deletePostering:1");
+    }
+};
+
+TEST_F(PosteringsGridTabtSletningTest, ADeletionWhoseAnswerIsLostRemovesTheRowOnce)
+{
+    Aabn(10001);
+    const int foer = Antal();
+    TEksternposteringStateCO *postering = Postering(foer - 1);
+    const QString id = postering->ObjectID();
+    Frame()->SletPostering(postering);
+    EXPECT_EQ(Antal(), foer - 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", id), 0);
+    EXPECT_EQ(FServer->Log().count(QLatin1String("deletePostering")), 1);
+    EXPECT_FALSE(FVaert->fmErrorPanel->HarFejl());
+}
+
 TEST_F(PosteringsGridTest, TheBeAndTekstColumnsAndAnAcceptedWarningFollowTheTypedValues)
 {
     Aabn(10001);

@@ -469,6 +469,33 @@ TEST_F(NotaterSomBrugerenTest, AnAccountTypedAfterASearchIsFoundAndClearsTheEarl
     EXPECT_TRUE(StaarPaaKonto(dialog, kBank));
 }
 
+// A new note's account field starts empty, so a click into it and the account typed is all its text; a
+// refused account keeps its message until an account is taken, whose name then shows beside it.
+TEST_F(NotaterSomBrugerenTest, ANewNotesAccountStartsEmptyAndShowsItsNameOnceTaken)
+{
+    TfrmNotater *dialog = AabnFraOpgavevalg();
+    TfmNotatVedligehold *ramme = dialog->frameNotatVedligehold;
+    dialog->frameNotatListe->grNotater->setFocus();
+    Taster(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([ramme] { return QApplication::focusWidget() == ramme->edKontonummerNotat; }));
+    EXPECT_EQ(ramme->edKontonummerNotat->text().toStdString(), "");
+    EXPECT_EQ(ramme->edkontoTekst->text().toStdString(), "");
+
+    ramme->edKontonummerNotat->end(false);
+    Skriv(QStringLiteral("60100"));
+    Taster(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return Panel(dialog->frameErrorPanel) == "Ugyldigt kontonummer"; }))
+        << Panel(dialog->frameErrorPanel);
+    ASSERT_EQ(QApplication::focusWidget(), ramme->edKontonummerNotat);
+    ramme->edKontonummerNotat->selectAll();
+    Skriv(QStringLiteral("601000"));
+    Taster(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([ramme] { return !ramme->edkontoTekst->text().isEmpty(); }));
+    EXPECT_EQ(ramme->edKontonummerNotat->text().toStdString(), "6010 00");
+    EXPECT_EQ(ramme->edkontoTekst->text().toStdString(), "Bankkonto");
+    EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+}
+
 // A new note is kept for the period of the date the dialog was opened for, as its validity says: this
 // year, this and next year, or from this year on.
 TEST_F(NotaterSomBrugerenTest, ANewNoteIsStoredWithThePeriodOfItsValidity)

@@ -296,6 +296,9 @@ TEST_F(FBemOversigtTest, FromTheMainWindowItListsThePrintoutAndLeavesTheMainMenu
         5000));
     EXPECT_EQ(menulinje(), QString::fromUtf8("&Menu &Rediger &Vis &Funktioner &Opsætning &Hjælp"));
     EXPECT_EQ(form->cmbBestilling->currentText(), QString::fromUtf8("600  Årsrapport"));
+    // It opens with the printout's remarks listed, before the box is left.
+    EXPECT_EQ(form->Kriterier()->Bestillingsnummer(), 600);
+    EXPECT_TRUE(VentPaaLoekken([&] { return form->grBemerkninger->GetObjectList()->Count() > 0; }, 5000));
 
     // A click on the grid's first line leaves the printout box, which reads the list as the mouse goes
     // down; the user lets go while the server answers, and the grid sees it let go.

@@ -233,9 +233,9 @@ TEST_F(FVisUdskriftTest, ThePrintedAnnualReportHoldsEachAccountsPostingsAndThePr
           "('I', 'E') AND dato"
         + periode + ")";
     int konti = 0;
-    for (qint64 konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto < 600000"); konto >= 0;
+    for (qint64 konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto < 580000"); konto >= 0;
          konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto > " + std::to_string(konto)
-             + " AND konto < 600000")) {
+             + " AND konto < 580000")) {
         const qint64 sum = Count("SELECT SUM(belob_oere) FROM " + poster + " WHERE konto = " + std::to_string(konto));
         if (sum == 0)
             continue;
@@ -249,6 +249,11 @@ TEST_F(FVisUdskriftTest, ThePrintedAnnualReportHoldsEachAccountsPostingsAndThePr
         EXPECT_EQ(felter.at(felter.size() - 2), Kroner(sum)) << felter.join(u' ').toStdString();
     }
     EXPECT_GT(konti, 3);
+    // The private drawings stand outside the result, with the owners' accounts as the balance states them.
+    const QStringList haevninger = linie(QStringLiteral("5800-01")).split(u' ');
+    ASSERT_GE(haevninger.size(), 3) << haevninger.join(u' ').toStdString();
+    EXPECT_EQ(haevninger.at(haevninger.size() - 2),
+        Kroner(-Count("SELECT SUM(belob_oere) FROM " + poster + " WHERE konto BETWEEN 580000 AND 599999")));
 
     auto in = std::make_shared<opgoerelsebilleder::TPreviewInState>();
     in->setId(QStringLiteral("[NEW]1"));

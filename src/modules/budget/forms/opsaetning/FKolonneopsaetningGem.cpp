@@ -13,8 +13,10 @@
 #include "interfaces/budget/co/KolonneOpsaetningStateCO.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -84,8 +86,13 @@ void TfrmKolonneopsaetningGem::pbOKClick()
         if (KaldOgVisFejl(fmErrorPanel,
                 [&] {
                     const TTimeglas timeglas;
-                    SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler,
-                        Bekraeftet, FKolonneOpsType, opsaetning, FKolonner, SystemKlasse()->aktuelBudgetVersionNr());
+                    GemEnGang(
+                        [&] {
+                            SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(),
+                                Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, FKolonner,
+                                SystemKlasse()->aktuelBudgetVersionNr());
+                        },
+                        [&] { return NyOpsaetningGemt(opsaetning); });
                 },
                 {.Ryd = true, .Fokus = edKolonneopsaetning, .KastUdenFejl = false}))
             return true;
@@ -111,6 +118,21 @@ void TfrmKolonneopsaetningGem::pbOKClick()
     delete advarsler;
     FGemt = true;
     done(Q27ModalResult::mrOk);
+}
+
+bool TfrmKolonneopsaetningGem::NyOpsaetningGemt(TKolonneOpsaetningStateCO *Opsaetning) const
+{
+    if (!TKOVCorbaObject::IsNewID(Opsaetning))
+        return false;
+    TKOVObjectList *opsaetninger
+        = SystemKlasse()->BudgetFacade()->listKolonneOpsaetning(BudgetSystemNummer(), FKolonneOpsType);
+    const auto frigiv = qScopeGuard([&opsaetninger] { FreeAndNilObjectList(opsaetninger); });
+    for (int i = 0; opsaetninger && i < opsaetninger->Count(); ++i) {
+        const auto *gemt = static_cast<TKolonneOpsaetningStateCO *>(opsaetninger->Objects(i));
+        if (gemt->kolonneOpsNavn() == Opsaetning->kolonneOpsNavn())
+            return true;
+    }
+    return false;
 }
 
 bool TfrmKolonneopsaetningGem::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -789,6 +789,8 @@ void TfrmDataoverforselRealkredit::Kursoversigt()
 
 void TfrmDataoverforselRealkredit::Kontoplan()
 {
+    // A choice from the chart ends with the account numbers validated again, whatever suspended it.
+    const auto validering = qScopeGuard([] { TQ27KontoNr::SetIgnorerValidering(false); });
     fmErrorPanel->RydFejl();
     const TObjectColumn *kolonne = gKonto->GetCurrentColumn();
     const QString egenskab = kolonne ? kolonne->PropertyName : QString();

@@ -543,7 +543,8 @@ bool TfrmKundeOpret::Gem()
     const bool gemt = KaldOgVisFejl(fmErrorPanel1,
         [this, kunde] {
             const TTimeglas timeglas;
-            MedGenforsoeg([this, kunde] { SystemKlasse()->faktureringFacade()->saveKunde(SysNr(), kunde); });
+            GemEnGang([this, kunde] { SystemKlasse()->faktureringFacade()->saveKunde(SysNr(), kunde); },
+                [this, kunde] { return SystemKlasse()->faktureringFacade()->kundeGemt(SysNr(), kunde); });
         },
         {.Ryd = true, .Obj = kunde, .Bip = true, .KastUdenFejl = false});
     if (!gemt)

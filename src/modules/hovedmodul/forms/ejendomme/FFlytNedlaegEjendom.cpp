@@ -8,6 +8,7 @@
 #include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/ejendomme/FFlytNedlaegEjendomKvitteringView.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -45,6 +46,23 @@ TfrmFlytNedlaegEjendom::TfrmFlytNedlaegEjendom(QWidget *Owner)
     handling->ColButtonStyle = cbsCombo;
     handling->ComboItems = {QStringLiteral("Flyt"), QString::fromUtf8("Nedlæg"), QStringLiteral("Kopi")};
     handling->ComboValues = {QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("K")};
+    // A move or a copy needs its target: Return goes on to it instead of saving the order without it.
+    grMain->SetOnKeyDown([this](QObject *, int &Key, TShiftState) {
+        if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+            return;
+        TKOVForretningsKlasse *aktuel = AktuelOrdre();
+        if (!ErOrdre(aktuel) || grMain->GetCurrentColumn() != grMain->FindColumn(QStringLiteral("kodeFlytSlet")))
+            return;
+        grMain->UpdateCurrentCell();
+        const TFlytNedlaegEjendomStateCO *ordre = Ordre(aktuel);
+        const bool kraeverMaal
+            = ordre->kodeFlytSlet() == QLatin1String("F") || ordre->kodeFlytSlet() == QLatin1String("K");
+        const int maal = ordre->ejendomTilNummer();
+        if (kraeverMaal && (maal <= 0 || maal == TQ27CorbaObject::NullInt)) {
+            Key = 0;
+            grMain->GaaTilKolonne(QStringLiteral("ejendomTilNummer"));
+        }
+    });
 }
 
 TfrmFlytNedlaegEjendom::~TfrmFlytNedlaegEjendom() = default;

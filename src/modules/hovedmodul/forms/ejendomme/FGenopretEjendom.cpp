@@ -69,6 +69,7 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
     grMain->SetKOVLookupObjectController(pocMain);
     grMain->SetKOVMaintainEmptyLine(false);
     grMain->SetKOVEditable(true);
+    grMain->SetKlikKrydserBoks(true);
 
     // "Genopret" is ticked exactly while the closing date is empty.
     grMain->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {

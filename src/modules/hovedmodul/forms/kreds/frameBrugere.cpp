@@ -277,6 +277,15 @@ void TfmBrugere::OpretKolonner()
     grBrugere->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
         Tilladt = MaaRedigere(Bruger(Obj), Kolonne);
     });
+    // On a refused row Ctrl+Z and Esc undo it as "Fortryd rettelser" does, also while a cell is being typed in.
+    grBrugere->SetOnKeyDown([this](QObject *, int &Key, TShiftState Shift) {
+        const TShiftState skift = Shift & (ssShift | ssCtrl | ssAlt);
+        const bool fortryd = (Key == Qt::Key_Z && skift == ssCtrl) || (Key == Qt::Key_Escape && skift == 0);
+        if (FFejl && fortryd) {
+            Key = 0;
+            FortrydRettelser();
+        }
+    });
     grBrugere->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Tekst) {
             const TBrugerStateCO *bruger = Bruger(Obj);
@@ -735,7 +744,10 @@ void TfmBrugere::Gem()
         return;
     {
         const TTimeglas timeglas;
-        SystemKlasse()->sikkerhedFacade()->gemBruger(bruger);
+        // A new user whose answer was lost is looked for before the save goes again: its repeat would be
+        // refused as a duplicate.
+        GemEnGang([&] { SystemKlasse()->sikkerhedFacade()->gemBruger(bruger); },
+            [&] { return SystemKlasse()->sikkerhedFacade()->brugerGemt(bruger); });
     }
     if (FFejlPanel)
         FFejlPanel->RydAlt();

@@ -63,7 +63,7 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
     Build(this,
         Column({
             Q27_CONTROL(panTop).NoFrame().Layout(Row({Q27_CONTROL(laPeriode).Caption("Afstemning af perioden"),
-                Q27_CONTROL(edfraDato), Q27_CONTROL(laTil).Caption("til"), Q27_CONTROL(edtilDato), Stretch()})),
+                Q27_CONTROL(edfraDato), Q27_CONTROL(laTil).Caption("&til"), Q27_CONTROL(edtilDato), Stretch()})),
             Q27_CONTROL(ogAfstemningsLinie).MinimumSize(0, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnFindFejlRamte).Caption("Find fejlramte").NoAutoDefault(),
@@ -164,6 +164,8 @@ void TfrmAfstem::OpretKolonner()
     kolonne("Primosaldo", " ", "primoSaldo", tyDouble, 120);
     kolonne("Beregnet ultimosaldo", " ", "ultimoSaldo", tyDouble, 140);
     TObjectColumn *forventet = kolonne("Forventet", " ", "forventetSaldo", tyDouble, 120);
+    // A full field does not move on by itself: the next Down or Enter would skip a line.
+    forventet->AutoSkip = false;
     forventet->Editable = true;
     forventet->ReadOnly = false;
     forventet->Omit = false;
@@ -185,6 +187,8 @@ void TfrmAfstem::OpretKolonner()
     ogAfstemningsLinie->SetKOVMaintainEmptyLine(false);
     ogAfstemningsLinie->SetKOVMultipleNewObjects(false);
     ogAfstemningsLinie->SetKOVAutoCommit(true);
+    // From the last difference Tab goes on to the buttons, so that a keyboard user reaches "&Afstem".
+    ogAfstemningsLinie->SetTabForladerVedSlut(true);
     ogAfstemningsLinie->SetFyldKolonne(QStringLiteral("kontoTekst"));
     ogAfstemningsLinie->SetKOVLookupObjectController(pocAfstemningsLinie);
 }

@@ -157,6 +157,18 @@ void TTjekOgLaasGridController::SaetFasteFejl(const TKOVError *Fejl, TfmErrorPan
     }
 }
 
+namespace {
+
+// Shows the lines' new marks row by row: a redraw of the whole list would put the cursor back on the first
+// period, and the user ticks on from where he is.
+void TegnMarkeringer(TQ27Grid *Grid, int Antal)
+{
+    for (int i = 0; i < Antal; ++i)
+        Grid->RedrawRow(i);
+}
+
+} // namespace
+
 TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
     : TframeQ27(Parent)
     , FKontroller(std::make_unique<TTjekOgLaasGridController>())
@@ -411,14 +423,14 @@ void TfmTjekOgLaas::grTjekOgLaasKOVNewValue(TTjekOgLaasAfstemPeriodeStateCO *Lin
     default:
         break;
     }
-    grTjekOgLaas->RedrawList();
+    TegnMarkeringer(grTjekOgLaas, Antal());
 }
 
 void TfmTjekOgLaas::FjernRettelsesmarkeringer()
 {
     for (int i = 0; i < Antal(); ++i)
         Linie(i)->SetPropertyByName(Markering(kRet), false);
-    grTjekOgLaas->RedrawList();
+    TegnMarkeringer(grTjekOgLaas, Antal());
 }
 
 void TfmTjekOgLaas::GaaTilSidstePeriode()

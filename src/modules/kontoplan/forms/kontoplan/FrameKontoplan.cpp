@@ -310,7 +310,9 @@ bool TFmKontoplan::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == edGaaTilKonto && Event->type() == QEvent::KeyPress) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         if (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) {
-            TQ27KontoNr nummer;
+            // Owned within the frame, so that the picker dialog, which suspends the account-number
+            // checks elsewhere, still reads the number typed here.
+            TQ27KontoNr nummer(this);
             try {
                 nummer.SetAsString(edGaaTilKonto->text());
             } catch (const EKOVInvalidValue &E) {

@@ -120,6 +120,15 @@ void TFmKontoplan::OpsaetRedigering()
         Handled = true;
     });
     connect(mniFortryd, &QAction::triggered, this, [this] { FortrydRettelser(); });
+    // On a refused row Ctrl+Z and Esc undo it as "&Fortryd rettelser" does, also while a cell is being typed in.
+    grKonti->SetOnKeyDown([this](QObject *, int &Key, TShiftState Shift) {
+        const TShiftState skift = Shift & (ssShift | ssCtrl | ssAlt);
+        const bool fortryd = (Key == Qt::Key_Z && skift == ssCtrl) || (Key == Qt::Key_Escape && skift == 0);
+        if (fortryd && errPanel->HarFejl() && (esMain->HasChanges() || grKonti->CellModified())) {
+            Key = 0;
+            FortrydRettelser();
+        }
+    });
     connect(mniNyKonto, &QAction::triggered, this, [this] { NyKonto(); });
     connect(sbNy, &QAbstractButton::clicked, this, [this] { NyKonto(); });
     connect(mniSletKonto, &QAction::triggered, this, [this] { SletKonto(); });

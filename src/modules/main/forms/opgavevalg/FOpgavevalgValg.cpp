@@ -1097,7 +1097,10 @@ bool TfrmOpgavevalg::KanForlades()
             return false;
         }
     }
-    const int kode = KontrollerPeriode();
+    // A user the window gives no period to type (the national administrator without a property) leaves
+    // it without one.
+    const bool udenPeriode = !edFradato->isEnabled() && Dato(edFradato) == 0;
+    const int kode = udenPeriode ? 0 : KontrollerPeriode();
     if (kode != 0) {
         VisFejl(fmErrorPanel, kode, {.Ryd = true, .Splitter = splitFejl});
         return false;

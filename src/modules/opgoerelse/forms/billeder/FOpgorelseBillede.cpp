@@ -264,6 +264,13 @@ void TfrmOpgorelseBillede::OpretKontroller()
 void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
 {
     grPrimaerKonti->Loaded();
+    // A posting field filled to its last decimal stays: leaving it posts, and the Enter that ends the
+    // amount would otherwise reach the posting dialog as it opens.
+    for (const auto &[felt, kalder] : FPosteringsfelter) {
+        int kolonne = -1;
+        if (grPrimaerKonti->FindColumnByProperty(felt, false, kolonne))
+            grPrimaerKonti->GetColumnByGridCol(kolonne)->AutoSkip = false;
+    }
     grPrimaerKonti->SetKOVLookupObjectController(pocPrimaerKonto);
     grPrimaerKonti->SetKOVAutoCommit(true);
     grPrimaerKonti->SetKOVEditable(true);
@@ -275,6 +282,7 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
     grPrimaerKonti->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Fejl) {
         NyVaerdi(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Fejl);
     });
+    VisIngenStedOgGrenTomt(grPrimaerKonti);
     grPrimaerKonti->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
             CelleFarver(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Baggrund, Forgrund);
@@ -337,7 +345,7 @@ void TfrmOpgorelseBillede::showEvent(QShowEvent *Event)
 void TfrmOpgorelseBillede::closeEvent(QCloseEvent *Event)
 {
     const QScopedValueRollback<bool> lukker(FLukker, true);
-    grPrimaerKonti->StoreCellValue();
+    grPrimaerKonti->UpdateCurrentCell();
     if (!KanForlade()) {
         Event->ignore();
         return;
@@ -350,7 +358,7 @@ bool TfrmOpgorelseBillede::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == pbNaeste && Event->type() == QEvent::FocusIn && !FLukker && isVisible()) {
         const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
         if (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason) {
-            grPrimaerKonti->StoreCellValue();
+            grPrimaerKonti->UpdateCurrentCell();
             if (!KanForlade()) {
                 FNaesteAfvist = true;
                 // Back to the primary grid, unless the user came from a supplementary grid.
@@ -800,6 +808,9 @@ void TfrmOpgorelseBillede::TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString
     } else if (Egenskab == QLatin1String("jaNejKode")) {
         if (!QStringLiteral("JNjn").contains(Linie->jaNejKode()) || Linie->jaNejKode().isNull())
             afvis(FejlJaNejKode, 4);
+    } else if (!grPrimaerKonti->CellModified()) {
+        // A cell stored as it was shown is no change of the line.
+        return;
     } else if (Egenskab == QLatin1String("tjekKode")) {
         FLinieAendret = true;
     } else {
@@ -886,7 +897,7 @@ void TfrmOpgorelseBillede::GemLinie()
 bool TfrmOpgorelseBillede::KanForlade()
 {
     if (grPrimaerKonti->hasFocus())
-        grPrimaerKonti->StoreCellValue();
+        grPrimaerKonti->UpdateCurrentCell();
     if ((FFunktioner && FFunktioner->ErOptaget()) || FBeregner || reqBeregn->HasWaitingRequest())
         return false;
     if (FLinieAendret || esPrimaerkonti->HasChanges()) {

@@ -665,7 +665,7 @@ void TfrmOpgorelseBillede::Naeste()
 {
     if (FFunktioner && FFunktioner->ErOptaget())
         return;
-    grPrimaerKonti->StoreCellValue();
+    grPrimaerKonti->UpdateCurrentCell();
     if (KanForlade())
         TBilledController::VisNaesteBillede();
 }

@@ -29,6 +29,8 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/billeder/Posteringspar.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
@@ -323,7 +325,15 @@ bool TfrmStatusEfterPosteringLilleDialog::GemPosteringer()
     for (;;) {
         TMultiError *modtaget = nullptr;
         try {
-            SendPosteringer(niveau, postering, mod, modtaget);
+            // After a lost answer the pair is looked for on the posting's account before it is sent again.
+            GemEnGang([&] { SendPosteringer(niveau, postering, mod, modtaget); },
+                [&] {
+                    if (!SystemKlasse()->posteringerFacade()->posteringGemt(postering))
+                        return false;
+                    TQ27CorbaObject::ClearError(postering);
+                    TQ27CorbaObject::ClearError(mod);
+                    return true;
+                });
         } catch (const EKOVSaveException &E) {
             delete modtaget;
             // Every refusal leaves the step unsaved, also one whose error sits on neither posting.

@@ -676,10 +676,15 @@ void TfmPosteringer::LinkTilArkivdokument(TPosteringStateCO *Postering, TMultiEr
     SystemKlasse()->posteringerFacade()->createUrlOnPost(Postering, Fejl);
     if (Fejl && Fejl->Count() > 0)
         return;
+    esMain->Commit();
+    // The counter-posting carries the same document, stored with the pair.
     if (TPosteringStateCO *c = Postering->Modpostering()) {
-        const TKOVSessionScope session(esMain);
-        c->SeturlOprindelse(Postering->urlOprindelse());
-        c->Seturl(Postering->url());
+        {
+            const TKOVSessionScope session(esMain);
+            c->SeturlOprindelse(Postering->urlOprindelse());
+            c->Seturl(Postering->url());
+        }
+        esMain->Commit();
     }
     GenvisPosteringer(Postering);
 }
@@ -690,10 +695,13 @@ bool TfmPosteringer::FjernLinkTilArkivdokument(TPosteringStateCO *Postering)
     const bool fjernet = SystemKlasse()->posteringerFacade()->fjernUrlPaaPostering(Postering);
     if (fjernet) {
         if (TPosteringStateCO *c = Postering->Modpostering()) {
-            const TKOVSessionScope session(esMain);
-            c->SeturlOprindelse(Postering->urlOprindelse());
-            c->Seturl(Postering->url());
-            c->SetbilagPostering(Postering->bilagPostering());
+            {
+                const TKOVSessionScope session(esMain);
+                c->SeturlOprindelse(Postering->urlOprindelse());
+                c->Seturl(Postering->url());
+                c->SetbilagPostering(Postering->bilagPostering());
+            }
+            esMain->Commit();
         }
         GenvisPosteringer(Postering);
     }

@@ -353,7 +353,7 @@ bool TGenerelOpgoerelsesBilledeFunktioner::ForeslaaEfterposteringer(
     if (!linie)
         return false;
     TQ27Grid *grid = FBilledform->grPrimaerKonti;
-    grid->StoreCellValue();
+    grid->UpdateCurrentCell();
     if (linie->ObjectID().startsWith(QStringLiteral("[NEW]")))
         FBilledform->KontrollerNyLinie(linie);
 

@@ -110,18 +110,14 @@ TOpgoerelseMomsOutStateCO *TOpgoerelsesController::BehandlOpgoerelseMoms(const Q
     };
     for (;;) {
         kald();
-        bool afvist = false;
+        // A "No" keeps the picture as the server answered it, not calculated again.
         while (!ud->spoergsmaal().isEmpty()) {
             const std::unique_ptr<TMultiError> spoergsmaal = MomsFejlliste(ud->spoergsmaal(), true);
-            if (!BekraeftSpoergsmaal(spoergsmaal.get())) {
-                afvist = true;
+            if (!BekraeftSpoergsmaal(spoergsmaal.get()))
                 break;
-            }
             ind->SetopfriskAnfordring(64);
             kald();
         }
-        if (afvist)
-            break;
         if (!ud->advarsler().isEmpty()) {
             const std::unique_ptr<TMultiError> advarsler = MomsFejlliste(ud->advarsler(), true);
             if (!TAdvarselFremviser::VisAdvarsler(advarsler.get(), 0, QString::fromUtf8("Bekræft")))

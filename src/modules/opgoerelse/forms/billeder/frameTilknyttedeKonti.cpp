@@ -20,6 +20,14 @@ const TQ27Kolonne kTilknyttedeKontiKolonner[] = {
 
 } // namespace
 
+void VisIngenStedOgGrenTomt(TQ27Grid *Grid)
+{
+    Grid->SetOnKOVNumberPresentation([](TKOVForretningsKlasse *, const QString &Egenskab, double Tal, QString &Tekst) {
+        if (Tal < 0 && (Egenskab == QLatin1String("kodeSted") || Egenskab == QLatin1String("produktionsgren")))
+            Tekst.clear();
+    });
+}
+
 TfmTilknyttedeKonti::TfmTilknyttedeKonti(QWidget *Parent)
     : TframeQ27(Parent)
 {
@@ -28,6 +36,7 @@ TfmTilknyttedeKonti::TfmTilknyttedeKonti(QWidget *Parent)
     TilfoejKolonner(grTilknyttedeKonti, kTilknyttedeKontiKolonner);
     grTilknyttedeKonti->Loaded();
     grTilknyttedeKonti->SetKOVEditable(false);
+    VisIngenStedOgGrenTomt(grTilknyttedeKonti);
 }
 
 TfmTilknyttedeKonti::~TfmTilknyttedeKonti()

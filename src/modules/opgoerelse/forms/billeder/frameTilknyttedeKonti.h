@@ -9,6 +9,9 @@ class TKOVList;
 class TQ27Grid;
 class TfmErrorPanel;
 
+// A statement line without a place or a production branch (-1) shows those cells empty in Grid.
+void VisIngenStedOgGrenTomt(TQ27Grid *Grid);
+
 class TfmTilknyttedeKonti : public TframeQ27
 {
     Q_OBJECT

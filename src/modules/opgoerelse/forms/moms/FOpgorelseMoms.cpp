@@ -26,6 +26,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
+#include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
@@ -35,6 +36,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
+#include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/FNote.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
@@ -500,4 +502,15 @@ void RegistrerMomsBillede()
 {
     RegistrerForm<TfrmOpgorelseMoms>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmOpgorelseMoms>(QStringLiteral("Moms"));
+    // The SE numbers whose VAT is locked are put to the user, whose choices go back with the next call.
+    TOpgoerelsesController::RegistrerVaelgEnergiBeregninger([](TOpgoerelseMomsOutStateCO *Ud) {
+        opgoerelse::MomsEnergiBeregnStateArray valgte;
+        const TEjetObjektListe liste(MomsBilledListe<TMomsEnergiBeregnStateCO>(Ud->momsEnergiBeregninger()));
+        if (TfrmMomsEnergiBeregn::VisMomsEnergiBeregn(QApplication::activeWindow(), liste.get(), true)
+            != Q27ModalResult::mrOk)
+            return valgte;
+        for (int i = 0; i < liste->Count(); ++i)
+            valgte.append(static_cast<TMomsEnergiBeregnStateCO *>(liste->Objects(i))->GetState());
+        return valgte;
+    });
 }

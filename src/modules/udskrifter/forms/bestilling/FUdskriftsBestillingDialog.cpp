@@ -46,6 +46,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "platform/Udskrivning.h"
 
 using namespace Q27Layout;
 
@@ -828,10 +829,35 @@ void TfrmUdskriftsBestillingDialog::DanUdskrift(bool Udskriv)
     }
     const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
     // Shown in the document window's own viewer: the desktop may have no program for PDF files.
-    if (Udskriv)
-        TQ27FileUtils::PrintPdf(udskrift->udskrift_binaer(), true);
-    else
+    if (!Udskriv) {
         TUdskriftsController::VisDialogueUdskriftModal(udskrift, this);
+        return;
+    }
+    try {
+        TQ27FileUtils::PrintPdf(udskrift->udskrift_binaer(), true);
+    } catch (const EUdskrivningAfvist &E) {
+        // The printer's refusal is the user's to read, not a fault of the program; the printout can go to
+        // a PDF file instead.
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
+        GemSomPdf(udskrift->udskrift_binaer());
+    }
+}
+
+void TfrmUdskriftsBestillingDialog::GemSomPdf(const QByteArray &Pdf)
+{
+    QFileDialog dialog(this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString fil = dialog.selectedFiles().constFirst();
+    if (!fil.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        fil += QStringLiteral(".pdf");
+    TQ27ByteArrayHolder bytes;
+    bytes.SetbyteArray(Pdf);
+    TQ27FileUtils::SaveByteArrayToFile(fil, bytes);
 }
 
 void TfrmUdskriftsBestillingDialog::UdlaesTilExcel()

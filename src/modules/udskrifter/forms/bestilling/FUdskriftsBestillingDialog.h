@@ -79,6 +79,8 @@ public:
     bool GemSom();
     void SletUdgave();
     void DanUdskrift(bool Udskriv);
+    // Writes the printout to a PDF file the user names; nothing when he cancels.
+    void GemSomPdf(const QByteArray &Pdf);
     void UdlaesTilExcel();
     void Fortryd();
     void UpdateControlStates() override;

@@ -93,4 +93,17 @@ TEST_F(FBudgetKopiKasseregistreringTest, ThePeriodIsCopiedAfterBothQuestionsAndN
     EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1"), 0);
 }
 
+// Østergård's cash book is reconciled up to the end of last year, before the budget task's end: the
+// dialog proposes last year's twelve months.
+TEST_F(FBudgetKopiKasseregistreringTest, ThePeriodProposedIsTheYearUpToTheLastReconciledDay)
+{
+    TfrmBudgetKopiKasseregistrering dialog(FBudget);
+    dialog.show();
+    const int sidsteAar = (Kalender::IDag().year() - 1) * 10000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.edTilDato->GetDate()->AsInteger() == sidsteAar + 1231; }))
+        << dialog.edTilDato->text().toStdString();
+    EXPECT_EQ(dialog.edFraDato->GetDate()->AsInteger(), sidsteAar + 101);
+    EXPECT_FALSE(dialog.edFraDato->text().trimmed().isEmpty());
+}
+
 } // namespace FBudgetKopiKasseregistreringTest

@@ -254,6 +254,42 @@ TEST_F(KolonneopsaetningStandinTest, SaveAsUnderANewNameKeepsTheSetUpItCameFrom)
     EXPECT_EQ(Count(gemte + " AND k.opg_type = 1"), budgetKolonner);
 }
 
+// The stand-in stores the set-up saved under a new name and loses the answer: the dialog finds it by its name
+// and saves it no more.
+class KolonneopsaetningTabtSvarTest : public KolonneopsaetningStandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return KolonneopsaetningStandinTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveKolonneOpsaetningMedOpstilling:1");
+    }
+};
+
+TEST_F(KolonneopsaetningTabtSvarTest, SaveAsWhoseAnswerIsLostStoresTheSetUpOnce)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmKolonneopsaetning dialog;
+    Aabn(dialog);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string opsaetninger = "SELECT count(*) FROM budget_kolonne_opsaetning WHERE kolonne_ops_type = 0 "
+                                     "AND system_nummer = "
+        + std::to_string(FSystem->aktueltMedlem()->systemNummer());
+    const qint64 foer = Count(opsaetninger);
+    I<TfrmKolonneopsaetningGem>([](TfrmKolonneopsaetningGem *D) {
+        D->edKolonneopsaetning->selectAll();
+        QTest::keyClicks(D->edKolonneopsaetning, QStringLiteral("Tabt svar"));
+        QTest::keyClick(D->pbOK, Qt::Key_Space);
+    });
+    QTest::keyClick(dialog.pbGemSom, Qt::Key_Space);
+    FVenter.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+    EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8("Kolonneopsætningen er gemt")))
+        << PanelTekst(dialog.fmErrorPanel).toStdString();
+    EXPECT_EQ(Count(opsaetninger), foer + 1);
+    EXPECT_EQ(Count(GemteKolonner("Tabt svar")), 5);
+}
+
 TEST_F(KolonneopsaetningStandinTest, TheBudgetsSetUpOpensInTheMiddleOfTheScreen)
 {
     QRect ramme;

@@ -28,6 +28,7 @@
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselKonteringsregel.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselRealkredit.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/prisgrupper/FKursoversigt.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -476,6 +477,28 @@ TEST_F(RealkreditTest, AnAccountChangedAtDistrictLevelIsGreenAndNationalModeColo
     auto *national = static_cast<TLaanTilKontoStateCO *>(Konto()->GetObjectList()->Objects(LinieRaekke(101)));
     ASSERT_EQ(national->kontoNiveauKode(), dataoverforsel::NiveauKode::LANDSNIVEAU);
     EXPECT_NE(Tekstfarve(Konto(), LinieRaekke(101), konto), kGroen);
+}
+
+// The chart of accounts opened from an account column leaves the account numbers validated, also when the
+// user closes it without a choice.
+TEST_F(RealkreditTest, TheChartOfAccountsEndsWithTheValidationOn)
+{
+    Aabn();
+    FForm->rbKreds->click();
+    ASSERT_TRUE(VaelgLaan(kFast));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
+    GaaTil(Konto(), LinieRaekke(101), QStringLiteral("kontonummer"));
+    TQ27KontoNr::SetIgnorerValidering(true);
+    bool aabnet = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget()); }, 5000));
+        aabnet = true;
+        qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget())->done(2);
+    });
+    FForm->mniKontoplan->trigger();
+    EXPECT_TRUE(aabnet);
+    EXPECT_FALSE(TQ27KontoNr::GetIgnorerValidering());
 }
 
 TEST_F(RealkreditTest, LettersInThePrivateShareAreRefusedAndNothingIsLost)

@@ -140,10 +140,10 @@ TEST_F(FKundeOpfoelgningTest, TheBalancesOfTheFirstFindAreThePostingsOnTheCustom
         const TKundeOpfoelgningStateCO *r = Raekke(i);
         const std::string konto = std::to_string(r->kontoGrund() * 100 + r->kontoSpec());
         const std::string paaKonto = "FROM eksternpostering WHERE system_nummer = 5001 AND konto = " + konto;
-        EXPECT_EQ(std::llround(r->saldo() * 100), Count("SELECT coalesce(sum(belob_oere), 0) " + paaKonto))
+        EXPECT_EQ(std::llround(r->saldo() * 100), Count("SELECT -coalesce(sum(belob_oere), 0) " + paaKonto))
             << r->navn().toStdString();
         EXPECT_EQ(std::llround(r->primoSaldo() * 100),
-            Count("SELECT coalesce(sum(belob_oere), 0) " + paaKonto + " AND posterings_dato < 20260101"))
+            Count("SELECT -coalesce(sum(belob_oere), 0) " + paaKonto + " AND posterings_dato < 20260101"))
             << r->navn().toStdString();
         if (i > 0) {
             EXPECT_LT(Raekke(i - 1)->kundeNr(), r->kundeNr());
@@ -487,7 +487,7 @@ TEST_F(FKundeOpfoelgningUdskrivTest, TheDebtorListOfTheWholeSearchTotalsTheCusto
     const QString &liste = TOpfoelgningKoe::Tekster.at(0);
     for (int i = 0; i < Raekker(); ++i)
         EXPECT_TRUE(liste.contains(Navn(i))) << Navn(i).toStdString();
-    const qint64 ialt = Count("SELECT coalesce(sum(e.belob_oere), 0) FROM eksternpostering e JOIN faktura_kunde k ON "
+    const qint64 ialt = Count("SELECT -coalesce(sum(e.belob_oere), 0) FROM eksternpostering e JOIN faktura_kunde k ON "
                               "k.system_nummer = e.system_nummer AND k.konto = e.konto WHERE k.system_nummer = 5001");
     const QString sum = QLocale(QLocale::Danish).toString(double(ialt) / 100, 'f', 2);
     EXPECT_TRUE(liste.contains(sum)) << sum.toStdString() << "\n" << liste.toStdString();

@@ -192,6 +192,12 @@ TEST_F(FKundeOpretTest, AnAccountOfAnotherTextChangesOnlyAfterTheQuestion)
 TEST_F(FKundeOpretTest, WithNoFreeAccountANewCustomerTakesTheFallbackAndAsksBeforeItsText)
 {
     Execute("UPDATE faktura_kunde SET konto = 621099 WHERE system_nummer = 5001 AND kunde_nr = 1");
+    // The fallback account is in the property's chart under a text of its own.
+    Execute("INSERT INTO konto_niveau (kontoplan_nr, kreds_nr, system_nummer, konto_nummer, medlemmer, ajour_dato, "
+            "ajour_init) SELECT kontoplan_nr, kreds_nr, system_nummer, 222998, json_set(medlemmer, '$.tekstKontoplan', "
+            "'Diverse debitorer'), ajour_dato, ajour_init FROM konto_niveau WHERE system_nummer = 5001 AND "
+            "konto_nummer = 621001");
+    ASSERT_EQ(KontoMedTekst(TfrmKundeOpret::ReserveKonto, "Diverse debitorer"), 1);
     auto *form = Aabn(nullptr);
     EXPECT_TRUE(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::AdvarselIngenKonto));
     EXPECT_EQ(form->Kunde()->kontonummer()->AsInteger(), TfrmKundeOpret::ReserveKonto);
@@ -202,10 +208,22 @@ TEST_F(FKundeOpretTest, WithNoFreeAccountANewCustomerTakesTheFallbackAndAsksBefo
     const bool gemt = form->Gem();
     EXPECT_TRUE(gemt) << "the customer is saved";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_kunde WHERE system_nummer = 5001 AND navn = 'Ny kunde ApS'"), 1);
-    if (Count("SELECT COUNT(*) FROM konto_niveau WHERE konto_nummer = 222998") > 0) {
-        EXPECT_EQ(FSpurgt.size(), 1) << "an account of another text is not overwritten without asking";
-        EXPECT_EQ(KontoMedTekst(TfrmKundeOpret::ReserveKonto, "Ny kunde ApS"), foer);
-    }
+    EXPECT_EQ(FSpurgt.size(), 1) << "an account of another text is not overwritten without asking";
+    EXPECT_EQ(KontoMedTekst(TfrmKundeOpret::ReserveKonto, "Ny kunde ApS"), foer);
+    EXPECT_EQ(KontoMedTekst(TfrmKundeOpret::ReserveKonto, "Diverse debitorer"), 1);
+}
+
+// The customer is saved; the chart's refusal of the account it names stands in the panel as an error, and no
+// account is made.
+TEST_F(FKundeOpretTest, ARefusedAccountSaveShowsTheChartsReason)
+{
+    auto *form = Aabn(Kunde(1));
+    Skriv(form->edkontonr, QStringLiteral("099999"));
+    EXPECT_TRUE(form->Gem()) << "the customer is saved";
+    EXPECT_EQ(Count("SELECT konto FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr = 1"), 99999);
+    EXPECT_TRUE(form->fmErrorPanel1->HarFejlkode(1006010)) << form->fmErrorPanel1->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(form->fmErrorPanel1->HarFejl());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM konto_niveau WHERE system_nummer = 5001 AND konto_nummer = 99999"), 0);
 }
 
 TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)

@@ -2,14 +2,18 @@
 // Ctrl+U previews it in "Standard faktura" with the customer and its lines; "Send PDF" writes fak<number>.pdf
 // and hands it to the mail program with subject, text, attachment and address, and a missing mail program
 // says so; Ctrl+P to a queue marks the invoice printed, a refused job shows the queue's reason and marks
-// nothing, a PDF never marks; no template gives 1630520, a customer without e-mail 1630530.
+// nothing, a PDF never marks; without a queue the dialog prints to a PDF file; no template gives 1630520, a
+// customer without e-mail 1630530.
 
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +56,15 @@ public:
 
 private:
     QString FAfvisning;
+};
+
+// A machine without a printer queue.
+class TIngenKoe : public IPrintKoe
+{
+public:
+    QStringList Printere() override { return {}; }
+    QString StandardPrinter() override { return {}; }
+    int UdskrivFil(const QString &, const QString &, const QString &) override { return 0; }
 };
 
 class FFaktureringUdskrivTest : public FaktureringSkaermTest
@@ -240,6 +253,31 @@ TEST_F(FFaktureringUdskrivTest, NoTemplateAndACustomerWithoutEmailAreTheirErrors
     ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1630520); }));
     EXPECT_EQ(TFakeKoe::Job, 0);
     EXPECT_EQ(Udskrevet(), 0);
+}
+
+// Without a printer queue the print dialog offers a PDF file, which the invoice is printed to.
+TEST_F(FFaktureringUdskrivTest, WithoutAPrinterTheDialogPrintsToAPdfFile)
+{
+    TUdskrivning::SetPrintKoe(std::make_unique<TIngenKoe>());
+    TOpsaetningUdskrifterController::SetPrintDialog({});
+    const QString pdf = FMappe.filePath(QStringLiteral("faktura.pdf"));
+    QStringList maal;
+    VedDialog<QPrintDialog>(FForm.get(), [&](QPrintDialog *Dialog) {
+        auto *printere = Dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        for (int i = 0; printere && i < printere->count(); ++i)
+            maal << printere->itemText(i);
+        if (auto *fil = Dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+            printere->setCurrentIndex(printere->count() - 1);
+            fil->setText(pdf);
+        }
+        Dialog->accept();
+    });
+    QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !maal.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }))
+        << maal.join(u',').toStdString() << ": " << FForm->fmErrorPanel->LinjeTekst(0).toStdString()
+        << FBeskeder.join(u' ').toStdString();
+    EXPECT_FALSE(FBeskeder.join(u' ').contains(QStringLiteral("printer")));
 }
 
 } // namespace FFaktureringUdskrivTest

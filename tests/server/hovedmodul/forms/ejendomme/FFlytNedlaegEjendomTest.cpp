@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "controls/Q27SpeedButton.h"
 #include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
@@ -218,6 +219,32 @@ TEST_F(FFlytNedlaegEjendomTest, NewRowsUndoAndDeletes)
     Vent();
     EXPECT_EQ(Antal(), 0);
     EXPECT_EQ(Bestillinger(), 0);
+}
+
+// "Ny" on the toolbar puts the cursor in the new row's first field, and Return after a move chosen in the
+// action box goes on to the target instead of saving an order without it.
+TEST_F(FFlytNedlaegEjendomTest, ANewRowIsTypedFromItsFirstFieldAndReturnWaitsForTheTarget)
+{
+    AabnSomKredsadministrator();
+    ASSERT_NE(Skaerm(), nullptr);
+    GaaTil(0, kFra);
+    QTest::mouseClick(Skaerm()->sbNy, Qt::LeftButton);
+    Vent();
+    const int raekke = int(FGrid->GetObjectList()->IndexOf(Skaerm()->AktuelOrdre()));
+    ASSERT_EQ(raekke, 0);
+    EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kFra);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FGrid->EditorHasFocus(); }, 5000));
+    // The fourth digit fills the field, which moves on to the action box by itself.
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(kSoendergaard));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FGrid->GetCurrentColumn()->PropertyName, kHandling);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Flyt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Vent();
+    EXPECT_EQ(Bestillinger(), 0);
+    EXPECT_EQ(PanelKode(), 0);
+    EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kTil);
+    EXPECT_EQ(int(FGrid->GetObjectList()->IndexOf(Skaerm()->AktuelOrdre())), raekke);
 }
 
 TEST_F(FFlytNedlaegEjendomTest, WithoutTheDistrictUpdateRightNothingCanBeChanged)

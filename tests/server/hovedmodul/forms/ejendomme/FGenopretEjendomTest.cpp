@@ -144,6 +144,29 @@ TEST_F(FGenopretEjendomTest, ATickTakenOffAgainRestoresNothing)
     EXPECT_EQ(Antal(dialog.get()), 1);
 }
 
+// The mouse as the keyboard: a click on the box ticks it, the next click takes the tick off again.
+TEST_F(FGenopretEjendomTest, AClickOnTheBoxTicksItAndTheNextTakesItOff)
+{
+    auto dialog = Aabn();
+    ASSERT_EQ(Antal(dialog.get()), 1);
+    TQ27Grid *grid = dialog->grMain;
+    int kolonne = 0;
+    while (kolonne < grid->ColCount() && grid->GetColumnByGridCol(kolonne)->DesignIndex != kGenopret)
+        ++kolonne;
+    const QPoint midt = grid->CellRect(kolonne, grid->FixedRows()).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, midt);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Genopret(dialog.get()).toBool());
+    // The box now lies over the cell: the second click is the box's own.
+    const QPoint globalt = grid->viewport()->mapToGlobal(midt);
+    QWidget *boks = grid->Editor();
+    QWidget *maal
+        = boks && boks->isVisible() && boks->rect().contains(boks->mapFromGlobal(globalt)) ? boks : grid->viewport();
+    QTest::mouseClick(maal, Qt::LeftButton, {}, maal->mapFromGlobal(globalt));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Genopret(dialog.get()).toBool());
+}
+
 TEST_F(FGenopretEjendomTest, AnotherDistrictIsListedWhenTypedAndRefusedWithoutItsRights)
 {
     auto dialog = Aabn();

@@ -218,9 +218,10 @@ TEST_F(FLegaliseringTest, ANewUserTakesHisTypeFromTheDistrictIdAndLogsOnWithHisP
     EXPECT_TRUE(Celle(g, KolonneNr(g, TfmBrugere::KodeKolonne), gemt).isEmpty()) << "the password is not kept";
     EXPECT_FALSE(KanRedigere(g, QStringLiteral("brugerID"), gemt)) << "a stored user keeps his key";
 
-    // The editor took the password in capitals, as the user must type it.
+    // The editor took the password in capitals; the user logs on with it as he was told it, in any case.
     EXPECT_NO_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("NYKODE12")));
-    EXPECT_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode12")), TWireFault);
+    EXPECT_NO_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode12")));
+    EXPECT_THROW(TOtherSession(FServer->Port(), QStringLiteral("NYBRUG"), QStringLiteral("nykode13")), TWireFault);
 
     // Ctrl+O on his person ID opens his legalisations, where he is given Vestergård.
     g->setFocus();
@@ -284,6 +285,37 @@ TEST_F(FLegaliseringTest, AUserIdTakenAlreadyIsRefusedOnARedRow)
     form->mniFortrydRettelser->trigger();
     Vent();
     EXPECT_FALSE(form->fmErrorPanel->HarLinier());
+}
+
+// The keys undo a refused row as the menu does, with the cursor still in the row.
+TEST_F(FLegaliseringTest, CtrlZAndEscapeUndoARefusedRow)
+{
+    TfrmLegalisering *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    TQ27Grid *g = Grid(form);
+    const struct
+    {
+        const char *Navn;
+        Qt::Key Tast;
+        Qt::KeyboardModifiers Skift;
+    } cases[] = {{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        NyBruger(form, QStringLiteral("DLB04"), QStringLiteral("BONDE"), QStringLiteral("hemmlig1"));
+        const int linie = g->Row() - g->FixedRows();
+        Skriv(g, QStringLiteral("navn"), linie, QStringLiteral("Andet Navn"));
+        EXPECT_FALSE(g->UpdateCurrentRow());
+        Vent();
+        ASSERT_TRUE(form->fmErrorPanel->HarLinier());
+        g->FocusCell(Kolonne(g, QStringLiteral("navn")), g->FixedRows() + linie, true);
+        Vent();
+        QTest::keyClick(QApplication::focusWidget(), c.Tast, c.Skift);
+        Vent();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier());
+        EXPECT_NE(Tekstfarve(g, Kolonne(g, QStringLiteral("navn")), linie), QColor(0xFF, 0x00, 0x00));
+        form->mniFortrydRettelser->trigger();
+        Vent();
+    }
 }
 
 TEST_F(FLegaliseringTest, AStoredUsersNewPasswordAsksFirstAndCancelUndoesIt)

@@ -233,6 +233,47 @@ TEST_F(FAfstemTest, AnEndDateTheServerRefusesShowsOnTheDialogsPanelAndCannotBeRe
         0);
 }
 
+// Reconciled to the end of last month: the current month is proposed up to today and is reconciled by
+// keyboard alone, the balances typed line by line, Tab on to "&Afstem", Alt+T into the end date.
+TEST_F(FAfstemTest, TheCurrentMonthIsProposedUpToTodayAndReconciledByKeyboard)
+{
+    const QDate idag = Kalender::IDag();
+    const QDate forrige = QDate(idag.year(), idag.month(), 1).addDays(-1);
+    const auto dato = [](const QDate &D) { return D.year() * 10000 + D.month() * 100 + D.day(); };
+    Execute("INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (5001, ?1, "
+            + std::to_string(dato(forrige)) + ", 'A')",
+        QString::number(DemoDato(0, 101)));
+    Vis([&](TfrmAfstem *Dialog) {
+        EXPECT_EQ(Dialog->edtilDato->GetEmbeddedObject()->AsInteger(), dato(idag));
+        EXPECT_FALSE(Dialog->fmErrorPanel->HarFejlkode(1610101));
+        EXPECT_TRUE(Dialog->btnAfstem->isEnabled());
+        TQ27Grid *grid = Dialog->ogAfstemningsLinie;
+        const TKOVObjectList *linier = Dialog->Linier();
+        ASSERT_EQ(linier->Count(), 3);
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        // Both decimals typed, the cursor stays on its line until Down moves it.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000,00"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->GetCurrentObject(), linier->Items(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->GetCurrentObject(), linier->Items(1));
+        EXPECT_DOUBLE_EQ(static_cast<TAfstemningsLinieStateCO *>(linier->Items(0))->forventetSaldo(), 1000.0);
+        // Tab through the last line's fields leaves the grid for "&Afstem".
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < 3 && grid->HarFokus(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), Dialog->btnAfstem);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), Dialog->edtilDato);
+        Dialog->btnAnnuller->click();
+    });
+}
+
 TEST_F(FAfstemTest, ABasisChangedByAnotherUserClosesTheDialogWithItsMessageOnTheScreen)
 {
     std::unique_ptr<TfrmAfstem> dialog = Vis([&](TfrmAfstem *Dialog) {

@@ -199,6 +199,23 @@ TEST_F(TjekOgLaasStandinTest, CheckShowsTheReconciledMonthsAndStoresTheRunOfPeri
     EXPECT_EQ(Tilstande(TfmTjekOgLaas::mTjek, kOm), Gentag("Tjekket", 1, "Afstemt", 12));
 }
 
+// The cursor stays on the period ticked and goes on to its next kind, where Space ticks that kind of the
+// same period.
+TEST_F(TjekOgLaasStandinTest, TheCursorStaysOnTheTickedPeriodForTheNextKind)
+{
+    Vis(TfmTjekOgLaas::mTjek, [](TfrmTjekOgLaas *Dialog) {
+        TQ27Grid *grid = Grid(Dialog);
+        ASSERT_EQ(Dialog->fmTjekOgLaas->Antal(), 12);
+        Vend(Dialog, kKasse, 10);
+        EXPECT_EQ(grid->Row(), grid->FixedRows() + 10);
+        EXPECT_EQ(grid->Col(), kOm);
+        QTest::keyClick(grid->Editor() && grid->Editor()->isVisible() ? grid->Editor() : grid, Qt::Key_Space);
+        EXPECT_EQ(Markeringer(Dialog, kOm), QStringLiteral("111111111110"));
+        EXPECT_EQ(grid->Row(), grid->FixedRows() + 10);
+        EXPECT_EQ(grid->Col(), kRet);
+    });
+}
+
 TEST_F(TjekOgLaasStandinTest, LockWithNewCorrectionsLockedLocksTheCheckedPeriodsAndGreysThem)
 {
     TjekAlt(2);

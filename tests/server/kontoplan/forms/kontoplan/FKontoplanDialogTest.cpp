@@ -7,8 +7,10 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVUtils.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
@@ -76,6 +78,40 @@ TEST_F(FKontoplanDialogTest, TheAccountAtThePrefixIsHandedBackWithItsTextAndLukH
         EXPECT_EQ(overfoerAktiv, c.Overfoer);
         EXPECT_EQ(konto ? konto->AsInteger() : -1, c.Forventet);
         EXPECT_EQ(tekst.isEmpty(), c.Forventet < 0) << tekst.toStdString();
+    }
+}
+
+// In the dialog, Enter in "G&å til konto" goes to the account typed, whole or with its space, and hands
+// nothing back until "Ov&erfør".
+TEST_F(FKontoplanDialogTest, GoToAccountMovesToTheAccountTyped)
+{
+    for (const char *tastet : {"142000", "1420 00"}) {
+        QString aktuel;
+        bool aaben = false;
+        I<TfrmKontoplanDialog>([&](TfrmKontoplanDialog *Dialog) {
+            TFmKontoplan *frame = Dialog->frameKontoplan;
+            ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 20000));
+            frame->edGaaTilKonto->setFocus();
+            QTest::keyClicks(frame->edGaaTilKonto, QString::fromLatin1(tastet));
+            QTest::keyClick(frame->edGaaTilKonto, Qt::Key_Return);
+            QTest::qWaitFor(
+                [frame] {
+                    const TKontoStateCO *k = frame->AktuelKonto();
+                    return k && k->kontonummer()->AsInteger() == 142000 && !frame->henter();
+                },
+                5000);
+            aaben = Dialog->isVisible();
+            if (const TKontoStateCO *k = frame->AktuelKonto())
+                aktuel = QString::number(k->kontonummer()->AsInteger());
+            Dialog->pbLuk->click();
+        });
+        QString tekst;
+        const std::unique_ptr<TQ27KontoNr> konto(
+            TModulDialoger::Kontoplan().VaelgKontonummerOgTekst(QString(), true, tekst));
+        FVenter.reset();
+        EXPECT_EQ(aktuel.toStdString(), "142000") << tastet;
+        EXPECT_TRUE(aaben) << tastet << ": Enter closed the dialog";
+        EXPECT_EQ(konto, nullptr) << tastet;
     }
 }
 

@@ -201,6 +201,26 @@ TEST_F(FrameKontoplanRedigeringTest, ANewAccountWithALoadedNumberIsRefusedAndThe
     EXPECT_EQ(Kredskonti(311000, "Dublet"), 0);
 }
 
+// The keys undo a refused row as "&Fortryd rettelser" does, also while a cell is being typed in.
+class FrameKontoplanFortrydTest : public FrameKontoplanRedigeringTest,
+                                  public ::testing::WithParamInterface<std::pair<Qt::Key, Qt::KeyboardModifiers>>
+{ };
+
+TEST_P(FrameKontoplanFortrydTest, TheKeyUndoesARefusedRow)
+{
+    NyKreds("311000", "Dublet");
+    ASSERT_TRUE(FFrame->errPanel->HarFejlkode(ErrKontonummerBrugt)) << PanelTekst().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), GetParam().first, GetParam().second);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FFrame->errPanel->HarFejl()) << PanelTekst().toStdString();
+    EXPECT_FALSE(FFrame->esMain->HasChanges());
+    EXPECT_EQ(Kredskonti(311000, "Dublet"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlZAndEscape, FrameKontoplanFortrydTest,
+    ::testing::Values(std::make_pair(Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier)),
+        std::make_pair(Qt::Key_Escape, Qt::KeyboardModifiers(Qt::NoModifier))));
+
 TEST_F(FrameKontoplanRedigeringTest, OfTwoSessionsCreatingTheSameAccountTheSecondIsRefused)
 {
     // The other DEMO session stores 2345 00 at district level after the frame loaded its page.

@@ -5,6 +5,7 @@
 // the refusals of a line (red, with its error, kept changed), the refused recalculation that selects the
 // account in error, and the deferred load.
 
+#include <functional>
 #include <memory>
 
 #include <QLineEdit>
@@ -125,6 +126,8 @@ const TQ27Kolonne kTestIndlaanKolonner[] = {
     {"Primo", "", "primoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, false, true, true},
     {"Saldo", "", "saldoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, true, true, true},
     {"Ultimo", "", "ultimoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, true, true, true},
+    {"St", "", "kodeSted", tyInteger, 30, 2, 2, 0, taRightJustify},
+    {"Prod", "", "produktionsgren", tyInteger, 40, 4, 4, 0, taRightJustify},
 };
 
 // The bank picture as a template fills it in: its lines, the linked accounts and the notes.
@@ -261,6 +264,16 @@ TEST_F(FOpgorelseBilledeTest, TheDeferredLoadShowsTheStandinsLinesStatusAndTheTa
     ASSERT_GE(bank, 0);
     EXPECT_EQ(LinieObjekt(bank)->kontotekst().isEmpty(), false);
     EXPECT_EQ(LinieObjekt(bank)->defaultRaekkefoelge(), bank);
+    // A line without a place or a branch (-1) shows those cells empty; a place shows.
+    ASSERT_EQ(LinieObjekt(bank)->kodeSted(), -1);
+    for (const char *egenskab : {"kodeSted", "produktionsgren"})
+        EXPECT_EQ(FForm->grPrimaerKonti->Cells(Kolonne(egenskab), FForm->grPrimaerKonti->FixedRows() + bank), QString())
+            << egenskab;
+    LinieObjekt(bank)->SetkodeSted(2);
+    FForm->grPrimaerKonti->RedrawRow(FForm->grPrimaerKonti->FixedRows() + bank);
+    EXPECT_EQ(FForm->grPrimaerKonti->Cells(Kolonne("kodeSted"), FForm->grPrimaerKonti->FixedRows() + bank),
+        QStringLiteral("2"));
+    LinieObjekt(bank)->SetkodeSted(-1);
     ASSERT_NE(FForm->Statusoplysninger(), nullptr);
     EXPECT_TRUE(FForm->StatusPanel()->edTilstandDrift->text().isEmpty());
     EXPECT_FALSE(FForm->frameErrorPanel->HarLinier());
@@ -389,6 +402,76 @@ TEST_F(FOpgorelseBilledeTest, AChangedClosingAmountCallsItsFieldsCallerAndARefus
         FForm->Fortryd();
         EXPECT_FALSE(FForm->LinieAendret());
     }
+}
+
+TEST_F(FOpgorelseBilledeTest, EnteringAndLeavingACellKeepsTheLineUnchangedAndUndoFreesThePicture)
+{
+    Aabn();
+    const int bank = Linie(601000);
+    ASSERT_GE(bank, 0);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    // Entered by a click and by Tab, left without a key typed: nothing changed, the picture may be left.
+    const struct
+    {
+        const char *Navn;
+        std::function<void()> Gaa;
+    } veje[] = {
+        {"clicked", [&] { grid->FocusCell(Kolonne("ultimoBelob"), grid->FixedRows() + bank, true); }},
+        {"tabbed",
+            [&] {
+                grid->FocusCell(Kolonne("saldoBelob"), grid->FixedRows() + bank, true);
+                QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Tab);
+            }},
+    };
+    for (const auto &v : veje) {
+        SCOPED_TRACE(v.Navn);
+        grid->setFocus();
+        v.Gaa();
+        Koer();
+        ASSERT_NE(grid->Editor(), nullptr);
+        EXPECT_FALSE(FForm->LinieAendret());
+        // The cell stored as it shows, as leaving the picture stores it, is no change.
+        grid->StoreCellValue();
+        Koer();
+        EXPECT_FALSE(FForm->LinieAendret());
+        EXPECT_TRUE(FForm->KanForlade());
+        EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlIkkeGemt));
+        EXPECT_TRUE(KaldteFelter().isEmpty());
+    }
+
+    // A key typed makes the line changed until "Fortryd" takes it back.
+    grid->FocusCell(Kolonne("ultimoBelob"), grid->FixedRows() + bank, true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("1"));
+    EXPECT_TRUE(FForm->LinieAendret());
+    EXPECT_FALSE(FForm->KanForlade());
+    FForm->Fortryd();
+    Koer();
+    EXPECT_FALSE(FForm->LinieAendret());
+    EXPECT_TRUE(FForm->KanForlade());
+    EXPECT_TRUE(KaldteFelter().isEmpty());
+}
+
+TEST_F(FOpgorelseBilledeTest, AClosingAmountTypedToItsLastDecimalWaitsForEnter)
+{
+    Aabn();
+    const int bank = Linie(601000);
+    ASSERT_GE(bank, 0);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    grid->setFocus();
+    grid->FocusCell(Kolonne("ultimoBelob"), grid->FixedRows() + bank, true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    qobject_cast<QLineEdit *>(grid->Editor())->selectAll();
+    QTest::keyClicks(grid->Editor(), QStringLiteral("509053,47"));
+    Koer();
+    // Nothing is posted while the cell is still being typed in.
+    EXPECT_EQ(grid->Col(), Kolonne("ultimoBelob"));
+    EXPECT_TRUE(KaldteFelter().isEmpty());
+    QTest::keyClick(grid->Editor(), Qt::Key_Return);
+    Koer();
+    EXPECT_EQ(KaldteFelter(), QStringList{QStringLiteral("ultimoBelob")});
+    ASSERT_EQ(Funktioner()->Forslag.size(), 1);
+    EXPECT_DOUBLE_EQ(Funktioner()->Forslag.front(), 509053.47);
 }
 
 TEST_F(FOpgorelseBilledeTest, LettersInAnAmountAreRefusedWithAnErrorAndProposeNothing)

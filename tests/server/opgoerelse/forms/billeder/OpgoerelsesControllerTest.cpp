@@ -55,7 +55,7 @@ TEST_F(OpgoerelsesControllerTest, TheAffectedVatPictureIsWorkedOutOnlyWhenTheUse
     {
         const char *Navn;
         int Svar;
-        bool Tilsvar;
+        bool Beregnet;
     } cases[] = {
         {"confirmed", KOVMessageBox::IDYES, true},
         {"refused", KOVMessageBox::IDNO, false},
@@ -75,11 +75,15 @@ TEST_F(OpgoerelsesControllerTest, TheAffectedVatPictureIsWorkedOutOnlyWhenTheUse
         ASSERT_NE(ud, nullptr);
         ASSERT_FALSE(FBeskeder.isEmpty());
         EXPECT_TRUE(FBeskeder.front().contains(QString::fromUtf8("berørt"))) << FBeskeder.front().toStdString();
-        EXPECT_EQ(!ud->momsTilsvar().isEmpty(), c.Tilsvar);
-        EXPECT_EQ(ud->spoergsmaal().isEmpty(), c.Tilsvar);
+        // Refused, the picture shows as it stands, not worked out again.
+        EXPECT_FALSE(ud->momsTilsvar().isEmpty());
+        EXPECT_EQ(ud->spoergsmaal().isEmpty(), c.Beregnet);
+        EXPECT_EQ(Count("SELECT count(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND "
+                        "billed_kode = 'MX' AND beroert = 1"),
+            c.Beregnet ? 0 : 1);
         EXPECT_EQ(fejl, nullptr);
         // Last year's locked quarter asks for the energy-tax choice once the question is passed.
-        EXPECT_EQ(FEnergiValg, c.Tilsvar ? 1 : 0);
+        EXPECT_EQ(FEnergiValg, c.Beregnet ? 1 : 0);
         TKOVForretningsKlasse::Free(ud);
     }
 }

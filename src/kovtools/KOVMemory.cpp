@@ -1,0 +1,47 @@
+#include "kovtools/KOVMemory.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A block this large is taken from the system whole and given back when freed: the highest the allocator would
+// rise to, so that the large blocks below it (a grid's million rows) are reused from the arenas as before.
+constexpr int kMmapThreshold = 32 << 20;
+// An arena's free top beyond this goes back to the system at the free that makes it.
+constexpr int kTrimThreshold = 1 << 20;
+constexpr int kTrimDelayMs = 250;
+
+} // namespace
+
+void TKOVMemory::FixAllocatorThresholds()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
+}
+
+void TKOVMemory::TrimSoon()
+{
+#if defined(__GLIBC__)
+    static std::atomic<bool> pending{false};
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || pending.exchange(true))
+        return;
+    QTimer::singleShot(kTrimDelayMs, app, [] {
+        QThreadPool::globalInstance()->start([] {
+            pending = false;
+            malloc_trim(0);
+        });
+    });
+#endif
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// Calls whose answer was lost on the way: the server may have carried them out. For every operation
+// that changes data, how the client finds out afterwards whether the change was kept, and the marks
+// this thread keeps of its calls so that a repeat goes out only when nothing can be stored twice.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+#include "modules/main/SystemKlasse.h"
+
+class EKOVSaveException;
+
+namespace TabtSvar {
+
+// How the lost answer of a changing operation is settled.
+enum class TRegel {
+    // The repeat stores nothing twice (a lock, a state set by key, a recalculation): repeated as it is.
+    Gentag,
+    // The object is read back by its id; the call is repeated only when it does not hold the change.
+    LaesTilbage,
+    // A new object without an id: the list it joins is read and matched against what was sent.
+    MatchIListe,
+    // A posting pair: matched by text, voucher and amount on its day.
+    Posteringspar,
+    // Cannot be told safely: not repeated; the user is told that the server may have kept the change.
+    KanIkkeAfgoeres,
+};
+
+struct TOperation
+{
+    std::string_view Navn;
+    TRegel Regel;
+};
+
+// Every changing operation the client calls, sorted by name.
+std::span<const TOperation> Operationer();
+// The rule of Operation; null for an operation that changes nothing, which is repeated as it is.
+const TRegel *RegelFor(std::string_view Operation);
+// Whether a plain repeat of Operation is safe after its answer was lost.
+bool MaaGentages(std::string_view Operation);
+
+// The transport gave Operation up without an answer during a session.
+void NoterTabt(std::string_view Operation);
+// The operation whose answer was lost last on this thread, taken (empty when none since the last take).
+std::string TagTabt();
+// The lost answer of Operation became a save's failure (the lost connection's error); GentagesGem takes
+// that mark and says whether a plain repeat of the save is safe.
+void NoterTabtGem(std::string_view Operation);
+bool GentagesGem();
+// A call was answered on this thread; Besvarede counts them.
+void NoterBesvaret();
+std::uint64_t Besvarede();
+// The server handed out a new session to a call started when Besvarede was Foer: it carried out nothing.
+void NoterNySession(std::uint64_t Foer);
+// Whether the failure E is that new session, raised to the call that started when Besvarede was Foer.
+bool ErNySession(const std::exception &E, std::uint64_t Foer);
+
+// Whether a save failed on a lost connection: its error is the lost connection's.
+bool ErTabt(const EKOVSaveException &E);
+// The text the user gets when a change may or may not have been kept.
+QString MuligvisGemtTekst();
+// Raises EKOVSaveException with the lost connection's code and that text.
+[[noreturn]] void RaiseMuligvisGemt();
+
+} // namespace TabtSvar
+
+// Raised in place of EReconnected when the session was opened anew after a changing call lost its
+// answer: the call may have been carried out.
+class ETabtSvar : public EReconnected
+{
+    Q27_EXCEPTION_CLASS(ETabtSvar)
+public:
+    ETabtSvar(const QString &Message, std::string Operation)
+        : EReconnected(Message)
+        , FOperation(std::move(Operation))
+    { }
+    const std::string &Operation() const { return FOperation; }
+
+private:
+    std::string FOperation;
+};

@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "KOVFormTestSupport.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVSystemClass.h"
+
+namespace KOVButtonKeysTest {
+
+using namespace KOVMessageBox;
+
+// A framework screen (which installs the key handling) with buttons of the given captions, shown and active.
+class TKnapForm : public TKOVForm
+{
+public:
+    explicit TKnapForm(const QStringList &Tekster, bool Afkrydsning = false)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (const QString &tekst : Tekster) {
+            QAbstractButton *knap = Afkrydsning ? static_cast<QAbstractButton *>(new QCheckBox(tekst, this))
+                                                : new QPushButton(tekst, this);
+            knap->setObjectName(tekst);
+            layout->addWidget(knap);
+            QObject::connect(knap, &QAbstractButton::clicked, this, [this, knap] { Klik.append(knap->objectName()); });
+            Knapper.append(knap);
+        }
+        show();
+        activateWindow();
+    }
+
+    QList<QAbstractButton *> Knapper;
+    QStringList Klik;
+};
+
+struct TMnemonicCase
+{
+    const char *Name;
+    QStringList Captions;
+    bool Checkable;
+    bool FirstDisabled;
+    // What the key has done as it returns: the buttons clicked, and the focused one ("" where the focus stays,
+    // null where either of two may take it).
+    QStringList Clicked;
+    const char *Focused;
+};
+
+class MnemonicTest : public ::testing::TestWithParam<TMnemonicCase>
+{ };
+
+TEST_P(MnemonicTest, TheKeyHasDoneItsWorkWhenItReturns)
+{
+    const TMnemonicCase &c = GetParam();
+    TKnapForm form(c.Captions, c.Checkable);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Knapper[0]->setEnabled(!c.FirstDisabled);
+    QWidget *foer = QApplication::focusWidget();
+    QTest::keyClick(&form, Qt::Key_AE, Qt::AltModifier);
+    EXPECT_EQ(form.Klik, c.Clicked);
+    QWidget *fokus = QApplication::focusWidget();
+    if (!c.Focused)
+        EXPECT_TRUE(form.Knapper.contains(fokus));
+    else if (*c.Focused)
+        EXPECT_EQ(fokus ? fokus->objectName() : QString(), QString::fromUtf8(c.Focused));
+    else
+        EXPECT_EQ(fokus, foer);
+    // Nothing more comes later, as an animated click would.
+    QTest::qWait(150);
+    EXPECT_EQ(form.Klik, c.Clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, MnemonicTest,
+    ::testing::Values(TMnemonicCase{"Unique", {QStringLiteral("&Tilbage"), QString::fromUtf8("N&æste")}, false, false,
+                          {QString::fromUtf8("N&æste")}, ""},
+        TMnemonicCase{
+            "Ambiguous", {QString::fromUtf8("N&æste"), QString::fromUtf8("&Ændre")}, false, false, {}, nullptr},
+        TMnemonicCase{"Disabled", {QString::fromUtf8("N&æste")}, false, true, {}, ""},
+        TMnemonicCase{"Checkable", {QStringLiteral("&Vis"), QString::fromUtf8("&Ærter")}, true, false,
+            {QString::fromUtf8("&Ærter")}, "&Ærter"}),
+    [](const ::testing::TestParamInfo<TMnemonicCase> &Info) { return std::string(Info.param.Name); });
+
+struct TBoxCase
+{
+    const char *Name;
+    QMessageBox::StandardButton Button;
+    Qt::KeyboardModifiers Modifiers;
+    int Answer;
+};
+
+class MessageBoxKeyTest : public ::testing::TestWithParam<TBoxCase>
+{ };
+
+// The question's letter (or its mnemonic) answers it at once: the box has closed when the key returns.
+TEST_P(MessageBoxKeyTest, TheLetterAnswersAtOnce)
+{
+    const TBoxCase &c = GetParam();
+    TKnapForm form({QStringLiteral("&Start")});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    bool aabenEfterTasten = true;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        // A mnemonic works in the active window only.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        // The button's underlined letter, whatever language its caption is in.
+        const QKeySequence mnemonic = box->button(c.Button)->shortcut();
+        ASSERT_FALSE(mnemonic.isEmpty());
+        QTest::keyClick(box, mnemonic[0].key(), c.Modifiers);
+        aabenEfterTasten = box->isVisible();
+        // A box left open is closed, so that the test ends.
+        if (aabenEfterTasten)
+            box->reject();
+    });
+    const int svar = ShowKOVMessageBox(
+        QStringLiteral("Skal data hentes?"), QString::fromUtf8("Bekræft"), MB_YESNO | MB_ICONQUESTION);
+    EXPECT_FALSE(aabenEfterTasten);
+    EXPECT_EQ(svar, c.Answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, MessageBoxKeyTest,
+    ::testing::Values(TBoxCase{"Letter", QMessageBox::No, Qt::NoModifier, IDNO},
+        TBoxCase{"Mnemonic", QMessageBox::Yes, Qt::AltModifier, IDYES}),
+    [](const ::testing::TestParamInfo<TBoxCase> &Info) { return std::string(Info.param.Name); });
+
+} // namespace KOVButtonKeysTest

@@ -1,0 +1,593 @@
+// A change whose answer is lost after the server stored it: the client reconnects and repeats it only when
+// what the server holds says the change is not there, so the database holds it once. One row per rule,
+// through the client's facades against the stand-in, which carries out the named call and leaves it
+// unanswered; and the check that every changing operation the client calls has its rule.
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include "IdlModules.h"
+#include "StandinDispatcher.h"
+#include "StandinPaaloggetFixture.h"
+#include "controls/AbstraktGridController.h"
+#include "controls/Q27KontoNr.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/StandinModules.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/BogfoerControlParamStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/TabtSvar.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/businessclasses/NotatTekstLinie.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
+#include "modules/notater/businessclasses/NotaterRegistration.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "platform/Kalender.h"
+
+namespace StandinTest {
+namespace StandinTabtSvarTest {
+
+constexpr int kOestergaard = 5001;
+constexpr qint64 kSoendergaard = 2;
+constexpr int kFoder = 201000;
+constexpr int kBank = 601000;
+constexpr int kIngenSted = -2147483647;
+
+class StandinTabtSvarTest;
+
+TFaktureringFacadeCO &Fakturering()
+{
+    return *SystemKlasse()->faktureringFacade();
+}
+
+struct TRaekke
+{
+    const char *Navn;
+    const char *Tabt; // --drop-answers OPERATION:[S+]N, one for each of the operations parted by commas
+    void (*Koer)(StandinTabtSvarTest &Test);
+};
+
+class StandinTabtSvarTest : public StandinPaaloggetTest, public ::testing::WithParamInterface<TRaekke>
+{
+public:
+    using StandinPaaloggetTest::Count;
+    using StandinPaaloggetTest::LogInd;
+
+    void SetUp() override
+    {
+        RegisterBestillingsmodulClasses();
+        RegisterBudgetClasses();
+        RegisterFaktureringClasses();
+        RegisterNotaterClasses();
+        RegisterOpgoerelseadminClasses();
+        RegisterPosteringerClasses();
+        RegisterSikkerhedClasses();
+        RegisterSupplerendeoplysningerClasses();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        RapporterTilStandin();
+    }
+
+    void TearDown() override
+    {
+        for (TKOVForretningsKlasse *obj : FHeld)
+            if (auto *postering = dynamic_cast<TPosteringStateCO *>(obj))
+                postering->SetModpostering(nullptr);
+        for (TKOVForretningsKlasse *obj : FHeld)
+            obj->Free();
+        FHeld.clear();
+        StandinPaaloggetTest::TearDown();
+    }
+
+    QStringList ServerArgs() const override
+    {
+        QStringList args = StandinPaaloggetTest::ServerArgs();
+        for (const QString &tabt : QString::fromLatin1(GetParam().Tabt).split(QLatin1Char(',')))
+            args << QStringLiteral("--drop-answers") << tabt;
+        return args;
+    }
+
+    template<class T>
+    T *Ny()
+    {
+        T *obj = CreateNew<T>();
+        FHeld.push_back(obj);
+        return obj;
+    }
+
+    static TKOVDate *Dato(int Yyyymmdd)
+    {
+        static TKOVDate dato;
+        dato.SetAsInteger(Yyyymmdd);
+        return &dato;
+    }
+
+    static int IDag() { return Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt(); }
+
+    // A form to Søndergård, stored.
+    TBlanketStateCO *NyBlanket()
+    {
+        auto *blanket = Ny<TBlanketStateCO>();
+        blanket->SetblanketType(0);
+        blanket->SetfakturaDato(Dato(IDag()));
+        blanket->SetkundeNr(kSoendergaard);
+        blanket->SetkontoGrund(6210);
+        blanket->SetkontoSpec(2);
+        blanket->Setnavn(QStringLiteral("Søndergård"));
+        blanket->SetbetbetingType(1);
+        blanket->SetbetbetingDage(21);
+        Fakturering().saveBlanket(kOestergaard, blanket);
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(blanket));
+        return blanket;
+    }
+
+    // A new line of Blanket of its running number, not yet stored.
+    TBlanketLinieStateCO *NyLinie(TBlanketStateCO *Blanket, qint64 LoebeNr)
+    {
+        auto *linie = Ny<TBlanketLinieStateCO>();
+        linie->SetblanketId(Blanket->ObjectID());
+        linie->SetloebeNr(LoebeNr);
+        linie->SetvareNr(QStringLiteral("50"));
+        linie->SetvareBetegnelse(QStringLiteral("Vare 50"));
+        linie->Setantal(2);
+        linie->SetsalgsPris(100);
+        linie->SetmomsKode(2);
+        linie->SetmomsSats(25);
+        linie->SetkodeAflusning(QLatin1Char(' '));
+        linie->SetleveringsDato(Dato(IDag()));
+        return linie;
+    }
+
+    // Saves Linie as the invoicing screen does.
+    static void GemLinie(TBlanketLinieStateCO *Linie)
+    {
+        GemEnGang([&] { Fakturering().saveBlanketLinie(kOestergaard, Linie); },
+            [&] { return Fakturering().blanketLinieGemt(kOestergaard, Linie); });
+    }
+
+    std::string Linier(const TBlanketStateCO *Blanket) const
+    {
+        return "SELECT count(*) FROM faktura_linie WHERE blanket = " + Blanket->ObjectID().toStdString();
+    }
+
+    qint64 Fejlrapporter() const { return Count("SELECT count(*) FROM klient_fejl"); }
+
+    std::vector<TKOVForretningsKlasse *> FHeld;
+};
+
+// A posting pair, as "Slut postering" sends it: looked for by text, voucher and amount on its day.
+void Posteringspar(StandinTabtSvarTest &T)
+{
+    auto *postering = T.Ny<TPosteringStateCO>();
+    auto *mod = T.Ny<TPosteringStateCO>();
+    for (const auto &[p, konto] : {std::pair{postering, kFoder}, std::pair{mod, kBank}}) {
+        p->SetposteringsTypeKode(QChar(u'E'));
+        TQ27KontoNr nummer;
+        nummer.SetAsInteger(konto);
+        p->Setkontonummer(&nummer);
+        p->Setdato(StandinTabtSvarTest::Dato(20250131));
+        p->SetregnskabsType(QChar(u'F'));
+        p->SettekstPostering(QStringLiteral("Tabt svar"));
+        p->SetbilagPostering(77);
+    }
+    postering->Setbelob(1000.5);
+    mod->Setbelob(-1000.5);
+    mod->SetdebetKredit(QChar(u'K'));
+    postering->SetModpostering(mod);
+    mod->SetModpostering(postering);
+    TMultiError *spoergsmaal = nullptr;
+    GemEnGang([&] { SystemKlasse()->posteringerFacade()->savePostering(0, mod, postering, spoergsmaal); },
+        [&] { return SystemKlasse()->posteringerFacade()->posteringGemt(postering); });
+    delete spoergsmaal;
+    EXPECT_EQ(T.Count("SELECT count(*) FROM postering WHERE tekst = 'Tabt svar'"), 2);
+}
+
+// Saves the new Obj as its screen does, and checks that it took the stored object.
+template<class TObj, class TGem, class TGemt>
+void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
+{
+    SCOPED_TRACE(Navn);
+    GemEnGang([&] { Gem(Obj); }, [&] { return Gemt(Obj); });
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(Obj));
+    EXPECT_EQ(Obj->Error(), nullptr);
+}
+
+// New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
+// its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
+// invoice line (its running number on its form), a customer (its number), the property's payment terms and a
+// payment method (the newest alike; the server numbers them), an item (its number), a budget task, a note and a
+// picture placement (the newest alike; a stored placement changed is saved again as it is), a printout's note (its
+// number in its section; its repeat would be refused as a duplicate).
+void NyIListen(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *aeldre = T.NyBlanket();
+    StandinTabtSvarTest::GemLinie(T.NyLinie(aeldre, 10));
+    const qint64 blanketter = T.Count("SELECT count(*) FROM faktura_blanket WHERE kunde_nr = 2");
+    auto *blanket = T.Ny<TBlanketStateCO>();
+    blanket->SetblanketType(0);
+    blanket->SetfakturaDato(StandinTabtSvarTest::Dato(StandinTabtSvarTest::IDag()));
+    blanket->SetkundeNr(kSoendergaard);
+    blanket->Setnavn(QStringLiteral("Søndergård"));
+    GemNy(
+        "blanket", blanket, [](auto *B) { Fakturering().saveBlanket(kOestergaard, B); },
+        [](auto *B) { return Fakturering().blanketGemt(kOestergaard, B); });
+    EXPECT_NE(blanket->ObjectID(), aeldre->ObjectID());
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_blanket WHERE kunde_nr = 2"), blanketter + 1);
+
+    TBlanketLinieStateCO *linie = T.NyLinie(blanket, 10);
+    StandinTabtSvarTest::GemLinie(linie);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(linie));
+    EXPECT_EQ(linie->Error(), nullptr);
+    EXPECT_EQ(T.Count(T.Linier(blanket)), 1);
+
+    auto *kunde = T.Ny<TKundeStateCO>();
+    kunde->SetkundeNr(4711);
+    kunde->Setnavn(QStringLiteral("Tabt Svar"));
+    GemNy(
+        "kunde", kunde, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
+        [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE kunde_nr = 4711"), 1);
+    // Without a number, the server gives the next one.
+    auto *unummereret = T.Ny<TKundeStateCO>();
+    unummereret->Setnavn(QStringLiteral("Tabt Svar uden nummer"));
+    GemNy(
+        "kunde uden nummer", unummereret, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
+        [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE navn = 'Tabt Svar uden nummer'"), 1);
+
+    auto *beting = T.Ny<TBetalBetingStateCO>();
+    beting->Setnavn(QStringLiteral("Tabt svar"));
+    beting->SetbetalingsType(1);
+    beting->SetbetalingsDage(10);
+    beting->Setniveau(fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
+    GemNy(
+        "beting", beting, [](auto *B) { Fakturering().saveBetalBeting(kOestergaard, B); },
+        [](auto *B) { return Fakturering().betalBetingGemt(kOestergaard, B); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_betalbeting WHERE navn = 'Tabt svar'"), 1);
+
+    auto *maade = T.Ny<TIndbetalMaadeStateCO>();
+    maade->SetindbetalMaadeType(4);
+    maade->SetsupplerendeTekst(QStringLiteral("Tabt svar"));
+    GemNy(
+        "maade", maade, [](auto *M) { Fakturering().saveIndbetalMaade(kOestergaard, M); },
+        [](auto *M) { return Fakturering().indbetalMaadeGemt(kOestergaard, M); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_indbetalmaade WHERE supplerende_tekst = 'Tabt svar'"), 1);
+
+    // An item by its number, also when a stored item's number changed and its old id went with the old number.
+    auto *vare = T.Ny<TVareStateCO>();
+    vare->SetvareNr(QStringLiteral("TS1"));
+    vare->Setnavn(QStringLiteral("Tabt svar"));
+    const auto gemVare = [](auto *V) {
+        TMultiError *meddelelser = nullptr;
+        Fakturering().saveVare(kOestergaard, V, meddelelser);
+        delete meddelelser;
+    };
+    const auto vareGemt = [](auto *V) { return Fakturering().vareGemt(kOestergaard, V); };
+    GemNy("vare", vare, gemVare, vareGemt);
+    vare->SetvareNr(QStringLiteral("TS2"));
+    GemNy("vare med nyt nummer", vare, gemVare, vareGemt);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_vare WHERE vare_nr LIKE 'TS_'"), 1);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = 'TS2'"), 1);
+
+    // A budget task by its kind, alternative, site and headings: its repeat would be refused as overlapping.
+    auto *opgave = T.Ny<TBudgetOpgaveStateCO>();
+    opgave->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
+    opgave->SetalternativNr(1);
+    opgave->SetstedNr(kIngenSted);
+    const int aar = Kalender::IDag().year() + 2;
+    opgave->Setframdn(QStringLiteral("jan"));
+    opgave->Setfraaar(aar);
+    opgave->Settilmdn(QStringLiteral("dec"));
+    opgave->Settilaar(aar);
+    opgave->Setoverskrift(QStringLiteral("Tabt svar"));
+    TKOVObjectList *opgaver = nullptr;
+    GemNy(
+        "opgave", opgave,
+        [&](auto *O) {
+            TMultiError *spoergsmaal = nullptr;
+            FreeAndNilObjectList(opgaver);
+            opgaver = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(kOestergaard, 1, O, false, spoergsmaal);
+            delete spoergsmaal;
+        },
+        [&](auto *O) {
+            FreeAndNilObjectList(opgaver);
+            opgaver = SystemKlasse()->BudgetFacade()->budgetOpgaveGemt(kOestergaard, O);
+            return opgaver != nullptr;
+        });
+    ASSERT_NE(opgaver, nullptr);
+    EXPECT_EQ(opgaver->Objects(0)->ObjectID(), opgave->ObjectID());
+    FreeAndNilObjectList(opgaver);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM budget_opgave WHERE overskrift = 'Tabt svar'"), 1);
+
+    // A note without an account beside an older one alike.
+    auto *parametre = T.Ny<TNotatKaldParametreCO>();
+    parametre->SetbilledUndertype(QStringLiteral("FI"));
+    parametre->Setopgavetype(generel::Opgavetyper::OPGOERELSE);
+    parametre->visDato()->SetAsInteger(StandinTabtSvarTest::IDag());
+    const int iAar = Kalender::IDag().year();
+    const auto nytNotat = [&] {
+        auto *notat = T.Ny<TNotatStateCO>();
+        TQ27KontoNr ingen;
+        ingen.SetAsInteger(TQ27KontoNr::NullValue);
+        notat->Setkontonummer(&ingen);
+        notat->SetnotatPeriodefra(StandinTabtSvarTest::Dato(iAar * 10000 + 101));
+        notat->SetnotatPeriodetil(StandinTabtSvarTest::Dato(iAar * 10000 + 1231));
+        notat->SetgyldighedsomraadeOpgoerelse(true);
+        static_cast<TNotatTekstLinieCO *>(notat->tekster()->Objects(0))->Settekst(QStringLiteral("Tabt svar"));
+        return notat;
+    };
+    TNotaterFacadeCO &notater = *SystemKlasse()->notatFacade();
+    TNotatStateCO *aeldreNotat = nytNotat();
+    notater.gemNotat(notater::Handlinger::GEM, parametre, aeldreNotat);
+    TNotatStateCO *notat = nytNotat();
+    GemNy(
+        "notat", notat, [&](auto *O) { notater.gemNotat(notater::Handlinger::GEM, parametre, O); },
+        [&](auto *O) { return notater.notatGemt(parametre, O); });
+    EXPECT_NE(notat->ObjectID(), aeldreNotat->ObjectID());
+    EXPECT_EQ(T.Count("SELECT count(*) FROM notat WHERE tekst = 'Tabt svar'"), 2);
+
+    // A picture placement, by the statement's administrator, beside an older one alike.
+    T.LogInd(TPaalogning{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0});
+    ASSERT_FALSE(T.HasFatalFailure());
+    TOpgoerelseAdminFacadeCO &admin = *SystemKlasse()->opgoerelseAdminFacade();
+    const auto nyPlacering = [&] {
+        auto *placering = T.Ny<TBilledPlaceringStateCO>();
+        placering->Setundertype(QStringLiteral("FI"));
+        placering->SetloebeNr(977);
+        placering->SetskatLandbrug(true);
+        return placering;
+    };
+    TBilledPlaceringStateCO *aeldrePlacering = nyPlacering();
+    admin.gemBilledPlacering(aeldrePlacering);
+    TBilledPlaceringStateCO *placering = nyPlacering();
+    const auto gemPlacering = [&](auto *O) { admin.gemBilledPlacering(O); };
+    const auto placeringGemt = [&](auto *O) { return admin.billedPlaceringGemt(O); };
+    GemNy("billedplacering", placering, gemPlacering, placeringGemt);
+    EXPECT_NE(placering->ObjectID(), aeldrePlacering->ObjectID());
+    placering->SetloebeNr(978);
+    GemNy("billedplacering rettet", placering, gemPlacering, placeringGemt);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 977"), 1);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 978 AND id = "
+                  + placering->ObjectID().toStdString()),
+        1);
+
+    // A printout's note, made at land level in the order's first section.
+    auto *udskriftsnote = T.Ny<TNoteStateCO>();
+    udskriftsnote->Setnote(QStringLiteral("TS1"));
+    udskriftsnote->SetnoteTekst(QStringLiteral("Tabt svar"));
+    TBestillingsModulFacadeCO &bestilling = *SystemKlasse()->bestillingsModulFacade();
+    GemNy(
+        "udskriftsnote", udskriftsnote, [&](auto *O) { bestilling.saveNote(1, 600, 0, -1, O, -1, u'A', 1); },
+        [&](auto *O) { return bestilling.noteGemt(1, 600, 0, -1, O, -1, u'A'); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM best_note WHERE note = 'TS1'"), 1);
+}
+
+// A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
+// as a duplicate.
+void NyBruger(StandinTabtSvarTest &T)
+{
+    T.LogInd(TPaalogning{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0});
+    ASSERT_FALSE(T.HasFatalFailure());
+    auto *bruger = T.Ny<TBrugerStateCO>();
+    bruger->SetkredsID(QStringLiteral("DLB04"));
+    bruger->SetbrugerID(QStringLiteral("TABTSVAR"));
+    bruger->Setnavn(QStringLiteral("Tabt Svar"));
+    bruger->SetbrugerType(10);
+    bruger->Setpassword(QStringLiteral("hemmlig1"));
+    GemEnGang([&] { SystemKlasse()->sikkerhedFacade()->gemBruger(bruger); },
+        [&] { return SystemKlasse()->sikkerhedFacade()->brugerGemt(bruger); });
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(bruger));
+    EXPECT_EQ(bruger->Error(), nullptr);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM bruger WHERE upper(bruger_id) = 'TABTSVAR'"), 1);
+}
+
+// Read back by its id or key. A supplementary answer (its reference number and production branch, on the
+// property's level) whose carried-out pass lost its answer: the line stands saved, the value once. A posting
+// of a form: the form stands posted, so the handshake ends there.
+void LaestTilbage(StandinTabtSvarTest &T)
+{
+    constexpr int kAnsatte = 110100;
+    const int aar = Kalender::IDag().year();
+    auto *param = T.Ny<TSupplerendeOplysningerParamStateCO>();
+    param->SetdialogBetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING);
+    param->SetopgorelseUndertype(QStringLiteral("FI"));
+    param->Setniveau(supplerendeoplysninger::SupplOplNiveau::EJENDOMS_NIVEAU);
+    param->SetkredsNummer(4);
+    param->SetsystemNummer(kOestergaard);
+    param->SetdatoPrimo(StandinTabtSvarTest::Dato(aar * 10000 + 101));
+    param->SetdatoUltimo(StandinTabtSvarTest::Dato(aar * 10000 + 1231));
+    TMultiError *fejl = nullptr;
+    TKOVObjectList *oplysninger
+        = SystemKlasse()->supplerendeOplysningerFacade()->listSupplerendeOplysninger(param, fejl);
+    delete fejl;
+    const auto frigiv = qScopeGuard([&oplysninger] { FreeAndNilObjectList(oplysninger); });
+    TSupplerendeOplysningBatchCO *linie = nullptr;
+    for (int i = 0; oplysninger && i < oplysninger->Count() && !linie; ++i) {
+        auto *oplysning = static_cast<TSupplerendeOplysningStateCO *>(oplysninger->Objects(i));
+        if (oplysning->referenceNummer() == kAnsatte)
+            T.FHeld.push_back(linie = TSupplerendeOplysningBatchCO::CreateFraOplysning(oplysning));
+    }
+    ASSERT_NE(linie, nullptr);
+    linie->saetOplysning(0, QStringLiteral("7"));
+    TOpdateringsTilstand tilstand;
+    EXPECT_NO_THROW(linie->commitTilServer(param, &tilstand));
+    EXPECT_EQ(linie->Error(), nullptr);
+    EXPECT_EQ(T.Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 110100 AND system_nummer = 5001 AND "
+                      "dato_start = "
+                  + std::to_string(aar * 10000 + 101) + " AND tal = 700"),
+        1);
+
+    TBlanketStateCO *blanket = T.NyBlanket();
+    StandinTabtSvarTest::GemLinie(T.NyLinie(blanket, 10));
+    const qint64 sidsteNr = T.Count("SELECT max(faktura_nr) FROM faktura_blanket WHERE system_nummer = 5001");
+    auto *kontrol = T.Ny<TBogfoerControlParamStateCO>();
+    for (int runde = 0; runde < 5; ++runde) {
+        TMultiError *afvist = nullptr;
+        TMultiError *spoergsmaal = nullptr;
+        TMultiError *oevrige = nullptr;
+        bool bogfoert = false;
+        GemEnGang(
+            [&] { Fakturering().bogfoer(kOestergaard, blanket->ObjectID(), kontrol, afvist, spoergsmaal, oevrige); },
+            [&] { return bogfoert = Fakturering().blanketBogfoert(kOestergaard, blanket->ObjectID()); });
+        const bool ingenAfvisning = !afvist || afvist->Count() == 0;
+        delete afvist;
+        delete spoergsmaal;
+        delete oevrige;
+        ASSERT_TRUE(ingenAfvisning) << "round " << runde;
+        if (bogfoert || kontrol->AccStartBogfoer() != 1000)
+            break;
+        kontrol->SetAccStartBogfoer(100);
+    }
+    const std::string id = blanket->ObjectID().toStdString();
+    EXPECT_EQ(T.Count("SELECT bogfoert FROM faktura_blanket WHERE id = " + id), 1);
+    EXPECT_EQ(T.Count("SELECT faktura_nr FROM faktura_blanket WHERE id = " + id), sidsteNr + 1);
+    // The line and the customer, once.
+    const std::string posteringer
+        = " FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND idfelt2 = "
+        + std::to_string(sidsteNr + 1);
+    EXPECT_EQ(T.Count("SELECT count(*)" + posteringer), 2);
+    EXPECT_EQ(T.Count("SELECT sum(belob_oere)" + posteringer), 0);
+}
+
+// A mark set by id: repeated as it is.
+void Gentaget(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *blanket = T.NyBlanket();
+    MedGenforsoeg([&] { Fakturering().opdaterUdskrevet(blanket->ObjectID(), true); });
+    EXPECT_EQ(T.Count("SELECT udskrevet FROM faktura_blanket WHERE id = " + blanket->ObjectID().toStdString()), 1);
+}
+
+// A call whose repeat could store twice, made without a rule that reads back (the copy to a new draft, outside
+// the screen that looks for the new draft): not repeated, and the user is told that the server may have made it.
+void IkkeGentaget(StandinTabtSvarTest &T)
+{
+    TBlanketStateCO *blanket = T.NyBlanket();
+    const qint64 foer = T.Count("SELECT count(*) FROM faktura_blanket");
+    try {
+        MedGenforsoeg([&] {
+            TMultiError *indsigelser = nullptr;
+            TKOVForretningsKlasse::Free(Fakturering().kopiBlanket(kOestergaard, blanket, indsigelser));
+            delete indsigelser;
+        });
+        ADD_FAILURE() << "the lost copy passed for made";
+    } catch (const EKOVSaveException &E) {
+        const TKOVError *fejl = E.Error();
+        ASSERT_NE(fejl, nullptr);
+        EXPECT_EQ(fejl->Code(), TQ27CorbaFacade::ErrConnectionLost);
+        EXPECT_EQ(fejl->Text(), TabtSvar::MuligvisGemtTekst());
+    }
+    EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_blanket"), foer + 1);
+}
+
+TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
+{
+    GetParam().Koer(*this);
+    EXPECT_EQ(Fejlrapporter(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
+    ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
+        TRaekke{"MatchIListe",
+            "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
+            "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1",
+            NyIListen},
+        TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
+        TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},
+        TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),
+    [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
+
+// The names of the operations the client's facades call through their stubs.
+std::set<std::string> KlientensKald()
+{
+    std::set<std::string> kald;
+    static const QRegularExpression stubKald(QStringLiteral("Stub\\(\\)\\.(\\w+)\\("));
+    QDirIterator filer(QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/../../../src")), {QStringLiteral("*.cpp")},
+        QDir::Files, QDirIterator::Subdirectories);
+    while (filer.hasNext()) {
+        QFile fil(filer.next());
+        if (!fil.open(QIODevice::ReadOnly))
+            continue;
+        const QString tekst = QString::fromUtf8(fil.readAll());
+        for (auto it = stubKald.globalMatch(tekst); it.hasNext();)
+            kald.insert(it.next().captured(1).toStdString());
+    }
+    return kald;
+}
+
+// The operations the stand-in serves as changes.
+std::set<std::string> Aendringer()
+{
+    static TDispatcher dispatcher;
+    for (const TStandinModule *module : StandinModules())
+        module->RegisterHandlers(dispatcher);
+    std::set<std::string> aendringer;
+    for (const TIdlModule &module : IdlModules()) {
+        for (std::size_t i = 0; i < module.Count; ++i) {
+            const TStandinSkeleton *skeleton = dispatcher.FindSkeleton(module.Interfaces[i]->Name);
+            for (std::size_t k = 0; skeleton && k < skeleton->Interface().OperationCount; ++k) {
+                const TStandinSkeleton::TServed *served = skeleton->Served(k);
+                if (served && served->Access.Kind() == TAccess::TKind::Change)
+                    aendringer.insert(std::string(skeleton->Interface().Operations[k].Name));
+            }
+        }
+    }
+    return aendringer;
+}
+
+TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleNamesOne)
+{
+    const std::set<std::string> kald = KlientensKald();
+    ASSERT_GT(kald.size(), 100u) << "the client's sources were not found";
+    const std::set<std::string> aendringer = Aendringer();
+    std::string udenRegel;
+    for (const std::string &navn : aendringer)
+        if (kald.contains(navn) && !TabtSvar::RegelFor(navn))
+            udenRegel += navn + ' ';
+    EXPECT_EQ(udenRegel, "") << "changing operations without a rule";
+    std::string forgaeves;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer())
+        if (!aendringer.contains(std::string(operation.Navn)) || !kald.contains(std::string(operation.Navn)))
+            forgaeves += std::string(operation.Navn) + ' ';
+    EXPECT_EQ(forgaeves, "") << "rules of no changing operation the client calls";
+}
+
+} // namespace StandinTabtSvarTest
+} // namespace StandinTest
