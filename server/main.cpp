@@ -29,6 +29,7 @@
 #include "StandinForkServer.h"
 #include "StandinServer.h"
 #include "modules/StandinModules.h"
+#include "modules/arkiv/Arkiv.h"
 #include "modules/bankdata/Bankdata.h"
 #include "modules/budget/Budget.h"
 #include "modules/dataoverforsel/Dataoverforsel.h"
@@ -455,6 +456,8 @@ int Serve(const TOptions &Options)
                     ? QStringLiteral("demo data loaded")
                     : QStringLiteral("the database already holds data; demo data not loaded"));
         }
+        // The archive's documents are served at this run's address, signed for this run.
+        db->Transaction([&](sqlite3 *Handle) { Arkiv::GivDokumenterAdresser(Handle, context.BaseUrl); });
         for (const std::pair<int, qint64> &generer : Options.GenererKonti) {
             const int kontoplan = generer.first;
             const qint64 antal = generer.second;

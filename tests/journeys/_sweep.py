@@ -255,13 +255,6 @@ def sweep_panels(j, late_questions=None):
 # menus, and its "Hjælp", whose items show the help through the system object as the main window's do.
 SHARED_ITEMS = {("Opsætning", "Generelt..."), ("Opsætning", "Overspring Kasseregistrering..."),
                 ("Opsætning", "Overspring Fakturering..."), ("Hjælp",)}
-# Items of screens' own menus left out of the sweep, by the object names of the main window's item and of the
-# screen's item, each for a fault of its own that another issue mends.
-OWN_ITEMS_LEFT_OUT = {
-    # The printout it shows takes the main window's "Menu" (its own holds "Udskrifter-oversigt..." only), so
-    # neither "Opgave&valg" nor "Afslut Q27" can be reached while it is up.
-    ("mniVisUdskrift", "mniVisUdskrift"),
-}
 # Main window's items whose window has no menu bar of its own and does not take the keyboard, left to the menu
 # sweep: the document viewer of "Bilag på vej..." gives the keys back to the task selection at once.
 NO_SCREEN_OF_ITS_OWN = {"mniBilagPaaVej"}
@@ -400,8 +393,6 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
         items = own_items(j, dialog_of(screen), main_paths)
         for item_path in items:
             item_label = f"{label} | {' > '.join(plain_path(item_path))}"
-            if (path[-1]["name"], item_path[-1]["name"] or item_path[-1]["text"]) in OWN_ITEMS_LEFT_OUT:
-                continue
             if not screen_is_up(j, screen):
                 back_to_task_selection(j)
                 if open_screen(j, path, late) != screen:

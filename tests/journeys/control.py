@@ -2,7 +2,8 @@
 checked day (31 May, so 1 June to 31 December) with "E-faktura ajourført efter:" checked for the consent to
 the district's mailbox; a to-date before the from-date is refused with 1100045 and the cursor goes back to the
 from-date; corrected, "&Start" opens the review, which "N&æste" takes to "E-faktura og NemFaktura Plus" with the May
-invoice and its document in the viewer at the screen's right edge, its frame whole on the screen;
+invoice and its document, served by the stand-in, in the viewer at the screen's right edge, its frame whole on
+the screen;
 a line changed to 3110 00 asks both questions of the checked May, is saved on Yes and split 70/30 by the
 account link into two lines, the invoice's sum unchanged; "&Parkér" leaves it storing no e-invoice date; "Klar til
 link" follows, where the June invoice's first line, marked with document 9101 in its "Bilag" column, is linked by
@@ -22,6 +23,12 @@ import journey
 
 def date_text(j, name):
     return (j.control(name) or {}).get("text", "")
+
+
+def documents_served(j):
+    """How many archived documents the stand-in has served."""
+    with open(os.path.join(j.dir, "standin.log"), encoding="utf-8", errors="replace") as log:
+        return sum(" arkiv.dokument " in line and line.rstrip().endswith(" 200 ok") for line in log)
 
 
 def panel_shows(j, text):
@@ -171,6 +178,8 @@ def body(j):
     main = next(w for w in j.windows() if w["class"] == "TfrmMainForm")
     if y < main["rect"][1] or x + width > 1280 or y + height > 800:
         raise journey.JourneyFailure(f"the viewer's frame is not whole on the screen: {viewer['rect']}")
+    # The document it shows is one the stand-in served, not an error page.
+    j.wait(lambda: documents_served(j) > 0, "the invoice's document served")
 
     j.step("letters in a line's amount refused, the amount kept")
     first = "SELECT konto, belob_oere FROM eksternpostering WHERE idfelt2 = 70001 AND tekst = 'Foderblanding 1000 kg'"

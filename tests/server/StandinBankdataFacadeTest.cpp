@@ -382,7 +382,12 @@ TEST_F(StandinBankdataFacadeTest, NewPostingsTakeAnUnlinkedArchiveVoucherOfTheir
     kasseregistrering::TKasseregistreringFacadeStub kasse;
     kasse.findMatchIArkiv(kOestergaard, posteringer, modposteringer);
     ASSERT_EQ(posteringer.size(), 3);
-    EXPECT_EQ(posteringer[0]->url(), QStringLiteral("https://arkiv.demo.invalid/5001/foder-0104.pdf"));
+    // The address handed out is the stand-in's own, and it serves the voucher's document.
+    EXPECT_TRUE(posteringer[0]->url().startsWith(FServer->BaseUrl() + QStringLiteral("/arkiv/dokument?")))
+        << posteringer[0]->url().toStdString();
+    const auto [status, side] = HentSide(posteringer[0]->url());
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(side.find("Foderstoffen A/S"), std::string::npos) << side;
     EXPECT_EQ(posteringer[0]->urlOprindelse(), QLatin1Char('A'));
     EXPECT_TRUE(posteringer[1]->url().isEmpty());
     EXPECT_TRUE(posteringer[2]->url().isEmpty());

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <boost/json/parse.hpp>
 
@@ -216,6 +217,14 @@ TStandinProcess::~TStandinProcess()
 QString TStandinProcess::DatabasePath() const
 {
     return FFolder + QStringLiteral("/standin.db");
+}
+
+std::pair<int, std::string> HentSide(const QString &Adresse)
+{
+    const QUrl url(Adresse);
+    httplib::Client http(url.host().toStdString(), url.port());
+    const auto svar = http.Get((url.path() + QLatin1Char('?') + url.query(QUrl::FullyEncoded)).toStdString());
+    return svar ? std::pair(svar->status, svar->body) : std::pair(0, std::string());
 }
 
 QString TStandinProcess::BaseUrl() const

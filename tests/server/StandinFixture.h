@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QByteArray>
 #include <QProcess>
@@ -38,6 +39,9 @@ extern const char kServiceUser[];
 extern const char kServicePassword[];
 // PBKDF2 iterations of the password hashes the tests' servers make.
 inline constexpr int kHashIterations = 1000;
+
+// The status and body of the page at Adresse, one of the stand-in's own; status 0 when none came.
+std::pair<int, std::string> HentSide(const QString &Adresse);
 
 // The server process. Its standard output and error go to files in the folder, so a busy server never
 // waits for the test to read them. The program's servers are forked by one q27-standin process started

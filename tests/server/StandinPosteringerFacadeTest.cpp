@@ -13,10 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include <httplib.h>
-
-#include <QUrl>
-
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
@@ -671,18 +667,12 @@ TEST_F(StandinPosteringerFacadeTest, APostingLinksToItsArchivedVoucherAndUnlinks
         << postering->url().toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE url_oprindelse = 'A' AND url = ?1", postering->url()), 1);
 
-    const auto hent = [](const QString &Adresse) {
-        const QUrl url(Adresse);
-        httplib::Client http(url.host().toStdString(), url.port());
-        const auto svar = http.Get((url.path() + QLatin1Char('?') + url.query(QUrl::FullyEncoded)).toStdString());
-        return svar ? std::pair(svar->status, svar->body) : std::pair(0, std::string());
-    };
-    const auto [status, side] = hent(postering->url());
+    const auto [status, side] = HentSide(postering->url());
     EXPECT_EQ(status, 200);
     EXPECT_NE(side.find("Bilag 10450"), std::string::npos) << side;
     QString fremmed = postering->url();
     fremmed.replace(QStringLiteral("system=5001"), QStringLiteral("system=5002"));
-    EXPECT_EQ(hent(fremmed).first, 404);
+    EXPECT_EQ(HentSide(fremmed).first, 404);
 
     EXPECT_TRUE(Facade().fjernUrlPaaPostering(postering));
     EXPECT_TRUE(postering->url().isEmpty());

@@ -407,7 +407,8 @@ void SeedTekster(sqlite3 *Db)
 }
 
 // The Control review's documents to link to Østergård's (10001) invoice of June: two not linked and one
-// linked before. They were archived last December, so that this year's searches keep their hits.
+// linked before; and the document of May's e-invoice, linked to its lines. They were archived last
+// December, so that this year's searches keep their hits.
 void SeedControlBilag(sqlite3 *Db)
 {
     const int december = (Hovedmodul::DemoAar() - 1) * 10000 + 1220;
@@ -423,6 +424,8 @@ void SeedControlBilag(sqlite3 *Db)
         {9101, "Grovvareselskabet, gødning", 625000, false, "goedning-9101.pdf", ""},
         {9102, "Planteavlscentret", 187500, false, "plantevaern-9102.pdf", "Betales over PBS"},
         {9103, "Dyrlægehuset, besætning", 98000, true, "dyrlaege-9103.pdf", ""},
+        // The e-invoice of May, whose lines came with their document.
+        {9001, "Foderstoffen, e-faktura 70001", 1350025, true, "efaktura-70001.pdf", ""},
     };
     for (const auto &b : bilag) {
         TSqlStatement(Db,
@@ -468,7 +471,7 @@ void SeedDemo(sqlite3 *Db)
         q.Bind(5, dato(b.BetalingsDato)).Bind(6, QString::fromUtf8(b.Afsender));
         q.Bind(7, QString::fromUtf8(b.AfsenderComputed)).Bind(8, qint64(b.Oere)).Bind(9, QString::fromUtf8(b.Tags));
         q.Bind(10, b.Efaktura ? 1 : 0).Bind(11, b.Linket ? 1 : 0);
-        // The demo documents are not served: the addresses only give the vouchers their symbol.
+        // The stand-in serves the documents at its own addresses, which it gives them at its start.
         q.Bind(12,
             dokument.isEmpty() ? QString()
                                : QStringLiteral("https://arkiv.demo.invalid/%1/%2").arg(b.SystemNummer).arg(dokument));

@@ -41,6 +41,25 @@ QString DokumentAdresse(const QString &BaseUrl, int SystemNummer, qint64 Bilag)
     return adresse.toString(QUrl::FullyEncoded);
 }
 
+void GivDokumenterAdresser(sqlite3 *Db, const QString &BaseUrl)
+{
+    TSqlStatement q(Db,
+        "SELECT id, system_nummer, url FROM arkiv_bilag "
+        "WHERE url LIKE 'https://arkiv.demo.invalid/%' OR instr(url, '/arkiv/dokument?') > 0");
+    while (q.Step()) {
+        const QString gammel = q.Text(2);
+        const QString ny = DokumentAdresse(BaseUrl, int(q.Int(1)), q.Int(0));
+        for (const char *tabel : {"eksternpostering", "postering"}) {
+            TSqlStatement(Db, std::string("UPDATE ") + tabel + " SET url = ?3 WHERE system_nummer = ?1 AND url = ?2")
+                .Bind(1, q.Int(1))
+                .Bind(2, gammel)
+                .Bind(3, ny)
+                .Run();
+        }
+        TSqlStatement(Db, "UPDATE arkiv_bilag SET url = ?2 WHERE id = ?1").Bind(1, q.Int(0)).Bind(2, ny).Run();
+    }
+}
+
 std::optional<QString> Dokument(TStandinDatabase &Db, int SystemNummer, qint64 Bilag, const QString &Signatur)
 {
     if (Signatur != DokumentSignatur(SystemNummer, Bilag))

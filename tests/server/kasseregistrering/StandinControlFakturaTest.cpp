@@ -247,10 +247,12 @@ TEST_F(StandinControlFakturaTest, LinesAreLinkedToADocumentAndUnlinked)
         = FStub.linkArkivTilControlFakturaDetailPosteringer(kOestergaard, linier, bilag);
     ASSERT_TRUE(linket);
     EXPECT_TRUE(linket->linketTidliger());
+    EXPECT_TRUE(linket->url().startsWith(FServer->BaseUrl() + QStringLiteral("/arkiv/dokument?")))
+        << linket->url().toStdString();
     for (const ControlFakturaDetailState &l : linier) {
         EXPECT_EQ(l->bilagPostering(), 9101);
         EXPECT_EQ(l->urlOprindelse(), QChar(u'B'));
-        EXPECT_TRUE(l->url().endsWith(QStringLiteral("goedning-9101.pdf")));
+        EXPECT_EQ(l->url(), linket->url());
     }
     EXPECT_TRUE(UdenLink().isEmpty());
 

@@ -466,6 +466,10 @@ void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
             if (!modulMenu->menu())
                 continue;
             const int gruppe = GruppeAf(modulMenu);
+            if (gruppe == 0) {
+                FletIHovedmenu(modulMenu->menu());
+                continue;
+            }
             for (QAction *egen : egne) {
                 // Taken out, not hidden: a hidden menu keeps its mnemonic, and Alt+letter would be ambiguous.
                 if (GruppeAf(egen) == gruppe && egen->isVisible() && !FSkjulteMenuer.contains(egen)) {
@@ -481,6 +485,38 @@ void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)
     }
     Punkt("mniFormHjaelp")->setText(HjaelpTekst);
     SaetMenuHjaelp(mainMenu);
+}
+
+void TfrmMainForm::FletIHovedmenu(QMenu *ModulMenu)
+{
+    // A module's own "&Menu" cannot take the place of the main one, which holds the way back to the task
+    // selection and "&Afslut Q27": its items go at the head of the main one instead.
+    QMenu *hoved = Punkt("mniHovedmenu")->menu();
+    QAction *foerste = hoved->actions().value(0);
+    for (QAction *punkt : ModulMenu->actions()) {
+        hoved->insertAction(foerste, punkt);
+        // On the window as well: its key works while the main "&Menu" is disabled, as in the module's own menu.
+        addAction(punkt);
+        FFlettedePunkter.append(punkt);
+    }
+    FFlettedePunkter.append(hoved->insertSeparator(foerste));
+    for (QAction *egen : std::as_const(FPunkter))
+        AfgivTast(egen);
+}
+
+void TfrmMainForm::AfgivTast(QAction *Egen)
+{
+    // Two items whose keys are both live fire neither: a main item whose key a merged item holds keeps
+    // showing it but leaves it to that item until the module goes.
+    if (Egen->shortcut().isEmpty() || Egen->shortcutContext() == Qt::WidgetShortcut)
+        return;
+    for (const QPointer<QAction> &punkt : std::as_const(FFlettedePunkter)) {
+        if (punkt && punkt != Egen && punkt->shortcut() == Egen->shortcut()) {
+            FAfgivneTaster.append({Egen, Egen->shortcutContext()});
+            Egen->setShortcutContext(Qt::WidgetShortcut);
+            return;
+        }
+    }
 }
 
 QAction *TfrmMainForm::FoersteEfterGruppe(int Gruppe) const
@@ -500,6 +536,20 @@ void TfrmMainForm::FjernFlettetMenu()
             mainMenu->removeAction(menu);
     }
     FFlettedeMenuer.clear();
+    for (const QPointer<QAction> &punkt : std::as_const(FFlettedePunkter)) {
+        if (!punkt)
+            continue;
+        Punkt("mniHovedmenu")->menu()->removeAction(punkt);
+        removeAction(punkt);
+        if (punkt->isSeparator())
+            delete punkt;
+    }
+    FFlettedePunkter.clear();
+    for (const auto &[egen, sammenhaeng] : std::as_const(FAfgivneTaster)) {
+        if (egen)
+            egen->setShortcutContext(sammenhaeng);
+    }
+    FAfgivneTaster.clear();
     for (QAction *menu : std::as_const(FSkjulteMenuer))
         mainMenu->insertAction(FoersteEfterGruppe(GruppeAf(menu)), menu);
     FSkjulteMenuer.clear();
@@ -544,6 +594,7 @@ void TfrmMainForm::AktiverUdskriv(bool Enabled)
     QAction *punkt = Punkt("mniUdskriv");
     punkt->setEnabled(Enabled);
     punkt->setShortcut(Enabled ? QKeySequence(Qt::CTRL | Qt::Key_P) : QKeySequence());
+    AfgivTast(punkt);
 }
 
 void TfrmMainForm::AktiverVisUdskrift(bool Enabled)

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QHash>
@@ -186,6 +187,9 @@ private:
     void FjernFlettetMenu();
     // The first menu of the menu bar in a later group than Gruppe; null when there is none.
     QAction *FoersteEfterGruppe(int Gruppe) const;
+    void FletIHovedmenu(QMenu *ModulMenu);
+    // Leaves Egen's key to a merged item that holds it, until the module goes.
+    void AfgivTast(QAction *Egen);
 
     // The menu's handlers (FMainFormMenu.cpp): an item with the screens it needs.
     struct TMenuHandling;
@@ -211,6 +215,10 @@ private:
     QHash<QString, QAction *> FPunkter;
     QSet<QString> FRegelAktive;
     QList<QPointer<QAction>> FFlettedeMenuer;
+    // A module's "&Menu" items put into the main one, and the separator after them.
+    QList<QPointer<QAction>> FFlettedePunkter;
+    // The main items whose keys merged items hold, with their own shortcut contexts to go back to.
+    QList<std::pair<QPointer<QAction>, Qt::ShortcutContext>> FAfgivneTaster;
     QList<QAction *> FSkjulteMenuer;
     QMetaObject::Connection FFlettetMenuForsvinder;
     QPointer<TfrmQ27> FAktueltModul;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include "FMainFormTestFixture.h"
@@ -209,6 +211,75 @@ TEST_F(FMainFormTest, AModuleMenuWithoutAGroupTakesThePlaceOfTheMainMenuOfItsNam
         (QList<QAction *>{
             egen("mniHovedmenu"), modulets[0], egen("mniVis"), modulets[1], egen("mniOpsaetning"), egen("mniHjaelp")}));
     delete modulMenu;
+}
+
+// A printout viewer's own "&Menu" (group 0) joins the main "&Menu" at its head: the task selection and
+// "&Afslut Q27" stay reachable, and the module's going leaves the main "&Menu" as it was.
+TEST_F(FMainFormTest, AModulesOwnMenuJoinsTheMainMenuInsteadOfReplacingIt)
+{
+    QMenu *hoved = Punkt("mniHovedmenu")->menu();
+    const QList<QAction *> egne = hoved->actions();
+    auto *modulMenu = new QMenuBar;
+    QMenu *menu = modulMenu->addMenu(QStringLiteral("&Menu"));
+    menu->setProperty("GroupIndex", 0);
+    QAction *oversigt = menu->addAction(QStringLiteral("Udskrifter-&oversigt..."));
+    Form()->FletMenu(modulMenu, QStringLiteral("Hjælp til Vis udskrift"));
+    QStringList top;
+    for (QAction *a : Form()->mainMenu->actions()) {
+        if (a->isVisible())
+            top.append(a->objectName());
+    }
+    EXPECT_EQ(top.count(QStringLiteral("mniHovedmenu")), 1) << top.join(u' ').toStdString();
+    EXPECT_FALSE(Form()->mainMenu->actions().contains(menu->menuAction()));
+    const QList<QAction *> flettet = hoved->actions();
+    ASSERT_EQ(flettet.size(), egne.size() + 2);
+    EXPECT_EQ(flettet[0], oversigt);
+    EXPECT_TRUE(flettet[1]->isSeparator());
+    EXPECT_EQ(flettet.mid(2), egne);
+    EXPECT_TRUE(flettet.contains(Punkt("mniOpgavevalg")));
+    EXPECT_TRUE(flettet.contains(Punkt("mniAfslut")));
+    delete modulMenu;
+    EXPECT_EQ(hoved->actions(), egne);
+}
+
+// The keys of the joined items work while the main "&Menu" is disabled, and a main item whose key a joined
+// item holds ("&Udskriv...", Ctrl+P) leaves it to that item meanwhile: two live items of one key fire neither.
+TEST_F(FMainFormTest, AJoinedMenusKeysFireItsItemsAndTheMainItemOfTheSameKeyGetsItBackAfter)
+{
+    TfrmMainForm *form = Form();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->AktiverUdskriv(true);
+    form->AktiverMenuer(false);
+    int hovedUdskriv = 0;
+    QObject::connect(Punkt("mniUdskriv"), &QAction::triggered, [&hovedUdskriv] { ++hovedUdskriv; });
+    auto *modulMenu = new QMenuBar;
+    QMenu *menu = modulMenu->addMenu(QStringLiteral("&Menu"));
+    menu->setProperty("GroupIndex", 0);
+    QAction *udskriv = menu->addAction(QStringLiteral("&Udskriv..."));
+    udskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *oversigt = menu->addAction(QStringLiteral("Udskrifter-&oversigt..."));
+    oversigt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QSignalSpy udskrevet(udskriv, &QAction::triggered);
+    QSignalSpy oversigtVist(oversigt, &QAction::triggered);
+    form->FletMenu(modulMenu, QStringLiteral("Hjælp til Vis udskrift"));
+
+    QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(udskrevet.count(), 1);
+    EXPECT_EQ(oversigtVist.count(), 1);
+    EXPECT_EQ(hovedUdskriv, 0);
+    EXPECT_EQ(Punkt("mniUdskriv")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Disabled and enabled again while the module shows, the main item still leaves the key to it.
+    form->AktiverUdskriv(false);
+    form->AktiverUdskriv(true);
+    QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(udskrevet.count(), 2);
+
+    delete modulMenu;
+    form->AktiverMenuer(true);
+    QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(hovedUdskriv, 1);
 }
 
 TEST_F(FMainFormTest, TestItemsAreHiddenAndThePingItemShowsOnlyForAnExactYes)

@@ -237,7 +237,11 @@ TEST_F(FFindBilagTest, LinkStoresTheVouchersDocumentOnThePostingAndTheScreenShow
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, celle.center());
         QApplication::processEvents();
     }
-    EXPECT_EQ(FAabnet, QStringList({QStringLiteral("https://arkiv.demo.invalid/5001/foder-0104.pdf")}));
+    // The feed supplier's document, at the address the archive handed out.
+    const std::string foderBilag = "SELECT count(*) FROM arkiv_bilag WHERE afsender_computed = 'Foderstoffen' "
+                                   "AND url = ?1";
+    ASSERT_EQ(FAabnet.size(), 1);
+    EXPECT_EQ(Count(foderBilag, FAabnet[0]), 1) << FAabnet[0].toStdString();
 
     // A posting in error is not linked.
     Postering(2)->SetError(TKOVError::CreateCode(QString(), 1610001, QString()));
@@ -252,13 +256,11 @@ TEST_F(FFindBilagTest, LinkStoresTheVouchersDocumentOnThePostingAndTheScreenShow
     const std::string posteringen = "FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 2 AND "
                                     "posterings_dato = "
         + std::to_string(DemoDato(0, 103));
-    EXPECT_EQ(Count("SELECT count(*) " + posteringen
-                  + " AND url = 'https://arkiv.demo.invalid/5001/foder-0104.pdf' AND url_oprindelse = 'A'"),
-        1);
+    EXPECT_EQ(Count("SELECT count(*) " + posteringen + " AND url = ?1 AND url_oprindelse = 'A'", FAabnet[0]), 1);
     EXPECT_EQ(Count("SELECT linket FROM arkiv_bilag WHERE afsender_computed = 'Foderstoffen'"), 1);
     // The screen's posting was read again: it shows the voucher symbol now.
     EXPECT_EQ(Postering(2)->bilagSymbol(), QStringLiteral("i"));
-    EXPECT_EQ(Postering(2)->url(), QStringLiteral("https://arkiv.demo.invalid/5001/foder-0104.pdf"));
+    EXPECT_EQ(Postering(2)->url(), FAabnet[0]);
     EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
 
     // A voucher the archive no longer holds: the refusal as a warning, the posting read again.

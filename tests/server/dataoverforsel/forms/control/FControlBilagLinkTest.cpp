@@ -431,7 +431,8 @@ TEST_F(FControlBilagLinkTest, TheCurrentDocumentIsShownBesideTheScreen)
         return viewer ? viewer->NyUrl() : QString();
     };
     VaelgBilag(9101);
-    EXPECT_TRUE(vist().endsWith(QStringLiteral("/goedning-9101.pdf"))) << vist().toStdString();
+    const std::string dokument9101 = "SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 9101 AND url = ?1";
+    EXPECT_EQ(Count(dokument9101, vist()), 1) << vist().toStdString();
     TQ27Grid *master = form->grMaster;
     for (int r = master->FixedRows(); r < master->RowCount(); ++r) {
         const auto *bilag = dynamic_cast<TArkivBilagSoegeStateCO *>(master->ObjectOfRow(r));
@@ -441,7 +442,7 @@ TEST_F(FControlBilagLinkTest, TheCurrentDocumentIsShownBesideTheScreen)
         }
     }
     ASSERT_TRUE(form->AktueltBilag() && form->AktueltBilag()->url().isEmpty());
-    EXPECT_TRUE(vist().endsWith(QStringLiteral("/goedning-9101.pdf"))) << vist().toStdString();
+    EXPECT_EQ(Count(dokument9101, vist()), 1) << vist().toStdString();
     // The viewer goes with the screen.
     FForm.reset();
     EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000));
