@@ -243,6 +243,8 @@ def body(j):
                  aar * 10000 + 501)[0][0] == 0, "May's states lifted by the answers"
 
     j.step("parked, on to the lines ready to link")
+    j.wait_no_window("Kontokoblinger")
+    j.wait_window("E-faktura og NemFaktura Plus", active=True)
     j.key("alt+p")
     j.wait_no_window("E-faktura og NemFaktura Plus")
     assert j.sql(ajour)[0][0] == before, "parking stores no e-invoice date"

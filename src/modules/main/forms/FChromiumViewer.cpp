@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -222,7 +223,9 @@ void TfrmChromiumViewer::IndlaesNyUrl()
 
 void TfrmChromiumViewer::AktiverEjer()
 {
-    if (FEjerForm)
+    // A dialog open over the owner keeps the keyboard: activating the window it blocks would leave nothing
+    // active once the dialog closes, and the user's next keys would go nowhere.
+    if (FEjerForm && !QApplication::activeModalWidget())
         FEjerForm->window()->activateWindow();
 }
 
