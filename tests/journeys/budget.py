@@ -84,6 +84,8 @@ def body(j):
            and g["cells"][i][BUDGET].strip() == shown, f"{KONTO} showing {shown}")
     typed = f"SELECT count(*), sum(beloeb_oere) FROM budget_tal WHERE tastet = 1 AND konto = 301000 AND opgave_id = {OPGAVE}"
     j.wait(lambda: j.sql(typed) == [(12, -210000000)], f"the figure stored in the task's 12 months: {j.sql(typed)}")
+    # The stand-in logs a call once it has answered it, which may be a moment after the row is visible.
+    j.wait(lambda: calls(j, "saveResultatBudgetLinie"), "the restarted server's log of the save")
     if calls(j, "saveResultatBudgetLinie") != 1:
         raise journey.JourneyFailure(f"the restarted server received {calls(j, 'saveResultatBudgetLinie')} saves of "
                                      "the line, expected one")
