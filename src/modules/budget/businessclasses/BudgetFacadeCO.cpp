@@ -255,6 +255,16 @@ TBudgetVersionStateCO *TBudgetFacadeCO::saveBudgetVersion(TBudgetVersionStateCO 
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetVersion(Value); });
 }
 
+bool TBudgetFacadeCO::budgetVersionGemt(TBudgetVersionStateCO *Obj)
+{
+    // A new version is known by its number, which no other version may have; a stored one is renamed again.
+    budget::BudgetVersionStateArray versioner;
+    Guarded(&HandleCallError, true, [&] { versioner = Stub().listBudgetVersioner(); });
+    return TagGemt(Obj, versioner, [&](const budget::TBudgetVersionState &Gemt) {
+        return Gemt.versionNr() == Obj->versionNr() && Gemt.versionNavn().trimmed() == Obj->versionNavn().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteBudgetVersion(TBudgetVersionStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetVersion(Id); });

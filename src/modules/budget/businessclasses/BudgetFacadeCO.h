@@ -191,6 +191,8 @@ public:
     // Budget-definition versions.
     TKOVObjectList *listBudgetVersioner();
     TBudgetVersionStateCO *saveBudgetVersion(TBudgetVersionStateCO *Obj);
+    // After a lost answer: whether the server holds the new version Obj, which then takes it.
+    bool budgetVersionGemt(TBudgetVersionStateCO *Obj);
     void deleteBudgetVersion(TBudgetVersionStateCO *Obj);
     TKOVObjectList *listBudgetkontoSammenhaengVersioner();
 
@@ -420,6 +422,8 @@ public:
         int AktuelBudgetVersionNr);
     // The set-up is sent; the server's answer is not taken into it.
     void saveKolonneOpsaetning(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
+    // After a lost answer: whether the server holds the new set-up Opsaetning, known by its name.
+    bool kolonneOpsaetningGemt(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
 
     // Definition lines with their intervals and the copy of versions.
     // Intervaller receives the line's intervals.

@@ -369,7 +369,8 @@ void TfrmBudgetVersioner::GemVersion()
     if (!v)
         return;
     const TTimeglas timeglas;
-    SystemKlasse()->BudgetFacade()->saveBudgetVersion(v);
+    GemEnGang([v] { SystemKlasse()->BudgetFacade()->saveBudgetVersion(v); },
+        [v] { return SystemKlasse()->BudgetFacade()->budgetVersionGemt(v); });
     fmErrorPanel->RydOgSkjul();
     grVersion->RedrawCurrentRow();
 }

@@ -341,7 +341,8 @@ void TfrmEjendomslegalisering::GemLegalisering()
 {
     if (TBrugerLegaliseringStateCO *legalisering = AktuelLegalisering()) {
         const TTimeglas timeglas;
-        SystemKlasse()->sikkerhedFacade()->gemLegalisering(legalisering);
+        GemEnGang([legalisering] { SystemKlasse()->sikkerhedFacade()->gemLegalisering(legalisering); },
+            [legalisering] { return SystemKlasse()->sikkerhedFacade()->legaliseringGemt(legalisering); });
         fmErrorPanel->RydAlt();
         TegnAktuelRaekke();
     }

@@ -437,7 +437,8 @@ bool TFrmStamdataKreds::GemKreds()
         if (!KaldOgVisFejl(fmErrorPanel,
                 [this] {
                     const TTimeglas timeglas;
-                    SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds);
+                    GemEnGang([this] { SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds); },
+                        [this] { return SystemKlasse()->stamoplysningerFacade()->kredsGemt(FKreds); });
                     esKreds->Commit();
                 },
                 {.Ryd = true, .KastUdenFejl = false})) {
@@ -464,7 +465,8 @@ void TFrmStamdataKreds::GemAendredeRaekker()
         : grArkiv->IsRowModified()                       ? AktuelArkivAfdeling()
                                                          : nullptr;
     if (afdeling) {
-        facade->saveKredsAfd(afdeling, FKredsNr);
+        GemEnGang([&] { facade->saveKredsAfd(afdeling, FKredsNr); },
+            [&] { return facade->kredsAfdGemt(afdeling, FKredsNr); });
         for (TQ27Grid *grid : {grSkat, grArkiv}) {
             if (const int index = grid->GetObjectList()->IndexOf(afdeling); index >= 0)
                 grid->RedrawRow(index);
