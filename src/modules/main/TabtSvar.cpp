@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/Q27ErrorList.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/Q27CorbaFacade.h"
 
@@ -613,6 +614,17 @@ QString MuligvisGemtTekst()
 {
     return QString::fromUtf8("Forbindelsen til serveren har været afbrudt - ændringen kan være gemt. Se efter, hvad "
                              "der nu står, før du prøver igen.");
+}
+
+bool ErMuligvisGemt(const TKOVError *Fejl)
+{
+    if (const auto *liste = dynamic_cast<const IQ27ErrorList *>(Fejl)) {
+        for (int i = 0; i < liste->Count(); ++i)
+            if (ErMuligvisGemt(liste->GetError(i)))
+                return true;
+        return false;
+    }
+    return Fejl && Fejl->Code() == TQ27CorbaFacade::ErrConnectionLost && Fejl->Text() == MuligvisGemtTekst();
 }
 
 void RaiseMuligvisGemt()

@@ -245,6 +245,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
     esVersion->SetOnKOVPostCommit([this](QObject *) { GemVersion(); });
     VisRaekkefejl(esVersion, fmErrorPanel);
     pocVersion->SetOnKOVChange([this](QObject *) { hintRuder->hide(); });
+    SaetGenindlaesning([this] { IndlaesVersioner(); });
     SetFirstControl(grVersion);
 }
 

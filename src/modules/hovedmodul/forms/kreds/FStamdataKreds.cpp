@@ -193,6 +193,7 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
     const TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
     FKredsNr = medlem ? medlem->kredsNummer() : (system ? system->aktuelKredsnr() : -1);
+    SaetGenindlaesning([this] { LaesKreds(); });
     reqLaesKreds->PostRequest(nullptr);
 }
 
