@@ -97,6 +97,10 @@ TfrmEjendomslegalisering::TfrmEjendomslegalisering(QWidget *Owner)
         Handled = true;
     });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
+    SaetGenindlaesning([this] {
+        KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); });
+        UpdateControlStates();
+    });
     SetFirstControl(grLegaliseringer);
 
     // Level 22 sees the legalisations but changes none.
