@@ -431,7 +431,7 @@ constexpr TOperation kOperationer[] = {
     {"saveUdlaesInterval", KanIkkeAfgoeres},
     {"saveUdlaesSkabelon", KanIkkeAfgoeres},
     {"saveUdskriftSkabelon", KanIkkeAfgoeres},
-    {"saveUdskriftsBestil", KanIkkeAfgoeres},
+    {"saveUdskriftsBestil", MatchIListe},
     {"saveUrlPaaPostering", KanIkkeAfgoeres},
     {"saveUserConfig", KanIkkeAfgoeres},
     {"saveValgmulighed", KanIkkeAfgoeres},

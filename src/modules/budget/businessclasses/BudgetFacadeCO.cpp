@@ -418,6 +418,29 @@ TUdskriftsBestilStateCO *TBudgetFacadeCO::saveUdskriftsBestil(int SystemNummer, 
     return gemt;
 }
 
+TUdskriftsBestilStateCO *TBudgetFacadeCO::udskriftsBestilGemt(
+    int SystemNummer, const TUdskriftsBestilStateCO *Bestilling)
+{
+    // The property's stored edition saved under its own name is saved again as it stands by its id.
+    if (!Bestilling->gemSomNy() && !TKOVCorbaObject::IsNewID(Bestilling) && !Bestilling->ObjectID().isEmpty()
+        && Bestilling->niveau() != u"L")
+        return nullptr;
+    // A new edition of the property (a national one saved becomes one) is known by its name among the property's
+    // editions of the order.
+    budget::UdskriftsBestilStateArray udgaver;
+    budget::UdskriftsBestilValgStateArray valg;
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleCallError, true, [&] {
+        udgaver = Stub().listUdskriftsBestil(SystemNummer, Bestilling->bstNr(), AktuelVersion(), valg, kolonner, fejl);
+    });
+    for (const auto &gemt : std::as_const(udgaver)) {
+        if (gemt && gemt->sysnummer() == SystemNummer && gemt->udgave() == Bestilling->udgave().trimmed())
+            return ObjectFromAnswer<TUdskriftsBestilStateCO>(gemt);
+    }
+    return nullptr;
+}
+
 TDialogueUdskriftStateCO *TBudgetFacadeCO::udskrivBudgetUdskrift(
     TUdskriftsParamStateCO *Param, TUdskriftsBestilStateCO *Bestilling, const TKOVObjectList *Valg)
 {

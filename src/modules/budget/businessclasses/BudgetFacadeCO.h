@@ -303,6 +303,9 @@ public:
     // with its objects (Valg is then null); the answer's choices refresh those alive.
     TUdskriftsBestilStateCO *saveUdskriftsBestil(int SystemNummer, TUdskriftsBestilStateCO *Bestilling,
         TKOVObjectList *&Valg, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne);
+    // After a lost answer: the new edition Bestilling as the server holds it (the caller's), null when it holds
+    // none or Bestilling is a stored edition saved under its own name.
+    TUdskriftsBestilStateCO *udskriftsBestilGemt(int SystemNummer, const TUdskriftsBestilStateCO *Bestilling);
     // The printout of an order with its choices; null without id.
     TDialogueUdskriftStateCO *udskrivBudgetUdskrift(
         TUdskriftsParamStateCO *Param, TUdskriftsBestilStateCO *Bestilling, const TKOVObjectList *Valg);
