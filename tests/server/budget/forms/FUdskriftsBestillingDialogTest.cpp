@@ -28,6 +28,7 @@
 #include "modules/budget/forms/opfoelgning/FRaabalance.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
@@ -258,6 +259,32 @@ TEST_F(FUdskriftsBestillingDialogTest, SaveAsNewOnlyUnderANewName)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg v JOIN budget_udskrift_bestil b ON b.id = "
                     "v.bestil_id WHERE b.udgave = 'Til banken'"),
         11);
+}
+
+// The stand-in stores the edition and leaves the call unanswered.
+class FUdskriftsBestillingTabtSvarTest : public FUdskriftsBestillingDialogTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FUdskriftsBestillingDialogTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveUdskriftsBestil:1");
+    }
+};
+
+TEST_F(FUdskriftsBestillingTabtSvarTest, ANewEditionWhoseAnswerIsLostIsStoredOnceAndShown)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmUdskriftsBestillingDialog *d = Aabn(700);
+    VaelgUdgave(QStringLiteral("Egen udgave"));
+    GemSom(QStringLiteral("Til banken"));
+    EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
+    EXPECT_EQ(Udgaver(QStringLiteral("Til banken")), 1);
+    EXPECT_EQ(Udgaver(QStringLiteral("Egen udgave")), 1);
+    EXPECT_EQ(Bestilling()->udgave(), QStringLiteral("Til banken"));
+    EXPECT_EQ(Count("SELECT id FROM budget_udskrift_bestil WHERE udgave = 'Til banken'"),
+        Bestilling()->ObjectID().toLongLong())
+        << "the edition shown is the stored one";
 }
 
 TEST_F(FUdskriftsBestillingDialogTest, TheNationalEditionCannotBeDeleted)

@@ -941,19 +941,31 @@ bool TfrmUdskriftsBestillingDialog::GemSom()
             kolonne->Setoverskrift(holder->overskrift());
             kolonne->Setunderoverskrift(holder->underoverskrift());
         }
-        // The facade gives back a reference to the order, the column and each line, and frees the list.
-        TKOVObjectList *linier = BestillingsLinier();
-        linier->IncRefAll();
-        b->IncRefCount();
+        const auto frigivKolonne = qScopeGuard([kolonne] { TKOVForretningsKlasse::Free(kolonne); });
         TUdskriftsBestilStateCO *gemt = nullptr;
-        try {
-            gemt = Facade()->saveUdskriftsBestil(SystemNummer(), b, linier, fejl, kolonne);
-        } catch (...) {
-            FreeAndNilObjectList(linier);
-            TKOVForretningsKlasse::Free(kolonne);
-            b->Free();
-            throw;
-        }
+        // A new edition whose answer was lost is looked for by its name before it goes again.
+        GemEnGang(
+            [&] {
+                // The facade gives back a reference to the order, the column and each line, and frees the list.
+                TKOVObjectList *linier = BestillingsLinier();
+                linier->IncRefAll();
+                b->IncRefCount();
+                kolonne->IncRefCount();
+                try {
+                    gemt = Facade()->saveUdskriftsBestil(SystemNummer(), b, linier, fejl, kolonne);
+                } catch (...) {
+                    FreeAndNilObjectList(linier);
+                    TKOVForretningsKlasse::Free(kolonne);
+                    b->Free();
+                    throw;
+                }
+            },
+            [&] {
+                gemt = Facade()->udskriftsBestilGemt(SystemNummer(), b);
+                if (gemt)
+                    b->SetError(nullptr);
+                return gemt != nullptr;
+            });
         if (!fejl || fejl->Count() == 0) {
             if (gemt && FUdgaver->IndexOf(gemt) < 0)
                 FUdgaver->Add(gemt);
