@@ -21,6 +21,9 @@ namespace Budget {
 
 namespace {
 
+// The national site "Forpagtet jord", which every property has.
+constexpr int kForpagtetJord = 2;
+
 constexpr const char *kStoreSchema[] = {
     // niveau: the version's level in the versions tree; a version below the level of the one before it is
     // shown under it, and the users only read one of level 5.
@@ -552,8 +555,8 @@ void SeedStoreKalkuler(sqlite3 *Db, int Aar)
     }
 }
 
-qint64 SeedStoreOpgave(
-    sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato, qint64 TimeStamp)
+qint64 SeedStoreOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato,
+    qint64 TimeStamp, int StedNr = kIngenSted)
 {
     return StoreIndsaet(Db,
         std::move(TSqlStatement(Db,
@@ -564,7 +567,7 @@ qint64 SeedStoreOpgave(
             "VALUES (?1, 1, ?2, ?3, ?4, ?5, ?6, ?6, 'Budget', ?7, ?8, ?9, 'Realiseret', ?10, ?4, 'DEMO')")
                       .Bind(1, SystemNummer)
                       .Bind(2, AlternativNr)
-                      .Bind(3, kIngenSted)
+                      .Bind(3, StedNr)
                       .Bind(4, Aar * 10000 + 101)
                       .Bind(5, Aar * 10000 + 1231)
                       .Bind(6, KolonneNr)
@@ -642,6 +645,9 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
         .Bind(1, Aar * 10000 + 101)
         .Run();
     SeedStoreOpgave(Db, 5003, 1, 2, Aar, 0, 3000000004LL);
+    // Last year's extension of Østergård budgeted its leased land on its own: a task of a site, which the copy
+    // to another property takes (a task of all sites it leaves out).
+    SeedStoreOpgave(Db, 5001, 2, 0, Aar - 1, 0, 3000000005LL, kForpagtetJord);
     for (const auto &[systemNummer, opgave] : {std::pair{5001, oestergaard}, std::pair{5002, vestergaard}}) {
         SeedStoreOpsaetning(Db, systemNummer, 0, "Default kolonne opsætning",
             {{"Regnskab", 2, 1, false}, {"Budget", 1, 0, true}, {"Tom kolonne", 0, -1, false},
