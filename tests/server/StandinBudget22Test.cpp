@@ -321,7 +321,7 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsTypedCorrectionsToThePostin
     // The set-up of the screen (realised, budget, expected result, raw trial balance), the last place blank.
     ASSERT_EQ(kolonner.size(), 5);
     EXPECT_EQ(kolonner[0]->overskrift(), QStringLiteral("Realiseret"));
-    EXPECT_EQ(kolonner[2]->overskrift(), QStringLiteral("Forventet resultat"));
+    EXPECT_EQ(kolonner[2]->overskrift(), QStringLiteral("Forv. resultat"));
     EXPECT_EQ(kolonner[3]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
     EXPECT_EQ(kolonner[4]->opgType(), budget::OpgaveType::DEFAULTOPGAVE);
     const auto korn = Linie(linier, kKorn);

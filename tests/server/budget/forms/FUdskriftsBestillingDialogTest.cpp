@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -583,6 +584,24 @@ TEST_F(FUdskriftsBestillingDialogTest, DeletingARemarkAsksFirst)
     Vent();
     EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning WHERE afsnit = 61"), 0);
+}
+
+// The settings' texts grow the dialog after it is shown: standing at the screen's right edge, it moves left to
+// keep its right edge on the screen, never its left edge off it.
+TEST_F(FUdskriftsBestillingDialogTest, ADialogThatGrowsAfterItShowsStaysOnTheScreen)
+{
+    TfrmUdskriftsBestillingDialog *d = Aabn(710);
+    const QRect omraade = d->screen()->availableGeometry();
+    d->move(omraade.right() - d->frameGeometry().width() + 1 + (d->x() - d->frameGeometry().left()), d->y());
+    Vent();
+    const int bredde = d->width();
+    d->laAlternativ->setText(QString(120, QLatin1Char('x')));
+    ASSERT_TRUE(QTest::qWaitFor([d, bredde] { return d->width() > bredde; }, 5000)) << "the dialog did not grow";
+    Vent();
+    const QRect ramme = d->frameGeometry();
+    EXPECT_TRUE(ramme.right() <= omraade.right() || ramme.left() == omraade.left())
+        << ramme.left() << "-" << ramme.right() << " on " << omraade.left() << "-" << omraade.right();
+    EXPECT_GE(ramme.left(), omraade.left());
 }
 
 TEST_F(FUdskriftsBestillingDialogTest, TheBudgetScreensOrderTheirNumber)
