@@ -128,4 +128,28 @@ INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, MessageBoxKeyTest,
         TBoxCase{"Mnemonic", QMessageBox::Yes, Qt::AltModifier, IDYES}),
     [](const ::testing::TestParamInfo<TBoxCase> &Info) { return std::string(Info.param.Name); });
 
+// Keys typed while the program was busy are read as the next box opens, by the window that has the keyboard
+// then: they are no answer to it. A key typed once the box shows answers it.
+TEST(KOVButtonKeys, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
+{
+    TKnapForm form({QStringLiteral("&Start")});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    bool aabenEfterKoeen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QWidget *modtager = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(modtager, Qt::Key_Return);
+        aabenEfterKoeen = box->isVisible();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible())
+            static_cast<QMessageBox *>(box)->reject();
+    });
+    const int svar = ShowKOVMessageBox(
+        QString::fromUtf8("Fakturaen er bogført."), QStringLiteral("Information"), MB_OKCANCEL | MB_ICONASTERISK);
+    EXPECT_TRUE(aabenEfterKoeen);
+    EXPECT_EQ(svar, IDOK);
+}
+
 } // namespace KOVButtonKeysTest
