@@ -69,6 +69,7 @@
 #include "modules/fakturering/forms/kunder/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/kunder/LeveringsAdresse.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
+#include "modules/fakturering/forms/udskrift/FFaktureringUdskriv.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -629,14 +630,14 @@ void TfrmFakturering::OpretMenu()
         return b && !TKOVCorbaObject::IsNewID(b->ObjectID());
     };
     Tilfoej({{&TfrmFakturering::mniSendPDF, "mniSendPDF", QStringLiteral("Send PDF"), funktioner, {},
-        [this] { SendPdf(); }, udskriv}});
+        [this] { TFaktureringUdskriv(*this).SendPdf(); }, udskriv}});
     mniVisUdskrift = Handling(this, "mniVisUdskrift")
                          .Caption(QStringLiteral("Vis Udskrift..."))
-                         .Kald([this] { Udskriv(true); })
+                         .Kald([this] { TFaktureringUdskriv(*this).Udskriv(true); })
                          .Aktiv(Regel(&TfrmFakturering::mniVisUdskrift, udskriv));
     mniUdskriv = Handling(this, "mniUdskriv")
                      .Caption(QStringLiteral("Udskriv..."))
-                     .Kald([this] { Udskriv(false); })
+                     .Kald([this] { TFaktureringUdskriv(*this).Udskriv(false); })
                      .Aktiv(Regel(&TfrmFakturering::mniUdskriv, udskriv));
     for (const auto &[punkt, regel] : FRegler)
         FStyrede.push_back({this->*punkt, regel});

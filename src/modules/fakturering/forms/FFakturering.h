@@ -101,16 +101,7 @@ public:
     void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
-    // The body of the mail that carries a form's PDF, for the kind word ("faktura", "ordre" ...).
-    static QString MailTekst(const QString &Art);
-    // The form's output through its print template (FFaktureringUdskriv.cpp): previewed or printed, and as
-    // PDF mailed to the customer.
-    void Udskriv(bool Preview);
-    void SendPdf();
-    // The current form with its errors cleared and its current line stored, as an output starts.
-    TBlanketStateCO *BlanketTilUdskrift();
-    // The account card's mail of a posted invoice by its number in the card's period.
-    static void SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato);
+    bool HarSkriveAdgang() const;
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -247,7 +238,6 @@ private:
     void RetHoved(const std::function<void(TBlanketStateCO *)> &Ret);
     void reqIndlaesDataKOVExecute();
     bool KanRedigere() const;
-    bool HarSkriveAdgang() const;
     TBlanketLinieStateCO *AktuelLinie() const;
     // The highest running number of the stored lines but Undtagen (0 without any).
     qint64 SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const;
