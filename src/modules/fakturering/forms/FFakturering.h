@@ -25,6 +25,8 @@ class TBlanketLinieStateCO;
 class TBlanketStateCO;
 class TIndbetalMaadeStateCO;
 class TKOVEditSession;
+class TKOVForretningsKlasse;
+class TKOVObjectList;
 class TKOVObjectController;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
@@ -205,6 +207,18 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // The integer null of the server's values.
+    static constexpr int HeltalNull = -2147483647;
+    // The general setup's key of whether the second choice line shows.
+    static constexpr const char *Valglinje2Noegle = "VALGLINJE_2_AKTIV";
+    static int SysNrFakturering();
+    // The question of Kode, answered Yes.
+    static bool FakturaSpoerg(int Kode);
+    // The server deletes by list; the list is emptied before it goes, so Obj stays the caller's. The panel shows a
+    // refusal.
+    static bool FaktSletEnkelt(
+        TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std::function<void(TKOVObjectList *)> &Slet);
+
     class TGenvejFilter;
     bool ErSkaermensGenvej(const QKeyEvent *Event) const;
     void OpretMenu();
