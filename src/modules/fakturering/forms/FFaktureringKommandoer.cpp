@@ -4,6 +4,7 @@
 #include "modules/fakturering/forms/FFakturering.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -57,6 +58,27 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
+
+namespace {
+
+// A search of customers starts from what is typed in the focused field: the customer number of Kundenr or
+// the name of Navn.
+template<class TSoeg>
+void SoegPaaFokusfelt(TSoeg *Soeg, const QLineEdit *Kundenr, const QLineEdit *Navn)
+{
+    const QWidget *fokus = QApplication::focusWidget();
+    const auto i = [fokus](const QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
+    if (i(Kundenr)) {
+        bool ok = false;
+        const qint64 nr = Kundenr->text().trimmed().toLongLong(&ok);
+        if (ok)
+            Soeg->SetkundeNr(nr);
+    } else if (i(Navn)) {
+        Soeg->Setnavn(Navn->text());
+    }
+}
+
+} // namespace
 
 void TfrmFakturering::Vareliste()
 {
@@ -157,16 +179,7 @@ void TfrmFakturering::Kundeopfoelgning()
     auto *soeg = CreateNew<TKundeOpfoelgningSoegeParamStateCO>();
     const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
     // The follow-up searches on what is typed in the focused field, read before the header is saved.
-    QWidget *fokus = QApplication::focusWidget();
-    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
-    if (i(edKundenr)) {
-        bool ok = false;
-        const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
-        if (ok)
-            soeg->SetkundeNr(nr);
-    } else if (i(ednavn)) {
-        soeg->Setnavn(ednavn->text());
-    }
+    SoegPaaFokusfelt(soeg, edKundenr, ednavn);
     GemBlanket(true);
     GemNotat();
     TKundeStateCO *kunde = nullptr;
@@ -462,16 +475,7 @@ void TfrmFakturering::Fakturaliste()
     auto *soeg = CreateNew<TFakturaListeSoegeParamStateCO>();
     const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
     soeg->SetsysNr(SysNrFakturering());
-    QWidget *fokus = QApplication::focusWidget();
-    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
-    if (i(edKundenr)) {
-        bool ok = false;
-        const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
-        if (ok)
-            soeg->SetkundeNr(nr);
-    } else if (i(ednavn)) {
-        soeg->Setnavn(ednavn->text());
-    }
+    SoegPaaFokusfelt(soeg, edKundenr, ednavn);
     GemBlanket(false);
     GemNotat();
     TBlanketStateCO *blanket = nullptr;
