@@ -16,8 +16,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
@@ -284,47 +284,6 @@ QString BuiltInText(int Code)
     }
 }
 
-// Keys typed while the program was busy wait in the window system's queue and are read as the box opens:
-// a double Enter on a question would acknowledge the notice after it unseen. The box takes keys only once
-// it is on the screen; the queue reaches it before its window is exposed.
-class TKeysOnceShown : public QObject
-{
-public:
-    explicit TKeysOnceShown(QWidget *Box)
-        : QObject(Box)
-        , FBox(Box)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        // The type first: the filter sees every event of the application.
-        switch (Event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-            break;
-        default:
-            return false;
-        }
-        if (FShown)
-            return false;
-        const auto *widget = qobject_cast<QWidget *>(Watched);
-        if (!widget || widget->window() != FBox)
-            return false;
-        const QWindow *handle = FBox->windowHandle();
-        FShown = handle && handle->isExposed();
-        return !FShown;
-    }
-
-private:
-    QWidget *FBox;
-    bool FShown = false;
-};
-
 // The details box: the framework's messaging box form.
 int ExecMessagingBox(const QString &Caption, const QString &Message, const QString &Details)
 {
@@ -399,7 +358,7 @@ int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
     if (Flags & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
-    new TKeysOnceShown(&box);
+    TKOVButtonKeys::KunEfterVisning(&box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? ButtonId(box.standardButton(clicked)) : ButtonId(set.Escape);
