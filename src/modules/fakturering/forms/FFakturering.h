@@ -4,6 +4,11 @@
 // header of the current form above, its lines in the grid below with the six sums under them, the
 // customer's note and unfinished drafts in the tabs. The header is saved when the user leaves it; each
 // line when its row is left.
+//
+// The source follows the screen's jobs: FFakturering.cpp (the window, its loading and keys),
+// FFaktureringMenu.cpp, FFaktureringLinier.cpp, FFaktureringHoved.cpp (the form header) and
+// FFaktureringKommandoer.cpp (what opens other screens); the output is TFaktureringUdskriv's
+// (udskrift/FFaktureringUdskriv.h).
 
 #include <functional>
 #include <utility>
@@ -103,6 +108,7 @@ public:
     void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
+    // Whether the user may change the property's invoicing.
     bool HarSkriveAdgang() const;
 
     void UpdateControlStates() override;
@@ -212,7 +218,7 @@ private:
     // The general setup's key of whether the second choice line shows.
     static constexpr const char *Valglinje2Noegle = "VALGLINJE_2_AKTIV";
     static int SysNrFakturering();
-    // The question of Kode, answered Yes.
+    // Asks the question of Kode; true when it is answered Yes.
     static bool FakturaSpoerg(int Kode);
     // The server deletes by list; the list is emptied before it goes, so Obj stays the caller's. The panel shows a
     // refusal.
