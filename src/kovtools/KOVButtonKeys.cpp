@@ -6,6 +6,55 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QWindow>
+
+namespace {
+
+// Swallows the keys that reach a box before its window is exposed.
+class TTasterEfterVisning : public QObject
+{
+public:
+    explicit TTasterEfterVisning(QWidget *Box)
+        : QObject(Box)
+        , FBox(Box)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        // The type first: the filter sees every event of the application.
+        switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            break;
+        default:
+            return false;
+        }
+        if (FVist)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(Watched);
+        if (!widget || widget->window() != FBox)
+            return false;
+        const QWindow *handle = FBox->windowHandle();
+        FVist = handle && handle->isExposed();
+        return !FVist;
+    }
+
+private:
+    QWidget *FBox;
+    bool FVist = false;
+};
+
+} // namespace
+
+void TKOVButtonKeys::KunEfterVisning(QWidget *Box)
+{
+    new TTasterEfterVisning(Box);
+}
 
 void TKOVButtonKeys::Install()
 {

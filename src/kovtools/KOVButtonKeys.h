@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // A button's key clicks it at once. Qt answers a button's mnemonic (Alt and the underlined letter) and a
 // message box's bare letter ("n" for "&Nej") with an animated click, which shows the button pressed for
 // 100 ms before the click runs: the user waits that long for every question answered and every "N&æste"
@@ -11,6 +13,10 @@ class TKOVButtonKeys : public QObject
 public:
     // Installs the filter on the running application once; a later application gets one of its own.
     static void Install();
+    // Keys typed while the program was busy wait in the window system's queue and are read as the next box
+    // opens: a double Enter on a question would acknowledge the notice after it unseen. Box, about to be
+    // shown, takes keys only once it is on the screen (its window exposed); the queue reaches it before.
+    static void KunEfterVisning(QWidget *Box);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "kovtools/KOVSystemClass.h"
@@ -92,6 +93,7 @@ int TfrmKOVMessagingBox::Execute(const QString &Caption, const QString &Message,
 {
     TfrmKOVMessagingBox box(Caption, Message, Details);
     box.setWindowModality(Qt::ApplicationModal);
+    TKOVButtonKeys::KunEfterVisning(&box);
     const int result = box.exec();
     return result == KOVMessageBox::IDOK ? KOVMessageBox::IDOK : KOVMessageBox::IDCANCEL;
 }

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
@@ -357,6 +358,7 @@ int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
     if (Flags & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
+    TKOVButtonKeys::KunEfterVisning(&box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? ButtonId(box.standardButton(clicked)) : ButtonId(set.Escape);

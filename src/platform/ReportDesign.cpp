@@ -279,6 +279,8 @@ TDesignObjectProperties DesignMemoProperties()
             "FillColor", [](TDesignObject &O) -> QColor & { return DesignAs<M>(O).FillColour; }, true),
         DesignText<TDesignObject>(
             "DisplayFormat", [](TDesignObject &O) -> QString & { return DesignAs<M>(O).DisplayFormat; }),
+        DesignFlag<TDesignObject>(
+            "HideWhenEmpty", [](TDesignObject &O) -> bool & { return DesignAs<M>(O).HideWhenEmpty; }),
     };
     properties.insert(properties.end(), own.begin(), own.end());
     return properties;

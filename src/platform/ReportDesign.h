@@ -20,7 +20,7 @@
 //               FontUnderline, FontStrikeOut (false), FontColor (#000000), HAlign ("Left"; "Right",
 //               "Center", "Justify"), VAlign ("Top"; "Center", "Bottom"), WordWrap (true), Stretch (false),
 //               Frame (the framed edges, comma separated: "Left,Right,Top,Bottom"; none), FrameColor
-//               (#000000), FrameWidth (1), FillColor (none), DisplayFormat (none)
+//               (#000000), FrameWidth (1), FillColor (none), DisplayFormat (none), HideWhenEmpty (false)
 //   <richtext>  the RTF document as element text; Stretch (true)
 //   <picture>   the picture as Base64 of a PNG file as element text; KeepAspectRatio (true)
 //   <line>      Color (#000000), LineWidth (1)
@@ -130,6 +130,8 @@ public:
     QColor FillColour;
     // A number format for amounts ("%2.2n": two decimals with thousands separators); empty shows as is.
     QString DisplayFormat;
+    // Left out of the page when every field its text shows is empty ("Att.: " without an attention line).
+    bool HideWhenEmpty = false;
 };
 
 // A rich-text document (RTF); the one tagged "RTF" in the line band shows each line's text.

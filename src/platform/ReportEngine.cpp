@@ -121,7 +121,7 @@ public:
 
 private:
     TReportDataSet *DataSetNamed(const QString &Name) const;
-    QString Evaluate(const QString &Text, const QString &Format) const;
+    QString Evaluate(const QString &Text, const QString &Format, bool *FieldsEmpty = nullptr) const;
     TEngineBandCopy LayOut(TDesignBand &Band, TReportDataSet *DataSet);
     void Place(TDesignBand &Band, TReportDataSet *DataSet);
     void PlaceCopy(TEngineBandCopy &Copy, double Top);
@@ -154,11 +154,16 @@ TReportDataSet *TEngineRun::DataSetNamed(const QString &Name) const
 }
 
 // Fills the text's expressions. [Page] stays for the placement, which knows the page; what is no
-// expression of a known data set stays as written.
-QString TEngineRun::Evaluate(const QString &Text, const QString &Format) const
+// expression of a known data set stays as written. FieldsEmpty tells whether the text shows fields and
+// each of them came out empty.
+QString TEngineRun::Evaluate(const QString &Text, const QString &Format, bool *FieldsEmpty) const
 {
+    if (FieldsEmpty)
+        *FieldsEmpty = false;
     if (!Text.contains(u'['))
         return Text;
+    bool anyField = false;
+    bool anyFilled = false;
     QString out;
     out.reserve(Text.size());
     qsizetype i = 0;
@@ -192,9 +197,14 @@ QString TEngineRun::Evaluate(const QString &Text, const QString &Format) const
             continue;
         }
         const QString field = Text.mid(dot + 2, close - dot - 2);
-        out += EngineValueText(dataSet->Value(field, dataSet->RecNo()), Format);
+        const QString value = EngineValueText(dataSet->Value(field, dataSet->RecNo()), Format);
+        anyField = true;
+        anyFilled = anyFilled || !value.trimmed().isEmpty();
+        out += value;
         i = close + 2;
     }
+    if (FieldsEmpty)
+        *FieldsEmpty = anyField && !anyFilled;
     return out;
 }
 
@@ -214,7 +224,10 @@ TEngineBandCopy TEngineRun::LayOut(TDesignBand &Band, TReportDataSet *DataSet)
             const auto &memo = static_cast<const TDesignMemo &>(view);
             auto text = std::make_unique<TReportText>();
             text->Bounds = memo.Bounds;
-            text->Text = Evaluate(memo.Text, memo.DisplayFormat);
+            bool fieldsEmpty = false;
+            text->Text = Evaluate(memo.Text, memo.DisplayFormat, &fieldsEmpty);
+            if (memo.HideWhenEmpty && fieldsEmpty)
+                continue;
             // Line texts come with Windows line breaks; the page breaks its lines at line feeds.
             if (text->Text.contains(u'\r'))
                 text->Text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');

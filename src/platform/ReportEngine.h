@@ -15,7 +15,8 @@
 // A memo's [Set."Field"] shows the field of the set's current record: a double in the memo's DisplayFormat
 // ("%2.2n" gives "1.234,50"; without one as is, "1234,5"), an integer whole, a date as dd-MM-yyyy, other
 // values as their text. [Page] is the page's number, [Date] today's date; a set not given, or a bracket that
-// is no expression, shows as written.
+// is no expression, shows as written. A memo marked HideWhenEmpty whose fields all come out empty (blank)
+// is left out, its fixed words with it.
 
 #include <functional>
 #include <vector>

@@ -1,12 +1,15 @@
 """Invoicing worked through on Østergård (10001) as DEMO, by keyboard: Ctrl+E from the screen's opening focus in the
-lines opens "Betalingsbetingelse", where Ctrl+Y makes the term 14 "Netto 14 dage", stored under its number; Ctrl+A starts a form for Søndergård (2); a click into the empty line's
-"Varenummer" puts the editor on the cell, and the item typed there (combining) is stored once; carting with the
-quantity 2,5 and straw make three lines; the sums under the grid are those of the stored lines; Ctrl+B and a double
-Enter post it once, numbered, its postings summing to 0 with the VAT on the VAT code; Ctrl+P prints it to a PDF file
-through the print dialog without a printer queue, whose text (pdftotext) holds the number, the customer, the lines,
-the VAT and the total; "Send PDF" hands fak<number>.pdf to the mail program of [mail] program (a fake that keeps its
+lines opens "Betalingsbetingelse", where Ctrl+Y makes the term 14 "Netto 14 dage", stored under its number; Ctrl+L and
+Ctrl+O on the list's default row make the customer Bøgely Maskinstation in the card (stored with the next ordinary
+number); Ctrl+R and Ctrl+Y make the items 60 and 61 in "Vareliste" on a VAT account (stored with its VAT code); Ctrl+A
+starts a form for the new customer; a click into the empty line's "Varenummer" puts the editor on the cell, and the
+item typed there is stored once; item 61 with the quantity 2,5 and straw make three lines; the sums under the grid
+are those of the stored lines; Ctrl+B and a double Enter post it once, numbered, its postings summing to 0 with the
+VAT on the VAT code; Ctrl+P prints it to a PDF file through the print dialog without a printer queue, whose text
+(pdftotext) holds the number, the customer, the lines, the VAT and the total, and no "Att.:" line for a customer
+without one; "Send PDF" hands fak<number>.pdf to the mail program of [mail] program (a fake that keeps its
 arguments); a copy of it with its quantities negated is posted as a credit note that cancels it ("Kreditnota" in
-the list, nothing left to pay, Søndergård's balance as before); the locked order of Hansens Kornhandel goes into a
+the list, nothing left to pay, the customer's balance as before); the locked order of Hansens Kornhandel goes into a
 new form through "Vis ordrer..."."""
 
 import os
@@ -15,7 +18,10 @@ import subprocess
 import journey
 
 VARENR, ANTAL = 0, 3
-LINIER = [("50", "1"), ("51", "2,5"), ("30", "4")]
+KUNDE = "Bøgely Maskinstation"
+# The two items made here, on the VAT account of machine work, and the demo's straw.
+NYE_VARER = [("60", "Slåning af græs", "800"), ("61", "Rundballepresning", "45")]
+LINIER = [("60", "1"), ("61", "2,5"), ("30", "4")]
 NYESTE = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 ORDER BY noegle DESC LIMIT 1"
 
 
@@ -81,6 +87,73 @@ def new_form(j, customer, name):
                   f"the form stored for {name}")
 
 
+def tab_to_field(j, name, presses=20):
+    for _ in range(presses):
+        if focus(j).get("name") == name:
+            return
+        j.key("Tab")
+    j.wait_focus(name, deadline=5)
+
+
+def make_customer(j):
+    """Ctrl+L, and Ctrl+O on the list's default row: a customer made in the card, whose number is answered."""
+    j.key_until(["ctrl+l"], lambda: any("Kundeliste" in t for t in j.window_titles()), '"Kundeliste"')
+    # F5 finds every customer and puts the cursor in the list.
+    j.key("F5")
+    j.wait(lambda: (f := focus(j)).get("name") == "grKundeliste" or f.get("class", "").startswith("TGrid"),
+           "the focus in the list")
+    default_row = j.wait(lambda: next((r for r, row in enumerate(j.grid("grKundeliste").get("cells", []))
+                                       if row and row[0].strip() == "999999999998"), None), "the default row")
+    for _ in range(30):
+        row = j.grid("grKundeliste").get("row")
+        if row == default_row:
+            break
+        j.key("Down" if row < default_row else "Up")
+        j.wait(lambda: j.grid("grKundeliste").get("row") != row, "the cursor of the list to move", deadline=5)
+    j.key_until(["ctrl+o"], lambda: any("Opret kunde" in t for t in j.window_titles()), '"Opret kunde"')
+    j.wait_focus("ednavn")
+    j.type(KUNDE)
+    j.key("Tab")
+    j.type("Bøgelyvej 3")
+    tab_to_field(j, "edpostNummer")
+    j.type("5771")
+    tab_to_field(j, "edemailAdresse1")
+    j.type("post@boegely.dk")
+    j.key("Tab")
+    j.key("ctrl+m")
+    customer = j.wait(lambda: (r := j.sql("SELECT kunde_nr, konto FROM faktura_kunde WHERE system_nummer = 5001 AND "
+                                          "navn = ? AND by_navn = 'Stenstrup'", KUNDE)) and r[0],
+                      f"{KUNDE} stored")
+    if not 0 < customer[0] < 999999999997:
+        raise journey.JourneyFailure(f"{KUNDE} was numbered {customer[0]}")
+    j.key_until(["alt+u"], lambda: "Opret kunde" not in j.window_titles(), "the card closed")
+    j.key_until(["alt+u"], lambda: not any("Kundeliste" in t for t in j.window_titles()), "the list closed")
+    return customer
+
+
+def make_items(j):
+    """Ctrl+R, and Ctrl+Y in "Vareliste" for each new item: number, name, account and price typed, stored once the
+    row is left, with the VAT code of the account."""
+    j.key_until(["ctrl+r"], lambda: any("Vareliste" in t for t in j.window_titles()), '"Vareliste"')
+    j.wait(lambda: len(j.grid("grVareListe").get("cells", [])) > 5, "the items")
+    for vare, navn, pris in NYE_VARER:
+        j.key("ctrl+y")
+        row = j.wait(lambda: (g := j.grid("grVareListe")).get("col") == 2 and not g["cells"][g["row"]][2].strip()
+                     and g["row"], f"a new row for item {vare}")
+        j.type(vare)
+        for col, text in ((3, navn), (4, "142000"), (5, pris)):
+            to_col(j, col, row, "grVareListe")
+            j.type(text)
+        j.key("Tab")
+    j.key("Up")
+    for vare, navn, _ in NYE_VARER:
+        j.wait(lambda: j.sql("SELECT json_extract(vaerdi, '$.navn'), json_extract(vaerdi, '$.momsKode') FROM "
+                             "faktura_vare WHERE system_nummer = 5001 AND vare_nr = ?", vare) == [(navn, 2)],
+               f"item {vare} stored with VAT code 2 (it is "
+               f"{j.sql('SELECT vaerdi FROM faktura_vare WHERE system_nummer = 5001 AND vare_nr = ?', vare)})")
+    j.key_until(["alt+u"], lambda: not any("Vareliste" in t for t in j.window_titles()), '"Vareliste" closed')
+
+
 def post(j, blanket):
     """Ctrl+B and Enter twice at once on the start question: posted once."""
     j.key_until(["ctrl+b"], lambda: any("Bekræft" in t or "Bogfør" in t for t in j.window_titles()
@@ -128,8 +201,14 @@ def body(j):
     j.key("alt+u")
     j.wait_no_window("Kundeopfølgning")
 
-    j.step("Ctrl+A and Søndergård")
-    blanket = new_form(j, 2, "Søndergård")
+    j.step("a customer made in the card from Kundeliste")
+    customer, account = make_customer(j)
+
+    j.step("two items made in Vareliste")
+    make_items(j)
+
+    j.step("Ctrl+A and the new customer")
+    blanket = new_form(j, customer, KUNDE)
 
     j.step("a click into the empty line's item number puts the editor there")
     grid = j.grid("grBlanketLinier")
@@ -146,7 +225,7 @@ def body(j):
         raise journey.JourneyFailure(f"the editor opened at {ex},{ey}, off the grid at {x},{y} ({header})")
     j.type(LINIER[0][0])
     j.key("Tab")
-    j.wait(lambda: any("Mejetærskning" in c for c in j.grid("grBlanketLinier")["cells"][1]), "the item's text")
+    j.wait(lambda: any(NYE_VARER[0][1] in c for c in j.grid("grBlanketLinier")["cells"][1]), "the item's text")
 
     j.step("two lines more by keyboard, one of 2,5")
     for number, (vare, antal) in enumerate(LINIER):
@@ -193,23 +272,26 @@ def body(j):
     text = subprocess.run(["pdftotext", "-layout", target, "-"], capture_output=True, text=True, check=True).stdout
     names = [r[0] for r in j.sql("SELECT json_extract(vaerdi, '$.vareBetegnelse') FROM faktura_linie WHERE "
                                  "blanket = ? ORDER BY loebe_nr", blanket)]
-    for wanted in [str(number), "Søndergård", danish(moms / 100), danish(ialt / 100)] + names:
+    for wanted in [str(number), KUNDE, danish(moms / 100), danish(ialt / 100)] + names:
         if wanted not in text:
             raise journey.JourneyFailure(f"the printed invoice does not show {wanted!r}:\n{text}")
+    if "Att.:" in text:
+        raise journey.JourneyFailure(f"the printed invoice shows an empty attention line:\n{text}")
 
     j.step('"Send PDF" hands fak<number>.pdf to the mail program')
     j.choose_item("mniSendPDF")
     j.wait_text("faktura vedhæftet ny mail...")
     args = j.wait(lambda: os.path.exists(args_file) and open(args_file).read().splitlines(), "the mail's arguments")
     address = j.sql("SELECT json_extract(vaerdi, '$.emailAdresse1') FROM faktura_kunde WHERE system_nummer = 5001 "
-                    "AND kunde_nr = 2")[0][0]
+                    "AND kunde_nr = ?", customer)[0][0]
     if (os.path.basename(args[args.index("--attach") + 1]) != f"fak{number}.pdf" or args.count("--attach") != 1
-            or args[args.index("--subject") + 1] != f"Søndergård faktura {number}" or args[-1] != address):
+            or args[args.index("--subject") + 1] != f"{KUNDE} faktura {number}" or args[-1] != address
+            or address != "post@boegely.dk"):
         raise journey.JourneyFailure(f"the mail program was called with {args}")
 
     j.step("a negated copy is posted as a credit note that cancels the invoice")
     saldo = j.sql("SELECT -coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
-                  "konto = 621002 AND idfelt2 <> ?", number)[0][0]
+                  "konto = ? AND idfelt2 <> ?", account, number)[0][0]
     j.choose_item("mniKopitilKladde")
     kopi = j.wait(lambda: (r := j.sql(NYESTE)[0][0]) != blanket and r, "the copy")
     j.wait(lambda: len(stored_lines(j, kopi)) == 3, "the copy's lines")
@@ -250,9 +332,9 @@ def body(j):
     if rest != 0:
         raise journey.JourneyFailure(f"invoice {number} is listed with the rest {rest}")
     after = j.sql("SELECT -coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
-                  "konto = 621002 AND idfelt2 NOT IN (?, ?)", number, kredit)[0][0]
+                  "konto = ? AND idfelt2 NOT IN (?, ?)", account, number, kredit)[0][0]
     if after != saldo:
-        raise journey.JourneyFailure(f"Søndergård's balance went from {saldo} to {after}")
+        raise journey.JourneyFailure(f"{KUNDE}'s balance went from {saldo} to {after}")
     j.key("alt+u")
     j.wait_no_window("Fakturaliste")
 

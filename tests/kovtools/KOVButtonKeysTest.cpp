@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -127,5 +130,49 @@ INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, MessageBoxKeyTest,
     ::testing::Values(TBoxCase{"Letter", QMessageBox::No, Qt::NoModifier, IDNO},
         TBoxCase{"Mnemonic", QMessageBox::Yes, Qt::AltModifier, IDYES}),
     [](const ::testing::TestParamInfo<TBoxCase> &Info) { return std::string(Info.param.Name); });
+
+// Keys typed while the program was busy are read as the next box opens, by the window that has the keyboard
+// then: they are no answer to it. A key typed once the box shows answers it. Both shared boxes.
+struct TKoeCase
+{
+    const char *Name;
+    std::function<int()> Vis;
+};
+
+class QueuedKeyTest : public ::testing::TestWithParam<TKoeCase>
+{ };
+
+TEST_P(QueuedKeyTest, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
+{
+    TKnapForm form({QStringLiteral("&Start")});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    bool aabenEfterKoeen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        aabenEfterKoeen = box->isVisible();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        if (box->isVisible())
+            box->reject();
+    });
+    const int svar = GetParam().Vis();
+    EXPECT_TRUE(aabenEfterKoeen);
+    EXPECT_EQ(svar, IDOK);
+}
+
+INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, QueuedKeyTest,
+    ::testing::Values(TKoeCase{"MessageBox",
+                          [] {
+                              return ShowKOVMessageBox(QString::fromUtf8("Fakturaen er bogført."),
+                                  QStringLiteral("Information"), MB_OKCANCEL | MB_ICONASTERISK);
+                          }},
+        TKoeCase{"MessagingBox",
+            [] {
+                return ShowKOVMessagingBox(QStringLiteral("Fejl"), QStringLiteral("Der opstod en fejl."),
+                    QStringLiteral("Detaljer om fejlen"));
+            }}),
+    [](const ::testing::TestParamInfo<TKoeCase> &Info) { return std::string(Info.param.Name); });
 
 } // namespace KOVButtonKeysTest

@@ -76,6 +76,7 @@ void FillEveryProperty(TReportDesign &Design)
     memo->FrameWidth = 0.5;
     memo->FillColour = QColor(0xfe, 0xdc, 0xba);
     memo->DisplayFormat = QStringLiteral("%2.2n");
+    memo->HideWhenEmpty = true;
 
     auto *rich = band->Add<TDesignRichText>();
     rich->Name = QStringLiteral("Rich1");

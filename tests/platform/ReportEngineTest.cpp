@@ -275,6 +275,40 @@ TEST(ReportEngineExpressions, FillsFieldsOfTheCurrentRecordAndLeavesTheRestAsWri
     }
 }
 
+TEST(ReportEngineExpressions, AMemoHiddenWhenEmptyIsLeftOutOnlyWhenAllItsFieldsAreEmpty)
+{
+    struct TCase
+    {
+        const char *Text;
+        bool Hide;
+        bool Shown;
+    };
+    const TCase cases[] = {
+        {"Att.: [Kunde.\"Attention\"]", true, false},
+        {"Att.: [Kunde.\"Blank\"]", true, false},
+        {"Att.: [Kunde.\"Navn\"]", true, true},
+        {"[Kunde.\"Attention\"] [Kunde.\"Navn\"]", true, true},
+        {"Att.: [Kunde.\"Attention\"]", false, true},
+        // Without a field there is nothing to be empty; an unknown set shows as written.
+        {"Att.:", true, true},
+        {"Att.: [Ukendt.\"Attention\"]", true, true},
+    };
+    TRows customers(QStringLiteral("Kunde"),
+        {QStringLiteral("Navn"), QStringLiteral("Attention"), QStringLiteral("Blank")},
+        {{QStringLiteral("Åse Hansen"), QString(), QStringLiteral("  ")}});
+    for (const TCase &c : cases) {
+        TReportDesign design;
+        TDesignPage *page = design.AddPage();
+        TDesignBand *band = AddBand(*page, TBandKind::PageHeader, 40);
+        AddMemo(*band, QStringLiteral("[Kunde.\"Navn\"]"));
+        AddMemo(*band, QString::fromUtf8(c.Text), QRectF(0, 20, 200, 18))->HideWhenEmpty = c.Hide;
+        const TReport report = LaidOut(design, {&customers});
+        ASSERT_EQ(report.PageCount(), 1);
+        EXPECT_EQ(TextList(report.Page(0)).size(), c.Shown ? 2 : 1)
+            << c.Text << " " << Joined(TextList(report.Page(0)));
+    }
+}
+
 TEST(ReportEngineEvents, BeginBeforeEachViewAndEndInOrderWithTheViewsChangesShown)
 {
     TReportDesign design;

@@ -358,27 +358,39 @@ void BeregnLinie(TBlanketLinieState &L)
     L.setBPrisIaltExclMoms(Kroner(excl));
     L.setMomsbeloeb(Kroner(moms));
     L.setBPrisIaltInclMoms(Kroner(excl + moms));
-    L.setOmrSalgspris(L.salgsPris());
-    L.setOmrSalgsprisIalt(Kroner(excl));
 }
 
-fakturering::BlanketLinieState Linie(const TSqlStatement &Q)
+// The form's exchange rate as it stands (kroner per 100 of the currency); 0 for a form not found.
+double BlanketKurs(sqlite3 *Db, qint64 Blanket)
+{
+    const std::optional<TRaekke> r = FindRaekke(Db, Blanket);
+    return r ? BlanketAf(*r)->valutakursIndtast() : 0;
+}
+
+// The line as read, its prices converted at the form's rate as it stands: the price and the price times the
+// quantity less the discount (the surcharge takes no part), divided by the rate and times 100, not rounded;
+// both 0 while the form has no rate.
+fakturering::BlanketLinieState Linie(const TSqlStatement &Q, double Kurs)
 {
     auto l = AfWireTekst<TBlanketLinieState>(Q.Text(3));
     l->setId(Hovedmodul::IdOfRow(Q.Int(0)));
     l->setBlanketId(Hovedmodul::IdOfRow(Q.Int(1)));
     l->setLoebeNr(Q.Int(2));
+    const bool kurs = Kurs != 0 && std::isfinite(Kurs);
+    l->setOmrSalgspris(kurs ? l->salgsPris() / Kurs * 100 : 0);
+    l->setOmrSalgsprisIalt(kurs ? (l->bSalgsPrisIalt() - l->bRabatIalt()) / Kurs * 100 : 0);
     return l;
 }
 
 fakturering::BlanketLinieStateArray Linier(sqlite3 *Db, qint64 Blanket)
 {
+    const double kurs = BlanketKurs(Db, Blanket);
     TSqlStatement q(
         Db, "SELECT id, blanket, loebe_nr, vaerdi FROM faktura_linie WHERE blanket = ?1 ORDER BY loebe_nr, id");
     q.Bind(1, Blanket);
     fakturering::BlanketLinieStateArray linier;
     while (q.Step())
-        linier.append(Linie(q));
+        linier.append(Linie(q, kurs));
     return linier;
 }
 
@@ -436,7 +448,7 @@ fakturering::BlanketLinieState LaesLinie(sqlite3 *Db, qint64 Row)
     TSqlStatement q(Db, "SELECT id, blanket, loebe_nr, vaerdi FROM faktura_linie WHERE id = ?1");
     q.Bind(1, Row);
     q.Step();
-    return Linie(q);
+    return Linie(q, BlanketKurs(Db, q.Int(1)));
 }
 
 // --- The posting
@@ -1209,7 +1221,7 @@ void HentUdskFaktura(sqlite3 *Db, udskrifter::TUdskrifterFacadeSkeleton::THentUd
         Db, "SELECT id, blanket, loebe_nr, vaerdi FROM faktura_linie WHERE blanket = ?1 ORDER BY loebe_nr, id");
     linier.Bind(1, r->Id);
     while (linier.Step()) {
-        const fakturering::BlanketLinieState l = Linie(linier);
+        const fakturering::BlanketLinieState l = Linie(linier, b->valutakursIndtast());
         auto u = std::make_shared<udskrifter::TUdskFakturalinieState>();
         u->setId(l->id());
         u->setGruppeid(1);

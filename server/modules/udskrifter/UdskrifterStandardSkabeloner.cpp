@@ -136,7 +136,7 @@ QByteArray BlanketSkabelon(TBlanketSkabelon Art)
     t.Tekst(top, 0, 148, 340, QStringLiteral("[Kunde.\"Adresse1\"]"), THAlign::Left, 10);
     t.Tekst(top, 0, 166, 340, QStringLiteral("[Kunde.\"Landsbynavn\"]"), THAlign::Left, 10);
     t.Tekst(top, 0, 184, 340, QStringLiteral("[Kunde.\"Postnr. og by\"]"), THAlign::Left, 10);
-    t.Tekst(top, 0, 202, 340, QStringLiteral("Att.: [Kunde.\"Attention\"]"), THAlign::Left, 9);
+    t.Tekst(top, 0, 202, 340, QStringLiteral("Att.: [Kunde.\"Attention\"]"), THAlign::Left, 9)->HideWhenEmpty = true;
     const QString titel = Art == TBlanketSkabelon::Ordre ? QStringLiteral("Ordrebekræftelse")
         : tilbud                                         ? QStringLiteral("Tilbud")
                                                          : QStringLiteral("[Faktura.\"Type\"]");

@@ -729,6 +729,63 @@ TEST_F(FaktureringBlanketStandinTest, ALineBeyondAPostingsAmountIsRefused)
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_linie WHERE blanket = ?1", blanket->id()), 1);
 }
 
+// A line's prices in the form's currency follow the form's rate as it stands: in the line saved, the lines listed
+// and the print data; without a rate they are 0.
+TEST_F(FaktureringBlanketStandinTest, ALinesCurrencyPricesFollowTheFormsRate)
+{
+    BlanketState blanket = NyBlanket(0, Idag());
+    const auto medKurs = [&](double Kurs) {
+        blanket->setValutakursIndtast(Kurs);
+        generel::InvalidStateStates fejl;
+        blanket = FFacade.saveBlanket(kOestergaard, blanket, fejl);
+        EXPECT_TRUE(fejl.isEmpty()) << Koder(fejl).value(0);
+    };
+    medKurs(745.5);
+    BlanketLinieState l = Linie("51", 2, 745.5, Idag());
+    l->setRabatPct(10);
+    l->setTillaegPct(5);
+    l = GemLinie(blanket, l);
+    // 1,491.00 less 149.10: 1,341.90 kroner, 180 at 745.50 per 100.
+    EXPECT_DOUBLE_EQ(l->omrSalgspris(), 100);
+    EXPECT_DOUBLE_EQ(l->omrSalgsprisIalt(), 180);
+
+    const struct
+    {
+        double Kurs;
+        double Pris;
+        double Ialt;
+    } kurser[] = {{100, 745.5, 1341.9}, {50, 1491, 2683.8}, {0, 0, 0}};
+    for (const auto &k : kurser) {
+        SCOPED_TRACE(k.Kurs);
+        medKurs(k.Kurs);
+        auto soeg = std::make_shared<TBlanketSoegeParamState>();
+        soeg->setSysNr(kOestergaard);
+        soeg->setBlanketId(blanket->id());
+        soeg->setSidstBogfoerte(-1);
+        soeg->setSidstOpdaterede(-1);
+        soeg->setMedtagBlanketLinier(true);
+        BlanketStateArray blanketter;
+        BlanketLinieStateArray linier;
+        FFacade.listBlanketter(soeg, blanketter, linier);
+        ASSERT_EQ(linier.size(), 1);
+        EXPECT_DOUBLE_EQ(linier.first()->omrSalgspris(), k.Pris);
+        EXPECT_DOUBLE_EQ(linier.first()->omrSalgsprisIalt(), k.Ialt);
+
+        udskrifter::UdskEjendomState ejendom;
+        udskrifter::UdskKundeState kunde;
+        udskrifter::UdskLeveringsoplysningerState levering;
+        udskrifter::UdskFakturaState faktura;
+        udskrifter::UdskFakturalinieStateArray udsk;
+        udskrifter::UdskIndbetalingsmaadeState maade;
+        udskrifter::UdskBetalingsbetingelserState beting;
+        FUdskrifter.hentUdskFaktura(
+            kOestergaard, blanket->id(), ejendom, kunde, levering, faktura, udsk, maade, beting);
+        ASSERT_EQ(udsk.size(), 1);
+        EXPECT_DOUBLE_EQ(udsk.first()->omrSalgspris(), k.Pris);
+        EXPECT_DOUBLE_EQ(udsk.first()->omrSalgsprisIalt(), k.Ialt);
+    }
+}
+
 // A draft whose lines total less than nothing is posted as a credit note; one that equals an open invoice's rest
 // cancels it, so that the list leaves nothing to pay of it, as the customer's balance has it.
 TEST_F(FaktureringBlanketStandinTest, ANegatedCopyOfAnInvoiceIsPostedAsACreditNoteThatCancelsIt)

@@ -22,7 +22,6 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27SpeedButton.h"
@@ -47,8 +46,8 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
-#include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/udskrift/FFaktureringUdskriv.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -279,30 +278,16 @@ int TfmFakturaListe::StandardBlanketType() const
 
 void TfmFakturaListe::OpretMenu()
 {
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    mainMenu = TListeSkaerm::Menulinje(this);
     const auto menu
         = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
-    mniExportafdatatilExcel = Handling(this, "mniExportafdatatilExcel")
-                                  .Caption(QStringLiteral("Udlæs data til E&xcel"))
-                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
-                                  .Menu(administration)
-                                  .IFormen()
-                                  .Kald([this] { EksporterTilExcel(); });
-    mniVisudskrift = Handling(this, "mniVisudskrift")
-                         .Caption(QStringLiteral("V&is udskrift"))
-                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
-                         .Menu(hoved)
-                         .IFormen()
-                         .Kald([this] { VisUdskrift(); });
-    mniUdskriv = Handling(this, "mniUdskriv")
-                     .Caption(QStringLiteral("&Udskriv..."))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
-                     .Menu(hoved)
-                     .IFormen()
-                     .Kald([this] { Udskriv(); });
+    mniExportafdatatilExcel
+        = TListeSkaerm::TilExcel(this, administration, "mniExportafdatatilExcel", [this] { EksporterTilExcel(); });
+    mniVisudskrift = TListeSkaerm::VisUdskrift(
+        this, hoved, "mniVisudskrift", QStringLiteral("V&is udskrift"), [this] { VisUdskrift(); });
+    mniUdskriv = TListeSkaerm::Udskriv(this, hoved, [this] { Udskriv(); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniSletkladder
         = Handling(this, "mniSletkladder").Caption(QStringLiteral("Slet kladder")).Menu(rediger).Kald([this] {
@@ -312,28 +297,11 @@ void TfmFakturaListe::OpretMenu()
         MarkerAlle();
     });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort"))
-                          .Shortcut(QKeySequence(Qt::Key_F12))
-                          .Menu(vis)
-                          .IFormen()
-                          .Kald([this] { VisKontokort(); });
-    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
-    mniVisToolbar->setCheckable(true);
-    mniVisToolbar->setChecked(true);
+    mniViskontokort = TListeSkaerm::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = Handling(this, "mniFind")
-                  .Caption(QStringLiteral("&Find"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(funktioner)
-                  .IFormen()
-                  .Kald([this] { Find(); });
-    mniNySoegning = Handling(this, "mniNySoegning")
-                        .Caption(QString::fromUtf8("Ryd søge felter"))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
-                        .Menu(funktioner)
-                        .IFormen()
-                        .Kald([this] { RydSoegefelter(); });
+    mniFind = TListeSkaerm::Find(this, funktioner, QStringLiteral("&Find"), [this] { Find(); });
+    mniNySoegning = TListeSkaerm::RydSoegefelter(this, funktioner, [this] { RydSoegefelter(); });
     mniMasseSend
         = Handling(this, "mniMasseSend").Caption(QStringLiteral("Send eFaktura (&Q)")).Menu(funktioner).Kald([this] {
               SendEFaktura();
@@ -345,12 +313,7 @@ void TfmFakturaListe::OpretMenu()
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner);
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(funktioner)
-                          .IFormen()
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner);
     mniBeregnsum = Handling(this, "mniBeregnsum")
                        .Caption(QStringLiteral("&Beregn sum"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
@@ -365,10 +328,7 @@ void TfmFakturaListe::OpretMenu()
 
 void TfmFakturaListe::OpretVaerktoejslinie()
 {
-    tbFakturaliste = new TQ27ControlBar(this);
-    tbFakturaliste->setObjectName(QStringLiteral("tbFakturaliste"));
-    tbFakturaliste->SetKOVautoSkjul(true);
-    tbFakturaliste->SetKOVtoggleMenu(mniVisToolbar);
+    tbFakturaliste = TListeSkaerm::Vaerktoejslinie(this, "tbFakturaliste", mniVisToolbar);
     Build(tbFakturaliste,
         Genvejsknapper(
             {{Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},
@@ -548,8 +508,8 @@ void TfmFakturaListe::SendPdf()
             navne << QFileInfo(fil).fileName();
         const QString emne = blanket->navn() + QLatin1Char(' ') + navne.join(QStringLiteral(", "));
         const QString adresse = kunde->emailAdresse1().trimmed();
-        if (!udskrivning->SendPdfMail(
-                emne, TfrmFakturering::MailTekst(QStringLiteral("faktura")), afsender, QString(), adresse, adresse)) {
+        if (!udskrivning->SendPdfMail(emne, TFaktureringUdskriv::MailTekst(QStringLiteral("faktura")), afsender,
+                QString(), adresse, adresse)) {
             VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
             return;
         }

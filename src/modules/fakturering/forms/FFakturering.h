@@ -4,6 +4,11 @@
 // header of the current form above, its lines in the grid below with the six sums under them, the
 // customer's note and unfinished drafts in the tabs. The header is saved when the user leaves it; each
 // line when its row is left.
+//
+// The source follows the screen's jobs: FFakturering.cpp (the window, its loading and keys),
+// FFaktureringMenu.cpp, FFaktureringLinier.cpp, FFaktureringHoved.cpp (the form header) and
+// FFaktureringKommandoer.cpp (what opens other screens); the output is TFaktureringUdskriv's
+// (udskrift/FFaktureringUdskriv.h).
 
 #include <functional>
 #include <utility>
@@ -25,6 +30,8 @@ class TBlanketLinieStateCO;
 class TBlanketStateCO;
 class TIndbetalMaadeStateCO;
 class TKOVEditSession;
+class TKOVForretningsKlasse;
+class TKOVObjectList;
 class TKOVObjectController;
 class TKOVPersistentObjectController;
 class TKOVRequestHandler;
@@ -101,16 +108,8 @@ public:
     void VisVaretekstEditor();
     void VisFejlTekst(int Kode);
     void RydFejl();
-    // The body of the mail that carries a form's PDF, for the kind word ("faktura", "ordre" ...).
-    static QString MailTekst(const QString &Art);
-    // The form's output through its print template (FFaktureringUdskriv.cpp): previewed or printed, and as
-    // PDF mailed to the customer.
-    void Udskriv(bool Preview);
-    void SendPdf();
-    // The current form with its errors cleared and its current line stored, as an output starts.
-    TBlanketStateCO *BlanketTilUdskrift();
-    // The account card's mail of a posted invoice by its number in the card's period.
-    static void SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato);
+    // Whether the user may change the property's invoicing.
+    bool HarSkriveAdgang() const;
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -214,6 +213,18 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // The integer null of the server's values.
+    static constexpr int HeltalNull = -2147483647;
+    // The general setup's key of whether the second choice line shows.
+    static constexpr const char *Valglinje2Noegle = "VALGLINJE_2_AKTIV";
+    static int SysNrFakturering();
+    // Asks the question of Kode; true when it is answered Yes.
+    static bool FakturaSpoerg(int Kode);
+    // The server deletes by list; the list is emptied before it goes, so Obj stays the caller's. The panel shows a
+    // refusal.
+    static bool FaktSletEnkelt(
+        TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std::function<void(TKOVObjectList *)> &Slet);
+
     class TGenvejFilter;
     bool ErSkaermensGenvej(const QKeyEvent *Event) const;
     void OpretMenu();
@@ -247,7 +258,6 @@ private:
     void RetHoved(const std::function<void(TBlanketStateCO *)> &Ret);
     void reqIndlaesDataKOVExecute();
     bool KanRedigere() const;
-    bool HarSkriveAdgang() const;
     TBlanketLinieStateCO *AktuelLinie() const;
     // The highest running number of the stored lines but Undtagen (0 without any).
     qint64 SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const;

@@ -27,6 +27,7 @@
 #include "modules/fakturering/forms/kunder/FLeveringsAdresse.h"
 #include "modules/fakturering/forms/kunder/LeveringsAdresse.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
+#include "modules/fakturering/forms/udskrift/FFaktureringUdskriv.h"
 #include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
 #include "modules/fakturering/forms/udskrift/FIndlaesLogo.h"
 #include "modules/fakturering/forms/udskrift/FNySkabelon.h"
@@ -48,7 +49,7 @@ void RegisterFaktureringModule()
 
     RegisterFaktureringClasses();
     RegistrerTjeneste<TVisIndlaesLogo>(VisIndlaesLogo);
-    RegistrerTjeneste<TSendFakturaPdf>(&TfrmFakturering::SendFakturaPdf);
+    RegistrerTjeneste<TSendFakturaPdf>(&TFaktureringUdskriv::SendFakturaPdf);
     RegistrerTjeneste<TVaelgLogo>(VaelgLogo);
     RegistrerTjeneste<TIndlaesLogoBillede>(IndlaesLogoBillede);
     RegistrerTjeneste<THentFoersteLogo>([](int KredsNummer, int SystemNummer, int Nummer) {

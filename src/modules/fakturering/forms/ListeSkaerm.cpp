@@ -4,10 +4,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
@@ -20,6 +23,101 @@ QMenu *TListeSkaerm::Hovedmenu(QMenuBar *Linje, const char *Navn, const QString 
     QMenu *m = Linje->addMenu(Caption);
     m->menuAction()->setObjectName(QString::fromLatin1(Navn));
     return m;
+}
+
+QMenuBar *TListeSkaerm::Menulinje(QWidget *Skaerm)
+{
+    auto *linje = new QMenuBar(Skaerm);
+    linje->setObjectName(QStringLiteral("mainMenu"));
+    return linje;
+}
+
+THandling TListeSkaerm::TilExcel(QWidget *Skaerm, QMenu *Menu, const char *Navn, std::function<void()> Kald)
+{
+    return Handling(Skaerm, Navn)
+        .Caption(QString::fromUtf8("Udlæs data til E&xcel"))
+        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
+        .Menu(Menu)
+        .IFormen()
+        .Kald(std::move(Kald));
+}
+
+THandling TListeSkaerm::VisUdskrift(
+    QWidget *Skaerm, QMenu *Menu, const char *Navn, const QString &Caption, std::function<void()> Kald)
+{
+    return Handling(Skaerm, Navn)
+        .Caption(Caption)
+        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+        .Menu(Menu)
+        .IFormen()
+        .Kald(std::move(Kald));
+}
+
+THandling TListeSkaerm::Udskriv(QWidget *Skaerm, QMenu *Menu, std::function<void()> Kald)
+{
+    return Handling(Skaerm, "mniUdskriv")
+        .Caption(QStringLiteral("&Udskriv..."))
+        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+        .Menu(Menu)
+        .IFormen()
+        .Kald(std::move(Kald));
+}
+
+THandling TListeSkaerm::VisKontokort(QWidget *Skaerm, QMenu *Vis, const char *Navn, std::function<void()> Kald)
+{
+    return Handling(Skaerm, Navn)
+        .Caption(QStringLiteral("Vis &kontokort"))
+        .Shortcut(QKeySequence(Qt::Key_F12))
+        .Menu(Vis)
+        .IFormen()
+        .Kald(std::move(Kald));
+}
+
+QAction *TListeSkaerm::VisVaerktoejslinie(QWidget *Skaerm, QMenu *Vis)
+{
+    QAction *valg = Handling(Skaerm, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(Vis);
+    valg->setCheckable(true);
+    valg->setChecked(true);
+    return valg;
+}
+
+THandling TListeSkaerm::Find(QWidget *Skaerm, QMenu *Funktioner, const QString &Caption, std::function<void()> Kald)
+{
+    return Handling(Skaerm, "mniFind")
+        .Caption(Caption)
+        .Shortcut(QKeySequence(Qt::Key_F5))
+        .Menu(Funktioner)
+        .IFormen()
+        .Kald(std::move(Kald));
+}
+
+THandling TListeSkaerm::RydSoegefelter(QWidget *Skaerm, QMenu *Funktioner, std::function<void()> Kald)
+{
+    return Handling(Skaerm, "mniNySoegning")
+        .Caption(QString::fromUtf8("Ryd søge felter"))
+        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
+        .Menu(Funktioner)
+        .IFormen()
+        .Kald(std::move(Kald));
+}
+
+THandling TListeSkaerm::Regnemaskine(QWidget *Skaerm, QMenu *Funktioner, std::function<void()> Kald)
+{
+    return Handling(Skaerm, "mniRegnemaskine")
+        .Caption(QStringLiteral("Re&gnemaskine..."))
+        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+        .Menu(Funktioner)
+        .IFormen()
+        .Kald(Kald ? std::move(Kald) : std::function<void()>([] { TQ27Lommeregner::VisLommeregner(); }));
+}
+
+TQ27ControlBar *TListeSkaerm::Vaerktoejslinie(QWidget *Skaerm, const char *Navn, QAction *Valg)
+{
+    auto *linie = new TQ27ControlBar(Skaerm);
+    linie->setObjectName(QString::fromLatin1(Navn));
+    linie->SetKOVautoSkjul(true);
+    linie->SetKOVtoggleMenu(Valg);
+    return linie;
 }
 
 void TListeSkaerm::MarkerAlle(TQ27Grid *Grid)

@@ -1,19 +1,24 @@
 #pragma once
 
 // The jobs the invoicing list screens (invoice list, customer list, customer follow-up, item list) and the
-// customer screen share: their top menus, marking every row, the check that the search fields were not
-// changed without a new search, the fetch of their pages and Find's new first page, and the account of
-// the account card.
+// customer screen share: their top menus, the menu items and tool bar they have alike, marking every row, the check
+// that the search fields were not changed without a new search, the fetch of their pages and Find's new first page, and
+// the account of the account card.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/ThreadFetchGridController.h"
 
+class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
+class TQ27ControlBar;
 class TfmErrorPanel;
 class TKontoStateCO;
 class TKOVEditSession;
@@ -27,6 +32,24 @@ public:
     // A top menu of Linje with the caption, whose action carries Navn, so that the tests and the help find
     // the menu by name.
     static QMenu *Hovedmenu(QMenuBar *Linje, const char *Navn, const QString &Caption);
+    // The screen's menu bar, "mainMenu".
+    static QMenuBar *Menulinje(QWidget *Skaerm);
+    // The items the screens have alike, each an action of the screen (named as given), run wherever the
+    // focus is in it: "Udlæs data til E&xcel" (Ctrl+Ø), "Vis udskrift" (Ctrl+U, the screen's caption) and
+    // "&Udskriv..." (Ctrl+P) in Menu; "Vis &kontokort" (F12) and "&Værktøjslinie" (mniVisToolbar, ticked)
+    // in Vis; "Find" (F5, the screen's caption), "Ryd søge felter" (Ctrl+F5) and "Re&gnemaskine..."
+    // (Ctrl+Return, the calculator unless Kald says otherwise) in Funktioner.
+    static THandling TilExcel(QWidget *Skaerm, QMenu *Menu, const char *Navn, std::function<void()> Kald);
+    static THandling VisUdskrift(
+        QWidget *Skaerm, QMenu *Menu, const char *Navn, const QString &Caption, std::function<void()> Kald);
+    static THandling Udskriv(QWidget *Skaerm, QMenu *Menu, std::function<void()> Kald);
+    static THandling VisKontokort(QWidget *Skaerm, QMenu *Vis, const char *Navn, std::function<void()> Kald);
+    static QAction *VisVaerktoejslinie(QWidget *Skaerm, QMenu *Vis);
+    static THandling Find(QWidget *Skaerm, QMenu *Funktioner, const QString &Caption, std::function<void()> Kald);
+    static THandling RydSoegefelter(QWidget *Skaerm, QMenu *Funktioner, std::function<void()> Kald);
+    static THandling Regnemaskine(QWidget *Skaerm, QMenu *Funktioner, std::function<void()> Kald = {});
+    // The screen's tool bar Navn, hidden while it holds nothing, shown and hidden by Valg.
+    static TQ27ControlBar *Vaerktoejslinie(QWidget *Skaerm, const char *Navn, QAction *Valg);
     // "Marker alle": every row the grid shows is marked, and the grid is drawn again.
     static void MarkerAlle(TQ27Grid *Grid);
     // The fetch of Grid's pages through Controller on its own thread, by name, always able to read on and,

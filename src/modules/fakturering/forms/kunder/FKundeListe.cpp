@@ -18,7 +18,6 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27SpeedButton.h"
@@ -187,30 +186,16 @@ TfrmKundeListe::~TfrmKundeListe()
 
 void TfrmKundeListe::OpretMenu()
 {
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    mainMenu = TListeSkaerm::Menulinje(this);
     const auto menu
         = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
-    mniExportafdatatilExcel = Handling(this, "mniExportafdatatilExcel")
-                                  .Caption(QStringLiteral("Udlæs data til E&xcel"))
-                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
-                                  .Menu(administration)
-                                  .IFormen()
-                                  .Kald([this] { EksporterTilExcel(); });
-    mniVisUdskrift = Handling(this, "mniVisUdskrift")
-                         .Caption(QStringLiteral("V&is Udskrift"))
-                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
-                         .Menu(hoved)
-                         .IFormen()
-                         .Kald([this] { Udskriv(true); });
-    mniUdskriv = Handling(this, "mniUdskriv")
-                     .Caption(QStringLiteral("&Udskriv..."))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
-                     .Menu(hoved)
-                     .IFormen()
-                     .Kald([this] { Udskriv(false); });
+    mniExportafdatatilExcel
+        = TListeSkaerm::TilExcel(this, administration, "mniExportafdatatilExcel", [this] { EksporterTilExcel(); });
+    mniVisUdskrift = TListeSkaerm::VisUdskrift(
+        this, hoved, "mniVisUdskrift", QStringLiteral("V&is Udskrift"), [this] { Udskriv(true); });
+    mniUdskriv = TListeSkaerm::Udskriv(this, hoved, [this] { Udskriv(false); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniSletkunde = Handling(this, "mniSletkunde")
                        .Caption(QStringLiteral("Slet kunde"))
@@ -225,15 +210,8 @@ void TfrmKundeListe::OpretMenu()
                         .Kald([this] { MarkerAlle(); });
     pmiSlet = Handling(this, "pmiSlet").Caption(QStringLiteral("&Slet")).Folger(mniSletkunde);
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort"))
-                          .Shortcut(QKeySequence(Qt::Key_F12))
-                          .Menu(vis)
-                          .IFormen()
-                          .Kald([this] { VisKontokort(); });
-    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
-    mniVisToolbar->setCheckable(true);
-    mniVisToolbar->setChecked(true);
+    mniViskontokort = TListeSkaerm::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniOpretkunde = Handling(this, "mniOpretkunde")
                         .Caption(QStringLiteral("&Opret/ret kunde"))
@@ -241,24 +219,9 @@ void TfrmKundeListe::OpretMenu()
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { OpretRetKunde(); });
-    mniFind = Handling(this, "mniFind")
-                  .Caption(QStringLiteral("F&ind"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(funktioner)
-                  .IFormen()
-                  .Kald([this] { Find(); });
-    mniNySoegning = Handling(this, "mniNySoegning")
-                        .Caption(QString::fromUtf8("Ryd søge felter"))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
-                        .Menu(funktioner)
-                        .IFormen()
-                        .Kald([this] { RydSoegefelter(); });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(funktioner)
-                          .IFormen()
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniFind = TListeSkaerm::Find(this, funktioner, QStringLiteral("F&ind"), [this] { Find(); });
+    mniNySoegning = TListeSkaerm::RydSoegefelter(this, funktioner, [this] { RydSoegefelter(); });
+    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner);
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
@@ -267,10 +230,7 @@ void TfrmKundeListe::OpretMenu()
 
 void TfrmKundeListe::OpretVaerktoejslinie()
 {
-    tbKundeliste = new TQ27ControlBar(this);
-    tbKundeliste->setObjectName(QStringLiteral("tbKundeliste"));
-    tbKundeliste->SetKOVautoSkjul(true);
-    tbKundeliste->SetKOVtoggleMenu(mniVisToolbar);
+    tbKundeliste = TListeSkaerm::Vaerktoejslinie(this, "tbKundeliste", mniVisToolbar);
     Build(tbKundeliste,
         Genvejsknapper(
             {{Q27_CONTROL(sbOpretkunde), mniOpretkunde, QStringLiteral("Opret/ret kunde"), QStringLiteral("Ctrl+O")},

@@ -216,64 +216,26 @@ TfrmKundeOpfoelgning::~TfrmKundeOpfoelgning()
 
 void TfrmKundeOpfoelgning::OpretMenu()
 {
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    mainMenu = TListeSkaerm::Menulinje(this);
     const auto menu
         = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&minstration"));
-    mniDataTilExcel = Handling(this, "mniDataTilExcel")
-                          .Caption(QStringLiteral("Udlæs data til E&xcel"))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
-                          .Menu(administration)
-                          .IFormen()
-                          .Kald([this] { EksporterTilExcel(); });
-    mniVisudskrift = Handling(this, "mniVisudskrift")
-                         .Caption(QStringLiteral("V&is udskrift..."))
-                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
-                         .Menu(hoved)
-                         .IFormen()
-                         .Kald([this] { VisUdskrift(); });
-    mniUdskriv = Handling(this, "mniUdskriv")
-                     .Caption(QStringLiteral("&Udskriv..."))
-                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
-                     .Menu(hoved)
-                     .IFormen()
-                     .Kald([this] { Udskriv(); })
-                     .Aktiv([this] { return FUdskrivTilladt; });
+    mniDataTilExcel = TListeSkaerm::TilExcel(this, administration, "mniDataTilExcel", [this] { EksporterTilExcel(); });
+    mniVisudskrift = TListeSkaerm::VisUdskrift(
+        this, hoved, "mniVisudskrift", QStringLiteral("V&is udskrift..."), [this] { VisUdskrift(); });
+    mniUdskriv = TListeSkaerm::Udskriv(this, hoved, [this] { Udskriv(); }).Aktiv([this] { return FUdskrivTilladt; });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniMarkerAlle = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("&Marker alle")).Menu(rediger).Kald([this] {
         MarkerAlle();
     });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniKontokort = Handling(this, "mniKontokort")
-                       .Caption(QStringLiteral("Vis &kontokort"))
-                       .Shortcut(QKeySequence(Qt::Key_F12))
-                       .Menu(vis)
-                       .IFormen()
-                       .Kald([this] { VisKontokort(); });
-    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
-    mniVisToolbar->setCheckable(true);
-    mniVisToolbar->setChecked(true);
+    mniKontokort = TListeSkaerm::VisKontokort(this, vis, "mniKontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = Handling(this, "mniFind")
-                  .Caption(QStringLiteral("F&ind"))
-                  .Shortcut(QKeySequence(Qt::Key_F5))
-                  .Menu(funktioner)
-                  .IFormen()
-                  .Kald([this] { Find(); });
-    mniNySoegning = Handling(this, "mniNySoegning")
-                        .Caption(QString::fromUtf8("Ryd søge felter"))
-                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
-                        .Menu(funktioner)
-                        .IFormen()
-                        .Kald([this] { RydSoegefelter(); });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(funktioner)
-                          .IFormen()
-                          .Kald([this] { Regnemaskine(); });
+    mniFind = TListeSkaerm::Find(this, funktioner, QStringLiteral("F&ind"), [this] { Find(); });
+    mniNySoegning = TListeSkaerm::RydSoegefelter(this, funktioner, [this] { RydSoegefelter(); });
+    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner, [this] { Regnemaskine(); });
     mniFakturaliste = Handling(this, "mniFakturaliste")
                           .Caption(QStringLiteral("Fakturaliste"))
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
@@ -295,10 +257,7 @@ void TfrmKundeOpfoelgning::OpretMenu()
 
 void TfrmKundeOpfoelgning::OpretVaerktoejslinie()
 {
-    tbKundeOpfoelgning = new TQ27ControlBar(this);
-    tbKundeOpfoelgning->setObjectName(QStringLiteral("tbKundeOpfoelgning"));
-    tbKundeOpfoelgning->SetKOVautoSkjul(true);
-    tbKundeOpfoelgning->SetKOVtoggleMenu(mniVisToolbar);
+    tbKundeOpfoelgning = TListeSkaerm::Vaerktoejslinie(this, "tbKundeOpfoelgning", mniVisToolbar);
     Build(tbKundeOpfoelgning,
         Genvejsknapper(
             {{Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},

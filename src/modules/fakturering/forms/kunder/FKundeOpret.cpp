@@ -21,7 +21,6 @@
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
@@ -322,8 +321,7 @@ TfrmKundeOpret::~TfrmKundeOpret()
 
 void TfrmKundeOpret::OpretMenu()
 {
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    mainMenu = TListeSkaerm::Menulinje(this);
     const auto menu
         = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
     menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
@@ -341,15 +339,8 @@ void TfrmKundeOpret::OpretMenu()
                      .IFormen()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = Handling(this, "mniViskontokort")
-                          .Caption(QStringLiteral("Vis &kontokort"))
-                          .Shortcut(QKeySequence(Qt::Key_F12))
-                          .Menu(vis)
-                          .IFormen()
-                          .Kald([this] { VisKontokort(); });
-    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
-    mniVisToolbar->setCheckable(true);
-    mniVisToolbar->setChecked(true);
+    mniViskontokort = TListeSkaerm::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniKundeliste = Handling(this, "mniKundeliste")
                         .Caption(QStringLiteral("K&undeliste..."))
@@ -360,12 +351,7 @@ void TfrmKundeOpret::OpretMenu()
                             OpdaterAktivtFelt(pocKunde);
                             VaelgKundeliste();
                         });
-    mniRegnemaskine = Handling(this, "mniRegnemaskine")
-                          .Caption(QStringLiteral("Re&gnemaskine..."))
-                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-                          .Menu(funktioner)
-                          .IFormen()
-                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner);
     mniGemkunde
         = Handling(this, "mniGemkunde")
               .Caption(QStringLiteral("Gem kunde"))
@@ -403,10 +389,7 @@ void TfrmKundeOpret::OpretMenu()
 
 void TfrmKundeOpret::OpretVaerktoejslinie()
 {
-    tbKunde = new TQ27ControlBar(this);
-    tbKunde->setObjectName(QStringLiteral("tbKunde"));
-    tbKunde->SetKOVautoSkjul(true);
-    tbKunde->SetKOVtoggleMenu(mniVisToolbar);
+    tbKunde = TListeSkaerm::Vaerktoejslinie(this, "tbKunde", mniVisToolbar);
     Build(tbKunde,
         Genvejsknapper(
             {{Q27_CONTROL(sbNy), mniNy, QStringLiteral("Ny kunde"), QStringLiteral("Ctrl+Y")},

@@ -1,5 +1,4 @@
-// The invoice entry screen's output of the current form: preview and print through its print template,
-// and its PDF mailed to the customer.
+#include "modules/fakturering/forms/udskrift/FFaktureringUdskriv.h"
 
 #include <QScopeGuard>
 
@@ -40,7 +39,11 @@ QString ArtOrd(int Type)
 
 } // namespace
 
-QString TfrmFakturering::MailTekst(const QString &Art)
+TFaktureringUdskriv::TFaktureringUdskriv(TfrmFakturering &Vindue)
+    : FVindue(Vindue)
+{ }
+
+QString TFaktureringUdskriv::MailTekst(const QString &Art)
 {
     return QString::fromUtf8("Din meddelelse er klar til at blive sendt med vedhæftet ") + Art
         + QStringLiteral("\r\n\r\n")
@@ -50,14 +53,14 @@ QString TfrmFakturering::MailTekst(const QString &Art)
         + QStringLiteral("https://get.adobe.com/reader/");
 }
 
-TBlanketStateCO *TfrmFakturering::BlanketTilUdskrift()
+TBlanketStateCO *TFaktureringUdskriv::BlanketTilUdskrift()
 {
-    RydFejl();
-    grBlanketLinier->UpdateCurrentRow();
-    return AktuelBlanket();
+    FVindue.RydFejl();
+    FVindue.grBlanketLinier->UpdateCurrentRow();
+    return FVindue.AktuelBlanket();
 }
 
-void TfrmFakturering::Udskriv(bool Preview)
+void TFaktureringUdskriv::Udskriv(bool Preview)
 {
     TBlanketStateCO *blanket = BlanketTilUdskrift();
     if (!blanket)
@@ -66,62 +69,63 @@ void TfrmFakturering::Udskriv(bool Preview)
     int fejlKode = 0;
     bool udskrevet = false;
     try {
-        udskrevet = TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, Preview, !HarSkriveAdgang(), false);
+        udskrevet
+            = TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, Preview, !FVindue.HarSkriveAdgang(), false);
     } catch (const Exception &e) {
         // A queue that refused the job, or the server's refusal: nothing was marked printed.
-        VisUdskriftFejl(fmErrorPanel, e.Message());
+        VisUdskriftFejl(FVindue.fmErrorPanel, e.Message());
         return;
     }
     if (udskrevet) {
         const QString id = blanket->ObjectID();
-        VisBlanketMedId(id);
-        VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
+        FVindue.VisBlanketMedId(id);
+        VisUdskriftInformation(FVindue.fmErrorPanel, UdskriftSendt);
     } else if (fejlKode > 0) {
-        VisFejlTekst(fejlKode);
+        FVindue.VisFejlTekst(fejlKode);
     }
 }
 
-void TfrmFakturering::SendPdf()
+void TFaktureringUdskriv::SendPdf()
 {
     TBlanketStateCO *blanket = BlanketTilUdskrift();
     if (!blanket)
         return;
     const TTimeglas timeglas;
     const QString art = ArtOrd(blanket->blanketType());
-    const QString nummer = blanket->blanketType() == btOrdre ? QString::number(blanket->ordreNummer())
-        : blanket->blanketType() == btFaktura                ? QString::number(blanket->fakturaNr())
-                                                             : QString();
+    const QString nummer = blanket->blanketType() == TfrmFakturering::btOrdre ? QString::number(blanket->ordreNummer())
+        : blanket->blanketType() == TfrmFakturering::btFaktura                ? QString::number(blanket->fakturaNr())
+                                                                              : QString();
     try {
         TSystemKlasse *system = SystemKlasse();
         TOpsaetningUdskrifterController *udskrivning = system->udskriftController();
         udskrivning->ClearPdfFiles();
         int fejlKode = 0;
-        if (!TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, false, !HarSkriveAdgang(), true)) {
+        if (!TFakturaUtilController::UdskrivFaktura(blanket, fejlKode, false, !FVindue.HarSkriveAdgang(), true)) {
             if (fejlKode > 0)
-                VisFejlTekst(fejlKode);
+                FVindue.VisFejlTekst(fejlKode);
             else if (!udskrivning->LastOutputError().isEmpty())
-                VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+                VisUdskriftFejl(FVindue.fmErrorPanel, udskrivning->LastOutputError());
             return;
         }
         const QString emne = blanket->navn() + QLatin1Char(' ') + art + QLatin1Char(' ') + nummer;
         TKundeStateCO *kunde = TFakturaUtilController::HentKunde(true, blanket->kundeNr());
         const auto frigiv = qScopeGuard([kunde] { TKOVForretningsKlasse::Free(kunde); });
         if (!kunde || kunde->emailAdresse1().trimmed().isEmpty()) {
-            VisFejlTekst(kFejlIngenEmail);
+            FVindue.VisFejlTekst(kFejlIngenEmail);
             return;
         }
         const QString afsender = system->aktueltMedlem() ? system->aktueltMedlem()->medlemNavn() : QString();
         const QString adresse = kunde->emailAdresse1().trimmed();
         if (udskrivning->SendPdfMail(emne, MailTekst(art), afsender, QString(), adresse, adresse))
-            VisUdskriftInformation(fmErrorPanel, art + QStringLiteral(" vedhæftet ny mail..."));
+            VisUdskriftInformation(FVindue.fmErrorPanel, art + QStringLiteral(" vedhæftet ny mail..."));
         else
-            VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
+            VisUdskriftFejl(FVindue.fmErrorPanel, udskrivning->LastOutputError());
     } catch (const Exception &e) {
-        VisUdskriftFejl(fmErrorPanel, e.Message());
+        VisUdskriftFejl(FVindue.fmErrorPanel, e.Message());
     }
 }
 
-void TfrmFakturering::SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato)
+void TFaktureringUdskriv::SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato)
 {
     try {
         TKOVDate fra;
@@ -150,7 +154,7 @@ void TfrmFakturering::SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int Fr
         if (!TFakturaUtilController::UdskrivFaktura(
                 blanket, fejlKode, false, !HarOpdateringsAdgang(QLatin1Char('E'), false), true)) {
             if (fejlKode > 0)
-                VisFejl(Panel, fejlKode);
+                TfrmQ27::VisFejl(Panel, fejlKode);
             return;
         }
         if (udskrivning->SendPdfMail(
