@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -684,6 +686,20 @@ void TfrmQ27::VisFejlIBoks(int Kode, const TFejlVisning &Saadan)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
     VisIBoks(fejl.get(), Saadan);
+}
+
+void TfrmQ27::VisFejlFraTraad(TfmErrorPanel *Panel, const TKOVError *Fejl)
+{
+    if (!Panel || !Fejl)
+        return;
+    std::shared_ptr<const TKOVError> kopi(Fejl->Clone());
+    QMetaObject::invokeMethod(
+        Panel,
+        [panel = QPointer<TfmErrorPanel>(Panel), kopi] {
+            if (panel)
+                VisFejl(panel, kopi.get());
+        },
+        Qt::QueuedConnection);
 }
 
 bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj, bool Ryd)

@@ -283,6 +283,9 @@ public:
     // The error text of Kode where KaldOgVisFejlIBoks shows a refusal: by Saadan's Skaerm when it shows it,
     // else in a message box, with the focus on Saadan's Fokus.
     static void VisFejlIBoks(int Kode, const TFejlVisning &Saadan = {});
+    // A worker thread's error: a copy of Fejl shown in Panel as VisFejl shows it, once the panel's thread
+    // gets to it; nothing when Fejl is null or the panel is gone by then.
+    static void VisFejlFraTraad(TfmErrorPanel *Panel, const TKOVError *Fejl);
 
 protected:
     void Loaded() override;
