@@ -181,6 +181,26 @@ TfrmQ27Class FindFormKlasse(const QString &Navn)
     return FormNavne().value(Navn);
 }
 
+void TStedfortraedere::Erstat(const QString &Navn, TfrmQ27Class FormKlasse)
+{
+    FForrige.emplace_back(Navn, FindFormKlasse(Navn));
+    if (FormKlasse.IsNull())
+        AfmeldFormNavn(Navn);
+    else
+        RegistrerFormNavn(Navn, FormKlasse);
+}
+
+void TStedfortraedere::Gendan()
+{
+    for (auto forrige = FForrige.rbegin(); forrige != FForrige.rend(); ++forrige) {
+        if (forrige->second.IsNull())
+            AfmeldFormNavn(forrige->first);
+        else
+            RegistrerFormNavn(forrige->first, forrige->second);
+    }
+    FForrige.clear();
+}
+
 QStringList FormKlasserUdenAdgang()
 {
     QStringList result;

@@ -506,14 +506,8 @@ TEST_F(FUdskriftsBestillingDialogTest, ChosenLinesOnlyAndTheInternalUseText)
 
 TEST_F(FUdskriftsBestillingDialogTest, TheRemarksOpenWhereTheyBelong)
 {
-    const QString navn = QStringLiteral("TfrmDialogueBemEditor");
-    const TfrmQ27Class foer = TfrmMainForm::FindModulKlasse(navn);
-    TfrmMainForm::RegistrerModulKlasse(navn, TfrmQ27Class(&TBemEditorAttrap::staticMetaObject));
-    const auto tilbage = qScopeGuard([&] {
-        TfrmMainForm::AfmeldModulKlasse(navn);
-        if (!foer.IsNull())
-            TfrmMainForm::RegistrerModulKlasse(navn, foer);
-    });
+    const TStedfortraedere editor(
+        QStringLiteral("TfrmDialogueBemEditor"), TfrmQ27Class(&TBemEditorAttrap::staticMetaObject));
     TfrmUdskriftsBestillingDialog *d = Aabn(700);
     ASSERT_FALSE(d->KolonneOpsaetningId().isEmpty());
     ASSERT_TRUE(Linie(61)->hasBemaerkning());
