@@ -226,16 +226,9 @@ void CheckPropertyCondition(TStandinContext &Server, const TStandinSkeleton::TPr
 {
     if (!Condition.Sql)
         return;
-    const bool allowed = Server.Db.With([&](sqlite3 *Db) {
-        const TPlace place = PlaceOf(Db, Right, Operation, Args);
-        if (place.SystemNr <= 0)
-            return true;
-        TSqlStatement q(Db, Condition.Sql);
-        q.Bind(1, place.SystemNr);
-        return q.Step() && q.Int(0) != 0;
+    Server.Db.With([&](sqlite3 *Db) {
+        TStandinSkeleton::RequirePropertyCondition(Db, Condition, PlaceOf(Db, Right, Operation, Args).SystemNr);
     });
-    if (!allowed)
-        throw EStandinFault::InvalidState(QString::fromUtf8(Condition.Refusal.Text), Condition.Refusal.Code);
 }
 
 } // namespace
@@ -274,6 +267,16 @@ TStandinSkeleton::TStandinSkeleton(const TWireInterface &Interface)
 { }
 
 TStandinSkeleton::~TStandinSkeleton() = default;
+
+void TStandinSkeleton::RequirePropertyCondition(sqlite3 *Db, const TPropertyCondition &Condition, int SystemNr)
+{
+    if (!Condition.Sql || SystemNr <= 0)
+        return;
+    TSqlStatement q(Db, Condition.Sql);
+    q.Bind(1, SystemNr);
+    if (!q.Step() || q.Int(0) == 0)
+        throw EStandinFault::InvalidState(QString::fromUtf8(Condition.Refusal.Text), Condition.Refusal.Code);
+}
 
 const TStandinSkeleton::TServed *TStandinSkeleton::Served(std::size_t Index) const
 {

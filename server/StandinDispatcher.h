@@ -140,8 +140,11 @@ public:
         const char *Sql = nullptr;
         TRefusal Refusal = kNoAccess;
     };
-    void RequireOfProperty(const char *Sql, TRefusal Refusal) { FPropertyCondition = {Sql, Refusal}; }
+    void RequireOfProperty(const TPropertyCondition &Condition) { FPropertyCondition = Condition; }
     const TPropertyCondition &PropertyCondition() const { return FPropertyCondition; }
+    // Refuses a change of property SystemNr (above 0) that Condition does not allow: for a handler that finds
+    // the property in the stored rows its call names, where the dispatcher sees none.
+    static void RequirePropertyCondition(sqlite3 *Db, const TPropertyCondition &Condition, int SystemNr);
 
 protected:
     explicit TStandinSkeleton(const TWireInterface &Interface);

@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -179,6 +181,26 @@ void AfmeldFormNavn(const QString &Navn)
 TfrmQ27Class FindFormKlasse(const QString &Navn)
 {
     return FormNavne().value(Navn);
+}
+
+void TStedfortraedere::Erstat(const QString &Navn, TfrmQ27Class FormKlasse)
+{
+    FForrige.emplace_back(Navn, FindFormKlasse(Navn));
+    if (FormKlasse.IsNull())
+        AfmeldFormNavn(Navn);
+    else
+        RegistrerFormNavn(Navn, FormKlasse);
+}
+
+void TStedfortraedere::Gendan()
+{
+    for (auto forrige = FForrige.rbegin(); forrige != FForrige.rend(); ++forrige) {
+        if (forrige->second.IsNull())
+            AfmeldFormNavn(forrige->first);
+        else
+            RegistrerFormNavn(forrige->first, forrige->second);
+    }
+    FForrige.clear();
 }
 
 QStringList FormKlasserUdenAdgang()
@@ -711,6 +733,20 @@ void TfrmQ27::VisFejlIBoks(int Kode, const TFejlVisning &Saadan)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
     VisIBoks(fejl.get(), Saadan);
+}
+
+void TfrmQ27::VisFejlFraTraad(TfmErrorPanel *Panel, const TKOVError *Fejl)
+{
+    if (!Panel || !Fejl)
+        return;
+    std::shared_ptr<const TKOVError> kopi(Fejl->Clone());
+    QMetaObject::invokeMethod(
+        Panel,
+        [panel = QPointer<TfmErrorPanel>(Panel), kopi] {
+            if (panel)
+                VisFejl(panel, kopi.get());
+        },
+        Qt::QueuedConnection);
 }
 
 bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj, bool Ryd)

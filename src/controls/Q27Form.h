@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <QList>
 #include <QPointer>
@@ -289,6 +291,9 @@ public:
     // The error text of Kode where KaldOgVisFejlIBoks shows a refusal: by Saadan's Skaerm when it shows it,
     // else in a message box, with the focus on Saadan's Fokus.
     static void VisFejlIBoks(int Kode, const TFejlVisning &Saadan = {});
+    // A worker thread's error: a copy of Fejl shown in Panel as VisFejl shows it, once the panel's thread
+    // gets to it; nothing when Fejl is null or the panel is gone by then.
+    static void VisFejlFraTraad(TfmErrorPanel *Panel, const TKOVError *Fejl);
 
 protected:
     void Loaded() override;
@@ -375,6 +380,25 @@ void AfmeldFormNavn(const QString &Navn);
 TfrmQ27Class FindFormKlasse(const QString &Navn);
 // Enters FormKlasse under Navn unless the name is taken already (a stand-in a test put there first).
 void TilfoejFormNavn(const QString &Navn, TfrmQ27Class FormKlasse);
+
+// A test's stand-ins for screens that open by name: each name given to Erstat holds its class (a null class:
+// no screen at all) for as long as this lives, and gets back what it held before, or nothing, after.
+class TStedfortraedere
+{
+public:
+    TStedfortraedere() = default;
+    TStedfortraedere(const QString &Navn, TfrmQ27Class FormKlasse) { Erstat(Navn, FormKlasse); }
+    ~TStedfortraedere() { Gendan(); }
+    TStedfortraedere(const TStedfortraedere &) = delete;
+    TStedfortraedere &operator=(const TStedfortraedere &) = delete;
+
+    void Erstat(const QString &Navn, TfrmQ27Class FormKlasse);
+    // Every name back as it was before, the last replaced first.
+    void Gendan();
+
+private:
+    std::vector<std::pair<QString, TfrmQ27Class>> FForrige;
+};
 
 // Declares the form class F (TfrmQ27::DeclareFormClass), registers its read and write level (-1 and -1:
 // open to every user type) and makes it openable by its class name, and by Navn too where it is opened

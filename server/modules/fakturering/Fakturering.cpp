@@ -18,13 +18,16 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRights.h"
 #include "StandinRows.h"
+#include "StandinUsers.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
 #include "modules/StandinModules.h"
 #include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
+#include "modules/sikkerhed/Sikkerhed.h"
 
 namespace Fakturering {
 
@@ -189,9 +192,7 @@ fakturering::FakturaSalgListeStateArray SalgsFakturaer(
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    // A property whose master data deny it invoicing is not invoiced on.
-    facade.RequireOfProperty("SELECT adgang_fakturering FROM ejendom_stamdata WHERE system_nummer = ?1",
-        {1508020, "Ejendommen har ikke adgang til fakturering."});
+    facade.RequireOfProperty(kFaktureringTilladt);
     Fakturering::RegisterKunderVarer(facade);
     Fakturering::RegisterBlanketter(facade);
     Fakturering::RegisterOpsaetning(facade);
@@ -402,6 +403,13 @@ void SeedDemo(sqlite3 *Db)
 }
 
 } // namespace
+
+void KontrollerAendring(const TCall &C, sqlite3 *Db, int SysNr)
+{
+    if (!RightAllows(Db, Right::Property("sysNr"), Sikkerhed::SessionUser(C, Db), TPlace{-1, SysNr}))
+        throw EStandinFault::InvalidState(QString::fromUtf8(kNoAccess.Text), kNoAccess.Code);
+    TStandinSkeleton::RequirePropertyCondition(Db, kFaktureringTilladt, SysNr);
+}
 
 } // namespace Fakturering
 

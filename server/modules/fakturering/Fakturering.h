@@ -22,6 +22,16 @@ namespace Fakturering {
 
 using TFacade = fakturering::TFaktureringFacadeSkeleton;
 
+// A property whose master data deny it invoicing is not invoiced on: every change of the facade is refused.
+inline constexpr TStandinSkeleton::TPropertyCondition kFaktureringTilladt{
+    "SELECT adgang_fakturering FROM ejendom_stamdata WHERE system_nummer = ?1",
+    {1508020, "Ejendommen har ikke adgang til fakturering."}};
+
+// A change of a stored row of property SysNr by a call that names no property (a deletion by ids): refused
+// when the user may not work on the property, then when it may not invoice, as the dispatcher refuses the
+// calls that name theirs.
+void KontrollerAendring(const TCall &C, sqlite3 *Db, int SysNr);
+
 // The highest customer number the invoicing knows (twelve digits), and the cash customer's.
 constexpr qint64 kMaksKundeNr = 999999999999;
 constexpr qint64 kKontantKundeNr = 999999999900;

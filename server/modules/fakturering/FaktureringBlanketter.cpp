@@ -1033,11 +1033,8 @@ int KopierLinier(sqlite3 *Db, int SysNr, qint64 Fra, qint64 Til, int Idag, const
 // Refuses the whole call when one of the rows names a property the user may not work on.
 void KontrollerRet(const TCall &C, sqlite3 *Db, const std::vector<int> &Ejendomme)
 {
-    const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
-    for (const int sysNr : Ejendomme) {
-        if (!RightAllows(Db, Right::Property("sysNr"), bruger, TPlace{-1, sysNr}))
-            throw EStandinFault::InvalidState(QString::fromUtf8(kNoAccess.Text), kNoAccess.Code);
-    }
+    for (const int sysNr : Ejendomme)
+        KontrollerAendring(C, Db, sysNr);
 }
 
 // The stored rows of ids of a table (forms or lines) with their properties; refuses an unknown id.

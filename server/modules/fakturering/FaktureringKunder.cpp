@@ -349,7 +349,6 @@ fakturering::VareStateArray ListVarer(sqlite3 *Db, const fakturering::TVareSoege
 QList<qint64> EgneRaekker(
     const TCall &C, sqlite3 *Db, const char *Tabel, const QList<QString> &Ids, const TKundeFejl &Ukendt)
 {
-    const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
     QList<qint64> rows;
     TSqlStatement q(Db, std::string("SELECT system_nummer FROM ") + Tabel + " WHERE id = ?1");
     for (const QString &id : Ids) {
@@ -357,8 +356,7 @@ QList<qint64> EgneRaekker(
         q.Bind(1, Hovedmodul::RowOfId(id));
         if (!q.Step())
             throw EStandinFault::InvalidState(QString::fromUtf8(Ukendt.Text), Ukendt.Code);
-        if (!RightAllows(Db, Right::Property("sysNr"), bruger, TPlace{-1, int(q.Int(0))}))
-            throw EStandinFault::InvalidState(QString::fromUtf8(kNoAccess.Text), kNoAccess.Code);
+        KontrollerAendring(C, Db, int(q.Int(0)));
         rows.append(Hovedmodul::RowOfId(id));
     }
     return rows;

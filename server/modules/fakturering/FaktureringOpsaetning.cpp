@@ -172,13 +172,6 @@ void GemStamdata(sqlite3 *Db, int SysNr, const fakturering::StamdataFaktureringS
         .Run();
 }
 
-// The property of a stored row, refused when the user may not work on it.
-void KontrollerEjendomsRet(const TCall &C, sqlite3 *Db, int SysNr)
-{
-    if (!RightAllows(Db, Right::Property("sysNr"), Sikkerhed::SessionUser(C, Db), TPlace{-1, SysNr}))
-        throw EStandinFault::InvalidState(QString::fromUtf8(kNoAccess.Text), kNoAccess.Code);
-}
-
 } // namespace
 } // namespace Opsaetning
 
@@ -275,7 +268,7 @@ void RegisterOpsaetning(TFacade &Facade)
                 throw Hovedmodul::Afvisning(Db, kBetingelseUkendt, b.id());
             if (q.Int(0) == 0)
                 throw Hovedmodul::Afvisning(Db, kLandsBetingelse, b.id());
-            KontrollerEjendomsRet(C, Db, int(q.Int(0)));
+            KontrollerAendring(C, Db, int(q.Int(0)));
             TSqlStatement(Db, "DELETE FROM faktura_betalbeting WHERE id = ?1")
                 .Bind(1, Hovedmodul::RowOfId(b.id()))
                 .Run();

@@ -1,6 +1,6 @@
-// Invoicing on a property whose master data deny it invoicing (Vestergård): each change is refused before
-// anything is stored, whoever may otherwise change the property; its reads answer, and Østergård, which
-// invoices, takes the same changes.
+// Invoicing on a property whose master data deny it invoicing (Vestergård): each change, the deletions by
+// row included, is refused before anything is stored, whoever may otherwise change the property; its reads
+// answer, and Østergård, which invoices, takes the same changes.
 
 #include <functional>
 
@@ -63,6 +63,50 @@ TEST_F(StandinFaktureringAdgangTest, ChangesOnAPropertyWithoutInvoicingAreRefuse
     }
     // A read of the property answers as before.
     EXPECT_EQ(RefusalCode([&] { FFacade.hentStamdataFakturering(kVestergaard); }), 0);
+}
+
+// The deletions name rows, not a property: the property of each row answers for it.
+TEST_F(StandinFaktureringAdgangTest, DeletionsOfRowsOfAPropertyWithoutInvoicingAreRefusedAndDeleteNothing)
+{
+    const auto ids = [](qint64 Id) { return QList<QString>{QString::number(Id)}; };
+    const struct
+    {
+        const char *Tabel;
+        const char *Raekke;
+        std::function<void(TFaktureringFacadeStub &, qint64)> Slet;
+    } cases[] = {
+        {"faktura_kunde", "SELECT min(id) FROM faktura_kunde WHERE system_nummer = 5001",
+            [&](TFaktureringFacadeStub &F, qint64 Id) { F.deleteKunde(ids(Id)); }},
+        {"faktura_vare", "SELECT min(id) FROM faktura_vare WHERE system_nummer = 5001",
+            [&](TFaktureringFacadeStub &F, qint64 Id) { F.deleteVare(ids(Id)); }},
+        {"faktura_blanket", "SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 0",
+            [&](TFaktureringFacadeStub &F, qint64 Id) { F.deleteBlanketter(ids(Id)); }},
+        {"faktura_linie",
+            "SELECT min(l.id) FROM faktura_linie l JOIN faktura_blanket b ON b.id = l.blanket"
+            " WHERE l.system_nummer = 5001 AND b.bogfoert = 0",
+            [&](TFaktureringFacadeStub &F, qint64 Id) { F.deleteBlanketLinier(ids(Id)); }},
+        {"faktura_betalbeting", "SELECT min(id) FROM faktura_betalbeting WHERE system_nummer = 5001",
+            [&](TFaktureringFacadeStub &F, qint64 Id) {
+                auto b = std::make_shared<TBetalBetingState>();
+                b->setId(QString::number(Id));
+                F.deleteBetalBeting(b);
+            }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Tabel);
+        const qint64 id = Count(c.Raekke);
+        ASSERT_GT(id, 0);
+        const std::string flyt
+            = std::string("UPDATE ") + c.Tabel + " SET system_nummer = ?1 WHERE id = " + std::to_string(id);
+        const std::string findes = std::string("SELECT count(*) FROM ") + c.Tabel + " WHERE id = " + std::to_string(id);
+        Execute(flyt, QString::number(kVestergaard));
+        EXPECT_EQ(RefusalCode([&] { c.Slet(FFacade, id); }), kIngenFakturering);
+        EXPECT_EQ(Count(findes), 1);
+        // Back on Østergård, which invoices, the same deletion goes through.
+        Execute(flyt, QString::number(kOestergaard));
+        EXPECT_EQ(RefusalCode([&] { c.Slet(FFacade, id); }), 0);
+        EXPECT_EQ(Count(findes), 0);
+    }
 }
 
 } // namespace StandinFaktureringAdgangTest

@@ -272,18 +272,13 @@ bool TBudgetLiniestyringController::MarkerKontoAnvendt(TfrmBudgetSuper *Ejer, co
 {
     const QString rude = RudeKode(FrameNavn);
     TSystemKlasse *system = SystemKlasse();
-    try {
-        TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->BudgetFacade()->markerKontoAnvendtHvisIndenforBudgetdefinition(
-                system->aktueltMedlemSystemNummer(), rude, system->aktuelBudgetVersionNr(), KontoNr);
-        });
-    } catch (const EKOVSaveException &e) {
-        if (Ejer) {
-            if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(e))
-                Ejer->VisFejlIPanel(fejl, true);
-        }
-        return false;
-    }
-    return true;
+    return TfrmQ27::KaldOgVisFejl(Ejer ? Ejer->fmErrorPanel : nullptr,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                system->BudgetFacade()->markerKontoAnvendtHvisIndenforBudgetdefinition(
+                    system->aktueltMedlemSystemNummer(), rude, system->aktuelBudgetVersionNr(), KontoNr);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }

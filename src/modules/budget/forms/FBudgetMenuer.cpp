@@ -33,190 +33,309 @@ void TfrmBudget::OpretMenuer()
     mnMain = new QMenuBar(this);
     mnMain->setObjectName(QStringLiteral("mnMain"));
     mnMain->hide();
-    const auto undermenu = [](QMenu *Menu, const char *Navn, const char *Caption) {
-        auto *m = new QMenu(QString::fromUtf8(Caption), Menu);
+    const auto undermenu = [](QMenu *Menu, const char *Navn, const QString &Caption) {
+        auto *m = new QMenu(Caption, Menu);
         m->setObjectName(QString::fromLatin1(Navn));
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         Menu->addMenu(m);
         return m;
     };
-    // The form holds the items too, so that their shortcuts work wherever its menu is shown.
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej = {},
-                           void(TfrmBudget::*Klik)() = nullptr) {
-        auto *a = new QAction(QString::fromUtf8(Caption), this);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcut(Genvej);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        if (Klik)
-            connect(a, &QAction::triggered, this, Klik);
-        Menu->addAction(a);
-        addAction(a);
-        return a;
-    };
-    const auto afkrydset = [](QAction *Punkt, bool Valgt) {
-        Punkt->setCheckable(true);
-        Punkt->setChecked(Valgt);
-        return Punkt;
-    };
-
+    // The form holds the items too (Genvej), so that their shortcuts work wherever its menu is shown.
     mniRediger = TilfoejGruppeMenu(mnMain, "mniRediger", "&Rediger", 1);
     mniSlet = undermenu(mniRediger, "mniSlet", "&Slet");
     mniSletUdvalgtKalkule
-        = punkt(mniSlet, "mniSletUdvalgtKalkule", "Udvalgte kalkuler", {}, &TfrmBudget::mniSletUdvalgtKalkuleClick);
+        = Handling(this, "mniSletUdvalgtKalkule").Caption("Udvalgte kalkuler").Menu(mniSlet).Genvej({}).Kald([this] {
+              mniSletUdvalgtKalkuleClick();
+          });
     mniSletKolonnensKalkuler
-        = punkt(mniSlet, "mniSletKolonnensKalkuler", "Alle kalkuler", {}, &TfrmBudget::mniSletKolonnensKalkulerClick);
-    mniSletUdvalgteKorrektioner = punkt(mniSlet, "mniSletUdvalgteKorrektioner", "Udvalgte korrektioner", {},
-        &TfrmBudget::mniSletUdvalgteKorrektionerClick);
-    mniSletKolonneKorrektioner = punkt(
-        mniSlet, "mniSletKolonneKorrektioner", "Alle korrektioner", {}, &TfrmBudget::mniSletKolonneKorrektionerClick);
+        = Handling(this, "mniSletKolonnensKalkuler").Caption("Alle kalkuler").Menu(mniSlet).Genvej({}).Kald([this] {
+              mniSletKolonnensKalkulerClick();
+          });
+    mniSletUdvalgteKorrektioner = Handling(this, "mniSletUdvalgteKorrektioner")
+                                      .Caption("Udvalgte korrektioner")
+                                      .Menu(mniSlet)
+                                      .Genvej({})
+                                      .Kald([this] { mniSletUdvalgteKorrektionerClick(); });
+    mniSletKolonneKorrektioner = Handling(this, "mniSletKolonneKorrektioner")
+                                     .Caption("Alle korrektioner")
+                                     .Menu(mniSlet)
+                                     .Genvej({})
+                                     .Kald([this] { mniSletKolonneKorrektionerClick(); });
     mniKopier = undermenu(mniRediger, "mniKopier", "Kopier");
     mniKopierBudgetopgave
-        = punkt(mniKopier, "mniKopierBudgetopgave", "Budgetopgave...", {}, &TfrmBudget::mniKopierBudgetopgaveClick);
-    mniKopierBudgetopgavetilandenejendom = punkt(mniKopier, "mniKopierBudgetopgavetilandenejendom",
-        "Budgetopgave til anden ejendom...", {}, &TfrmBudget::mniKopierBudgetopgavetilandenejendomClick);
-    mniHentUltimoTilPrimo = punkt(mniKopier, "mniHentUltimoTilPrimo", "&Hent sidste års ultimo til primo", {},
-        &TfrmBudget::mniHentUltimoTilPrimoClick);
-    mniKopikasseregistrering = punkt(
-        mniKopier, "mniKopikasseregistrering", "&Kasseregistrering...", {}, &TfrmBudget::mniKopikasseregistreringClick);
+        = Handling(this, "mniKopierBudgetopgave").Caption("Budgetopgave...").Menu(mniKopier).Genvej({}).Kald([this] {
+              mniKopierBudgetopgaveClick();
+          });
+    mniKopierBudgetopgavetilandenejendom = Handling(this, "mniKopierBudgetopgavetilandenejendom")
+                                               .Caption("Budgetopgave til anden ejendom...")
+                                               .Menu(mniKopier)
+                                               .Genvej({})
+                                               .Kald([this] { mniKopierBudgetopgavetilandenejendomClick(); });
+    mniHentUltimoTilPrimo = Handling(this, "mniHentUltimoTilPrimo")
+                                .Caption("&Hent sidste års ultimo til primo")
+                                .Menu(mniKopier)
+                                .Genvej({})
+                                .Kald([this] { mniHentUltimoTilPrimoClick(); });
+    mniKopikasseregistrering = Handling(this, "mniKopikasseregistrering")
+                                   .Caption("&Kasseregistrering...")
+                                   .Menu(mniKopier)
+                                   .Genvej({})
+                                   .Kald([this] { mniKopikasseregistreringClick(); });
     // Ctrl+Alt+C and Ctrl+Alt+V reach the copy and paste through the form's keys; the items only show them.
-    Udvalgteposteringer = punkt(mniKopier, "Udvalgteposteringer", "Udvalgte posteringer\tCtrl+Alt+C");
-    mniUdvalgtekontokoblinger = punkt(mniKopier, "mniUdvalgtekontokoblinger", "Udvalgt kontokobling", {},
-        &TfrmBudget::pmiKopierudvalgtekontokoblingerClick);
+    Udvalgteposteringer = Handling(this, "Udvalgteposteringer")
+                              .Caption("Udvalgte posteringer\tCtrl+Alt+C")
+                              .Menu(mniKopier)
+                              .Genvej({})
+                              .Kald([this] { gridKopiFra(); });
+    mniUdvalgtekontokoblinger = Handling(this, "mniUdvalgtekontokoblinger")
+                                    .Caption("Udvalgt kontokobling")
+                                    .Menu(mniKopier)
+                                    .Genvej({})
+                                    .Kald([this] { pmiKopierudvalgtekontokoblingerClick(); });
     mniRediger->addSeparator();
-    mniOpfriskSammenhaeng
-        = punkt(mniRediger, "mniOpfriskSammenhaeng", "Opfrisk sammenhæng mellem faner", QKeySequence(Qt::Key_F11));
-    connect(mniOpfriskSammenhaeng, &QAction::triggered, this, [this] { beregn(false); });
-    mniBeregnAutomatisk = afkrydset(punkt(mniRediger, "mniBeregnAutomatisk", "Beregn automatisk"), true);
+    mniOpfriskSammenhaeng = Handling(this, "mniOpfriskSammenhaeng")
+                                .Caption("Opfrisk sammenhæng mellem faner")
+                                .Menu(mniRediger)
+                                .Genvej(QKeySequence(Qt::Key_F11))
+                                .Kald([this] { beregn(false); });
     // The check mark is the screen's to set, after the server took the switch.
-    connect(mniBeregnAutomatisk, &QAction::triggered, this, [this](bool Valgt) {
-        mniBeregnAutomatisk->setChecked(!Valgt);
-        mniBeregnAutomatiskClick();
-    });
-    mniBeregn = punkt(mniRediger, "mniBeregn", "Beregn", QKeySequence(Qt::CTRL | Qt::Key_F11));
-    connect(mniBeregn, &QAction::triggered, this, [this] { beregn(true); });
+    mniBeregnAutomatisk = Handling(this, "mniBeregnAutomatisk")
+                              .Caption("Beregn automatisk")
+                              .Menu(mniRediger)
+                              .Genvej({})
+                              .Checkable(true)
+                              .Kald([this] {
+                                  mniBeregnAutomatisk->setChecked(!mniBeregnAutomatisk->isChecked());
+                                  mniBeregnAutomatiskClick();
+                              });
+    mniBeregn = Handling(this, "mniBeregn")
+                    .Caption("Beregn")
+                    .Menu(mniRediger)
+                    .Genvej(QKeySequence(Qt::CTRL | Qt::Key_F11))
+                    .Kald([this] { beregn(true); });
     mniRediger->addSeparator();
-    mniForrigeKonto = punkt(
-        mniRediger, "mniForrigeKonto", "&Forrige konto", QKeySequence(Qt::Key_F7), &TfrmBudget::mniForrigeKontoClick);
-    mniNaesteKonto = punkt(
-        mniRediger, "mniNaesteKonto", "&Næste konto", QKeySequence(Qt::Key_F8), &TfrmBudget::mniNaesteKontoClick);
-    IndsaetUdvalgteposteringer
-        = punkt(mniRediger, "IndsaetUdvalgteposteringer", "Indsæt udvalgte posteringer    \tCtrl+Alt+V");
-    mniIndstudvalgtekontokoblinger = punkt(mniRediger, "mniIndstudvalgtekontokoblinger", "Indsæt udvalgt kontokobling",
-        {}, &TfrmBudget::pmiIndstudvalgtekontokoblingerClick);
+    mniForrigeKonto = Handling(this, "mniForrigeKonto")
+                          .Caption("&Forrige konto")
+                          .Menu(mniRediger)
+                          .Genvej(QKeySequence(Qt::Key_F7))
+                          .Kald([this] { mniForrigeKontoClick(); });
+    mniNaesteKonto = Handling(this, "mniNaesteKonto")
+                         .Caption("&Næste konto")
+                         .Menu(mniRediger)
+                         .Genvej(QKeySequence(Qt::Key_F8))
+                         .Kald([this] { mniNaesteKontoClick(); });
+    IndsaetUdvalgteposteringer = Handling(this, "IndsaetUdvalgteposteringer")
+                                     .Caption("Indsæt udvalgte posteringer    \tCtrl+Alt+V")
+                                     .Menu(mniRediger)
+                                     .Genvej({})
+                                     .Kald([this] { gridKopiTil(); });
+    mniIndstudvalgtekontokoblinger = Handling(this, "mniIndstudvalgtekontokoblinger")
+                                         .Caption("Indsæt udvalgt kontokobling")
+                                         .Menu(mniRediger)
+                                         .Genvej({})
+                                         .Kald([this] { pmiIndstudvalgtekontokoblingerClick(); });
     connect(mniRediger, &QMenu::aboutToShow, this, [this] { mniRedigerClick(); });
     connect(mniKopier, &QMenu::aboutToShow, this, [this] { mniKopierClick(); });
 
     mniVis = TilfoejGruppeMenu(mnMain, "mniVis", "&Vis", 2);
-    mniVisallevisanvendte = punkt(mniVis, "mniVisallevisanvendte", "Vis &alle / Vis anvendte", QKeySequence(Qt::Key_F9),
-        &TfrmBudget::mniVisallevisanvendteClick);
-    mniUdfoldlinieSammenfoldlinie = punkt(mniVis, "mniUdfoldlinieSammenfoldlinie", "&Udfold linie/ Sammenfold linie",
-        QKeySequence(Qt::CTRL | Qt::Key_F9), &TfrmBudget::udfoldSammenfoldLinie);
-    mniUdfoldSammenfoldallelinier
-        = punkt(mniVis, "mniUdfoldSammenfoldallelinier", "U&dfold alle linier/ Sammenfold alle linier",
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), &TfrmBudget::mniUdfoldSammenfoldallelinierClick);
-    mniVisproduktionsgrennr = afkrydset(punkt(mniVis, "mniVisproduktionsgrennr", "Vis prod.&gren nr. / konto nr.", {},
-                                            &TfrmBudget::mniVisproduktionsgrennrClick),
-        true);
-    mniVisalleKonti
-        = afkrydset(punkt(mniVis, "mniVisalleKonti", "Vis alle k&onti", {}, &TfrmBudget::mniVisalleKontiClick), true);
+    mniVisallevisanvendte = Handling(this, "mniVisallevisanvendte")
+                                .Caption("Vis &alle / Vis anvendte")
+                                .Menu(mniVis)
+                                .Genvej(QKeySequence(Qt::Key_F9))
+                                .Kald([this] { mniVisallevisanvendteClick(); });
+    mniUdfoldlinieSammenfoldlinie = Handling(this, "mniUdfoldlinieSammenfoldlinie")
+                                        .Caption("&Udfold linie/ Sammenfold linie")
+                                        .Menu(mniVis)
+                                        .Genvej(QKeySequence(Qt::CTRL | Qt::Key_F9))
+                                        .Kald([this] { udfoldSammenfoldLinie(); });
+    mniUdfoldSammenfoldallelinier = Handling(this, "mniUdfoldSammenfoldallelinier")
+                                        .Caption("U&dfold alle linier/ Sammenfold alle linier")
+                                        .Menu(mniVis)
+                                        .Genvej(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9))
+                                        .Kald([this] { mniUdfoldSammenfoldallelinierClick(); });
+    mniVisproduktionsgrennr = Handling(this, "mniVisproduktionsgrennr")
+                                  .Caption("Vis prod.&gren nr. / konto nr.")
+                                  .Menu(mniVis)
+                                  .Genvej({})
+                                  .Checkable(true)
+                                  .Kald([this] { mniVisproduktionsgrennrClick(); });
+    mniVisalleKonti = Handling(this, "mniVisalleKonti")
+                          .Caption("Vis alle k&onti")
+                          .Menu(mniVis)
+                          .Genvej({})
+                          .Checkable(true)
+                          .Kald([this] { mniVisalleKontiClick(); });
     mniVis->addSeparator();
-    mniVisOpstillingB
-        = afkrydset(punkt(mniVis, "mniVisOpstillingB", "Vis &ekstern", {}, &TfrmBudget::mniVisOpstillingBClick), false);
-    mniVisOpstillingA
-        = afkrydset(punkt(mniVis, "mniVisOpstillingA", "Vis  &intern", {}, &TfrmBudget::mniVisOpstillingAClick), true);
+    mniVisOpstillingB = Handling(this, "mniVisOpstillingB")
+                            .Caption("Vis &ekstern")
+                            .Menu(mniVis)
+                            .Genvej({})
+                            .Checkable(false)
+                            .Kald([this] { mniVisOpstillingBClick(); });
+    mniVisOpstillingA = Handling(this, "mniVisOpstillingA")
+                            .Caption("Vis  &intern")
+                            .Menu(mniVis)
+                            .Genvej({})
+                            .Checkable(true)
+                            .Kald([this] { mniVisOpstillingAClick(); });
     mniVis->addSeparator();
-    mniPersonlig = afkrydset(punkt(mniVis, "mniPersonlig", "&Personlig", {}, &TfrmBudget::mniPersonligClick), true);
-    mniSelskab = afkrydset(punkt(mniVis, "mniSelskab", "&Selskab", {}, &TfrmBudget::mniSelskabClick), false);
+    mniPersonlig
+        = Handling(this, "mniPersonlig").Caption("&Personlig").Menu(mniVis).Genvej({}).Checkable(true).Kald([this] {
+              mniPersonligClick();
+          });
+    mniSelskab = Handling(this, "mniSelskab").Caption("&Selskab").Menu(mniVis).Genvej({}).Checkable(false).Kald([this] {
+        mniSelskabClick();
+    });
     mniVis->addSeparator();
     mniVisNavnekonto
-        = punkt(mniVis, "mniVisNavnekonto", "Vis &Anlægsaktiv konto", {}, &TfrmBudget::mniVisNavnekontoClick);
+        = Handling(this, "mniVisNavnekonto").Caption("Vis &Anlægsaktiv konto").Menu(mniVis).Genvej({}).Kald([this] {
+              mniVisNavnekontoClick();
+          });
     mniVis->addSeparator();
-    mniVisBeskedVedBudgetStart = punkt(mniVis, "mniVisBeskedVedBudgetStart", "Vis besked ved budget start", {},
-        &TfrmBudget::mniVisBeskedVedBudgetStartClick);
+    mniVisBeskedVedBudgetStart = Handling(this, "mniVisBeskedVedBudgetStart")
+                                     .Caption("Vis besked ved budget start")
+                                     .Menu(mniVis)
+                                     .Genvej({})
+                                     .Kald([this] { mniVisBeskedVedBudgetStartClick(); });
 
     mniFunktioner = TilfoejGruppeMenu(mnMain, "mniFunktioner", "&Funktioner", 3);
     mniOpsaetning
-        = punkt(mniFunktioner, "mniOpsaetning", "K&olonne opsætning...", {}, &TfrmBudget::visKolonneopsaetning);
+        = Handling(this, "mniOpsaetning").Caption("K&olonne opsætning...").Menu(mniFunktioner).Genvej({}).Kald([this] {
+              visKolonneopsaetning();
+          });
     mniBudgetopgaver
-        = punkt(mniFunktioner, "mniBudgetopgaver", "&Budgetopgaver...", {}, &TfrmBudget::mniBudgetopgaverClick);
-    mniRegnskabsopgaver
-        = punkt(mniFunktioner, "mniRegnskabsopgaver", "Regnskabsopgaver...", {}, &TfrmBudget::mniRegnskabsopgaverClick);
-    Produktionsgrene1 = punkt(mniFunktioner, "Produktionsgrene1", "&Produktionsgrene...",
-        QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmBudget::visProduktionsgrene);
-    Alternativer1 = punkt(mniFunktioner, "Alternativer1", "Alternativ...", {}, &TfrmBudget::Alternativer1Click);
-    Steder1
-        = punkt(mniFunktioner, "Steder1", "Steder...", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmBudget::Steder1Click);
-    mniKontoplan = punkt(mniFunktioner, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K),
-        &TfrmBudget::mniKontoplanClick);
-    mniKontokoblinger
-        = punkt(mniFunktioner, "mniKontokoblinger", "Landsko&ntokoblinger...", {}, &TfrmBudget::mniKontokoblingerClick);
+        = Handling(this, "mniBudgetopgaver").Caption("&Budgetopgaver...").Menu(mniFunktioner).Genvej({}).Kald([this] {
+              mniBudgetopgaverClick();
+          });
+    mniRegnskabsopgaver = Handling(this, "mniRegnskabsopgaver")
+                              .Caption("Regnskabsopgaver...")
+                              .Menu(mniFunktioner)
+                              .Genvej({})
+                              .Kald([this] { mniRegnskabsopgaverClick(); });
+    Produktionsgrene1 = Handling(this, "Produktionsgrene1")
+                            .Caption("&Produktionsgrene...")
+                            .Menu(mniFunktioner)
+                            .Genvej(QKeySequence(Qt::CTRL | Qt::Key_G))
+                            .Kald([this] { visProduktionsgrene(); });
+    Alternativer1
+        = Handling(this, "Alternativer1").Caption("Alternativ...").Menu(mniFunktioner).Genvej({}).Kald([this] {
+              Alternativer1Click();
+          });
+    Steder1 = Handling(this, "Steder1")
+                  .Caption("Steder...")
+                  .Menu(mniFunktioner)
+                  .Genvej(QKeySequence(Qt::CTRL | Qt::Key_S))
+                  .Kald([this] { Steder1Click(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption("&Kontoplan...")
+                       .Menu(mniFunktioner)
+                       .Genvej(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Kald([this] { mniKontoplanClick(); });
+    mniKontokoblinger = Handling(this, "mniKontokoblinger")
+                            .Caption("Landsko&ntokoblinger...")
+                            .Menu(mniFunktioner)
+                            .Genvej({})
+                            .Kald([this] { mniKontokoblingerClick(); });
     mniFunktioner->addSeparator();
-    mniEnhedskalkule = punkt(mniFunktioner, "mniEnhedskalkule", "&Landskalkule...", QKeySequence(Qt::CTRL | Qt::Key_L),
-        &TfrmBudget::mniEnhedskalkuleClick);
-    mniEjendomskalkule = punkt(mniFunktioner, "mniEjendomskalkule", "&Ejendomskalkule...",
-        QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmBudget::mniEjendomskalkuleClick);
-    mniIndlaesFagkalkule = punkt(
-        mniFunktioner, "mniIndlaesFagkalkule", "Indlæs &fagkalkule...", {}, &TfrmBudget::indlaesEjendomskalkuler);
-    mnIndlsbudgetfraandenejd = punkt(mniFunktioner, "mnIndlsbudgetfraandenejd", "Indlæs budget fra anden ejd...", {},
-        &TfrmBudget::mnIndlsbudgetfraandenejdClick);
+    mniEnhedskalkule = Handling(this, "mniEnhedskalkule")
+                           .Caption("&Landskalkule...")
+                           .Menu(mniFunktioner)
+                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_L))
+                           .Kald([this] { mniEnhedskalkuleClick(); });
+    mniEjendomskalkule = Handling(this, "mniEjendomskalkule")
+                             .Caption("&Ejendomskalkule...")
+                             .Menu(mniFunktioner)
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_E))
+                             .Kald([this] { mniEjendomskalkuleClick(); });
+    mniIndlaesFagkalkule = Handling(this, "mniIndlaesFagkalkule")
+                               .Caption("Indlæs &fagkalkule...")
+                               .Menu(mniFunktioner)
+                               .Genvej({})
+                               .Kald([this] { indlaesEjendomskalkuler(); });
+    mnIndlsbudgetfraandenejd = Handling(this, "mnIndlsbudgetfraandenejd")
+                                   .Caption("Indlæs budget fra anden ejd...")
+                                   .Menu(mniFunktioner)
+                                   .Genvej({})
+                                   .Kald([this] { mnIndlsbudgetfraandenejdClick(); });
     mniFunktioner->addSeparator();
-    mniAfstem = punkt(mniFunktioner, "mniAfstem", "Afstem &Intern Omsætning", QKeySequence(Qt::CTRL | Qt::Key_I),
-        &TfrmBudget::mniAfstemClick);
+    mniAfstem = Handling(this, "mniAfstem")
+                    .Caption("Afstem &Intern Omsætning")
+                    .Menu(mniFunktioner)
+                    .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
+                    .Kald([this] { mniAfstemClick(); });
     mniFunktioner->addSeparator();
-    mniVaelgNavnekonto = punkt(
-        mniFunktioner, "mniVaelgNavnekonto", "Vælg &Anlægsaktiv konto...", {}, &TfrmBudget::mniVaelgNavnekontoClick);
+    mniVaelgNavnekonto = Handling(this, "mniVaelgNavnekonto")
+                             .Caption("Vælg &Anlægsaktiv konto...")
+                             .Menu(mniFunktioner)
+                             .Genvej({})
+                             .Kald([this] { mniVaelgNavnekontoClick(); });
     mniGaaTilBalance
-        = punkt(mniFunktioner, "mniGaaTilBalance", "Gå til Balance", {}, &TfrmBudget::mniGaaTilBalanceClick);
+        = Handling(this, "mniGaaTilBalance").Caption("Gå til Balance").Menu(mniFunktioner).Genvej({}).Kald([this] {
+              mniGaaTilBalanceClick();
+          });
     connect(mniFunktioner, &QMenu::aboutToShow, this, [this] { mniFunktionerClick(); });
     SaetMenuHjaelp(mnMain);
 
     pmBudget = new QMenu(this);
     pmBudget->setObjectName(QStringLiteral("pmBudget"));
-    const auto pmi = [this](QMenu *Menu, const char *Navn, const char *Caption, void (TfrmBudget::*Klik)() = nullptr) {
-        QAction *a = Menu->addAction(QString::fromUtf8(Caption));
-        a->setObjectName(QString::fromLatin1(Navn));
-        if (Klik)
-            connect(a, &QAction::triggered, this, Klik);
-        return a;
-    };
-    pmiProduktionsgren = pmi(pmBudget, "pmiProduktionsgren", "Produktions&grene...", &TfrmBudget::visProduktionsgrene);
+    pmiProduktionsgren
+        = Handling(this, "pmiProduktionsgren").Caption("Produktions&grene...").Menu(pmBudget).Kald([this] {
+              visProduktionsgrene();
+          });
     pmBudget->addSeparator();
     pmiEnhedskalkuleLand
-        = pmi(pmBudget, "pmiEnhedskalkuleLand", "&Landskalkule...", &TfrmBudget::pmiEnhedskalkuleLandClick);
+        = Handling(this, "pmiEnhedskalkuleLand").Caption("&Landskalkule...").Menu(pmBudget).Kald([this] {
+              pmiEnhedskalkuleLandClick();
+          });
     pmiEnhedskalkuleEjendom
-        = pmi(pmBudget, "pmiEnhedskalkuleEjendom", "&Ejendomskalkule...", &TfrmBudget::pmiEnhedskalkuleEjendomClick);
+        = Handling(this, "pmiEnhedskalkuleEjendom").Caption("&Ejendomskalkule...").Menu(pmBudget).Kald([this] {
+              pmiEnhedskalkuleEjendomClick();
+          });
     pmBudget->addSeparator();
-    pmiSlet = new QMenu(QStringLiteral("&Slet"), pmBudget);
-    pmiSlet->setObjectName(QStringLiteral("pmiSlet"));
-    pmiSlet->menuAction()->setObjectName(QStringLiteral("pmiSlet"));
-    pmBudget->addMenu(pmiSlet);
+    pmiSlet = undermenu(pmBudget, "pmiSlet", "&Slet");
     // The popup's calculation delete clicks the menu's item, so it runs only where that one is enabled.
-    pmiSletUdvalgtejendomskalkule = pmi(pmiSlet, "pmiSletUdvalgtejendomskalkule", "Udvalgte kalkuler");
-    connect(pmiSletUdvalgtejendomskalkule, &QAction::triggered, mniSletUdvalgtKalkule, &QAction::trigger);
+    pmiSletUdvalgtejendomskalkule
+        = Handling(this, "pmiSletUdvalgtejendomskalkule").Caption("Udvalgte kalkuler").Menu(pmiSlet).Kald([this] {
+              mniSletUdvalgtKalkule->trigger();
+          });
     pmiSletkorrektioner
-        = pmi(pmiSlet, "pmiSletkorrektioner", "Udvalgte korrektioner", &TfrmBudget::mniSletUdvalgteKorrektionerClick);
+        = Handling(this, "pmiSletkorrektioner").Caption("Udvalgte korrektioner").Menu(pmiSlet).Kald([this] {
+              mniSletUdvalgteKorrektionerClick();
+          });
     pmBudget->addSeparator();
     pmiVisnavnekonto
-        = pmi(pmBudget, "pmiVisnavnekonto", "Vis &Anlægsaktiv konto...", &TfrmBudget::mniVisNavnekontoClick);
-    pmiGaaTilBalance = pmi(pmBudget, "pmiGaaTilBalance", "Gå til Balance", &TfrmBudget::mniGaaTilBalanceClick);
+        = Handling(this, "pmiVisnavnekonto").Caption("Vis &Anlægsaktiv konto...").Menu(pmBudget).Kald([this] {
+              mniVisNavnekontoClick();
+          });
+    pmiGaaTilBalance = Handling(this, "pmiGaaTilBalance").Caption("Gå til Balance").Menu(pmBudget).Kald([this] {
+        mniGaaTilBalanceClick();
+    });
     pmiVlgAnlgsaktivkonto1
-        = pmi(pmBudget, "pmiVlgAnlgsaktivkonto1", "Vælg Anlægsaktiv konto...", &TfrmBudget::mniVaelgNavnekontoClick);
-    pmiKopierudvalgteposteringer
-        = pmi(pmBudget, "pmiKopierudvalgteposteringer", "Kopier udvalgte posteringer\tCtrl+Alt+C");
-    pmiIndsaetUdvalgteposteringer
-        = pmi(pmBudget, "pmiIndsaetUdvalgteposteringer", "Indsæt udvalgte posteringer\tCtrl+Alt+V");
-    pmiKopierudvalgtekontokoblinger = pmi(pmBudget, "pmiKopierudvalgtekontokoblinger", "Kopier udvalgt kontokobling",
-        &TfrmBudget::pmiKopierudvalgtekontokoblingerClick);
-    pmiIndstudvalgtekontokoblinger = pmi(pmBudget, "pmiIndstudvalgtekontokoblinger", "Indsæt udvalgt kontokobling",
-        &TfrmBudget::pmiIndstudvalgtekontokoblingerClick);
-    pmiKopierultimotiludvalgteprimo = pmi(pmBudget, "pmiKopierultimotiludvalgteprimo",
-        "Hent udvalgte sidste års budget ultimo til primo", &TfrmBudget::KopierultimotiludvalgteprimoClick);
+        = Handling(this, "pmiVlgAnlgsaktivkonto1").Caption("Vælg Anlægsaktiv konto...").Menu(pmBudget).Kald([this] {
+              mniVaelgNavnekontoClick();
+          });
+    pmiKopierudvalgteposteringer = Handling(this, "pmiKopierudvalgteposteringer")
+                                       .Caption("Kopier udvalgte posteringer\tCtrl+Alt+C")
+                                       .Menu(pmBudget)
+                                       .Kald([this] { gridKopiFra(); });
+    pmiIndsaetUdvalgteposteringer = Handling(this, "pmiIndsaetUdvalgteposteringer")
+                                        .Caption("Indsæt udvalgte posteringer\tCtrl+Alt+V")
+                                        .Menu(pmBudget)
+                                        .Kald([this] { gridKopiTil(); });
+    pmiKopierudvalgtekontokoblinger = Handling(this, "pmiKopierudvalgtekontokoblinger")
+                                          .Caption("Kopier udvalgt kontokobling")
+                                          .Menu(pmBudget)
+                                          .Kald([this] { pmiKopierudvalgtekontokoblingerClick(); });
+    pmiIndstudvalgtekontokoblinger = Handling(this, "pmiIndstudvalgtekontokoblinger")
+                                         .Caption("Indsæt udvalgt kontokobling")
+                                         .Menu(pmBudget)
+                                         .Kald([this] { pmiIndstudvalgtekontokoblingerClick(); });
+    pmiKopierultimotiludvalgteprimo = Handling(this, "pmiKopierultimotiludvalgteprimo")
+                                          .Caption("Hent udvalgte sidste års budget ultimo til primo")
+                                          .Menu(pmBudget)
+                                          .Kald([this] { KopierultimotiludvalgteprimoClick(); });
     connect(pmBudget, &QMenu::aboutToShow, this, [this] { pmBudgetPopup(); });
 
-    for (QAction *kopi : {Udvalgteposteringer, pmiKopierudvalgteposteringer})
-        connect(kopi, &QAction::triggered, this, [this] { gridKopiFra(); });
-    for (QAction *indsaet : {IndsaetUdvalgteposteringer, pmiIndsaetUdvalgteposteringer})
-        connect(indsaet, &QAction::triggered, this, [this] { gridKopiTil(); });
     for (QAction *a : {Udvalgteposteringer, mniUdvalgtekontokoblinger, IndsaetUdvalgteposteringer,
              mniIndstudvalgtekontokoblinger, pmiKopierudvalgteposteringer, pmiIndsaetUdvalgteposteringer,
              pmiKopierudvalgtekontokoblinger, pmiIndstudvalgtekontokoblinger, pmiKopierultimotiludvalgteprimo})

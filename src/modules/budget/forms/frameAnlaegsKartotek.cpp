@@ -688,17 +688,18 @@ void TfmAnlaegsKartotek::InitVariabler()
 bool TfmAnlaegsKartotek::FindKonto(int Konto, QString *Tekst)
 {
     TSystemKlasse *system = SystemKlasse();
-    TKontoStateCO *konto = nullptr;
     const TTimeglas timeglas;
-    try {
-        konto = MedGenforsoeg([&] {
-            return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'), Konto, system->aktuelKontoplan(),
-                system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
-        });
-    } catch (const EKOVSaveException &E) {
-        Ejer()->VisFejlIPanel(TfrmQ27::KaldetsFejl(E), true);
+    const auto hentet = TfrmQ27::KaldOgVisFejl(Ejer()->fmErrorPanel,
+        [&] {
+            return MedGenforsoeg([&] {
+                return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'), Konto,
+                    system->aktuelKontoplan(), system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!hentet)
         return false;
-    }
+    TKontoStateCO *konto = *hentet;
     if (!konto)
         return false;
     if (Tekst)

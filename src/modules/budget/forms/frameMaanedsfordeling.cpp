@@ -658,17 +658,12 @@ bool TframeMaanedsfordeling::GenberegnTekst(TTastet Tastet, QString &Kvantum, QS
 
 bool TframeMaanedsfordeling::Kald(const std::function<void()> &Opkald)
 {
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] { Opkald(); });
-        return true;
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);
-        if (!fejl)
-            throw;
-        FEjer->VisFejlIPanel(fejl, true);
-    }
-    return false;
+    return TfrmQ27::KaldOgVisFejl(FEjer->fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg([&] { Opkald(); });
+        },
+        {.Ryd = true});
 }
 
 bool TframeMaanedsfordeling::KaldMedLister(const std::function<void()> &Opkald)
@@ -1406,16 +1401,16 @@ void TframeMaanedsfordeling::HentKoder()
 {
     FreeAndNilObjectList(FKoder);
     TKolonneOpstillingStateCO *kolonne = FEjer->GetValgtKolonne();
-    try {
-        FKoder = MedGenforsoeg([&] {
-            return FLinier && FLinier->Count() > 12
-                ? SystemKlasse()->BudgetFacade()->listBudgetMaanedsFordelinger(kolonne ? int(kolonne->opgType()) : 0)
-                : SystemKlasse()->BudgetFacade()->listAktuelMaanedsFordelinger(FLinier);
-        });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E))
-            FEjer->VisFejlIPanel(fejl, true);
-    }
+    TfrmQ27::KaldOgVisFejl(FEjer->fmErrorPanel,
+        [&] {
+            FKoder = MedGenforsoeg([&] {
+                return FLinier && FLinier->Count() > 12
+                    ? SystemKlasse()->BudgetFacade()->listBudgetMaanedsFordelinger(
+                        kolonne ? int(kolonne->opgType()) : 0)
+                    : SystemKlasse()->BudgetFacade()->listAktuelMaanedsFordelinger(FLinier);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 void TframeMaanedsfordeling::VaelgKode()

@@ -217,9 +217,9 @@ void TfrmDataoverforselMeddelelse::Soeg()
     }
     const std::unique_ptr<TKOVError> vis(fejl);
     const std::unique_ptr<TMultiError> info(meddelelser);
-    VisFejl(vis.get(), false);
+    VisFejl(fmErrorPanel, vis.get(), nullptr, false);
     if (info && info->Count() > 0)
-        VisInfo(info.get(), false);
+        VisInfoTilfoej(info.get());
     grMaster->GenindlaesListe(liste);
     if (liste)
         FreeAndNilObjectList(liste);

@@ -8,13 +8,12 @@
 #include <memory>
 
 #include <QHash>
-#include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QString>
 
 #include "controls/AbstraktGridController.h"
+#include "controls/Q27Form.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -75,13 +74,11 @@ public:
                 try {
                     liste = MedGenforsoeg([this] { return LaesSide(FKopi); });
                 } catch (const EKOVSaveException &e) {
-                    const TKOVError *fejl = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-                    if (fejl)
-                        VisFejl(fejl);
+                    TfrmQ27::VisFejlFraTraad(FPanel, TfrmQ27::KaldetsFejl(e));
                 } catch (...) {
                     const std::unique_ptr<TKOVError> fejl(
                         TKOVError::CreateFmt(QString(), FejlUventet, QString(), {FUventet}));
-                    VisFejl(fejl.get());
+                    TfrmQ27::VisFejlFraTraad(FPanel, fejl.get());
                 }
                 if (!liste)
                     liste = new TKOVObjectList;
@@ -132,23 +129,6 @@ private:
         FNoegler.insert(Obj, noegle);
         FSideVaerdier.insert(noegle, Vaerdi);
         return noegle;
-    }
-
-    // Shows the error in the panel on the GUI thread.
-    void VisFejl(const TKOVError *Fejl)
-    {
-        std::shared_ptr<TKOVError> kopi(Fejl->Clone());
-        QPointer<TfmErrorPanel> panel(FPanel);
-        QMetaObject::invokeMethod(
-            FPanel,
-            [panel, kopi] {
-                if (!panel)
-                    return;
-                if (kopi->Text().isEmpty())
-                    SystemKlasse()->GetErrorText(kopi.get());
-                panel->VisFejlOgPanel(kopi.get(), TfmErrorPanel::tyFejl, true);
-            },
-            Qt::QueuedConnection);
     }
 
     TSoeg *FSoeg;

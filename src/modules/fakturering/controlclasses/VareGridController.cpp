@@ -1,8 +1,5 @@
 #include "modules/fakturering/controlclasses/VareGridController.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -97,11 +94,11 @@ TKOVObjectList *TVareGridController::laesFraServer(int Noegle, bool Frem, int An
     try {
         liste = MedGenforsoeg([&] { return SystemKlasse()->faktureringFacade()->listVarer(soeg); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(TfrmQ27::KaldetsFejl(E));
+        TfrmQ27::VisFejlFraTraad(FPanel, TfrmQ27::KaldetsFejl(E));
     } catch (const std::exception &) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), FejlUventet, QString(),
             {QStringLiteral("Uventet fejl i forbindelse med listVarer i VareGridController")}));
-        VisFejl(fejl.get());
+        TfrmQ27::VisFejlFraTraad(FPanel, fejl.get());
     }
     if (!liste)
         liste = new TKOVObjectList();
@@ -138,18 +135,4 @@ int TVareGridController::KeyValue(TKOVForretningsKlasse *Obj)
     FHandles.insert(vare, handle);
     FVareNumre.insert(handle, vare->vareNr());
     return handle;
-}
-
-void TVareGridController::VisFejl(const TKOVError *Fejl)
-{
-    if (!Fejl || !FPanel)
-        return;
-    std::shared_ptr<TKOVError> kopi(Fejl->Clone());
-    QMetaObject::invokeMethod(
-        FPanel,
-        [panel = QPointer<TfmErrorPanel>(FPanel), kopi] {
-            if (panel)
-                TfrmQ27::VisFejl(panel, kopi.get());
-        },
-        Qt::QueuedConnection);
 }

@@ -52,7 +52,6 @@ private:
     // TagSoegning's copy, which the reads page through.
     TVareSoegeParamStateCO *Soegning();
     void Nummerer(TKOVObjectList *Liste, bool Frem);
-    void VisFejl(const TKOVError *Fejl);
 
     TQ27Grid *FGrid;
     TVareSoegeParamStateCO *FSoegeParam;

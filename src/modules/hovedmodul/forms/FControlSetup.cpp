@@ -433,9 +433,7 @@ void TfrmControlSetup::btnStartClick()
 
     auto *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue());
     const QPointer<TfrmControlSetup> mig(this);
-    TfrmQ27 *modul = hoved
-        ? hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmKasseregistreringControl")), true, true)
-        : nullptr;
+    TfrmQ27 *modul = hoved ? hoved->AabnModul(FormClass<TfrmKasseregistreringControl>(), true, true) : nullptr;
     if (!mig)
         return;
     hide();

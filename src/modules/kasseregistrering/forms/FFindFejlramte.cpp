@@ -222,17 +222,14 @@ void TfrmFindFejlramte::btnFindClick()
         return;
     TSystemKlasse *system = SystemKlasse();
     const int sysNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
-    try {
-        const TTimeglas timeglas;
-        FKontroller->Find(system->aktuelKontoplan(), system->aktuelKredsnr(), fmErrorPanel, &til, &fra, sysNummer);
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E)) {
-            const std::unique_ptr<TKOVError> kopi(fejl->Clone());
-            visFejlmeddelelse(kopi.get(), nullptr);
-        }
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    const bool fundet = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            FKontroller->Find(system->aktuelKontoplan(), system->aktuelKredsnr(), fmErrorPanel, &til, &fra, sysNummer);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (fundet)
+        done(Q27ModalResult::mrOk);
 }
 
 void TfrmFindFejlramte::pbHjaelpClick()

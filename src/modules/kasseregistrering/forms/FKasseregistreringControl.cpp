@@ -345,7 +345,7 @@ void TfrmKasseregistreringControl::TilbageTilOpgavevalg()
 {
     const TSystemKlasse *system = SystemKlasse();
     if (auto *hoved = qobject_cast<TfrmMainForm *>(system ? system->Hovedvindue() : nullptr))
-        hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg")), false, false);
+        hoved->AabnModul(TfrmMainForm::OpgavevalgKlasse(), false, false);
 }
 
 void TfrmKasseregistreringControl::Forfra()

@@ -139,18 +139,15 @@ void TfrmPeriode::HentPeriodeForslag()
                  FOpgave->opgoerelseSidsteFradato(), FOpgave->opgoerelseSidsteTildato()})
             dato->SetAsInteger(0);
         TMultiError *fejlListe = nullptr;
-        try {
-            MedGenforsoeg([&] {
-                delete fejlListe;
-                fejlListe = nullptr;
-                system->opgoerelseFacade()->foreslaaOpgoerelsesPeriode(fejlListe, FOpgave);
-            });
-        } catch (const EKOVSaveException &) {
-            if (const TKOVError *fejl = FOpgave->Error()) {
-                QApplication::beep();
-                fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-            }
-        }
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                MedGenforsoeg([&] {
+                    delete fejlListe;
+                    fejlListe = nullptr;
+                    system->opgoerelseFacade()->foreslaaOpgoerelsesPeriode(fejlListe, FOpgave);
+                });
+            },
+            {.Ryd = true, .Obj = FOpgave, .ObjektetsFoerst = true, .Bip = true, .KastUdenFejl = false});
         const std::unique_ptr<TMultiError> fejl(fejlListe);
         if (fejl && fejl->Contains(true, true)) {
             QApplication::beep();

@@ -658,21 +658,6 @@ void TfrmMainForm::TilfoejOpgavePeriode(QString &Caption) const
 // ---------------------------------------------------------------------------------------------------
 // Modules
 
-void TfrmMainForm::RegistrerModulKlasse(TfrmQ27Class FormClass)
-{
-    RegistrerFormNavn(FormClass.ClassName(), FormClass);
-}
-
-void TfrmMainForm::RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass)
-{
-    RegistrerFormNavn(Navn, FormClass);
-}
-
-void TfrmMainForm::AfmeldModulKlasse(const QString &Navn)
-{
-    AfmeldFormNavn(Navn);
-}
-
 TfrmQ27Class TfrmMainForm::FindModulKlasse(const QString &Navn)
 {
     return FindFormKlasse(Navn);

@@ -103,11 +103,11 @@ public:
 
     // The screens that the main window can open by name (FindFormKlasse: every class RegistrerForm
     // registered). The class must have a Q_INVOKABLE constructor that takes the owner. Tests stand in for
-    // a screen by registering their class under its name, in its place, and forget a registration.
-    static void RegistrerModulKlasse(TfrmQ27Class FormClass);
-    static void RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass);
-    static void AfmeldModulKlasse(const QString &Navn);
+    // a screen with TStedfortraedere (controls/Q27Form.h).
     static TfrmQ27Class FindModulKlasse(const QString &Navn);
+    // The task selection as the menu's "Opgavevalg" opens it (a test's stand-in in its place); the way back
+    // to it from the modules. Null before main's screens are registered.
+    static TfrmQ27Class OpgavevalgKlasse() { return FindModulKlasse(QStringLiteral("TfrmOpgavevalg")); }
     // The start module of a user type: the module that the start request opens.
     static QString StartModulNavn(int Brugertype);
 

@@ -101,55 +101,58 @@ bool TOpgoerelseBeregnController::BeregnBillede(TKontoNummer14CifretStateCO *&Fo
     int vaegt = 0;
     std::unique_ptr<TMultiError> fejl;
     std::unique_ptr<TMultiError> meddelelser;
-    try {
-        for (;;) {
-            TMultiError *f = nullptr;
-            TMultiError *m = nullptr;
-            TMultiError *s = nullptr;
-            TKontoNummer14CifretStateCO *konto = nullptr;
-            MedGenforsoeg([&] {
-                TKOVForretningsKlasse::Free(konto);
-                delete f;
-                delete m;
-                delete s;
-                f = m = s = nullptr;
-                konto = nullptr;
-                SystemKlasse()->opgoerelseBillederFacade()->beregnBillede(
-                    f, konto, vaegt, m, s, FBillede->BilledKode());
-            });
-            fejl.reset(f);
-            meddelelser.reset(m);
-            const std::unique_ptr<TMultiError> spoergsmaal(s);
-            TKOVForretningsKlasse::Free(FoersteFejlKonto);
-            FoersteFejlKonto = konto;
-            if (fejl && fejl->Count() > 0)
-                break;
-            if (!spoergsmaal || spoergsmaal->Count() == 0)
-                break;
-            if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal.get())) {
-                result = false;
-                break;
-            }
-            vaegt = 64;
+    // A refused posting names the account the calculation stopped at.
+    const auto huskKonto = [&FoersteFejlKonto](const EKOVSaveException &E) {
+        const auto *postering = dynamic_cast<const PosteringSaveException *>(&E);
+        if (!postering)
+            return;
+        TKOVForretningsKlasse::Free(FoersteFejlKonto);
+        FoersteFejlKonto = postering->Konto();
+        if (FoersteFejlKonto) {
+            FoersteFejlKonto->IncRefCount();
+            if (postering->Error())
+                FoersteFejlKonto->SetError(postering->Error()->Clone());
         }
+    };
+    try {
+        if (!TfrmQ27::KaldOgVisFejl(panel,
+                [&] {
+                    for (;;) {
+                        TMultiError *f = nullptr;
+                        TMultiError *m = nullptr;
+                        TMultiError *s = nullptr;
+                        TKontoNummer14CifretStateCO *konto = nullptr;
+                        MedGenforsoeg([&] {
+                            TKOVForretningsKlasse::Free(konto);
+                            delete f;
+                            delete m;
+                            delete s;
+                            f = m = s = nullptr;
+                            konto = nullptr;
+                            SystemKlasse()->opgoerelseBillederFacade()->beregnBillede(
+                                f, konto, vaegt, m, s, FBillede->BilledKode());
+                        });
+                        fejl.reset(f);
+                        meddelelser.reset(m);
+                        const std::unique_ptr<TMultiError> spoergsmaal(s);
+                        TKOVForretningsKlasse::Free(FoersteFejlKonto);
+                        FoersteFejlKonto = konto;
+                        if (fejl && fejl->Count() > 0)
+                            break;
+                        if (!spoergsmaal || spoergsmaal->Count() == 0)
+                            break;
+                        if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal.get())) {
+                            result = false;
+                            break;
+                        }
+                        vaegt = 64;
+                    }
+                },
+                {.Ryd = true, .Bip = true, .KastUdenFejl = false, .Derefter = huskKonto}))
+            return false;
     } catch (const EInvalidStateException &E) {
         QApplication::beep();
         TfrmQ27::VisFejl(panel, FejlAfUndtagelse(E).get());
-        return false;
-    } catch (const PosteringSaveException &E) {
-        QApplication::beep();
-        TfrmQ27::VisFejl(panel, E.Error());
-        TKOVForretningsKlasse::Free(FoersteFejlKonto);
-        FoersteFejlKonto = E.Konto();
-        if (FoersteFejlKonto) {
-            FoersteFejlKonto->IncRefCount();
-            if (E.Error())
-                FoersteFejlKonto->SetError(E.Error()->Clone());
-        }
-        return false;
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        TfrmQ27::VisFejl(panel, TfrmQ27::KaldetsFejl(E));
         return false;
     }
     // Without errors there is no account in error to go to.

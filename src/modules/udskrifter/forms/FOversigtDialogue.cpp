@@ -30,7 +30,6 @@
 #include "modules/main/Q27Progress.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
@@ -514,8 +513,7 @@ void TfrmOversigtDialogue::UpdateControlStates()
     mniUdskriv->setEnabled(pdf);
     mniPDFPrint->setEnabled(pdf);
     mniPDFMail->setEnabled(raekker && (pdf || type == QLatin1String("AFP")));
-    mniBestillinglandmand->setEnabled(
-        ejendom && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmBestillingLandmand")).IsNull());
+    mniBestillinglandmand->setEnabled(ejendom);
     mniOverfoer->setEnabled(ejendom && system->aktuelBrugertype() < 30);
     mniNotater->setEnabled(ejendom);
     mniKontroller->setEnabled(ejendom);

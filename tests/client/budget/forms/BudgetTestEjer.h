@@ -61,7 +61,6 @@ public:
     int aktueltModul() const override { return Modul; }
     TKOVObjectList *GetKolonneListe() const override { return KolonneListe; }
 
-    TfmErrorPanel *fmErrorPanel = nullptr;
     // Not owned.
     TKolonneOpstillingStateCO *AktuelKolonne = nullptr;
     TKolonneOpstillingStateCO *ValgtKolonne = nullptr;

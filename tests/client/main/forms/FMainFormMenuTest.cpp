@@ -126,13 +126,13 @@ protected:
     {
         FMainFormTest::SetUp();
         for (const char *navn : kModuler)
-            TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestModul>());
+            FSkaerme.Erstat(QString::fromLatin1(navn), FormClass<TfrmMenuTestModul>());
         // A class of its own: the general settings ask the invoicing module with other messages.
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmFakturering"), FormClass<TfrmAndetTestModul>());
+        FSkaerme.Erstat(QStringLiteral("TfrmFakturering"), FormClass<TfrmAndetTestModul>());
         for (const char *navn : kDialoger)
-            TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestDialog>());
+            FSkaerme.Erstat(QString::fromLatin1(navn), FormClass<TfrmMenuTestDialog>());
         for (const char *navn : kTabelDialoger)
-            TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestTabelDialog>());
+            FSkaerme.Erstat(QString::fromLatin1(navn), FormClass<TfrmMenuTestTabelDialog>());
         TfrmMenuTestTabelDialog::Kald.clear();
         TfrmMenuTestDialog::Vist = 0;
         TfrmMenuTestDialog::Resultat = QDialog::Accepted;
@@ -145,14 +145,11 @@ protected:
     void TearDown() override
     {
         FMainFormTest::TearDown();
-        for (const char *navn : kModuler)
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
-        for (const char *navn : kDialoger)
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
-        for (const char *navn : kTabelDialoger)
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
-        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmFakturering"));
+        FSkaerme.Gendan();
     }
+
+    // The screens the test stands in for, given back as they were after it.
+    TStedfortraedere FSkaerme;
 
     // The user, the mask and the selected property with its rights.
     void Saet(int Brugertype, quint16 Maske, bool Ejendom, unsigned Rettigheder)
@@ -413,27 +410,24 @@ TEST_F(FMainFormMenuTest, AnItemWorksOnlyOnceItsScreenIsRegistered)
     EXPECT_TRUE(Punkt("mniDatatilknytning")->isVisible());
     EXPECT_FALSE(Punkt("mniDatatilknytning")->isEnabled());
 
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmDatatilknytning"), FormClass<TfrmMenuTestModul>());
-    Form()->OpdaterMenuer();
-    EXPECT_TRUE(Punkt("mniDatatilknytning")->isEnabled());
-    TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmDatatilknytning"));
+    {
+        const TStedfortraedere datatilknytning(QStringLiteral("TfrmDatatilknytning"), FormClass<TfrmMenuTestModul>());
+        Form()->OpdaterMenuer();
+        EXPECT_TRUE(Punkt("mniDatatilknytning")->isEnabled());
+    }
     Form()->OpdaterMenuer();
     EXPECT_FALSE(Punkt("mniDatatilknytning")->isEnabled());
 
     // "Ejendom Supplerende oplysninger" follows its rule once its dialog is there: types 10 and 12 with a
     // period. The program's other tests may have registered the dialog; it is put back as it was.
-    const QString suppl = QStringLiteral("TfrmSupplerendeOplysninger");
-    const TfrmQ27Class forrige = TfrmMainForm::FindModulKlasse(suppl);
-    TfrmMainForm::RegistrerModulKlasse(suppl, FormClass<TfrmMenuTestModul>());
-    for (const auto &[type, aktiv] : {std::pair{12, true}, std::pair{21, false}}) {
-        Saet(type, 0x31FF, false, Fuld);
-        EXPECT_EQ(Punkt("mniEjendomSupplerendeOplysninger")->isEnabled(), aktiv) << type;
-        EXPECT_TRUE(Punkt("mniEjendomSupplerendeOplysninger")->isVisible()) << type;
+    {
+        const TStedfortraedere suppl(QStringLiteral("TfrmSupplerendeOplysninger"), FormClass<TfrmMenuTestModul>());
+        for (const auto &[type, aktiv] : {std::pair{12, true}, std::pair{21, false}}) {
+            Saet(type, 0x31FF, false, Fuld);
+            EXPECT_EQ(Punkt("mniEjendomSupplerendeOplysninger")->isEnabled(), aktiv) << type;
+            EXPECT_TRUE(Punkt("mniEjendomSupplerendeOplysninger")->isVisible()) << type;
+        }
     }
-    if (forrige.IsNull())
-        TfrmMainForm::AfmeldModulKlasse(suppl);
-    else
-        TfrmMainForm::RegistrerModulKlasse(suppl, forrige);
 
     // Without a handler an item stays disabled whatever its rule says; quitting and help always work.
     Saet(30, 0xFFFF, true, Fuld);
@@ -461,11 +455,10 @@ TEST_F(FMainFormMenuTest, AnItemIsDisabledWhenTheUsersTypeMayNotOpenItsScreen)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.Skaerm.ClassName().toStdString() << " type " << c.Brugertype);
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmDatatilknytning"), c.Skaerm);
+        const TStedfortraedere datatilknytning(QStringLiteral("TfrmDatatilknytning"), c.Skaerm);
         Saet(c.Brugertype, 0x31FF, false, Fuld);
         EXPECT_TRUE(Punkt("mniDatatilknytning")->isVisible());
         EXPECT_EQ(Punkt("mniDatatilknytning")->isEnabled(), c.Aktiv);
-        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmDatatilknytning"));
     }
 }
 
@@ -501,19 +494,13 @@ TEST_F(FMainFormMenuTest, OpeningAMenuOnlyDisablesAndTheMainMenuFirstAppliesTheR
 // the national users only, its screen registered or not.
 TEST_F(FMainFormMenuTest, AnItemCheckedAsItsMenuOpensShowsThatStateBefore)
 {
-    const QString segmenter = QStringLiteral("TfrmKundesegmentAK");
-    const TfrmQ27Class forrige = TfrmMainForm::FindModulKlasse(segmenter);
-    TfrmMainForm::RegistrerModulKlasse(segmenter, FormClass<TfrmMenuTestModul>());
+    const TStedfortraedere segmenter(QStringLiteral("TfrmKundesegmentAK"), FormClass<TfrmMenuTestModul>());
     for (const auto &[type, aktiv] : {std::pair{12, true}, std::pair{30, false}}) {
         Saet(type, 0xFFFF, true, Fuld);
         EXPECT_EQ(Punkt("mniAKKundesegmenter")->isEnabled(), aktiv) << type;
         AabnMenuAf("mniAKKundesegmenter");
         EXPECT_EQ(Punkt("mniAKKundesegmenter")->isEnabled(), aktiv) << type;
     }
-    if (forrige.IsNull())
-        TfrmMainForm::AfmeldModulKlasse(segmenter);
-    else
-        TfrmMainForm::RegistrerModulKlasse(segmenter, forrige);
 }
 
 TEST_F(FMainFormMenuTest, NoTwoItemsOfAMenuShareAMnemonic)
@@ -606,27 +593,14 @@ TEST_F(FMainFormMenuTest, NationalAdministrationItemsFollowTheirUserTypesAndOpen
         {"mniKvitteringEfaktura", "TfrmKvitteringEfaktura", false},
         {"mniUdskriftsbestilling", "TfrmKredsBestilling", false},
     };
+    TStedfortraedere stedfortraedere;
     for (const TSkaerm &s : skaerme)
-        TfrmMainForm::RegistrerModulKlasse(
+        stedfortraedere.Erstat(
             QString::fromLatin1(s.Klasse), s.Modul ? FormClass<TfrmMenuTestModul>() : FormClass<TfrmMenuTestDialog>());
     // The master's item calls its picker itself, and the district order's item opens the documents overview
     // only after an accepted order: only their rules are looked at here.
-    const QString laante[] = {QStringLiteral("TfrmMasterForReferencenumre"), QStringLiteral("TfrmOversigtDialogue")};
-    std::vector<TfrmQ27Class> forrige;
-    for (const QString &klasse : laante) {
-        forrige.push_back(TfrmMainForm::FindModulKlasse(klasse));
-        TfrmMainForm::RegistrerModulKlasse(klasse, FormClass<TfrmMenuTestDialog>());
-    }
-    const auto afmeld = qScopeGuard([&skaerme, &laante, &forrige] {
-        for (const TSkaerm &s : skaerme)
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(s.Klasse));
-        for (std::size_t i = 0; i < forrige.size(); ++i) {
-            if (forrige[i].IsNull())
-                TfrmMainForm::AfmeldModulKlasse(laante[i]);
-            else
-                TfrmMainForm::RegistrerModulKlasse(laante[i], forrige[i]);
-        }
-    });
+    for (const char *klasse : {"TfrmMasterForReferencenumre", "TfrmOversigtDialogue"})
+        stedfortraedere.Erstat(QString::fromLatin1(klasse), FormClass<TfrmMenuTestDialog>());
     TfrmMainForm *form = KlarForm();
 
     struct TCase
@@ -750,9 +724,7 @@ TEST_F(FMainFormMenuTest, AnOpenPictureTakesThePostingRulesItemOverUntilAnotherM
 {
     TfrmMainForm *form = KlarForm();
     Saet(10, 0xFFFF, true, Fuld);
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmKonteringPrisGrupper"), FormClass<TfrmMenuTestDialog>());
-    const auto afmeld
-        = qScopeGuard([] { TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmKonteringPrisGrupper")); });
+    const TStedfortraedere kontering(QStringLiteral("TfrmKonteringPrisGrupper"), FormClass<TfrmMenuTestDialog>());
     Punkt("mniFejltekster")->trigger();
     int overtaget = 0;
     form->OvertagKonteringAfPrisgrupper(form->AktueltModul(), [&overtaget] { ++overtaget; });

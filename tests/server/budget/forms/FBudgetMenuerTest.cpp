@@ -134,20 +134,14 @@ protected:
     void SetUp() override
     {
         BudgetSkaermTest::SetUp();
-        for (const char *navn : kDialoger) {
-            FRegistrerede.emplace_back(navn, TfrmMainForm::FindModulKlasse(QString::fromLatin1(navn)));
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
-        }
+        for (const char *navn : kDialoger)
+            FSkaerme.Erstat(QString::fromLatin1(navn), {});
     }
 
     void TearDown() override
     {
         FSkaerm.reset();
-        for (const auto &[navn, klasse] : FRegistrerede) {
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
-            if (!klasse.IsNull())
-                TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), klasse);
-        }
+        FSkaerme.Gendan();
         TDialogAttrap::Kald.clear();
         TDialogAttrap::ValgtKonto = 0;
         BudgetSkaermTest::TearDown();
@@ -165,9 +159,9 @@ protected:
         return FSkaerm.get();
     }
 
-    static void Registrer(const char *Navn)
+    void Registrer(const char *Navn)
     {
-        TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(Navn), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+        FSkaerme.Erstat(QString::fromLatin1(Navn), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
     }
 
     // The tab shown, the line of the account (or the production branch) current in that grid column.
@@ -214,7 +208,7 @@ protected:
     }
 
     std::unique_ptr<TfrmBudget> FSkaerm;
-    std::vector<std::pair<const char *, TfrmQ27Class>> FRegistrerede;
+    TStedfortraedere FSkaerme;
 };
 
 TEST_F(FBudgetMenuerTest, TheMenusHoldEveryItemWithItsCaptionAndShortcut)
@@ -830,11 +824,13 @@ class FBudgetMenuerHovedvindueTest : public StandinTest::KasseModulTest
 protected:
     void TearDown() override
     {
-        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmUdskrivBudgetDialog"));
-        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmUdskriftsBestillingDialog"));
+        FSkaerme.Gendan();
         TDialogAttrap::Kald.clear();
         KasseModulTest::TearDown();
     }
+
+    // The printout dialogs the tests stand in for, given back as they were after each.
+    TStedfortraedere FSkaerme;
 
     TfrmBudget *AabnBudget()
     {
@@ -854,16 +850,9 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
 {
     // The module's printout dialogs stand aside until the stand-ins below register.
     const QString navn = QStringLiteral("TfrmUdskrivBudgetDialog");
-    const TfrmQ27Class dialog = TfrmMainForm::FindModulKlasse(navn);
-    const TBestilBudgetUdskrift::TFunktion bestilling = Tjeneste<TBestilBudgetUdskrift>();
-    TfrmMainForm::AfmeldModulKlasse(navn);
-    RegistrerTjeneste<TBestilBudgetUdskrift>({});
-    const auto tilbage = qScopeGuard([&] {
-        TfrmMainForm::AfmeldModulKlasse(navn);
-        if (!dialog.IsNull())
-            TfrmMainForm::RegistrerModulKlasse(navn, dialog);
-        RegistrerTjeneste<TBestilBudgetUdskrift>(bestilling);
-    });
+    FSkaerme.Erstat(navn, {});
+    const TBestilBudgetUdskrift::TFunktion bestilling = RegistrerTjeneste<TBestilBudgetUdskrift>({});
+    const auto tilbage = qScopeGuard([&] { RegistrerTjeneste<TBestilBudgetUdskrift>(bestilling); });
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
     FSystem->SetUserName(QStringLiteral("DEMO"));
@@ -882,7 +871,7 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
     TKOVIdle::Instance()->Idle();
     EXPECT_FALSE(udskriv->isEnabled());
     EXPECT_FALSE(vis->isEnabled());
-    TfrmMainForm::RegistrerModulKlasse(navn, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    FSkaerme.Erstat(navn, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
     TKOVIdle::Instance()->Idle();
     EXPECT_FALSE(udskriv->isEnabled());
     ASSERT_TRUE(vis->isEnabled());

@@ -33,6 +33,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/FVisUdskriftDialogueModal.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
@@ -58,27 +59,6 @@ public Q_SLOTS:
     void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
 };
 
-// Stands in for the remark editor of documents, which the dialog finds by class name.
-class TBemEditorAttrap : public QDialog
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE explicit TBemEditorAttrap(QWidget *Owner = nullptr)
-        : QDialog(Owner)
-    { }
-
-    static inline QStringList Kald;
-
-    Q_INVOKABLE void VisBudget(
-        TUdskriftsBestilValgStateCO *Linie, const QString &OpgaveId, const QString &OpsaetningId, bool Redigerbar)
-    {
-        Kald << QStringLiteral("%1 [%2] [%3] %4")
-                    .arg(Linie->afsnit())
-                    .arg(OpgaveId, OpsaetningId, Redigerbar ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-};
-
 class FUdskriftsBestillingDialogTest : public BudgetSkaermTest
 {
 protected:
@@ -94,7 +74,6 @@ protected:
     void TearDown() override
     {
         FDialog.reset();
-        TBemEditorAttrap::Kald.clear();
         BudgetSkaermTest::TearDown();
     }
 
@@ -534,22 +513,18 @@ TEST_F(FUdskriftsBestillingDialogTest, ChosenLinesOnlyAndTheInternalUseText)
 
 TEST_F(FUdskriftsBestillingDialogTest, TheRemarksOpenWhereTheyBelong)
 {
-    const QString navn = QStringLiteral("TfrmDialogueBemEditor");
-    const TfrmQ27Class foer = TfrmMainForm::FindModulKlasse(navn);
-    TfrmMainForm::RegistrerModulKlasse(navn, TfrmQ27Class(&TBemEditorAttrap::staticMetaObject));
-    const auto tilbage = qScopeGuard([&] {
-        TfrmMainForm::AfmeldModulKlasse(navn);
-        if (!foer.IsNull())
-            TfrmMainForm::RegistrerModulKlasse(navn, foer);
-    });
     TfrmUdskriftsBestillingDialog *d = Aabn(700);
     ASSERT_FALSE(d->KolonneOpsaetningId().isEmpty());
     ASSERT_TRUE(Linie(61)->hasBemaerkning());
     GaaTil(61, 0);
+    // The column set-up's section: the documents' remark editor, on the set-up's remark, editable.
+    QStringList editor;
+    I<TfrmDialogueBemEditor>([&editor](TfrmDialogueBemEditor *E) {
+        editor << E->BudgetBemerkningId() << (E->Redigerbar() ? QStringLiteral("true") : QStringLiteral("false"));
+    });
     QTest::keyClick(d->otgAfsnit, Qt::Key_F4);
     Vent();
-    ASSERT_EQ(TBemEditorAttrap::Kald.size(), 1);
-    EXPECT_EQ(TBemEditorAttrap::Kald[0], QStringLiteral("61 [] [%1] true").arg(d->KolonneOpsaetningId()));
+    EXPECT_EQ(editor, QStringList({QStringLiteral("kolops:") + d->KolonneOpsaetningId(), QStringLiteral("true")}));
 
     // The RTF remark of section 12 is edited to three paragraphs and stored in one line.
     ASSERT_TRUE(Linie(21)->hasBemaerkning());

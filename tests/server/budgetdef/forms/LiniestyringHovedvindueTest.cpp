@@ -46,7 +46,8 @@ protected:
             return;
         LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 0);
         FSystem->SetUserName(QStringLiteral("DEMO"));
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmLiniestyringTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmLiniestyringTestStart>());
         FSystem->SetFuldAdgang(true);
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->CompleteLoading();
@@ -64,7 +65,7 @@ protected:
             SetSystemKlasse(nullptr);
             FHoved.reset();
             SetSystemKlasse(FSystem);
-            TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+            FStart.Gendan();
         }
         BudgetSkaermTest::TearDown();
     }
@@ -80,6 +81,9 @@ protected:
     QAction *Punkt(const char *Navn) const { return FHoved->findChild<QAction *>(QLatin1String(Navn)); }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(LiniestyringHovedvindueTest, TheMenuItemOpensTheScreenAndATransferredVersionShowsInItsCaption)

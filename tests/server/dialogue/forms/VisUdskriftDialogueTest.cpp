@@ -100,10 +100,7 @@ protected:
             SetSystemKlasse(nullptr);
             FHoved.reset();
             SetSystemKlasse(FSystem);
-            if (FStartModul.IsNull())
-                TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmOpgavevalg"));
-            else
-                TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FStartModul);
+            FStart.Gendan();
         }
         EXPECT_TRUE(TDialogueSaveThreadController::VentPaaAlle(30000));
         for (const char *navn :
@@ -172,8 +169,7 @@ protected:
 
     void AabnHovedvindue()
     {
-        FStartModul = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg"));
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmDialogueTestStart>());
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmDialogueTestStart>());
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->CompleteLoading();
         QCoreApplication::processEvents();
@@ -197,7 +193,8 @@ protected:
     std::unique_ptr<TfrmVisUdskriftDialogueModal> FModal;
     std::unique_ptr<TfrmBestilling> FBestilling;
     std::unique_ptr<TfrmMainForm> FHoved;
-    TfrmQ27Class FStartModul;
+    // The task selection's stand-in, what was there before given back after the test.
+    TStedfortraedere FStart;
 };
 
 // The whole road of one document: the tool started on it, the XML it saves stored within a poll interval

@@ -47,14 +47,17 @@ protected:
     void SetUp() override
     {
         KasseModulTest::SetUp();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmEmbedUBX"), FormClass<TfrmUBXUdenBrowser>());
+        FUBX.Erstat(QStringLiteral("TfrmEmbedUBX"), FormClass<TfrmUBXUdenBrowser>());
     }
 
     void TearDown() override
     {
         KasseModulTest::TearDown();
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEmbedUBX>());
+        FUBX.Gendan();
     }
+
+    // The benchmark window without its browser, the real one back after the test.
+    TStedfortraedere FUBX;
 
     QStringList Menulinie() const
     {

@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         RegisterOpgoerelsebillederClasses();
-        TfrmMainForm::RegistrerModulKlasse(
-            QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBilledeFraHovedvindueStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBilledeFraHovedvindueStart>());
         OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -77,11 +77,14 @@ protected:
             SetSystemKlasse(FSystem);
         }
         TBilledController::RydHistorik();
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         OpgoerelseSkaermTest::TearDown();
     }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(BilledeFraHovedvindueTest, TheFirstPictureOpenedCompletesItsSetUpAndShowsItsLines)

@@ -54,7 +54,8 @@ protected:
         RegisterBestillingsmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmUdskrifterTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmUdskrifterTestStart>());
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -71,7 +72,7 @@ protected:
             FHoved.reset();
             SetSystemKlasse(FSystem);
         }
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
     }
@@ -105,6 +106,9 @@ protected:
     }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(HovedmenuUdskrifterTest, TextsAndSumLinesOpenWithoutAnOrderAtTheUsersLevel)

@@ -120,7 +120,7 @@ protected:
             SetSystemKlasse(nullptr);
             FHoved.reset();
             SetSystemKlasse(FSystem);
-            TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+            FStart.Gendan();
         }
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
@@ -141,7 +141,8 @@ protected:
 
     void Hovedvindue()
     {
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBemTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBemTestStart>());
         FSystem->SetFuldAdgang(true);
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->CompleteLoading();
@@ -231,6 +232,9 @@ protected:
     TModalDialogVenter<TfmMemo> FMemoVenter;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDNO;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(FBemOversigtTest, TheMenuItemOpensTheVersionThePropertysFixedItemNames)

@@ -477,7 +477,8 @@ protected:
         // The statement work's dialogs that the viewer opens.
         RegisterKontoplanModule();
         RegisterOpgoerelseModule();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -501,11 +502,14 @@ protected:
             FHoved.reset();
             SetSystemKlasse(FSystem);
         }
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         StandinPaaloggetTest::TearDown();
     }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)

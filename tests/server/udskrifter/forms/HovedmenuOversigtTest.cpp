@@ -51,7 +51,8 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmOversigtTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmOversigtTestStart>());
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -68,7 +69,7 @@ protected:
             FHoved.reset();
             SetSystemKlasse(FSystem);
         }
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
     }
@@ -96,6 +97,9 @@ protected:
     QAction *Punkt(const char *Navn) const { return FHoved->findChild<QAction *>(QString::fromLatin1(Navn)); }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(HovedmenuOversigtTest, ShowPrintoutOpensTheOrderingScreenAndThenEveryDocument)

@@ -143,7 +143,8 @@ protected:
         // The statement work's dialogs that the viewer opens.
         RegisterKontoplanModule();
         RegisterOpgoerelseModule();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmUdskrifterSkaermStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmUdskrifterSkaermStart>());
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -181,7 +182,7 @@ protected:
             FHoved.reset();
             SetSystemKlasse(FSystem);
         }
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         StandinPaaloggetTest::TearDown();
     }
 
@@ -317,6 +318,9 @@ protected:
     QTimer FVagt;
     QPointer<QWidget> FAabenDialog;
     QElapsedTimer FAabenSiden;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(UdskrifterSkaermTest, PagesOneToThreePrintToAFileThatTheNextPrintDialogOffersAgain)

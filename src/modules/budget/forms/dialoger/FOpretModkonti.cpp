@@ -294,16 +294,17 @@ bool TfrmOpretModkonti::HentModkonti(
         TKOVForretningsKlasse::Free(modKonto);
         TKOVForretningsKlasse::Free(fordeling);
     });
-    try {
-        const TTimeglas timeglas;
-        fordeling = MedGenforsoeg([&] {
-            return SystemKlasse()->BudgetFacade()->listMaanedsfordeling(FSystemNummer, FKontoGrund, FKontoSpec,
-                FKolonne, FAktueltModul, linier, FEksternOpstilling, saldi, FModKonti, ModKontoGrund, ModKontoSpec,
-                false, FOpfoelgning, konto, modKonto, FKontoKilde, ListLinier);
-        });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+    const bool hentet = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            fordeling = MedGenforsoeg([&] {
+                return SystemKlasse()->BudgetFacade()->listMaanedsfordeling(FSystemNummer, FKontoGrund, FKontoSpec,
+                    FKolonne, FAktueltModul, linier, FEksternOpstilling, saldi, FModKonti, ModKontoGrund, ModKontoSpec,
+                    false, FOpfoelgning, konto, modKonto, FKontoKilde, ListLinier);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!hentet) {
         UpdateControlStates();
         return true;
     }

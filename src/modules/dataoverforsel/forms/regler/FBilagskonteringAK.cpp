@@ -145,7 +145,7 @@ TfrmBilagskonteringAK::TfrmBilagskonteringAK(QWidget *Owner)
             GemObjekt(regel);
     });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), true);
+        VisEllerRydFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr));
         grMaster->RedrawCurrentRow();
         Handled = true;
     });
@@ -245,7 +245,7 @@ void TfrmBilagskonteringAK::HentVirksomheder()
     }
     const std::unique_ptr<TKOVError> vis(fejl);
     if (vis) {
-        VisFejl(vis.get(), true);
+        VisFejl(fmErrorPanel, vis.get());
         return;
     }
     if (!liste)
@@ -349,7 +349,7 @@ void TfrmBilagskonteringAK::Soeg()
         });
     }
     const std::unique_ptr<TKOVError> vis(fejl);
-    VisFejl(vis.get(), false);
+    VisFejl(fmErrorPanel, vis.get(), nullptr, false);
     // A new list: the rules not stored before are gone from the screen.
     GlemAlleIkkeGemte();
     grMaster->GenindlaesListe(liste);
@@ -395,7 +395,7 @@ void TfrmBilagskonteringAK::SletLinie()
     if (!regel)
         return;
     if (!pocMain->UpdateObject()) {
-        VisFejl(regel->Error(), true);
+        VisEllerRydFejl(regel->Error());
         return;
     }
     regel->IncRefCount();
@@ -418,14 +418,14 @@ void TfrmBilagskonteringAK::SletLinie()
         const std::unique_ptr<TKOVError> vis(fejl);
         const std::unique_ptr<TMultiError> spoergsmaal(advarsler);
         if (vis) {
-            VisFejl(vis.get(), true);
+            VisFejl(fmErrorPanel, vis.get());
             return;
         }
         if (!slettet)
             return;
         if (spoergsmaal && spoergsmaal->Count() > 0) {
             regel->SetErrorCode(spoergsmaal.get());
-            VisFejl(spoergsmaal.get(), true);
+            VisFejl(fmErrorPanel, spoergsmaal.get());
             return;
         }
     }

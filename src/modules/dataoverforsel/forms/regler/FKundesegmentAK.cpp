@@ -58,7 +58,7 @@ TfrmKundesegmentAK::TfrmKundesegmentAK(QWidget *Owner)
             GemObjekt(segment);
     });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr), true);
+        VisEllerRydFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr));
         grMaster->RedrawCurrentRow();
         Handled = true;
     });
@@ -154,7 +154,7 @@ void TfrmKundesegmentAK::HentSegmenter()
         });
     }
     const std::unique_ptr<TKOVError> vis(fejl);
-    VisFejl(vis.get(), true);
+    VisEllerRydFejl(vis.get());
     GlemAlleIkkeGemte();
     grMaster->GenindlaesListe(liste);
     if (liste)
@@ -202,7 +202,7 @@ void TfrmKundesegmentAK::SletLinie()
         }
         const std::unique_ptr<TKOVError> vis(fejl);
         if (vis) {
-            VisFejl(vis.get(), true);
+            VisFejl(fmErrorPanel, vis.get());
             return;
         }
     }

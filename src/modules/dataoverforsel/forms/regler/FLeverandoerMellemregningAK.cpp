@@ -454,7 +454,7 @@ void TfrmLeverandoerMellemregningAK::LaesLeverandoerer()
     }
     const std::unique_ptr<TKOVError> vist(fejl);
     const std::unique_ptr<TMultiError> vistListe(fejlliste);
-    VisFejlTilfoej(fejl);
+    VisFejl(fmErrorPanel, fejl, nullptr, false);
     if (fejlliste && fejlliste->Count() > 0)
         VisInfoTilfoej(fejlliste);
     GlemAlleIkkeGemte();
@@ -480,7 +480,7 @@ void TfrmLeverandoerMellemregningAK::LaesKonti()
         }
         const std::unique_ptr<TKOVError> vist(fejl);
         const std::unique_ptr<TMultiError> vistListe(fejlliste);
-        VisFejlTilfoej(fejl);
+        VisFejl(fmErrorPanel, fejl, nullptr, false);
         if (fejlliste && fejlliste->Count() > 0)
             VisInfoTilfoej(fejlliste);
     }
@@ -532,7 +532,7 @@ void TfrmLeverandoerMellemregningAK::SessionFejl(TQ27Grid *Grid, TKOVForretnings
 {
     const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr);
     if (fejl)
-        VisFejl(fejl, true);
+        VisFejl(fmErrorPanel, fejl);
     Grid->setFocus();
 }
 
@@ -583,7 +583,7 @@ void TfrmLeverandoerMellemregningAK::mniSletClick()
     if (!grid->UpdateCurrentRow()) {
         if (TKOVForretningsKlasse *obj = detail ? static_cast<TKOVForretningsKlasse *>(AktuelKonto())
                                                 : static_cast<TKOVForretningsKlasse *>(AktuelLeverandoer()))
-            VisFejlTilfoej(obj->Error());
+            VisFejl(fmErrorPanel, obj->Error(), nullptr, false);
         return;
     }
     if (detail)

@@ -211,24 +211,10 @@ void TfrmSuperAK::RydOgSkjulFejl()
     fmErrorPanel->RydOgSkjul();
 }
 
-void TfrmSuperAK::VisFejl(const TKOVError *Fejl, bool Ryd)
+void TfrmSuperAK::VisEllerRydFejl(const TKOVError *Fejl)
 {
-    VisMeddelelse(Fejl, LinieFejl, Ryd);
-}
-
-void TfrmSuperAK::VisInfo(const TKOVError *Fejl, bool Ryd)
-{
-    VisMeddelelse(Fejl, LinieInfo, Ryd);
-}
-
-void TfrmSuperAK::VisMeddelelse(const TKOVError *Fejl, int Type, bool Ryd)
-{
-    if (!Fejl) {
-        if (Ryd)
-            fmErrorPanel->RydFejl();
-        return;
-    }
-    fmErrorPanel->VisFejlOgPanel(Fejl, Type, Ryd);
+    if (!VisFejl(fmErrorPanel, Fejl))
+        fmErrorPanel->RydFejl();
 }
 
 bool TfrmSuperAK::BekraeftAdvarsler(const TMultiError *Advarsler)
@@ -248,14 +234,9 @@ bool TfrmSuperAK::SpoergJaNej(int Kode, const QStringList &Parametre)
     return system->ShowError(spoergsmaal.get(), nullptr) == KOVMessageBox::IDYES;
 }
 
-void TfrmSuperAK::VisFejlTilfoej(const TKOVError *Fejl)
-{
-    VisFejl(Fejl, false);
-}
-
 void TfrmSuperAK::VisInfoTilfoej(const TKOVError *Fejl)
 {
-    VisInfo(Fejl, false);
+    VisFejl(fmErrorPanel, Fejl, {.Som = TfmErrorPanel::tyInformation});
 }
 
 void TfrmSuperAK::VisIngenSkriveadgang()
@@ -271,7 +252,7 @@ bool TfrmSuperAK::GemUdfald(
     const std::unique_ptr<TMultiError> advarsler(Advarsler);
     if (FIRunde && Regel)
         FForsoegt.append(Regel);
-    VisFejlTilfoej(fejl.get());
+    VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
     if (SuperAKHarIndhold(fejlliste.get()))
         VisInfoTilfoej(fejlliste.get());
     // The server answers warnings only for a rule it did not store: the rule keeps its error and stays to be
@@ -279,7 +260,7 @@ bool TfrmSuperAK::GemUdfald(
     if (SuperAKHarIndhold(advarsler.get())) {
         if (Regel)
             Regel->SetErrorCode(advarsler.get());
-        VisFejlTilfoej(advarsler.get());
+        VisFejl(fmErrorPanel, advarsler.get(), nullptr, false);
     }
     const bool gemt = Svar && !fejl && !SuperAKHarIndhold(fejlliste.get()) && !SuperAKHarIndhold(advarsler.get());
     if (!Regel)
@@ -337,10 +318,10 @@ bool TfrmSuperAK::SletRegel(TKOVForretningsKlasse *Regel, const std::function<vo
     }
     const std::unique_ptr<TKOVError> vis(fejl);
     const std::unique_ptr<TMultiError> indsigelser(advarsler);
-    VisFejlTilfoej(fejl);
+    VisFejl(fmErrorPanel, fejl, nullptr, false);
     if (SuperAKHarIndhold(advarsler)) {
         Regel->SetErrorCode(advarsler);
-        VisFejlTilfoej(advarsler);
+        VisFejl(fmErrorPanel, advarsler, nullptr, false);
         return false;
     }
     return slettet;
@@ -382,7 +363,7 @@ void TfrmSuperAK::VisSvar(TKOVError *Fejl, TMultiError *Fejlliste)
 {
     const std::unique_ptr<TKOVError> fejl(Fejl);
     const std::unique_ptr<TMultiError> fejlliste(Fejlliste);
-    VisFejlTilfoej(fejl.get());
+    VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
     if (SuperAKHarIndhold(fejlliste.get()))
         VisInfoTilfoej(fejlliste.get());
 }
@@ -399,7 +380,7 @@ void TfrmSuperAK::HentAktiveVirksomheder(QStringList &Navne, QStringList &Ider)
     const std::unique_ptr<TKOVError> vis(fejl);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     if (fejl) {
-        VisFejlTilfoej(fejl);
+        VisFejl(fmErrorPanel, fejl, nullptr, false);
         return;
     }
     if (!liste)

@@ -46,10 +46,6 @@ public:
     static constexpr int FejlpanelHelpContext = 40040000;
     // A change the user may not make.
     static constexpr int FejlIngenSkriveadgang = 1202088;
-    // Line types of VisMeddelelse.
-    static constexpr int LinieFejl = 0;
-    static constexpr int LinieAdvarsel = 1;
-    static constexpr int LinieInfo = 2;
 
     // The purchase/sale code as the lists offer it: " ", "K", "S" for the values 2 (none), 0 and 1; the text
     // types "Varetekst" and "Delvaretekst" for "V" and "D".
@@ -85,18 +81,15 @@ public:
     // The error panel's shown errors cleared (its kept errors shown again).
     virtual void RydFejl();
     virtual void RydOgSkjulFejl();
-    using TfrmQ27::VisFejl;
-    virtual void VisFejl(const TKOVError *Fejl, bool Ryd);
-    virtual void VisInfo(const TKOVError *Fejl, bool Ryd);
-    // Shows Fejl in the panel as a line of Type (an error list each entry by its severity) and makes the
-    // panel visible; cleared first with Ryd. Nothing for a null error.
-    virtual void VisMeddelelse(const TKOVError *Fejl, int Type, bool Ryd);
+    // Fejl in the panel in place of what it shows, or the panel cleared when there is no error (a listing
+    // or a line that went through takes the old refusal away).
+    void VisEllerRydFejl(const TKOVError *Fejl);
     // Each warning in turn as a Yes/No question titled "Bekræft", up to the first that is not Yes; true when
     // every one was answered Yes (also for none).
     virtual bool BekraeftAdvarsler(const TMultiError *Advarsler);
     // The text of Kode with Parametre as a Yes/No question titled "Advarsel"; true for Yes.
     virtual bool SpoergJaNej(int Kode, const QStringList &Parametre);
-    void VisFejlTilfoej(const TKOVError *Fejl);
+    // Fejl added to the panel as information.
     void VisInfoTilfoej(const TKOVError *Fejl);
     // The refused write: error 1202088, the panel cleared first.
     void VisIngenSkriveadgang();

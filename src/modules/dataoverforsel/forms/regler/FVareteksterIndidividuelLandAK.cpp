@@ -382,7 +382,7 @@ void TfrmVaretekstRegelAK::Soeg()
     const std::unique_ptr<TKOVError> vistFejl(fejl);
     const std::unique_ptr<TMultiError> vistListe(fejlliste);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    VisFejlTilfoej(fejl);
+    VisFejl(fmErrorPanel, fejl, nullptr, false);
     if (fejlliste && fejlliste->Count() > 0)
         VisInfoTilfoej(fejlliste);
     GlemAlleIkkeGemte();
@@ -439,7 +439,7 @@ void TfrmVaretekstRegelAK::SletLinie()
     if (!regel || FKunVisning)
         return;
     if (!pocMaster->UpdateObject()) {
-        VisFejlTilfoej(regel->Error());
+        VisFejl(fmErrorPanel, regel->Error(), nullptr, false);
         return;
     }
     if (!TKOVCorbaObject::IsNewID(regel)) {
@@ -458,11 +458,11 @@ void TfrmVaretekstRegelAK::SletLinie()
         }
         const std::unique_ptr<TKOVError> vistFejl(fejl);
         const std::unique_ptr<TMultiError> vistAdvarsler(advarsler);
-        VisFejlTilfoej(fejl);
+        VisFejl(fmErrorPanel, fejl, nullptr, false);
         // Warnings answer a delete the server did not carry out.
         if (advarsler && advarsler->Count() > 0) {
             regel->SetErrorCode(advarsler);
-            VisFejlTilfoej(advarsler);
+            VisFejl(fmErrorPanel, advarsler, nullptr, false);
             slettet = false;
         }
         if (!slettet)

@@ -972,7 +972,7 @@ bool TfrmStamdata::FormCloseQuery()
             if (system.ShowError(spoergsmaal.get(), nullptr) != 6)
                 return false;
             if (TfrmMainForm *hoved = Hovedvindue())
-                hoved->SaetNaesteModulKlasse(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg")));
+                hoved->SaetNaesteModulKlasse(TfrmMainForm::OpgavevalgKlasse());
             FMaaLukke = true;
             return true;
         }

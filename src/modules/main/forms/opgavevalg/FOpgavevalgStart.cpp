@@ -207,11 +207,13 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     int likv = 0;
     int moms = 0;
     int skat = 0;
-    try {
-        MedGenforsoeg([&] { return OpgavevalgFacade().hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
-    } catch (const EKOVSaveException &) {
-        VisFejl(fmErrorPanel, valg->Objekt()->Error(), {.Ryd = true, .Splitter = splitFejl});
-    }
+    // A refusal is shown, and the master data are taken over as far as they came.
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg(
+                [&] { return OpgavevalgFacade().hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
+        },
+        {.Ryd = true, .Obj = valg->Objekt(), .Splitter = splitFejl, .KastUdenFejl = false});
     // An area whose state is 5 drops out of the task.
     frisk->SetmomsIBrug(frisk->momsIBrug() && moms != 5);
     frisk->SetskatIBrug(frisk->skatIBrug() && skat != 5);

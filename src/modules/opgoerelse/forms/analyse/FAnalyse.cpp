@@ -1316,23 +1316,24 @@ void TfrmAnalyse::SletLinie(int LinieNr)
     const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
     int niveau = 0;
     for (;;) {
-        TMultiError *fejl1 = nullptr;
-        TMultiError *fejl2 = nullptr;
-        try {
-            system->opgoerelseBillederFacade()->deleteAnalyseBilledeLinie(FAnalyseNr, BilledKode(),
-                TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), fejl1, niveau, system->aktuelKredsnr(),
-                LinieNr, medlem ? medlem->systemNummer() : 0, fejl2, PeriodeTil(), ErAktuelPeriode(), Tilstand());
-        } catch (const EKOVSaveException &E) {
-            delete fejl1;
-            delete fejl2;
-            const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);
-            if (!fejl)
-                throw;
-            TfrmQ27::VisFejl(fmErrorPanel, fejl, nullptr);
+        std::unique_ptr<TMultiError> fejl;
+        std::unique_ptr<TMultiError> spoergsmaal;
+        const bool slettet = TfrmQ27::KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                TMultiError *fejl1 = nullptr;
+                TMultiError *fejl2 = nullptr;
+                const auto tag = qScopeGuard([&] {
+                    fejl.reset(fejl1);
+                    spoergsmaal.reset(fejl2);
+                });
+                system->opgoerelseBillederFacade()->deleteAnalyseBilledeLinie(FAnalyseNr, BilledKode(),
+                    TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), fejl1, niveau,
+                    system->aktuelKredsnr(), LinieNr, medlem ? medlem->systemNummer() : 0, fejl2, PeriodeTil(),
+                    ErAktuelPeriode(), Tilstand());
+            },
+            {.Ryd = true});
+        if (!slettet)
             return;
-        }
-        const std::unique_ptr<TMultiError> fejl(fejl1);
-        const std::unique_ptr<TMultiError> spoergsmaal(fejl2);
         if (fejl && fejl->Count() > 0) {
             TfrmQ27::VisFejl(fmErrorPanel, fejl->GetError(0));
             return;

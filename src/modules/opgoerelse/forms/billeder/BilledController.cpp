@@ -413,7 +413,7 @@ void TBilledController::TilbageTilOpgavevalg()
 {
     EfterHaendelsen([] {
         TfrmMainForm *hoved = Hovedvindue();
-        const TfrmQ27Class opgavevalg = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+        const TfrmQ27Class opgavevalg = TfrmMainForm::OpgavevalgKlasse();
         if (!hoved || opgavevalg.IsNull())
             return;
         hoved->AabnModul(opgavevalg, false, false);

@@ -734,15 +734,13 @@ void TfrmSkabelon20::KontrolBillede()
     if (!medlem || !FUd)
         return;
     frameErrorPanel->RydOgSkjul();
-    try {
-        MedGenforsoeg([&] { system->opgoerelseFacade()->tjekBillede(nullptr, medlem->systemNummer(), BilledKode()); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E)) {
-            QApplication::beep();
-            VisFejl(frameErrorPanel, fejl, nullptr);
-            return;
-        }
-    }
+    if (!KaldOgVisFejl(frameErrorPanel,
+            [&] {
+                MedGenforsoeg(
+                    [&] { system->opgoerelseFacade()->tjekBillede(nullptr, medlem->systemNummer(), BilledKode()); });
+            },
+            {.Ryd = true, .Bip = true, .KastUdenFejl = false}))
+        return;
     const opgoerelse::StatusoplysningerState status = FUd->statusOplysninger();
     if (!status || status->tilstandSkat().toUpper() != QLatin1String("BEREGNET"))
         Beregn(true);

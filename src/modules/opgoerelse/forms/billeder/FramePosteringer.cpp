@@ -589,25 +589,24 @@ bool TfmPosteringer::SletPosteringMedModpostering(TPosteringStateCO *P)
     });
     int niveau = 0;
     for (;;) {
-        TMultiError *fejl = nullptr;
-        TMultiError *modtaget = nullptr;
-        try {
-            if (status)
-                facade->deleteStatusPostering(fejl, niveau, P, modtaget);
-            else
-                facade->deletePostering(fejl, niveau, P, modtaget);
-        } catch (const EKOVSaveException &E) {
-            delete fejl;
-            delete modtaget;
-            QApplication::beep();
-            const TKOVError *kaldetsFejl = TfrmQ27::KaldetsFejl(E);
-            if (!kaldetsFejl && !P->Error())
-                throw;
-            TfrmQ27::VisFejl(FFejlPanel, kaldetsFejl ? kaldetsFejl : P->Error(), nullptr, false);
+        std::unique_ptr<TMultiError> forste;
+        std::unique_ptr<TMultiError> spoergsmaal;
+        const bool slettet = TfrmQ27::KaldOgVisFejl(FFejlPanel,
+            [&] {
+                TMultiError *fejl = nullptr;
+                TMultiError *modtaget = nullptr;
+                const auto tag = qScopeGuard([&] {
+                    forste.reset(fejl);
+                    spoergsmaal.reset(modtaget);
+                });
+                if (status)
+                    facade->deleteStatusPostering(fejl, niveau, P, modtaget);
+                else
+                    facade->deletePostering(fejl, niveau, P, modtaget);
+            },
+            {.Obj = P, .Bip = true});
+        if (!slettet)
             return false;
-        }
-        const std::unique_ptr<TMultiError> forste(fejl);
-        const std::unique_ptr<TMultiError> spoergsmaal(modtaget);
         if (forste && forste->Count() > 0) {
             TfrmQ27::VisFejl(FFejlPanel, forste.get(), nullptr, false);
             return false;

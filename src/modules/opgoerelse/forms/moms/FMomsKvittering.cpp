@@ -79,16 +79,13 @@ void TfrmMomsKvittering::VisMomsKvittering(QWidget *Owner, const QString &Id)
 
 void TfrmMomsKvittering::Indlaes(const QString &Id)
 {
-    try {
-        TMomsKvitteringStateCO *kvittering
-            = MedGenforsoeg([&] { return SystemKlasse()->momsOpgoerelseFacade()->hentMomsKvittering(Id); });
-        if (!kvittering)
-            return;
-        ocMain->SetObject(kvittering);
-        kvittering->Free();
-    } catch (const EKOVSaveException &E) {
-        fmErrorPanel1->VisFejlOgPanel(KaldetsFejl(E), TfmErrorPanel::tyFejl, true);
-    }
+    const auto kvittering = KaldOgVisFejl(fmErrorPanel1,
+        [&] { return MedGenforsoeg([&] { return SystemKlasse()->momsOpgoerelseFacade()->hentMomsKvittering(Id); }); },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!kvittering || !*kvittering)
+        return;
+    ocMain->SetObject(*kvittering);
+    (*kvittering)->Free();
 }
 
 void TfrmMomsKvittering::showEvent(QShowEvent *Event)

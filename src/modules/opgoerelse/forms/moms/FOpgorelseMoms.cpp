@@ -426,19 +426,16 @@ void TfrmSkabelon21::UdskrivMomsopgoerelse()
 void TfrmSkabelon21::TjekBillede()
 {
     frameErrorPanel->RydFejl();
-    try {
-        TTimeglas timeglas;
-        bool tjekket = false;
-        MedGenforsoeg([&] { tjekket = TOpgoerelsesController::TjekMomsBillede(BilledKode(), Statusoplysninger()); });
-        if (!tjekket)
-            return;
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E)) {
-            QApplication::beep();
-            VisFejl(frameErrorPanel, fejl, nullptr);
-            return;
-        }
-    }
+    bool tjekket = false;
+    const bool svar = KaldOgVisFejl(frameErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg(
+                [&] { tjekket = TOpgoerelsesController::TjekMomsBillede(BilledKode(), Statusoplysninger()); });
+        },
+        {.Ryd = true, .Bip = true, .KastUdenFejl = false});
+    if (!svar || !tjekket)
+        return;
     IndlaesDataSenere(0);
 }
 

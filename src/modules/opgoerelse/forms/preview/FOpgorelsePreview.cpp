@@ -82,22 +82,18 @@ void TfrmOpgorelsePreviewBase::TjekBillede()
 {
     TSystemKlasse *system = SystemKlasse();
     frameErrorPanel->RydOgSkjul();
-    try {
-        TTimeglas timeglas;
-        TKOVObjectList konti;
-        MedGenforsoeg([&] {
-            system->opgoerelseFacade()->tjekBillede(
-                &konti, system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : -1, BilledKode());
-        });
-    } catch (const EKOVSaveException &E) {
-        // A refusal without an error passes as a check without findings.
-        if (const TKOVError *fejl = KaldetsFejl(E)) {
-            QApplication::beep();
-            VisFejl(frameErrorPanel, fejl, nullptr);
-            return;
-        }
-    }
-    Naeste();
+    const bool tjekket = KaldOgVisFejl(frameErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            TKOVObjectList konti;
+            MedGenforsoeg([&] {
+                system->opgoerelseFacade()->tjekBillede(
+                    &konti, system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : -1, BilledKode());
+            });
+        },
+        {.Ryd = true, .Bip = true, .KastUdenFejl = false});
+    if (tjekket)
+        Naeste();
 }
 
 // The preview

@@ -37,9 +37,9 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/forms/prisgrupper/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/prisgrupper/FStopSletKontering.h"
+#include "modules/opgoerelse/forms/prisgrupper/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGrupperSelectionController.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
@@ -658,26 +658,16 @@ void TfrmKonteringPrisGrupper::Prisgruppe()
 
 void TfrmKonteringPrisGrupper::Formler()
 {
-    // The formulas dialog is its module's; it is found by its class name.
-    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVisMuligeFormler"));
-    if (klasse.IsNull())
-        return;
     TKonteringStateCO *kontering = AktuelKontering();
     int kolonne = 0;
-    const bool vaelg = grKonteringPrisgrupper->hasFocus() && kontering
+    // On the grid: the grid or its cell's editor holds the focus, also under the menu the item was chosen in.
+    const bool vaelg = grKonteringPrisgrupper->HarFokus() && kontering
         && MaaRedigere(kontering, QStringLiteral("formel"))
         && grKonteringPrisgrupper->FindColumnByProperty(QStringLiteral("formel"), false, kolonne);
-    const std::unique_ptr<QObject> objekt(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-    auto *dialog = qobject_cast<QDialog *>(objekt.get());
-    if (!dialog)
-        return;
-    dialog->setProperty("StartKonto", kontering ? kontering->konto() : 0);
-    dialog->setProperty("Vejledning", 1);
-    dialog->setProperty("OverfoerTilladt", vaelg);
-    if (dialog->exec() != Q27ModalResult::mrOk || !vaelg)
-        return;
-    const int formel = dialog->property("ValgtFormel").toInt();
-    if (formel <= 0)
+    // The dialog opens at the rule's account, and the formula it transfers goes into the rule.
+    const int formel = TfrmVisMuligeFormler::VisMuligeFormler(
+        this, kontering ? kontering->konto() : 0, nullptr, TfrmVisMuligeFormler::vjKonteringPrisgruppe, vaelg);
+    if (!vaelg || formel <= 0)
         return;
     esKonteringPrisgrupper->Start();
     kontering->Setformel(formel);

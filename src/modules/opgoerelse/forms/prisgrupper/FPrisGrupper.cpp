@@ -33,8 +33,8 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/forms/prisgrupper/FKursoversigt.h"
+#include "modules/opgoerelse/forms/prisgrupper/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGrupperSelectionController.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
@@ -403,15 +403,7 @@ void TfrmPrisGrupper::Overskrift()
 
 void TfrmPrisGrupper::Formler()
 {
-    // The formulas dialog is its module's; it is found by its class name.
-    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVisMuligeFormler"));
-    if (klasse.IsNull())
-        return;
-    const std::unique_ptr<QObject> objekt(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-    if (auto *dialog = qobject_cast<QDialog *>(objekt.get())) {
-        dialog->setProperty("Vejledning", 2);
-        dialog->exec();
-    }
+    TfrmVisMuligeFormler::VisMuligeFormler(this, 0, nullptr, TfrmVisMuligeFormler::vjPrisgruppe, false);
 }
 
 void TfrmPrisGrupper::Kursoversigt()

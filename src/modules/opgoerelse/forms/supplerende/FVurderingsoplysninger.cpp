@@ -199,20 +199,19 @@ void TfrmVurderingsoplysninger::OpbygKolonner()
 void TfrmVurderingsoplysninger::Bladr(bool Frem)
 {
     int nummer = int(edBbr->GetValueAsInt64());
-    try {
-        TTimeglas timeglas;
-        TOpgoerelseBillederFacadeCO *facade = SystemKlasse()->opgoerelseBillederFacade();
-        TKOVObjectList *vurderinger
-            = Frem ? facade->hentNaesteBBRVurdering(nummer) : facade->hentForrigeBBRVurdering(nummer);
-        fmErrorPanel->RydFejl();
-        VisNummer(nummer);
-        grVurderingsoplysninger->ClearList();
-        FreeAndNilObjectList(FVurderinger);
-        FVurderinger = vurderinger;
-        OpbygKolonner();
-    } catch (const EKOVSaveException &e) {
-        fmErrorPanel->VisFejlOgPanel(KaldetsFejl(e), TfmErrorPanel::tyFejl, true);
-    }
+    TTimeglas timeglas;
+    TOpgoerelseBillederFacadeCO *facade = SystemKlasse()->opgoerelseBillederFacade();
+    const auto vurderinger = KaldOgVisFejl(fmErrorPanel,
+        [&] { return Frem ? facade->hentNaesteBBRVurdering(nummer) : facade->hentForrigeBBRVurdering(nummer); },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!vurderinger)
+        return;
+    fmErrorPanel->RydFejl();
+    VisNummer(nummer);
+    grVurderingsoplysninger->ClearList();
+    FreeAndNilObjectList(FVurderinger);
+    FVurderinger = *vurderinger;
+    OpbygKolonner();
 }
 
 void TfrmVurderingsoplysninger::VisNummer(int Nummer)

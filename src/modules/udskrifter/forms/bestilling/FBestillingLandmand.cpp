@@ -418,16 +418,20 @@ bool TfrmBestillingLandmand::StartBestillinger(TKOVObjectList *Bestillinger, TQ2
             meddelelser = nullptr;
         };
         try {
-            const TTimeglas timeglas;
-            MedGenforsoeg([&] {
+            const bool startet = KaldOgVisFejl(Panel,
+                [&] {
+                    const TTimeglas timeglas;
+                    MedGenforsoeg([&] {
+                        ryd();
+                        SystemKlasse()->bestillingsModulFacade()->startLandmandBestillinger(
+                            spoergsmaal, Bestillinger, Bekraeftet, meddelelser, kreds, systemNummer, version);
+                    });
+                },
+                {.Ryd = true, .KastUdenFejl = false});
+            if (!startet) {
                 ryd();
-                SystemKlasse()->bestillingsModulFacade()->startLandmandBestillinger(
-                    spoergsmaal, Bestillinger, Bekraeftet, meddelelser, kreds, systemNummer, version);
-            });
-        } catch (const EKOVSaveException &E) {
-            ryd();
-            VisFejl(Panel, KaldetsFejl(E));
-            return false;
+                return false;
+            }
         } catch (const Exception &E) {
             // A lost server: the dialog stays open with the reason.
             ryd();

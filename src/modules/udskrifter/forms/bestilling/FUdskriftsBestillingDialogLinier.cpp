@@ -35,10 +35,9 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
+#include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
-#include "platform/Exception.h"
 
 namespace {
 
@@ -364,15 +363,7 @@ void TfrmUdskriftsBestillingDialog::RedigerBemaerkning(
         return;
     const auto frigiv = qScopeGuard([bemerkning] { bemerkning->Free(); });
     if (!bemerkning->isRTF()) {
-        // The remark editor is another unit's: found by its class name in the main window's registry.
-        const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmDialogueBemEditor"));
-        if (klasse.IsNull())
-            return;
-        const std::unique_ptr<QObject> editor(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-        if (!editor
-            || !QMetaObject::invokeMethod(editor.get(), "VisBudget", Q_ARG(TUdskriftsBestilValgStateCO *, Linie),
-                Q_ARG(QString, OpgaveId), Q_ARG(QString, OpsaetningId), Q_ARG(bool, Redigerbar)))
-            throw Exception(QStringLiteral("Skærmen %1 kan ikke oprettes").arg(klasse.ClassName()));
+        TfrmDialogueBemEditor::VisBudget(this, Linie, OpgaveId, OpsaetningId, Redigerbar);
         return;
     }
     const QString titel

@@ -173,7 +173,8 @@ protected:
             const QString kode = TBilledController::BilledKodeAf(klasse);
             FTidligere.append({kode, TBilledController::ErstatBillede(kode, klasse, QString::fromUtf8(caption))});
         }
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBilledTestOpgavevalg>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBilledTestOpgavevalg>());
         TBilledController::RydHistorik();
         FSystem->SetFuldAdgang(true);
         FHoved = std::make_unique<TfrmMainForm>();
@@ -195,7 +196,7 @@ protected:
         TBilledController::RydHistorik();
         for (const auto &[kode, tidligere] : FTidligere)
             TBilledController::GendanBillede(tidligere, kode);
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         ShellDialogTest::TearDown();
     }
 
@@ -235,6 +236,9 @@ protected:
 
     std::unique_ptr<TfrmMainForm> FHoved;
     QList<std::pair<QString, TBilledInfo>> FTidligere;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(BilledControllerTest, TheMenuHoldsTheTasksRegisteredPicturesAndDummiesInEmptyGroups)

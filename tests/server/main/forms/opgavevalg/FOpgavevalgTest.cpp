@@ -59,11 +59,7 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
-#include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
-#include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
-#include "modules/opgoerelse/forms/moms/FMomsOpgoerelse.h"
-#include "modules/opgoerelse/forms/status/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/status/FOpgoerelseStatusBillede.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -96,8 +92,7 @@ protected:
         RegisterHovedmodulModule();
         // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
         // The registration found here is given back afterwards, for the tests that run after these.
-        FPeriodeKlasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode"));
-        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
+        FPeriode.Erstat(QStringLiteral("TfrmPeriode"), {});
         RegisterMainModule();
         RegistrerOpgavevalg();
         StandinTest::SetUp();
@@ -131,8 +126,7 @@ protected:
             SetSystemKlasse(FSystem);
         }
         SetMessageBoxHook(nullptr);
-        if (!FPeriodeKlasse.IsNull())
-            TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmPeriode"), FPeriodeKlasse);
+        FPeriode.Gendan();
         StandinTest::TearDown();
     }
 
@@ -227,7 +221,7 @@ protected:
     }
 
     std::unique_ptr<TfrmMainForm> FHovedvindue;
-    TfrmQ27Class FPeriodeKlasse;
+    TStedfortraedere FPeriode;
     QTimer *FDialogLukker = nullptr;
     QStringList FVentedeDialoger;
     QStringList FBeskeder;
@@ -327,8 +321,7 @@ TEST_F(OpgavevalgTest, NothingOfTheMiddleIsDrawnOverTheSidePanel)
 TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)
 {
     // With the cash book's period dialog the dates of a new task are not typed in the window.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
-    const auto afmeld = qScopeGuard([] { TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode")); });
+    const TStedfortraedere periode(QStringLiteral("TfrmPeriode"), FormClass<TfrmPeriode>());
     Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.datoSidsteAfstemning', 20240101, '$.opgave', 2)"
             " WHERE system_nummer = 5001");
     TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
@@ -594,27 +587,17 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         {form->mniProduktionsgrenstal, "TfrmSupplerendeOplysninger", true},
         {form->Skatter1, "TfrmSupplerendeOplysninger", true},
     };
-    const auto afmeld = [&cases] {
-        for (const TCase &c : cases)
-            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(c.Skaerm));
-    };
-    afmeld();
-    const auto igen = qScopeGuard([&] {
-        afmeld();
-        RegisterKasseregistreringModule();
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgoerelseStatusBillede>());
-    });
+    // The screens are gone for the first part and stood in for in the second; each gets back what it held.
+    TStedfortraedere skaerme;
+    for (const TCase &c : cases)
+        skaerme.Erstat(QString::fromLatin1(c.Skaerm), {});
     Vent();
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Skaerm);
         EXPECT_FALSE(c.Punkt->isEnabled()) << c.Punkt->objectName().toStdString();
     }
     for (const TCase &c : cases)
-        TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(c.Skaerm), FormClass<TfrmPeriode>());
+        skaerme.Erstat(QString::fromLatin1(c.Skaerm), FormClass<TfrmPeriode>());
     Vent();
     EXPECT_FALSE(form->mniISfordeling->isEnabled());
     AabnEjendom(form, QStringLiteral("10001"));

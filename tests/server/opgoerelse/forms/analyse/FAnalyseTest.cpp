@@ -70,7 +70,8 @@ protected:
     void SetUp() override
     {
         RegisterOpgoerelsebillederClasses();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmAnalyseTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmAnalyseTestStart>());
         OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -100,7 +101,7 @@ protected:
             SetSystemKlasse(FSystem);
         }
         TBilledController::RydHistorik();
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         OpgoerelseSkaermTest::TearDown();
     }
 
@@ -198,6 +199,9 @@ protected:
     std::unique_ptr<TfrmMainForm> FHoved;
     int FSvar = KOVMessageBox::IDYES;
     qint64 FDemoPosteringer = 0;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 // 100 and then 250 typed over it in "Kvæg" (branch 30): each time the difference goes on the line's

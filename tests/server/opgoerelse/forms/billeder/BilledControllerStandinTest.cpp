@@ -52,7 +52,8 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmStandinTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmStandinTestStart>());
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -82,7 +83,7 @@ protected:
             SetSystemKlasse(FSystem);
         }
         TBilledController::RydHistorik();
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
         StandinPaaloggetTest::TearDown();
@@ -122,6 +123,9 @@ protected:
 
     std::unique_ptr<TfrmMainForm> FHoved;
     QStringList FBeskeder;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErrorUntilTheStatementIsFree)

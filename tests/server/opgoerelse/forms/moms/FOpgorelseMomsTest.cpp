@@ -222,9 +222,10 @@ TEST_F(FOpgorelseMomsTest, VisUdskriftShowsTheCurrentReturnsPrintout)
 // In the main window, its "Udskriv" and "Vis udskrift" follow the picture's printout while it lives.
 TEST_F(FOpgorelseMomsTest, TheMainWindowsPrintItemsPrintTheCurrentReturn)
 {
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmMomsTestStart>());
+    RegistrerOpgavevalg();
+    TStedfortraedere start(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmMomsTestStart>());
     auto hoved = std::make_unique<TfrmMainForm>();
-    const auto luk = qScopeGuard([this, &hoved] {
+    const auto luk = qScopeGuard([this, &hoved, &start] {
         FForm.reset();
         Koer();
         TSystemKlasse::SetNoConnectionDialog({});
@@ -233,7 +234,7 @@ TEST_F(FOpgorelseMomsTest, TheMainWindowsPrintItemsPrintTheCurrentReturn)
         SetSystemKlasse(nullptr);
         hoved.reset();
         SetSystemKlasse(FSystem);
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        start.Gendan();
     });
     hoved->CompleteLoading();
     QCoreApplication::processEvents();

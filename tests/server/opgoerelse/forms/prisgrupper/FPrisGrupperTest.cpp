@@ -40,6 +40,7 @@
 #include "modules/opgoerelse/forms/prisgrupper/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/prisgrupper/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/prisgrupper/FStopSletKontering.h"
+#include "modules/opgoerelse/forms/prisgrupper/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGrupperSelectionController.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
@@ -611,6 +612,37 @@ TEST_F(FKonteringPrisGrupperTest, TheChartOfAccountsFillsTheGoToFieldAndAnAccoun
     EXPECT_EQ(dialog->AktuelKontering()->konto1TQ27KontoNr()->AsInteger(), 690001);
     EXPECT_TRUE(grid->IsRowModified());
     EXPECT_EQ(grid->GetCurrentColumn()->PropertyName, QStringLiteral("konto1TQ27KontoNr"));
+}
+
+// "&Formler" opens the formulas of the current rule's account; a stored rule's formula is part of its key, so
+// none is offered to be transferred into it.
+TEST_F(FKonteringPrisGrupperTest, TheFormulasOpenAtTheRulesAccount)
+{
+    Som("LANDSADM", "landsadm", 12, false);
+    const auto dialog = AabnKontering();
+    dialog->rbLand->click();
+    ASSERT_TRUE(Vent([&] { return !dialog->Sider()->henter() && dialog->AktuelKontering(); }));
+    dialog->edGaaTilKonto->setFocus();
+    QTest::keyClicks(dialog->edGaaTilKonto, QStringLiteral("641001"));
+    QTest::keyClick(dialog->edGaaTilKonto, Qt::Key_Return);
+    ASSERT_TRUE(Vent([&] { return dialog->AktuelKontering() && dialog->AktuelKontering()->konto() == 641001; }));
+    TQ27Grid *grid = dialog->grKonteringPrisgrupper;
+    grid->setFocus();
+    ASSERT_TRUE(Vent([&] { return grid->HarFokus(); }));
+    const int formel = dialog->AktuelKontering()->formel();
+
+    QString konto;
+    bool overfoer = true;
+    VedDialog<TfrmVisMuligeFormler>(dialog.get(), [&](TfrmVisMuligeFormler *D) {
+        konto = D->edKonto->text();
+        overfoer = D->pbOverfoer->isEnabled();
+        D->reject();
+    });
+    dialog->mniFormler->trigger();
+    EXPECT_EQ(konto, QStringLiteral("6410 01"));
+    EXPECT_FALSE(overfoer);
+    EXPECT_EQ(dialog->AktuelKontering()->formel(), formel);
+    EXPECT_FALSE(grid->IsRowModified());
 }
 
 } // namespace FPrisGrupperTest

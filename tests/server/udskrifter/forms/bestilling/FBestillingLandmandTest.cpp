@@ -287,8 +287,8 @@ TEST_F(BestillingLandmandTest, AFarmerOrderingANumberOutsideHisPrintoutsIsRefuse
 // again once the online order has gone.
 TEST_F(BestillingLandmandTest, AnOrderReloadsTheReadyListOfTheOrderingScreenInTheMainWindow)
 {
-    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmLandmandTestStart>());
-    const auto tilbage = qScopeGuard([] { TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>()); });
+    RegistrerOpgavevalg();
+    const TStedfortraedere start(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmLandmandTestStart>());
     Aabn();
     FSystem->SetaktuelBrugertype(10);
     auto hoved = std::make_unique<TfrmMainForm>();

@@ -89,10 +89,7 @@ protected:
             SetSystemKlasse(nullptr);
             FHoved.reset();
             SetSystemKlasse(FSystem);
-            if (FStartModul.IsNull())
-                TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmOpgavevalg"));
-            else
-                TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FStartModul);
+            FStart.Gendan();
         }
         SetMessageBoxHook(nullptr);
         StandinPaaloggetTest::TearDown();
@@ -108,8 +105,7 @@ protected:
         FSystem->SetaktuelBrugertype(21);
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetFuldAdgang(true);
-        FStartModul = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg"));
-        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBestillingTestStart>());
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBestillingTestStart>());
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->CompleteLoading();
         QCoreApplication::processEvents();
@@ -195,7 +191,8 @@ protected:
 
     std::unique_ptr<TfrmBestilling> FForm;
     std::unique_ptr<TfrmMainForm> FHoved;
-    TfrmQ27Class FStartModul;
+    // The task selection's stand-in, what was there before given back after the test.
+    TStedfortraedere FStart;
     TfrmBestilling *FKredsForm = nullptr;
     QStringList FBeskeder;
     QList<TKOVMessageBoxRequest> FKasser;

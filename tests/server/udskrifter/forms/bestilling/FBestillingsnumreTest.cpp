@@ -309,15 +309,15 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
-        TfrmMainForm::RegistrerModulKlasse(
-            QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBestillingsnumreTestStart>());
+        RegistrerOpgavevalg();
+        FStart.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBestillingsnumreTestStart>());
         StandinTest::SetUp();
     }
 
     void TearDown() override
     {
         Luk();
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        FStart.Gendan();
         StandinTest::TearDown();
     }
 
@@ -361,6 +361,9 @@ protected:
     }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+
+    // The task selection's stand-in; the real one is given back after the test.
+    TStedfortraedere FStart;
 };
 
 TEST_F(BestillingMenuTest, TheOrderingScreenOpensTheDialogsAtTheLevelsTheyServe)
