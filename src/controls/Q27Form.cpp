@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTextEdit>
 #include <QTimer>
@@ -614,6 +615,10 @@ void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
         skaerm = qobject_cast<TfrmQ27 *>(o);
     if (!skaerm || !skaerm->FGenindlaesning || std::exchange(skaerm->FGenindlaesningVenter, true))
         return;
+    if (dynamic_cast<TfmErrorPanel *>(Hvor)) {
+        skaerm->FGenindlaesningPanel = Hvor;
+        skaerm->FGenindlaesningFejl.reset(Fejl->Clone());
+    }
     QTimer::singleShot(0, skaerm, [skaerm] { skaerm->Genindlaes(); });
 }
 
@@ -626,7 +631,18 @@ void TfrmQ27::Genindlaes()
         return;
     }
     FGenindlaesningVenter = false;
+    const std::unique_ptr<TKOVError> fejl = std::move(FGenindlaesningFejl);
+    const QPointer<QWidget> hvor = std::exchange(FGenindlaesningPanel, nullptr);
     FGenindlaesning();
+    // Many a list's reading clears the panel first: the message that explains what the user now sees stays.
+    auto *panel = dynamic_cast<TfmErrorPanel *>(hvor.data());
+    if (!panel || !fejl)
+        return;
+    for (int i = 0; i < panel->LinjeAntal(); ++i)
+        if (panel->LinjeTekst(i) == fejl->Text())
+            return;
+    const QScopedValueRollback igen(FGenindlaesningVenter, true);
+    panel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }
 
 bool TfrmQ27::VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control)

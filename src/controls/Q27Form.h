@@ -347,7 +347,8 @@ private:
     TQ27ControlBar *FindBarByHandle(qintptr Bar) const;
     void SkiftPanel(bool Baglaens);
     void SendTab(QWidget *Sender, bool Baglaens);
-    // Runs the refresh once no other window is modal over the screen.
+    // Runs the refresh once no other window is modal over the screen; a refresh that cleared the panel
+    // the message was told in tells it there again.
     void Genindlaes();
 
     QPointer<TQ27Panel> FAktueltPanel;
@@ -364,6 +365,8 @@ private:
     QMetaObject::Connection FFocusConnection;
     std::function<void()> FGenindlaesning;
     bool FGenindlaesningVenter = false;
+    QPointer<QWidget> FGenindlaesningPanel;
+    std::unique_ptr<TKOVError> FGenindlaesningFejl;
 };
 
 // The access registry of the program, made on first use.

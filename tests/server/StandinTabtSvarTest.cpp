@@ -46,6 +46,8 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -98,7 +100,9 @@ class StandinTabtSvarTest : public StandinPaaloggetTest, public ::testing::WithP
 {
 public:
     using StandinPaaloggetTest::Count;
+    using StandinPaaloggetTest::Execute;
     using StandinPaaloggetTest::LogInd;
+    using StandinPaaloggetTest::LogOn;
 
     void SetUp() override
     {
@@ -107,6 +111,7 @@ public:
         RegisterDataoverforselClasses();
         RegisterFaktureringClasses();
         RegisterHovedmodulClasses();
+        RegisterKontoplanClasses();
         RegisterNotaterClasses();
         RegisterOpgoerelseadminClasses();
         RegisterPosteringerClasses();
@@ -596,6 +601,29 @@ void IkkeGentaget(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_blanket"), foer + 1);
 }
 
+// The same for a call made without the wrapper that repeats (the removal of the property's marks of used
+// accounts): it fails with that text, not with the plain "reconnected, try again" that would pass as nothing done.
+void IkkeGentagetUdenOmslag(StandinTabtSvarTest &T)
+{
+    // The reconnect succeeds, as when the user answers "Etabler forbindelse".
+    SystemKlasse()->SetReconnectHandler([&T](TSystemKlasse *System) {
+        System->ClearFacades();
+        T.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        return true;
+    });
+    T.Execute("INSERT INTO konto_anvendt (system_nummer, konto_nummer) VALUES (5001, 100000)");
+    const int kontoplan = int(T.Count("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001"));
+    const int kreds = int(T.Count("SELECT kreds_nr FROM ejendom WHERE system_nummer = 5001"));
+    try {
+        SystemKlasse()->kontoplanFacade()->sletAlleEjendomsKontoAnvendtMarkering(kontoplan, kreds, kOestergaard);
+        ADD_FAILURE() << "the lost removal passed for made";
+    } catch (const EKOVSaveException &E) {
+        ASSERT_NE(E.Error(), nullptr);
+        EXPECT_TRUE(TabtSvar::ErMuligvisGemt(E.Error())) << E.Error()->Text().toStdString();
+    }
+    EXPECT_EQ(T.Count("SELECT count(*) FROM konto_anvendt WHERE system_nummer = 5001"), 0);
+}
+
 TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 {
     GetParam().Koer(*this);
@@ -612,7 +640,8 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
         TRaekke{"MatchIListeKreds", "saveKreds:1,saveKredsAfd:1,gemLegalisering:1", NyIKredsen},
         TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},
-        TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),
+        TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget},
+        TRaekke{"IkkeGentagetUdenOmslag", "sletAlleEjendomsKontoAnvendtMarkering:1", IkkeGentagetUdenOmslag}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
 
 // The names of the operations the client's facades call through their stubs.

@@ -198,7 +198,14 @@ void TQ27CorbaFacade::HandleConnectionError(const std::string &Lost)
     if (IsClosing())
         return;
     if (ReconnectSession()) {
-        if (!Lost.empty() && TabtSvar::RegelFor(Lost))
+        const TabtSvar::TRegel *regel = Lost.empty() ? nullptr : TabtSvar::RegelFor(Lost);
+        // A change that cannot be told is not to be repeated by any caller: it fails as a save that the
+        // server may have kept, also where no call wrapper stands around it.
+        if (regel && *regel == TabtSvar::TRegel::KanIkkeAfgoeres) {
+            TabtSvar::NoterTabtGem(Lost);
+            TabtSvar::RaiseMuligvisGemt();
+        }
+        if (regel)
             throw ETabtSvar(ReconnectedText(), Lost);
         throw EReconnected(ReconnectedText());
     }

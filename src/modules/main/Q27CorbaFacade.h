@@ -93,7 +93,8 @@ public:
     // rethrown unchanged.
     static void HandleCallError(const std::exception &E, bool Reraise);
     // Reconnects and raises EReconnected (the caller's caller repeats the call once) or ENoConnection;
-    // after Lost, a changing operation whose answer was lost, ETabtSvar instead of EReconnected.
+    // after Lost, a changing operation whose answer was lost, ETabtSvar instead of EReconnected, or when
+    // whether it was kept cannot be told, EKOVSaveException with the text that the server may have kept it.
     static void HandleConnectionError(const std::string &Lost = std::string());
     // Reconnects, gives Obj error 1002 and raises EKOVSaveException for it; MaybeKept says that the lost
     // call may have stored its change, which the error's text then tells.

@@ -105,6 +105,7 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { btnAnnullerClick(); });
     SetFirstControl(grSammenhaeng);
+    SaetGenindlaesning([this] { LaesSammenhaenge(); });
 }
 
 TfrmVaelgOpsaetningBankdata::~TfrmVaelgOpsaetningBankdata()

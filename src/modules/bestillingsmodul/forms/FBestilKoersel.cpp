@@ -172,6 +172,10 @@ TfrmBestilKoersel::TfrmBestilKoersel(QWidget *Owner)
     if (TfrmMainForm *hoved = Hovedvindue())
         hoved->FletMenu(mmMain, QString::fromUtf8("Hjælp til Bestil kørsel"));
     SetFirstControl(edSoegKoerselNummer);
+    SaetGenindlaesning([this] {
+        IndlaesKoerselsTyper();
+        IndlaesKoerselsBestillinger();
+    });
 }
 
 TfrmBestilKoersel::~TfrmBestilKoersel()

@@ -154,6 +154,7 @@ TfrmBudgetOpgaver::TfrmBudgetOpgaver(
             setGeometry(5, y(), omraade.width() - 10, height());
     }
     SetFirstControl(gridBudgetopgaver);
+    SaetGenindlaesning([this] { IndlaesListe(FVisAlle); });
 }
 
 TfrmBudgetOpgaver::~TfrmBudgetOpgaver()

@@ -124,6 +124,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     pocMain->SetOnKOVChange([this](QObject *) { hintAjour->hide(); });
     Fyld();
     SetFirstControl(grMain);
+    SaetGenindlaesning([this] { Fyld(); });
 }
 
 TfrmSupploplysningerdropdown::~TfrmSupploplysningerdropdown()

@@ -123,6 +123,7 @@ TfrmVareListe::TfrmVareListe(QWidget *Owner)
     });
     connect(btnLuk, &QPushButton::clicked, this, &TfrmVareListe::reject);
     SetFirstControl(grVareListe);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { LaesFoersteSide(); }); });
 }
 
 TfrmVareListe::~TfrmVareListe()

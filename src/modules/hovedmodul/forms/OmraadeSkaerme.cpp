@@ -108,6 +108,10 @@ TfrmOmraadeLinier::TfrmOmraadeLinier(QWidget *Owner, const TOpsaetning &Opsaetni
         .Owner(this);
     OpretMenuer();
     cbarMain = NyControlBar(this, "cbarMain", mniVaerktoejslinie, false);
+    SaetGenindlaesning([this] {
+        if (FAktueltOmraade)
+            KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(AktueltOmraadeNummer()); });
+    });
 }
 
 TfrmOmraadeLinier::~TfrmOmraadeLinier()
@@ -505,6 +509,7 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
 
     KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); });
     UpdateControlStates();
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); }); });
 }
 
 TfrmOmraadeDialog::~TfrmOmraadeDialog()

@@ -252,6 +252,7 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
     grKoblDetail->installEventFilter(this);
     edKonto->installEventFilter(this);
     SetFirstControl(edKonto);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { LaesLinier(); }); });
 }
 
 TfrmKoblingDetail::~TfrmKoblingDetail()

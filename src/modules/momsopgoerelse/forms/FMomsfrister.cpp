@@ -129,6 +129,7 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
     connect(pbFortryd, &QPushButton::clicked, this, [this] { Fortryd1Click(); });
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
     SetFirstControl(pbNy);
+    SaetGenindlaesning([this] { IndlaesMomsfrister(); });
 }
 
 TfrmMomsfrister::~TfrmMomsfrister()

@@ -57,6 +57,7 @@ TfrmMomstekster::TfrmMomstekster(QWidget *Owner)
     connect(pbFortryd, &QPushButton::clicked, this, [this] { FortrydClick(); });
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
     SetFirstControl(grMomstekster);
+    SaetGenindlaesning([this] { Indlaes(); });
 }
 
 TfrmMomstekster::~TfrmMomstekster()

@@ -98,6 +98,7 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     TfmNiveauRamme::OpdaterVedRaekkeskift(this, grid, [this] { UpdateControlStates(); });
     SetFirstControl(grid);
+    SaetGenindlaesning([this] { LaesListe(); });
 }
 
 TfrmBemLovligPlacering::~TfrmBemLovligPlacering()

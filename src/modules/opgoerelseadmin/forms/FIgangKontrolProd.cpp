@@ -122,6 +122,7 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
     SetFirstControl(gMain);
     SaetTabelType(0);
     OpdaterMenu();
+    SaetGenindlaesning([this] { Laes(); });
 }
 
 TfrmIgangKontrolProd::~TfrmIgangKontrolProd()

@@ -170,6 +170,7 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
     // The level first shown: the district's when one is chosen.
     FNiveau = QLatin1Char(' ');
     SkiftNiveau(SystemKlasse()->aktuelKredsnr() < 1 ? QLatin1Char('L') : QLatin1Char('K'));
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { Laes(); }); });
 }
 
 TfrmKontrolGraenser::~TfrmKontrolGraenser()

@@ -102,6 +102,7 @@ TfrmLBemKopiBase::TfrmLBemKopiBase(QWidget *Owner)
 TfrmLBemKopiBase::~TfrmLBemKopiBase()
 {
     TfmNiveauRamme::FrigivGrid(gridLBemKopi, pocLBemKopi);
+    SaetGenindlaesning([this] { LaesListe(); });
 }
 
 void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskrift, TLBemKopiKald Kald)

@@ -186,6 +186,7 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
     VisRaekkefejl(esMain, fmMeddelelsespanel);
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
     SetFirstControl(grFlytninger);
+    SaetGenindlaesning([this] { IndlaesFlytninger(); });
 }
 
 TFrmFlytPosteringer::~TFrmFlytPosteringer()

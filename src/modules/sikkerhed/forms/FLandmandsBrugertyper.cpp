@@ -95,6 +95,7 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     SetFirstControl(grBrugertyper);
 
     LaesListe();
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { LaesListe(); }); });
 }
 
 TfrmLandmandsBrugertyper::~TfrmLandmandsBrugertyper()

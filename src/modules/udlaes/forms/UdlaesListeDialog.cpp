@@ -82,6 +82,7 @@ TfrmUdlaesListeDialog::TfrmUdlaesListeDialog(QWidget *Owner, const TOpsaetning &
 
     SetFirstControl(FGrid);
     OpdaterSlet();
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { HentListe(); }); });
 }
 
 TfrmUdlaesListeDialog::~TfrmUdlaesListeDialog()

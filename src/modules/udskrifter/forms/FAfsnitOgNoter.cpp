@@ -199,6 +199,7 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
     }
     move(5, 20);
     SetFirstControl(edBestillingsnr);
+    SaetGenindlaesning([this] { HentAfsnit(); });
 }
 
 TfrmAfsnitOgNoter::~TfrmAfsnitOgNoter()

@@ -8,6 +8,8 @@
 #include "controls/Q27BudgetGrid.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FSupploplysningerdropdownTest {
@@ -68,6 +70,37 @@ TEST_F(FSupploplysningerdropdownTest, ANewValueIsSavedWhenLeftAndAStoredEntryKee
     d->mniSlet->trigger();
     EXPECT_TRUE(FBeskeder.isEmpty());
     EXPECT_EQ(Antal(), foer);
+}
+
+// The stand-in deletes the value and leaves the call unanswered.
+class FSupploplysningerdropdownTabtSvarTest : public FSupploplysningerdropdownTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FSupploplysningerdropdownTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteValgmulighed:1");
+    }
+};
+
+// The list's reading clears the panel first: the message is told there again, once, over the list as the
+// server has it.
+TEST_F(FSupploplysningerdropdownTabtSvarTest, ALostDeletionIsToldAndTheListIsReadAgainWithTheMessageKept)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    auto d = Aabn();
+    const qint64 foer = Antal();
+    ASSERT_EQ(d->grMain->GetObjectList()->Count(), foer);
+    d->grMain->GotoCell(0, d->grMain->FixedRows());
+    d->UpdateControlStates();
+    d->mniSlet->trigger();
+    EXPECT_EQ(PanelTekst(d->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(Antal(), foer - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->grMain->GetObjectList()->Count() == foer - 1; }, 5000))
+        << "the list is read again without the deleted value";
+    Vent();
+    ASSERT_EQ(d->fmErrorPanel->LinjeAntal(), 1);
+    EXPECT_EQ(PanelTekst(d->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 }
 
 } // namespace FSupploplysningerdropdownTest

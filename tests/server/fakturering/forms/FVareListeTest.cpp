@@ -32,6 +32,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -373,6 +374,37 @@ TEST_F(FVareListeTest, NewRowOnceAndDeleteOfNewAndSavedRows)
     EXPECT_EQ(grid->GetObjectList()->Count(), foer - 2);
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr IN ('50', '51')"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90'"), 1);
+}
+
+// The stand-in deletes the items and leaves the call unanswered.
+class FVareListeTabtSvarTest : public FVareListeTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FVareListeTest::ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("deleteVare:1");
+    }
+};
+
+TEST_F(FVareListeTabtSvarTest, ALostDeletionIsToldAndThePagedListIsReadAgainAsTheServerHasIt)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    AabnListe();
+    TQ27Grid *grid = FListe->grVareListe;
+    for (const char *nr : {"50", "51"}) {
+        TVareStateCO *vare = Vare(grid, QLatin1String(nr));
+        ASSERT_NE(vare, nullptr);
+        vare->Setchecked(true);
+    }
+    FSvar = KOVMessageBox::IDYES;
+    FListe->mniSletVare->trigger();
+    ASSERT_TRUE(FListe->fmErrorPanel->HarLinier());
+    EXPECT_EQ(FListe->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr IN ('50', '51')"), 0);
+    EXPECT_TRUE(Vent([&] { return !Vare(grid, QStringLiteral("50")) && !Vare(grid, QStringLiteral("51")); }))
+        << "the first page is read again without the deleted items";
+    ASSERT_TRUE(FListe->fmErrorPanel->HarLinier()) << "the message stays";
+    EXPECT_EQ(FListe->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 }
 
 TEST_F(FVareListeTest, ReadOnlyUserSearchesButEditsAndTransfersNothing)

@@ -118,6 +118,7 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
     });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grid);
+    SaetGenindlaesning([this] { Indlaes(); });
 }
 
 TfrmAlternativ::~TfrmAlternativ()

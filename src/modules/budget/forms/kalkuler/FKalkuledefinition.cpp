@@ -235,6 +235,7 @@ TfrmKalkuledefinition::TfrmKalkuledefinition(QWidget *Owner)
         setGeometry(omraade.left(), omraade.top() + 120, omraade.width(), std::max(480, omraade.height() - 260));
     }
     SetFirstControl(grid);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { LaesLinier(); }); });
 }
 
 TfrmKalkuledefinition::~TfrmKalkuledefinition()

@@ -125,6 +125,7 @@ TfrmBudgetIndlaesAndenEjendom::TfrmBudgetIndlaesAndenEjendom(QWidget *Owner)
     VisHoved();
     IndlaesOpgaver();
     SetFirstControl(grKopiBudget);
+    SaetGenindlaesning([this] { IndlaesOpgaver(); });
 }
 
 TfrmBudgetIndlaesAndenEjendom::~TfrmBudgetIndlaesAndenEjendom()

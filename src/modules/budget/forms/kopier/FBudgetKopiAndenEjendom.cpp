@@ -149,6 +149,7 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
 
     IndlaesAlle();
     SetFirstControl(edEjendomTil);
+    SaetGenindlaesning([this] { IndlaesAlle(); });
 }
 
 TfrmBudgetKopiAndenEjendom::~TfrmBudgetKopiAndenEjendom()

@@ -107,6 +107,7 @@ TfrmBudgetKtoKobl::TfrmBudgetKtoKobl(QWidget *Owner)
     OpsaetGrid();
     Indlaes();
     UpdateControlStates();
+    SaetGenindlaesning([this] { KaldOgVisFejl(frameErrorPanel, [this] { Indlaes(); }); });
 }
 
 TfrmBudgetKtoKobl::~TfrmBudgetKtoKobl()

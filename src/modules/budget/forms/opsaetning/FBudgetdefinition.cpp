@@ -330,6 +330,7 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
         hoved->FletMenu(mmMain, QStringLiteral("Hjælp til Budgetdefinition"));
     FyldRudeliste();
     SetFirstControl(cmbBudgettype);
+    SaetGenindlaesning([this] { IndlaesLinier(); });
 }
 
 TfrmBudgetdefinition::~TfrmBudgetdefinition()

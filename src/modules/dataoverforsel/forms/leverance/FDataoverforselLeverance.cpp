@@ -175,6 +175,7 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
     oMaksLinier->SetKOVValue(maks > 0 ? maks : 50);
     FMaksVedIndgang = int(oMaksLinier->GetKOVValue());
     SetFirstControl(ogOverst);
+    SaetGenindlaesning([this] { IndlaesLeverancer(); });
 }
 
 TfrmDataoverforselLeverance::~TfrmDataoverforselLeverance()

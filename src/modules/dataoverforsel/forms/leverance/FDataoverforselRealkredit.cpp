@@ -255,6 +255,7 @@ TfrmDataoverforselRealkredit::TfrmDataoverforselRealkredit(QWidget *Owner)
 
     VaelgStartniveau();
     OpfriskNiveau();
+    SaetGenindlaesning([this] { ListLaan(); });
 }
 
 TfrmDataoverforselRealkredit::~TfrmDataoverforselRealkredit()

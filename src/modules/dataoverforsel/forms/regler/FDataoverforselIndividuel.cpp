@@ -130,6 +130,7 @@ TfrmDataoverforselIndividuel::TfrmDataoverforselIndividuel(QWidget *Owner)
     VisRaekkefejl(esMain, fmErrorPanel);
     SetFirstControl(gMain);
     resize(1240, 560);
+    SaetGenindlaesning([this] { LaesListe(); });
 }
 
 TfrmDataoverforselIndividuel::~TfrmDataoverforselIndividuel()

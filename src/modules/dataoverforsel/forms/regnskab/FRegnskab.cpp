@@ -155,6 +155,7 @@ TfrmRegnskab::TfrmRegnskab(QWidget *Owner)
     connect(oedAar, &QLineEdit::editingFinished, this, [this] { FiltreExit(); });
     connect(btnForretningsregler, &QPushButton::clicked, this, [this] { btnForretningsreglerClick(); });
     FormCreate();
+    SaetGenindlaesning([this] { IndlaesOverfoerbareRegnskaber(); });
 }
 
 TfrmRegnskab::~TfrmRegnskab()

@@ -97,6 +97,7 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
     FKredsNr = medlem ? medlem->kredsNummer() : system->aktuelKredsnr();
     oeKredsNr->setText(QString::number(FKredsNr));
     IndlaesListe();
+    SaetGenindlaesning([this] { IndlaesListe(); });
 }
 
 TfrmGenopretEjendom::~TfrmGenopretEjendom()

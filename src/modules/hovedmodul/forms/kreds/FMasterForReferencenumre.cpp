@@ -215,6 +215,7 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
         p->setEnabled(ret);
     pbNyt->setEnabled(ret);
     SetFirstControl(edReferenceNummer);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); }); });
 }
 
 TfrmMasterForReferencenumre::~TfrmMasterForReferencenumre()

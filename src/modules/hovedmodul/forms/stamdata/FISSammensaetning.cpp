@@ -139,6 +139,7 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
     connect(btnKopiPeriode, &QPushButton::clicked, this, [this] { btnKopiPeriodeClick(); });
     connect(btnSletPeriode, &QPushButton::clicked, this, [this] { btnSletPeriodeClick(); });
     SetFirstControl(cbEjendomsNr);
+    SaetGenindlaesning([this] { LaesOgVis(); });
 }
 
 TfrmISSammensaetning::~TfrmISSammensaetning()

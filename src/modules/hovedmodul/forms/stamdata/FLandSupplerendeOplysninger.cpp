@@ -191,6 +191,7 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
             edGaaTilReferenceNummer->setFocus();
     });
     SetFirstControl(edGaaTilReferenceNummer);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); }); });
 }
 
 TfrmLandSupplerendeOplysninger::~TfrmLandSupplerendeOplysninger()

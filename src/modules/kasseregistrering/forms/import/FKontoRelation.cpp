@@ -95,6 +95,7 @@ TfrmKontoRelation::TfrmKontoRelation(QWidget *Owner)
     connect(edQ27Konto, &QLineEdit::textEdited, fmErrorPanel, &TfmErrorPanel::RydFejl);
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     SetFirstControl(grKontorelation);
+    SaetGenindlaesning([this] { LaesRelationer(); });
 }
 
 TfrmKontoRelation::~TfrmKontoRelation()

@@ -69,6 +69,7 @@ TfrmVisImportFiltre::TfrmVisImportFiltre(QWidget *Owner)
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
 
     SetFirstControl(grImportFiltre);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { HentFiltre(); }); });
 }
 
 TfrmVisImportFiltre::~TfrmVisImportFiltre()

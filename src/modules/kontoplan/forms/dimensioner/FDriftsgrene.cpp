@@ -134,6 +134,7 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
         connect(knap, &QRadioButton::clicked, this, [this] { rbDriftsgreneClick(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     SetFirstControl(grDriftsgrene);
+    SaetGenindlaesning([this] { IndlaesDriftsgrene(); });
 }
 
 TfrmDriftsgrene::~TfrmDriftsgrene()

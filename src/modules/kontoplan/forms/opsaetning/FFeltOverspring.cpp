@@ -101,6 +101,7 @@ TfrmFeltOverspring::TfrmFeltOverspring(QWidget *Owner, int Art, const QString &C
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grOverspring);
+    SaetGenindlaesning([this] { Laes(); });
 }
 
 TfrmFeltOverspring::~TfrmFeltOverspring()

@@ -156,6 +156,7 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [HelpKontekst] { SystemKlasse()->ShowHelp(HelpKontekst); });
     SetFirstControl(grInterval);
+    SaetGenindlaesning([this] { Laes(); });
 }
 
 TfrmAnalyseKolonneindhold::~TfrmAnalyseKolonneindhold()

@@ -111,6 +111,7 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grAnalyseFordeling);
+    SaetGenindlaesning([this] { Laes(); });
 }
 
 TfrmAnalyseFordeling::~TfrmAnalyseFordeling()

@@ -139,6 +139,7 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grAnalyseLinier);
+    SaetGenindlaesning([this] { Laes(); });
 }
 
 TfrmAnalyseLinier::~TfrmAnalyseLinier()

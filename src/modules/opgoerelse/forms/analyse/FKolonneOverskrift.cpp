@@ -158,6 +158,7 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grKolonneOverskrift);
+    SaetGenindlaesning([this] { Laes(); });
 }
 
 TfrmKolonneOverskrift::~TfrmKolonneOverskrift()

@@ -142,6 +142,7 @@ TfrmMomsOpgoerelse::TfrmMomsOpgoerelse(QWidget *Owner)
     mniTestSeparator->setVisible(test);
     mniTestOverfoer->setVisible(test);
     mniTestOverfoer->setEnabled(test);
+    SaetGenindlaesning([this] { Indlaes(true); });
 }
 
 TfrmMomsOpgoerelse::~TfrmMomsOpgoerelse()

@@ -284,6 +284,7 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
             skaerm->availableGeometry().height() - 50);
     move(5, 20);
     SetFirstControl(edBestillingsnr);
+    SaetGenindlaesning([this] { IndlaesLinier(); });
 }
 
 TfrmTekstSumLinier::~TfrmTekstSumLinier()

@@ -233,6 +233,7 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
     VaelgStartNiveau();
     Initialiser(0, nullptr);
     SetFirstControl(grKonteringPrisgrupper);
+    SaetGenindlaesning([this] { Genindlaes(); });
 }
 
 TfrmKonteringPrisGrupper::~TfrmKonteringPrisGrupper()

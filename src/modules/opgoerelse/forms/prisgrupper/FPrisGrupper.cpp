@@ -97,6 +97,7 @@ TfrmPrisGrupper::TfrmPrisGrupper(QWidget *Owner)
     VaelgStartNiveau();
     Initialiser(nullptr, nullptr);
     SetFirstControl(grPrisgrupper);
+    SaetGenindlaesning([this] { Genindlaes(); });
 }
 
 TfrmPrisGrupper::~TfrmPrisGrupper()

@@ -264,6 +264,7 @@ TfrmOpgaveOversigt::TfrmOpgaveOversigt(QWidget *Owner)
     // "&Slet opgave" follows the property-level update right until the first control-state update.
     mniSletOpgave->setEnabled(HarOpdateringsAdgang(QLatin1Char('E'), false));
     Indlaes();
+    SaetGenindlaesning([this] { Indlaes(); });
 }
 
 TfrmOpgaveOversigt::~TfrmOpgaveOversigt()

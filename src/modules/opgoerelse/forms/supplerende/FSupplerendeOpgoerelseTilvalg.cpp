@@ -76,6 +76,7 @@ TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owne
     SetFirstControl(cbFordelingDaekningsbidrag);
 
     Indlaes();
+    SaetGenindlaesning([this] { Indlaes(); });
 }
 
 TfrmSupplerendeOpgoerelseTilvalg::~TfrmSupplerendeOpgoerelseTilvalg()

@@ -112,6 +112,7 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     }
     move(5, 20);
     SetFirstControl(grBestillingsnumre);
+    SaetGenindlaesning([this] { HentBestillingsnumre(); });
 }
 
 TfrmBestillingsnumre::~TfrmBestillingsnumre()

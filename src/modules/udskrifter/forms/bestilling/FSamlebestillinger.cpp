@@ -167,6 +167,7 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     }
     move(5, 20);
     SetFirstControl(grSamlebestillinger);
+    SaetGenindlaesning([this] { HentSamlebestillinger(); });
 }
 
 TfrmSamlebestillinger::~TfrmSamlebestillinger()
