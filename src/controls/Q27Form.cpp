@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <QAbstractSpinBox>
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27ControlBar.h"
@@ -579,6 +581,31 @@ bool TfrmQ27::visFejlmeddelelse(TKOVError *, QWidget *)
 }
 
 void TfrmQ27::TilpasFejl(TKOVError *) { }
+
+void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
+{
+    const IQ27System *system = Q27System();
+    if (!Hvor || !system || !system->MuligvisGemt(Fejl))
+        return;
+    TfrmQ27 *skaerm = nullptr;
+    for (QObject *o = Hvor; o && !skaerm; o = o->parent())
+        skaerm = qobject_cast<TfrmQ27 *>(o);
+    if (!skaerm || !skaerm->FGenindlaesning || std::exchange(skaerm->FGenindlaesningVenter, true))
+        return;
+    QTimer::singleShot(0, skaerm, [skaerm] { skaerm->Genindlaes(); });
+}
+
+void TfrmQ27::Genindlaes()
+{
+    // The message box that told of the loss, or another window over the screen, is answered first.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window() && !modal->isAncestorOf(this)) {
+        QTimer::singleShot(50, this, [this] { Genindlaes(); });
+        return;
+    }
+    FGenindlaesningVenter = false;
+    FGenindlaesning();
+}
 
 bool TfrmQ27::VisFejlIPanel(TfmErrorPanel *Panel, TKOVError *Error, QWidget *Control)
 {

@@ -174,6 +174,12 @@ public:
     // up; the base does nothing.
     virtual bool visFejlmeddelelse(TKOVError *Error, QWidget *Control);
     virtual void TilpasFejl(TKOVError *Error);
+    // After a lost answer the user is told that the server may have kept the change: the screen then reads
+    // again and shows what the server holds, with Genindlaes (its own refresh); a screen without one stays.
+    void SaetGenindlaesning(std::function<void()> Genindlaes) { FGenindlaesning = std::move(Genindlaes); }
+    // Fejl was shown in Hvor: when it says that the server may have kept a change, the screen that holds Hvor
+    // reads again, once, after the messages over it are closed.
+    static void FejlVist(QWidget *Hvor, const TKOVError *Fejl);
 
     // Read-only screens: Skrivebeskyttet disables every input field inside Omraade (text, number, date,
     // list, check and radio fields, the platform's disabled look), so that nothing can be typed and nothing
@@ -336,6 +342,8 @@ private:
     TQ27ControlBar *FindBarByHandle(qintptr Bar) const;
     void SkiftPanel(bool Baglaens);
     void SendTab(QWidget *Sender, bool Baglaens);
+    // Runs the refresh once no other window is modal over the screen.
+    void Genindlaes();
 
     QPointer<TQ27Panel> FAktueltPanel;
     bool FFocusPageControl = false;
@@ -349,6 +357,8 @@ private:
     QList<QPointer<TQ27Panel>> FPanelListe;
     bool FPanelListeBygget = false;
     QMetaObject::Connection FFocusConnection;
+    std::function<void()> FGenindlaesning;
+    bool FGenindlaesningVenter = false;
 };
 
 // The access registry of the program, made on first use.

@@ -1147,6 +1147,14 @@ void TQ27Grid::SetFyldKolonne(const QString &PropertyName)
     FyldBredden();
 }
 
+void TQ27Grid::SetFyldKolonne(int Kolonne, int Mindste)
+{
+    FFyldKolonne.clear();
+    FFyldIndeks = Kolonne;
+    FFyldMindste = Mindste;
+    FyldBredden();
+}
+
 void TQ27Grid::resizeEvent(QResizeEvent *Event)
 {
     TKOVObjectListCtrl::resizeEvent(Event);
@@ -1155,14 +1163,20 @@ void TQ27Grid::resizeEvent(QResizeEvent *Event)
 
 void TQ27Grid::FyldBredden()
 {
-    int kolonne = -1;
-    TObjectColumn *column = FFyldKolonne.isEmpty() ? nullptr : FindColumnByProperty(FFyldKolonne, false, kolonne);
-    if (!column || kolonne >= ColCount())
+    int kolonne = FFyldIndeks;
+    int mindste = FFyldMindste;
+    if (!FFyldKolonne.isEmpty()) {
+        TObjectColumn *column = FindColumnByProperty(FFyldKolonne, false, kolonne);
+        if (!column)
+            return;
+        mindste = LeastColumnWidth(column, FFyldMindste);
+    }
+    if (kolonne < 0 || kolonne >= ColCount())
         return;
     int andre = 0;
     for (int i = 0; i < ColCount(); ++i)
         andre += (i == kolonne ? 0 : ColWidths(i)) + GridLineWidth();
-    SetColWidths(kolonne, qMax(LeastColumnWidth(column, FFyldMindste), viewport()->width() - andre));
+    SetColWidths(kolonne, qMax(mindste, viewport()->width() - andre));
 }
 
 void TQ27Grid::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y)

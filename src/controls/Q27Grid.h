@@ -191,6 +191,9 @@ public:
     // The column of the property takes the width that the other columns leave in the grid, never less
     // than its own width, so that the grid is filled at any size.
     void SetFyldKolonne(const QString &PropertyName);
+    // The same for the grid column Kolonne of a grid whose columns are bound to no property, never less
+    // than Mindste pixels: a wide text column gives way so that the columns after it show.
+    void SetFyldKolonne(int Kolonne, int Mindste);
 
 protected:
     bool event(QEvent *Event) override;
@@ -246,6 +249,8 @@ private:
     bool FGenopbygger = false;
     bool FSkaermensSkrift = false;
     QString FFyldKolonne;
+    // The fill column by its grid column, when no property names it.
+    int FFyldIndeks = -1;
     // The fill column's own width, its least.
     int FFyldMindste = 0;
     bool FHoejreklik = false;

@@ -5,6 +5,7 @@
 // the control-bar setting, and the help. The application's system class implements it; Q27System() answers null while
 // there is no system object or when it does not (framework-only programs and tests).
 
+class TKOVError;
 class TKOVIntegerList;
 class TfrmQ27;
 
@@ -44,6 +45,9 @@ public:
     virtual bool ReconnectSession() = 0;
     // Starts the pending client update from the remembered catalogue.
     virtual void StartPendingClientUpdate() = 0;
+
+    // Whether Error tells the user that the server may have kept a change whose answer was lost.
+    virtual bool MuligvisGemt(const TKOVError *) const { return false; }
 
     // The help of the form's focused control, or else of the form.
     virtual void ShowFormHelp(TfrmQ27 *Form) = 0;

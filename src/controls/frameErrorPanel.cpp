@@ -260,9 +260,11 @@ void TfmErrorPanel::VisFejl(const TKOVError *Error, int Type, bool Ryd)
                 continue;
             TilfoejFejllinier(member, member->Severity() == tyAdvarsel ? tyAdvarsel : tyFejl);
             FBip = false;
+            TfrmQ27::FejlVist(this, member);
         }
     } else {
         TilfoejFejllinier(Error, Type);
+        TfrmQ27::FejlVist(this, Error);
     }
     MeddelEjer();
 }

@@ -24,6 +24,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "platform/Q27Config.h"
 
@@ -123,6 +124,8 @@ TEST_F(SystemKlasseFejlTest, CodesOutsideTheServerAreasGetTheirTextsWithoutACall
         {1001, QString(), QStringLiteral("Det var ikke muligt at kontakte serveren")},
         {1002, QStringLiteral("gammel tekst"),
             QStringLiteral("Forbindelsen til serveren har været afbrudt - prøv igen.")},
+        // A lost answer of a change that the server may have kept keeps saying so.
+        {1002, TabtSvar::MuligvisGemtTekst(), TabtSvar::MuligvisGemtTekst()},
         {1003, QString(), QStringLiteral("Der opstod en ukendt serverfejl")},
         {1201057, QString(),
             QStringLiteral("Opdaterings-katalog er ikke angivet på din maskine. Kontakt den kredsansvarlige (057)")},

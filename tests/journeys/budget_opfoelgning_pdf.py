@@ -1,6 +1,6 @@
 """The budget follow-up of Østergård (10001) as DEMO, printed by keyboard on a display without a printer queue:
-"Udskriv" of its printout order says there is no printer and writes the printout to a PDF file, whose realised
-result is the one the screen shows."""
+"Udskriv" of its printout order, whole on the 1280x800 screen, says there is no printer and writes the printout
+to a PDF file, whose realised result is the one the screen shows."""
 
 import os
 import shutil
@@ -50,6 +50,12 @@ def body(j):
     j.key_until(["ctrl+p"], lambda: any("Udskrifter – Budgetopfølgning" in t for t in j.window_titles()),
                 'the window "Udskrifter – Budgetopfølgning"', tries=4, each=10)
     j.wait(lambda: j.control("btnUdskriv"), 'the button "U&dskriv"')
+    # Its settings grow it once shown; it stays whole on the 1280x800 screen.
+    def on_screen():
+        w = next((w for w in j.windows() if "Udskrifter – Budgetopfølgning" in w["title"]), None)
+        x, y, wd, h = w["rect"] if w else (0, 0, 0, 0)
+        return w and x >= 0 and y >= 0 and x + wd <= 1280 and y + h <= 800
+    j.wait(on_screen, f"the printout order whole on the screen: {j.windows()}", deadline=10)
     j.key_until(["alt+d"], lambda: any("Gem som PDF" in t for t in j.window_titles()), 'the dialog "Gem som PDF"',
                 tries=4, each=10)
     j.wait_text("Der er ikke tilknyttet en Windows printer.", "frmUdskriftsBestillingDialog")

@@ -440,6 +440,19 @@ class Journey:
         # The demo's external data ask once at log-on whether to refresh the pictures they touch.
         self.answer_refresh_question()
 
+    def log_on_again(self, user, password):
+        """Ends the program and logs on anew as another user, without a property."""
+        self._stop("client")
+        if os.path.exists(self.probe_path):
+            os.remove(self.probe_path)
+        self.start_client()
+        self.wait_window("Startklient")
+        self.wait_focus("edUser")
+        self.type(user)
+        self.key("Tab")
+        self.type(password)
+        self.key("Return")
+
     def start_statement(self):
         """The task "Opgørelse" chosen and "Start opgørelse" run, to its first picture; the demo has no control data
         of the tax authority to fetch."""

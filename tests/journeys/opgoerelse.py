@@ -4,7 +4,8 @@ the bank's closing amount is posted through "Slut postering" and the stand-in en
 before its answer; once it is back the client finds the pair stored and sends nothing again: stored once, and its
 line adds up; "Næste" goes on after the posting, the grain's closing amount is changed in the second
 picture, and back; the VAT picture and the distribution by branches show their first figures as the database
-holds them, the remarks overview its rows; "Opgavevalg" closes the module."""
+holds them, the VAT picture's linked accounts the grain at its new closing amount, the remarks overview its
+rows; "Opgavevalg" closes the module."""
 
 import journey
 
@@ -166,6 +167,12 @@ def body(j):
                  "forvalg = 'U' AND dato_fra <= ? AND (dato_til = 0 OR dato_til >= ?))", fra, til, til, fra)[0][0]
     if round(amount(rows["Salgsmoms"][1]) * 100) != salg:
         raise journey.JourneyFailure(f"the first quarter's sales VAT {rows['Salgsmoms'][1]}, the database {salg}")
+    # Below the quarters the accounts linked to the picture, the grain at its closing amount typed above.
+    linked = j.wait(lambda: (g := j.control("grTilknyttedeKonti")) and any(r[0].strip() == KORN for r in g["cells"])
+                    and g, "the linked accounts")
+    korn = next(r for r in linked["cells"] if r[0].strip() == KORN)
+    if korn[1] != "Salg af korn" or amount(korn[6]) != -4835000:
+        raise journey.JourneyFailure(f"the linked grain line {korn}")
 
     j.step("the distribution by branches as the printout and the database state it")
     j.choose_item("mniAnalyseDriftsgrene")

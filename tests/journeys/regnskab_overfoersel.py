@@ -141,7 +141,7 @@ def body(j):
 
     for bruger, kode, via_menu in (("REGNSKABER", "regnskab", False), ("KREDSADMIN", "kredsadm", True)):
         j.step(f"{bruger} logs on without a property")
-        log_on_again(j, bruger, kode)
+        j.log_on_again(bruger, kode)
         if via_menu:
             j.wait_window("Opgavevalg")
             j.choose_item("mniOverfoerselRegnskabsdatabase")
@@ -149,20 +149,6 @@ def body(j):
         kreds = j.wait(lambda: j.control("cmbKreds"), "the district box")
         if kreds.get("enabled") or kreds.get("text") != "4":
             raise journey.JourneyFailure(f"{bruger} may choose the district or sees another: {kreds}")
-
-
-def log_on_again(j, user, password):
-    """Ends the program and logs on anew as another user, without a property."""
-    j._stop("client")
-    if os.path.exists(j.probe_path):
-        os.remove(j.probe_path)
-    j.start_client()
-    j.wait_window("Startklient")
-    j.wait_focus("edUser")
-    j.type(user)
-    j.key("Tab")
-    j.type(password)
-    j.key("Return")
 
 
 journey.run("regnskab_overfoersel", body, standin_args=("--slow-answers", "saveRegnskab:4000"))

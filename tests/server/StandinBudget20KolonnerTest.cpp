@@ -63,7 +63,12 @@ TEST_F(StandinBudget20KolonnerTest, TheSeededSetUpsOfBothKinds)
     const auto kolonner1
         = FFacade.listKolonneOpstillingTilKolonneOpsaetning(kOestergaard, KolonneOpsType(1), opfolgning->id());
     ASSERT_EQ(kolonner1.size(), 4);
-    EXPECT_EQ(kolonner1[2]->overskrift(), QStringLiteral("Forventet resultat"));
+    // A heading is the user's, of at most 15 characters (the screens show no more); the expected result's data
+    // type keeps its whole text.
+    EXPECT_EQ(kolonner1[2]->overskrift(), QStringLiteral("Forv. resultat"));
+    EXPECT_EQ(kolonner1[2]->dataTypeTekst(), QStringLiteral("Forventet resultat"));
+    for (const auto &k : kolonner1)
+        EXPECT_LE(k->overskrift().size(), 15) << k->overskrift().toStdString();
     EXPECT_FALSE(kolonner1[2]->budgetOpgaveID().isEmpty());
     EXPECT_EQ(kolonner1[3]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
     EXPECT_EQ(kolonner1[3]->budgetOpgaveID(), kolonner1[1]->budgetOpgaveID());

@@ -117,7 +117,7 @@ TEST_F(StandinBudget20OpgaverTest, TasksAreListedAndSavedWithoutOverlap)
 {
     budget::BudgetOpgaveStateArray alle, iOpsaetning, opfolgning;
     FFacade.listBudgetOpgaver(kOestergaard, 1, alle, iOpsaetning, opfolgning, true);
-    ASSERT_EQ(alle.size(), 2);
+    ASSERT_EQ(alle.size(), 3);
     ASSERT_EQ(iOpsaetning.size(), 1);
     ASSERT_EQ(opfolgning.size(), 1);
     const BudgetOpgaveState budget = iOpsaetning[0];

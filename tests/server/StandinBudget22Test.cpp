@@ -144,6 +144,7 @@ TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTas
     const double tilDato = Budget(kKorn, y * 100 + 1, til / 100);
     const double aaret = Budget(kKorn, y * 100 + 1, y * 100 + 12);
     ASSERT_NE(aaret, 0) << "the demo's grain sales have no budget";
+    EXPECT_GT(realiseret, 0) << "the sales are income, positive as printout 600 and the analysis pictures state it";
     EXPECT_DOUBLE_EQ(korn->resultatKol1(), realiseret);
     EXPECT_DOUBLE_EQ(korn->resultatKol2(), tilDato);
     EXPECT_DOUBLE_EQ(korn->resultatKol3(), realiseret - tilDato);
@@ -320,7 +321,7 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsTypedCorrectionsToThePostin
     // The set-up of the screen (realised, budget, expected result, raw trial balance), the last place blank.
     ASSERT_EQ(kolonner.size(), 5);
     EXPECT_EQ(kolonner[0]->overskrift(), QStringLiteral("Realiseret"));
-    EXPECT_EQ(kolonner[2]->overskrift(), QStringLiteral("Forventet resultat"));
+    EXPECT_EQ(kolonner[2]->overskrift(), QStringLiteral("Forv. resultat"));
     EXPECT_EQ(kolonner[3]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
     EXPECT_EQ(kolonner[4]->opgType(), budget::OpgaveType::DEFAULTOPGAVE);
     const auto korn = Linie(linier, kKorn);

@@ -104,6 +104,17 @@ TEST_F(StandinBudgetGenberegnTest, TheStatementYearsWithoutABudgetTaskAreAskedAb
     ASSERT_EQ(Count(sidsteAar), 0);
     const qint64 opgaver = Count("SELECT count(*) FROM budget_opgave");
     generel::InvalidStateStates advarsler;
+    // Locked, as the demo has it, last year is over: nothing is asked.
+    ASSERT_EQ(Count("SELECT count(*) FROM opgoerelsesopgave WHERE system_nummer = 5001 AND tilstand_opgoerelse = 'L' "
+                    "AND dato_fra = "
+                  + std::to_string((kAar - 1) * 10000 + 101)),
+        3);
+    FBudget.danBudgetOpgaverSomFindesIRegnskabet(kOestergaard, false, advarsler);
+    EXPECT_TRUE(advarsler.isEmpty());
+
+    // Open again, it is asked about.
+    Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = '' WHERE system_nummer = 5001 AND dato_fra = "
+        + std::to_string((kAar - 1) * 10000 + 101));
     FBudget.danBudgetOpgaverSomFindesIRegnskabet(kOestergaard, false, advarsler);
     ASSERT_EQ(advarsler.size(), 1);
     EXPECT_EQ(advarsler[0]->errorCode(), 1820731);

@@ -98,7 +98,7 @@ TEST_F(StandinBudgetStoreTest, TheTasksAndTheirColumns)
                                  .arg(DemoDato(0, 0) / 10000);
     EXPECT_EQ(Count("SELECT (" + kolonner(0) + ") = ?1", standard), 1);
     const QString opfoelgning
-        = QStringLiteral("Realiseret/%1;Budget/%1;Forventet resultat/%1;Råbalance/%1").arg(DemoDato(0, 0) / 10000);
+        = QStringLiteral("Realiseret/%1;Budget/%1;Forv. resultat/%1;Råbalance/%1").arg(DemoDato(0, 0) / 10000);
     EXPECT_EQ(Count("SELECT (" + kolonner(1) + ") = ?1", opfoelgning), 1);
     // The budget column shows the task of the year.
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kolonne k JOIN budget_opgave t ON t.id = k.budget_opgave_id "

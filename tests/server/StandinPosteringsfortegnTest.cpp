@@ -254,5 +254,27 @@ TEST_F(StandinPosteringsfortegnTest, TheYearsResultIsThePostingsSumAndTheDemoFar
     EXPECT_EQ(Oere(privat->efterposteringBelob()), 240000);
 }
 
+// The balance states the debtors as an asset, debit positive: the opening balance and the year's invoices
+// less the payments and credit notes received, as SQL sums them; Nordgård's unpaid invoice is its debt.
+TEST_F(StandinPosteringsfortegnTest, TheBalancesDebtorsAreWhatTheCustomersOweDebitPositive)
+{
+    const std::string debitorer = "konto BETWEEN 620000 AND 629999";
+    ASSERT_GT(
+        Count("SELECT COUNT(*) FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND " + debitorer),
+        0)
+        << "the demo's invoices";
+    const qint64 primo = Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND "
+        + debitorer + " AND posterings_type = 'U' AND dato = " + std::to_string(DemoDato(1, 1231)));
+    const std::string aaret
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const qint64 ultimo = primo - Count(KassefortegnSql(kOestergaard, debitorer, aaret));
+    EXPECT_GT(ultimo, primo) << "the customers owe more than at the year's start";
+    const QStringList rapport = Aarsrapport();
+    EXPECT_EQ(Rapportbeloeb(rapport, QStringLiteral("Debitorer i alt")), Kroner(ultimo));
+    const qint64 nordgaard = Count(KassefortegnSql(kOestergaard, "konto = 621003", aaret));
+    EXPECT_LT(nordgaard, 0) << "the invoice of 20 December, unpaid";
+    EXPECT_EQ(Rapportbeloeb(rapport, Konto(621003)), Kroner(-nordgaard));
+}
+
 } // namespace StandinPosteringsfortegnTest
 } // namespace StandinTest

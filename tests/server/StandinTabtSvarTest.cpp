@@ -19,6 +19,7 @@
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/dataoverforsel/co/GruppeStateCO.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -28,6 +29,10 @@
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
@@ -37,6 +42,10 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -51,6 +60,7 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
@@ -94,7 +104,9 @@ public:
     {
         RegisterBestillingsmodulClasses();
         RegisterBudgetClasses();
+        RegisterDataoverforselClasses();
         RegisterFaktureringClasses();
+        RegisterHovedmodulClasses();
         RegisterNotaterClasses();
         RegisterOpgoerelseadminClasses();
         RegisterPosteringerClasses();
@@ -398,6 +410,73 @@ void NyIListen(StandinTabtSvarTest &T)
         "udskriftsnote", udskriftsnote, [&](auto *O) { bestilling.saveNote(1, 600, 0, -1, O, -1, u'A', 1); },
         [&](auto *O) { return bestilling.noteGemt(1, 600, 0, -1, O, -1, u'A'); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM best_note WHERE note = 'TS1'"), 1);
+
+    // National data: a budget version (its number; its repeat would be refused as taken), a goods group (its
+    // numbers and supplier) and a goods text's link to a group (its company, texts and kind of trade).
+    auto *version = T.Ny<TBudgetVersionStateCO>();
+    version->SetversionNr(2);
+    version->SetversionNavn(QStringLiteral("Tabt svar"));
+    GemNy(
+        "budgetversion", version, [](auto *V) { SystemKlasse()->BudgetFacade()->saveBudgetVersion(V); },
+        [](auto *V) { return SystemKlasse()->BudgetFacade()->budgetVersionGemt(V); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM budget_version WHERE version_nr = 2 AND tekst = 'Tabt svar'"), 1);
+
+    TDataoverforselFacadeCO &overfoersel = *SystemKlasse()->DataoverforselFacade();
+    auto *gruppe = T.Ny<TGruppeStateCO>();
+    gruppe->Sethovedgruppe(12);
+    gruppe->Setundergruppe(5);
+    gruppe->SethuTekst(QStringLiteral("Kalk"));
+    gruppe->SetcvrLeverandor(QStringLiteral("29384762"));
+    GemNy(
+        "varegruppe", gruppe, [&](auto *G) { overfoersel.gemGruppe(G); },
+        [&](auto *G) { return overfoersel.gruppeGemt(G); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 12 AND undergruppe = 5"), 1);
+
+    auto *kobling = T.Ny<TVareTilGruppeStateCO>();
+    kobling->SetvirkId(QStringLiteral("1502-1"));
+    kobling->Setvaretekst(QStringLiteral("Kalkammonsalpeter 27 N"));
+    kobling->SetkoebSalgKode(dataoverforsel::KSKode::KOEB);
+    kobling->Sethovedgruppe(12);
+    kobling->Setundergruppe(3);
+    GemNy(
+        "varekobling", kobling, [&](auto *K) { overfoersel.gemVareTilGruppe(K, true); },
+        [&](auto *K) { return overfoersel.vareTilGruppeGemt(K, true); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM vare_til_gruppe WHERE vare_tekst = 'Kalkammonsalpeter 27 N'"), 1);
+}
+
+// The system administrator's: a district (its number), a department (its number in the district) and a
+// legalisation (the user's key and the property's number); the repeats of the first two would be refused as taken.
+void NyIKredsen(StandinTabtSvarTest &T)
+{
+    T.LogInd(TPaalogning{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0});
+    ASSERT_FALSE(T.HasFatalFailure());
+    TStamoplysningerFacadeCO &stamdata = *SystemKlasse()->stamoplysningerFacade();
+    auto *kreds = T.Ny<TKredsStateCO>();
+    kreds->SetkredsNr(7);
+    kreds->Setnavn(QStringLiteral("Tabt svar"));
+    GemNy(
+        "kreds", kreds, [&](auto *K) { stamdata.saveKreds(K); }, [&](auto *K) { return stamdata.kredsGemt(K); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM kreds WHERE kreds_nr = 7"), 1);
+
+    auto *afdeling = T.Ny<TKredsAfdStateCO>();
+    afdeling->SetkredsNr(4);
+    afdeling->SetafdNr(9);
+    afdeling->Setnavn(QStringLiteral("Tabt svar"));
+    GemNy(
+        "afdeling", afdeling, [&](auto *A) { stamdata.saveKredsAfd(A, 4); },
+        [&](auto *A) { return stamdata.kredsAfdGemt(A, 4); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM kreds_afd WHERE kreds_nr = 4 AND afd_nr = 9"), 1);
+
+    auto *legalisering = T.Ny<TBrugerLegaliseringStateCO>();
+    legalisering->SetejendomsNummer(10001);
+    legalisering->SetbrugerKredsID(QStringLiteral("DLB04"));
+    legalisering->SetbrugerID(QStringLiteral("AFVIST"));
+    legalisering->SetbrugerType(30);
+    TSikkerhedFacadeCO &sikkerhed = *SystemKlasse()->sikkerhedFacade();
+    GemNy(
+        "legalisering", legalisering, [&](auto *L) { sikkerhed.gemLegalisering(L); },
+        [&](auto *L) { return sikkerhed.legaliseringGemt(L); });
+    EXPECT_EQ(T.Count("SELECT count(*) FROM legalisering WHERE bruger_id = 'AFVIST'"), 1);
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -527,9 +606,11 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
-            "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1",
+            "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1,saveBudgetVersion:1,"
+            "gemGruppe:1,gemVareTilGruppe:1",
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
+        TRaekke{"MatchIListeKreds", "saveKreds:1,saveKredsAfd:1,gemLegalisering:1", NyIKredsen},
         TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });

@@ -70,7 +70,8 @@ bool KontoIDefinition(sqlite3 *Db, const QString &RudeId, int VersionNr, int Kon
 std::vector<std::pair<int, int>> RegnskabsPerioderUdenBudget(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db,
-        "SELECT DISTINCT r.dato_fra, r.dato_til FROM opgoerelsesopgave r WHERE r.system_nummer = ?1 AND NOT EXISTS "
+        "SELECT DISTINCT r.dato_fra, r.dato_til FROM opgoerelsesopgave r WHERE r.system_nummer = ?1 AND "
+        "coalesce(r.tilstand_opgoerelse, '') <> 'L' AND NOT EXISTS "
         "(SELECT 1 FROM budget_opgave o WHERE o.system_nummer = r.system_nummer AND o.opg_type = 1 AND "
         "o.alternativ_nr = 1 AND o.fra_dato <= r.dato_til AND o.til_dato >= r.dato_fra) ORDER BY 1");
     q.Bind(1, SystemNummer);
@@ -161,7 +162,8 @@ void RegisterGenberegn(TFacade &Facade)
     });
 
     // The budget tasks (first alternative, no site) of the statement periods that have none; each is put
-    // as a question first and made on the repeated call.
+    // as a question first and made on the repeated call. A period whose statement is locked is over: it is not
+    // budgeted after the fact, nor asked about at every opening of the follow-up.
     Facade.danBudgetOpgaverSomFindesIRegnskabet(TAccess::Change(Right::Property("systemNummer")),
         [](TCall &C, TFacade::TDanBudgetOpgaverSomFindesIRegnskabet &A) {
             const QString bruger = Hovedmodul::Initialer(C);

@@ -21,6 +21,9 @@ namespace Budget {
 
 namespace {
 
+// The national site "Forpagtet jord", which every property has.
+constexpr int kForpagtetJord = 2;
+
 constexpr const char *kStoreSchema[] = {
     // niveau: the version's level in the versions tree; a version below the level of the one before it is
     // shown under it, and the users only read one of level 5.
@@ -552,8 +555,8 @@ void SeedStoreKalkuler(sqlite3 *Db, int Aar)
     }
 }
 
-qint64 SeedStoreOpgave(
-    sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato, qint64 TimeStamp)
+qint64 SeedStoreOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato,
+    qint64 TimeStamp, int StedNr = kIngenSted)
 {
     return StoreIndsaet(Db,
         std::move(TSqlStatement(Db,
@@ -564,7 +567,7 @@ qint64 SeedStoreOpgave(
             "VALUES (?1, 1, ?2, ?3, ?4, ?5, ?6, ?6, 'Budget', ?7, ?8, ?9, 'Realiseret', ?10, ?4, 'DEMO')")
                       .Bind(1, SystemNummer)
                       .Bind(2, AlternativNr)
-                      .Bind(3, kIngenSted)
+                      .Bind(3, StedNr)
                       .Bind(4, Aar * 10000 + 101)
                       .Bind(5, Aar * 10000 + 1231)
                       .Bind(6, KolonneNr)
@@ -576,10 +579,11 @@ qint64 SeedStoreOpgave(
 
 struct TStoreDemoKolonne
 {
-    const char *Overskrift;
+    const char *Overskrift; // the user's heading, of at most 15 characters
     int OpgType;
     int AarTilbage; // the column's year: the current one less this; -1 for an empty column
     bool Opgave; // shows the budget task of the year
+    const char *DataType = nullptr; // the data type's own text, when it is not the heading
 };
 
 void SeedStoreOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn,
@@ -600,8 +604,9 @@ void SeedStoreOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Na
         TSqlStatement q(Db,
             "INSERT INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, underoverskrift, opg_type, "
             "data_type_tekst, alternativ_nr, sted_nr, fra_dato, til_dato, budget_opgave_id) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?3, ?6, ?7, ?8, ?9, ?10)");
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?11, ?6, ?7, ?8, ?9, ?10)");
         q.Bind(1, id).Bind(2, ++nr).Bind(3, QString::fromUtf8(k.Overskrift)).Bind(5, k.OpgType);
+        q.Bind(11, QString::fromUtf8(k.DataType ? k.DataType : k.Overskrift));
         q.Bind(4, k.AarTilbage < 0 ? QString() : QString::number(aar));
         q.Bind(6, k.Opgave ? 1 : 0).Bind(7, kIngenSted);
         q.Bind(8, k.AarTilbage < 0 ? 0 : aar * 10000 + 101).Bind(9, k.AarTilbage < 0 ? 0 : aar * 10000 + 1231);
@@ -642,6 +647,9 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
         .Bind(1, Aar * 10000 + 101)
         .Run();
     SeedStoreOpgave(Db, 5003, 1, 2, Aar, 0, 3000000004LL);
+    // Last year's extension of Østergård budgeted its leased land on its own: a task of a site, which the copy
+    // to another property takes (a task of all sites it leaves out).
+    SeedStoreOpgave(Db, 5001, 2, 0, Aar - 1, 0, 3000000005LL, kForpagtetJord);
     for (const auto &[systemNummer, opgave] : {std::pair{5001, oestergaard}, std::pair{5002, vestergaard}}) {
         SeedStoreOpsaetning(Db, systemNummer, 0, "Default kolonne opsætning",
             {{"Regnskab", 2, 1, false}, {"Budget", 1, 0, true}, {"Tom kolonne", 0, -1, false},
@@ -650,7 +658,7 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
         // The follow-up's set-up; the economic follow-up types its corrections on the raw trial balance of
         // the task's year.
         SeedStoreOpsaetning(Db, systemNummer, 1, "Opfølgning",
-            {{"Realiseret", 2, 0, false}, {"Budget", 1, 0, true}, {"Forventet resultat", 9, 0, true},
+            {{"Realiseret", 2, 0, false}, {"Budget", 1, 0, true}, {"Forv. resultat", 9, 0, true, "Forventet resultat"},
                 {"Råbalance", 8, 0, true}},
             Aar, opgave);
     }

@@ -18,6 +18,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace FacadeCalls {
@@ -141,6 +142,24 @@ void TakeAnswerOrObjections(
 {
     if (Objections.isEmpty() || (Value && !Value->id().isEmpty()))
         TakeAnswer(Obj, Value);
+}
+
+// Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
+// matched by Samme: then Obj takes the stored one. An object already stored is saved again as it stands by
+// its id, which stores nothing twice.
+template<class TObj, class TStates, class TSamme>
+bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    for (const auto &gemt : Gemte) {
+        if (gemt && Samme(*gemt)) {
+            TakeAnswer(Obj, gemt);
+            TQ27CorbaObject::ClearError(Obj);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Takes the value that stands after a delete on the server into the object, which is deleted on the

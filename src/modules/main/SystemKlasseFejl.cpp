@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Hjaelp.h"
@@ -16,6 +17,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
@@ -99,8 +101,10 @@ void TSystemKlasse::GetErrorText(TKOVError *Error)
         FRegistreredeForme.last()->TilpasFejl(Error);
 
     const int code = Error->Code();
+    // The lost connection's own text, but where it tells that the server may have kept the change.
     if (code >= 1001 && code <= 1003) {
-        Error->SetText(BuiltInText(code));
+        if (!TabtSvar::ErMuligvisGemt(Error))
+            Error->SetText(BuiltInText(code));
     } else if (code > 2000 && Error->Text().isEmpty()) {
         QString text;
         GetServerErrorText(code, text);
@@ -185,10 +189,17 @@ void TSystemKlasse::ClearErrorTextCache()
 
 int TSystemKlasse::ShowError(TKOVError *Error, QWidget *Control)
 {
+    QWidget *skaerm = Control ? Control : (FRegistreredeForme.isEmpty() ? nullptr : FRegistreredeForme.last());
+    const auto genindlaes = qScopeGuard([&] { TfrmQ27::FejlVist(skaerm, Error); });
     if (Error && !FRegistreredeForme.isEmpty() && !(Error->Style() & MB_ICONQUESTION)
         && FRegistreredeForme.last()->visFejlmeddelelse(Error, Control))
         return 0;
     return TKOVSystemKlasse::ShowError(Error, Control);
+}
+
+bool TSystemKlasse::MuligvisGemt(const TKOVError *Error) const
+{
+    return TabtSvar::ErMuligvisGemt(Error);
 }
 
 int TSystemKlasse::ShowErrorDirect(TKOVError *Error)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/Q27ErrorList.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/Q27CorbaFacade.h"
 
@@ -173,7 +174,7 @@ constexpr TOperation kOperationer[] = {
     {"gemForskelsBeloeb", KanIkkeAfgoeres},
     {"gemForvalgsLinie", KanIkkeAfgoeres},
     {"gemGenerelOpsaetning", KanIkkeAfgoeres},
-    {"gemGruppe", KanIkkeAfgoeres},
+    {"gemGruppe", MatchIListe},
     {"gemInterval", KanIkkeAfgoeres},
     {"gemKonteringsregl", Gentag},
     {"gemKontrol", KanIkkeAfgoeres},
@@ -187,22 +188,22 @@ constexpr TOperation kOperationer[] = {
     {"gemLandSupplerendeOplysning", KanIkkeAfgoeres},
     {"gemLandmandsbrugertype", KanIkkeAfgoeres},
     {"gemLandslog", KanIkkeAfgoeres},
-    {"gemLegalisering", KanIkkeAfgoeres},
+    {"gemLegalisering", MatchIListe},
     {"gemLeveranceStatus", KanIkkeAfgoeres},
     {"gemLeveringsfrekevens", KanIkkeAfgoeres},
     {"gemNotat", MatchIListe},
     {"gemOpgave", KanIkkeAfgoeres},
     {"gemOpsamlingsnummer", KanIkkeAfgoeres},
-    {"gemOverfoertRegnskab", KanIkkeAfgoeres},
+    {"gemOverfoertRegnskab", Gentag},
     {"gemOverspringsOplysninger", KanIkkeAfgoeres},
     {"gemReferenceNummer", KanIkkeAfgoeres},
     {"gemStatusSeddel", KanIkkeAfgoeres},
     {"gemSupplerendeOpgoerelseTilvalg", KanIkkeAfgoeres},
-    {"gemTilladelser", KanIkkeAfgoeres},
-    {"gemTilladelserAgtefalle", KanIkkeAfgoeres},
-    {"gemVareTilGruppe", KanIkkeAfgoeres},
+    {"gemTilladelser", Gentag},
+    {"gemTilladelserAgtefalle", Gentag},
+    {"gemVareTilGruppe", MatchIListe},
     {"gemVaredeltekster", KanIkkeAfgoeres},
-    {"gemVirksomhedstilladelse", KanIkkeAfgoeres},
+    {"gemVirksomhedstilladelse", Gentag},
     {"gemVisToolbar", KanIkkeAfgoeres},
     {"genberegnRuderMedSupplerende", Gentag},
     {"generateReportInTest", KanIkkeAfgoeres},
@@ -316,7 +317,7 @@ constexpr TOperation kOperationer[] = {
     {"saveBudgetOpfolgningTimeStampTilDato", KanIkkeAfgoeres},
     {"saveBudgetOpgave", MatchIListe},
     {"saveBudgetSup", KanIkkeAfgoeres},
-    {"saveBudgetVersion", KanIkkeAfgoeres},
+    {"saveBudgetVersion", MatchIListe},
     {"saveControlFakturaDetailPostering", KanIkkeAfgoeres},
     {"saveDBKorrektion", KanIkkeAfgoeres},
     {"saveDialogueDeploy", KanIkkeAfgoeres},
@@ -360,8 +361,8 @@ constexpr TOperation kOperationer[] = {
     {"saveKontoOverskrift", KanIkkeAfgoeres},
     {"saveKontorelation", KanIkkeAfgoeres},
     {"saveKontorelationerListe", KanIkkeAfgoeres},
-    {"saveKreds", KanIkkeAfgoeres},
-    {"saveKredsAfd", KanIkkeAfgoeres},
+    {"saveKreds", MatchIListe},
+    {"saveKredsAfd", MatchIListe},
     {"saveKredsAfdKontakt", KanIkkeAfgoeres},
     {"saveKredsBankOpl", KanIkkeAfgoeres},
     {"saveKredsBetalingsArt", KanIkkeAfgoeres},
@@ -411,14 +412,14 @@ constexpr TOperation kOperationer[] = {
     {"saveResultatRaabalanceLinie", Gentag},
     {"saveSamleProduktionsgrenInterval", KanIkkeAfgoeres},
     {"saveSamlebestillingsnummer", KanIkkeAfgoeres},
-    {"saveStamdataCprNumre", KanIkkeAfgoeres},
-    {"saveStamdataEjendomsoplysninger", KanIkkeAfgoeres},
-    {"saveStamdataFakturering", KanIkkeAfgoeres},
-    {"saveStamdataFasteDel", KanIkkeAfgoeres},
-    {"saveStamdataKontorAftaler", KanIkkeAfgoeres},
-    {"saveStamdataOpgavestyring", KanIkkeAfgoeres},
-    {"saveStamdataOpsaetninge_faktura", KanIkkeAfgoeres},
-    {"saveStamdataTekst", KanIkkeAfgoeres},
+    {"saveStamdataCprNumre", Gentag},
+    {"saveStamdataEjendomsoplysninger", Gentag},
+    {"saveStamdataFakturering", Gentag},
+    {"saveStamdataFasteDel", Gentag},
+    {"saveStamdataKontorAftaler", Gentag},
+    {"saveStamdataOpgavestyring", Gentag},
+    {"saveStamdataOpsaetninge_faktura", Gentag},
+    {"saveStamdataTekst", Gentag},
     {"saveStatuspostering", KanIkkeAfgoeres},
     {"saveStatusposteringPrimo", KanIkkeAfgoeres},
     {"saveSupplerendeOplysning", LaesTilbage},
@@ -430,7 +431,7 @@ constexpr TOperation kOperationer[] = {
     {"saveUdlaesInterval", KanIkkeAfgoeres},
     {"saveUdlaesSkabelon", KanIkkeAfgoeres},
     {"saveUdskriftSkabelon", KanIkkeAfgoeres},
-    {"saveUdskriftsBestil", KanIkkeAfgoeres},
+    {"saveUdskriftsBestil", MatchIListe},
     {"saveUrlPaaPostering", KanIkkeAfgoeres},
     {"saveUserConfig", KanIkkeAfgoeres},
     {"saveValgmulighed", KanIkkeAfgoeres},
@@ -613,6 +614,17 @@ QString MuligvisGemtTekst()
 {
     return QString::fromUtf8("Forbindelsen til serveren har været afbrudt - ændringen kan være gemt. Se efter, hvad "
                              "der nu står, før du prøver igen.");
+}
+
+bool ErMuligvisGemt(const TKOVError *Fejl)
+{
+    if (const auto *liste = dynamic_cast<const IQ27ErrorList *>(Fejl)) {
+        for (int i = 0; i < liste->Count(); ++i)
+            if (ErMuligvisGemt(liste->GetError(i)))
+                return true;
+        return false;
+    }
+    return Fejl && Fejl->Code() == TQ27CorbaFacade::ErrConnectionLost && Fejl->Text() == MuligvisGemtTekst();
 }
 
 void RaiseMuligvisGemt()

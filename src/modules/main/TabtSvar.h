@@ -14,6 +14,7 @@
 #include "modules/main/SystemKlasse.h"
 
 class EKOVSaveException;
+class TKOVError;
 
 namespace TabtSvar {
 
@@ -64,6 +65,8 @@ bool ErNySession(const std::exception &E, std::uint64_t Foer);
 bool ErTabt(const EKOVSaveException &E);
 // The text the user gets when a change may or may not have been kept.
 QString MuligvisGemtTekst();
+// Whether Fejl, or an error of its list, is that text's.
+bool ErMuligvisGemt(const TKOVError *Fejl);
 // Raises EKOVSaveException with the lost connection's code and that text.
 [[noreturn]] void RaiseMuligvisGemt();
 

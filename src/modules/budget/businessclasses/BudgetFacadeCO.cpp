@@ -255,6 +255,16 @@ TBudgetVersionStateCO *TBudgetFacadeCO::saveBudgetVersion(TBudgetVersionStateCO 
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetVersion(Value); });
 }
 
+bool TBudgetFacadeCO::budgetVersionGemt(TBudgetVersionStateCO *Obj)
+{
+    // A new version is known by its number, which no other version may have; a stored one is renamed again.
+    budget::BudgetVersionStateArray versioner;
+    Guarded(&HandleCallError, true, [&] { versioner = Stub().listBudgetVersioner(); });
+    return TagGemt(Obj, versioner, [&](const budget::TBudgetVersionState &Gemt) {
+        return Gemt.versionNr() == Obj->versionNr() && Gemt.versionNavn().trimmed() == Obj->versionNavn().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteBudgetVersion(TBudgetVersionStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetVersion(Id); });
@@ -406,6 +416,29 @@ TUdskriftsBestilStateCO *TBudgetFacadeCO::saveUdskriftsBestil(int SystemNummer, 
     TKOVForretningsKlasse::Free(Kolonne);
     TKOVForretningsKlasse::Free(Bestilling);
     return gemt;
+}
+
+TUdskriftsBestilStateCO *TBudgetFacadeCO::udskriftsBestilGemt(
+    int SystemNummer, const TUdskriftsBestilStateCO *Bestilling)
+{
+    // The property's stored edition saved under its own name is saved again as it stands by its id.
+    if (!Bestilling->gemSomNy() && !TKOVCorbaObject::IsNewID(Bestilling) && !Bestilling->ObjectID().isEmpty()
+        && Bestilling->niveau() != u"L")
+        return nullptr;
+    // A new edition of the property (a national one saved becomes one) is known by its name among the property's
+    // editions of the order.
+    budget::UdskriftsBestilStateArray udgaver;
+    budget::UdskriftsBestilValgStateArray valg;
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleCallError, true, [&] {
+        udgaver = Stub().listUdskriftsBestil(SystemNummer, Bestilling->bstNr(), AktuelVersion(), valg, kolonner, fejl);
+    });
+    for (const auto &gemt : std::as_const(udgaver)) {
+        if (gemt && gemt->sysnummer() == SystemNummer && gemt->udgave() == Bestilling->udgave().trimmed())
+            return ObjectFromAnswer<TUdskriftsBestilStateCO>(gemt);
+    }
+    return nullptr;
 }
 
 TDialogueUdskriftStateCO *TBudgetFacadeCO::udskrivBudgetUdskrift(

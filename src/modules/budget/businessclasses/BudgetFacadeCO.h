@@ -191,6 +191,8 @@ public:
     // Budget-definition versions.
     TKOVObjectList *listBudgetVersioner();
     TBudgetVersionStateCO *saveBudgetVersion(TBudgetVersionStateCO *Obj);
+    // After a lost answer: whether the server holds the new version Obj, which then takes it.
+    bool budgetVersionGemt(TBudgetVersionStateCO *Obj);
     void deleteBudgetVersion(TBudgetVersionStateCO *Obj);
     TKOVObjectList *listBudgetkontoSammenhaengVersioner();
 
@@ -301,6 +303,9 @@ public:
     // with its objects (Valg is then null); the answer's choices refresh those alive.
     TUdskriftsBestilStateCO *saveUdskriftsBestil(int SystemNummer, TUdskriftsBestilStateCO *Bestilling,
         TKOVObjectList *&Valg, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne);
+    // After a lost answer: the new edition Bestilling as the server holds it (the caller's), null when it holds
+    // none or Bestilling is a stored edition saved under its own name.
+    TUdskriftsBestilStateCO *udskriftsBestilGemt(int SystemNummer, const TUdskriftsBestilStateCO *Bestilling);
     // The printout of an order with its choices; null without id.
     TDialogueUdskriftStateCO *udskrivBudgetUdskrift(
         TUdskriftsParamStateCO *Param, TUdskriftsBestilStateCO *Bestilling, const TKOVObjectList *Valg);
@@ -420,6 +425,8 @@ public:
         int AktuelBudgetVersionNr);
     // The set-up is sent; the server's answer is not taken into it.
     void saveKolonneOpsaetning(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
+    // After a lost answer: whether the server holds the new set-up Opsaetning, known by its name.
+    bool kolonneOpsaetningGemt(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
 
     // Definition lines with their intervals and the copy of versions.
     // Intervaller receives the line's intervals.

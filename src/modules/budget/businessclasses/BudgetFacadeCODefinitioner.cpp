@@ -1,6 +1,8 @@
 // TBudgetFacadeCO: budget postings and account links, budget definitions and supplementary lines, task
 // administration, column set-ups and automatic calculation.
 
+#include <algorithm>
+
 #include "interfaces/budget/c/BudgetFacadeStub.h"
 #include "interfaces/budget/co/BudgetDefRudeStateCO.h"
 #include "interfaces/budget/co/BudgetKopiTilAndenEjendomStateCO.h"
@@ -340,6 +342,20 @@ TKOVObjectList *TBudgetFacadeCO::listKolonneOpsaetning(int SystemNummer, int Kol
         return Stub().listKolonneOpsaetning(
             SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
     });
+}
+
+bool TBudgetFacadeCO::kolonneOpsaetningGemt(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning)
+{
+    if (!TKOVCorbaObject::IsNewID(Opsaetning))
+        return false;
+    // The names of a kind's set-ups differ; the save answers no id, so the new one stays new on the client.
+    budget::KolonneOpsaetningStateArray opsaetninger;
+    Guarded(&HandleCallError, true, [&] {
+        opsaetninger = Stub().listKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
+    });
+    return std::ranges::any_of(
+        opsaetninger, [&](const auto &Gemt) { return Gemt && Gemt->kolonneOpsNavn() == Opsaetning->kolonneOpsNavn(); });
 }
 
 TKolonneOpsaetningStateCO *TBudgetFacadeCO::hentAktuelleKolonneOpsaetning(int SystemNummer, int KolonneOpsType)

@@ -245,6 +245,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
     esVersion->SetOnKOVPostCommit([this](QObject *) { GemVersion(); });
     VisRaekkefejl(esVersion, fmErrorPanel);
     pocVersion->SetOnKOVChange([this](QObject *) { hintRuder->hide(); });
+    SaetGenindlaesning([this] { IndlaesVersioner(); });
     SetFirstControl(grVersion);
 }
 
@@ -369,7 +370,8 @@ void TfrmBudgetVersioner::GemVersion()
     if (!v)
         return;
     const TTimeglas timeglas;
-    SystemKlasse()->BudgetFacade()->saveBudgetVersion(v);
+    GemEnGang([v] { SystemKlasse()->BudgetFacade()->saveBudgetVersion(v); },
+        [v] { return SystemKlasse()->BudgetFacade()->budgetVersionGemt(v); });
     fmErrorPanel->RydOgSkjul();
     grVersion->RedrawCurrentRow();
 }

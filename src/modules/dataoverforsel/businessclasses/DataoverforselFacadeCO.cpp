@@ -36,6 +36,7 @@ using FacadeCalls::ListFromStates;
 using FacadeCalls::ReadList;
 using FacadeCalls::ReadOne;
 using FacadeCalls::SetErrors;
+using FacadeCalls::TagGemt;
 using FacadeCalls::ToStates;
 
 KOV_BEGIN_CLASS(TDataoverforselFacadeCO, TQ27CorbaFacade);
@@ -391,6 +392,28 @@ void TDataoverforselFacadeCO::gemVareTilGruppe(TVareTilGruppeStateCO *Kobling, b
     DovGemOgHent(Kobling, [&](const auto &Value) { return Stub().gemVareTilGruppe(PaaGruppe, Value); });
 }
 
+bool TDataoverforselFacadeCO::vareTilGruppeGemt(TVareTilGruppeStateCO *Kobling, bool PaaGruppe)
+{
+    // A link is known by its company, goods text, part text and kind of trade; it names its group by the numbers
+    // or by the supplier.
+    dataoverforsel::VareTilGruppeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().findAlleVareTilGruppeSomIndeholderVareTekst(Kobling->varetekst().trimmed(),
+            Kobling->koebSalgKode(), true, TQ27CorbaObject::NullInt, TQ27CorbaObject::NullInt, QString());
+    });
+    return TagGemt(Kobling, gemte, [&](const dataoverforsel::TVareTilGruppeState &Gemt) {
+        const auto samme = [](const QString &A, const QString &B) {
+            return A.trimmed().compare(B.trimmed(), Qt::CaseInsensitive) == 0;
+        };
+        const bool gruppe = PaaGruppe
+            ? Gemt.hovedgruppe() == Kobling->hovedgruppe() && Gemt.undergruppe() == Kobling->undergruppe()
+            : Gemt.cvrLeverandor().trimmed() == Kobling->cvrLeverandor().trimmed();
+        return gruppe && Gemt.virkId().trimmed() == Kobling->virkId().trimmed()
+            && samme(Gemt.varetekst(), Kobling->varetekst()) && samme(Gemt.deltekst(), Kobling->deltekst())
+            && Gemt.koebSalgKode() == Kobling->koebSalgKode();
+    });
+}
+
 void TDataoverforselFacadeCO::sletVirksomhedskoblingForVare(TVareTilGruppeStateCO *Kobling)
 {
     DovSlet(Kobling, [&] { Stub().sletVirksomhedskoblingForVare(Kobling->ObjectID()); });
@@ -415,6 +438,21 @@ TKOVObjectList *TDataoverforselFacadeCO::listGrupper(bool PaaGruppe, bool VisAll
 void TDataoverforselFacadeCO::gemGruppe(TGruppeStateCO *Gruppe)
 {
     DovGemOgHent(Gruppe, [&](const auto &Value) { return Stub().gemGruppe(Value); });
+}
+
+bool TDataoverforselFacadeCO::gruppeGemt(TGruppeStateCO *Gruppe)
+{
+    // A group is known by its numbers and its supplier's CVR number.
+    dataoverforsel::GruppeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listGrupper(true, true, Gruppe->hovedgruppe(), Gruppe->undergruppe(), QString(), QString(),
+            TQ27CorbaObject::NullInt, TQ27CorbaObject::NullInt, -1, -1);
+    });
+    return TagGemt(Gruppe, gemte, [&](const dataoverforsel::TGruppeState &Gemt) {
+        return Gemt.hovedgruppe() == Gruppe->hovedgruppe() && Gemt.undergruppe() == Gruppe->undergruppe()
+            && Gemt.cvrLeverandor().trimmed() == Gruppe->cvrLeverandor().trimmed()
+            && Gemt.huTekst().trimmed() == Gruppe->huTekst().trimmed();
+    });
 }
 
 void TDataoverforselFacadeCO::sletGruppe(TGruppeStateCO *Gruppe)

@@ -124,12 +124,15 @@ public:
     TKOVObjectList *findAlleVareTilGruppeSomIndeholderVareTekst(const QString &Varetekst, dataoverforsel::KSKode Kode,
         int Hovedgruppe, bool PaaGruppe, int Undergruppe, const QString &CvrLeverandor);
     void gemVareTilGruppe(TVareTilGruppeStateCO *Kobling, bool PaaGruppe);
+    // After a lost answer: whether the server holds the new link or group, which then takes the stored one.
+    bool vareTilGruppeGemt(TVareTilGruppeStateCO *Kobling, bool PaaGruppe);
     void sletVirksomhedskoblingForVare(TVareTilGruppeStateCO *Kobling);
     TKOVObjectList *findAlleVirksomhederSomAnvenderVaretekst(const QString &Varetekst);
     TKOVObjectList *listGrupper(bool PaaGruppe, bool VisAlle, int Hovedgruppe, int Undergruppe,
         const QString &CvrLeverandor, const QString &GruppeTekst, int KontoGrund, int KontoSpec, int KredsNr,
         int SystemNummer);
     void gemGruppe(TGruppeStateCO *Gruppe);
+    bool gruppeGemt(TGruppeStateCO *Gruppe);
     // Saves the group with its delete mark, then deletes it on the client; a failure clears the mark.
     void sletGruppe(TGruppeStateCO *Gruppe);
     TKOVObjectList *listHjaelpeVaretekster(int SystemNummer);

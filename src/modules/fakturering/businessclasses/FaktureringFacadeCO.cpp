@@ -225,24 +225,6 @@ void LaesBlanket(fakturering::TFaktureringFacadeStub &Stub, int SysNr, const QSt
         &TQ27CorbaFacade::HandleCallError, true, [&] { Stub.listBlanketter(soeg, Blanketter, Linier); });
 }
 
-// Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
-// matched by Samme: then Obj takes the stored one. An object already stored is saved again as it stands by
-// its id, which stores nothing twice.
-template<class TObj, class TStates, class TSamme>
-bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
-{
-    if (!TKOVCorbaObject::IsNewID(Obj))
-        return false;
-    for (const auto &gemt : Gemte) {
-        if (gemt && Samme(*gemt)) {
-            TakeAnswer(Obj, gemt);
-            TQ27CorbaObject::ClearError(Obj);
-            return true;
-        }
-    }
-    return false;
-}
-
 // The terms or methods of the answer, the highest number (the newest) first.
 template<class TStates>
 void NyesteFoerst(TStates &Gemte)

@@ -178,7 +178,10 @@ void TfrmStamdataFakturering::btnLukClick()
     if (FStamdata && esStamdataFakturering->HasChanges()) {
         const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
         if (!KaldOgVisFejl(fmErrorPanel,
-                [this, sysNr] { SystemKlasse()->faktureringFacade()->saveStamdataFakturering(sysNr, FStamdata); },
+                [this, sysNr] {
+                    MedGenforsoeg(
+                        [&] { SystemKlasse()->faktureringFacade()->saveStamdataFakturering(sysNr, FStamdata); });
+                },
                 {.Ryd = true, .Obj = FStamdata}))
             return;
     }

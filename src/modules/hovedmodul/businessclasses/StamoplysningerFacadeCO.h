@@ -107,6 +107,9 @@ public:
     void listKreds(int KredsNummer, TKredsStateCO *&Kreds, TKOVObjectList *&Afdelinger, TKOVObjectList *&Kontakter);
     TKredsStateCO *saveKreds(TKredsStateCO *Obj);
     TKredsAfdStateCO *saveKredsAfd(TKredsAfdStateCO *Obj, int KredsNummer);
+    // After a lost answer: whether the server holds the new district or department Obj, which then takes it.
+    bool kredsGemt(TKredsStateCO *Obj);
+    bool kredsAfdGemt(TKredsAfdStateCO *Obj, int KredsNummer);
     TKredsAfdKontaktStateCO *saveKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj, int KredsNummer);
     // The server is asked even for an unstored object; the screens check that themselves.
     void deleteKredsAfd(bool Flag, TKredsAfdStateCO *Obj);

@@ -50,6 +50,41 @@ TKredsAfdStateCO *TStamoplysningerFacadeCO::saveKredsAfd(TKredsAfdStateCO *Obj, 
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveKredsAfd(KredsNummer, Value); });
 }
 
+namespace {
+
+// The district of its number as the server holds it, with its departments; an unknown one has no id.
+void LaesKreds(hovedmodul::TStamoplysningerFacadeStub &Stub, int KredsNummer, hovedmodul::KredsState &Kreds,
+    hovedmodul::KredsAfdStateArray &Afdelinger)
+{
+    hovedmodul::KredsAfdKontaktStateArray kontakter;
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { Stub.listKreds(KredsNummer, Kreds, Afdelinger, kontakter); });
+}
+
+} // namespace
+
+bool TStamoplysningerFacadeCO::kredsGemt(TKredsStateCO *Obj)
+{
+    // A district is known by its number, which no other district may have.
+    hovedmodul::KredsState kreds;
+    hovedmodul::KredsAfdStateArray afdelinger;
+    LaesKreds(Stub(), Obj->kredsNr(), kreds, afdelinger);
+    return TagGemt(Obj, hovedmodul::KredsStateArray{kreds}, [&](const hovedmodul::TKredsState &Gemt) {
+        return !Gemt.id().isEmpty() && Gemt.kredsNr() == Obj->kredsNr() && Gemt.navn() == Obj->navn();
+    });
+}
+
+bool TStamoplysningerFacadeCO::kredsAfdGemt(TKredsAfdStateCO *Obj, int KredsNummer)
+{
+    // A department is known by its number in its district.
+    hovedmodul::KredsState kreds;
+    hovedmodul::KredsAfdStateArray afdelinger;
+    LaesKreds(Stub(), KredsNummer, kreds, afdelinger);
+    return TagGemt(Obj, afdelinger, [&](const hovedmodul::TKredsAfdState &Gemt) {
+        return Gemt.afdNr() == Obj->afdNr() && Gemt.navn() == Obj->navn();
+    });
+}
+
 TKredsAfdKontaktStateCO *TStamoplysningerFacadeCO::saveKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj, int KredsNummer)
 {
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveKredsAfdKontakt(KredsNummer, Value); });

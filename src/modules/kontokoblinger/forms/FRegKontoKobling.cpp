@@ -113,11 +113,20 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
     ForbindGrid();
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
-    // Esc in a cell closes as "L&uk" does, as it does from the other controls.
+    // Esc in a cell closes as "L&uk" does, as it does from the other controls; Return on the last line, where
+    // the grid has no line to go on to, transfers as the default button does.
     grPosteringer->SetOnKeyDown([this](QObject *, int &Key, TShiftState Shift) {
-        if (Key == Qt::Key_Escape && !(Shift & (ssShift | ssCtrl | ssAlt))) {
+        if (Shift & (ssShift | ssCtrl | ssAlt))
+            return;
+        QPushButton *knap = nullptr;
+        if (Key == Qt::Key_Escape)
+            knap = btnLuk;
+        else if ((Key == Qt::Key_Return || Key == Qt::Key_Enter)
+            && grPosteringer->Row() == grPosteringer->RowCount() - 1)
+            knap = btnOverfoer;
+        if (knap) {
             Key = 0;
-            QMetaObject::invokeMethod(btnLuk, &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(knap, &QPushButton::click, Qt::QueuedConnection);
         }
     });
     SetFirstControl(grPosteringer);

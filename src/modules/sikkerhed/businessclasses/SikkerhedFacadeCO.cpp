@@ -294,6 +294,23 @@ void TSikkerhedFacadeCO::gemLegalisering(TBrugerLegaliseringStateCO *Legaliserin
     });
 }
 
+bool TSikkerhedFacadeCO::legaliseringGemt(TBrugerLegaliseringStateCO *Legalisering)
+{
+    // A user has one legalisation on a property: his key (district ID and person ID) and the property's number,
+    // in the district given, else the session's.
+    sikkerhed::BrugerLegaliseringStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listLegaliseringer(
+            Legalisering->brugerKredsID() + Legalisering->brugerID(), Legalisering->ejendomsNummer());
+    });
+    return TagGemt(Legalisering, gemte, [&](const sikkerhed::TBrugerLegaliseringState &Gemt) {
+        return Gemt.brugerID().compare(Legalisering->brugerID(), Qt::CaseInsensitive) == 0
+            && Gemt.ejendomsNummer() == Legalisering->ejendomsNummer()
+            && (Legalisering->kredsNummer() <= 0 || Gemt.kredsNummer() == Legalisering->kredsNummer())
+            && Gemt.brugerType() == Legalisering->brugerType();
+    });
+}
+
 void TSikkerhedFacadeCO::sletLegalisering(TBrugerLegaliseringStateCO *Legalisering)
 {
     DeleteOne(Legalisering, false, [&] {

@@ -73,6 +73,8 @@ public:
     // Bruger: district id followed by user id, or empty.
     TKOVObjectList *listLegaliseringer(const QString &Bruger, int EjendomsNummer);
     void gemLegalisering(TBrugerLegaliseringStateCO *Legalisering);
+    // After a lost answer: whether the server holds the new legalisation, which then takes it.
+    bool legaliseringGemt(TBrugerLegaliseringStateCO *Legalisering);
     void sletLegalisering(TBrugerLegaliseringStateCO *Legalisering);
     // The user's type on the property.
     int findBrugerLegalisering(int EjendomsNummer);

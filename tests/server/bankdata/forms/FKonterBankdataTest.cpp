@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -447,6 +448,92 @@ TEST_F(KonterBankdataTest, EachLineOnALinkedAccountIsSplitOnceByItsOwnDialog)
                             .toStdString()),
             beloeb);
     }
+}
+
+// The link's dialog met from "Konter bankdata" answers the keyboard as its buttons do: Tab goes on to the next
+// field, Return on the last line transfers the parts as "Ov&erfør", Escape closes as "L&uk" and the line is
+// stored as read.
+TEST_F(KonterBankdataTest, TheLinkDialogAnswersTabReturnAndEscapeAsItsButtons)
+{
+    struct TCase
+    {
+        const char *Navn;
+        Qt::Key Tast;
+        int Dag;
+        QList<int> Konti;
+    };
+    FVentedeDialoger.append(QStringLiteral("TfrmFRegKontoKobling"));
+    for (const TCase &c : {TCase{"Return", Qt::Key_Return, 6, {331000, 601000, 711000}},
+             TCase{"Escape", Qt::Key_Escape, 7, {331000, 601000}}}) {
+        SCOPED_TRACE(c.Navn);
+        const QString sti
+            = SkrivLinier(QStringLiteral("tast.csv"), {Linje(c.Dag, QStringLiteral("SEAS-NVE el aconto"))});
+        QApplication::setActiveWindow(FHovedvindue.get());
+        Grid()->setFocus();
+        Grid()->GotoCell(0, Grid()->RowCount() - 1);
+        Vent();
+        QString kolonneEfterTab;
+        bool lukket = false;
+        VedDialog<TfrmFRegKontoKobling>(FHovedvindue.get(), [&](TfrmFRegKontoKobling *D) {
+            TQ27Grid *grid = D->grPosteringer;
+            const int kolonne = grid->Col();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            kolonneEfterTab = grid->Col() == kolonne + 1 ? grid->GetCurrentColumn()->PropertyName : QString();
+            QTest::keyClick(QApplication::focusWidget(), c.Tast);
+            lukket = QTest::qWaitFor([D] { return !D->isVisible(); }, 2000);
+            if (!lukket)
+                D->btnLuk->click();
+        });
+        KonterBankdata([&](TfrmKonterBankdata *D) {
+            HentBankfil(D, sti);
+            ASSERT_EQ(D->Linier()->Count(), 1);
+            QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->VentPaaGemning(); }, kVentMs));
+        EXPECT_EQ(kolonneEfterTab, QStringLiteral("kodeMoms"));
+        EXPECT_TRUE(lukket);
+        QList<int> konti;
+        const QString bilag = QString::number(97000 + c.Dag);
+        for (const int konto : {331000, 601000, 711000}) {
+            if (Count(QStringLiteral("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = %1 "
+                                     "AND konto = %2")
+                          .arg(bilag)
+                          .arg(konto)
+                          .toStdString())
+                == 1)
+                konti.append(konto);
+        }
+        EXPECT_EQ(konti, c.Konti);
+    }
+}
+
+// Alt with a letter no mnemonic of the open-file dialog takes types nothing into "Filnavn"; letters without
+// Alt are typed, and the dialog's own mnemonics work.
+TEST_F(KonterBankdataTest, AnAltKeyNoMnemonicTakesIsNotTypedIntoTheFileName)
+{
+    const QString sti = SkrivLinier(QStringLiteral("alt.csv"), {Linje(4, QStringLiteral("NETTO Brabrand"))});
+    KonterBankdata([&](TfrmKonterBankdata *D) {
+        QString efterAlt;
+        QString efterBogstav;
+        VedDialog<QFileDialog>(D, [&](QFileDialog *F) {
+            auto *navn = F->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(navn, nullptr);
+            navn->setFocus();
+            QTest::keyClick(navn, Qt::Key_E, Qt::AltModifier);
+            efterAlt = navn->text();
+            QTest::keyClicks(navn, sti);
+            efterBogstav = navn->text();
+            QTest::keyClick(navn, Qt::Key_B, Qt::AltModifier);
+            if (F->isVisible())
+                F->reject();
+        });
+        D->mniHentBankfil->trigger();
+        EXPECT_EQ(efterAlt, QString());
+        EXPECT_EQ(efterBogstav, sti);
+        // "Å&ben" opened the file typed.
+        EXPECT_EQ(D->Filnavn(), sti);
+    });
 }
 
 TEST_F(KonterBankdataTest, ANewestFirstStatementIsShownOldestFirstAndTheCorrectedSourceFileIsReadAgain)

@@ -481,6 +481,24 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
 
 // The refusal of a task of all sites shows whole in the dialog's panel, wrapped where it is wider than
 // the panel, and the dialog can be made wider.
+// The demo's own task of a site, last year's extension on the leased land, goes to Vestergård (10002).
+TEST_F(BudgetOpgaverStandinTest, TheDemosTaskOfASiteIsCopiedToAnotherProperty)
+{
+    TfrmBudgetKopiAndenEjendom dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    KopierTil10002(dialog, 2, Y() - 1, 2);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel)
+                    .startsWith(QString::fromUtf8("Budgetopgaverne er kopieret til den anden ejendom")))
+        << PanelTekst(dialog.fmErrorPanel).toStdString();
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_kopi_anden_ejendom WHERE system_nummer = 5001 AND til_system_nummer = 5002"),
+        1);
+}
+
 TEST_F(BudgetOpgaverStandinTest, TheCopysRefusalShowsWholeAndTheDialogWidens)
 {
     TfrmBudgetKopiAndenEjendom dialog;
@@ -600,7 +618,7 @@ TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndP
         int Alternativ;
         int Sted;
         int Antal;
-    } cases[] = {{2, 1, 1}, {2, -1, 3}, {-1, 1, 3}, {1, 1, 0}};
+    } cases[] = {{2, 1, 1}, {2, -1, 4}, {-1, 1, 4}, {1, 1, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Sted));
         int vist = -1;

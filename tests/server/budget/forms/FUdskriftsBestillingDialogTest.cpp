@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -28,6 +29,7 @@
 #include "modules/budget/forms/opfoelgning/FRaabalance.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
@@ -258,6 +260,32 @@ TEST_F(FUdskriftsBestillingDialogTest, SaveAsNewOnlyUnderANewName)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg v JOIN budget_udskrift_bestil b ON b.id = "
                     "v.bestil_id WHERE b.udgave = 'Til banken'"),
         11);
+}
+
+// The stand-in stores the edition and leaves the call unanswered.
+class FUdskriftsBestillingTabtSvarTest : public FUdskriftsBestillingDialogTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FUdskriftsBestillingDialogTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveUdskriftsBestil:1");
+    }
+};
+
+TEST_F(FUdskriftsBestillingTabtSvarTest, ANewEditionWhoseAnswerIsLostIsStoredOnceAndShown)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmUdskriftsBestillingDialog *d = Aabn(700);
+    VaelgUdgave(QStringLiteral("Egen udgave"));
+    GemSom(QStringLiteral("Til banken"));
+    EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
+    EXPECT_EQ(Udgaver(QStringLiteral("Til banken")), 1);
+    EXPECT_EQ(Udgaver(QStringLiteral("Egen udgave")), 1);
+    EXPECT_EQ(Bestilling()->udgave(), QStringLiteral("Til banken"));
+    EXPECT_EQ(Count("SELECT id FROM budget_udskrift_bestil WHERE udgave = 'Til banken'"),
+        Bestilling()->ObjectID().toLongLong())
+        << "the edition shown is the stored one";
 }
 
 TEST_F(FUdskriftsBestillingDialogTest, TheNationalEditionCannotBeDeleted)
@@ -556,6 +584,24 @@ TEST_F(FUdskriftsBestillingDialogTest, DeletingARemarkAsksFirst)
     Vent();
     EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning WHERE afsnit = 61"), 0);
+}
+
+// The settings' texts grow the dialog after it is shown: standing at the screen's right edge, it moves left to
+// keep its right edge on the screen, never its left edge off it.
+TEST_F(FUdskriftsBestillingDialogTest, ADialogThatGrowsAfterItShowsStaysOnTheScreen)
+{
+    TfrmUdskriftsBestillingDialog *d = Aabn(710);
+    const QRect omraade = d->screen()->availableGeometry();
+    d->move(omraade.right() - d->frameGeometry().width() + 1 + (d->x() - d->frameGeometry().left()), d->y());
+    Vent();
+    const int bredde = d->width();
+    d->laAlternativ->setText(QString(120, QLatin1Char('x')));
+    ASSERT_TRUE(QTest::qWaitFor([d, bredde] { return d->width() > bredde; }, 5000)) << "the dialog did not grow";
+    Vent();
+    const QRect ramme = d->frameGeometry();
+    EXPECT_TRUE(ramme.right() <= omraade.right() || ramme.left() == omraade.left())
+        << ramme.left() << "-" << ramme.right() << " on " << omraade.left() << "-" << omraade.right();
+    EXPECT_GE(ramme.left(), omraade.left());
 }
 
 TEST_F(FUdskriftsBestillingDialogTest, TheBudgetScreensOrderTheirNumber)

@@ -35,6 +35,8 @@
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetdefinitionTest {
@@ -658,6 +660,39 @@ TEST_F(FBudgetVersionerTest, DeletingTheCurrentVersionAsksAndThenOnlyATransferLe
     });
     EXPECT_TRUE(koert);
     EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 0);
+}
+
+// The stand-in deletes the version and leaves the call unanswered.
+class FBudgetVersionerTabtSvarTest : public FBudgetVersionerTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FBudgetVersionerTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteBudgetVersion:1");
+    }
+};
+
+TEST_F(FBudgetVersionerTabtSvarTest, ADeletionWhoseAnswerIsLostIsToldAndTheListThenShowsWhatTheServerHolds)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Aabn();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        ASSERT_EQ(Numre(D), (QList<int>{0, 1}));
+        D->GaaTilVersion(1);
+        FSvar = KOVMessageBox::IDYES;
+        D->UpdateControlStates();
+        D->mniSletVersion->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return D->fmErrorPanel->HarLinier(); }, 5000));
+        EXPECT_EQ(PanelTekst(D->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1);
+        // The list is read again: version 1 is gone, as on the server.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Numre(D) == QList<int>{0}; }, 5000)) << Numre(D).size();
+        D->btnLuk->click();
+    });
+    EXPECT_TRUE(koert);
 }
 
 TEST_F(FBudgetVersionerTest, ThePanesOfAVersionShowForTheCallingScreensAreaOnly)

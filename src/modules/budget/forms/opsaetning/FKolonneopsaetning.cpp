@@ -861,8 +861,17 @@ bool TfrmKolonneopsaetning::GemOpsaetning()
         if (KaldOgVisFejl(fmErrorPanel,
                 [&] {
                     const TTimeglas timeglas;
-                    SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler,
-                        Bekraeftet, FKolonneOpsType, opsaetning, &viste, SystemKlasse()->aktuelBudgetVersionNr());
+                    // A new set-up whose answer was lost is looked for by its name before it goes again.
+                    GemEnGang(
+                        [&] {
+                            SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(),
+                                Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, &viste,
+                                SystemKlasse()->aktuelBudgetVersionNr());
+                        },
+                        [&] {
+                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningGemt(
+                                BudgetSystemNummer(), FKolonneOpsType, opsaetning);
+                        });
                 },
                 {.Ryd = true, .Fokus = gridKolonner, .KastUdenFejl = false}))
             return true;

@@ -92,7 +92,10 @@ void TfrmKolonneopsaetningGem::pbOKClick()
                                 Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, FKolonner,
                                 SystemKlasse()->aktuelBudgetVersionNr());
                         },
-                        [&] { return NyOpsaetningGemt(opsaetning); });
+                        [&] {
+                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningGemt(
+                                BudgetSystemNummer(), FKolonneOpsType, opsaetning);
+                        });
                 },
                 {.Ryd = true, .Fokus = edKolonneopsaetning, .KastUdenFejl = false}))
             return true;
@@ -118,21 +121,6 @@ void TfrmKolonneopsaetningGem::pbOKClick()
     delete advarsler;
     FGemt = true;
     done(Q27ModalResult::mrOk);
-}
-
-bool TfrmKolonneopsaetningGem::NyOpsaetningGemt(TKolonneOpsaetningStateCO *Opsaetning) const
-{
-    if (!TKOVCorbaObject::IsNewID(Opsaetning))
-        return false;
-    TKOVObjectList *opsaetninger
-        = SystemKlasse()->BudgetFacade()->listKolonneOpsaetning(BudgetSystemNummer(), FKolonneOpsType);
-    const auto frigiv = qScopeGuard([&opsaetninger] { FreeAndNilObjectList(opsaetninger); });
-    for (int i = 0; opsaetninger && i < opsaetninger->Count(); ++i) {
-        const auto *gemt = static_cast<TKolonneOpsaetningStateCO *>(opsaetninger->Objects(i));
-        if (gemt->kolonneOpsNavn() == Opsaetning->kolonneOpsNavn())
-            return true;
-    }
-    return false;
 }
 
 bool TfrmKolonneopsaetningGem::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -13,8 +13,6 @@ class QPushButton;
 class TKOVObjectList;
 class TfmErrorPanel;
 
-class TKolonneOpsaetningStateCO;
-
 class TfrmKolonneopsaetningGem : public TfrmQ27Dialog
 {
     Q_OBJECT
@@ -45,9 +43,6 @@ protected:
     void showEvent(QShowEvent *Event) override;
 
 private:
-    // After a lost answer: whether the server holds the new set-up, by its name among the type's set-ups.
-    bool NyOpsaetningGemt(TKolonneOpsaetningStateCO *Opsaetning) const;
-
     int FKolonneOpsType;
     QString FOpsaetningId;
     QString FForeslaaetNavn;

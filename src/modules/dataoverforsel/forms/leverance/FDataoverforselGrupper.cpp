@@ -229,7 +229,8 @@ void TfrmDataoverforselGrupper::Gem()
     {
         // A refusal goes to the session's error event, and the row keeps what was typed.
         const TTimeglas timeglas;
-        MedGenforsoeg([&] { SystemKlasse()->DataoverforselFacade()->gemGruppe(gruppe); });
+        GemEnGang([&] { SystemKlasse()->DataoverforselFacade()->gemGruppe(gruppe); },
+            [&] { return SystemKlasse()->DataoverforselFacade()->gruppeGemt(gruppe); });
     }
     gGrupper->RedrawCurrentRow();
     if (!ny || qobject_cast<TfrmDataoverforselGruppeTilKonto *>(parentWidget()))

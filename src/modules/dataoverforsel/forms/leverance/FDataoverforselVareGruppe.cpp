@@ -484,7 +484,8 @@ void TfrmDataoverforselVareGruppe::Gem()
     {
         // A refusal goes to the session's error event, and the row keeps what was typed.
         const TTimeglas timeglas;
-        MedGenforsoeg([&] { SystemKlasse()->DataoverforselFacade()->gemVareTilGruppe(regel, paaGruppe); });
+        GemEnGang([&] { SystemKlasse()->DataoverforselFacade()->gemVareTilGruppe(regel, paaGruppe); },
+            [&] { return SystemKlasse()->DataoverforselFacade()->vareTilGruppeGemt(regel, paaGruppe); });
     }
     if (regel == FKopiMedVirksomhed)
         FKopiMedVirksomhed = nullptr;

@@ -171,7 +171,8 @@ bool TfrmDataoverforselVareGruppe::GemRegel(TVareTilGruppeStateCO *Regel)
     return KaldOgVisFejl(fmErrorPanel,
         [&] {
             const TTimeglas timeglas;
-            MedGenforsoeg([&] { SystemKlasse()->DataoverforselFacade()->gemVareTilGruppe(Regel, paaGruppe); });
+            GemEnGang([&] { SystemKlasse()->DataoverforselFacade()->gemVareTilGruppe(Regel, paaGruppe); },
+                [&] { return SystemKlasse()->DataoverforselFacade()->vareTilGruppeGemt(Regel, paaGruppe); });
         },
         {.Ryd = true, .Obj = Regel, .ObjektetsFoerst = true});
 }

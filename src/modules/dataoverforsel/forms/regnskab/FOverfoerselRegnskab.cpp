@@ -412,8 +412,8 @@ void TfrmOverfoerselRegnskab::esOverfoerselRegnskabKOVPostCommit()
     auto *regnskab = dynamic_cast<TOverfoertRegnskabStateCO *>(pocOverfoerselRegnskab->CurrentObject());
     if (!regnskab)
         return;
-    KaldOgVisFejl(
-        fmErrorPanel, [&] { OverfoertFacade()->gemOverfoertRegnskab(regnskab); }, {.Ryd = true, .Obj = regnskab});
+    KaldOgVisFejl(fmErrorPanel, [&] { MedGenforsoeg([&] { OverfoertFacade()->gemOverfoertRegnskab(regnskab); }); },
+        {.Ryd = true, .Obj = regnskab});
     grOverfoerselRegnskab->RedrawList();
 }
 

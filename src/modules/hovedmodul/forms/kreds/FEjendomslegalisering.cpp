@@ -97,6 +97,10 @@ TfrmEjendomslegalisering::TfrmEjendomslegalisering(QWidget *Owner)
         Handled = true;
     });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
+    SaetGenindlaesning([this] {
+        KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); });
+        UpdateControlStates();
+    });
     SetFirstControl(grLegaliseringer);
 
     // Level 22 sees the legalisations but changes none.
@@ -341,7 +345,8 @@ void TfrmEjendomslegalisering::GemLegalisering()
 {
     if (TBrugerLegaliseringStateCO *legalisering = AktuelLegalisering()) {
         const TTimeglas timeglas;
-        SystemKlasse()->sikkerhedFacade()->gemLegalisering(legalisering);
+        GemEnGang([legalisering] { SystemKlasse()->sikkerhedFacade()->gemLegalisering(legalisering); },
+            [legalisering] { return SystemKlasse()->sikkerhedFacade()->legaliseringGemt(legalisering); });
         fmErrorPanel->RydAlt();
         TegnAktuelRaekke();
     }

@@ -166,6 +166,7 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     SetFirstControl(grKredsoplysninger);
 
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); }); });
     KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); });
     UpdateControlStates();
 }

@@ -193,6 +193,7 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
     const TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
     FKredsNr = medlem ? medlem->kredsNummer() : (system ? system->aktuelKredsnr() : -1);
+    SaetGenindlaesning([this] { LaesKreds(); });
     reqLaesKreds->PostRequest(nullptr);
 }
 
@@ -437,7 +438,8 @@ bool TFrmStamdataKreds::GemKreds()
         if (!KaldOgVisFejl(fmErrorPanel,
                 [this] {
                     const TTimeglas timeglas;
-                    SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds);
+                    GemEnGang([this] { SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds); },
+                        [this] { return SystemKlasse()->stamoplysningerFacade()->kredsGemt(FKreds); });
                     esKreds->Commit();
                 },
                 {.Ryd = true, .KastUdenFejl = false})) {
@@ -464,7 +466,8 @@ void TFrmStamdataKreds::GemAendredeRaekker()
         : grArkiv->IsRowModified()                       ? AktuelArkivAfdeling()
                                                          : nullptr;
     if (afdeling) {
-        facade->saveKredsAfd(afdeling, FKredsNr);
+        GemEnGang([&] { facade->saveKredsAfd(afdeling, FKredsNr); },
+            [&] { return facade->kredsAfdGemt(afdeling, FKredsNr); });
         for (TQ27Grid *grid : {grSkat, grArkiv}) {
             if (const int index = grid->GetObjectList()->IndexOf(afdeling); index >= 0)
                 grid->RedrawRow(index);

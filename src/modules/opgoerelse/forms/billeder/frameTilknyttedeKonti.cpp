@@ -3,6 +3,8 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 
 using namespace Q27Layout;
 
@@ -32,15 +34,18 @@ TfmTilknyttedeKonti::TfmTilknyttedeKonti(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("frameTilknyttedeKonti"));
-    Build(this, Column({Q27_CONTROL(grTilknyttedeKonti).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grTilknyttedeKonti).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocTilknyttetKonti).Class<TOpgoerelseStateCO>().Session(Q27_SESSION(esTilknyttetKonti))});
     TilfoejKolonner(grTilknyttedeKonti, kTilknyttedeKontiKolonner);
     grTilknyttedeKonti->Loaded();
+    grTilknyttedeKonti->SetKOVLookupObjectController(pocTilknyttetKonti);
     grTilknyttedeKonti->SetKOVEditable(false);
     VisIngenStedOgGrenTomt(grTilknyttedeKonti);
 }
 
 TfmTilknyttedeKonti::~TfmTilknyttedeKonti()
 {
+    grTilknyttedeKonti->SetKOVLookupObjectController(nullptr);
     grTilknyttedeKonti->ClearList();
 }
 

@@ -5,7 +5,9 @@
 
 #include "controls/Q27Frame.h"
 
+class TKOVEditSession;
 class TKOVList;
+class TKOVPersistentObjectController;
 class TQ27Grid;
 class TfmErrorPanel;
 
@@ -27,6 +29,9 @@ public:
     void Ryd();
 
     TQ27Grid *grTilknyttedeKonti = nullptr;
+    // The grid's bound columns read the lines through it.
+    TKOVPersistentObjectController *pocTilknyttetKonti = nullptr;
+    TKOVEditSession *esTilknyttetKonti = nullptr;
 
 private:
     TfmErrorPanel *FPanel = nullptr;

@@ -38,6 +38,10 @@ using namespace Q27Layout;
 namespace {
 
 constexpr double kIntetLoft = -1e125;
+// The text column and the least it gives way to, so that on a 1280-pixel screen the limits, the control
+// number and the update show beside it; on a narrower one the grid scrolls.
+constexpr int kTekstKolonne = 3;
+constexpr int kTekstMindste = 200;
 
 // An outcome's number of a text the server leaves out of the first and third rows, or of all three.
 bool UdenFoersteOgTredje(int Udfaldsnr)
@@ -160,6 +164,7 @@ void TfmKontrolUdfald::OpretKolonner()
     grid->Loaded();
     grid->SetFixedCols(3);
     grid->SetDefaultRowHeight(21);
+    grid->SetFyldKolonne(kTekstKolonne, kTekstMindste);
     grid->SetKOVLookupObjectController(pocKontrolUdfald);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(false);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -466,6 +467,21 @@ bool TfrmUdskriftsBestillingDialog::eventFilter(QObject *Watched, QEvent *Event)
     if (Event->type() == QEvent::LayoutRequest && sbValg && Watched == sbValg->widget())
         TilpasValgBredde();
     return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmUdskriftsBestillingDialog::resizeEvent(QResizeEvent *Event)
+{
+    TfrmQ27Dialog::resizeEvent(Event);
+    // The settings grow the dialog after it is shown (their texts follow the order): it keeps its right edge on
+    // the screen, its left edge never off it.
+    const QScreen *skaerm = screen();
+    if (!isVisible() || !skaerm)
+        return;
+    const QRect omraade = skaerm->availableGeometry();
+    const QRect ramme = frameGeometry();
+    const int forbi = ramme.right() - omraade.right();
+    if (forbi > 0)
+        move(std::max(omraade.left() + (x() - ramme.left()), x() - forbi), y());
 }
 
 void TfrmUdskriftsBestillingDialog::TilpasValgBredde()
@@ -941,19 +957,31 @@ bool TfrmUdskriftsBestillingDialog::GemSom()
             kolonne->Setoverskrift(holder->overskrift());
             kolonne->Setunderoverskrift(holder->underoverskrift());
         }
-        // The facade gives back a reference to the order, the column and each line, and frees the list.
-        TKOVObjectList *linier = BestillingsLinier();
-        linier->IncRefAll();
-        b->IncRefCount();
+        const auto frigivKolonne = qScopeGuard([kolonne] { TKOVForretningsKlasse::Free(kolonne); });
         TUdskriftsBestilStateCO *gemt = nullptr;
-        try {
-            gemt = Facade()->saveUdskriftsBestil(SystemNummer(), b, linier, fejl, kolonne);
-        } catch (...) {
-            FreeAndNilObjectList(linier);
-            TKOVForretningsKlasse::Free(kolonne);
-            b->Free();
-            throw;
-        }
+        // A new edition whose answer was lost is looked for by its name before it goes again.
+        GemEnGang(
+            [&] {
+                // The facade gives back a reference to the order, the column and each line, and frees the list.
+                TKOVObjectList *linier = BestillingsLinier();
+                linier->IncRefAll();
+                b->IncRefCount();
+                kolonne->IncRefCount();
+                try {
+                    gemt = Facade()->saveUdskriftsBestil(SystemNummer(), b, linier, fejl, kolonne);
+                } catch (...) {
+                    FreeAndNilObjectList(linier);
+                    TKOVForretningsKlasse::Free(kolonne);
+                    b->Free();
+                    throw;
+                }
+            },
+            [&] {
+                gemt = Facade()->udskriftsBestilGemt(SystemNummer(), b);
+                if (gemt)
+                    b->SetError(nullptr);
+                return gemt != nullptr;
+            });
         if (!fejl || fejl->Count() == 0) {
             if (gemt && FUdgaver->IndexOf(gemt) < 0)
                 FUdgaver->Add(gemt);

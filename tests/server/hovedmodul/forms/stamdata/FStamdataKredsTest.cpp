@@ -19,6 +19,8 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
@@ -241,6 +243,44 @@ TEST_F(FStamdataKredsTest, SletArkivRemovesOnlyTheArchiveMail)
     EXPECT_EQ(form->AktuelArkivAfdeling(), afdeling) << "the department stays the current one";
     EXPECT_TRUE(afdeling->arkivMail().isEmpty());
     EXPECT_EQ(Linier(form->grSkat), 2);
+}
+
+// The stand-in removes the archive mail and leaves the call unanswered.
+class FStamdataKredsTabtSvarTest : public FStamdataKredsTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FStamdataKredsTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteKredsAfdArkivMail:1");
+    }
+};
+
+TEST_F(FStamdataKredsTabtSvarTest, ALostAnswerIsToldAndTheWindowThenShowsWhatTheServerHolds)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TFrmStamdataKreds *form = AabnSomKredsadministrator();
+    ASSERT_NE(form, nullptr);
+    VaelgFane(form, TFrmStamdataKreds::ArkivFane);
+    const int linie = LinieMedAfdNr(form->grArkiv, 2);
+    ASSERT_GE(linie, 0);
+    GaaTil(form->grArkiv, linie);
+    const int kolonne = Kolonne(form->grArkiv, QStringLiteral("arkivMail"));
+    const int raekke = form->grArkiv->FixedRows() + linie;
+    ASSERT_EQ(form->grArkiv->Cells(kolonne, raekke).trimmed(), QStringLiteral("arkiv@demolandbo.dk"));
+    QTest::keyClick(form->grArkiv, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarLinier(); }, 5000));
+    EXPECT_EQ(PanelTekst(form->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kreds_afd WHERE afd_nr = 2 AND arkiv_mail = ''"), 1);
+    // The window reads the district again: the department shows without its archive mail, as the server has it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int i = LinieMedAfdNr(form->grArkiv, 2);
+            return i >= 0 && form->grArkiv->Cells(kolonne, form->grArkiv->FixedRows() + i).trimmed().isEmpty();
+        },
+        5000));
+    EXPECT_EQ(PanelTekst(form->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString())
+        << "the message stays";
 }
 
 TEST_F(FStamdataKredsTest, NoToTheQuestionKeepsTheDepartment)

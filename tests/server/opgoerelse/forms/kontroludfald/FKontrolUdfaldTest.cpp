@@ -305,6 +305,23 @@ TEST_F(KontrolUdfaldTest, ARefusedAcceptanceShowsTheServersErrorAndChangesNothin
     }
 }
 
+// On a 1280 x 800 screen the dialog spans the screen's width: the text column gives way, so that the
+// outcome's texts, limits, control number and update show whole beside it and the grid does not scroll.
+TEST_F(KontrolUdfaldTest, OnA1280PixelScreenEveryColumnShowsWhole)
+{
+    Forbered(10001);
+    IOversigten([](TfrmKontrolUdfald *Dialog) {
+        Dialog->resize(1280, 740);
+        TQ27Grid *grid = Dialog->fmKontrolUdfald1->grKontrolUdfald;
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->viewport()->width() > 1200; }, 2000));
+        const QRect sidste = grid->CellRect(grid->ColCount() - 1, grid->FixedRows());
+        EXPECT_FALSE(sidste.isEmpty()) << "the last column is behind the grid's edge";
+        EXPECT_LE(sidste.right(), grid->viewport()->width());
+        EXPECT_EQ(grid->LeftCol(), grid->FixedCols());
+        EXPECT_GE(grid->ColWidths(3), 200) << "the text column keeps a readable width";
+    });
+}
+
 // How the rows of one outcome show its account key, texts, limits and date.
 TEST(KontrolUdfaldRaekker, TheCellsOfAnOutcomesThreeRows)
 {

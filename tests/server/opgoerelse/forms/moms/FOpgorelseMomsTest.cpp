@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -31,6 +32,7 @@
 #include "modules/opgoerelse/forms/billeder/frameTilknyttedeKonti.h"
 #include "modules/opgoerelse/forms/moms/FOpgorelseMoms.h"
 #include "modules/opgoerelse/forms/moms/frameMomsOpgoerelse.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
@@ -93,6 +95,8 @@ protected:
         OpgoerelseBilledeSkaermTest::TearDown();
     }
 
+    int Svar() override { return FSvar; }
+
     TfrmOpgorelseMoms *Aabn()
     {
         const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("MX"));
@@ -109,6 +113,8 @@ protected:
         Koer();
         return FForm.get();
     }
+
+    int FSvar = KOVMessageBox::IDYES;
 };
 
 TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)
@@ -151,6 +157,31 @@ TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)
     form->UpdateControlStates();
     for (QAction *laas : {form->mniLaas, form->mniLaasSkatOvf, form->mniLaasSkatTastSelv})
         EXPECT_FALSE(laas->isEnabled());
+}
+
+// "Nej" to calculating the affected picture again shows it as it stands: the quarters and, below them, the
+// accounts linked to the picture with their texts and amounts.
+TEST_F(FOpgorelseMomsTest, NoToCalculatingAgainShowsTheQuartersAndTheLinkedAccounts)
+{
+    FSvar = KOVMessageBox::IDNO;
+    TfrmOpgorelseMoms *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(FBeskeder.size(), 1) << FBeskeder.join(u'\n').toStdString();
+    EXPECT_EQ(form->frameMomsOpgoerelse->AntalKolonner(), 4);
+    EXPECT_TRUE(form->rbTilknyttedeKonti->isChecked());
+    TQ27Grid *tilknyttede = form->frameTilknyttedeKonti->grTilknyttedeKonti;
+    ASSERT_GT(tilknyttede->GetObjectList()->Count(), 0);
+    const int raekke = tilknyttede->FixedRows();
+    const auto *linie = dynamic_cast<TOpgoerelseStateCO *>(tilknyttede->GetObjectList()->Objects(0));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_FALSE(linie->kontotekst().isEmpty());
+    EXPECT_EQ(tilknyttede->Cells(1, raekke), linie->kontotekst());
+    EXPECT_EQ(tilknyttede->Cells(0, raekke),
+        QStringLiteral("%1 %2")
+            .arg(linie->kontoGrund(), 4, 10, QLatin1Char('0'))
+            .arg(linie->kontoSpecifikation(), 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(tilknyttede->Cells(6, raekke),
+        QLocale(QLocale::Danish, QLocale::Denmark).toString(linie->ultimoBelob(), 'f', 2));
 }
 
 TEST_F(FOpgorelseMomsTest, ATestTransferIsOnlyOfferedToTheAdministrators)
