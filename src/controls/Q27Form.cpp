@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSet>
 #include <QTextEdit>
 #include <QTimer>
@@ -1009,6 +1010,36 @@ void TfrmQ27::SetSuspenderAssociationer(bool Value)
     }
 }
 
+void TfrmQ27::PasSkaermen()
+{
+    const QScreen *skaerm = screen();
+    if (FPasser || !skaerm || !isWindow() || !isVisible()
+        || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect frit = skaerm->availableGeometry();
+    const QRect ramme = frameGeometry();
+    if (frit.contains(ramme))
+        return;
+    FPasser = true;
+    const auto passet = qScopeGuard([this] { FPasser = false; });
+    // Moved in where its size allows; else made smaller at its place in the area's first half, as far as its
+    // least size lets it, and a window that cannot be small enough starts at the area's edge. Its least size
+    // is its content's: a window is never made smaller than that, so that it does not fight its layout.
+    const QSize kant = ramme.size() - size();
+    const auto ind = [](int Sted, int Foerste, int Laengde, int Mindst, int Plads) {
+        if (Laengde <= Plads)
+            return std::clamp(Sted, Foerste, Foerste + Plads - Laengde);
+        return std::clamp(Sted, Foerste, Foerste + std::max(0, std::min(Plads / 2, Plads - Mindst)));
+    };
+    const int x = ind(ramme.x(), frit.x(), ramme.width(), minimumWidth() + kant.width(), frit.width());
+    const int y = ind(ramme.y(), frit.y(), ramme.height(), minimumHeight() + kant.height(), frit.height());
+    const QSize plads = QSize(frit.right() + 1 - x, frit.bottom() + 1 - y) - kant;
+    if (width() > plads.width() || height() > plads.height())
+        resize(size().boundedTo(plads));
+    // A window's position is that of its frame.
+    move(x, y);
+}
+
 bool TfrmQ27::event(QEvent *Event)
 {
     if (IsKOVMessage(Event, KOVMsg::ControlBarApply)) {
@@ -1019,5 +1050,24 @@ bool TfrmQ27::event(QEvent *Event)
         SkiftControlBar(static_cast<TMessageEvent *>(Event)->WParam);
         return true;
     }
-    return TKOVForm::event(Event);
+    const bool behandlet = TKOVForm::event(Event);
+    switch (Event->type()) {
+    case QEvent::Show:
+        if (isWindow()) {
+            // The window manager frames and places the window after this: what it does for a while is
+            // brought onto the screen as the program's own moves are.
+            constexpr int kPlaceringsTid = 2000;
+            FPlaceresTil.setRemainingTime(kPlaceringsTid);
+            QTimer::singleShot(0, this, [this] { PasSkaermen(); });
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!Event->spontaneous() || !FPlaceresTil.hasExpired())
+            PasSkaermen();
+        break;
+    default:
+        break;
+    }
+    return behandlet;
 }

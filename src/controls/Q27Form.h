@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -295,6 +296,14 @@ public:
     // gets to it; nothing when Fejl is null or the panel is gone by then.
     static void VisFejlFraTraad(TfmErrorPanel *Panel, const TKOVError *Fejl);
 
+    // A window of its own lies whole on its screen's free area: one whose frame reaches past it when it is
+    // shown, when the window manager has framed and placed it, or when the program moves or grows it, is
+    // moved in, or where it is larger than the area shrunk at its place in the area's first half; its left
+    // and top edges never go off the screen. Never below its least size: a window whose content needs more
+    // than the area starts at the area's left or top edge. A minimised, maximised or full-screen window is
+    // left as it is, and so is one the user moves later.
+    void PasSkaermen();
+
 protected:
     void Loaded() override;
     // Runs when a control of the form receives the focus; the base remembers it.
@@ -367,6 +376,9 @@ private:
     bool FGenindlaesningVenter = false;
     QPointer<QWidget> FGenindlaesningPanel;
     std::unique_ptr<TKOVError> FGenindlaesningFejl;
+    // Until then the window manager's own placing of the window just shown is brought onto the screen too.
+    QDeadlineTimer FPlaceresTil;
+    bool FPasser = false;
 };
 
 // The access registry of the program, made on first use.

@@ -1144,6 +1144,15 @@ void TQ27Grid::SetFyldKolonne(const QString &PropertyName)
     int kolonne = 0;
     const TObjectColumn *column = FindColumnByProperty(PropertyName, true, kolonne);
     FFyldMindste = column ? column->ColWidth : 0;
+    FFyldGiverEfter = false;
+    FyldBredden();
+}
+
+void TQ27Grid::SetFyldKolonne(const QString &PropertyName, int Mindste)
+{
+    FFyldKolonne = PropertyName;
+    FFyldMindste = Mindste;
+    FFyldGiverEfter = true;
     FyldBredden();
 }
 
@@ -1169,7 +1178,8 @@ void TQ27Grid::FyldBredden()
         TObjectColumn *column = FindColumnByProperty(FFyldKolonne, false, kolonne);
         if (!column)
             return;
-        mindste = LeastColumnWidth(column, FFyldMindste);
+        if (!FFyldGiverEfter)
+            mindste = LeastColumnWidth(column, FFyldMindste);
     }
     if (kolonne < 0 || kolonne >= ColCount())
         return;

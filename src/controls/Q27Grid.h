@@ -191,6 +191,8 @@ public:
     // The column of the property takes the width that the other columns leave in the grid, never less
     // than its own width, so that the grid is filled at any size.
     void SetFyldKolonne(const QString &PropertyName);
+    // The same, giving way down to Mindste pixels: a wide text column lets the columns after it show whole.
+    void SetFyldKolonne(const QString &PropertyName, int Mindste);
     // The same for the grid column Kolonne of a grid whose columns are bound to no property, never less
     // than Mindste pixels: a wide text column gives way so that the columns after it show.
     void SetFyldKolonne(int Kolonne, int Mindste);
@@ -251,8 +253,9 @@ private:
     QString FFyldKolonne;
     // The fill column by its grid column, when no property names it.
     int FFyldIndeks = -1;
-    // The fill column's own width, its least.
+    // The fill column's own width, its least; widened to the grid's font unless the column gives way to it.
     int FFyldMindste = 0;
+    bool FFyldGiverEfter = false;
     bool FHoejreklik = false;
     bool FFlytEfterLommeregner = true;
     bool FTasterAktive = true;

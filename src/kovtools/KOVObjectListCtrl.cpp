@@ -104,11 +104,15 @@ TKOVObjectListCtrl::TKOVObjectListCtrl(QWidget *Parent)
     FChangeTimer->setSingleShot(false);
     FChangeTimer->setInterval(0);
     connect(FChangeTimer, &QTimer::timeout, this, &TKOVObjectListCtrl::ChangeTimer);
+    FFocusConnection
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) { GridFocusChanged(Now); });
 }
 
 TKOVObjectListCtrl::~TKOVObjectListCtrl()
 {
     FDestroying = true;
+    // The base widget's destructor moves the focus when this part of the grid is gone already.
+    disconnect(FFocusConnection);
     FPendingRows.clear();
     // The editors float on the grid's parent, so they go with the grid here.
     auto freeEditor = [](TObjectColumn *Column) {

@@ -455,12 +455,17 @@ protected:
     bool FRefreshCellValues = true;
     bool FTrackEditorChanges = true;
     bool FFocusEditor = false;
+    // The current cell's editor is hidden because the grid has not the focus; it shows again with the focus.
+    bool FEditorAway = false;
+    QMetaObject::Connection FFocusConnection;
     bool FSelectBoxRefused = false;
     int FPagingCounter = 0;
     bool FCellSelectable = false;
     bool FRowModified = false;
 
 private:
+    // The focus has gone to Now: somewhere else in the grid's window, it takes the open editor away.
+    void GridFocusChanged(QWidget *Now);
     // The texts of one object's unbound stored columns.
     struct TUnboundEntry
     {

@@ -1,6 +1,7 @@
 // The business-object grid's in-cell editors: which editor a cell gets, how it is configured from
 // its column, placed over the cell and filled with the object's value, and the duplicate key.
 
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
@@ -297,7 +298,11 @@ void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
 {
     if (!isVisible() || FEnteringCell || GridCol < FirstColumnOfRow(ARow))
         return;
-    const bool focus = hasFocus() || EditorHasFocus() || FFocusEditor;
+    // The focus is the grid's while its window is behind a box too: the new editor takes it back after.
+    const QWidget *windowFocus = window()->focusWidget();
+    const bool focus = windowFocus == this
+        || (FEditor && (windowFocus == FEditor || FEditor->isAncestorOf(windowFocus))) || EditorHasFocus()
+        || FFocusEditor;
     HideEditor(true);
     const bool hadEditor = FEditor;
     FEditor = nullptr;
@@ -353,14 +358,19 @@ void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
             PositionEditor(editor, rect, cellColumn.get());
             FEditorRow = ARow;
             FEditorCol = GridCol;
-            editor->show();
-            editor->raise();
             FEditor = editor;
             if (focus) {
+                editor->show();
+                editor->raise();
                 if (auto *box = qobject_cast<TGridObjectSelectBox *>(editor))
                     box->SetFocus();
                 else
                     editor->setFocus(Qt::OtherFocusReason);
+            } else {
+                // Only the grid with the focus shows an editor, so the user never sees one open where the
+                // keys do not go; it shows when the grid gets the focus.
+                editor->hide();
+                FEditorAway = true;
             }
             auto *edit = qobject_cast<QLineEdit *>(editor);
             auto *date = qobject_cast<TGridDateField *>(editor);
@@ -405,12 +415,30 @@ void TKOVObjectListCtrl::HideEditor(bool Hide)
 {
     if (!FEditor)
         return;
+    FEditorAway = false;
     if (Hide) {
         const QScopedValueRollback<bool> track(FTrackEditorChanges, false);
         FEditor->hide();
     } else {
         FEditor->move(-1000, -1000);
     }
+}
+
+void TKOVObjectListCtrl::GridFocusChanged(QWidget *Now)
+{
+    // Another window, a pop-up or the menu bar taking the focus leaves the editor for the keys that follow.
+    if (!FEditor || !FEditor->isVisible() || !Now || Now->window() != window() || qobject_cast<QMenuBar *>(Now))
+        return;
+    if (Now == this || isAncestorOf(Now) || Now == FEditor || FEditor->isAncestorOf(Now))
+        return;
+    // Another control of the window has the focus: what was typed is stored as leaving the cell stores it,
+    // and a refused value keeps its editor, which the grid has given the focus back.
+    if (FCellModified && !StoreCellValue())
+        return;
+    if (!FEditor || EditorHasFocus())
+        return;
+    HideEditor(true);
+    FEditorAway = true;
 }
 
 void TKOVObjectListCtrl::SelectComboText(TGridComboBox *Combo, const QString &Text)

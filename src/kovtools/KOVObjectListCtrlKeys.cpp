@@ -387,6 +387,9 @@ void TKOVObjectListCtrl::MouseDown(Qt::MouseButton Button, TShiftState Shift, in
         && FMouseRow >= FixedRows() && FMouseRow != Row() && FMouseCol >= 0 && FMouseCol < FixedCols()
         && ObjectOfRow(FMouseRow))
         FocusCell(Col(), FMouseRow, true);
+    // A press that leaves the cell as it was brings back the editor the grid hid when it lost the focus.
+    if (FEditorAway && hasFocus() && KOVEditable())
+        EnterCell(Col(), Row());
     // The editor placed under the mouse takes a second press as a double click.
     if (Button == Qt::LeftButton && FEditor)
         SendKOVMessage(FEditor, KOVMsg::GridMouseDown, FLastPressStamp);

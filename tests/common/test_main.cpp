@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,21 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     qputenv("TMPDIR", QFile::encodeName(tempDir.path()));
     qunsetenv("Q27_CONFIG");
+
+    // The offscreen screen is the 1280 x 800 one the program is made for, as the journeys' display: windows
+    // keep themselves whole on their screen, so a smaller one would shrink the screens under test.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile skaerme(QDir(tempDir.path()).filePath(QStringLiteral("offscreen.json")));
+        if (!skaerme.open(QIODevice::WriteOnly)
+            || skaerme.write(R"({"screens": [{"name": "skaerm", "x": 0, "y": 0, "width": 1280, "height": 800,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                < 0) {
+            std::fprintf(stderr, "test main: cannot write the offscreen screen\n");
+            return 1;
+        }
+        skaerme.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(skaerme.fileName()));
+    }
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -718,6 +719,75 @@ TEST(Q27Dialog, ADialogSizedByItsLayoutIsCentredAtTheSizeItAppearsInUnlessPlaced
                      : QPoint(screen.x() + screen.width() / 2 - dialog->width() / 2,
                          screen.y() + screen.height() / 2 - dialog->height() / 2));
     }
+}
+
+// A window lies whole on its screen's free area, wherever it was placed before it showed and however the
+// program grows it after: moved in; where it is larger than the area, shrunk at its place, but never to less
+// than half the area nor off its left or top edge. A form inside another window is left where it is.
+TEST(Q27Dialog, AWindowLiesWholeOnItsScreenWhenShownAndWhenItGrows)
+{
+    TQ27TestSystemScope scope;
+    const QRect frit = QGuiApplication::primaryScreen()->availableGeometry();
+    const int venstre = frit.left(), top = frit.top(), hoejre = frit.right() + 1, bund = frit.bottom() + 1;
+    struct TTilfaelde
+    {
+        const char *Navn;
+        // Where the window is placed before it shows, and the width it grows by once shown.
+        QRect Placering;
+        int Vokser;
+        // It keeps its size, grown by Vokser; its frame ends at the area's left edge, at its top edge.
+        bool Samme;
+        bool VedVenstre;
+        bool VedTop;
+    };
+    const TTilfaelde tilfaelde[] = {
+        {"below the bottom edge", {venstre + 70, bund - 290, 400, 300}, 0, true, false, false},
+        {"taller than the area", {venstre + 70, top + 5, 400, frit.height() + 40}, 0, false, false, false},
+        {"left of and above the area", {venstre - 50, top - 40, 400, 300}, 0, true, true, true},
+        {"wider than the area", {venstre - 30, top + 10, frit.width() + 100, 300}, 0, false, true, false},
+        {"grows past the right edge", {hoejre - 410, top + 10, 400, 300}, 100, true, false, false},
+        {"grows wider than the area", {venstre + 10, top + 10, 400, 300}, 2 * frit.width(), false, false, false},
+        {"larger than the area near its far corner", {hoejre - 50, bund - 50, frit.width() + 10, frit.height() + 10}, 0,
+            false, false, false},
+    };
+    for (const TTilfaelde &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        std::unique_ptr<TdlgUdenAdgang> dialog(TfrmQ27Dialog::Create<TdlgUdenAdgang>());
+        auto *indhold = new QWidget(dialog.get());
+        indhold->setMinimumSize(200, 150);
+        (new QVBoxLayout(dialog.get()))->addWidget(indhold);
+        QCoreApplication::sendPostedEvents(dialog.get());
+        dialog->setGeometry(t.Placering);
+        dialog->show();
+        const auto hel = [&] { return frit.contains(dialog->frameGeometry()); };
+        const auto ramme = [&] {
+            const QRect r = dialog->frameGeometry();
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(hel, 2000)) << ramme();
+        if (t.Vokser) {
+            const int bredde = dialog->width();
+            dialog->resize(bredde + t.Vokser, dialog->height());
+            EXPECT_TRUE(QTest::qWaitFor(hel, 2000)) << ramme();
+            EXPECT_GT(dialog->width(), bredde);
+        }
+        EXPECT_EQ(dialog->size() == t.Placering.size() + QSize(t.Vokser, 0), t.Samme) << ramme();
+        EXPECT_EQ(dialog->frameGeometry().left() == venstre, t.VedVenstre) << ramme();
+        EXPECT_EQ(dialog->frameGeometry().top() == top, t.VedTop) << ramme();
+        EXPECT_GE(dialog->frameGeometry().width(), std::min(t.Placering.width(), frit.width() / 2)) << ramme();
+        EXPECT_GE(dialog->frameGeometry().height(), std::min(t.Placering.height(), frit.height() / 2)) << ramme();
+    }
+
+    QWidget ramme;
+    ramme.resize(300, 200);
+    auto *indlejret = new TfrmQ27(&ramme, Qt::Widget);
+    const QRect forbi(frit.width() - 100, frit.height() - 100, 400, 300);
+    indlejret->setGeometry(forbi);
+    ramme.show();
+    QCoreApplication::processEvents();
+    indlejret->resize(500, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(indlejret->geometry(), QRect(forbi.topLeft(), QSize(500, 300)));
 }
 
 } // namespace Q27FormTest

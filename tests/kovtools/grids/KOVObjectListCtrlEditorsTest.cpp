@@ -1,6 +1,8 @@
 // The business-object grid's in-cell editors: which editor each column gets, where it is placed,
 // what it shows, and that what the user types reaches the object.
 
+#include <QLineEdit>
+
 #include "KOVObjectListCtrlEditingSupport.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
 
@@ -122,6 +124,55 @@ TEST_F(KOVObjectListCtrlEditorsTest, ASelectBoxChoiceFromTheScreensListIsStoredA
     EXPECT_EQ(opened, QStringList{QStringLiteral("Husleje/Konto")});
     EXPECT_EQ(FHusleje->Konto(), bank) << "stored before the cell is left";
     EXPECT_EQ(box->Text(), QStringLiteral("Bank"));
+}
+
+// Only the grid with the focus shows an editor: a control of the window taking the focus closes it (what was
+// typed stored first), a move while the grid has not the focus opens none, and the focus back opens it in the
+// current cell. Another window taking the focus leaves it open.
+TEST_F(KOVObjectListCtrlEditorsTest, OnlyTheGridWithTheFocusShowsAnEditor)
+{
+    DesignEntries();
+    TObjectColumn *valg = AddColumn(QStringLiteral("Valg"), QStringLiteral("Note"), tyString);
+    valg->ColButtonStyle = cbsCombo;
+    valg->ComboItems = QStringList{QStringLiteral("Kontant"), QStringLiteral("Bank")};
+    BindEditable();
+    ShowTwoEntries();
+    auto *felt = new QLineEdit(&FWindow);
+    felt->setGeometry(0, 260, 100, 20);
+    felt->show();
+    const auto vises = [this] { return Editor() && Editor()->isVisible(); };
+    ASSERT_TRUE(vises());
+
+    felt->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(vises()) << "left open in the grid without the focus";
+    FGrid->FocusCell(0, 2, true);
+    EXPECT_FALSE(vises()) << "opened by a move without the focus";
+    FGrid->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(vises());
+    EXPECT_TRUE(Editor()->hasFocus());
+    EXPECT_EQ(Edit()->text(), QStringLiteral("Foder"));
+
+    // A combo stores what was typed when the cell is left; the focus going elsewhere stores it too.
+    FGrid->FocusCell(5, 2, true);
+    ASSERT_TRUE(vises());
+    Type(QStringLiteral("B"));
+    ASSERT_TRUE(FGrid->CellModified());
+    felt->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(FFoder->Note(), QStringLiteral("Bank"));
+    EXPECT_FALSE(vises());
+
+    // A click on the current cell brings its editor back.
+    ClickCell(5, 2);
+    EXPECT_TRUE(vises());
+    EXPECT_EQ(Current(), (TGridCoord{5, 2}));
+
+    QWidget boks;
+    boks.setFocusPolicy(Qt::StrongFocus);
+    boks.show();
+    QApplication::setActiveWindow(&boks);
+    boks.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boks));
+    EXPECT_TRUE(vises()) << "another window's focus closes nothing";
 }
 
 } // namespace KOVObjectListCtrlEditorsTest

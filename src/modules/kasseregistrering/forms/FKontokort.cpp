@@ -683,48 +683,9 @@ void TfrmKontokort::FormShow()
     // After the dialog has centred itself.
     if (FLeft != -1 || FTop != -1)
         move(FLeft != -1 ? FLeft : x(), FTop != -1 ? FTop : y());
-    PasSkaermen();
     FocusFirstControl();
     if (!FAktueltAar)
         rbSidsteAar->setChecked(true);
-}
-
-bool TfrmKontokort::event(QEvent *Event)
-{
-    const bool behandlet = TfrmQ27Dialog::event(Event);
-    // The window manager frames and places the card after it is shown: whatever it did, the card is
-    // brought whole onto its screen again.
-    const QEvent::Type type = Event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize) && FVist && isVisible() && !FPasser && !ErHelPaaSkaermen())
-        PasSkaermen();
-    return behandlet;
-}
-
-bool TfrmKontokort::ErHelPaaSkaermen() const
-{
-    const QScreen *skaerm = screen();
-    return !skaerm || skaerm->availableGeometry().contains(frameGeometry());
-}
-
-void TfrmKontokort::PasSkaermen()
-{
-    const QScreen *skaerm = screen();
-    if (!skaerm)
-        return;
-    FPasser = true;
-    const auto passet = qScopeGuard([this] { FPasser = false; });
-    const QRect frit = skaerm->availableGeometry();
-    const QRect ramme = frameGeometry();
-    const auto ind = [](int Sted, int Foerste, int Laengde, int Plads) {
-        return Laengde <= Plads ? std::clamp(Sted, Foerste, Foerste + Plads - Laengde)
-                                : std::clamp(Sted, Foerste, Foerste + Plads - 1);
-    };
-    const int x = ind(ramme.x(), frit.x(), ramme.width(), frit.width());
-    const int y = ind(ramme.y(), frit.y(), ramme.height(), frit.height());
-    const QSize plads = QSize(frit.right() + 1 - x, frit.bottom() + 1 - y) - (ramme.size() - size());
-    setMinimumSize(minimumSize().boundedTo(plads));
-    resize(size().boundedTo(plads));
-    move(x, y);
 }
 
 bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)

@@ -173,17 +173,12 @@ public:
     QAction *mniFangEnter;
 
 protected:
-    bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void OpretMenu();
     void OpretKolonner();
-    // Brings the whole card, its frame and its buttons, onto the screen it opens on: moved in where its
-    // size allows, else kept at its place and made smaller.
-    void PasSkaermen();
-    bool ErHelPaaSkaermen() const;
     void FormShow();
 
     void kontonummerExit();
@@ -227,7 +222,6 @@ private:
     TKontokortSummerStateCO *FMarkeredeSummer = nullptr;
     QWidget *FKalder = nullptr;
     TObject *FKaldLinie = nullptr;
-    bool FPasser = false;
     int FLeft = -1;
     int FTop = -1;
     bool FAktueltAar = true;

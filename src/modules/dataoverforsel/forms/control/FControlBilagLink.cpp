@@ -57,6 +57,9 @@ const TQ27Kolonne kBilagLinkBilagKolonner[] = {
 // The design indexes of the lines' two columns the screen fills itself.
 constexpr int kBilagLinkBilagKolonne = TControlLinier::BilagKolonne;
 constexpr int kBilagLinkBeKolonne = TControlLinier::BeKolonne;
+// The least the sender's and the line's texts give way to, so that on a 1280-pixel screen the amounts after
+// them show whole; on a narrower one the grids scroll.
+constexpr int kBilagLinkTekstMindste = 200;
 
 // The columns of a line no one types into.
 bool BilagLinkFastKolonne(const QString &Egenskab)
@@ -136,9 +139,11 @@ TfrmControlBilagLink::TfrmControlBilagLink(QWidget *Owner)
                 TControlLinier::KommentarFarve(bilag->arkivKommentar(), bilag->eFakturaNote(), Baggrund, Tekst);
         });
     TControlLinier::KommentarKolonne(grMaster);
+    grMaster->SetFyldKolonne(QStringLiteral("afsenderComputed"), kBilagLinkTekstMindste);
 
     TControlLinier::TilfoejKolonner(grDetail, true);
     TControlLinier::OpsaetGrid(grDetail, pocDetail, &BilagLinkFastKolonne);
+    grDetail->SetFyldKolonne(QStringLiteral("tekstPostering"), kBilagLinkTekstMindste);
     grDetail->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
         const auto *linie = dynamic_cast<const TControlFakturaDetailStateCO *>(Obj);
         if (!linie)

@@ -1,10 +1,12 @@
 #include "modules/dataoverforsel/forms/virksomheder/FTilladelserEjendom.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -302,6 +304,16 @@ void TFrmTilladelserEjendom::VisKolonner()
         FKolonner[k]->SetVisible(false);
     FKolonner[KolKundeLevNr]->SubCaption = FModtager ? QStringLiteral("Kunde/Lev.nr.") : QStringLiteral("CPR/CVR-nr.");
     grid->ReloadColumns();
+    // A company's name shows whole: its column is widened to the longest name offered, never narrowed.
+    const QFontMetrics maal(grid->font());
+    int navne = 0;
+    for (const QString &navn : FKolonner[KolAfgiver]->ComboItems)
+        navne = std::max(navne, maal.horizontalAdvance(navn) + 2 * KOVCellMargin);
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        const TObjectColumn *kolonne = grid->GetColumnByGridCol(c);
+        if (kolonne && (kolonne == FKolonner[KolAfgiver] || kolonne == FKolonner[KolModtager]))
+            grid->SetColWidths(c, std::max(grid->ColWidths(c), navne));
+    }
     grid->SetupTitleRows();
     grid->FillTitleCells(false);
 }

@@ -565,14 +565,17 @@ void TfrmIndlaesData::OverfoerKasse()
             "kan du bagefter spørge serveren, om filen er overført."));
         MedGenforsoeg([&] { system->bankdataFacade()->overfoerIndlaesDataZipped(zippet, systemNummer); });
     };
-    const int tidsudloebFoer = TServerWait::TimedOutCalls();
+    // Only a time-out of the transfer itself may leave the file posted; one of the calls before it leaves
+    // nothing sent and is shown as any call's. Counted from the transfer on, -1 before.
+    int tidsudloebFoer = -1;
     try {
         const TTimeglas timeglas;
         MedGenforsoeg([system] { system->bankdataFacade()->cleanupK432Files(); });
         system->OpenMember(kreds, -1, true);
+        tidsudloebFoer = TServerWait::TimedOutCalls();
         overfoer();
     } catch (const EKOVSaveException &E) {
-        if (TServerWait::TimedOutCalls() == tidsudloebFoer) {
+        if (tidsudloebFoer < 0 || TServerWait::TimedOutCalls() == tidsudloebFoer) {
             genaabn();
             if (const TKOVError *fejl = KaldetsFejl(E))
                 fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -467,21 +466,6 @@ bool TfrmUdskriftsBestillingDialog::eventFilter(QObject *Watched, QEvent *Event)
     if (Event->type() == QEvent::LayoutRequest && sbValg && Watched == sbValg->widget())
         TilpasValgBredde();
     return TfrmQ27Dialog::eventFilter(Watched, Event);
-}
-
-void TfrmUdskriftsBestillingDialog::resizeEvent(QResizeEvent *Event)
-{
-    TfrmQ27Dialog::resizeEvent(Event);
-    // The settings grow the dialog after it is shown (their texts follow the order): it keeps its right edge on
-    // the screen, its left edge never off it.
-    const QScreen *skaerm = screen();
-    if (!isVisible() || !skaerm)
-        return;
-    const QRect omraade = skaerm->availableGeometry();
-    const QRect ramme = frameGeometry();
-    const int forbi = ramme.right() - omraade.right();
-    if (forbi > 0)
-        move(std::max(omraade.left() + (x() - ramme.left()), x() - forbi), y());
 }
 
 void TfrmUdskriftsBestillingDialog::TilpasValgBredde()

@@ -182,7 +182,6 @@ private:
     // The settings pane scrolls only up and down: it takes the width of its content.
     void TilpasValgBredde();
     bool eventFilter(QObject *Watched, QEvent *Event) override;
-    void resizeEvent(QResizeEvent *Event) override;
     void InitKolonneOpsaetning();
     void InitBudgetopfoelgning();
     void IndlaesUdgaver();

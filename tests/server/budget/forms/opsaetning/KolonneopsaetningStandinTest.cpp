@@ -293,10 +293,12 @@ TEST_F(KolonneopsaetningTabtSvarTest, SaveAsWhoseAnswerIsLostStoresTheSetUpOnce)
 TEST_F(KolonneopsaetningStandinTest, TheBudgetsSetUpOpensInTheMiddleOfTheScreen)
 {
     QRect ramme;
+    int kant = 0;
     QRect skaerm;
     I<TfrmKolonneopsaetning>([&](TfrmKolonneopsaetning *D) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(D));
         ramme = D->frameGeometry();
+        kant = D->geometry().left() - ramme.left();
         skaerm = D->screen()->availableGeometry();
         QTest::keyClick(D->pbLuk, Qt::Key_Space);
     });
@@ -305,7 +307,9 @@ TEST_F(KolonneopsaetningStandinTest, TheBudgetsSetUpOpensInTheMiddleOfTheScreen)
     ASSERT_FALSE(ramme.isEmpty());
     EXPECT_EQ(ramme.top(), skaerm.top() + 290);
     if (ramme.width() <= skaerm.width()) {
-        EXPECT_LE(std::abs(ramme.center().x() - skaerm.center().x()), 1) << ramme.left() << " on " << skaerm.width();
+        // Centred as its inside is: its frame's side may put the frame's middle that much beside the screen's.
+        EXPECT_LE(std::abs(ramme.center().x() - skaerm.center().x()), 1 + kant)
+            << ramme.left() << " on " << skaerm.width();
         EXPECT_LE(ramme.right(), skaerm.right());
     } else {
         EXPECT_EQ(ramme.left(), skaerm.left());

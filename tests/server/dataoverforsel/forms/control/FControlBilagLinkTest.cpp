@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -446,6 +447,37 @@ TEST_F(FControlBilagLinkTest, TheCurrentDocumentIsShownBesideTheScreen)
     // The viewer goes with the screen.
     FForm.reset();
     EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000));
+}
+
+// As the screen opens, the sender's and the line's texts give way, so that the amounts after them show whole
+// with their decimals without scrolling, and the texts keep a readable width.
+TEST_F(FControlBilagLinkTest, TheTextsGiveWaySoThatTheAmountsShowWhole)
+{
+    TfrmControlBilagLink *form = Aabn();
+    struct TTilfaelde
+    {
+        TQ27Grid *Grid;
+        const char *Tekst;
+        const char *Beloeb;
+    };
+    for (const TTilfaelde &t : {TTilfaelde{form->grMaster, "afsenderComputed", "belob"},
+             TTilfaelde{form->grDetail, "tekstPostering", "belobPostering"}}) {
+        SCOPED_TRACE(t.Beloeb);
+        int tekst = -1;
+        int beloeb = -1;
+        ASSERT_NE(t.Grid->FindColumnByProperty(QString::fromLatin1(t.Tekst), false, tekst), nullptr);
+        ASSERT_NE(t.Grid->FindColumnByProperty(QString::fromLatin1(t.Beloeb), false, beloeb), nullptr);
+        const auto slut = [&] {
+            int x = 0;
+            for (int c = 0; c <= beloeb; ++c)
+                x += t.Grid->ColWidths(c) + t.Grid->GridLineWidth();
+            return x;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slut() <= t.Grid->viewport()->width(); }, 2000))
+            << "the amount's column ends at " << slut() << " of " << t.Grid->viewport()->width();
+        EXPECT_EQ(t.Grid->LeftCol(), t.Grid->FixedCols());
+        EXPECT_GE(t.Grid->ColWidths(tekst), 200);
+    }
 }
 
 } // namespace FControlBilagLinkTest

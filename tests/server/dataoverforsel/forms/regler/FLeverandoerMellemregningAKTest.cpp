@@ -96,6 +96,20 @@ protected:
 
     void Luk() { QTest::mouseClick(FForm->btnLuk, Qt::LeftButton); }
 
+    // A click where the cell lies on the screen: on the cell, or on an editor that covers it.
+    void Klik(TQ27Grid *Grid, int Raekke, const QString &Egenskab)
+    {
+        QApplication::setActiveWindow(FForm.get());
+        const QRect celle = Grid->CellRect(Grid->KolonneIndeks(Egenskab), Grid->FixedRows() + Raekke);
+        const QPoint punkt = Grid->viewport()->mapTo(FForm.get(), celle.center());
+        QWidget *under = FForm->childAt(punkt);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(FForm.get(), punkt));
+        QCoreApplication::processEvents();
+    }
+
+    static bool ViserEditor(const TQ27Grid *Grid) { return Grid->Editor() && Grid->Editor()->isVisible(); }
+
     QColor Baggrund(TQ27Grid *Grid, int Raekke, const QString &Egenskab) const
     {
         const int kolonne = Grid->KolonneIndeks(Egenskab);
@@ -229,6 +243,35 @@ TEST_F(FLeverandoerMellemregningAKTest, OneAccountPerLevelAndOnlyAnAccountOfTheC
     Luk();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
     EXPECT_EQ(Count(sql), 1);
+}
+
+// A click on a supplier opens an editor in the supplier grid only; a click on the account below then edits
+// the account, and what is typed there never reaches the supplier's name.
+TEST_F(FLeverandoerMellemregningAKTest, OnlyTheClickedGridShowsAnEditorAndTakesTheTyping)
+{
+    TQ27Grid *master = FForm->grMaster;
+    TQ27Grid *detail = FForm->grDetail;
+    Klik(master, kFoderstoffen, QStringLiteral("navn"));
+    ASSERT_EQ(Lev(kFoderstoffen), FForm->AktuelLeverandoer());
+    ASSERT_EQ(detail->GetObjectList()->Count(), 1);
+    EXPECT_TRUE(ViserEditor(master));
+    EXPECT_FALSE(ViserEditor(detail)) << "an editor in the grid without the focus";
+
+    Klik(detail, 0, QStringLiteral("bKontonummer"));
+    ASSERT_TRUE(ViserEditor(detail));
+    EXPECT_EQ(QApplication::focusWidget(), detail->Editor());
+    EXPECT_FALSE(ViserEditor(master)) << "the supplier's editor left open";
+    QWidget *felt = QApplication::focusWidget();
+    QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(felt, QStringLiteral("690000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Count("SELECT count(*) FROM leverandoer WHERE navn = 'Foderstoffen Øst A/S'"), 1) << Panel();
+    EXPECT_EQ(Lev(kFoderstoffen)->navn(), QString::fromUtf8("Foderstoffen Øst A/S"));
+
+    // Back in the supplier grid the accounts' editor closes again.
+    Klik(master, kFoderstoffen, QStringLiteral("cvr"));
+    EXPECT_TRUE(ViserEditor(master));
+    EXPECT_FALSE(ViserEditor(detail));
 }
 
 // A save the stopped stand-in never gets shows the connection error and keeps the row; after the restart

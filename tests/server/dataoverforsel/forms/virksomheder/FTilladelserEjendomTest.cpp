@@ -7,7 +7,10 @@
 // error, holding the direction and the window; the mailbox consent's reminder; a save while the stand-in is
 // stopped kept and stored once it is back.
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -177,6 +180,28 @@ TEST_F(FTilladelserEjendomTest, EachDirectionListsItsConsentsAndHidesTheOthersCo
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolRefNr), 0);
     EXPECT_GE(GridKolonne(TFrmTilladelserEjendom::KolModtager), 0);
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolSted), 0);
+}
+
+// The company columns are as wide as the longest name offered ("Demo Landboforening, postkasse 4001"), in
+// both directions.
+TEST_F(FTilladelserEjendomTest, TheCompanyColumnShowsTheLongestNameWhole)
+{
+    Aabn();
+    const QFontMetrics maal(Grid()->font());
+    const auto passer = [&](int Kolonne) {
+        const int c = GridKolonne(Kolonne);
+        ASSERT_GE(c, 0);
+        int navn = 0;
+        for (const QString &tekst : Grid()->GetColumnByGridCol(c)->ComboItems)
+            navn = std::max(navn, maal.horizontalAdvance(tekst));
+        EXPECT_GT(navn, 0);
+        EXPECT_GE(Grid()->ColWidths(c), navn + 2 * KOVCellMargin);
+        EXPECT_GE(Grid()->ColWidths(c), 210);
+    };
+    passer(TFrmTilladelserEjendom::KolAfgiver);
+    FForm->rgAfsenderModtager->Button(1)->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->ModtagerRetning() && Virksomheder().size() == 4; }, 5000));
+    passer(TFrmTilladelserEjendom::KolModtager);
 }
 
 // The company column shows names, so a click on its title sorts by the name and not by the company's id.

@@ -598,6 +598,9 @@ TEST_F(FLegaliseringTest, TheWindowFitsA1280x800ScreenAndTabShowsEachCellItEnter
     EXPECT_LE(FHovedvindue->minimumSizeHint().width(), 1280);
     EXPECT_TRUE(FHovedvindue->screen()->availableGeometry().contains(FHovedvindue->frameGeometry()))
         << FHovedvindue->frameGeometry().width();
+    // Narrowed, so that the columns are wider than the grid and Tab has cells behind its scroll bar to show.
+    FHovedvindue->resize(800, FHovedvindue->height());
+    Vent();
     TQ27Grid *g = Grid(form);
     EXPECT_TRUE(g->horizontalScrollBar()->isVisible()) << "the columns are wider than the grid";
 

@@ -36,6 +36,7 @@
 #include "modules/kasseregistrering/forms/import/FKontoRelation.h"
 #include "modules/kasseregistrering/forms/import/FKopierKontorelationer.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
@@ -250,6 +251,39 @@ TEST_F(IndlaesDataTest, ALookUpThatRunsOutOfTimeGoesOnAfterTheSessionIsMadeAnew)
     // Left while the server answers, not when the screen goes.
     form->edDatafilTilOverfoersel->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([form] { return form->edDatafilTilOverfoersel->hasFocus(); }, 5000));
+}
+
+// The call that clears the server's work files before a transfer answers later than the client waits.
+class IndlaesDataSenOprydningTest : public IndlaesDataTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return IndlaesDataTest::ServerArgs()
+            << QStringLiteral("--slow-answers") << QStringLiteral("cleanupK432Files:3000");
+    }
+};
+
+// A time-out before the file is sent, with no new session to be had, is the connection's error as for any
+// call: nothing is asked of a transfer that never started, nothing is posted and the screen stays.
+TEST_F(IndlaesDataSenOprydningTest, ATimeOutBeforeTheFileIsSentIsNotTakenAsTheTransfers)
+{
+    GemRelation(2000, 201000);
+    TfrmIndlaesData *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    const QString sti = Kassefil("tidlig.csv", 30);
+    const qint64 foer = Posteringer();
+    const int normal = FSystem->GetJsonTimeout();
+    const auto genskab = qScopeGuard([&] { FSystem->SetJsonTimeout(normal); });
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDNO;
+    FSystem->SetJsonTimeout(1000);
+    StartKasse(form, kKassefilter, sti);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost))
+        << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Skaerm(), form);
+    EXPECT_EQ(Posteringer(), foer);
 }
 
 // The wait for a transfer under way offers no cancel and says why; Escape or a cancel of the wait does
