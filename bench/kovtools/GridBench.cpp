@@ -3,12 +3,15 @@
 // grid on a cash book: filling it, a full paint, a sort by two columns and the notice of one changed
 // entry (Args: entries); "per_entry" shows whether a cost grows faster than the list. Beside the fill and
 // the sort stand their anchors over the same entries: a bare QTableView painting a model of them, and
-// std::sort of the same two keys.
+// std::sort of the same two keys, read as they are and packed as the grid packs them.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -407,6 +410,64 @@ void BM_StdSortTwoKeys(benchmark::State &State)
     State.counters["per_entry"] = PerEntry(State);
 }
 BENCHMARK(BM_StdSortTwoKeys)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
+
+// The anchor of the sort alone, doing its work by hand: each entry's two keys read once and packed into two
+// words that keep their order (the account's rank among the distinct accounts' names, the amount's bits
+// turned for descending), and std::sort of the packed keys.
+void BM_StdSortPackedKeys(benchmark::State &State)
+{
+    TCashBook book(static_cast<int>(State.range(0)));
+    std::mt19937 random(27);
+    struct TPacked
+    {
+        quint64 Konto;
+        quint64 Beloeb;
+        TObject *Post;
+    };
+    std::vector<TPacked> keys;
+    // The distinct accounts in the order first met, and each one's place there.
+    std::vector<const TBenchKonto *> accounts;
+    std::unordered_map<const TBenchKonto *, quint64> index;
+    std::vector<quint64> rank;
+    std::vector<TObject *> sorted;
+    for (auto _ : State) {
+        State.PauseTiming();
+        ShuffleEntries(book.Posts, random);
+        keys.clear();
+        accounts.clear();
+        index.clear();
+        State.ResumeTiming();
+        keys.reserve(size_t(book.Posts.Count()));
+        for (TObject *item : book.Posts) {
+            const auto *post = static_cast<const TBenchPost *>(item);
+            const auto [at, added] = index.try_emplace(post->Konto(), accounts.size());
+            if (added)
+                accounts.push_back(post->Konto());
+            constexpr quint64 sign = quint64(1) << 63;
+            const quint64 bits = std::bit_cast<quint64>(post->Beloeb() == 0 ? 0.0 : post->Beloeb());
+            keys.push_back({at->second, ~((bits & sign) ? ~bits : bits | sign), item});
+        }
+        std::vector<quint64> byName(accounts.size());
+        std::iota(byName.begin(), byName.end(), quint64(0));
+        std::sort(byName.begin(), byName.end(), [&](quint64 A, quint64 B) {
+            return QString::compare(accounts[A]->Navn(), accounts[B]->Navn(), Qt::CaseSensitive) < 0;
+        });
+        rank.resize(accounts.size());
+        for (size_t r = 0; r < byName.size(); ++r)
+            rank[byName[r]] = r;
+        for (TPacked &key : keys)
+            key.Konto = rank[key.Konto];
+        std::sort(keys.begin(), keys.end(), [](const TPacked &A, const TPacked &B) {
+            return A.Konto != B.Konto ? A.Konto < B.Konto : A.Beloeb < B.Beloeb;
+        });
+        sorted.resize(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            sorted[i] = keys[i].Post;
+        benchmark::DoNotOptimize(sorted.front());
+    }
+    State.counters["per_entry"] = PerEntry(State);
+}
+BENCHMARK(BM_StdSortPackedKeys)->Apply(Stoerrelser)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectGridNotice(benchmark::State &State)
 {

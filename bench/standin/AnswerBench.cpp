@@ -3,6 +3,7 @@
 // answer text of such a page alone, written by the server and, for comparison, as the generic value tree
 // of the wire that the client's requests use.
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,13 +23,19 @@
 
 namespace AnswerBench {
 
-constexpr int kPostings = 100000;
 constexpr int kPage = 85;
 
-// The demo data and kPostings generated postings of property 10001.
+// The generated postings of property 10001; the sanitizer build's single run, which looks for undefined
+// behaviour rather than time, reads the same page among fewer of them.
+int Postings()
+{
+    return std::getenv("Q27_BENCH_ONCE") ? 2000 : 100000;
+}
+
+// The demo data and the generated postings of property 10001.
 TDemoStandin &Server()
 {
-    static TDemoStandin server([](sqlite3 *Db) { GenererPosteringerForEjendom(Db, 10001, kPostings); });
+    static TDemoStandin server([](sqlite3 *Db) { GenererPosteringerForEjendom(Db, 10001, Postings()); });
     return server;
 }
 

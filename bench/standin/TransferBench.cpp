@@ -2,6 +2,7 @@
 // Østergård through the dispatcher (unzipped, read with the demo filter, checked and stored in one
 // transaction). Each round sends a file of its own and its postings are deleted again untimed.
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -122,6 +123,11 @@ void BM_TransferCashFile(benchmark::State &State)
     }
     State.SetItemsProcessed(State.iterations() * linier);
 }
-BENCHMARK(BM_TransferCashFile)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The file's lines: the sanitizer build's single run goes through the same transfer with a short file.
+void Linier(benchmark::internal::Benchmark *B)
+{
+    B->Arg(std::getenv("Q27_BENCH_ONCE") ? 2000 : 200000);
+}
+BENCHMARK(BM_TransferCashFile)->Apply(Linier)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace TransferBench

@@ -34,29 +34,38 @@ def state(j):
     return modules, dialogs
 
 
+# The dialogs of this journey that kept Escape once: the sweep goes to their own close button at once.
+ESCAPE_KEPT = set()
+
+
 def close_dialogs(j, before_dialogs, escape_deadline=5):
+    def changed():
+        return [d for d in state(j)[1] if d not in before_dialogs] != extra
+
     for _ in range(6):
         _, dialogs = state(j)
         extra = [d for d in dialogs if d not in before_dialogs]
         if not extra:
             return True
-        # A question asked on the way out ("gem ændringer?") is answered no.
-        j.key("Escape")
-        try:
-            j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
-                   deadline=escape_deadline)
-        except journey.JourneyFailure:
-            # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
-            # Escape, and which has no close button on its frame, is closed with its own button.
-            if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
-                j.key("n")
-            else:
-                press_close_button(j, extra[-1][0])
+        name = extra[-1][0]
+        pressed = name in ESCAPE_KEPT and press_close_button(j, name)
+        if not pressed:
+            # A question asked on the way out ("gem ændringer?") is answered no.
+            j.key("Escape", settle=0)
             try:
-                j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
-                       deadline=3)
+                j.wait(changed, "the dialog to close", deadline=escape_deadline)
+                continue
             except journey.JourneyFailure:
-                j.key("alt+F4")
+                # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
+                # Escape, and which has no close button on its frame, is closed with its own button.
+                if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
+                    j.key("n")
+                elif press_close_button(j, name):
+                    ESCAPE_KEPT.add(name)
+        try:
+            j.wait(changed, "the dialog to close", deadline=3)
+        except journey.JourneyFailure:
+            j.key("alt+F4")
     return not [d for d in state(j)[1] if d not in before_dialogs]
 
 

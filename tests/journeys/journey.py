@@ -56,6 +56,7 @@ class Journey:
         self.port = None
         self.display = None
         self.steps = []
+        self._last_key = 0.0
 
     # ------------------------------------------------------------------------------------------------
     # Processes
@@ -243,6 +244,9 @@ class Journey:
 
     def wait(self, condition, what, deadline=DEFAULT_DEADLINE):
         end = time.monotonic() + deadline
+        # Most answers come within tens of milliseconds: the condition is asked again soon at first, then less
+        # often, so that a long wait does not keep the program busy answering the probe.
+        pause = 0.01
         while True:
             if "client" in self.processes and not self.client_running():
                 raise JourneyFailure(f"the program ended while waiting for {what}:\n" + self.tail("client.log"))
@@ -251,7 +255,8 @@ class Journey:
                 return value
             if time.monotonic() > end:
                 raise JourneyFailure(f"waited {deadline:.0f} s for {what}")
-            time.sleep(0.1)
+            time.sleep(pause)
+            pause = min(0.1, pause * 1.5)
 
     def wait_window(self, title, deadline=DEFAULT_DEADLINE, active=False):
         """The window whose title holds the text (an MDI child counts), once it is shown."""
@@ -322,27 +327,71 @@ class Journey:
         text = path[0]["text"]
         if "&" not in text[:-1]:
             return False
-        self.key(f"alt+{text[text.index('&') + 1].lower()}")
+        self.key(f"alt+{text[text.index('&') + 1].lower()}", settle=0)
+        opened_from = None
         for depth, item in enumerate(path[1:], start=1):
+            key = item["name"] or item["text"]
+            # After "Right" the menu to look at is the submenu, not the one it opened from.
             try:
-                popup = self.wait(lambda: self.probe("popup"), "the menu to open", deadline=menu_deadline)
+                popup = self.wait(lambda: (p := self.probe("popup")) and p["items"] != opened_from and p,
+                                  "the menu to open", deadline=menu_deadline)
             except JourneyFailure:
                 return False
             if disabled:
-                key = item["name"] or item["text"]
                 shown = next((i for i in popup["items"] if (i["name"] or i["text"]) == key), None)
                 if not shown or not shown["enabled"]:
                     self.key("Escape", "Escape", "Escape")
                     return None if shown else False
-            for _ in range(80):
-                if (self.probe("popup") or {}).get("active") == (item["name"] or item["text"]):
-                    break
-                self.key("Down")
-            else:
+            active = self._down_towards(popup, key)
+            presses, unmoved = 0, 0
+            # Each "Down" is followed until the menu shows it, instead of for a fixed time, so that the next look
+            # does not see the item before it; once the menu has come round, or does not move, the item is not
+            # reachable.
+            while active != key and presses <= min(len(popup["items"]), 80) and unmoved < 2:
+                presses += 1
+                self._xdotool("key", "--clearmodifiers", "Down")
+                try:
+                    active = self.wait(lambda: (now := (self.probe("popup") or {}).get("active")) != active and [now],
+                                       "the next item", deadline=2)[0]
+                    unmoved = 0
+                except JourneyFailure:
+                    # Not seen taken in: the next key keeps its distance.
+                    self._last_key = time.monotonic()
+                    unmoved += 1
+            if active != key:
                 self.key("Escape", "Escape", "Escape")
                 return False
-            self.key("Right" if depth < len(path) - 1 else "Return")
+            opened_from = popup["items"]
+            if depth < len(path) - 1:
+                self.key("Right", settle=0)
+            else:
+                self.key("Return")
         return True
+
+    def _down_towards(self, popup, key):
+        """Presses "Down" at once as often as the open menu needs at least to go from its active item to the one of
+        that key (past the items that are enabled: a menu may also stop at disabled ones, never skips an enabled
+        one), and answers the active item once the menu shows them taken in."""
+        active = popup.get("active")
+        keys = [i["name"] or i["text"] for i in popup["items"]]
+        if key not in keys or active == key:
+            return active
+        start = keys.index(active) if active in keys else -1
+        between = [i for i in popup["items"][start + 1:keys.index(key) + 1] if i["visible"]]
+        enabled = [i for i in between if i["enabled"]]
+        if len(enabled) < 2:
+            return active
+        # Where the presses end: on the last of those enabled items, or, in a menu that stops at disabled ones too,
+        # on the item as many visible items on.
+        ends = {enabled[-1]["name"] or enabled[-1]["text"], between[len(enabled) - 1]["name"] or
+                between[len(enabled) - 1]["text"]}
+        self._xdotool("key", "--clearmodifiers", *["Down"] * len(enabled))
+        try:
+            return self.wait(lambda: (now := (self.probe("popup") or {}).get("active")) in ends and [now],
+                             "the item the presses reach", deadline=2)[0]
+        except JourneyFailure:
+            self._last_key = time.monotonic()
+            return (self.probe("popup") or {}).get("active")
 
     def choose_item(self, name, deadline=DEFAULT_DEADLINE):
         """Chooses the main window's menu item of that object name by keyboard, once it is enabled."""
@@ -374,10 +423,20 @@ class Journey:
         text = item["text"]
         self.key(text[text.index("&") + 1].lower())
 
-    def key(self, *keys):
-        for k in keys:
+    # The least time between two keys, and after the last one by default, for the program and the window manager
+    # to take a key in before the next key or look.
+    KEY_GAP = 0.05
+
+    def key(self, *keys, settle=KEY_GAP):
+        """Presses the keys one by one. A caller that next waits for the keys' effect passes settle=0: the wait
+        looks again until it comes, and the next key still keeps its distance."""
+        for index, k in enumerate(keys):
+            pause = self._last_key + self.KEY_GAP - time.monotonic()
+            if pause > 0:
+                time.sleep(pause)
             self._xdotool("key", "--clearmodifiers", k)
-            time.sleep(0.05)
+            self._last_key = time.monotonic()
+            time.sleep(settle if index == len(keys) - 1 else self.KEY_GAP)
 
     def key_until(self, keys, condition, what, tries=3, each=5):
         """Presses keys and waits for condition; a key the program let go while it waited for the server is
