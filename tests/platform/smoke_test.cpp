@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -11,8 +12,11 @@ namespace smoke_test {
 TEST(TestEnvironment, RunsInsideAWidgetsApplicationOnTheOffscreenPlatform)
 {
     ASSERT_NE(qobject_cast<QApplication *>(QCoreApplication::instance()), nullptr);
-    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "offscreen");
+    EXPECT_TRUE(qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"));
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    // The screen the program is made for, which windows keep themselves whole on.
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    EXPECT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
 }
 
 TEST(TestEnvironment, SettingsAreWrittenToAPrivateFolderNotTheUsersOwn)
