@@ -61,21 +61,29 @@
 
 namespace {
 
-// A search of customers starts from what is typed in the focused field: the customer number of Kundenr or
-// the name of Navn.
-template<class TSoeg>
-void SoegPaaFokusfelt(TSoeg *Soeg, const QLineEdit *Kundenr, const QLineEdit *Navn)
+bool HarFokusI(const QWidget *Felt)
 {
     const QWidget *fokus = QApplication::focusWidget();
-    const auto i = [fokus](const QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
-    if (i(Kundenr)) {
+    return fokus && (fokus == Felt || Felt->isAncestorOf(fokus));
+}
+
+// A search of customers starts from what is typed in the focused field: the customer number of Kundenr or
+// the name of Navn. Whether one of them had the focus.
+template<class TSoeg>
+bool SoegPaaFokusfelt(TSoeg *Soeg, const QLineEdit *Kundenr, const QLineEdit *Navn)
+{
+    if (HarFokusI(Kundenr)) {
         bool ok = false;
         const qint64 nr = Kundenr->text().trimmed().toLongLong(&ok);
         if (ok)
             Soeg->SetkundeNr(nr);
-    } else if (i(Navn)) {
-        Soeg->Setnavn(Navn->text());
+        return true;
     }
+    if (HarFokusI(Navn)) {
+        Soeg->Setnavn(Navn->text());
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -193,23 +201,13 @@ void TfrmFakturering::Kundeliste()
     soeg->SetDefaults();
     const auto frigivSoeg = qScopeGuard([soeg] { TKOVForretningsKlasse::Free(soeg); });
     // The list searches on what is typed in the focused field; that text is not stored into the form.
-    QWidget *fokus = QApplication::focusWidget();
-    const auto i = [fokus](QWidget *Felt) { return fokus && (fokus == Felt || Felt->isAncestorOf(fokus)); };
-    if (blanket) {
-        if (i(edKundenr)) {
-            bool ok = false;
-            const qint64 nr = edKundenr->text().trimmed().toLongLong(&ok);
-            if (ok)
-                soeg->SetkundeNr(nr);
-        } else if (i(ednavn)) {
-            soeg->Setnavn(ednavn->text());
-        } else if (i(edadresse)) {
+    if (blanket && !SoegPaaFokusfelt(soeg, edKundenr, ednavn)) {
+        if (HarFokusI(edadresse))
             soeg->Setadresse(edadresse->text());
-        } else if (i(edpostNummer)) {
+        else if (HarFokusI(edpostNummer))
             soeg->SetpostNummer(edpostNummer->text());
-        } else if (i(edbyNavn)) {
+        else if (HarFokusI(edbyNavn))
             soeg->SetbyNavn(edbyNavn->text());
-        }
     }
     GemBlanket(false);
     GemNotat();

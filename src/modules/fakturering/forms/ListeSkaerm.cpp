@@ -18,6 +18,17 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 
+namespace {
+
+// An item of the screen's own menus that its key reaches wherever the focus is in the screen.
+THandling Punkt(QWidget *Skaerm, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Tast,
+    std::function<void()> Kald)
+{
+    return Handling(Skaerm, Navn).Caption(Caption).Shortcut(Tast).Menu(Menu).IFormen().Kald(std::move(Kald));
+}
+
+} // namespace
+
 QMenu *TListeSkaerm::Hovedmenu(QMenuBar *Linje, const char *Navn, const QString &Caption)
 {
     QMenu *m = Linje->addMenu(Caption);
@@ -34,43 +45,25 @@ QMenuBar *TListeSkaerm::Menulinje(QWidget *Skaerm)
 
 THandling TListeSkaerm::TilExcel(QWidget *Skaerm, QMenu *Menu, const char *Navn, std::function<void()> Kald)
 {
-    return Handling(Skaerm, Navn)
-        .Caption(QString::fromUtf8("Udlæs data til E&xcel"))
-        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
-        .Menu(Menu)
-        .IFormen()
-        .Kald(std::move(Kald));
+    return Punkt(Skaerm, Menu, Navn, QString::fromUtf8("Udlæs data til E&xcel"),
+        QKeySequence(Qt::CTRL | Qt::Key_Ooblique), std::move(Kald));
 }
 
 THandling TListeSkaerm::VisUdskrift(
     QWidget *Skaerm, QMenu *Menu, const char *Navn, const QString &Caption, std::function<void()> Kald)
 {
-    return Handling(Skaerm, Navn)
-        .Caption(Caption)
-        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
-        .Menu(Menu)
-        .IFormen()
-        .Kald(std::move(Kald));
+    return Punkt(Skaerm, Menu, Navn, Caption, QKeySequence(Qt::CTRL | Qt::Key_U), std::move(Kald));
 }
 
 THandling TListeSkaerm::Udskriv(QWidget *Skaerm, QMenu *Menu, std::function<void()> Kald)
 {
-    return Handling(Skaerm, "mniUdskriv")
-        .Caption(QStringLiteral("&Udskriv..."))
-        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
-        .Menu(Menu)
-        .IFormen()
-        .Kald(std::move(Kald));
+    return Punkt(
+        Skaerm, Menu, "mniUdskriv", QStringLiteral("&Udskriv..."), QKeySequence(Qt::CTRL | Qt::Key_P), std::move(Kald));
 }
 
 THandling TListeSkaerm::VisKontokort(QWidget *Skaerm, QMenu *Vis, const char *Navn, std::function<void()> Kald)
 {
-    return Handling(Skaerm, Navn)
-        .Caption(QStringLiteral("Vis &kontokort"))
-        .Shortcut(QKeySequence(Qt::Key_F12))
-        .Menu(Vis)
-        .IFormen()
-        .Kald(std::move(Kald));
+    return Punkt(Skaerm, Vis, Navn, QStringLiteral("Vis &kontokort"), QKeySequence(Qt::Key_F12), std::move(Kald));
 }
 
 QAction *TListeSkaerm::VisVaerktoejslinie(QWidget *Skaerm, QMenu *Vis)
@@ -83,32 +76,20 @@ QAction *TListeSkaerm::VisVaerktoejslinie(QWidget *Skaerm, QMenu *Vis)
 
 THandling TListeSkaerm::Find(QWidget *Skaerm, QMenu *Funktioner, const QString &Caption, std::function<void()> Kald)
 {
-    return Handling(Skaerm, "mniFind")
-        .Caption(Caption)
-        .Shortcut(QKeySequence(Qt::Key_F5))
-        .Menu(Funktioner)
-        .IFormen()
-        .Kald(std::move(Kald));
+    return Punkt(Skaerm, Funktioner, "mniFind", Caption, QKeySequence(Qt::Key_F5), std::move(Kald));
 }
 
 THandling TListeSkaerm::RydSoegefelter(QWidget *Skaerm, QMenu *Funktioner, std::function<void()> Kald)
 {
-    return Handling(Skaerm, "mniNySoegning")
-        .Caption(QString::fromUtf8("Ryd søge felter"))
-        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
-        .Menu(Funktioner)
-        .IFormen()
-        .Kald(std::move(Kald));
+    return Punkt(Skaerm, Funktioner, "mniNySoegning", QString::fromUtf8("Ryd søge felter"),
+        QKeySequence(Qt::CTRL | Qt::Key_F5), std::move(Kald));
 }
 
 THandling TListeSkaerm::Regnemaskine(QWidget *Skaerm, QMenu *Funktioner, std::function<void()> Kald)
 {
-    return Handling(Skaerm, "mniRegnemaskine")
-        .Caption(QStringLiteral("Re&gnemaskine..."))
-        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
-        .Menu(Funktioner)
-        .IFormen()
-        .Kald(Kald ? std::move(Kald) : std::function<void()>([] { TQ27Lommeregner::VisLommeregner(); }));
+    return Punkt(Skaerm, Funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
+        QKeySequence(Qt::CTRL | Qt::Key_Return),
+        Kald ? std::move(Kald) : std::function<void()>([] { TQ27Lommeregner::VisLommeregner(); }));
 }
 
 TQ27ControlBar *TListeSkaerm::Vaerktoejslinie(QWidget *Skaerm, const char *Navn, QAction *Valg)
