@@ -325,6 +325,36 @@ TEST_F(FFaktureringTabtSvarTest, ALostLineDeletionIsToldAndTheFormShownIsReadAga
     EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 }
 
+// The stand-in deletes the draft and leaves the call unanswered.
+class FFaktureringTabtSletningTest : public FFaktureringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FFaktureringTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteBlanketter:1");
+    }
+};
+
+TEST_F(FFaktureringTabtSletningTest, ADraftWhoseLostDeletionWasKeptGivesWayToANewDraft)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const QString id = Blanket()->ObjectID();
+    const qint64 blanketter = Count("SELECT count(*) FROM faktura_blanket");
+    FForm->mniSletKladde->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket"), blanketter - 1) << "the server deleted the draft";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
+        << "the deleted draft is no longer shown";
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
+    EXPECT_TRUE(FForm->edKundenr->text().isEmpty());
+    ASSERT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the message stays";
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_NE(Blanket()->ObjectID(), id);
+}
+
 // A refused delete leaves the form on the screen with the server's error.
 TEST_F(FFaktureringTest, ARefusedDeleteKeepsTheForm)
 {
