@@ -23,6 +23,7 @@
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 using namespace Q27Layout;
 
@@ -31,6 +32,18 @@ namespace {
 int AktivListeSysNr()
 {
     return SystemKlasse()->aktueltMedlemSystemNummer();
+}
+
+// Whether the panel holds an error other than the message that a change may have been kept, which comes with the
+// rows read again as the server holds them: nothing is left to store then.
+bool HarAndenFejl(const TfmErrorPanel *Panel)
+{
+    if (!Panel->HarFejl())
+        return false;
+    for (int i = 0; i < Panel->LinjeAntal(); ++i)
+        if (!TabtSvar::ErMuligvisGemt(Panel->LinjeFejl(i)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -128,6 +141,11 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { Overfoer(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [this] { SystemKlasse()->ShowHelp(FOpsaetning.HelpContext); });
+    SaetGenindlaesning([this] {
+        grid->CancelCellEdit();
+        esMain->Rollback();
+        Indlaes();
+    });
     SetFirstControl(grid);
 }
 
@@ -283,7 +301,7 @@ void TfrmAktivListe::done(int Result)
     // The row being edited is stored first; one that does not save keeps the dialog open.
     grid->UpdateCurrentCell();
     grid->UpdateCurrentRow();
-    if (fmErrorPanel->HarFejl() || esMain->HasChanges()) {
+    if (HarAndenFejl(fmErrorPanel) || esMain->HasChanges()) {
         FValgt = nullptr;
         return;
     }

@@ -209,7 +209,10 @@ TfmFakturaListe::TfmFakturaListe(
         if (Obj && Obj == grFakturaListe->GetCurrentObject() && fmErrorPanel->HarFejl())
             Tekst = QColor(Qt::red);
     });
-    pocFakturaListe->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
+    pocFakturaListe->SetOnKOVChange([this](QObject *) {
+        if (FGenindlaesning.MaaRyddes())
+            fmErrorPanel->RydFejl();
+    });
     // The commit may come as the row is left, when the current row is already the next one.
     esFakturaListe->SetOnKOVPreCommit([this](QObject *) {
         TKOVList aendrede;
@@ -248,6 +251,7 @@ TfmFakturaListe::TfmFakturaListe(
     FSoeg->SetopfriskBetalt(FOpfriskBetalt);
     pocFakturaListeSoegeParam->SetObject(FSoeg);
     esFakturaListeSoegeParam->Commit();
+    FGenindlaesning.Saet(this, [this] { Find(); });
     SetFirstControl(edKundeNr);
     QMetaObject::invokeMethod(this, &TfmFakturaListe::FocusFirstControl, Qt::QueuedConnection);
     FKlar = true;
@@ -362,6 +366,7 @@ void TfmFakturaListe::ByggeGridControllere()
     });
     FHentning
         = TListeSkaerm::NyHentning(QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true);
+    FGenindlaesning.Foelg(FHentning.get());
 }
 
 void TfmFakturaListe::ListFakturaListe()

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/Q27Dialog.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 
 class QAction;
 class QMenuBar;
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<TSelectionListController> FValg;
     std::unique_ptr<TFakturaListeGridController> FGridController;
     std::unique_ptr<TThreadFetchGridController> FHentning;
+    TListeGenindlaesning FGenindlaesning;
     bool FFlereValg = false;
     bool FForskelligeKonti = false;
     bool FOverfoerTilladt = false;

@@ -347,6 +347,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
         }
     }
     new TGenvejFilter(this);
+    SaetGenindlaesning([this] { LaesBlanketIgen(); });
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
     reqIndlaesData->PostRequest(nullptr);
@@ -512,6 +513,30 @@ void TfrmFakturering::VisBlanketMedId(const QString &Id)
     if (KaldOgVisFejl(fmErrorPanel, [&] { blanket = TFakturaUtilController::HentBlanketMedId(Id); }) && blanket) {
         VisBlanket(blanket);
         TKOVForretningsKlasse::Free(blanket);
+    }
+    BeregnSumFelter();
+}
+
+void TfrmFakturering::LaesBlanketIgen()
+{
+    const TBlanketStateCO *aktuel = static_cast<TBlanketStateCO *>(pocBlanket->CurrentObject());
+    if (!aktuel || TKOVCorbaObject::IsNewID(aktuel->ObjectID()))
+        return;
+    const QString id = aktuel->ObjectID();
+    // What the user typed since the last save goes: the screen shows what the server holds.
+    esBlanket->Rollback();
+    esBlanketLinier->Rollback();
+    TBlanketStateCO *blanket = nullptr;
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { blanket = TFakturaUtilController::HentBlanketMedId(id); }))
+        return;
+    if (blanket) {
+        VisBlanket(blanket);
+        TKOVForretningsKlasse::Free(blanket);
+    } else {
+        // The server no longer holds the form (its deletion was kept): a new draft, as after the deletion.
+        grBlanketLinier->ClearList();
+        pocBlanket->SetObject(nullptr);
+        NyBlanket(false, btKladde);
     }
     BeregnSumFelter();
 }

@@ -263,6 +263,8 @@ private:
     qint64 SidsteLoebeNr(const TBlanketLinieStateCO *Undtagen) const;
     void GivLedigtLoebeNr(TBlanketLinieStateCO *Linie) const;
     void VisLinier(TBlanketStateCO *Blanket);
+    // After a lost answer: the form shown read again by its id, without saving what was typed.
+    void LaesBlanketIgen();
     void OverfoerKurs();
     void OverfoerBetalingsbetingelse(TBlanketStateCO *Blanket, TBetalBetingStateCO *Beting);
     void OverfoerIndbetalingsmaade(TBlanketStateCO *Blanket, TIndbetalMaadeStateCO *Maade);

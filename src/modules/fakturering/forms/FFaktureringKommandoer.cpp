@@ -279,6 +279,8 @@ void TfrmFakturering::VisOrdrer()
             }
         }
         grBlanketLinier->setFocus();
+    } else if (!id.isEmpty()) {
+        LaesBlanketIgen();
     }
     esBlanket->Rollback();
     esBlanketLinier->Rollback();

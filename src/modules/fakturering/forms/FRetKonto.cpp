@@ -63,6 +63,8 @@ TfrmRetKonto::TfrmRetKonto(QWidget *Owner)
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, &TfrmRetKonto::reject);
     connect(pbHjaelp, &QPushButton::clicked, this, [this] { acHjaelpExecute(); });
+    // After a lost answer the items' accounts may have changed: the caller reads them again once the dialog closes.
+    SaetGenindlaesning([this] { FMuligvisGemt = true; });
     SetFirstControl(edKontoNr);
 }
 
@@ -73,7 +75,7 @@ bool TfrmRetKonto::RetKonto(QWidget *Owner, TKOVObjectList *Varer)
     const std::unique_ptr<TfrmRetKonto> dialog(TfrmQ27Dialog::Create<TfrmRetKonto>(Owner));
     dialog->Forbered(Varer);
     dialog->exec();
-    return dialog->Gemt();
+    return dialog->Gemt() || dialog->FMuligvisGemt;
 }
 
 void TfrmRetKonto::Forbered(TKOVObjectList *Varer)

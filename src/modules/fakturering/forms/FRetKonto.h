@@ -25,7 +25,8 @@ public:
     Q_INVOKABLE explicit TfrmRetKonto(QWidget *Owner = nullptr);
     ~TfrmRetKonto() override;
 
-    // Shows the dialog for Varer (TVareStateCO, the caller's) modally; True when the server took the change.
+    // Shows the dialog for Varer (TVareStateCO, the caller's) modally; True when the server took the change, or
+    // may have taken it when its answer was lost.
     static bool RetKonto(QWidget *Owner, TKOVObjectList *Varer);
     void Forbered(TKOVObjectList *Varer);
 
@@ -50,5 +51,6 @@ private:
     // The caller's list.
     TKOVObjectList *FVarer = nullptr;
     bool FGemt = false;
+    bool FMuligvisGemt = false;
     int FKontoVedEnter = -1;
 };

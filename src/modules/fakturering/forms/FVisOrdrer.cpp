@@ -70,6 +70,10 @@ TfrmVisOrdrer::TfrmVisOrdrer(QWidget *Owner)
     connect(btnVisOrdre, &QPushButton::clicked, this, [this] { btnVisOrdreClick(); });
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [this] { acHjaelpExecute(); });
+    SaetGenindlaesning([this] {
+        FKladdeMuligvisAendret = true;
+        fmFakturaOrdrer->LaesIgen();
+    });
     SetFirstControl(neKundeNr);
 }
 
@@ -85,6 +89,8 @@ bool TfrmVisOrdrer::Vis(
     dialog->Forbered(ValgTilladt, KundeNr, Kladde, NyKladde);
     const bool ok = dialog->exec() == Q27ModalResult::mrOk;
     Id = dialog->FResultatId;
+    if (!ok && dialog->FKladdeMuligvisAendret && dialog->FKladde)
+        Id = dialog->FKladde->ObjectID();
     KundeNr = dialog->KundeNrIFeltet();
     return ok;
 }

@@ -33,7 +33,8 @@ public:
     ~TfrmVisOrdrer() override;
 
     // Shows the orders of KundeNr; True when it closed with OK, Id then the form to open (an order, or the
-    // draft the orders went into) and KundeNr the number in the field.
+    // draft the orders went into) and KundeNr the number in the field. After a lost answer Id is the draft
+    // the orders may have gone into on a cancel too, for the caller to read again.
     static bool Vis(QWidget *Owner, bool ValgTilladt, QString &Id, qint64 &KundeNr, TBlanketStateCO *Kladde,
         const TNyKladde &NyKladde);
     void Forbered(bool ValgTilladt, qint64 KundeNr, TBlanketStateCO *Kladde, const TNyKladde &NyKladde);
@@ -69,4 +70,6 @@ private:
     TBlanketStateCO *FKladde = nullptr;
     TNyKladde FNyKladde;
     QString FResultatId;
+    // An answer was lost while the orders went into the draft: the server may hold them there.
+    bool FKladdeMuligvisAendret = false;
 };

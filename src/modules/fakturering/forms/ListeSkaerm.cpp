@@ -159,3 +159,16 @@ void TListeSkaerm::SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int 
     Konto->SetkontoSpecifikation(KontoSpec);
     Konto->kontonummer()->SetAsInteger(KontoGrund * 100 + KontoSpec);
 }
+
+void TListeGenindlaesning::Saet(TfrmQ27 *Skaerm, std::function<void()> Find)
+{
+    Skaerm->SaetGenindlaesning([this, Find = std::move(Find)] {
+        FVenter = true;
+        Find();
+    });
+}
+
+void TListeGenindlaesning::Foelg(TThreadFetchGridController *Hentning)
+{
+    Hentning->SetOnLeveret([this](int) { FVenter = false; });
+}

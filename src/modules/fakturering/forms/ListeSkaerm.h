@@ -25,6 +25,7 @@ class TKOVEditSession;
 class TFagImplGridController;
 class TKOVObjectController;
 class TKOVObjectList;
+class TfrmQ27;
 
 class TListeSkaerm
 {
@@ -112,4 +113,21 @@ public:
     // Gives Konto the account KontoGrund.KontoSpec; a KontoGrund of 0 or less leaves Konto blank, so the
     // account card opens without an account.
     static void SaetKontokortKonto(TKontoStateCO *Konto, int KontoGrund, int KontoSpec);
+};
+
+// The refresh of a list read in the background, after a lost answer (TfrmQ27::SaetGenindlaesning): Find reads
+// the first page again. The page's arrival changes the current row, and a row change clears the panel of the
+// row's errors; until the page is in, the panel keeps what it shows, the message that the change may have been
+// kept, which tells why the list now shows what the server holds.
+class TListeGenindlaesning
+{
+public:
+    void Saet(TfrmQ27 *Skaerm, std::function<void()> Find);
+    // Given every fetch of the list's pages: its next delivery after Find ends the wait.
+    void Foelg(TThreadFetchGridController *Hentning);
+    // Whether a row change may clear the panel now.
+    bool MaaRyddes() const { return !FVenter; }
+
+private:
+    bool FVenter = false;
 };

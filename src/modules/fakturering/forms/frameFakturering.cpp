@@ -52,6 +52,13 @@ void TfmFakturering::Setshowing(bool Value)
         Opdater(true);
 }
 
+void TfmFakturering::LaesIgen()
+{
+    FForaeldet = true;
+    if (FShowing)
+        Opdater(true);
+}
+
 void TfmFakturering::SetkundeNr(qint64 Value)
 {
     if (Value == FKundeNr)

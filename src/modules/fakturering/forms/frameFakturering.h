@@ -35,6 +35,8 @@ public:
     // Shows the frame's errors in Panel; the frame then waits for a customer and to be shown.
     virtual void SaetFejlPanel(TfmErrorPanel *Panel);
     void Opdater(bool Tving);
+    // Reads the list again now, stale or not, when the frame shows.
+    void LaesIgen();
 
     bool showing() const { return FShowing; }
     void Setshowing(bool Value);

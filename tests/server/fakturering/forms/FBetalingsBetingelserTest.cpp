@@ -24,6 +24,8 @@
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -223,6 +225,51 @@ TEST_F(FBetalingsBetingelserTest, ARowThatDoesNotSaveKeepsTheDialogOpenUntilUndo
     form->mniFortryd->trigger();
     form->btnLuk->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+}
+
+// The property's own terms 77; the stand-in deletes them and leaves the call unanswered.
+class FBetalingsBetingelserTabtSvarTest : public FBetalingsBetingelserTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FBetalingsBetingelserTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteBetalBeting:1");
+    }
+
+    void SetUp() override
+    {
+        FBetalingsBetingelserTest::SetUp();
+        if (!HasFatalFailure())
+            Execute("INSERT INTO faktura_betalbeting (system_nummer, nr, navn, betalings_type) "
+                    "VALUES (5001, 77, 'Netto 77', 1)");
+    }
+};
+
+TEST_F(FBetalingsBetingelserTabtSvarTest, ALostDeletionIsToldAndTheGridIsReadAgainAsTheServerHasIt)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    auto *form = Aabn<TfrmBetalingsBetingelser>();
+    const auto vist = [form] {
+        const TKOVObjectList *raekker = form->grid->GetObjectList();
+        for (int i = 0; raekker && i < raekker->Count(); ++i)
+            if (raekker->Objects(i)->GetPropertyByName(QStringLiteral("nr")).toInt() == 77)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(vist());
+    Celle(77, "navn");
+    Tilstande();
+    ASSERT_TRUE(form->mniSlet->isEnabled());
+    form->mniSlet->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(form->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 77"), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vist(); })) << "the rows are read again without the deleted terms";
+    ASSERT_TRUE(form->fmErrorPanel->HarLinier()) << "the message stays";
+    EXPECT_EQ(form->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    form->btnLuk->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); })) << "nothing is left unsaved";
 }
 
 TEST_F(FBetalingsBetingelserTest, OverfoerHandsTheSavedRowToTheCallerOnlyWhereAllowed)

@@ -53,6 +53,7 @@
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -281,6 +282,77 @@ TEST_F(FFaktureringTest, CtrlDelRemovesTheLine)
                 return false;
         return true;
     })) << "the line is gone from the grid";
+}
+
+// The stand-in deletes the line and leaves the call unanswered.
+class FFaktureringTabtSvarTest : public FFaktureringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FFaktureringTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteBlanketLinier:1");
+    }
+};
+
+TEST_F(FFaktureringTabtSvarTest, ALostLineDeletionIsToldAndTheFormShownIsReadAgainNotTheOneSavedLast)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    const QString id = Blanket()->ObjectID();
+    const std::string linier = "SELECT count(*) FROM faktura_linie WHERE blanket = (SELECT id FROM faktura_blanket "
+                               "WHERE system_nummer = 5001 AND kunde_nr = 2 ORDER BY noegle DESC LIMIT 1)";
+    // Another form is saved after it, and the user goes back to the first.
+    NyFakturaTil(kRideklub);
+    FForm->VisBlanketMedId(id);
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() == id && grid->GetObjectList()->Count() == 2; }));
+
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(Count(linier), 1) << "the server deleted the line";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() == 1; }))
+        << "the form is read again as the server holds it";
+    EXPECT_EQ(Blanket()->ObjectID(), id) << "the form the user was on stays";
+    EXPECT_EQ(FForm->edKundenr->text(), QString::number(kSoendergaard));
+    EXPECT_EQ(static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0))->loebeNr(), 10000000);
+    ASSERT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the message stays";
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+}
+
+// The stand-in deletes the draft and leaves the call unanswered.
+class FFaktureringTabtSletningTest : public FFaktureringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FFaktureringTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteBlanketter:1");
+    }
+};
+
+TEST_F(FFaktureringTabtSletningTest, ADraftWhoseLostDeletionWasKeptGivesWayToANewDraft)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    const QString id = Blanket()->ObjectID();
+    const qint64 blanketter = Count("SELECT count(*) FROM faktura_blanket");
+    FForm->mniSletKladde->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket"), blanketter - 1) << "the server deleted the draft";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
+        << "the deleted draft is no longer shown";
+    EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
+    EXPECT_TRUE(FForm->edKundenr->text().isEmpty());
+    ASSERT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the message stays";
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_NE(Blanket()->ObjectID(), id);
 }
 
 // A refused delete leaves the form on the screen with the server's error.

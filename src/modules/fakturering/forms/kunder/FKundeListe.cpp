@@ -149,7 +149,10 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
             return;
         QTimer::singleShot(0, this, [this] { HentAlle(); });
     });
-    pocKundeliste->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydFejl(); });
+    pocKundeliste->SetOnKOVChange([this](QObject *) {
+        if (FGenindlaesning.MaaRyddes())
+            fmErrorPanel->RydFejl();
+    });
     VisRaekkefejl(esKundeliste, fmErrorPanel);
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { Overfoer(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
@@ -173,6 +176,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
     KaldOgVisFejlIBoks(
         [this, sysNr] { FPelvarSalg = SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(sysNr); });
+    FGenindlaesning.Saet(this, [this] { Find(); });
     SetFirstControl(ednavn);
     QMetaObject::invokeMethod(this, &TfrmKundeListe::FocusFirstControl, Qt::QueuedConnection);
 }
@@ -259,6 +263,7 @@ void TfrmKundeListe::ListKunder()
     FGridController = std::make_unique<TKundeGridController>(grKundeliste, FSoeg, fmErrorPanel);
     FGridController->SetOnListeHentet([](TKOVObjectList *Liste) { TListeSkaerm::FjernMarkeringer(Liste); });
     FHentning = TListeSkaerm::NyHentning(QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), false);
+    FGenindlaesning.Foelg(FHentning.get());
     FHentning->genlaesLinie(-1);
     grKundeliste->GotoCell(0, grKundeliste->Row());
 }

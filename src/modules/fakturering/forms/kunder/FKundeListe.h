@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/Q27Dialog.h"
+#include "modules/fakturering/forms/ListeSkaerm.h"
 
 class QAction;
 class QMenuBar;
@@ -132,4 +133,5 @@ private:
     bool FListeVist = false;
     std::unique_ptr<TKundeGridController> FGridController;
     std::unique_ptr<TThreadFetchGridController> FHentning;
+    TListeGenindlaesning FGenindlaesning;
 };

@@ -98,6 +98,12 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    // After a lost answer the templates are read again as the server holds them; the name typed stays.
+    SaetGenindlaesning([this] {
+        const QString navn = edNavn->text();
+        SaetSkabelon(FSkabelon);
+        edNavn->setText(navn);
+    });
     SetFirstControl(edNavn);
     VaelgNiveau();
 }

@@ -154,6 +154,11 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
     }
 
     SetFirstControl(grLogoer);
+    // After a lost answer the logos are read again as the server holds them; what was not stored goes.
+    SaetGenindlaesning([this] {
+        FUaendret = true;
+        Genvis();
+    });
 
     VaelgStartNiveau();
     Hent();

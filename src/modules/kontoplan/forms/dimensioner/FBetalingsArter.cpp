@@ -9,6 +9,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kontoplan/forms/dimensioner/DimensionLinier.h"
 #include "modules/kontoplan/forms/dimensioner/frameBetalingsarter.h"
@@ -34,6 +35,12 @@ TfrmBetalingsarter::TfrmBetalingsarter(QWidget *Owner)
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    // After a lost answer the payment types are read again as the server holds them; what was typed goes.
+    SaetGenindlaesning([this] {
+        fmBetalingsarter->grBetalingsarter->CancelCellEdit();
+        fmBetalingsarter->esBetalingsArter->Rollback();
+        fmBetalingsarter->Genlaes();
+    });
     SetFirstControl(fmBetalingsarter->grBetalingsarter);
 }
 

@@ -129,6 +129,7 @@ TfrmGenerelOpsaetning::TfrmGenerelOpsaetning(QWidget *Owner)
     connect(rbEjendom, &QAbstractButton::clicked, this, [this] { NiveauKlik(QLatin1Char('E')); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    SaetGenindlaesning([this] { Laes(); });
     SetFirstControl(cmbKolonneSekvens);
 }
 

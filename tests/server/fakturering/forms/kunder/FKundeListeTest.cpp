@@ -39,6 +39,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "platform/Exception.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -141,6 +142,31 @@ TEST_F(FKundeListeTest, DeleteAsksForTheTickedRowsAndKeepsTheDefaultRow)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr = 999999999998"), 1);
     EXPECT_GE(RaekkeMedNr(999999999998), 0);
     EXPECT_LT(RaekkeMedNr(100), 0);
+}
+
+// The stand-in deletes the customers and leaves the call unanswered.
+class FKundeListeTabtSvarTest : public FKundeListeTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FKundeListeTest::ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("deleteKunde:1");
+    }
+};
+
+TEST_F(FKundeListeTabtSvarTest, ALostDeletionIsToldAndTheListIsReadAgainInTheBackgroundAsTheServerHasIt)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    Raekke(RaekkeMedNr(100))->Setchecked(true);
+    Raekke(RaekkeMedNr(101))->Setchecked(true);
+    FForm->mniSletkunde->trigger();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr IN (100, 101)"), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85 && RaekkeMedNr(100) < 0 && RaekkeMedNr(101) < 0; }))
+        << "the first page is read again without the deleted customers";
+    ASSERT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the message stays";
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 }
 
 TEST_F(FKundeListeTest, TheExportWritesTheTickedRowsWithANameHoldingASemicolonQuoted)

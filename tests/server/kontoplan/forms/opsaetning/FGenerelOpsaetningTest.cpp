@@ -20,6 +20,8 @@
 #include "modules/kontoplan/forms/opsaetning/FGenerelOpsaetning.h"
 #include "modules/kontoplan/forms/opsaetning/GenerelOpsaetningSelectionController.h"
 #include "modules/kontoplan/forms/opsaetning/OverspringSelectionController.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "server/kontoplan/forms/OpsaetningDialogFixture.h"
@@ -108,6 +110,37 @@ TEST_F(GenerelOpsaetningTest, ASaveTheServerRefusesKeepsThePropertyLevelAndTheDi
     EXPECT_FALSE(ok);
     EXPECT_TRUE(stadigAaben);
     EXPECT_EQ(Ejendommens("1"), 0);
+}
+
+// The stand-in stores the set-up and leaves the call unanswered.
+class GenerelOpsaetningTabtSvarTest : public GenerelOpsaetningTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return GenerelOpsaetningTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("gemGenerelOpsaetning:1");
+    }
+};
+
+TEST_F(GenerelOpsaetningTabtSvarTest, ALostSaveIsToldAndTheDialogShowsWhatTheServerHoldsThen)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Vis([this](TfrmGenerelOpsaetning *Dialog) {
+        Dialog->cmbVisKolonner->SetItemIndex(2);
+        QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
+        ASSERT_TRUE(Dialog->isVisible());
+        ASSERT_TRUE(Dialog->fmErrorPanel->HarLinier());
+        EXPECT_EQ(Dialog->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+        EXPECT_EQ(Ejendommens("vis_kolonner = 3"), 1) << "the server kept the change";
+        // Another session sets the property's columns to "Udvidet" before the dialog reads again.
+        Execute(
+            "UPDATE generel_opsaetning SET vis_kolonner = 2 WHERE kreds_nr = 4 AND system_nummer = ?1", FSystemNummer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->cmbVisKolonner->text() == QStringLiteral("Udvidet"); }))
+            << Dialog->cmbVisKolonner->text().toStdString();
+        ASSERT_TRUE(Dialog->fmErrorPanel->HarLinier()) << "the message stays";
+        EXPECT_EQ(Dialog->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    });
 }
 
 TEST_F(GenerelOpsaetningTest, APropertyWithoutItsOwnColumnOrderShowsTheDistrictsInBlackAndTakesItOnClose)
