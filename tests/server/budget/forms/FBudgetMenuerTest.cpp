@@ -328,38 +328,10 @@ TEST_F(FBudgetMenuerTest, TheRulesEnableTheItemsByTabColumnAndLine)
     EXPECT_FALSE(FSkaerm->mniKopierBudgetopgavetilandenejendom->isEnabled());
 }
 
-// The commands of the budget's own dialogs open them at the screen's line and column.
-TEST_F(FBudgetMenuerTest, TheCommandsOpenTheBudgetsDialogsAtTheCurrentLineAndColumn)
+// The production printout and the copy from another property open their dialogs with the screen's state.
+TEST_F(FBudgetMenuerTest, TheProductionPrintoutAndTheCopyFromAnotherPropertyFollowTheScreen)
 {
-    struct TRaekke
-    {
-        const char *Punkt;
-        TfrmBudget::TFane Fane;
-        int Konto;
-        int GridKolonne;
-        const char *Dialog;
-    };
-    const char *ejendomskalkule = "TfrmEnhedsKalkuleEjendom|Ejendomskalkule  110  Vinterhvede, Østergård";
-    const TRaekke raekker[] = {
-        {"mniEjendomskalkule", TfrmBudget::fProduktion, 110, 4, ejendomskalkule},
-        {"pmiEnhedskalkuleEjendom", TfrmBudget::fProduktion, 110, 4, ejendomskalkule},
-        {"mniKontokoblinger", TfrmBudget::fResultat, 211000, 4, "TfrmBudgetKtoKobl|Landskontokoblinger"},
-    };
     Aabn();
-    for (const TRaekke &r : raekker) {
-        Til(r.Fane, r.Konto, r.GridKolonne);
-        FSkaerm->menuEnablinger(r.Fane);
-        Regler();
-        QAction *punkt = Punkt(r.Punkt);
-        ASSERT_NE(punkt, nullptr);
-        ASSERT_TRUE(punkt->isEnabled()) << r.Punkt;
-        NaesteDialog();
-        punkt->trigger();
-        Vent();
-        EXPECT_EQ(Dialog(), QString::fromUtf8(r.Dialog)) << r.Punkt;
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << r.Punkt;
-    }
-
     // The production printout's dialog offers the current branch where the column has its calculation;
     // in last year's column it has the column alone.
     for (const auto &[gridKolonne, aktuel] : {std::pair{4, true}, std::pair{2, false}}) {
@@ -542,6 +514,7 @@ TEST_F(FBudgetMenuerTest, AutomaticCalculationSwitchesAtTheServerAndBeregnShowsW
 TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
 {
     Aabn();
+    const char *ejendomskalkule = "TfrmEnhedsKalkuleEjendom|Ejendomskalkule  110  Vinterhvede, Østergård";
     struct TRaekke
     {
         TfrmBudget::TFane Fane;
@@ -564,6 +537,10 @@ TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
         {TfrmBudget::fProduktion, 110, 4, "Alternativer1", "TfrmAlternativ"},
         {TfrmBudget::fProduktion, 110, 4, "Steder1", "TfrmSteder"},
         {TfrmBudget::fProduktion, 110, 4, "mniEnhedskalkule", "TfrmEnhedsKalkuleLand"},
+        // The property's calculation opens at the current branch, its title says which.
+        {TfrmBudget::fProduktion, 110, 4, "mniEjendomskalkule", ejendomskalkule},
+        {TfrmBudget::fProduktion, 110, 4, "pmiEnhedskalkuleEjendom", ejendomskalkule},
+        {TfrmBudget::fResultat, 211000, 4, "mniKontokoblinger", "TfrmBudgetKtoKobl|Landskontokoblinger"},
     };
     for (const TRaekke &r : raekker) {
         Til(r.Fane, r.Konto, r.GridKolonne);
@@ -572,11 +549,13 @@ TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
         QAction *punkt = Punkt(r.Punkt);
         ASSERT_NE(punkt, nullptr);
         ASSERT_TRUE(punkt->isEnabled()) << r.Punkt;
-        QString aabnet;
-        I<QDialog>([&aabnet](QDialog *Dialog) { aabnet = QString::fromLatin1(Dialog->metaObject()->className()); });
+        NaesteDialog();
         punkt->trigger();
         Vent();
-        EXPECT_EQ(aabnet, QString::fromLatin1(r.Dialog)) << r.Punkt;
+        // A row that names the title checks it too.
+        const QString ventet = QString::fromUtf8(r.Dialog);
+        EXPECT_EQ(ventet.contains(QLatin1Char('|')) ? Dialog() : Dialog().section(QLatin1Char('|'), 0, 0), ventet)
+            << r.Punkt;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << r.Punkt;
     }
 }
