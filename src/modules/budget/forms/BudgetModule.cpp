@@ -101,7 +101,7 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
-    // The budget screen's and the main window's dialogs, opened by class name through the main window.
+    // The budget screen's dialogs; the main window's menu opens the copy from another property by class name.
     RegistrerForm<TfrmBudgetIndlaesAndenEjendom>(499, 499);
     RegistrerForm<TfrmVaelgNavnekonto>(499, 499);
     RegistrerForm<TfrmBudgetKtoKobl>(-1, -1);

@@ -29,6 +29,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/FBudgetIBeta.h"
 #include "modules/budget/forms/frameBudget5SupLinier.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -375,7 +376,7 @@ void TfrmBudget::FormCreate()
         hoved->SaetVisUdskriftTekst(QStringLiteral("Vis &udskrift fra skærmbillede"));
         // The main window's printouts run this screen's while it is open (see SaetUdskrifter).
         hoved->AktiverUdskriv(bool(Tjeneste<TBestilBudgetUdskrift>()));
-        hoved->AktiverVisUdskrift(DialogFindes("TfrmUdskrivBudgetDialog"));
+        hoved->AktiverVisUdskrift(true);
         if (QAction *vis = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2")))
             connect(vis, &QAction::triggered, this, [this] { mniVisUdskrift2Click(); });
         if (QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")))
@@ -392,9 +393,7 @@ void TfrmBudget::FormCreate()
     const bool visBesked = BudgetLaesBool(advarsel, laesbar);
     beskedVedStart = true;
     if (advarsel.trimmed().isEmpty() || !laesbar || visBesked) {
-        VisDialog("TfrmBudgetIBeta", [this](QObject *Dialog) {
-            return QMetaObject::invokeMethod(Dialog, "Vis", Q_RETURN_ARG(bool, beskedVedStart));
-        });
+        beskedVedStart = TfrmBudgetIBeta::Vis(this);
     }
 
     const int systemNummer = BudgetSkaermSystemNummer();
@@ -426,28 +425,25 @@ void TfrmBudget::FormCreate()
     mniVisalleKonti->setChecked(
         system.stamoplysningerFacade()->readIntegerLConfig(system.UserName(), QStringLiteral("BUDGET_BRUGER_VISKONTI"))
         == 1);
-    mnIndlsbudgetfraandenejd->setEnabled(
-        DialogFindes("TfrmBudgetIndlaesAndenEjendom") && budget->findesBudgetKopiOpgave(systemNummer));
+    mnIndlsbudgetfraandenejd->setEnabled(budget->findesBudgetKopiOpgave(systemNummer));
     fmUdvKrit->Initialiser(QStringLiteral("FA"), gridProduktion, fmErrorPanel, false);
     fmDriftskredit->Initialiser(QStringLiteral("FB"), gridProduktion, fmErrorPanel, false);
 }
 
 void TfrmBudget::SaetUdskrifter()
 {
-    // The budget's printout order ("&Udskriv...") and the production printout ("Vis udskrift") each once its
-    // dialog is registered. The main window enables both whenever it opens the screen.
+    // The budget's printout order ("&Udskriv...") once the printouts' screens offer it; the production printout
+    // ("Vis udskrift") always. The main window enables both whenever it opens the screen.
     const TSystemKlasse *system = SystemKlasse();
     auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
     if (!hoved || hoved->AktueltModul() != this)
         return;
-    const bool vis = DialogFindes("TfrmUdskrivBudgetDialog");
     const bool bestil = bool(Tjeneste<TBestilBudgetUdskrift>());
     if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv"));
         punkt && punkt->isEnabled() != bestil)
         hoved->AktiverUdskriv(bestil);
-    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
-        punkt && punkt->isEnabled() != vis)
-        hoved->AktiverVisUdskrift(vis);
+    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2")); punkt && !punkt->isEnabled())
+        hoved->AktiverVisUdskrift(true);
 }
 
 void TfrmBudget::FormDestroy()

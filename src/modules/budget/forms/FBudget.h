@@ -276,12 +276,6 @@ public:
     void bestilBudgetUdskrift();
     // A Yes/No question of the server's error text Kode titled "Advarsel"; True on Yes.
     static bool advarselJaNej(int Kode);
-    // A dialog that another unit builds is found by its class name (FindFormKlasse, fed by RegistrerForm);
-    // the command that opens it stays disabled until it is registered.
-    static bool DialogFindes(const char *Klasse);
-    // Creates that dialog owned by the screen and runs Kald on it (an invokable method of the dialog); false
-    // when the class is not registered. A dialog that cannot be created or called raises.
-    bool VisDialog(const char *Klasse, const std::function<bool(QObject *Dialog)> &Kald);
 
     // Views (FBudgetVisning.cpp): the "Vis linjer:" buttons, the layout and business-form items, branch or
     // account numbers, all accounts, the start message, the set-up combo, unfolding, F4 and the splitters.
@@ -510,7 +504,7 @@ private:
     void VisSkjulFordeling(TFane Fane);
     void SaetBalancePanelBredde();
     void FormCreate();
-    // "&Udskriv..." and "Vis udskrift" enabled by their dialogs' registration, in the main window.
+    // In the main window: "&Udskriv..." enabled by the printout order's service, "Vis udskrift" always.
     void SaetUdskrifter();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the

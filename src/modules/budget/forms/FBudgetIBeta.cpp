@@ -43,13 +43,8 @@ bool TfrmBudgetIBeta::Vis(QWidget *Owner)
 {
     const std::unique_ptr<TfrmBudgetIBeta> dialog(
         TfrmQ27Dialog::Create<TfrmBudgetIBeta>(Owner ? Owner : ApplicationMainForm()));
-    return dialog->Vis();
-}
-
-bool TfrmBudgetIBeta::Vis()
-{
-    exec();
-    return visIkkeIgen();
+    dialog->exec();
+    return dialog->visIkkeIgen();
 }
 
 void TfrmBudgetIBeta::btnOKClick()

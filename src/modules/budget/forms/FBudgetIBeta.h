@@ -21,8 +21,6 @@ public:
 
     // The dialog, modal; True when the user ticked not to see the message again and pressed "&OK".
     static bool Vis(QWidget *Owner);
-    // The same on a dialog made by class name.
-    Q_INVOKABLE bool Vis();
 
     // The user chose not to see the message again.
     Q_INVOKABLE bool visIkkeIgen() const { return FVisIkkeIgen; }

@@ -37,14 +37,19 @@
 #include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
+#include "modules/budget/forms/kalkuler/FEnhedsKalkuleEjendom.h"
 #include "modules/budget/forms/kalkuler/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/kalkuler/FIndlaesEjendomsKalkuler.h"
+#include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/kopier/FBudgetKopi.h"
 #include "modules/budget/forms/kopier/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/kopier/FBudgetKopiKasseregistrering.h"
 #include "modules/budget/forms/kopier/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/opfoelgning/FBudgetAfstem.h"
+#include "modules/budget/forms/opsaetning/FBudgetKtoKobl.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
+#include "modules/budget/forms/opsaetning/FVaelgNavnekonto.h"
+#include "modules/budget/forms/udskrifter/FUdskrivBudgetDialog.h"
 #include "modules/kontoplan/forms/dimensioner/FProdGrene.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
@@ -52,8 +57,6 @@
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
-#include "platform/Exception.h"
 
 namespace {
 
@@ -469,7 +472,7 @@ void TfrmBudget::mniKontokoblingerClick()
     if (!GemAktuelRaekke(gridProduktion))
         return;
     const auto opdater = qScopeGuard([this] { OpdaterAktivSide(this); });
-    VisDialog("TfrmBudgetKtoKobl", [](QObject *Dialog) { return QMetaObject::invokeMethod(Dialog, "Vis"); });
+    TfrmBudgetKtoKobl::Vis(this);
 }
 
 // The national or the property calculation of the current production line (Ejendom: the property's),
@@ -493,12 +496,8 @@ void TfrmBudget::VisEnhedsKalkule(bool Ejendom, bool GemRaekke, bool KunBudgetop
             kolonne->stedNr(), kolonne->budgetPeriodeFra(), kolonne->budgetPeriodeTil(), kolonne->budgetOpgaveLaast()));
         return;
     }
-    VisDialog("TfrmEnhedsKalkuleEjendom", [&](QObject *Dialog) {
-        return QMetaObject::invokeMethod(Dialog, "visEjendomskalkule", Q_ARG(int, gren),
-            Q_ARG(int, kolonne->alternativNr()), Q_ARG(int, kolonne->stedNr()),
-            Q_ARG(const TKOVDate *, kolonne->budgetPeriodeFra()), Q_ARG(const TKOVDate *, kolonne->budgetPeriodeTil()),
-            Q_ARG(bool, kolonne->budgetOpgaveLaast()));
-    });
+    TfrmEnhedsKalkuleEjendom::visEjendomskalkule(this, gren, kolonne->alternativNr(), kolonne->stedNr(),
+        kolonne->budgetPeriodeFra(), kolonne->budgetPeriodeTil(), kolonne->budgetOpgaveLaast());
 }
 
 void TfrmBudget::mniEnhedskalkuleClick()
@@ -532,11 +531,10 @@ void TfrmBudget::indlaesEjendomskalkuler()
 
 void TfrmBudget::mnIndlsbudgetfraandenejdClick()
 {
-    VisDialog(
-        "TfrmBudgetIndlaesAndenEjendom", [](QObject *Dialog) { return QMetaObject::invokeMethod(Dialog, "Vis"); });
+    TfrmBudgetIndlaesAndenEjendom::Vis(this);
     TSystemKlasse *system = SystemKlasse();
-    mnIndlsbudgetfraandenejd->setEnabled(DialogFindes("TfrmBudgetIndlaesAndenEjendom")
-        && system->BudgetFacade()->findesBudgetKopiOpgave(system->aktueltMedlemSystemNummer()));
+    mnIndlsbudgetfraandenejd->setEnabled(
+        system->BudgetFacade()->findesBudgetKopiOpgave(system->aktueltMedlemSystemNummer()));
 }
 
 void TfrmBudget::mniAfstemClick()
@@ -562,12 +560,9 @@ void TfrmBudget::mniVaelgNavnekontoClick()
     auto *linie = dynamic_cast<TResultatBudgetLinieStateCO *>(gridFinansiering->GetCurrentObject());
     if (aktivFane() != fFinansiering || n < 1 || n > 5 || !linie)
         return;
-    int konto = 0;
-    const bool valgt = VisDialog("TfrmVaelgNavnekonto", [&](QObject *Dialog) {
-        return QMetaObject::invokeMethod(Dialog, "Vaelg", Q_RETURN_ARG(int, konto), Q_ARG(int, linie->kontoGrund()),
-            Q_ARG(int, linie->kontoSpec()), Q_ARG(QString, QString(linie->kodeVirkprivat())));
-    });
-    if (!valgt || konto < 1)
+    const std::unique_ptr<TfrmVaelgNavnekonto> dialog(TfrmQ27Dialog::Create<TfrmVaelgNavnekonto>(this));
+    const int konto = dialog->Vaelg(linie->kontoGrund(), linie->kontoSpec(), QString(linie->kodeVirkprivat()));
+    if (konto < 1)
         return;
     const QString felt = QStringLiteral("kontoKildeKol%1").arg(n);
     linie->SetPropertyByName(felt, konto);
@@ -694,12 +689,8 @@ void TfrmBudget::visProduktionsUdskrift()
     if (kolonne && linie && !HarEjendomsKalkule(linie, n))
         linie = nullptr;
     auto *produktionsLinie = dynamic_cast<TProduktionsBudgetLinieStateCO *>(linie);
-    VisDialog("TfrmUdskrivBudgetDialog", [&](QObject *Dialog) {
-        return QMetaObject::invokeMethod(Dialog, "VisUdskriftsdialog",
-            Q_ARG(TProduktionsBudgetLinieStateCO *, produktionsLinie), Q_ARG(TKolonneOpstillingStateCO *, kolonne),
-            Q_ARG(TKOVObjectList *, gridProduktion->GetObjectList()),
-            Q_ARG(TKOVObjectList *, gridProduktion->listeAlle()));
-    });
+    TfrmUdskrivBudgetDialog::VisUdskriftsdialog(
+        this, produktionsLinie, kolonne, gridProduktion->GetObjectList(), gridProduktion->listeAlle());
 }
 
 void TfrmBudget::bestilBudgetUdskrift()
@@ -707,24 +698,6 @@ void TfrmBudget::bestilBudgetUdskrift()
     const auto &bestil = Tjeneste<TBestilBudgetUdskrift>();
     if (bestil && bestil(this, 700, rbKasseOmsaetning->isChecked(), false, mniVisOpstillingA->isChecked()))
         OpdaterAktivSide(this);
-}
-
-// Dialogs by class name -----------------------------------------------------------------------------------------
-
-bool TfrmBudget::DialogFindes(const char *Klasse)
-{
-    return !TfrmMainForm::FindModulKlasse(QString::fromLatin1(Klasse)).IsNull();
-}
-
-bool TfrmBudget::VisDialog(const char *Klasse, const std::function<bool(QObject *Dialog)> &Kald)
-{
-    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QString::fromLatin1(Klasse));
-    if (klasse.IsNull())
-        return false;
-    const std::unique_ptr<QObject> dialog(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-    if (!dialog || !Kald(dialog.get()))
-        throw Exception(QStringLiteral("Skærmen %1 kan ikke oprettes").arg(klasse.ClassName()));
-    return true;
 }
 
 bool TfrmBudget::MaanedsrammeKanSlette(TFane Fane)

@@ -374,13 +374,6 @@ void TfrmBudget::menuEnablinger(TFane Fane)
             mniOpfriskSammenhaeng, pmiVisnavnekonto, mniGaaTilBalance, pmiGaaTilBalance, mniKontokoblinger});
         break;
     }
-    // The dialogs that other units build are offered only once they are registered.
-    if (!DialogFindes("TfrmBudgetKtoKobl"))
-        mniKontokoblinger->setEnabled(false);
-    if (!DialogFindes("TfrmEnhedsKalkuleEjendom"))
-        pmiEnhedskalkuleEjendom->setEnabled(false);
-    if (!DialogFindes("TfrmVaelgNavnekonto"))
-        mniVaelgNavnekonto->setEnabled(false);
 }
 
 // "&Rediger" ---------------------------------------------------------------------------------------------------
@@ -471,7 +464,7 @@ void TfrmBudget::mniFunktionerClick()
         const int n = KolonneNrPaaFane(fProduktion);
         const TKolonneOpstillingStateCO *kolonne = Kolonne(n);
         if (kolonne && kolonne->opgType() != budget::OpgaveType::DEFAULTOPGAVE) {
-            mniEjendomskalkule->setEnabled(HarEjendomsKalkule(linie, n) && DialogFindes("TfrmEnhedsKalkuleEjendom"));
+            mniEjendomskalkule->setEnabled(HarEjendomsKalkule(linie, n));
             mniEnhedskalkule->setEnabled(true);
         }
     } else if (fane == fFinansiering) {
@@ -500,8 +493,7 @@ void TfrmBudget::opdaterVaelgAnlaegsaktivKontoMenu(
     int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne)
 {
     const bool mulig = KontoKildeMulig(N, Linie, Kolonne)
-        && (MenuLinieTal(Linie, "kontoGrund") != 0 || MenuLinieTal(Linie, "kontoSpec") != 0) && !IsKolonneLaast(N)
-        && DialogFindes("TfrmVaelgNavnekonto");
+        && (MenuLinieTal(Linie, "kontoGrund") != 0 || MenuLinieTal(Linie, "kontoSpec") != 0) && !IsKolonneLaast(N);
     mniVaelgNavnekonto->setEnabled(mulig);
     pmiVlgAnlgsaktivkonto1->setEnabled(mulig);
 }
@@ -542,8 +534,7 @@ void TfrmBudget::pmBudgetPopup()
             pmiSletUdvalgtejendomskalkule->setEnabled(!IsKolonneLaast(n));
         }
         if (ErVaerdiKolonne() && MenuLinieTal(linie, "produktionsgrensNr") != 0) {
-            pmiEnhedskalkuleEjendom->setEnabled(
-                HarEjendomsKalkule(linie, n) && DialogFindes("TfrmEnhedsKalkuleEjendom"));
+            pmiEnhedskalkuleEjendom->setEnabled(HarEjendomsKalkule(linie, n));
             pmiEnhedskalkuleLand->setEnabled(true);
         }
         break;

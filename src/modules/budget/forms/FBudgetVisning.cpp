@@ -261,8 +261,8 @@ void TfrmBudget::f4Event()
 {
     TKOVForretningsKlasse *linie = gridProduktion->GetCurrentObject();
     const int n = KolonneNrPaaFane(fProduktion);
-    // The property's own calculation where the line has one (once its form is registered), else the national.
-    VisEnhedsKalkule(HarEjendomsKalkule(linie, n) && DialogFindes("TfrmEnhedsKalkuleEjendom"), false, true);
+    // The property's own calculation where the line has one, else the national.
+    VisEnhedsKalkule(HarEjendomsKalkule(linie, n), false, true);
 }
 
 void TfrmBudget::f4EventKonto()

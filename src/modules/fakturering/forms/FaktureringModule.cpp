@@ -59,10 +59,10 @@ void RegisterFaktureringModule()
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
     });
-    // The designer opens by its class name, as the main window's menu opens it.
+    // The designer opens as a module of the main window, as the main window's menu opens it.
     TOpsaetningUdskrifterController::SetVisOpsaetning([] {
         if (TfrmMainForm *hoved = Hovedvindue())
-            hoved->AabnModul(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpsaetningUdskrifter")), false, false);
+            hoved->AabnModul(FormClass<TfrmOpsaetningUdskrifter>(), false, false);
     });
     RegistrerTjeneste<TVaelgFakturaer>(&TfmFakturaListe::Vaelg);
     RegisterClass(TLeveringsAdresse::StaticClass());

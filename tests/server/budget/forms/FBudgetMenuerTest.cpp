@@ -1,7 +1,7 @@
 // The budget screen's menus and commands against the stand-in, as DEMO on Østergård: which items the rules
 // enable where, the deletes of property calculations and production corrections (every refused line's
-// reason shown), automatic calculation and the recalculations, the dialogs of the menus, the views and the
-// commands whose dialogs other units register by class name.
+// reason shown), automatic calculation and the recalculations, the dialogs of the menus (each opened at the
+// screen's line and column) and the views.
 
 #include <functional>
 #include <memory>
@@ -30,15 +30,16 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetIBeta.h"
+#include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/opfoelgning/FBudgetKontrolSuper.h"
+#include "modules/budget/forms/opsaetning/FVaelgNavnekonto.h"
+#include "modules/budget/forms/udskrifter/FUdskrivBudgetDialog.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
-
-class TKolonneOpstillingStateCO;
-class TProduktionsBudgetLinieStateCO;
 
 namespace FBudgetMenuerTest {
 
@@ -47,57 +48,13 @@ using StandinTest::BudgetSkaermTest;
 // The task of the demo property's budget column.
 const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
 
-// Stands in for the dialogs that other units build: records how the screen opened it.
-class TDialogAttrap : public QDialog
+// The printout order stands in as the service the printouts' screens offer: each order is recorded.
+QStringList Bestillinger;
+
+bool BestilIAttrap(QWidget *, int Nr, bool Kasse, bool Forventet, bool Intern)
 {
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE explicit TDialogAttrap(QWidget *Owner = nullptr)
-        : QDialog(Owner)
-    { }
-
-    static inline QStringList Kald;
-    // The account "Vælg navnekonto" answers; 0 for none chosen.
-    static inline int ValgtKonto = 0;
-
-    Q_INVOKABLE void visEjendomskalkule(
-        int Gren, int Alternativ, int Sted, const TKOVDate *Fra, const TKOVDate *Til, bool Laast)
-    {
-        Kald << QStringLiteral("visEjendomskalkule %1 %2 %3 %4 %5")
-                    .arg(Gren)
-                    .arg(Alternativ)
-                    .arg(Sted)
-                    .arg(Laast)
-                    .arg(Fra && Til && Fra->AsInteger() < Til->AsInteger());
-    }
-    Q_INVOKABLE bool Vis()
-    {
-        Kald << QStringLiteral("Vis");
-        return true;
-    }
-    Q_INVOKABLE bool Aabn(int Nr, bool Kasse, bool Forventet, bool Intern)
-    {
-        Kald << QStringLiteral("Aabn %1 %2 %3 %4").arg(Nr).arg(Kasse).arg(Forventet).arg(Intern);
-        return false;
-    }
-    Q_INVOKABLE int Vaelg(int Grund, int Spec, const QString &Kode)
-    {
-        Kald << QStringLiteral("Vaelg %1 %2 %3").arg(Grund).arg(Spec).arg(Kode);
-        return ValgtKonto;
-    }
-    Q_INVOKABLE void VisUdskriftsdialog(
-        TProduktionsBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *, TKOVObjectList *)
-    {
-        Kald << QStringLiteral("VisUdskriftsdialog %1 %2").arg(Linie != nullptr).arg(Kolonne != nullptr);
-    }
-};
-
-// The printout order stands in the same way, as the service the printouts' screens offer.
-bool BestilIAttrap(QWidget *Owner, int Nr, bool Kasse, bool Forventet, bool Intern)
-{
-    TDialogAttrap dialog(Owner);
-    return dialog.Aabn(Nr, Kasse, Forventet, Intern);
+    Bestillinger << QStringLiteral("Aabn %1 %2 %3 %4").arg(Nr).arg(Kasse).arg(Forventet).arg(Intern);
+    return false;
 }
 
 // The transport to the stand-in, except that the second delete of production corrections finds the task
@@ -127,23 +84,9 @@ private:
 class FBudgetMenuerTest : public BudgetSkaermTest
 {
 protected:
-    static constexpr const char *kDialoger[] = {"TfrmEnhedsKalkuleEjendom", "TfrmUdskrivBudgetDialog",
-        "TfrmVaelgNavnekonto", "TfrmBudgetKtoKobl", "TfrmBudgetIBeta", "TfrmBudgetIndlaesAndenEjendom"};
-
-    // The dialogs the module registers stand aside: each test registers the stand-ins it wants.
-    void SetUp() override
-    {
-        BudgetSkaermTest::SetUp();
-        for (const char *navn : kDialoger)
-            FSkaerme.Erstat(QString::fromLatin1(navn), {});
-    }
-
     void TearDown() override
     {
         FSkaerm.reset();
-        FSkaerme.Gendan();
-        TDialogAttrap::Kald.clear();
-        TDialogAttrap::ValgtKonto = 0;
         BudgetSkaermTest::TearDown();
     }
 
@@ -157,11 +100,6 @@ protected:
         QApplication::setActiveWindow(FSkaerm.get());
         Vent();
         return FSkaerm.get();
-    }
-
-    void Registrer(const char *Navn)
-    {
-        FSkaerme.Erstat(QString::fromLatin1(Navn), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
     }
 
     // The tab shown, the line of the account (or the production branch) current in that grid column.
@@ -207,8 +145,21 @@ protected:
             + std::to_string(Gren));
     }
 
+    // Runs Trin in the first modal dialog that shows from now on; Dialog() then gives its class and title.
+    void NaesteDialog(std::function<void(QDialog *)> Trin = {})
+    {
+        auto dialog = std::make_shared<QString>();
+        I<QDialog>([dialog, Trin](QDialog *D) {
+            *dialog = QString::fromLatin1(D->metaObject()->className()) + QLatin1Char('|') + D->windowTitle();
+            if (Trin)
+                Trin(D);
+        });
+        FDialog = dialog;
+    }
+    QString Dialog() const { return FDialog ? *FDialog : QString(); }
+
     std::unique_ptr<TfrmBudget> FSkaerm;
-    TStedfortraedere FSkaerme;
+    std::shared_ptr<QString> FDialog;
 };
 
 TEST_F(FBudgetMenuerTest, TheMenusHoldEveryItemWithItsCaptionAndShortcut)
@@ -377,89 +328,73 @@ TEST_F(FBudgetMenuerTest, TheRulesEnableTheItemsByTabColumnAndLine)
     EXPECT_FALSE(FSkaerm->mniKopierBudgetopgavetilandenejendom->isEnabled());
 }
 
-// Each command whose dialog another unit builds: disabled until its class is registered, then opened with
-// the screen's arguments.
-TEST_F(FBudgetMenuerTest, ACommandWhoseDialogIsNotRegisteredStaysDisabled)
+// The production printout and the copy from another property open their dialogs with the screen's state.
+TEST_F(FBudgetMenuerTest, TheProductionPrintoutAndTheCopyFromAnotherPropertyFollowTheScreen)
 {
-    struct TRaekke
-    {
-        const char *Klasse;
-        const char *Punkt;
-        TfrmBudget::TFane Fane;
-        int Konto;
-        int GridKolonne;
-        const char *Kald;
-    };
-    const TRaekke raekker[] = {
-        {"TfrmEnhedsKalkuleEjendom", "mniEjendomskalkule", TfrmBudget::fProduktion, 110, 4, "visEjendomskalkule 110 1"},
-        {"TfrmEnhedsKalkuleEjendom", "pmiEnhedskalkuleEjendom", TfrmBudget::fProduktion, 110, 4,
-            "visEjendomskalkule 110 1"},
-        {"TfrmBudgetKtoKobl", "mniKontokoblinger", TfrmBudget::fResultat, 211000, 4, "Vis"},
-        {"TfrmVaelgNavnekonto", "mniVaelgNavnekonto", TfrmBudget::fFinansiering, 0, 4, nullptr},
-        {"TfrmBudgetIndlaesAndenEjendom", "mnIndlsbudgetfraandenejd", TfrmBudget::fResultat, 211000, 4, nullptr},
-    };
-    for (const bool registreret : {false, true}) {
-        for (const TRaekke &r : raekker) {
-            if (registreret)
-                Registrer(r.Klasse);
-            Aabn();
-            Til(r.Fane, r.Konto, r.GridKolonne);
-            FSkaerm->menuEnablinger(r.Fane);
-            Regler();
-            QAction *punkt = Punkt(r.Punkt);
-            ASSERT_NE(punkt, nullptr);
-            if (!registreret) {
-                EXPECT_FALSE(punkt->isEnabled()) << r.Punkt << " without " << r.Klasse;
-                continue;
-            }
-            if (!r.Kald)
-                continue;
-            EXPECT_TRUE(punkt->isEnabled()) << r.Punkt << " with " << r.Klasse;
-            TDialogAttrap::Kald.clear();
-            punkt->trigger();
-            ASSERT_EQ(TDialogAttrap::Kald.size(), 1) << r.Punkt;
-            EXPECT_TRUE(TDialogAttrap::Kald.at(0).startsWith(QString::fromLatin1(r.Kald)))
-                << TDialogAttrap::Kald.at(0).toStdString();
-        }
-    }
-    // The production printout goes to its dialog with the branch and the column.
-    Registrer("TfrmUdskrivBudgetDialog");
     Aabn();
-    Til(TfrmBudget::fProduktion, 110, 4);
-    TDialogAttrap::Kald.clear();
-    FSkaerm->mniVisUdskrift2Click();
-    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("VisUdskriftsdialog 1 1")});
-    // Last year's column has no calculation of the branch: the column alone.
-    Til(TfrmBudget::fProduktion, 110, 2);
-    TDialogAttrap::Kald.clear();
-    FSkaerm->mniVisUdskrift2Click();
-    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("VisUdskriftsdialog 0 1")});
+    // The production printout's dialog offers the current branch where the column has its calculation;
+    // in last year's column it has the column alone.
+    for (const auto &[gridKolonne, aktuel] : {std::pair{4, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(gridKolonne);
+        Til(TfrmBudget::fProduktion, 110, gridKolonne);
+        bool aktuelMulig = !aktuel;
+        NaesteDialog([&aktuelMulig](QDialog *D) {
+            aktuelMulig = static_cast<TfrmUdskrivBudgetDialog *>(D)->rbAktuel->isEnabled();
+        });
+        FSkaerm->mniVisUdskrift2Click();
+        Vent();
+        EXPECT_EQ(Dialog(), QStringLiteral("TfrmUdskrivBudgetDialog|Udskriftsdialog - Budget"));
+        EXPECT_EQ(aktuelMulig, aktuel);
+    }
+
+    // "Indlæs budget fra anden ejd..." is offered while another property's copy awaits this one; closed
+    // without reading in, the copy still waits.
+    EXPECT_FALSE(FSkaerm->mnIndlsbudgetfraandenejd->isEnabled());
+    Execute("INSERT INTO budget_kopi_anden_ejendom (system_nummer, til_system_nummer, opgave_ids) VALUES (5003, "
+            "5001, (SELECT max(id) FROM budget_opgave WHERE system_nummer = 5003))");
+    Aabn();
+    ASSERT_TRUE(FSkaerm->mnIndlsbudgetfraandenejd->isEnabled());
+    NaesteDialog();
+    FSkaerm->mnIndlsbudgetfraandenejd->trigger();
+    Vent();
+    EXPECT_EQ(Dialog(), QString::fromUtf8("TfrmBudgetIndlaesAndenEjendom|Budgetter til indlæsning"));
+    EXPECT_TRUE(FSkaerm->mnIndlsbudgetfraandenejd->isEnabled());
 }
 
-TEST_F(FBudgetMenuerTest, TheStartMessageShowsWhenItsDialogIsRegisteredAndNotSwitchedOff)
+// The start message shows while the setting asks for it. Ticked off, the screen offers "Vis besked ved budget
+// start", which asks for it again.
+TEST_F(FBudgetMenuerTest, TheStartMessageShowsUntilTickedOffAndTheMenuAsksForItAgain)
 {
+    const auto indstilling = [this] {
+        QString gemt;
+        FSystem->stamoplysningerFacade()->readStringLConfig(
+            QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), gemt);
+        return gemt.trimmed();
+    };
     // The demo data switch the message off for DEMO; here it is asked for.
     FSystem->stamoplysningerFacade()->writeStringLConfig(
         QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), QStringLiteral("-1"));
-    Aabn();
-    EXPECT_TRUE(TDialogAttrap::Kald.isEmpty());
-    EXPECT_TRUE(FSkaerm->beskedVedStart);
-
-    Registrer("TfrmBudgetIBeta");
-    Aabn();
-    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("Vis")});
-    // "Vis besked ved budget start" writes the setting; the message then stays away.
+    for (const bool afkrydset : {false, true}) {
+        SCOPED_TRACE(afkrydset);
+        NaesteDialog([afkrydset](QDialog *D) {
+            auto *besked = static_cast<TfrmBudgetIBeta *>(D);
+            besked->cbVisIkkeIgen->setChecked(afkrydset);
+            besked->btnOK->click();
+        });
+        Aabn();
+        EXPECT_EQ(Dialog(), QStringLiteral("TfrmBudgetIBeta|Besked"));
+        EXPECT_EQ(FSkaerm->beskedVedStart, afkrydset);
+        EXPECT_EQ(indstilling(), afkrydset ? QStringLiteral("0") : QStringLiteral("-1"));
+    }
     FSkaerm->mniVisBeskedVedBudgetStart->trigger();
     EXPECT_FALSE(FSkaerm->beskedVedStart);
-    QString gemt;
-    FSystem->stamoplysningerFacade()->readStringLConfig(
-        QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), gemt);
-    EXPECT_EQ(gemt.trimmed(), QStringLiteral("-1"));
+    EXPECT_EQ(indstilling(), QStringLiteral("-1"));
+
     FSystem->stamoplysningerFacade()->writeStringLConfig(
         QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), QStringLiteral("0"));
-    TDialogAttrap::Kald.clear();
+    NaesteDialog();
     Aabn();
-    EXPECT_TRUE(TDialogAttrap::Kald.isEmpty());
+    EXPECT_EQ(Dialog(), QString());
 }
 
 TEST_F(FBudgetMenuerTest, ChosenCalculationsAreDeletedAfterBothQuestionsAndNoSendsNothing)
@@ -579,6 +514,7 @@ TEST_F(FBudgetMenuerTest, AutomaticCalculationSwitchesAtTheServerAndBeregnShowsW
 TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
 {
     Aabn();
+    const char *ejendomskalkule = "TfrmEnhedsKalkuleEjendom|Ejendomskalkule  110  Vinterhvede, Østergård";
     struct TRaekke
     {
         TfrmBudget::TFane Fane;
@@ -601,6 +537,10 @@ TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
         {TfrmBudget::fProduktion, 110, 4, "Alternativer1", "TfrmAlternativ"},
         {TfrmBudget::fProduktion, 110, 4, "Steder1", "TfrmSteder"},
         {TfrmBudget::fProduktion, 110, 4, "mniEnhedskalkule", "TfrmEnhedsKalkuleLand"},
+        // The property's calculation opens at the current branch, its title says which.
+        {TfrmBudget::fProduktion, 110, 4, "mniEjendomskalkule", ejendomskalkule},
+        {TfrmBudget::fProduktion, 110, 4, "pmiEnhedskalkuleEjendom", ejendomskalkule},
+        {TfrmBudget::fResultat, 211000, 4, "mniKontokoblinger", "TfrmBudgetKtoKobl|Landskontokoblinger"},
     };
     for (const TRaekke &r : raekker) {
         Til(r.Fane, r.Konto, r.GridKolonne);
@@ -609,11 +549,13 @@ TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
         QAction *punkt = Punkt(r.Punkt);
         ASSERT_NE(punkt, nullptr);
         ASSERT_TRUE(punkt->isEnabled()) << r.Punkt;
-        QString aabnet;
-        I<QDialog>([&aabnet](QDialog *Dialog) { aabnet = QString::fromLatin1(Dialog->metaObject()->className()); });
+        NaesteDialog();
         punkt->trigger();
         Vent();
-        EXPECT_EQ(aabnet, QString::fromLatin1(r.Dialog)) << r.Punkt;
+        // A row that names the title checks it too.
+        const QString ventet = QString::fromUtf8(r.Dialog);
+        EXPECT_EQ(ventet.contains(QLatin1Char('|')) ? Dialog() : Dialog().section(QLatin1Char('|'), 0, 0), ventet)
+            << r.Punkt;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << r.Punkt;
     }
 }
@@ -693,7 +635,6 @@ TEST_F(FBudgetMenuerTest, UnfoldingAndGoingToBalanceFollowTheCurrentLine)
 
 TEST_F(FBudgetMenuerTest, AnInvestmentLinesSourceAccountIsShownChosenAndFollowedToBalance)
 {
-    Registrer("TfrmVaelgNavnekonto");
     TfrmBudget *s = Aabn();
     Til(TfrmBudget::fFinansiering, 0, 4);
     TKOVForretningsKlasse *linie = s->gridFinansiering->GetCurrentObject();
@@ -724,16 +665,24 @@ TEST_F(FBudgetMenuerTest, AnInvestmentLinesSourceAccountIsShownChosenAndFollowed
     ASSERT_EQ(s->gridFinansiering->GetCurrentObject(), linie);
     Regler();
 
-    // The dialog's choice is sent as the line's typed source account.
+    // "Vælg navnekonto" lists the line's name accounts; its choice is sent as the line's typed source
+    // account, and closing it sends nothing.
     const qsizetype gemninger = Kaldt("saveInvesteringFinansLinie");
-    TDialogAttrap::Kald.clear();
-    s->mniVaelgNavnekonto->trigger();
-    const QString kode = linie->GetPropertyByName(QStringLiteral("kodeVirkprivat")).toString();
-    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("Vaelg 6410 0 ") + kode});
-    EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger) << "nothing chosen, nothing sent";
-    TDialogAttrap::ValgtKonto = 965000;
-    s->mniVaelgNavnekonto->trigger();
-    EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger + 1);
+    for (const bool vaelg : {false, true}) {
+        SCOPED_TRACE(vaelg);
+        int konto = 0;
+        NaesteDialog([vaelg, &konto](QDialog *D) {
+            auto *navnekonto = static_cast<TfrmVaelgNavnekonto *>(D);
+            TKOVIdle::Instance()->Idle();
+            konto = navnekonto->kontoNr();
+            (vaelg ? navnekonto->btnVaelg : navnekonto->btnLuk)->click();
+        });
+        s->mniVaelgNavnekonto->trigger();
+        Vent();
+        EXPECT_EQ(Dialog(), QString::fromUtf8("TfrmVaelgNavnekonto|Vælg navnekonto"));
+        EXPECT_EQ(konto / 100, 6410);
+        EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger + (vaelg ? 1 : 0));
+    }
     Vent();
     Til(TfrmBudget::fFinansiering, 0, 4);
     linie = s->gridFinansiering->GetCurrentObject();
@@ -770,6 +719,7 @@ TEST_F(FBudgetMenuerTest, PreviousAndNextAccountFollowTheSideFrameInView)
     EXPECT_LT(forrige, 965000);
 }
 
+// On Produktion the property's own calculation where the column has one, else the national.
 TEST_F(FBudgetMenuerTest, F4OpensTheBranchsCalculationOrTheChartOfAccounts)
 {
     Aabn();
@@ -781,8 +731,9 @@ TEST_F(FBudgetMenuerTest, F4OpensTheBranchsCalculationOrTheChartOfAccounts)
         const char *Dialog;
     };
     const TRaekke raekker[] = {
-        {TfrmBudget::fProduktion, 110, 4, "TfrmEnhedsKalkuleLand"},
-        {TfrmBudget::fProduktion, 110, 3, "TfrmEnhedsKalkuleLand"},
+        {TfrmBudget::fProduktion, 110, 4, "TfrmEnhedsKalkuleEjendom"},
+        {TfrmBudget::fProduktion, 110, 3, "TfrmEnhedsKalkuleEjendom"},
+        {TfrmBudget::fProduktion, 110, 2, "TfrmEnhedsKalkuleLand"},
         {TfrmBudget::fResultat, 211000, 0, "TfrmKontoplanDialog"},
         {TfrmBudget::fBalance, 965000, 0, "TfrmKontoplanDialog"},
     };
@@ -794,11 +745,6 @@ TEST_F(FBudgetMenuerTest, F4OpensTheBranchsCalculationOrTheChartOfAccounts)
         Vent();
         EXPECT_EQ(aabnet, QString::fromLatin1(r.Dialog)) << "tab " << r.Fane << " column " << r.GridKolonne;
     }
-    // Once the property form is registered, a branch with a calculation of its own opens that.
-    Registrer("TfrmEnhedsKalkuleEjendom");
-    Til(TfrmBudget::fProduktion, 110, 4);
-    QTest::keyClick(FSkaerm->gridProduktion, Qt::Key_F4);
-    EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
 }
 
 TEST_F(FBudgetMenuerTest, ChoosingAColumnSetUpSavesItAsTheNewestAndNewSavesNothing)
@@ -818,19 +764,16 @@ TEST_F(FBudgetMenuerTest, ChoosingAColumnSetUpSavesItAsTheNewestAndNewSavesNothi
     EXPECT_EQ(Kaldt("saveKolonneOpsaetning"), 1);
 }
 
-// Under the main window "&Udskriv..." and "Vis udskrift" wait for their dialogs' classes.
+// Under the main window "&Udskriv..." waits for the printout order's service; "Vis udskrift" opens the
+// production printout's dialog.
 class FBudgetMenuerHovedvindueTest : public StandinTest::KasseModulTest
 {
 protected:
     void TearDown() override
     {
-        FSkaerme.Gendan();
-        TDialogAttrap::Kald.clear();
+        Bestillinger.clear();
         KasseModulTest::TearDown();
     }
-
-    // The printout dialogs the tests stand in for, given back as they were after each.
-    TStedfortraedere FSkaerme;
 
     TfrmBudget *AabnBudget()
     {
@@ -846,11 +789,8 @@ protected:
     }
 };
 
-TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegisteredDialog)
+TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheOrderServiceAndOpenTheDialog)
 {
-    // The module's printout dialogs stand aside until the stand-ins below register.
-    const QString navn = QStringLiteral("TfrmUdskrivBudgetDialog");
-    FSkaerme.Erstat(navn, {});
     const TBestilBudgetUdskrift::TFunktion bestilling = RegistrerTjeneste<TBestilBudgetUdskrift>({});
     const auto tilbage = qScopeGuard([&] { RegistrerTjeneste<TBestilBudgetUdskrift>(bestilling); });
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
@@ -862,7 +802,7 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
     ASSERT_NE(udskriv, nullptr);
     ASSERT_NE(vis, nullptr);
     EXPECT_FALSE(udskriv->isEnabled());
-    EXPECT_FALSE(vis->isEnabled());
+    EXPECT_TRUE(vis->isEnabled());
     EXPECT_EQ(vis->text(), QStringLiteral("Vis &udskrift fra skærmbillede"));
 
     // Opening the screen again, the main window enables its printouts; the screen's state holds.
@@ -870,24 +810,29 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
     ASSERT_NE(s, nullptr);
     TKOVIdle::Instance()->Idle();
     EXPECT_FALSE(udskriv->isEnabled());
-    EXPECT_FALSE(vis->isEnabled());
-    FSkaerme.Erstat(navn, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
-    TKOVIdle::Instance()->Idle();
-    EXPECT_FALSE(udskriv->isEnabled());
     ASSERT_TRUE(vis->isEnabled());
+    bool vist = false;
+    TModalDialogVenter<TfrmUdskrivBudgetDialog> venter;
+    venter.Ved([&vist](TfrmUdskrivBudgetDialog *D) {
+        vist = true;
+        D->btnAnnuller->click();
+    });
+    FVentedeDialoger << QStringLiteral("TfrmUdskrivBudgetDialog");
+    s->gridResultat->setFocus();
     QTest::keyClick(s->gridResultat, Qt::Key_U, Qt::ControlModifier);
-    EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
+    EXPECT_TRUE(vist);
 
     // The printout order: 700 with the screen's cash turnover and layout.
     RegistrerTjeneste<TBestilBudgetUdskrift>(BestilIAttrap);
     TKOVIdle::Instance()->Idle();
     ASSERT_TRUE(udskriv->isEnabled());
+    // The offscreen platform gives the activation back to no window once a dialog closes.
+    QApplication::setActiveWindow(FHovedvindue.get());
     QTest::keyClick(s->gridResultat, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(TDialogAttrap::Kald.size(), 2);
-    EXPECT_EQ(TDialogAttrap::Kald[1],
-        QStringLiteral("Aabn 700 %1 0 %2")
-            .arg(s->rbKasseOmsaetning->isChecked())
-            .arg(s->mniVisOpstillingA->isChecked()));
+    EXPECT_EQ(Bestillinger,
+        QStringList{QStringLiteral("Aabn 700 %1 0 %2")
+                        .arg(s->rbKasseOmsaetning->isChecked())
+                        .arg(s->mniVisOpstillingA->isChecked())});
 }
 
 TEST_F(FBudgetMenuerHovedvindueTest, CtrlPOnTheFollowUpScreensOrdersTheirPrintout)
@@ -904,7 +849,7 @@ TEST_F(FBudgetMenuerHovedvindueTest, CtrlPOnTheFollowUpScreensOrdersTheirPrintou
     const std::pair<const char *, int> skaerme[] = {{"mniBudgetKontrol", 710}, {"mniOkonomiopfoelg", 730}};
     for (const auto &[punkt, nr] : skaerme) {
         SCOPED_TRACE(nr);
-        TDialogAttrap::Kald.clear();
+        Bestillinger.clear();
         QAction *aabn = FHovedvindue->findChild<QAction *>(QString::fromLatin1(punkt));
         ASSERT_NE(aabn, nullptr);
         aabn->trigger();
@@ -915,12 +860,9 @@ TEST_F(FBudgetMenuerHovedvindueTest, CtrlPOnTheFollowUpScreensOrdersTheirPrintou
         TKOVIdle::Instance()->Idle();
         ASSERT_TRUE(udskriv->isEnabled());
         QTest::keyClick(s->gridResultat, Qt::Key_P, Qt::ControlModifier);
-        ASSERT_EQ(TDialogAttrap::Kald.size(), 1);
-        EXPECT_TRUE(TDialogAttrap::Kald[0].startsWith(QStringLiteral("Aabn %1 ").arg(nr)))
-            << TDialogAttrap::Kald[0].toStdString();
+        ASSERT_EQ(Bestillinger.size(), 1);
+        EXPECT_TRUE(Bestillinger[0].startsWith(QStringLiteral("Aabn %1 ").arg(nr))) << Bestillinger[0].toStdString();
     }
 }
 
 } // namespace FBudgetMenuerTest
-
-#include "FBudgetMenuerTest.moc"

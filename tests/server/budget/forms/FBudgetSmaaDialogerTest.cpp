@@ -204,7 +204,7 @@ TEST_F(FBudgetSmaaDialogerTest, TilvalgtIsSavedWhenTheRowIsLeftAndARefusedNewRow
     EXPECT_EQ(dialog.result(), Q27ModalResult::mrOk);
 }
 
-// The budget screen's commands find these dialogs by class name and enable with them.
+// The module registers these dialogs with the access levels their creation checks.
 TEST_F(FBudgetSmaaDialogerTest, TheDialogsAreRegisteredByNameWithTheirAccessLevels)
 {
     for (const char *navn :
@@ -215,15 +215,19 @@ TEST_F(FBudgetSmaaDialogerTest, TheDialogsAreRegisteredByNameWithTheirAccessLeve
         EXPECT_NE(klasse.FindAdgang(), nullptr);
         EXPECT_TRUE(klasse.HarAdgang());
     }
-    // Opened by name with its arguments, as the budget screen's "Vælg &Anlægsaktiv konto..." does.
-    const std::unique_ptr<QObject> dialog(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVaelgNavnekonto"))
-                                              .MetaObject()
-                                              ->newInstance(Q_ARG(QWidget *, nullptr), Q_ARG(int, 6410), Q_ARG(int, 1),
-                                                  Q_ARG(QString, QStringLiteral("1"))));
-    ASSERT_NE(dialog, nullptr);
-    int konto = 0;
-    ASSERT_TRUE(QMetaObject::invokeMethod(dialog.get(), "kontoNr", Q_RETURN_ARG(int, konto)));
-    EXPECT_EQ(konto, 641001);
+}
+
+// Made without an account, as the budget screen's "Vælg &Anlægsaktiv konto..." makes it, the dialog lists the
+// account it is asked for and hands back the chosen one; closed, none.
+TEST_F(FBudgetSmaaDialogerTest, ADialogMadeWithoutAnAccountListsTheOneAskedFor)
+{
+    for (const bool vaelg : {true, false}) {
+        SCOPED_TRACE(vaelg);
+        TfrmVaelgNavnekonto dialog;
+        I<TfrmVaelgNavnekonto>([vaelg](TfrmVaelgNavnekonto *D) { Tryk(vaelg ? D->btnVaelg : D->btnLuk); });
+        EXPECT_EQ(dialog.Vaelg(6410, 1, QStringLiteral("1")), vaelg ? 641001 : -1);
+        FVenter.reset();
+    }
 }
 
 } // namespace FBudgetSmaaDialogerTest

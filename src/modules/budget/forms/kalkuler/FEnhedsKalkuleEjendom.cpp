@@ -224,11 +224,12 @@ bool TfrmEnhedsKalkuleEjendom::KanSkifteDetaljer() const
     return !fmErrorPanel->HarFejl();
 }
 
-void TfrmEnhedsKalkuleEjendom::visEjendomskalkule(int Produktionsgren, int AlternativNr, int StedNr,
+void TfrmEnhedsKalkuleEjendom::visEjendomskalkule(QWidget *Owner, int Produktionsgren, int AlternativNr, int StedNr,
     const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
 {
-    Aabn(Produktionsgren, AlternativNr, StedNr, BudgetPeriodeFra, BudgetPeriodeTil, OpgaveLaast);
-    exec();
+    const std::unique_ptr<TfrmEnhedsKalkuleEjendom> form(TfrmQ27Dialog::Create<TfrmEnhedsKalkuleEjendom>(Owner));
+    form->Aabn(Produktionsgren, AlternativNr, StedNr, BudgetPeriodeFra, BudgetPeriodeTil, OpgaveLaast);
+    form->exec();
 }
 
 TKOVObjectList *TfrmEnhedsKalkuleEjendom::hentNavigering()

@@ -20,8 +20,8 @@ public:
     Q_INVOKABLE explicit TfrmEnhedsKalkuleEjendom(QWidget *Owner = nullptr);
     ~TfrmEnhedsKalkuleEjendom() override;
 
-    // The branch's calculation for the budget column, modal (the budget screen makes the form by class name).
-    Q_INVOKABLE void visEjendomskalkule(int Produktionsgren, int AlternativNr, int StedNr,
+    // The branch's calculation for the budget column, modal over Owner.
+    static void visEjendomskalkule(QWidget *Owner, int Produktionsgren, int AlternativNr, int StedNr,
         const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast);
 
     TEnhedsKalkuleEjendomStateCO *Kalkule() const;

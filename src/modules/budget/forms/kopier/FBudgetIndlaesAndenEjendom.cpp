@@ -139,13 +139,8 @@ bool TfrmBudgetIndlaesAndenEjendom::Vis(QWidget *Owner)
 {
     const std::unique_ptr<TfrmBudgetIndlaesAndenEjendom> dialog(
         TfrmQ27Dialog::Create<TfrmBudgetIndlaesAndenEjendom>(Owner ? Owner : ApplicationMainForm()));
-    return dialog->Vis();
-}
-
-bool TfrmBudgetIndlaesAndenEjendom::Vis()
-{
-    exec();
-    return overfoert();
+    dialog->exec();
+    return dialog->overfoert();
 }
 
 void TfrmBudgetIndlaesAndenEjendom::OpsaetGrid()

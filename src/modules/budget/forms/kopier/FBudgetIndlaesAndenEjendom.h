@@ -40,8 +40,6 @@ public:
 
     // The dialog, modal, over the budget screen Owner; True when tasks were read in.
     static bool Vis(QWidget *Owner);
-    // The same on a dialog made by class name.
-    Q_INVOKABLE bool Vis();
 
     bool overfoert() const { return FOverfoert; }
     bool dataSlettet() const { return FDataSlettet; }

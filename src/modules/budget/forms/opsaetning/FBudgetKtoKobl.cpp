@@ -124,12 +124,6 @@ void TfrmBudgetKtoKobl::Vis(QWidget *Owner)
     dialog->exec();
 }
 
-bool TfrmBudgetKtoKobl::Vis()
-{
-    exec();
-    return true;
-}
-
 void TfrmBudgetKtoKobl::OpsaetGrid()
 {
     TilfoejKolonner(grMain, kKtoKoblKolonner);

@@ -31,8 +31,6 @@ public:
 
     // The couplings, modal.
     static void Vis(QWidget *Owner);
-    // The same on a dialog made by class name.
-    Q_INVOKABLE bool Vis();
 
     void NyHovedkontoClick();
     void FortrydClick();

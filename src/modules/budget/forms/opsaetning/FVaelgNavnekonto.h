@@ -29,9 +29,9 @@ public:
     // The dialog, modal; True when "&Vælg" was pressed, KontoNr then the current row's account (base * 100 +
     // specification) or -1 without a current row.
     static bool Vaelg(QWidget *Owner, int KontoGrund, int KontoSpec, const QString &KodeVirkprivat, int &KontoNr);
-    // The same on a dialog made without an account (as the budget screen makes it by class name): the chosen
-    // account, or -1 when none was chosen.
-    Q_INVOKABLE int Vaelg(int KontoGrund, int KontoSpec, const QString &KodeVirkprivat);
+    // The same on a dialog made without an account (as the budget screen makes it): the chosen account, or -1
+    // when none was chosen. The account is listed even when only its specification is given.
+    int Vaelg(int KontoGrund, int KontoSpec, const QString &KodeVirkprivat);
 
     Q_INVOKABLE bool valgt() const { return FValgt; }
     // The current row's account; -1 without one.

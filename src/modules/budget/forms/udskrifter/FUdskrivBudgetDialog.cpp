@@ -79,11 +79,12 @@ TfrmUdskrivBudgetDialog::TfrmUdskrivBudgetDialog(QWidget *Owner)
 
 TfrmUdskrivBudgetDialog::~TfrmUdskrivBudgetDialog() = default;
 
-void TfrmUdskrivBudgetDialog::VisUdskriftsdialog(TProduktionsBudgetLinieStateCO *Linie,
+void TfrmUdskrivBudgetDialog::VisUdskriftsdialog(TfrmBudget *Skaerm, TProduktionsBudgetLinieStateCO *Linie,
     TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *VisteLinier, TKOVObjectList *AlleLinier)
 {
-    Aabn(qobject_cast<TfrmBudget *>(parentWidget()), Linie, Kolonne, VisteLinier, AlleLinier, true);
-    exec();
+    const std::unique_ptr<TfrmUdskrivBudgetDialog> dialog(TfrmQ27Dialog::Create<TfrmUdskrivBudgetDialog>(Skaerm));
+    dialog->Aabn(Skaerm, Linie, Kolonne, VisteLinier, AlleLinier, true);
+    dialog->exec();
 }
 
 bool TfrmUdskrivBudgetDialog::HarKalkule(const TProduktionsBudgetLinieStateCO *Linie) const

@@ -24,10 +24,9 @@ public:
     Q_INVOKABLE explicit TfrmUdskrivBudgetDialog(QWidget *Owner = nullptr);
     ~TfrmUdskrivBudgetDialog() override;
 
-    // Shows the dialog modally for the budget screen that owns it (it makes the dialog by class name);
-    // Linie and Kolonne may be null.
-    Q_INVOKABLE void VisUdskriftsdialog(TProduktionsBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne,
-        TKOVObjectList *VisteLinier, TKOVObjectList *AlleLinier);
+    // Shows the dialog modally over the budget screen Skaerm; Linie and Kolonne may be null.
+    static void VisUdskriftsdialog(TfrmBudget *Skaerm, TProduktionsBudgetLinieStateCO *Linie,
+        TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *VisteLinier, TKOVObjectList *AlleLinier);
 
     // Sets the choices up for the screen's line and column; none of the arguments is owned.
     void Aabn(TfrmBudget *Skaerm, TProduktionsBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne,
