@@ -54,6 +54,23 @@ protected:
         return -1;
     }
 
+    // Makes the place of that number current and deletes it by the frame's menu item; false when it is not
+    // listed or may not be deleted.
+    static bool Slet(TfmSteder *Ramme, int Kode)
+    {
+        TQ27Grid *g = Ramme->grSteder;
+        const int linie = Raekke(g, Kode);
+        if (linie < 0)
+            return false;
+        g->setFocus();
+        g->GotoCell(g->Col(), g->FixedRows() + linie);
+        Ramme->OpdaterKontroller();
+        if (!Ramme->mniSletsted->isEnabled())
+            return false;
+        Ramme->mniSletsted->trigger();
+        return true;
+    }
+
     qint64 Steder(const QString &Betingelse) const
     {
         return Count("SELECT COUNT(*) FROM sted WHERE " + Betingelse.toStdString());
@@ -152,13 +169,7 @@ TEST_F(FStederTest, APropertysOwnPlaceIsDeletedAndThePickerSaysSo)
         [this](TfrmSteder *D) {
             TfmSteder *f = D->fmSteder;
             TQ27Grid *g = f->grSteder;
-            const int linie = Raekke(g, 3);
-            ASSERT_GE(linie, 0);
-            g->setFocus();
-            g->GotoCell(g->Col(), g->FixedRows() + linie);
-            f->OpdaterKontroller();
-            ASSERT_TRUE(f->mniSletsted->isEnabled());
-            f->mniSletsted->trigger();
+            ASSERT_TRUE(Slet(f, 3));
             Vent();
             EXPECT_EQ(Raekke(g, 3), -1);
             EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3")), 0);
@@ -208,12 +219,7 @@ TEST_F(FStederTabtSvarTest, ALostDeletionIsToldAndTheFramesListIsReadAgainWithTh
     Vaelg(QLatin1Char('E'), false, [this](TfrmSteder *D) {
         TfmSteder *f = D->fmSteder;
         TQ27Grid *g = f->grSteder;
-        const int linie = Raekke(g, 3);
-        ASSERT_GE(linie, 0);
-        g->setFocus();
-        g->GotoCell(g->Col(), g->FixedRows() + linie);
-        f->OpdaterKontroller();
-        f->mniSletsted->trigger();
+        ASSERT_TRUE(Slet(f, 3));
         EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3")), 0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Raekke(g, 3) == -1; }, 5000))
             << "the list is read again without the deleted place";
