@@ -35,8 +35,6 @@ TfrmBetalingsarter::TfrmBetalingsarter(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(fmBetalingsarter->grBetalingsarter);
-    SaetGenindlaesning(
-        [this] { KaldOgVisFejl(fmBetalingsarter->fmErrorPanel, [this] { fmBetalingsarter->Genlaes(); }); });
 }
 
 void TfrmBetalingsarter::Initialiser(QWidget *Owner, bool VaelgTilladt, quint8 Tilstand)
