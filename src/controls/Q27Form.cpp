@@ -635,13 +635,17 @@ void TfrmQ27::Genindlaes()
     const std::unique_ptr<TKOVError> fejl = std::move(FGenindlaesningFejl);
     const QPointer<QWidget> hvor = std::exchange(FGenindlaesningPanel, nullptr);
     FGenindlaesning();
-    // Many a list's reading clears the panel first: the message that explains what the user now sees stays.
+    // Many a list's reading clears or hides the panel first: the message that explains what the user now
+    // sees stays.
     auto *panel = dynamic_cast<TfmErrorPanel *>(hvor.data());
     if (!panel || !fejl)
         return;
-    for (int i = 0; i < panel->LinjeAntal(); ++i)
-        if (panel->LinjeTekst(i) == fejl->Text())
+    for (int i = 0; i < panel->LinjeAntal(); ++i) {
+        if (panel->LinjeTekst(i) == fejl->Text()) {
+            panel->VisPanel();
             return;
+        }
+    }
     const QScopedValueRollback igen(FGenindlaesningVenter, true);
     panel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }

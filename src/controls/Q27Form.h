@@ -357,7 +357,7 @@ private:
     void SkiftPanel(bool Baglaens);
     void SendTab(QWidget *Sender, bool Baglaens);
     // Runs the refresh once no other window is modal over the screen; a refresh that cleared the panel
-    // the message was told in tells it there again.
+    // the message was told in tells it there again, one that hid the panel shows it again.
     void Genindlaes();
 
     QPointer<TQ27Panel> FAktueltPanel;

@@ -80,6 +80,7 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbCancel, &QPushButton::clicked, this, [this] { reject(); });
     SetFirstControl(ogMain);
+    SaetGenindlaesning([this] { LaesTekster(FSammenhaeng); });
 }
 
 TfrmBankdataTekstTilKonto::~TfrmBankdataTekstTilKonto()

@@ -145,6 +145,7 @@ TfrmBcAftaleCertifikat::TfrmBcAftaleCertifikat(QWidget *Owner)
     OpdaterKnapper();
     IndlaesAftaler();
     SetFirstControl(grBcAftale);
+    SaetGenindlaesning([this] { LaesIgen(); });
 }
 
 TfrmBcAftaleCertifikat::~TfrmBcAftaleCertifikat()
@@ -320,6 +321,15 @@ void TfrmBcAftaleCertifikat::IndlaesAftaler()
     grBcAftale->GenindlaesListe(liste);
     grBcAftale->RedrawList();
     AftaleValgt();
+}
+
+void TfrmBcAftaleCertifikat::LaesIgen()
+{
+    // The typing of a line whose save may have been kept goes: the line shows as the server has it.
+    grdBankOpl->CancelCellEdit();
+    esBankOpl->Rollback();
+    FValgtAftale.clear();
+    IndlaesAftaler();
 }
 
 void TfrmBcAftaleCertifikat::AftaleValgt()

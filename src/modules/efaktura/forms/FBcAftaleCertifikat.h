@@ -80,6 +80,8 @@ private:
     void OpretKolonner();
     void HentKredsCvr();
     void IndlaesAftaler();
+    // The agreements and the chosen one's lines read again, the typing of a line undone.
+    void LaesIgen();
     void AftaleValgt();
     void IndlaesKonti();
     void VisKonti(bool Nye);

@@ -124,6 +124,24 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
         Handled = true;
     });
 
+    LaesPlaceringer();
+    SetFirstControl(grBilledPlacering);
+    SaetGenindlaesning([this] {
+        grBilledPlacering->CancelCellEdit();
+        esBilledPlacering->Rollback();
+        KaldOgVisFejl(fmErrorPanel, [this] { LaesPlaceringer(); });
+    });
+}
+
+TfrmBilledtilknytning::~TfrmBilledtilknytning()
+{
+    ocBilledPlacering->SetObject(nullptr);
+    grBilledPlacering->SetKOVLookupObjectController(nullptr);
+    grBilledPlacering->ClearList();
+}
+
+void TfrmBilledtilknytning::LaesPlaceringer()
+{
     TKOVObjectList *placeringer = nullptr;
     {
         const TTimeglas timeglas;
@@ -135,14 +153,6 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
     } else {
         grBilledPlacering->RydListe();
     }
-    SetFirstControl(grBilledPlacering);
-}
-
-TfrmBilledtilknytning::~TfrmBilledtilknytning()
-{
-    ocBilledPlacering->SetObject(nullptr);
-    grBilledPlacering->SetKOVLookupObjectController(nullptr);
-    grBilledPlacering->ClearList();
 }
 
 void TfrmBilledtilknytning::Vis(QWidget *Owner)

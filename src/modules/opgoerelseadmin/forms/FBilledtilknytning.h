@@ -53,6 +53,7 @@ private:
     TKOVForretningsKlasse *AktuelRaekke() const;
     // Redraws Obj's row, as an error marks it.
     void TegnRaekke(TKOVForretningsKlasse *Obj);
+    void LaesPlaceringer();
 
     bool FKunLaes = false;
 };

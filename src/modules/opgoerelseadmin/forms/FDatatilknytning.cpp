@@ -215,6 +215,11 @@ TfrmDatatilknytning::TfrmDatatilknytning(QWidget *Owner)
     fmBilledValg->SetController(FController);
     connect(fmBilledValg, &TfmBilledValg::BilledeValgt, this, [this] { BilledeValgt(); });
     SetFirstControl(fmBilledValg->olcUndertype);
+    // Every frame of the picture chosen reads its links again.
+    SaetGenindlaesning([this] {
+        if (!FController->BilledId.isEmpty())
+            BilledeValgt();
+    });
 
     QString caption = QStringLiteral("Datatilknytning");
     if (auto *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue())) {

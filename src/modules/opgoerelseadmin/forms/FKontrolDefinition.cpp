@@ -440,6 +440,7 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
         hoved->FletMenu(mmMain, QStringLiteral("Hjælp til Kontroldefinitioner"));
     SetFirstControl(edkontrolNr);
     UpdateControlStates();
+    SaetGenindlaesning([this] { LaesIgen(); });
 }
 
 TfrmKontrolDefinition::~TfrmKontrolDefinition()
@@ -933,6 +934,20 @@ void TfrmKontrolDefinition::RydDefinition()
     lblTekst1->clear();
     lblTekst2->clear();
     DefinitionSkiftet();
+}
+
+void TfrmKontrolDefinition::LaesIgen()
+{
+    const int nummer = Nummerfelt();
+    if (nummer < 1 || nummer == kKdNull)
+        return;
+    grid->CancelCellEdit();
+    esMain->Rollback();
+    esLinier->Rollback();
+    FLinierAendret = false;
+    RydDefinition();
+    edkontrolNr->SetKOVValue(nummer);
+    HentDefinition(nummer, -1);
 }
 
 void TfrmKontrolDefinition::HentDefinition(int Nummer, int Retning)

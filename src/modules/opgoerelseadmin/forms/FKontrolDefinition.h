@@ -188,6 +188,8 @@ private:
     void GennemloebValgt(int Punkt);
     void VisLinier(TKOVObjectList *Linier);
     void RydDefinition();
+    // The definition of the number field read again as the server holds it, what was typed undone.
+    void LaesIgen();
     bool ValiderLinier(const QList<TKontrolDefinitionLinieStateCO *> &Linier);
     void GemEfterCommit();
     // Asks whether the changes of the current definition are saved first; false: the user stays.

@@ -251,6 +251,7 @@ TfrmUdlaesData::TfrmUdlaesData(QWidget *Owner)
     VisRaekkefejl(esMain, fmErrorPanel);
 
     FormCreate();
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { LaesSkabelonIgen(); }); });
 }
 
 TfrmUdlaesData::~TfrmUdlaesData()
@@ -725,6 +726,23 @@ void TfrmUdlaesData::mniSletClick()
             pocSkabelon->SetObject(nullptr);
     }
     skabelon->Free();
+    VisKontointerval();
+}
+
+void TfrmUdlaesData::LaesSkabelonIgen()
+{
+    // A stored template is read again by its id: one the server no longer holds leaves the screen empty.
+    const TUdlaesSkabelonStateCO *skabelon = Skabelon();
+    if (!skabelon || TKOVCorbaObject::IsNewID(skabelon))
+        return;
+    const QString id = skabelon->ObjectID();
+    esMain->Rollback();
+    TUdlaesSkabelonStateCO *fundet = FindSkabelon(id);
+    const bool findes = fundet != nullptr;
+    pocSkabelon->SetObject(fundet);
+    TKOVForretningsKlasse::Free(fundet);
+    if (!findes)
+        SaetPeriode();
     VisKontointerval();
 }
 

@@ -86,6 +86,8 @@ public:
     void mniNyClick();
     void mniSletClick();
     void mniFortrydClick();
+    // The template shown read again as the server holds it, what was typed undone.
+    void LaesSkabelonIgen();
     void mniOpsaetningClick();
     void spDebetKreditClick();
     void VaelgSkabelon();

@@ -134,6 +134,7 @@ TfrmUdlaesInterval::TfrmUdlaesInterval(QWidget *Owner)
     esMain->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
     VisRaekkefejl(esMain, frameErrorPanel);
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
+    SaetGenindlaesning([this] { rbTypeClick(); });
 }
 
 TfrmUdlaesInterval::~TfrmUdlaesInterval()

@@ -192,6 +192,8 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
             });
     });
     SetFirstControl(f->grOversigt);
+    SaetGenindlaesning(
+        [this] { KaldOgVisFejl(fmErrorPanel, [this] { fmOversigtDialogue->Indlaes(QStringLiteral("-1")); }); });
     // A cell editor would take Ctrl+U, Ctrl+Z and the others for its own.
     new TGridKommandoTaster(this, {f->grOversigt},
         {mniVisUdskrift, mniUdskriv, mniPDFPrint, mniOverfoer, mniSletLinie, mniFortryd, mniRegnemaskine, mniNotater,

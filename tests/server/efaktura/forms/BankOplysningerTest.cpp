@@ -27,6 +27,8 @@
 #include "modules/efaktura/forms/FBcAftaleCertifikat.h"
 #include "modules/efaktura/forms/FOpretAftale.h"
 #include "modules/efaktura/forms/frameOpretAftale.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "platform/Kalender.h"
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
@@ -354,6 +356,34 @@ TEST_F(BankOplysningerSkaermTest, SignsUpTheSecondSolutionWithTheBanksCodeOnly)
     EXPECT_EQ(Sql("SELECT count(*) FROM efaktura_bcaftale WHERE aftale_nr = 'PIN-04-0015' AND kreds_nr = 4 AND "
                   "betal_losning = 11 AND lande_kode = 'DK'"),
         1);
+}
+
+// The stand-in deletes the bank line and leaves the call unanswered.
+class BankOplysningerTabtSvarTest : public BankOplysningerSkaermTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return BankOplysningerSkaermTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("sletKonto:1");
+    }
+};
+
+// Reading the lines hides the panel first: the message shows again over the lines as the server has them.
+TEST_F(BankOplysningerTabtSvarTest, ALostDeletionIsToldAndTheLinesAreReadAgainWithTheMessageShown)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Vis([this](TfrmBcAftaleCertifikat *Dialog) {
+        ASSERT_NE(VaelgEjendom(Dialog, 10002), nullptr);
+        Dialog->btnSlet->click();
+        EXPECT_EQ(Sql("SELECT count(*) FROM efaktura_kreds_bankopl WHERE id = 'KBO-0002'"), 0);
+        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Raekker(Dialog->grdBankOpl) == 1; }, 5000))
+            << "the lines are read again without the deleted one";
+        QTest::qWait(100);
+        ASSERT_EQ(Dialog->fmErrorPanel->LinjeAntal(), 1);
+        EXPECT_EQ(Dialog->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+        EXPECT_TRUE(Dialog->fmErrorPanel->isVisible());
+    });
 }
 
 } // namespace BankOplysningerTest

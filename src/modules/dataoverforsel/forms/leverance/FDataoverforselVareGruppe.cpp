@@ -191,6 +191,7 @@ TfrmDataoverforselVareGruppe::TfrmDataoverforselVareGruppe(QWidget *Owner)
     VisRaekkefejl(esVarer, fmErrorPanel);
     OpsaetMode();
     SetFirstControl(btnOpfrisk);
+    SaetGenindlaesning([this] { Soeg(); });
     resize(1240, 760);
 }
 

@@ -151,6 +151,7 @@ TfrmBilagskonteringAK::TfrmBilagskonteringAK(QWidget *Owner)
     });
     connect(btnSoeg, &QPushButton::clicked, mniSoeg, &QAction::trigger);
     SetFirstControl(grMaster);
+    SaetGenindlaesning([this] { Soeg(); });
 }
 
 TfrmBilagskonteringAK::~TfrmBilagskonteringAK()

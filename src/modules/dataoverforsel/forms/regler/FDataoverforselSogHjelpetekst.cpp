@@ -88,6 +88,7 @@ TfrmDataoverforselSogHjelpetekst::TfrmDataoverforselSogHjelpetekst(QWidget *Owne
             system->ShowHelp(HelpContext);
     });
     SetFirstControl(grMain);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { Soeg(); }); });
     // The columns are the list's widths: the dialog opens wide enough for most of them.
     resize(900, 560);
 }

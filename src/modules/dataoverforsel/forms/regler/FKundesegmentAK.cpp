@@ -64,6 +64,7 @@ TfrmKundesegmentAK::TfrmKundesegmentAK(QWidget *Owner)
     });
     SetFirstControl(grMaster);
     HentSegmenter();
+    SaetGenindlaesning([this] { HentSegmenter(); });
 }
 
 TfrmKundesegmentAK::~TfrmKundesegmentAK()

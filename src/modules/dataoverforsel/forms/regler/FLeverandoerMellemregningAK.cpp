@@ -179,6 +179,7 @@ TfrmLeverandoerMellemregningAK::TfrmLeverandoerMellemregningAK(QWidget *Owner)
         grDetail->RedrawCurrentRow();
     });
     SetFirstControl(grMaster);
+    SaetGenindlaesning([this] { LaesLeverandoerer(); });
 }
 
 TfrmLeverandoerMellemregningAK::~TfrmLeverandoerMellemregningAK()

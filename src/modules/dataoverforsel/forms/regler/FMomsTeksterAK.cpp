@@ -95,6 +95,11 @@ TfrmMomsTeksterAK::TfrmMomsTeksterAK(QWidget *Owner, const TFilter &Filter)
     OpretSkaerm();
     FyldFilter();
     SetFirstControl(grMaster);
+    // A rule whose save may have been kept is not sent again by the search: the list shows what was stored.
+    SaetGenindlaesning([this] {
+        GlemAlleIkkeGemte();
+        Soeg();
+    });
     resize(1280, 700);
 }
 

@@ -129,6 +129,7 @@ TfrmSegmentKontering::TfrmSegmentKontering(QWidget *Owner)
     connect(btnFortryd, &QPushButton::clicked, this, [this] { Fortryd(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { Luk(); });
     SetFirstControl(grKontering);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { Soeg(); }); });
     Initialiser();
 }
 

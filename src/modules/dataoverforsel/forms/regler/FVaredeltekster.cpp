@@ -128,6 +128,7 @@ TfrmVaredeltekster::TfrmVaredeltekster(QWidget *Owner)
     });
     OpretKolonner();
     SetFirstControl(grVaredeltekster);
+    SaetGenindlaesning([this] { Soeg(); });
     // The columns are the list's widths: the dialog opens wide enough for most of them.
     resize(1240, 640);
 }

@@ -132,6 +132,11 @@ TfrmVareteksterIndidividuelAK::TfrmVareteksterIndidividuelAK(QWidget *Owner)
     }
     NulstilFilter();
     SetFirstControl(grMaster);
+    // A rule whose save may have been kept is not sent again by the search: the list shows what was stored.
+    SaetGenindlaesning([this] {
+        GlemAlleIkkeGemte();
+        Soeg();
+    });
     resize(1280, 700);
 }
 

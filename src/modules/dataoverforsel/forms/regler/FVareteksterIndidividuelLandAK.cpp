@@ -138,6 +138,11 @@ void TfrmVaretekstRegelAK::Opsaet(const TOpsaetning &Opsaetning)
     OpsaetGrid(Opsaetning);
     SaetHjaelpMenuTekst(QString::fromUtf8(Opsaetning.HjaelpTekst));
     SetFirstControl(eSysNr ? static_cast<QWidget *>(eSysNr) : eVaretekst);
+    // A rule whose save may have been kept is not sent again by the search: the list shows what was stored.
+    SaetGenindlaesning([this] {
+        GlemAlleIkkeGemte();
+        Soeg();
+    });
 }
 
 void TfrmVaretekstRegelAK::OpsaetFilter(const TOpsaetning &Opsaetning)

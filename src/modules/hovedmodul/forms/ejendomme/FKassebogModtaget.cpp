@@ -122,6 +122,11 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(edGaaTilEjendom);
+    SaetGenindlaesning([this] {
+        grModtaget->CancelCellEdit();
+        esMain->Rollback();
+        reqListModtagetKassebogKOVExecute();
+    });
 
     edAar->SetKOVValue(Kalender::IDag().year());
     reqListModtagetKassebog->PostRequest(nullptr);

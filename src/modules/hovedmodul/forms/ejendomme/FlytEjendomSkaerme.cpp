@@ -193,6 +193,11 @@ void TfrmFlytEjendomOrdrer::Byg(QWidget *Overskrift)
     SetFirstControl(grMain);
     if (TfrmMainForm *hoved = Hovedvindue())
         hoved->FletMenu(mmMain, Utf8Tekst(FOpsaetning.HjaelpTekst));
+    SaetGenindlaesning([this] {
+        grMain->CancelCellEdit();
+        esMain->Rollback();
+        IndlaesOrdrer();
+    });
 }
 
 void TfrmFlytEjendomOrdrer::OpretGrid()

@@ -148,6 +148,7 @@ TfrmLandskoersel::TfrmLandskoersel(QWidget *Owner)
         lbRefTekst->setText(koersel ? koersel->refTekst() : QString());
     });
     SetFirstControl(oedAarFra);
+    SaetGenindlaesning([this] { LaesIgen(); });
 }
 
 TfrmLandskoersel::~TfrmLandskoersel()
@@ -383,6 +384,17 @@ void TfrmLandskoersel::LaesKoersel(TLandslogStateCO *Koersel)
         koersler && koersler->Count() > 0 ? static_cast<TLandslogStateCO *>(koersler->Objects(0)) : nullptr, linier);
     if (FLaesefejl)
         fmErrorPanel->VisFejlOgPanel(fejl, TKOVError::sevError, true);
+}
+
+void TfrmLandskoersel::LaesIgen()
+{
+    // A run is found by its date and reference number: a new one without a number has nothing to look up.
+    TLandslogStateCO *koersel = AktuelKoersel();
+    if (!koersel || (TKOVCorbaObject::IsNewID(koersel) && koersel->refNr() <= 0))
+        return;
+    koersel->IncRefCount();
+    const auto frigiv = qScopeGuard([koersel] { TKOVForretningsKlasse::Free(koersel); });
+    LaesKoersel(koersel);
 }
 
 void TfrmLandskoersel::KasserAendringer()

@@ -115,6 +115,8 @@ private:
     // Reads the run again by its date and reference number.
     void LaesKoersel(TLandslogStateCO *Koersel);
     void KasserAendringer();
+    // The run shown read again as the server holds it, what was typed undone.
+    void LaesIgen();
     void Pickere(int Hvilken);
 
     bool FLaesefejl = false;

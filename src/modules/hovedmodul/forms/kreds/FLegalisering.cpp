@@ -135,6 +135,7 @@ TfrmLegalisering::TfrmLegalisering(QWidget *Owner)
     });
     connect(edEjendomNr, &QLineEdit::editingFinished, this, [this] { EjendomNrForladt(); });
     UpdateControlStates();
+    SaetGenindlaesning([this] { frameBrugere->Genlaes(); });
 }
 
 TfrmLegalisering::~TfrmLegalisering() = default;

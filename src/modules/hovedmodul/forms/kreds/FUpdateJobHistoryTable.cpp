@@ -121,6 +121,12 @@ TfrmUpdateJobHistoryTable::TfrmUpdateJobHistoryTable(QWidget *Owner)
     esJobHistoryFilterParam->Commit();
     osbClearClick();
     SetFirstControl(edIdx);
+    // The run whose save may have been kept is not offered for saving again: the list shows what was stored.
+    SaetGenindlaesning([this] {
+        grJobHistoryList->CancelCellEdit();
+        esMain->Rollback();
+        btnFindClick();
+    });
 }
 
 TfrmUpdateJobHistoryTable::~TfrmUpdateJobHistoryTable()

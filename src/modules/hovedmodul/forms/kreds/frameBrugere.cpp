@@ -1,5 +1,7 @@
 #include "modules/hovedmodul/forms/kreds/frameBrugere.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
@@ -402,6 +404,20 @@ void TfmBrugere::HentBrugere()
         FAlle->Add(vist->Objects(i));
     }
     OpdaterMenuer();
+}
+
+void TfmBrugere::Genlaes()
+{
+    grBrugere->CancelCellEdit();
+    esBrugere->Rollback();
+    const bool inaktive = std::exchange(FInaktiveVises, false);
+    if (FInaktive) {
+        ReleaseListObjects(FInaktive.get());
+        FInaktive.reset();
+    }
+    HentBrugere();
+    if (inaktive)
+        VisInaktiveBrugere(true);
 }
 
 TBrugerStateCO *TfmBrugere::AktuelBruger() const

@@ -83,6 +83,9 @@ public:
     void NyBruger();
     void SletBruger();
     void FortrydRettelser();
+    // The users read again as the server holds them, what was typed undone; the inactive ones stay shown
+    // alone when they were.
+    void Genlaes();
     // "&Brugertyper..." and the option command of the type column.
     void VaelgBrugertype();
 

@@ -30,6 +30,12 @@ void TfmSamleproduktionsgrene::Initialiser(int Nummer, int Niveau)
 {
     FNiveau = Niveau;
     fmSamleProdgrene1->Initialiser(Nummer, Niveau);
+    SaetGenindlaesning([this, Nummer, Niveau] {
+        TfmSamleProdgrene *f = fmSamleProdgrene1;
+        f->grSamleProduktionsgrene->CancelCellEdit();
+        f->esSamleProdGrene->Rollback();
+        KaldOgVisFejl(f->errPanel, [f, Nummer, Niveau] { f->Initialiser(Nummer, Niveau); });
+    });
 }
 
 void TfmSamleproduktionsgrene::btnOKClick()

@@ -36,6 +36,7 @@ TfrmSteder::TfrmSteder(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(fmSteder->grSteder);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmSteder->fmErrorPanel, [this] { fmSteder->Genlaes(); }); });
 }
 
 void TfrmSteder::Initialiser(const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau)

@@ -37,6 +37,7 @@ TfrmMoms::TfrmMoms(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(fmMoms->grMoms);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { fmMoms->Genlaes(); }); });
 }
 
 void TfrmMoms::Initialiser(bool Overfoer, int FokusKolonne)

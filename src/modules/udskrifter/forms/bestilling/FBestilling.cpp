@@ -290,6 +290,11 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
         VisDetaljeKolonner(vis == 1);
     }
     SetFirstControl(grBestilling);
+    SaetGenindlaesning([this] {
+        pocBestillingValgt->SetObject(nullptr);
+        HentAabneBestillinger();
+        HentValgteUdskrifter();
+    });
 }
 
 TfrmBestilling::~TfrmBestilling()

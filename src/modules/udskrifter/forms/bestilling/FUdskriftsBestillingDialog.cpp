@@ -271,6 +271,7 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     overskrift(oedOverskrift, &FOverskriftVedIndgang);
     overskrift(oedUnderOverskrift, &FUnderoverskriftVedIndgang);
     SetFirstControl(otgAfsnit);
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { Fortryd(); }); });
 }
 
 TfrmUdskriftsBestillingDialog::~TfrmUdskriftsBestillingDialog()

@@ -15,6 +15,8 @@
 #include "modules/dataoverforsel/forms/DataoverforselModule.h"
 #include "modules/dataoverforsel/forms/regler/FKundesegmentAK.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -138,6 +140,34 @@ TEST_F(FKundesegmentAKTest, ASegmentWithPostingsIsNotDeleted)
     EXPECT_EQ(PanelKode(), 1516040);
     EXPECT_TRUE(Navne().contains(QStringLiteral("Slagtesvin")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kundesegment WHERE kunde_segment = 11"), 1);
+}
+
+// The stand-in stores the new segment and leaves the call unanswered.
+class FKundesegmentAKTabtSvarTest : public FKundesegmentAKTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FKundesegmentAKTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveKundesegment:1");
+    }
+};
+
+// The list's reading clears the panel: the message is told there again over the list as the server has it.
+TEST_F(FKundesegmentAKTabtSvarTest, ALostSaveIsToldAndTheListIsReadAgainWithTheMessageKept)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    ASSERT_NE(NytSegment(), nullptr);
+    Skriv(QStringLiteral("segmentNavn"), QString::fromUtf8("Fjerkræ"));
+    Skriv(QStringLiteral("referenceNr"), QStringLiteral("669140"));
+    Grid()->UpdateCurrentRow();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kundesegment WHERE segment_navn = ?1", QString::fromUtf8("Fjerkræ")), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Navne().contains(QString::fromUtf8("Fjerkræ")); }, 5000))
+        << "the list is read again with the stored segment";
+    QTest::qWait(100);
+    ASSERT_EQ(FForm->fmErrorPanel->LinjeAntal(), 1);
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_TRUE(FForm->fmErrorPanel->isVisible());
 }
 
 } // namespace FKundesegmentAKTest

@@ -31,6 +31,7 @@
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -398,16 +399,17 @@ protected:
     }
 };
 
-TEST_F(FVareteksterTabtSvarTest, ASaveWhoseAnswerIsLostIsKeptAndSavedAgainAsOneRuleAndOnePosting)
+TEST_F(FVareteksterTabtSvarTest, ASaveWhoseAnswerIsLostIsToldAndTheListReadAgainHoldsOneRuleAndOnePosting)
 {
     Aabn();
     ASSERT_GE(SkrivKalkKonto(QStringLiteral("211000")), 0);
-    auto *regel = FForm->AktuelRegel();
+    const auto *regel = FForm->AktuelRegel();
     ForladRaekke();
+    // The screen reads its list again, as the server has it, without sending the save again; the message stays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FForm->IkkeGemt(regel); }, 5000));
     EXPECT_EQ(PanelKoder(), QList<int>{1002});
-    EXPECT_TRUE(FForm->IkkeGemt(regel)) << "not known to be stored";
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 
-    // "Luk" saves it again.
     QTest::keyClick(FForm->btnLuk, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kKalkRegler), 1);

@@ -27,6 +27,8 @@
 #include "modules/hovedmodul/forms/kreds/FLegalisering.h"
 #include "modules/hovedmodul/forms/kreds/frameBrugere.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -618,6 +620,37 @@ TEST_F(FLegaliseringTest, TheWindowFitsA1280x800ScreenAndTabShowsEachCellItEnter
         const QRect celle = g->CellRect(g->Col(), g->Row());
         EXPECT_TRUE(g->viewport()->rect().contains(celle)) << celle.x() << " in " << g->viewport()->width();
     }
+}
+
+// The stand-in deletes the user and leaves the call unanswered.
+class FLegaliseringTabtSvarTest : public FLegaliseringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FLegaliseringTest::ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("sletBruger:1");
+    }
+};
+
+// The users' frame in the module window: the window reads the frame's list again and the message stays.
+TEST_F(FLegaliseringTabtSvarTest, ALostDeletionIsToldAndTheUsersAreReadAgainWithTheMessageKept)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmLegalisering *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    TQ27Grid *g = Grid(form);
+    const int linie = LinieAf(g, QStringLiteral("AFVIST"));
+    ASSERT_GE(linie, 0);
+    g->setFocus();
+    g->GotoCell(g->Col(), g->FixedRows() + linie);
+    Vent();
+    form->mniSletBruger->trigger();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM bruger WHERE bruger_id = 'AFVIST'"), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LinieAf(g, QStringLiteral("AFVIST")) < 0; }, 5000))
+        << "the users are read again without the deleted one";
+    Vent();
+    EXPECT_EQ(PanelTekst(form->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_TRUE(form->fmErrorPanel->isVisible());
 }
 
 } // namespace FLegaliseringTest

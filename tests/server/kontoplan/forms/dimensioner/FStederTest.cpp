@@ -14,6 +14,8 @@
 #include "modules/kontoplan/forms/dimensioner/frameSteder.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -50,6 +52,23 @@ protected:
                 return i;
         }
         return -1;
+    }
+
+    // Makes the place of that number current and deletes it by the frame's menu item; false when it is not
+    // listed or may not be deleted.
+    static bool Slet(TfmSteder *Ramme, int Kode)
+    {
+        TQ27Grid *g = Ramme->grSteder;
+        const int linie = Raekke(g, Kode);
+        if (linie < 0)
+            return false;
+        g->setFocus();
+        g->GotoCell(g->Col(), g->FixedRows() + linie);
+        Ramme->OpdaterKontroller();
+        if (!Ramme->mniSletsted->isEnabled())
+            return false;
+        Ramme->mniSletsted->trigger();
+        return true;
     }
 
     qint64 Steder(const QString &Betingelse) const
@@ -150,13 +169,7 @@ TEST_F(FStederTest, APropertysOwnPlaceIsDeletedAndThePickerSaysSo)
         [this](TfrmSteder *D) {
             TfmSteder *f = D->fmSteder;
             TQ27Grid *g = f->grSteder;
-            const int linie = Raekke(g, 3);
-            ASSERT_GE(linie, 0);
-            g->setFocus();
-            g->GotoCell(g->Col(), g->FixedRows() + linie);
-            f->OpdaterKontroller();
-            ASSERT_TRUE(f->mniSletsted->isEnabled());
-            f->mniSletsted->trigger();
+            ASSERT_TRUE(Slet(f, 3));
             Vent();
             EXPECT_EQ(Raekke(g, 3), -1);
             EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3")), 0);
@@ -185,6 +198,34 @@ TEST_F(FStederTest, AUserOfType70GivesAPlaceItsSeNumberAndNothingElse)
         Vent();
         EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3 AND se_nummer = 12345678")), 1)
             << PanelTekst(f->fmErrorPanel).toStdString();
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
+}
+
+// The stand-in deletes the place and leaves the call unanswered.
+class FStederTabtSvarTest : public FStederTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FStederTest::ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("deleteEjendomsSted:1");
+    }
+};
+
+// The frame reads its list through its own requests: the message stays over the list as the server has it.
+TEST_F(FStederTabtSvarTest, ALostDeletionIsToldAndTheFramesListIsReadAgainWithTheMessageKept)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Vaelg(QLatin1Char('E'), false, [this](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        ASSERT_TRUE(Slet(f, 3));
+        EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3")), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Raekke(g, 3) == -1; }, 5000))
+            << "the list is read again without the deleted place";
+        Vent();
+        ASSERT_EQ(f->fmErrorPanel->LinjeAntal(), 1) << FBeskeder.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
         QTest::mouseClick(D->pbLuk, Qt::LeftButton);
     });
 }
