@@ -230,8 +230,8 @@ void HvertPunkt(const std::vector<TPunkt> &Punkter, const TBesoeg &Besoeg)
 
 // An item of the main menu, described in one row: its name and caption (a separator has no caption), a
 // submenu's items, the rules that enable and show it (in their order: a later rule wins, and a submenu's
-// rules come before those of its items), the rights and the rule its menu checks as it opens, and its
-// handler with the screens it needs.
+// rules come before those of its items) or rename it, the rights and the rule its menu checks as it opens,
+// and its handler with the screens it needs.
 //
 //     punkt("mniKontoplan", "Kontoplan").Aktiv(Regel).Ret(EnhverRet).Modul("TfrmKontoplan")
 struct TfrmMainForm::TMenuPunkt
@@ -260,6 +260,8 @@ struct TfrmMainForm::TMenuPunkt
     std::vector<TMenuRegel> Regler;
     std::optional<unsigned> Rettigheder;
     TRegel AabningsRegel = nullptr;
+    // The caption the ground gives it at each update; null keeps the one it has.
+    const char *(*CaptionRegel)(const TMenuGrundlag &G) = nullptr;
     TStyring Styring = TStyring::Regler;
     // Hidden and disabled as the menu is made, where it says so.
     bool (*SkjultNaar)() = nullptr;
@@ -293,6 +295,11 @@ struct TfrmMainForm::TMenuPunkt
     TMenuPunkt &VedAabning(TRegel Regel)
     {
         AabningsRegel = Regel;
+        return *this;
+    }
+    TMenuPunkt &CaptionVed(const char *(*Regel)(const TMenuGrundlag &G))
+    {
+        CaptionRegel = Regel;
         return *this;
     }
     TMenuPunkt &Selvstyret()
@@ -567,9 +574,14 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                             .Aktiv(Ejendom)
                             .Ret(Regnskab)
                             .Kald({"TfrmBestilling"}, [bestilling](TfrmMainForm &Form) { bestilling(Form, true); }),
-                        // OpdaterMenuer names the user's level in its caption.
+                        // Named for the user's level, once it is land or district.
                         punkt("mniBestillingLandKreds", "Best&illing af udskrift Land/Kreds")
                             .Aktiv(LandKreds)
+                            .CaptionVed([](const TMenuGrundlag &G) -> const char * {
+                                if (G.Land())
+                                    return "Best&illing af udskrift Land";
+                                return G.Brugertype == 21 ? "Best&illing af udskrift Kreds" : nullptr;
+                            })
                             .Kald({"TfrmBestilling"}, [bestilling](TfrmMainForm &Form) { bestilling(Form, false); }),
                         // The ordering screen at the level of the selection, then every produced document.
                         punkt("mniVisUdskrift", "&Vis udskrift")
@@ -1328,6 +1340,8 @@ void TfrmMainForm::OpdaterMenuer()
             Tilstand.Visible = Vaerdi;
     };
     HvertPunkt(Hovedmenu(), [&](const TMenuPunkt &Raekke) {
+        if (const char *caption = Raekke.CaptionRegel ? Raekke.CaptionRegel(grundlag) : nullptr)
+            Punkt(Raekke.Navn)->setText(QString::fromUtf8(caption));
         for (const TMenuRegel &regel : Raekke.Regler) {
             const bool vaerdi = regel.Regel(grundlag);
             if (regel.Art == TRegelArt::Gruppe) {
@@ -1370,12 +1384,6 @@ void TfrmMainForm::OpdaterMenuer()
     }
 
     OpdaterBilledPunkter();
-
-    QAction *landKreds = Punkt("mniBestillingLandKreds");
-    if (grundlag.Land())
-        landKreds->setText(QStringLiteral("Best&illing af udskrift Land"));
-    else if (grundlag.Brugertype == 21)
-        landKreds->setText(QStringLiteral("Best&illing af udskrift Kreds"));
 }
 
 void TfrmMainForm::OpdaterBilledPunkter()
