@@ -12,10 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "controls/FOm.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
-#include "controls/Q27Menupunkt.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -29,13 +27,6 @@ namespace {
 
 constexpr int MenuHjaelpKontekst = 40010000;
 constexpr int FejlIngenAdgang = 1001011;
-
-// A menu item or, with a null caption, a separator.
-struct TPunkt
-{
-    const char *Navn;
-    const char *Caption;
-};
 
 bool ErEnAf(const TfrmQ27Class &Klasse, std::initializer_list<const char *> Navne)
 {
@@ -182,13 +173,10 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
         system->SetTitelOpdatering([this] { OpdaterCaption(); });
     }
 
-    Punkt("mniAfslut")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // The quit shortcut works while the menus are still disabled.
     addAction(acAfslut);
     AktiverUdskriv(false);
     AktiverVisUdskrift(false);
-    Punkt("mniForrigeBillede")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    Punkt("mniNaesteBillede")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
 
     FStartOp = false;
     FNaesteModulKlasse = TfrmQ27Class();
@@ -224,52 +212,10 @@ void TfrmMainForm::Loaded()
 {
     TfrmQ27::Loaded();
     SaetMenuHjaelp(mainMenu);
-    for (const char *navn : {"mniTestHjaelp", "mniTestLogging", "mniTestZip"}) {
-        QAction *punkt = Punkt(navn);
-        punkt->setEnabled(false);
-        punkt->setVisible(false);
-        punkt->setChecked(false);
-    }
-    // The ping dialog is not part of this client; its item only shows that it was asked for.
-    Punkt("mniPingDialog")->setVisible(qgetenv("PINGDIALOG_ENABLED") == "YES");
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The menu
-
-QMenu *TfrmMainForm::NyMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)
-{
-    auto *menu = new QMenu(Caption, Bar);
-    menu->setObjectName(QString::fromLatin1(Navn));
-    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
-    Bar->addMenu(menu);
-    FPunkter.insert(QString::fromLatin1(Navn), menu->menuAction());
-    return menu;
-}
-
-QMenu *TfrmMainForm::NyMenu(QMenu *Parent, const char *Navn, const QString &Caption)
-{
-    auto *menu = new QMenu(Caption, Parent);
-    menu->setObjectName(QString::fromLatin1(Navn));
-    menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
-    Parent->addMenu(menu);
-    FPunkter.insert(QString::fromLatin1(Navn), menu->menuAction());
-    return menu;
-}
-
-QAction *TfrmMainForm::NytPunkt(QMenu *Menu, const char *Navn, const QString &Caption)
-{
-    QAction *punkt = Handling(Menu, Navn).Caption(Caption).Menu(Menu);
-    FPunkter.insert(QString::fromLatin1(Navn), punkt);
-    return punkt;
-}
-
-void TfrmMainForm::NySeparator(QMenu *Menu, const char *Navn)
-{
-    QAction *separator = Menu->addSeparator();
-    separator->setObjectName(QString::fromLatin1(Navn));
-    FPunkter.insert(QString::fromLatin1(Navn), separator);
-}
 
 QAction *TfrmMainForm::Punkt(const char *Navn) const
 {
@@ -277,184 +223,6 @@ QAction *TfrmMainForm::Punkt(const char *Navn) const
     if (!punkt)
         throw Exception(QStringLiteral("Hovedmenuen har intet punkt \"%1\"").arg(QString::fromLatin1(Navn)));
     return punkt;
-}
-
-void TfrmMainForm::OpretMenu()
-{
-    const auto fyld = [this](QMenu *Menu, std::initializer_list<TPunkt> Punkter) {
-        for (const TPunkt &p : Punkter) {
-            if (p.Caption)
-                NytPunkt(Menu, p.Navn, QString::fromUtf8(p.Caption));
-            else
-                NySeparator(Menu, p.Navn);
-        }
-    };
-
-    QMenu *hoved = NyMenu(mainMenu, "mniHovedmenu", QStringLiteral("&Menu"));
-    fyld(hoved, {{"mniOpgavevalg", "Opgave&valg"}});
-    fyld(NyMenu(hoved, "mniBudgettering", QString::fromUtf8("&Økonomistyring")),
-        {{"mniBudget", "&Budget"}, {"mniBudgetKontrol", "Budgeto&pfølgning"},
-            {"mniOkonomiopfoelg", "Økonomiopfølgning"}});
-    fyld(NyMenu(hoved, "mniFakturering", QStringLiteral("Fakturerin&g")),
-        {{"mniFaktura", "&Fakturaindtastning"}, {"mniOpsaetningUdskrifter", "Ops&ætning udskrifter"},
-            {"mniIndlaesKundevare", "&Indlæs kunder/varer"}});
-    fyld(NyMenu(hoved, "mniRegistrering", QStringLiteral("&Registrering")),
-        {{"mniKasseregistrering", "&Kasseregistrering"}, {"mniStatusSeddel", "&Statusseddel"},
-            {"mniEfaktura", "&e-faktura (webside)"}, {"mniOpsaetningBankdata", "&Opsætning bankdata"},
-            {"mniOpsaetningIndlaesData", "Opsætning &indlæs data"}, {"mniControl", "Control (&Y)"}});
-    fyld(NyMenu(hoved, "mniOpgoerelse", QString::fromUtf8("&Opgørelse af regnskab")),
-        {{"mniOpgoerelsePladsholder", "<denne menu opbygges dynamisk af BilledController>"}});
-    fyld(NyMenu(hoved, "mniSupplerendeOpgoerelse", QString::fromUtf8("&Supplerende opgørelse")),
-        {{"mniAnalyseDaekningsbidrag", "Fordeling af d&ækningsbidrag"},
-            {"mniAnalyseDriftsgrene", "Fordeling på &driftsgrene"},
-            {"mniAnalyseKapaOmkostninger", "Fordeling på driftsgrene &2"},
-            {"mniAnalyseAktiviteter", "Fordeling på &aktiviteter"}, {"mniAnalyseStedopdelt", "Fordeling på &steder"},
-            {"mniAnalyseFoelsomhed", "Følsomhed på &udbytter og priser"}, {"mniAnalyseMaal", "Mål og &potentiale"},
-            {"mniAnalyseFremskrivning", "Fremskrivning"}, {"mniFordelingskontroller", "Fordelingskontroller"}});
-    fyld(NyMenu(hoved, "mniFaerdigGorelse", QString::fromUtf8("&Færdiggørelse af udskrifter")),
-        {{"mniBestillingEjendom", "Bestilling af &udskrift Ejendom"},
-            {"mniBestillingLandKreds", "Best&illing af udskrift Land/Kreds"}, {"mniVisUdskrift", "&Vis udskrift"},
-            {"mniBemaerkningerOversigt", "&Bemærkninger oversigt"}, {"mniBenchmarking", "Ben&chmarking"},
-            {"mniTeksterSumlinier", "&Tekster/sumlinier"}});
-    fyld(hoved, {{"mniKontoplan", "Kontoplan"}, {"N3", nullptr}});
-    fyld(NyMenu(hoved, "mniEjendom", QStringLiteral("Eje&ndom")),
-        {{"mniStamdata", "&Stamdata"}, {"mniStamdataFaktura", "St&amdata faktura"}, {"mniSamtykker", "Samtykker"}});
-    fyld(NyMenu(hoved, "mniKredsniveau", QStringLiteral("Kre&ds")),
-        {{"mniStamoplysningerKreds", "Stamoplysninger kreds"}, {"mniKontrolGraenser", "Kontrol&grænser"},
-            {"N5", nullptr}, {"mniPrisgrupper", "&Prisgrupper"},
-            {"mniKonteringPrisgrupper", "&Kontering af prisgrupper"},
-            {"mniKredsOpsaetningBankdata", "&Opsætning bankdata"},
-            {"mniKredsOpsaetningIndlaesData", "Opsætning &indlæs data"}, {"N15", nullptr},
-            {"mniOphaevLaas", "Ophæ&v lås på ejendom"}, {"mniOpretEjendom", "Opret &ejendom"},
-            {"mniFlytNedlaegEjendom", "&Flyt, Kopi og Nedlæg ejendom"}, {"mniISSammensaetning", "I/S Sammensætning"},
-            {"mniUdskriftsbestilling", "Udskriftsbestilling"},
-            {"mniUdlaesFagoplysninger", "Udlæs fagoplysninger til Kontorløsning"},
-            {"mniBankOplysninger", "Bank oplysninger..."}});
-
-    QMenu *adm = NyMenu(hoved, "mniAdministration", QStringLiteral("Ad&ministration"));
-    fyld(adm,
-        {{"mniFejltekster", "&Fejltekster"}, {"mniHjaelpSammenhaeng", "Hjælp sammen&hænge"},
-            {"mniLegalisering", "&Legalisering"}, {"mniSlettedeEjendomme", "Slettede ejendomme..."},
-            {"mniSkiftKreds", "&Skift kreds..."}, {"N10", nullptr}, {"mniBilledraekkefoelge", "&Billedrækkefølge"},
-            {"mniDatatilknytning", "&Datatilknytning"}, {"mniStandardEjendomme", "Vedligehold standard ejendomme..."},
-            {"mniMomstekster", "Momstekster"}, {"mniMomsfrister", "Momsfrister"},
-            {"mniFlytningKopiEjendom", "Flytning og kopi af ejendomme (&7)"}, {"N7", nullptr},
-            {"mniKontrolDefinition", "Kon&troldefinition/opsamling"},
-            {"mniIgangsaetKontroldefinitioner", "I&gangsæt kontroldefinitioner/opsamlinger"},
-            {"mniUdskrivKontroldefinitioner", "Udskri&v kontroldefinitioner/opsamlinger"}, {"N11", nullptr},
-            {"mniBestilKoersel", "Bestil kørsel (&8)"}, {"N7_kalkule", nullptr}, {"mniLiniestyring", "Liniestyring..."},
-            {"mniKalkuleoversigt", "K&alkuleoversigt..."},
-            {"mniBudgetSupploplysninger", "Supplerende oplysninger budget..."},
-            {"mniSupploplysningerKodetabel", "Suppl. oplysninger opret kodetabel..."},
-            {"mniIndlaesBasisoplysninger", "Indlæs Basisoplysninger..."},
-            {"mniDataTilFaggrene", "Data til faggrene (&x)"}, {"mniProdukter", "Produkter..."},
-            {"mniBudgetKontering", "Budgetkonto-sammenhænge..."}, {"N17", nullptr},
-            {"mniKassebogModtaget", "&Kassebog modtaget"},
-            {"mniDataoverforselKredsoversigt", "Dataoverf&ørsel kredsoversigt"},
-            {"mniDataoverforselVirksomheder", "Dataoverførsel virkso&mheder"},
-            {"mniDataoverforselStatus", "Status - afgiver (&1)"}, {"mniVareTilGruppe", "Vare til gruppe (&2)"},
-            {"mniGruppeTilKonto", "Gruppe til konto (&C)"}, {"mniRealkredit", "Realkredit (&3)"},
-            {"mniFejllogEfaktura", "Fejllog Efaktura (&4)"}, {"mniEfakturaOversigt", "Efaktura oversigt (&5)"},
-            {"mniKvitteringEfaktura", "Efaktura kvitteringer (&6)"},
-            {"mniDataoverforselMeddelelse", "Dataoverførsel, fejl og meddelelser"}});
-    fyld(NyMenu(adm, "mniAutokontering", QString::fromUtf8("Dataoverførsel 2.0")),
-        {{"mniAKVareteksterIndividuelNye", "Sidst anvendte varetekster individuelle"},
-            {"mniAKVareteksterDrop", "Varetekst droppes"}, {"mniAKKontokobling", "Kontokobling"},
-            {"mniAKKundesegmenter", "Kundesegmenter"}, {"mniAKKonteringKundesegmenter", "Kontering kundesegmenter"},
-            {"mniAKVareteksterLand", "Varetekst Land"}, {"mniAKLeverandoerMellemregning", "Leverandør, mellemregning"},
-            {"mniAKVareteksterMoms", "Varetekst moms"}, {"mniAKVareteksterIndividuel", "Varetekst individuel"},
-            {"mniAKBilagskontering", "Bilagskontering, regler"}});
-    fyld(adm,
-        {{"N16", nullptr}, {"mniIndlaesFraPostkasse", "Indlæs fra postkasse"}, {"mniIndlaesData", "&Indlæs data"},
-            {"mniIndlaesLogo", "I&ndlæs logo"}, {"mniFlytPosteringer", "Fl&yt posteringer..."}, {"N12", nullptr},
-            {"mniAdmOpsaetningUdskrifter", "Ops&ætning udskrifter"},
-            {"mniDialogueKonfiguration", "Dialogue Konfiguration"},
-            {"mniOpsaetningFaktura", "&Opsætning indlæs kunder/varer"}, {"N13", nullptr},
-            {"mniUdlaesData", "&Udlæs data"}, {"mniOpsaetningUdlaesData", "O&psætning udlæs data"},
-            {"mniOverfoerRegnskaber", "Ov&erfør regnskaber"},
-            {"mniOverfoerselRegnskabsdatabase", "Overførsel &regnskabsdatabase"}, {"N20", nullptr}});
-    fyld(NyMenu(adm, "mniSupplerendeOplysninger", QStringLiteral("Supplerende oplysninger (&Q)")),
-        {{"mniMasterForReferencenumre", "Master for referencenumre"},
-            {"mniLandSupplerendeOplysninger", "&Land Supplerende oplysninger"},
-            {"mniEjendomSupplerendeOplysninger", "Ejendom Supplerende oplysninger"},
-            {"mniLandskoersel", "Landskørsel"}});
-    fyld(adm, {{"N22", nullptr}});
-    fyld(NyMenu(adm, "mniTest", QStringLiteral("Test")),
-        {{"mniTestLager", "Test Lager"}, {"mniTestBemaerkningsoversigt", "Test Bemærkningsoversigt"},
-            {"mniTestNotebemaerkninger", "Test notebemærkninger"}});
-    fyld(adm, {{"N14", nullptr}});
-
-    fyld(NyMenu(hoved, "mniSystem", QStringLiteral("S&ystem")),
-        {{"mniRapportgeneratorUdskrift", "Rapportgenerator Udskrift "},
-            {"mniRapportgeneratorSumUdskrift", "Rapportgenerator SUM Udskrift "},
-            {"mniRapportgeneratorLogning", "Rapportgenerator Logning"},
-            {"mniRapportgeneratorSumLogning", "Rapportgenerator SUM Logning"},
-            {"mniKontointervaller", "Kontointervaller til Debet-Kredit udlæs"}});
-    fyld(hoved,
-        {{"N4", nullptr}, {"mniVisUdskrift2", "Vis udskrift"}, {"mniUdskriv", "&Udskriv..."}, {"N8", nullptr},
-            {"mniNaesteBillede", "Billed fr&em"}, {"mniForrigeBillede", "Billed &tilbage"}, {"N9", nullptr},
-            {"mniGenstart", "&Genstart (kun KOV)"}, {"mniJobHistory", "Opdater &jobhistorik"},
-            {"mniAfslut", "&Afslut Q27"}});
-
-    NyMenu(mainMenu, "mniRediger", QString::fromUtf8("&Redigér"))->setProperty(kGruppe, 1);
-    NyMenu(mainMenu, "mniVis", QStringLiteral("&Vis"))->setProperty(kGruppe, 2);
-    NyMenu(mainMenu, "mniFunktioner", QStringLiteral("&Funktioner"))->setProperty(kGruppe, 3);
-    QMenu *opsaetning = NyMenu(mainMenu, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    opsaetning->setProperty(kGruppe, 4);
-    fyld(opsaetning,
-        {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-            {"mniOverspringFakturering", "&Overspring &Fakturering..."}});
-    QMenu *hjaelpMenu = NyMenu(mainMenu, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    hjaelpMenu->setProperty(kGruppe, 5);
-    fyld(hjaelpMenu,
-        {{"mniHjaelpAktueltOmraade", "&Hjælp til aktuelt område"}, {"mniFormHjaelp", "H&jælp til Q27"},
-            {"mniOm", "&Om Q27..."}, {"mniTestHjaelp", "TEST Hjælp"}, {"mniTestLogging", "TEST logging"},
-            {"mniTestZip", "Test Zip"}, {"mniPingDialog", "MIRTA pingdialog"}});
-
-    // The screens behind the items come with their modules; until then their items stay disabled.
-    for (QAction *punkt : std::as_const(FPunkter)) {
-        if (!punkt->isSeparator() && !punkt->menu())
-            punkt->setEnabled(false);
-    }
-    for (const char *navn : {"mniSystem", "mniGenstart", "mniIgangsaetKontroldefinitioner"}) {
-        Punkt(navn)->setEnabled(false);
-        Punkt(navn)->setVisible(false);
-    }
-
-    Punkt("mniOverfoerselRegnskabsdatabase")->setVisible(false);
-
-    // The items that work without a module.
-    QAction *afslut = Punkt("mniAfslut");
-    afslut->setEnabled(true);
-    connect(afslut, &QAction::triggered, acAfslut, &QAction::trigger);
-    QAction *om = Punkt("mniOm");
-    om->setEnabled(true);
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
-    const auto historik = [this](const char *Navn, const std::function<void()> &(*Skridt)()) {
-        connect(Punkt(Navn), &QAction::triggered, this, [this, Skridt] {
-            try {
-                if (const std::function<void()> &skridt = Skridt())
-                    skridt();
-            } catch (const std::exception &E) {
-                HaandterUndtagelse(E);
-            }
-        });
-    };
-    historik("mniForrigeBillede", &Tjeneste<TForrigeBillede>);
-    historik("mniNaesteBillede", &Tjeneste<TNaesteBillede>);
-    QAction *hjaelp = Punkt("mniHjaelpAktueltOmraade");
-    hjaelp->setShortcut(QKeySequence(Qt::Key_F1));
-    hjaelp->setEnabled(true);
-    connect(hjaelp, &QAction::triggered, this, [this] {
-        if (TSystemKlasse *system = SystemKlasse())
-            system->ShowFormHelp(FAktueltModul ? FAktueltModul.data() : static_cast<TfrmQ27 *>(this));
-    });
-
-    ForbindMenu();
-
-    // The top-level menus stay disabled until a module enables them.
-    for (QAction *top : mainMenu->actions())
-        top->setEnabled(false);
 }
 
 void TfrmMainForm::FletMenu(QMenuBar *Menu, const QString &HjaelpTekst)

@@ -166,11 +166,14 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    // The main menu (FMainFormMenu.cpp): each item is one row there, with its caption, its rules and its
+    // handler; OpretMenu builds the menu bar from the rows.
+    struct TMenuPunkt;
+    static const std::vector<TMenuPunkt> &Hovedmenu();
+    // Every row of the menu by its name.
+    static const TMenuPunkt *FindMenuPunkt(const QString &Navn);
     void OpretMenu();
-    QMenu *NyMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
-    QMenu *NyMenu(QMenu *Parent, const char *Navn, const QString &Caption);
-    QAction *NytPunkt(QMenu *Menu, const char *Navn, const QString &Caption);
-    void NySeparator(QMenu *Menu, const char *Navn);
+    void OpretPunkter(QMenu *Menu, const std::vector<TMenuPunkt> &Punkter);
     QAction *Punkt(const char *Navn) const;
     void reqStartOpgaveValgKOVExecute(QObject *Sender);
     // Sends the close question to Form; True when it may close.
@@ -191,10 +194,6 @@ private:
     // Leaves Egen's key to a merged item that holds it, until the module goes.
     void AfgivTast(QAction *Egen);
 
-    // The menu's handlers (FMainFormMenu.cpp): an item with the screens it needs.
-    struct TMenuHandling;
-    static const std::vector<TMenuHandling> &MenuHandlinger();
-    static const TMenuHandling *FindHandling(const QString &Punkt);
     // The item has a handler and every screen of it is registered and may be opened by the user's type; an
     // item whose screen would refuse him is disabled rather than offered.
     static bool PunktKlar(const QString &Punkt);

@@ -510,6 +510,26 @@ TEST_F(FMainFormMenuTest, NoTwoItemsOfAMenuShareAMnemonic)
     EXPECT_EQ(DelteMnemonikker(Form()->mainMenu).join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// The rules, the rights and the handlers find an item by its name: two items of one name would leave one of
+// them to no rule and no handler.
+TEST_F(FMainFormMenuTest, EveryItemHasANameOfItsOwn)
+{
+    QStringList navne;
+    QStringList dobbelte;
+    std::function<void(const QList<QAction *> &)> saml = [&](const QList<QAction *> &Punkter) {
+        for (const QAction *punkt : Punkter) {
+            if (punkt->objectName().isEmpty() || navne.contains(punkt->objectName()))
+                dobbelte << (punkt->objectName() + QLatin1Char(' ') + punkt->text());
+            navne << punkt->objectName();
+            if (const QMenu *under = punkt->menu())
+                saml(under->actions());
+        }
+    };
+    saml(Form()->mainMenu->actions());
+    EXPECT_EQ(dobbelte.join(u'\n').toStdString(), "");
+    EXPECT_GT(navne.size(), 150);
+}
+
 // The items speak Danish: none that the district consultant sees carries an English word of a menu.
 TEST_F(FMainFormMenuTest, TheItemsTheConsultantSeesAreDanish)
 {
