@@ -57,21 +57,12 @@ constexpr int kUdLikviditetPrMaaned = 49;
 constexpr int kUdNoegletal = 64;
 constexpr int kUdDriftskredit = 95;
 
-struct TUdLikviditetsAfsnit
-{
-    int Afsnit;
-    const char *Tekst;
+constexpr TUdAfsnit kUdLikviditetsAfsnit[] = {
+    {kUdLikviditetsvirkning, "", "Likviditetsvirkning"},
+    {kUdLikviditetPrMaaned, "", "Likviditet pr. måned"},
+    {kUdNoegletal, "", "Nøgletal"},
+    {kUdDriftskredit, "", "Driftskredit"},
 };
-
-constexpr TUdLikviditetsAfsnit kUdLikviditetsAfsnit[] = {
-    {kUdLikviditetsvirkning, "Likviditetsvirkning"},
-    {kUdLikviditetPrMaaned, "Likviditet pr. måned"},
-    {kUdNoegletal, "Nøgletal"},
-    {kUdDriftskredit, "Driftskredit"},
-};
-
-constexpr const char *kUdMaanedNavne[12]
-    = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
 
 struct TUdBestilNummer
 {
@@ -233,7 +224,7 @@ std::vector<TUdLinie> UdValgteAfsnit(const budget::UdskriftsBestilValgStateArray
             overskrift(v, a.Tekst);
             Afsnit(rude, linier);
         }
-        for (const TUdLikviditetsAfsnit &a : kUdLikviditetsAfsnit) {
+        for (const TUdAfsnit &a : kUdLikviditetsAfsnit) {
             if (Likviditet && a.Afsnit == v->afsnit()) {
                 overskrift(v, a.Tekst);
                 Likviditet(a.Afsnit, linier);
@@ -246,7 +237,10 @@ std::vector<TUdLinie> UdValgteAfsnit(const budget::UdskriftsBestilValgStateArray
 // "Jan 2026" of a month yyyymm.
 QString UdMaaned(int Maaned)
 {
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(kUdMaanedNavne[(Maaned % 100 + 11) % 12])).arg(Maaned / 100);
+    QString navn = KolonneMaaned(Maaned * 100 + 1);
+    if (!navn.isEmpty())
+        navn[0] = navn[0].toUpper();
+    return QStringLiteral("%1 %2").arg(navn).arg(Maaned / 100);
 }
 
 // A figure of the overdraft graph, in thousands of kroner, printed as the graph's grid shows it: rounded to
