@@ -444,8 +444,8 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
 
 // The budget printout's sections of the printed column's operating credit: the liquidity effect and the
 // liquidity month by month from the task's months in kroner, the key figures and the month balances as the
-// overdraft graph's grid shows them, in whole thousands; a month typed moves them; a section not chosen
-// is not printed.
+// overdraft graph's grid shows them, in whole thousands; a month typed moves them; the follow-ups print
+// their task's in the year's budget; a section not chosen is not printed.
 TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditSectionsPrintTheFiguresOfTheOverdraftGraph)
 {
     using TAfsnit = std::vector<std::pair<QString, QString>>;
@@ -543,6 +543,39 @@ TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditSectionsPrintTheFiguresOfTh
         EXPECT_EQ(Beloeb(efter[QStringLiteral("Driftskredit")], maaneder[m] + u' ' + aar),
             std::llround(kEfter->maanedstal()[m]->saldo()))
             << maaneder[m].toStdString();
+    }
+
+    // The follow-ups print their task's operating credit in their column of the year's budget, as the
+    // follow-up's overdraft graph draws it; their other columns stay empty there.
+    const auto opf = FBudget.listDriftskreditForAktivKontrolOpgave(kOestergaard);
+    ASSERT_EQ(opf.size(), 1);
+    ASSERT_EQ(opf[0]->maanedstal().size(), 12);
+    const QString opfAar = QString::number(opf[0]->maanedstal()[0]->aar());
+    for (const int nr : {710, 730}) {
+        SCOPED_TRACE(nr);
+        const QStringList csv = QString::fromUtf8(LandsUdskrift(nr, QStringLiteral("CSV"))->udskrift_binaer())
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QString aktuelt;
+        int maanedsSaldi = 0;
+        for (const QString &raekke : csv.mid(1)) {
+            const QStringList felter = raekke.split(u';');
+            ASSERT_EQ(felter.size(), 7) << raekke.toStdString();
+            if (felter.mid(2).join(QString()).isEmpty() && overskrifter.contains(felter[0])) {
+                aktuelt = felter[0];
+                continue;
+            }
+            if (aktuelt != QLatin1String("Driftskredit"))
+                continue;
+            SCOPED_TRACE(raekke.toStdString());
+            EXPECT_EQ((felter.mid(2, 3) + felter.mid(6)).join(QString()), QString());
+            for (int m = 0; m < 12; ++m) {
+                if (felter[0] == maaneder[m] + u' ' + opfAar) {
+                    EXPECT_EQ(felter[5].toDouble(), std::llround(opf[0]->maanedstal()[m]->saldo()));
+                    ++maanedsSaldi;
+                }
+            }
+        }
+        EXPECT_EQ(maanedsSaldi, 12);
     }
 
     struct TCase

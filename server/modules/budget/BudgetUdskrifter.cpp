@@ -313,13 +313,26 @@ std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, con
         });
 }
 
+// The follow-up's column of the year's budget (from 0), whose operating credit its overdraft graph draws.
+constexpr std::size_t kUdOpfAaretsBudget = 3;
+
 // The follow-up's lines of the chosen result sections (the result budget and investment and financing):
-// the used accounts' lines with the figures of each column the follow-up screens show.
+// the used accounts' lines with the figures of each column the follow-up screens show; and of the chosen
+// operating-credit sections, the task's in the column of the year's budget.
 std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TOpfKolonner &Kolonner,
-    const budget::UdskriftsBestilValgStateArray &Valg)
+    const TOpgave &Opgave, const budget::UdskriftsBestilValgStateArray &Valg)
 {
+    TKolonne aaret;
+    aaret.Nr = int(kUdOpfAaretsBudget) + 1;
+    aaret.OpgType = int(budget::OpgaveType::BUDGETOPGAVE);
+    aaret.Opgave = Opgave;
+    aaret.FraDato = Opgave.FraDato;
+    aaret.TilDato = Opgave.TilDato;
+    if (kUdOpfAaretsBudget >= Kolonner.Blank.size() || Kolonner.Blank[kUdOpfAaretsBudget])
+        aaret.Opgave = TOpgave();
     return UdValgteAfsnit(
-        Valg, {QStringLiteral("RB"), QStringLiteral("IF")}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+        Valg, {QStringLiteral("RB"), QStringLiteral("IF")},
+        [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
             for (const TOpfLinie &l :
                 OpfLinier(Db, SystemNummer, VersionNr, Rude, Kolonner.Pegere(), {.Anvendte = true})) {
                 TUdLinie linie{l.Tekst, l.Konto, {}, false, l.Fed};
@@ -327,6 +340,16 @@ std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int Ve
                     linie.Oere.push_back(
                         c.Tom ? std::nullopt : std::optional<qint64>(std::llround(c.Tal.Beloeb * 100)));
                 Linier.push_back(std::move(linie));
+            }
+        },
+        [&](int Afsnit, std::vector<TUdLinie> &Linier) {
+            std::vector<TUdLinie> egne;
+            UdLikviditetsLinier(Db, SystemNummer, aaret, Afsnit, egne);
+            for (TUdLinie &l : egne) {
+                std::vector<std::optional<qint64>> oere(Kolonner.Kolonner.size());
+                oere[kUdOpfAaretsBudget] = l.Oere.front();
+                l.Oere = std::move(oere);
+                Linier.push_back(std::move(l));
             }
         });
 }
@@ -657,7 +680,7 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                     fra = param.fradato() > 0 ? param.fradato() : opgave.FraDato;
                     til = param.tildato() > 0 ? param.tildato() : OpfoelgningsDato(opgave);
                     const TOpfKolonner o = OpfoelgningsKolonner(Db, param.systemNr(), &opgave, fra, til, true);
-                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), o, A.valg);
+                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), o, opgave, A.valg);
                     for (const auto &k : o.Kolonner)
                         kolonner.push_back({k->overskrift(), k->underoverskrift()});
                 }
