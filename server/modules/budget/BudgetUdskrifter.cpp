@@ -328,7 +328,8 @@ std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int Ve
     aaret.Opgave = Opgave;
     aaret.FraDato = Opgave.FraDato;
     aaret.TilDato = Opgave.TilDato;
-    if (kUdOpfAaretsBudget >= Kolonner.Blank.size() || Kolonner.Blank[kUdOpfAaretsBudget])
+    if (kUdOpfAaretsBudget >= std::size_t(Kolonner.Kolonner.size()) || kUdOpfAaretsBudget >= Kolonner.Blank.size()
+        || Kolonner.Blank[kUdOpfAaretsBudget])
         aaret.Opgave = TOpgave();
     return UdValgteAfsnit(
         Valg, {QStringLiteral("RB"), QStringLiteral("IF")},
