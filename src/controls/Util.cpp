@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include <QFileDialog>
 #include <QSettings>
 #include <QTime>
 
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27StamoplysningerInterface.h"
 #include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
@@ -520,7 +520,7 @@ void TUtil::DelTekst(const QString &Tekst, QChar Separator, QStringList &Liste)
 void TUtil::VaelgMappe(const QString &Titel, int Flag, QString &Sti)
 {
     Q_UNUSED(Flag);
-    Sti = QFileDialog::getExistingDirectory(ApplicationMainForm(), Titel, QString(), QFileDialog::ShowDirsOnly);
+    Sti = TQ27FilDialog::VaelgMappe(ApplicationMainForm(), Titel, QString());
 }
 
 bool TUtil::SletRegistreringsVaerdier(quint32 RootKey, const QString &Key, const QString &Tekst)

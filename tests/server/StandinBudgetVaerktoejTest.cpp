@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <string>
 
 #include <QDate>
@@ -76,8 +78,9 @@ protected:
         return F;
     }
 
-    // The printout of the national edition of the order number Nr with its chosen sections, of the type.
-    udskrifter::DialogueUdskriftState LandsUdskrift(int Nr, const QString &Type)
+    // The printout of the national edition of the order number Nr with its chosen sections (but section
+    // Fravalgt), of the type.
+    udskrifter::DialogueUdskriftState LandsUdskrift(int Nr, const QString &Type, int Fravalgt = 0)
     {
         budget::UdskriftsBestilValgStateArray valg;
         budget::KolonneOpstillingStateArray kolonner;
@@ -88,8 +91,11 @@ protected:
             return nullptr;
         budget::UdskriftsBestilValgStateArray landsValg;
         for (const auto &v : valg) {
-            if (v->udskBestilID() == udgaver[0]->id())
-                landsValg.append(v);
+            if (v->udskBestilID() != udgaver[0]->id())
+                continue;
+            auto linie = std::make_shared<budget::TUdskriftsBestilValgState>(*v);
+            linie->setValg(v->valg() && v->afsnit() != Fravalgt);
+            landsValg.append(linie);
         }
         auto param = std::make_shared<budget::TUdskriftsParamState>();
         param->setSystemNr(kOestergaard);
@@ -434,6 +440,157 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     FBudget.deleteUdskriftsBestil(gemt->id(), QStringLiteral("E"));
     EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg WHERE bestil_id = ?1", gemt->id()), 0);
+}
+
+// The budget printout's sections of the printed column's operating credit: the liquidity effect and the
+// liquidity month by month from the task's months in kroner, the key figures and the month balances as the
+// overdraft graph's grid shows them, in whole thousands; a month typed moves them; the follow-ups print
+// their task's in the year's budget; a section not chosen is not printed.
+TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditSectionsPrintTheFiguresOfTheOverdraftGraph)
+{
+    using TAfsnit = std::vector<std::pair<QString, QString>>;
+    const QStringList overskrifter{QStringLiteral("Resultatbudget"), QStringLiteral("Likviditetsvirkning"),
+        QString::fromUtf8("Likviditet pr. måned"), QString::fromUtf8("Nøgletal"),
+        QStringLiteral("Investering og finansiering"), QStringLiteral("Driftskredit"), QStringLiteral("Balance"),
+        QStringLiteral("Egenkapital")};
+    // The printout's rows (text, amount) by the heading of their section.
+    const auto Udskrift = [&](int Fravalgt = 0) {
+        std::map<QString, TAfsnit> afsnit;
+        QString aktuelt;
+        const QStringList csv
+            = QString::fromUtf8(LandsUdskrift(700, QStringLiteral("CSV"), Fravalgt)->udskrift_binaer())
+                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (const QString &raekke : csv.mid(1)) {
+            const QStringList felter = raekke.split(u';');
+            if (felter.size() != 3)
+                continue;
+            if (felter[2].isEmpty() && overskrifter.contains(felter[0]))
+                afsnit[aktuelt = felter[0]];
+            else
+                afsnit[aktuelt].emplace_back(felter[0], felter[2]);
+        }
+        return afsnit;
+    };
+    const auto Beloeb = [](const TAfsnit &Afsnit, const QString &Tekst) -> std::optional<double> {
+        for (const auto &[tekst, beloeb] : Afsnit) {
+            if (tekst == Tekst && !beloeb.isEmpty())
+                return beloeb.toDouble();
+        }
+        return std::nullopt;
+    };
+    const QString maaneder[]
+        = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+            QStringLiteral("Maj"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+            QStringLiteral("Sep"), QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+
+    std::map<QString, TAfsnit> foer = Udskrift();
+    for (const QString &o : overskrifter)
+        EXPECT_TRUE(foer.count(o)) << o.toStdString();
+    // The printed column is the one the overdraft graph draws (column 2).
+    const auto k = FBudget.listDriftskreditForAktiveOpgaver(kOestergaard, 1)[0];
+    ASSERT_EQ(k->maanedstal().size(), 12);
+    const QString aar = QString::number(k->maanedstal()[0]->aar());
+
+    const TAfsnit &noegletal = foer[QString::fromUtf8("Nøgletal")];
+    EXPECT_EQ(noegletal.size(), 6u);
+    EXPECT_EQ(Beloeb(noegletal, QStringLiteral("Primo")), std::llround(k->primoSaldo()));
+    EXPECT_EQ(Beloeb(noegletal, QString::fromUtf8("Max træk")), std::llround(k->maxTraek()));
+    EXPECT_EQ(Beloeb(noegletal, QStringLiteral("Gennemsnit")), std::llround(k->gnsTraek()));
+    EXPECT_EQ(Beloeb(noegletal, QString::fromUtf8("Mindste træk")), std::llround(k->mindsteTraek()));
+    EXPECT_EQ(Beloeb(noegletal, QString::fromUtf8("Største træk")), std::llround(k->stoersteTraek()));
+    const TAfsnit &kredit = foer[QStringLiteral("Driftskredit")];
+    EXPECT_EQ(kredit.size(), 14u);
+    EXPECT_EQ(Beloeb(kredit, QStringLiteral("Primo")), std::llround(k->primoSaldo()));
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(Beloeb(kredit, maaneder[m] + u' ' + aar), std::llround(k->maanedstal()[m]->saldo()))
+            << maaneder[m].toStdString();
+    }
+
+    // The month by month liquidity adds up to the liquidity effect, which moves the credit from its opening to
+    // its closing balance (December's).
+    const TAfsnit &prMaaned = foer[QString::fromUtf8("Likviditet pr. måned")];
+    ASSERT_EQ(prMaaned.size(), 13u);
+    double sum = 0;
+    for (int m = 0; m < 12; ++m)
+        sum += Beloeb(prMaaned, maaneder[m] + u' ' + aar).value_or(0);
+    const TAfsnit &virkning = foer[QStringLiteral("Likviditetsvirkning")];
+    const double iAlt = Beloeb(virkning, QStringLiteral("Likviditetsvirkning i alt")).value_or(-1);
+    EXPECT_NE(iAlt, 0);
+    EXPECT_DOUBLE_EQ(Beloeb(prMaaned, QStringLiteral("I alt")).value_or(-1), sum);
+    EXPECT_DOUBLE_EQ(iAlt, sum);
+    EXPECT_DOUBLE_EQ(Beloeb(virkning, QStringLiteral("Fra resultatbudget")).value_or(0)
+            + Beloeb(virkning, QStringLiteral("Fra investering og finansiering")).value_or(0),
+        iAlt);
+    const double primo = Beloeb(virkning, QStringLiteral("Driftskredit primo")).value_or(-1);
+    const double ultimo = Beloeb(virkning, QStringLiteral("Driftskredit ultimo")).value_or(-1);
+    EXPECT_DOUBLE_EQ(ultimo, primo + iAlt);
+    EXPECT_EQ(std::llround(primo / 1000), std::llround(k->primoSaldo()));
+    EXPECT_EQ(std::llround(ultimo / 1000), std::llround(k->maanedstal()[11]->saldo()));
+
+    // 10.000 kr. more in June: June's liquidity and the balances from June on.
+    Execute("UPDATE budget_tal SET beloeb_oere = beloeb_oere + 1000000 WHERE konto = 211000 AND del = 0 AND maaned % "
+            "100 = 6 AND opgave_id = "
+        + kOpgave);
+    std::map<QString, TAfsnit> efter = Udskrift();
+    const QString juni = maaneder[5] + u' ' + aar;
+    EXPECT_DOUBLE_EQ(Beloeb(efter[QString::fromUtf8("Likviditet pr. måned")], juni).value_or(0),
+        Beloeb(prMaaned, juni).value_or(0) + 10000);
+    EXPECT_DOUBLE_EQ(
+        Beloeb(efter[QStringLiteral("Likviditetsvirkning")], QStringLiteral("Driftskredit ultimo")).value_or(0),
+        ultimo + 10000);
+    const auto kEfter = FBudget.listDriftskreditForAktiveOpgaver(kOestergaard, 1)[0];
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(Beloeb(efter[QStringLiteral("Driftskredit")], maaneder[m] + u' ' + aar),
+            std::llround(kEfter->maanedstal()[m]->saldo()))
+            << maaneder[m].toStdString();
+    }
+
+    // The follow-ups print their task's operating credit in their column of the year's budget, as the
+    // follow-up's overdraft graph draws it; their other columns stay empty there.
+    const auto opf = FBudget.listDriftskreditForAktivKontrolOpgave(kOestergaard);
+    ASSERT_EQ(opf.size(), 1);
+    ASSERT_EQ(opf[0]->maanedstal().size(), 12);
+    const QString opfAar = QString::number(opf[0]->maanedstal()[0]->aar());
+    for (const int nr : {710, 730}) {
+        SCOPED_TRACE(nr);
+        const QStringList csv = QString::fromUtf8(LandsUdskrift(nr, QStringLiteral("CSV"))->udskrift_binaer())
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QString aktuelt;
+        int maanedsSaldi = 0;
+        for (const QString &raekke : csv.mid(1)) {
+            const QStringList felter = raekke.split(u';');
+            ASSERT_EQ(felter.size(), 7) << raekke.toStdString();
+            if (felter.mid(2).join(QString()).isEmpty() && overskrifter.contains(felter[0])) {
+                aktuelt = felter[0];
+                continue;
+            }
+            if (aktuelt != QLatin1String("Driftskredit"))
+                continue;
+            SCOPED_TRACE(raekke.toStdString());
+            EXPECT_EQ((felter.mid(2, 3) + felter.mid(6)).join(QString()), QString());
+            for (int m = 0; m < 12; ++m) {
+                if (felter[0] == maaneder[m] + u' ' + opfAar) {
+                    EXPECT_EQ(felter[5].toDouble(), std::llround(opf[0]->maanedstal()[m]->saldo()));
+                    ++maanedsSaldi;
+                }
+            }
+        }
+        EXPECT_EQ(maanedsSaldi, 12);
+    }
+
+    struct TCase
+    {
+        int Afsnit;
+        const char *Overskrift;
+    };
+    const TCase fravalgt[]
+        = {{45, "Likviditetsvirkning"}, {49, "Likviditet pr. måned"}, {64, "Nøgletal"}, {95, "Driftskredit"}};
+    for (const TCase &c : fravalgt) {
+        const std::map<QString, TAfsnit> udskrift = Udskrift(c.Afsnit);
+        for (const QString &o : overskrifter)
+            EXPECT_EQ(udskrift.count(o), o == QString::fromUtf8(c.Overskrift) ? 0u : 1u)
+                << c.Overskrift << " left out, " << o.toStdString();
+    }
 }
 
 // The follow-up printouts (710 and 730) carry the follow-up screen's columns with its figures: each used

@@ -442,6 +442,22 @@ void SeedVaerktoejDemo(sqlite3 *Db);
 void RegisterVaerktoejer(TFacade &Facade);
 void RegisterMaanedsfordeling(TFacade &Facade);
 void RegisterDriftskredit(TFacade &Facade);
+// The operating credit of a column's task in øre: the opening balance of the credit account and, for the
+// twelve months (yyyymm) from the task's start, each month's net of the result pane's accounts and of the
+// investment pane's (an account both panes take counts in the result pane).
+struct TDriftskreditForloeb
+{
+    qint64 Primo = 0;
+    std::array<int, 12> Maaned{};
+    std::array<qint64, 12> Resultat{};
+    std::array<qint64, 12> Investering{};
+
+    // The balance at the end of the month of index M.
+    qint64 Saldo(std::size_t M) const;
+};
+TDriftskreditForloeb DriftskreditForloeb(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
+// The operating credit of a column as the overdraft graph shows it, in thousands of kroner.
+budget::DriftskreditState Driftskredit(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
 void CreateUdskriftSchema(sqlite3 *Db);
 void SeedUdskriftDemo(sqlite3 *Db);
 // The orders' lines as a tree, the property edition of 700 and its remarks.

@@ -25,20 +25,6 @@ double DkTusinder(qint64 Oere)
     return double(Oere) / 100000.0;
 }
 
-// The net of the result and investment panes' accounts per month of a task.
-std::map<int, qint64> DkMaanedsNetto(sqlite3 *Db, qint64 OpgaveId)
-{
-    TSqlStatement q(Db,
-        "SELECT t.maaned, sum(t.beloeb_oere) FROM budget_tal t WHERE t.opgave_id = ?1 AND t.del <> 3 AND EXISTS "
-        "(SELECT 1 FROM budget_def_interval i JOIN budget_def_linie l ON l.id = i.linie_id WHERE l.rude_id IN "
-        "('RB', 'IF') AND l.version_nr = 0 AND t.konto BETWEEN i.fra_interval AND i.til_interval) GROUP BY t.maaned");
-    q.Bind(1, OpgaveId);
-    std::map<int, qint64> netto;
-    while (q.Step())
-        netto[int(q.Int(0))] = q.Int(1);
-    return netto;
-}
-
 struct TDkTraek
 {
     double Mindste = 0;
@@ -60,7 +46,42 @@ TDkTraek DkTraek(const std::vector<double> &Saldi)
     return t;
 }
 
-budget::DriftskreditState DkKolonne(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
+} // namespace
+
+TDriftskreditForloeb DriftskreditForloeb(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
+{
+    TDriftskreditForloeb f;
+    const TKontoTal primoTal = PrimoTal(Db, SystemNummer, Kolonne);
+    const auto p = primoTal.find(kDkKreditKonto);
+    f.Primo = p == primoTal.end() ? 0 : p->second.Oere;
+    int m = Kolonne.Opgave.FraDato / 100;
+    for (std::size_t i = 0; i < 12; ++i, m = m % 100 == 12 ? (m / 100 + 1) * 100 + 1 : m + 1)
+        f.Maaned[i] = m;
+    // Each account once: in the result pane when that takes it, else in the investment pane.
+    TSqlStatement q(Db,
+        "SELECT t.maaned, EXISTS (SELECT 1 FROM budget_def_interval i JOIN budget_def_linie l ON l.id = i.linie_id "
+        "WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND t.konto BETWEEN i.fra_interval AND i.til_interval), "
+        "sum(t.beloeb_oere) FROM budget_tal t WHERE t.opgave_id = ?1 AND t.del <> 3 AND EXISTS (SELECT 1 FROM "
+        "budget_def_interval i JOIN budget_def_linie l ON l.id = i.linie_id WHERE l.rude_id IN ('RB', 'IF') AND "
+        "l.version_nr = 0 AND t.konto BETWEEN i.fra_interval AND i.til_interval) GROUP BY 1, 2");
+    q.Bind(1, Kolonne.Opgave.Id);
+    while (q.Step()) {
+        const auto i = std::find(f.Maaned.begin(), f.Maaned.end(), int(q.Int(0)));
+        if (i != f.Maaned.end())
+            (q.Int(1) != 0 ? f.Resultat : f.Investering)[std::size_t(i - f.Maaned.begin())] += q.Int(2);
+    }
+    return f;
+}
+
+qint64 TDriftskreditForloeb::Saldo(std::size_t M) const
+{
+    qint64 saldo = Primo;
+    for (std::size_t i = 0; i <= M && i < Maaned.size(); ++i)
+        saldo += Resultat[i] + Investering[i];
+    return saldo;
+}
+
+budget::DriftskreditState Driftskredit(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
 {
     auto d = std::make_shared<budget::TDriftskreditState>();
     const TOpgave &o = Kolonne.Opgave;
@@ -70,21 +91,16 @@ budget::DriftskreditState DkKolonne(sqlite3 *Db, int SystemNummer, const TKolonn
     d->setSted(Kolonne.State ? Kolonne.State->stedTekst() : QString());
     d->setPeriode(QStringLiteral("%1 - %2").arg(o.FraDato).arg(o.TilDato));
     d->setOverskrift(Kolonne.State ? Kolonne.State->overskrift() : QString());
-    const TKontoTal primoTal = PrimoTal(Db, SystemNummer, Kolonne);
-    const auto p = primoTal.find(kDkKreditKonto);
-    const qint64 primo = p == primoTal.end() ? 0 : p->second.Oere;
+    const TDriftskreditForloeb f = DriftskreditForloeb(Db, SystemNummer, Kolonne);
+    const qint64 primo = f.Primo;
     d->setPrimoSaldo(DkTusinder(primo));
 
-    const std::map<int, qint64> netto = DkMaanedsNetto(Db, o.Id);
     std::vector<double> saldi;
     budget::DriftskreditMaanedStateArray maaneder;
-    qint64 saldo = primo;
     double forrige = DkTusinder(primo);
-    int m = o.FraDato / 100;
-    for (int i = 0; i < 12; ++i, m = m % 100 == 12 ? (m / 100 + 1) * 100 + 1 : m + 1) {
-        const auto n = netto.find(m);
-        saldo += n == netto.end() ? 0 : n->second;
-        const double s = DkTusinder(saldo);
+    for (std::size_t i = 0; i < f.Maaned.size(); ++i) {
+        const int m = f.Maaned[i];
+        const double s = DkTusinder(f.Saldo(i));
         auto maaned = std::make_shared<budget::TDriftskreditMaanedState>();
         maaned->setId(QStringLiteral("%1-%2").arg(d->id()).arg(m));
         maaned->setAar(m / 100);
@@ -121,8 +137,6 @@ budget::DriftskreditState DkKolonne(sqlite3 *Db, int SystemNummer, const TKolonn
     return d;
 }
 
-} // namespace
-
 void RegisterDriftskredit(TFacade &Facade)
 {
     // The budget screen's columns that show a task.
@@ -132,7 +146,7 @@ void RegisterDriftskredit(TFacade &Facade)
             A.Result.clear();
             for (const TKolonne &k : Kolonner(Db, A.systemNummer, 0)) {
                 if (k.Opgave.Id != 0 && !k.ErRegnskab())
-                    A.Result.append(DkKolonne(Db, A.systemNummer, k));
+                    A.Result.append(Driftskredit(Db, A.systemNummer, k));
             }
         });
     });
@@ -159,7 +173,7 @@ void RegisterDriftskredit(TFacade &Facade)
                 k.State = std::make_shared<budget::TKolonneOpstillingState>();
                 k.State->setKolonneNr(1);
                 k.State->setOverskrift(q.Text(1));
-                A.Result.append(DkKolonne(Db, A.systemNummer, k));
+                A.Result.append(Driftskredit(Db, A.systemNummer, k));
             });
         });
 }

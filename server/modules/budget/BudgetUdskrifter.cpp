@@ -48,6 +48,22 @@ constexpr TUdAfsnit kUdAfsnit[] = {
     {4, "EK", "Egenkapital"},
 };
 
+// The sections of the printed column's operating credit, each a line of its own in the order's tree: the
+// liquidity effect of the result and the investments and the liquidity month by month in kroner, as the
+// task's months give them, and the credit's key figures and month balances in thousands of kroner, as the
+// overdraft graph shows them.
+constexpr int kUdLikviditetsvirkning = 45;
+constexpr int kUdLikviditetPrMaaned = 49;
+constexpr int kUdNoegletal = 64;
+constexpr int kUdDriftskredit = 95;
+
+constexpr TUdAfsnit kUdLikviditetsAfsnit[] = {
+    {kUdLikviditetsvirkning, "", "Likviditetsvirkning"},
+    {kUdLikviditetPrMaaned, "", "Likviditet pr. måned"},
+    {kUdNoegletal, "", "Nøgletal"},
+    {kUdDriftskredit, "", "Driftskredit"},
+};
+
 struct TUdBestilNummer
 {
     int Nr;
@@ -185,12 +201,19 @@ struct TUdKolonneHoved
     QString Underoverskrift{};
 };
 
+using TUdAfsnitLinier = std::function<void(int Afsnit, std::vector<TUdLinie> &Linier)>;
+
 // The lines of the chosen sections of the panes Ruder (all when empty): each section's heading, then the
-// lines that Afsnit gives for its pane.
+// lines that Afsnit gives for its pane; with Likviditet also the operating credit's sections, their lines
+// by Likviditet.
 std::vector<TUdLinie> UdValgteAfsnit(const budget::UdskriftsBestilValgStateArray &Valg, const QStringList &Ruder,
-    const std::function<void(const QString &Rude, std::vector<TUdLinie> &Linier)> &Afsnit)
+    const std::function<void(const QString &Rude, std::vector<TUdLinie> &Linier)> &Afsnit,
+    const TUdAfsnitLinier &Likviditet = {})
 {
     std::vector<TUdLinie> linier;
+    const auto overskrift = [&](const budget::UdskriftsBestilValgState &V, const char *Tekst) {
+        linier.push_back({V->linietekst().isEmpty() ? QString::fromUtf8(Tekst) : V->linietekst(), 0, {}, true});
+    };
     for (const auto &v : Valg) {
         if (!v || !v->valg())
             continue;
@@ -198,29 +221,119 @@ std::vector<TUdLinie> UdValgteAfsnit(const budget::UdskriftsBestilValgStateArray
             const QString rude = QString::fromLatin1(a.Rude);
             if (a.Afsnit != v->afsnit() || (!Ruder.isEmpty() && !Ruder.contains(rude)))
                 continue;
-            linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, {}, true});
+            overskrift(v, a.Tekst);
             Afsnit(rude, linier);
+        }
+        for (const TUdAfsnit &a : kUdLikviditetsAfsnit) {
+            if (Likviditet && a.Afsnit == v->afsnit()) {
+                overskrift(v, a.Tekst);
+                Likviditet(a.Afsnit, linier);
+            }
         }
     }
     return linier;
 }
 
+// "Jan 2026" of a month yyyymm.
+QString UdMaaned(int Maaned)
+{
+    QString navn = KolonneMaaned(Maaned * 100 + 1);
+    if (!navn.isEmpty())
+        navn[0] = navn[0].toUpper();
+    return QStringLiteral("%1 %2").arg(navn).arg(Maaned / 100);
+}
+
+// A figure of the overdraft graph, in thousands of kroner, printed as the graph's grid shows it: rounded to
+// a whole number of thousands.
+std::optional<qint64> UdTusinder(double Tusinder)
+{
+    return std::llround(Tusinder) * 100;
+}
+
+// The lines of an operating-credit section of the column; none when the column shows no budget task, as
+// the overdraft graph then shows none.
+void UdLikviditetsLinier(
+    sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, int Afsnit, std::vector<TUdLinie> &Linier)
+{
+    if (Kolonne.Opgave.Id == 0 || Kolonne.ErRegnskab())
+        return;
+    const TDriftskreditForloeb f = DriftskreditForloeb(Db, SystemNummer, Kolonne);
+    const auto linie = [&](const QString &Tekst, std::optional<qint64> Oere, bool Fed = false) {
+        Linier.push_back({Tekst, 0, {Oere}, false, Fed});
+    };
+    qint64 resultat = 0;
+    qint64 investering = 0;
+    for (std::size_t i = 0; i < f.Maaned.size(); ++i) {
+        resultat += f.Resultat[i];
+        investering += f.Investering[i];
+    }
+    switch (Afsnit) {
+    case kUdLikviditetsvirkning:
+        linie(QStringLiteral("Fra resultatbudget"), resultat);
+        linie(QStringLiteral("Fra investering og finansiering"), investering);
+        linie(QStringLiteral("Likviditetsvirkning i alt"), resultat + investering, true);
+        linie(QStringLiteral("Driftskredit primo"), f.Primo);
+        linie(QStringLiteral("Driftskredit ultimo"), f.Saldo(f.Maaned.size() - 1), true);
+        return;
+    case kUdLikviditetPrMaaned:
+        for (std::size_t i = 0; i < f.Maaned.size(); ++i)
+            linie(UdMaaned(f.Maaned[i]), f.Resultat[i] + f.Investering[i]);
+        linie(QStringLiteral("I alt"), resultat + investering, true);
+        return;
+    default:
+        break;
+    }
+    const budget::DriftskreditState d = Driftskredit(Db, SystemNummer, Kolonne);
+    if (Afsnit == kUdNoegletal) {
+        linie(QStringLiteral("Driftskredit, 1.000 kr."), std::nullopt);
+        linie(QStringLiteral("Primo"), UdTusinder(d->primoSaldo()));
+        linie(QString::fromUtf8("Max træk"), UdTusinder(d->maxTraek()));
+        linie(QStringLiteral("Gennemsnit"), UdTusinder(d->gnsTraek()));
+        linie(QString::fromUtf8("Mindste træk"), UdTusinder(d->mindsteTraek()));
+        linie(QString::fromUtf8("Største træk"), UdTusinder(d->stoersteTraek()));
+    } else {
+        linie(QStringLiteral("Saldo, 1.000 kr."), std::nullopt);
+        linie(QStringLiteral("Primo"), UdTusinder(d->primoSaldo()));
+        for (const auto &m : d->maanedstal())
+            linie(UdMaaned(m->aar() * 100 + m->maaned()), UdTusinder(m->saldo()));
+    }
+}
+
 std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
     const budget::UdskriftsBestilValgStateArray &Valg)
 {
-    return UdValgteAfsnit(Valg, {}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
-        for (const TRudeLinie &r : RudeLinier(Db, SystemNummer, VersionNr, Rude, {Kolonne}, TVisning::Anvendte))
-            Linier.push_back({r.Tekst, r.Konto, {r.Tal[0].Oere}, false, r.Fed});
-    });
+    return UdValgteAfsnit(
+        Valg, {},
+        [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+            for (const TRudeLinie &r : RudeLinier(Db, SystemNummer, VersionNr, Rude, {Kolonne}, TVisning::Anvendte))
+                Linier.push_back({r.Tekst, r.Konto, {r.Tal[0].Oere}, false, r.Fed});
+        },
+        [&](int Afsnit, std::vector<TUdLinie> &Linier) {
+            UdLikviditetsLinier(Db, SystemNummer, Kolonne, Afsnit, Linier);
+        });
 }
 
+// The follow-up's column of the year's budget (from 0), whose operating credit its overdraft graph draws.
+constexpr std::size_t kUdOpfAaretsBudget = 3;
+
 // The follow-up's lines of the chosen result sections (the result budget and investment and financing):
-// the used accounts' lines with the figures of each column the follow-up screens show.
+// the used accounts' lines with the figures of each column the follow-up screens show; and of the chosen
+// operating-credit sections, the task's in the column of the year's budget.
 std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TOpfKolonner &Kolonner,
-    const budget::UdskriftsBestilValgStateArray &Valg)
+    const TOpgave &Opgave, const budget::UdskriftsBestilValgStateArray &Valg)
 {
+    TKolonne aaret;
+    aaret.Nr = int(kUdOpfAaretsBudget) + 1;
+    aaret.OpgType = int(budget::OpgaveType::BUDGETOPGAVE);
+    aaret.Opgave = Opgave;
+    aaret.FraDato = Opgave.FraDato;
+    aaret.TilDato = Opgave.TilDato;
+    if (kUdOpfAaretsBudget >= std::size_t(Kolonner.Kolonner.size()) || kUdOpfAaretsBudget >= Kolonner.Blank.size()
+        || Kolonner.Blank[kUdOpfAaretsBudget])
+        aaret.Opgave = TOpgave();
     return UdValgteAfsnit(
-        Valg, {QStringLiteral("RB"), QStringLiteral("IF")}, [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
+        Valg, {QStringLiteral("RB"), QStringLiteral("IF")},
+        [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
             for (const TOpfLinie &l :
                 OpfLinier(Db, SystemNummer, VersionNr, Rude, Kolonner.Pegere(), {.Anvendte = true})) {
                 TUdLinie linie{l.Tekst, l.Konto, {}, false, l.Fed};
@@ -228,6 +341,16 @@ std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int Ve
                     linie.Oere.push_back(
                         c.Tom ? std::nullopt : std::optional<qint64>(std::llround(c.Tal.Beloeb * 100)));
                 Linier.push_back(std::move(linie));
+            }
+        },
+        [&](int Afsnit, std::vector<TUdLinie> &Linier) {
+            std::vector<TUdLinie> egne;
+            UdLikviditetsLinier(Db, SystemNummer, aaret, Afsnit, egne);
+            for (TUdLinie &l : egne) {
+                std::vector<std::optional<qint64>> oere(Kolonner.Kolonner.size());
+                oere[kUdOpfAaretsBudget] = l.Oere.front();
+                l.Oere = std::move(oere);
+                Linier.push_back(std::move(l));
             }
         });
 }
@@ -558,7 +681,7 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                     fra = param.fradato() > 0 ? param.fradato() : opgave.FraDato;
                     til = param.tildato() > 0 ? param.tildato() : OpfoelgningsDato(opgave);
                     const TOpfKolonner o = OpfoelgningsKolonner(Db, param.systemNr(), &opgave, fra, til, true);
-                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), o, A.valg);
+                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), o, opgave, A.valg);
                     for (const auto &k : o.Kolonner)
                         kolonner.push_back({k->overskrift(), k->underoverskrift()});
                 }

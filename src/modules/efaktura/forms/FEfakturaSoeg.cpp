@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QDate>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
@@ -218,9 +218,8 @@ void TfrmEfakturaDokumentSoeg::GemPaaPC()
     TKOVForretningsKlasse *faktura = HentValgtFaktura();
     const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
     const QByteArray bytes = faktura ? Dokument(faktura) : QByteArray();
-    QFileDialog dialog(this, QStringLiteral("Gem Efaktura"), QStringLiteral("."));
+    TQ27FilDialog dialog(this, QStringLiteral("Gem Efaktura"), QStringLiteral("."));
     dialog.setObjectName(QStringLiteral("dlgGemEfaktura"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("XML-filer  (*.xml *.XML)"));

@@ -1,7 +1,6 @@
 #include "modules/fakturering/controlclasses/ExportController.h"
 
-#include <QFileDialog>
-
+#include "controls/Q27FilDialog.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -23,9 +22,8 @@ QString TExportController::StandardFilnavn(const QString &Prefix)
 
 QString TExportController::VaelgCsvFil(const QString &Folder, const QString &Prefix, QWidget *Owner)
 {
-    QFileDialog dialog(Owner, QStringLiteral("Eksport af data til Excel"), Folder);
+    TQ27FilDialog dialog(Owner, QStringLiteral("Eksport af data til Excel"), Folder);
     dialog.setObjectName(QStringLiteral("dlgEksportCsv"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Csv-filer  (*.csv *.CSV)"));

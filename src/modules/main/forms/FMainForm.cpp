@@ -14,6 +14,7 @@
 
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27MdiRamme.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -560,7 +561,9 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
         delete objekt;
         throw Exception(QStringLiteral("Modulet %1 kan ikke oprettes").arg(klasse.ClassName()));
     }
-    QMdiSubWindow *vindue = mdiArea->addSubWindow(modul);
+    auto *vindue = new TQ27MdiRamme;
+    vindue->setWidget(modul);
+    mdiArea->addSubWindow(vindue);
     FAktueltModul = modul;
     FAktueltVindue = vindue;
     if (!qobject_cast<TfrmQ27Dialog *>(modul)) {

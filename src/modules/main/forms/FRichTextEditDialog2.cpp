@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFrame>
@@ -34,6 +33,7 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
@@ -374,7 +374,7 @@ void TfrmRichTextEditDialog2::SaveRtfToFile(const QString &Fil) const
 
 void TfrmRichTextEditDialog2::OpenButtonClick()
 {
-    const QString fil = QFileDialog::getOpenFileName(this, QString(), QDir::homePath(), kRtfFilter);
+    const QString fil = TQ27FilDialog::AabenFil(this, QString(), QDir::homePath(), kRtfFilter);
     if (fil.isEmpty())
         return;
     const QByteArray indhold = TQ27FileUtils::ReadFileToBytes(fil, false);
@@ -384,7 +384,7 @@ void TfrmRichTextEditDialog2::OpenButtonClick()
 
 void TfrmRichTextEditDialog2::SaveButtonClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Save RTF"), QDir::homePath(), kRtfFilter);
+    TQ27FilDialog dialog(this, QStringLiteral("Save RTF"), QDir::homePath(), kRtfFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -127,7 +127,7 @@ void TfrmDialogueKonfiguration::VaelgFil()
     const TFilVaelger &vaelger = DialogueFilVaelger();
     const QString fil = vaelger
         ? vaelger(this, FStartMappe)
-        : QFileDialog::getOpenFileName(this, QString::fromUtf8("Vælg Q27 Dialogue Design Package til igangsætning"),
+        : TQ27FilDialog::AabenFil(this, QString::fromUtf8("Vælg Q27 Dialogue Design Package til igangsætning"),
             FStartMappe, QStringLiteral("Q27 Dialogue Design Package (*.pub)"));
     TDialogueDeployStateCO *pakke = AktuelPakke();
     if (fil.isEmpty() || !pakke)

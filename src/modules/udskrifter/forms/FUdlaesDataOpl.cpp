@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDate>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +12,7 @@
 #include <QStringEncoder>
 
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -115,7 +115,7 @@ bool TfrmUdlaesDataOpl::Gem(const QString &Tekst)
     const TFilVaelger &vaelger = UdlaesFilVaelger();
     const QString valgt = vaelger
         ? vaelger(this, forslag)
-        : QFileDialog::getSaveFileName(this, QString(), forslag, QStringLiteral("XML filer (*.xml *.XML)"));
+        : TQ27FilDialog::GemFil(this, QString(), forslag, QStringLiteral("XML filer (*.xml *.XML)"));
     if (valgt.isEmpty())
         return true;
     const QByteArray bytes = Indkodet(Tekst);

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
@@ -519,9 +519,9 @@ void TfrmVisUdskrift::mniGemSomPdfClick()
     if (!rapport)
         return;
     const TFilValg &valg = VisFilValg();
-    QString fil = valg ? valg(this)
-                       : QFileDialog::getSaveFileName(
-                           this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
+    QString fil = valg
+        ? valg(this)
+        : TQ27FilDialog::GemFil(this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
     if (fil.isEmpty())
         return;
     if (!fil.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -1,12 +1,11 @@
 #include "modules/budget/forms/kalkuler/KalkuleEksportfil.h"
 
-#include <QFileDialog>
+#include "controls/Q27FilDialog.h"
 
 QString VaelgKalkuleEksportfil(QWidget *Ejer)
 {
-    QFileDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), QString());
+    TQ27FilDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), QString());
     dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Excel CSV fil (*.CSV *.csv)"));

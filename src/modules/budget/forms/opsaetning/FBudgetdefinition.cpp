@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +20,7 @@
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -252,8 +252,7 @@ QString BdVisGemFilDialog(QWidget *Ejer, const QString &Forslag)
 {
     if (const auto &seam = BdGemFilDialog())
         return seam(Ejer, Forslag);
-    QFileDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), Forslag, QStringLiteral("Excel (*.csv)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TQ27FilDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), Forslag, QStringLiteral("Excel (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(Forslag);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +13,7 @@
 
 #include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -66,9 +66,8 @@ QString VtaVisGemFilDialog(QWidget *Ejer, const QString &Forslag)
 {
     if (const auto &erstatning = VtaGemFilDialog())
         return erstatning(Ejer, Forslag);
-    QFileDialog dialog(Ejer, QString::fromUtf8("Eksporter aktive ejendomme"));
+    TQ27FilDialog dialog(Ejer, QString::fromUtf8("Eksporter aktive ejendomme"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The day's export replaces the one made earlier that day, as the user confirmed its name.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
@@ -357,7 +357,7 @@ void TfrmIndlaesLogo::IndlaesFil()
     if (!logo->filnavn().isEmpty() && tidligere.absoluteDir().exists())
         start = tidligere.absolutePath();
     const QString fil = FilVaelger() ? FilVaelger()(this, start)
-                                     : QFileDialog::getOpenFileName(this, QStringLiteral("Hent Logo"), start,
+                                     : TQ27FilDialog::AabenFil(this, QStringLiteral("Hent Logo"), start,
                                          QStringLiteral("Billeder (*.bmp *.dib *.ico *.emf *.wmf *.jpg *.jpeg *.jpe "
                                                         "*.jfif);;Alle filer (*)"));
     if (fil.isEmpty())

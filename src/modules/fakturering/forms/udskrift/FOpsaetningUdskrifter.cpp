@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -174,7 +174,7 @@ void TfrmOpsaetningUdskrifter::OpretMenu()
     mniFilSeparator = funktioner->addSeparator();
     tmpbnfrafil1
         = Handling(this, "tmpbnfrafil1").Caption(QString::fromUtf8("Åbn fra fil...")).Menu(funktioner).Kald([this] {
-              const QString fil = QFileDialog::getOpenFileName(this, QString::fromUtf8("Åbn fra fil"), QString(),
+              const QString fil = TQ27FilDialog::AabenFil(this, QString::fromUtf8("Åbn fra fil"), QString(),
                   QStringLiteral("Skabeloner (*.xml);;Alle filer (*)"));
               if (fil.isEmpty())
                   return;
@@ -188,8 +188,8 @@ void TfrmOpsaetningUdskrifter::OpretMenu()
                         .Caption(QString::fromUtf8("Gem til fil..."))
                         .Menu(funktioner)
                         .Kald([this] {
-                            const QString fil = QFileDialog::getSaveFileName(this, QString::fromUtf8("Gem til fil"),
-                                QString(), QStringLiteral("Skabeloner (*.xml)"));
+                            const QString fil = TQ27FilDialog::GemFil(this, QString::fromUtf8("Gem til fil"), QString(),
+                                QStringLiteral("Skabeloner (*.xml)"));
                             if (!fil.isEmpty())
                                 GemTilFil(fil);
                         })

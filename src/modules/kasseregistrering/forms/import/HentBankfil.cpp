@@ -1,12 +1,10 @@
 #include "modules/kasseregistrering/forms/import/HentBankfil.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QStandardPaths>
 
+#include "controls/Q27FilDialog.h"
 #include "kovtools/KOVForm.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -46,32 +44,6 @@ int MedlemSystemNummer()
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
     return medlem ? medlem->systemNummer() : 0;
 }
-
-// While the dialog is open, Alt with a letter or digit that no mnemonic of it took is dropped: the text fields
-// would type the letter, as the users' keyboard never does ("Filnavn" got the "e" of an Alt+E meant elsewhere).
-class TAltTegnFilter : public QObject
-{
-public:
-    explicit TAltTegnFilter(QWidget *Dialog)
-        : FDialog(Dialog)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
-            return false;
-        const auto *tast = static_cast<const QKeyEvent *>(Event);
-        const auto *widget = static_cast<const QWidget *>(Watched);
-        return (tast->modifiers() & Qt::AltModifier) && !(tast->modifiers() & Qt::ControlModifier)
-            && !tast->text().isEmpty() && tast->text().at(0).isLetterOrNumber() && FDialog->isAncestorOf(widget);
-    }
-
-private:
-    QWidget *FDialog;
-};
 
 QString TempMappe()
 {
@@ -122,15 +94,13 @@ void THentBankfil::HentFil(int Art, const QString &StartMappe, QString &FilNavn)
     if (startInfo.isFile())
         start = startInfo.absolutePath();
 
-    QFileDialog dialog(ApplicationMainForm(), Titel(Art), start);
+    TQ27FilDialog dialog(ApplicationMainForm(), Titel(Art), start);
     dialog.setObjectName(QStringLiteral("dlgHentBankfil"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Å&ben"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Ann&uller"));
     dialog.setProperty("HelpContext", HelpContext);
-    const TAltTegnFilter altTegn(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +21,7 @@
 
 #include "controls/FStdTexboxDialog.h"
 #include "controls/FormUtil.h"
+#include "controls/Q27FilDialog.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
@@ -847,10 +847,9 @@ void TfrmUdskriftsBestillingDialog::DanUdskrift(bool Udskriv)
 
 void TfrmUdskriftsBestillingDialog::GemSomPdf(const QByteArray &Pdf)
 {
-    QFileDialog dialog(this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
+    TQ27FilDialog dialog(this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString fil = dialog.selectedFiles().constFirst();
@@ -887,10 +886,9 @@ void TfrmUdskriftsBestillingDialog::UdlaesTilExcel()
         return;
     }
     const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
-    QFileDialog dialog(this, QString(), QString(), QStringLiteral("Excel (*.csv)"));
+    TQ27FilDialog dialog(this, QString(), QString(), QStringLiteral("Excel (*.csv)"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString fil = dialog.selectedFiles().constFirst();
