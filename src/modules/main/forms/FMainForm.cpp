@@ -629,7 +629,15 @@ void TfrmMainForm::OpdaterCaption()
     } else {
         caption = QStringLiteral(" <ingen ejendom valgt>");
     }
-    setWindowTitle(caption);
+    FTitel = caption;
+    VisTitel();
+}
+
+void TfrmMainForm::VisTitel()
+{
+    // The module has no title bar of its own: its caption follows, as an MDI frame shows its maximised child's.
+    const QString modul = FAktueltModul ? FAktueltModul->windowTitle() : QString();
+    setWindowTitle(modul.isEmpty() ? FTitel : QStringLiteral("%1 - [%2]").arg(FTitel, modul));
 }
 
 void TfrmMainForm::TilfoejBudgetVersion(QString &Caption) const
@@ -717,12 +725,14 @@ void TfrmMainForm::LukModul()
     const QPointer<TfrmQ27> modul = FAktueltModul;
     FAktueltModul = nullptr;
     FAktueltVindue = nullptr;
+    VisTitel();
     FrigivModul(modul);
 }
 
 void TfrmMainForm::GlemModul()
 {
     FAktueltModul = nullptr;
+    VisTitel();
     // The MDI frame of a module that went by itself is empty now.
     if (FAktueltVindue)
         FAktueltVindue->deleteLater();
@@ -792,9 +802,13 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
         delete objekt;
         throw Exception(QStringLiteral("Modulet %1 kan ikke oprettes").arg(klasse.ClassName()));
     }
-    QMdiSubWindow *vindue = mdiArea->addSubWindow(modul);
+    // The module fills the work area, as the maximised child of an MDI frame does: without a frame and a title
+    // bar of its own, which took 24 px of its height and 8 px of its width.
+    QMdiSubWindow *vindue = mdiArea->addSubWindow(modul, Qt::SubWindow | Qt::FramelessWindowHint);
     FAktueltModul = modul;
     FAktueltVindue = vindue;
+    connect(modul, &QWidget::windowTitleChanged, this, [this] { VisTitel(); });
+    VisTitel();
     if (!qobject_cast<TfrmQ27Dialog *>(modul)) {
         FKonteringEjer = nullptr;
         FKonteringHandling = {};

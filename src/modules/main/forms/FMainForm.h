@@ -70,6 +70,7 @@ public:
     // caption, and every item the menu help context.
     void FletMenu(QMenuBar *Menu, const QString &HjaelpTekst);
 
+    // Captions the window with the property, district or land chart worked on, and the module's caption.
     void OpdaterCaption();
     // Applies the menu's enabling rules: user type, property, task period, menu mask, and whether the
     // screens behind an item exist. Run at creation, from the idle update and by task selection.
@@ -182,6 +183,8 @@ private:
     void GlemModul();
     // Forgets the current module, then closes and frees it.
     void LukModul();
+    // The window's caption and the module's after it.
+    void VisTitel();
 
     // Undoes the last merge.
     void FjernFlettetMenu();
@@ -223,6 +226,8 @@ private:
     QMetaObject::Connection FFlettetMenuForsvinder;
     QPointer<TfrmQ27> FAktueltModul;
     QPointer<QWidget> FAktueltVindue;
+    // The caption of the property, district or land chart; the module's is shown after it.
+    QString FTitel;
     TfrmQ27Class FNaesteModulKlasse;
     QPointer<QObject> FKonteringEjer;
     std::function<void()> FKonteringHandling;
