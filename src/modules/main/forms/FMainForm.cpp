@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "controls/FOm.h"
@@ -149,6 +151,18 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     layout0->addWidget(mdiArea, 1);
 
+    btnLukModul = new QToolButton(mainMenu);
+    btnLukModul->setObjectName(QStringLiteral("btnLukModul"));
+    btnLukModul->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnLukModul->setToolTip(QStringLiteral("Luk"));
+    btnLukModul->setAutoRaise(true);
+    btnLukModul->setFocusPolicy(Qt::NoFocus);
+    mainMenu->setCornerWidget(btnLukModul, Qt::TopRightCorner);
+    connect(btnLukModul, &QToolButton::clicked, this, [this] {
+        if (FAktueltVindue)
+            FAktueltVindue->close();
+    });
+
     statusBar = new QStatusBar(this);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
@@ -197,6 +211,8 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
 
 TfrmMainForm::~TfrmMainForm()
 {
+    // A module may still caption itself as it goes, when this window is half gone.
+    disconnect(FModulTitel);
     TSystemKlasse *system = SystemKlasse();
     if (FAktueltModul) {
         if (system)
@@ -807,7 +823,8 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
     QMdiSubWindow *vindue = mdiArea->addSubWindow(modul, Qt::SubWindow | Qt::FramelessWindowHint);
     FAktueltModul = modul;
     FAktueltVindue = vindue;
-    connect(modul, &QWidget::windowTitleChanged, this, [this] { VisTitel(); });
+    disconnect(FModulTitel);
+    FModulTitel = connect(modul, &QWidget::windowTitleChanged, this, [this] { VisTitel(); });
     VisTitel();
     if (!qobject_cast<TfrmQ27Dialog *>(modul)) {
         FKonteringEjer = nullptr;

@@ -24,6 +24,7 @@ class QMdiArea;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QToolButton;
 class QVBoxLayout;
 
 // The messages between the main window and its module windows that the framework does not send
@@ -156,6 +157,8 @@ public:
     QVBoxLayout *layout0;
     QMenuBar *mainMenu;
     QMdiArea *mdiArea;
+    // Closes the module, at the right end of the menu bar as a maximised MDI child's close button.
+    QToolButton *btnLukModul;
     QStatusBar *statusBar;
     QAction *acKontoplan;
     QAction *acAfslut;
@@ -228,6 +231,7 @@ private:
     QPointer<QWidget> FAktueltVindue;
     // The caption of the property, district or land chart; the module's is shown after it.
     QString FTitel;
+    QMetaObject::Connection FModulTitel;
     TfrmQ27Class FNaesteModulKlasse;
     QPointer<QObject> FKonteringEjer;
     std::function<void()> FKonteringHandling;

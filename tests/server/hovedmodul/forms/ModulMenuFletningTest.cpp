@@ -2,7 +2,7 @@
 // DEMO on Østergård (10001) opens them: their menus take the places of the main window's menus of the same
 // kind, "&Menu" stays, and "Opgave&valg" leads back by keyboard, also when chosen while the dialog a screen
 // opens as it starts is still on its way. A module fills the main window's work area, without a frame or title bar of
-// its own, and its caption follows the main window's.
+// its own, its caption follows the main window's and the close button at the end of the menu bar closes it.
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +158,12 @@ TEST_F(ModulMenuFletningTest, AModuleFillsTheWorkAreaAndItsCaptionFollowsTheMain
         EXPECT_FALSE(modul->windowTitle().isEmpty());
         EXPECT_EQ(FHovedvindue->windowTitle(), hoved + QStringLiteral(" - [") + modul->windowTitle() + u']');
     }
+    // The module's close button at the end of the menu bar leads back to the task selection.
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdlaesData"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Opgavevalg() && FHovedvindue->AktueltModul(); }, kVentMs));
+    QTest::mouseClick(FHovedvindue->btnLukModul, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, kVentMs));
+    EXPECT_EQ(FHovedvindue->windowTitle(), hoved + QStringLiteral(" - [Opgavevalg]"));
 }
 
 TEST_F(ModulMenuFletningTest, TaskSelectionChosenWhileTheStartDialogOfLandskoerselRunsClosesItFirst)
