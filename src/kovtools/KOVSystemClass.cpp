@@ -25,6 +25,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVTitelPlads.h"
 #include "kovtools/WinUtils.h"
 
 using namespace KOVMessageBox;
@@ -358,6 +359,7 @@ int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
     if (Flags & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
+    GivTitelPlads(&box);
     TKOVButtonKeys::KunEfterVisning(&box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();

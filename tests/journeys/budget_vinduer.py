@@ -1,6 +1,6 @@
 """The budget's windows of Østergård (10001) as DEMO: " &Vis udskrift" of the printout order shows the PDF in the
-program's own document window (the display has no PDF program), and "Budget" closed with its frame's close button
-leaves the main window its task selection, from which "Budget" opens again."""
+program's own document window (the display has no PDF program), and "Budget" closed with its close button at the end
+of the menu bar leaves the main window its task selection, from which "Budget" opens again."""
 
 import journey
 
@@ -35,10 +35,10 @@ def body(j):
     j.key_until(["alt+u"], lambda: not any("Udskrifter - Budget" in t for t in j.window_titles()),
                 'the window "Udskrifter - Budget" to close')
 
-    j.step('"Budget" closed by its frame\'s close button')
+    j.step('"Budget" closed by its close button')
     budget = j.wait_window("Budget")
     x, y, width, _ = budget["rect"]
-    # The frame's title bar lies over the window's own area, its close button at the right end; a click the
+    # The module's close button lies at the right end of the menu bar, above the window's own area; a click the
     # program let go while it waited for the server is clicked again.
     def task_selection():
         return any(w["class"] == "TfrmOpgavevalg" for w in j.windows())

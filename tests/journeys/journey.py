@@ -258,17 +258,22 @@ class Journey:
             time.sleep(pause)
             pause = min(0.1, pause * 1.5)
 
+    @staticmethod
+    def own_title(window):
+        """A window's own title: the main window's caption ends in its module's, whose window is listed itself."""
+        return window["title"].split(" - [", 1)[0] if window["class"] == "TfrmMainForm" else window["title"]
+
     def wait_window(self, title, deadline=DEFAULT_DEADLINE, active=False):
         """The window whose title holds the text (an MDI child counts), once it is shown."""
         def found():
             for w in self.windows():
-                if title in w["title"] and (not active or w["active"] or w["mdi"]):
+                if title in self.own_title(w) and (not active or w["active"] or w["mdi"]):
                     return w
             return None
         return self.wait(found, f'the window "{title}" (open: {self.window_titles()})', deadline)
 
     def wait_no_window(self, title, deadline=DEFAULT_DEADLINE):
-        self.wait(lambda: not any(title in w["title"] for w in self.windows()), f'the window "{title}" to close',
+        self.wait(lambda: not any(title in self.own_title(w) for w in self.windows()), f'the window "{title}" to close',
                   deadline)
 
     def wait_text(self, text, window="", deadline=DEFAULT_DEADLINE):

@@ -326,6 +326,13 @@ void TfrmVareListe::Forbered(TVareSoegeParamStateCO *SoegeParam, bool TilladOver
         SoegeParam = FEgenSoegning;
     }
     SetVareSoegeParam(SoegeParam);
+    // The search is whole before the call below: its wait runs the event loop, and the first read with it, which
+    // takes its copy of the search; a search set up after it showed as changed since the last Find.
+    esSoeg->Start();
+    VareSoegeParam()->SetsalgsPris(kIngenSalgsPris);
+    esSoeg->Stop();
+    esSoeg->Commit();
+    pocSoeg->RefreshObject();
     // The dialog shows before the first page is read.
     QTimer::singleShot(0, this, [this] { FoersteLaesning(); });
     if (const auto pelvar = KaldOgVisFejl(fmErrorPanel, [] {
@@ -333,11 +340,6 @@ void TfrmVareListe::Forbered(TVareSoegeParamStateCO *SoegeParam, bool TilladOver
                 [] { return SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(SysNrForVareListe()); });
         }))
         FPelvarSalg = *pelvar;
-    esSoeg->Start();
-    VareSoegeParam()->SetsalgsPris(kIngenSalgsPris);
-    esSoeg->Stop();
-    esSoeg->Commit();
-    pocSoeg->RefreshObject();
     UpdateControlStates();
 }
 

@@ -9,12 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
-#include "controls/Q27MdiRamme.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -141,6 +142,18 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     layout0->addWidget(mdiArea, 1);
 
+    btnLukModul = new QToolButton(mainMenu);
+    btnLukModul->setObjectName(QStringLiteral("btnLukModul"));
+    btnLukModul->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnLukModul->setToolTip(QStringLiteral("Luk"));
+    btnLukModul->setAutoRaise(true);
+    btnLukModul->setFocusPolicy(Qt::NoFocus);
+    mainMenu->setCornerWidget(btnLukModul, Qt::TopRightCorner);
+    connect(btnLukModul, &QToolButton::clicked, this, [this] {
+        if (FAktueltVindue)
+            FAktueltVindue->close();
+    });
+
     statusBar = new QStatusBar(this);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
@@ -186,6 +199,8 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
 
 TfrmMainForm::~TfrmMainForm()
 {
+    // A module may still caption itself as it goes, when this window is half gone.
+    disconnect(FModulTitel);
     TSystemKlasse *system = SystemKlasse();
     if (FAktueltModul) {
         if (system)
@@ -398,7 +413,15 @@ void TfrmMainForm::OpdaterCaption()
     } else {
         caption = QStringLiteral(" <ingen ejendom valgt>");
     }
-    setWindowTitle(caption);
+    FTitel = caption;
+    VisTitel();
+}
+
+void TfrmMainForm::VisTitel()
+{
+    // The module has no title bar of its own: its caption follows, as an MDI frame shows its maximised child's.
+    const QString modul = FAktueltModul ? FAktueltModul->windowTitle() : QString();
+    setWindowTitle(modul.isEmpty() ? FTitel : QStringLiteral("%1 - [%2]").arg(FTitel, modul));
 }
 
 void TfrmMainForm::TilfoejBudgetVersion(QString &Caption) const
@@ -486,12 +509,14 @@ void TfrmMainForm::LukModul()
     const QPointer<TfrmQ27> modul = FAktueltModul;
     FAktueltModul = nullptr;
     FAktueltVindue = nullptr;
+    VisTitel();
     FrigivModul(modul);
 }
 
 void TfrmMainForm::GlemModul()
 {
     FAktueltModul = nullptr;
+    VisTitel();
     // The MDI frame of a module that went by itself is empty now.
     if (FAktueltVindue)
         FAktueltVindue->deleteLater();
@@ -561,11 +586,14 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
         delete objekt;
         throw Exception(QStringLiteral("Modulet %1 kan ikke oprettes").arg(klasse.ClassName()));
     }
-    auto *vindue = new TQ27MdiRamme;
-    vindue->setWidget(modul);
-    mdiArea->addSubWindow(vindue);
+    // The module fills the work area, as the maximised child of an MDI frame does: without a frame and a title
+    // bar of its own, which took 24 px of its height and 8 px of its width.
+    QMdiSubWindow *vindue = mdiArea->addSubWindow(modul, Qt::SubWindow | Qt::FramelessWindowHint);
     FAktueltModul = modul;
     FAktueltVindue = vindue;
+    disconnect(FModulTitel);
+    FModulTitel = connect(modul, &QWidget::windowTitleChanged, this, [this] { VisTitel(); });
+    VisTitel();
     if (!qobject_cast<TfrmQ27Dialog *>(modul)) {
         FKonteringEjer = nullptr;
         FKonteringHandling = {};

@@ -24,6 +24,7 @@ class QMdiArea;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QToolButton;
 class QVBoxLayout;
 
 // The messages between the main window and its module windows that the framework does not send
@@ -70,6 +71,7 @@ public:
     // caption, and every item the menu help context.
     void FletMenu(QMenuBar *Menu, const QString &HjaelpTekst);
 
+    // Captions the window with the property, district or land chart worked on, and the module's caption.
     void OpdaterCaption();
     // Applies the menu's enabling rules: user type, property, task period, menu mask, and whether the
     // screens behind an item exist. Run at creation, from the idle update and by task selection.
@@ -155,6 +157,8 @@ public:
     QVBoxLayout *layout0;
     QMenuBar *mainMenu;
     QMdiArea *mdiArea;
+    // Closes the module, at the right end of the menu bar as a maximised MDI child's close button.
+    QToolButton *btnLukModul;
     QStatusBar *statusBar;
     QAction *acKontoplan;
     QAction *acAfslut;
@@ -185,6 +189,8 @@ private:
     void GlemModul();
     // Forgets the current module, then closes and frees it.
     void LukModul();
+    // The window's caption and the module's after it.
+    void VisTitel();
 
     // Undoes the last merge.
     void FjernFlettetMenu();
@@ -222,6 +228,9 @@ private:
     QMetaObject::Connection FFlettetMenuForsvinder;
     QPointer<TfrmQ27> FAktueltModul;
     QPointer<QWidget> FAktueltVindue;
+    // The caption of the property, district or land chart; the module's is shown after it.
+    QString FTitel;
+    QMetaObject::Connection FModulTitel;
     TfrmQ27Class FNaesteModulKlasse;
     QPointer<QObject> FKonteringEjer;
     std::function<void()> FKonteringHandling;

@@ -350,6 +350,29 @@ TEST_F(FVareListeTest, ExportWaitsForFindAndCoversEveryItemFound)
     EXPECT_TRUE(linier[1].contains(QStringLiteral("Halm, bigballer"))) << linier[1].toStdString();
 }
 
+// The server's calls wait on the event loop, as in the program.
+class FVareListeSomProgrammetTest : public FVareListeTest
+{
+protected:
+    bool VentSomProgrammet() const override { return true; }
+};
+
+// The first page is read after the list has set up its search: an export right after opening asks for its
+// file instead of a Find.
+TEST_F(FVareListeSomProgrammetTest, AnExportRightAfterOpeningNeedsNoFind)
+{
+    AabnListe();
+    bool spurgt = false;
+    VedDialog<QFileDialog>(FListe.get(), [&](QFileDialog *Dialog) {
+        spurgt = true;
+        Dialog->reject();
+    });
+    FListe->mniUdlaesExcel->trigger();
+    EXPECT_FALSE(FListe->fmErrorPanel->HarFejlkode(TfrmVareListe::AdvarselSoegningAendret))
+        << Linier(FListe->fmErrorPanel).join(u'\n').toStdString();
+    EXPECT_TRUE(spurgt);
+}
+
 // "N&y vare" twice adds one row; a delete of a new row and two saved ones asks once, drops the new row
 // without the server and deletes the saved ones.
 TEST_F(FVareListeTest, NewRowOnceAndDeleteOfNewAndSavedRows)

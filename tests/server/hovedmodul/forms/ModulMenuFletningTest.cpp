@@ -1,11 +1,13 @@
 // The module windows of "Ad&ministration" and "Færdiggørelse af udskrifter" merged into the main window as
 // DEMO on Østergård (10001) opens them: their menus take the places of the main window's menus of the same
 // kind, "&Menu" stays, and "Opgave&valg" leads back by keyboard, also when chosen while the dialog a screen
-// opens as it starts is still on its way.
+// opens as it starts is still on its way. A module fills the main window's work area, without a frame or title bar of
+// its own, its caption follows the main window's and the close button at the end of the menu bar closes it.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
@@ -130,6 +132,38 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_V);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Opgavevalg() && !modul; }, kVentMs));
     }
+}
+
+TEST_F(ModulMenuFletningTest, AModuleFillsTheWorkAreaAndItsCaptionFollowsTheMainWindows)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString hoved = QStringLiteral(" 10001  Jens Hansen");
+    // "Udlæs data" is taller than the work area left beside a frame and a title bar at 1280 x 800.
+    for (const char *punkt : {"mniUdlaesData", "mniOpgavevalg"}) {
+        SCOPED_TRACE(punkt);
+        QAction *handling = FHovedvindue->findChild<QAction *>(QLatin1String(punkt));
+        ASSERT_NE(handling, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([handling] { return handling->isEnabled(); }, kVentMs));
+        const QPointer<QWidget> foer = FHovedvindue->AktueltModul();
+        handling->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return FHovedvindue->AktueltModul() && FHovedvindue->AktueltModul() != foer; }, kVentMs));
+        QWidget *modul = FHovedvindue->AktueltModul();
+        const QWidget *flade = FHovedvindue->mdiArea->viewport();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modul->isVisible() && modul->width() == flade->width(); }, 2000))
+            << modul->width() << " of " << flade->width();
+        EXPECT_EQ(QRect(modul->mapTo(flade, QPoint(0, 0)), modul->size()), flade->rect());
+        EXPECT_GE(modul->height(), modul->minimumSizeHint().height());
+        EXPECT_FALSE(modul->windowTitle().isEmpty());
+        EXPECT_EQ(FHovedvindue->windowTitle(), hoved + QStringLiteral(" - [") + modul->windowTitle() + u']');
+    }
+    // The module's close button at the end of the menu bar leads back to the task selection.
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdlaesData"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Opgavevalg() && FHovedvindue->AktueltModul(); }, kVentMs));
+    QTest::mouseClick(FHovedvindue->btnLukModul, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, kVentMs));
+    EXPECT_EQ(FHovedvindue->windowTitle(), hoved + QStringLiteral(" - [Opgavevalg]"));
 }
 
 TEST_F(ModulMenuFletningTest, TaskSelectionChosenWhileTheStartDialogOfLandskoerselRunsClosesItFirst)

@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "kovtools/KOVTitelPlads.h"
 #include "platform/Report.h"
 
 namespace {
@@ -1271,8 +1272,10 @@ void TSkabelonDesigner::VisRapportOpsaetning()
             objekter += int(b->Objects().size());
         }
     }
-    QMessageBox::information(this, QStringLiteral("Rapportopsætning"),
-        QStringLiteral("Sider: %1\nBånd: %2\nObjekter: %3").arg(sider).arg(baand).arg(objekter));
+    QMessageBox boks(QMessageBox::Information, QStringLiteral("Rapportopsætning"),
+        QStringLiteral("Sider: %1\nBånd: %2\nObjekter: %3").arg(sider).arg(baand).arg(objekter), QMessageBox::Ok, this);
+    GivTitelPlads(&boks);
+    boks.exec();
 }
 
 void TSkabelonDesigner::VisVariable()
@@ -1303,6 +1306,7 @@ void TSkabelonDesigner::VisSideOpsaetning()
     connect(knapper, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(knapper, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(knapper);
+    GivTitelPlads(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Husk();

@@ -1,13 +1,17 @@
 // The band designer of the print templates: the chosen view moved and sized by arrow keys and by the
 // mouse, each step undone, a band sized at its edge, fields placed from the data tree, the inspector's
-// values, copy and paste, and a design holding parts this client does not know kept through the edits.
+// values, copy and paste, a design holding parts this client does not know kept through the edits, and the
+// settings dialogs wide enough for their titles.
 
 #include <memory>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -215,6 +219,42 @@ TEST_F(SkabelonDesignerTest, FieldsFromTheDataTreeCopiesAndDeletions)
     QTest::keyClick(Flade(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_NE(FDesigner->ValgtObjekt(), nullptr);
     EXPECT_EQ(FDesigner->ValgtObjekt()->Name, QStringLiteral("Memo3"));
+}
+
+TEST_F(SkabelonDesignerTest, TheSettingsDialogsAreWideEnoughForTheirTitles)
+{
+    // The window manager of the journeys takes over 100 px beside a bold title for the bar's icon, its three
+    // buttons and their gaps: a box 161 px wide showed "Ra... ing", a dialog 200 px wide "Sideo...ætning".
+    constexpr int kRammensKnapper = 110;
+    QFont fed = QApplication::font("QMdiSubWindowTitleBar");
+    fed.setBold(true);
+    const struct
+    {
+        void (TSkabelonDesigner::*Vis)();
+        const char *Titel;
+    } tilfaelde[] = {
+        {&TSkabelonDesigner::VisRapportOpsaetning, "Rapportopsætning"},
+        {&TSkabelonDesigner::VisSideOpsaetning, "Sideopsætning"},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Titel);
+        QString titel;
+        int bredde = 0;
+        // The dialog runs its own loop: it is read and closed from inside it, once shown.
+        QTimer vagt;
+        QObject::connect(&vagt, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            titel = dialog->windowTitle();
+            bredde = dialog->frameGeometry().width();
+            dialog->reject();
+        });
+        vagt.start(10);
+        (FDesigner.get()->*t.Vis)();
+        EXPECT_EQ(titel, QString::fromUtf8(t.Titel));
+        EXPECT_GE(bredde, QFontMetrics(fed).horizontalAdvance(titel) + kRammensKnapper);
+    }
 }
 
 } // namespace SkabelonDesignerTest

@@ -227,8 +227,9 @@ TEST_F(FStamdataTest, APropertyThatAnotherSessionHoldsIsOnlyRead)
     ASSERT_TRUE(laast);
 
     LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), QStringLiteral("10001"));
-    EXPECT_TRUE(FHovedvindue->windowTitle().endsWith(QString::fromUtf8("(LÆS adgang, anvendes af DEMO )")))
-        << FHovedvindue->windowTitle().toStdString();
+    // The task selection's caption follows the main window's.
+    EXPECT_EQ(FHovedvindue->windowTitle().toStdString(),
+        " 10001  Jens Hansen (LÆS adgang, anvendes af DEMO ) - [Opgavevalg]");
     TfrmStamdata *form = AabnStamdata();
     ASSERT_NE(form, nullptr);
     for (QWidget *felt : {static_cast<QWidget *>(form->oedGade), static_cast<QWidget *>(form->edNavn),

@@ -484,7 +484,9 @@ TEST_F(OpgavevalgTest, AnUnknownPropertyIsRefusedInThePanelWithoutAClientErrorRe
         return;
     Tast(form->edEjendom, QStringLiteral("99999"));
     QTest::keyClick(form->edEjendom, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4 - [Opgavevalg]"); }, 10000))
+        << FHovedvindue->windowTitle().toStdString();
     EXPECT_EQ(SystemKlasse()->aktueltMedlem(), nullptr);
     EXPECT_TRUE(form->laMedlemNavn->text().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->isVisible(); }));
