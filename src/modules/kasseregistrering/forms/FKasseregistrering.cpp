@@ -300,6 +300,12 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
     Build(this, Column({Widget(panMain).Stretch(1)}).Margins(0));
     OpsaetFrames();
     qApp->installEventFilter(new TTastForvisning(this));
+    // After a command the server may have carried out (a voucher link added or removed), the current posting
+    // shows what the server holds, as after the command itself; the postings' own saves read back themselves.
+    SaetGenindlaesning([this] {
+        if (TEksternposteringStateCO *postering = AktuelPostering())
+            KaldOgVisFejl(frameErrorPanel, [this, postering] { GenlaesPostering(postering); });
+    });
 
     FormCreate();
 }
