@@ -300,12 +300,9 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
     Build(this, Column({Widget(panMain).Stretch(1)}).Margins(0));
     OpsaetFrames();
     qApp->installEventFilter(new TTastForvisning(this));
-    // After a command the server may have carried out (a voucher link added or removed), the current posting
-    // shows what the server holds, as after the command itself; the postings' own saves read back themselves.
-    SaetGenindlaesning([this] {
-        if (TEksternposteringStateCO *postering = AktuelPostering())
-            KaldOgVisFejl(frameErrorPanel, [this, postering] { GenlaesPostering(postering); });
-    });
+    // After a command the server may have carried out (a voucher link, a split, a check or lock), the postings
+    // are read again, as after the command itself; the postings' own saves read back themselves.
+    SaetGenindlaesning([this] { Opfrisk(); });
 
     FormCreate();
 }

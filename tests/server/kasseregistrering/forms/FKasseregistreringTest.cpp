@@ -1388,7 +1388,7 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
 }
 
 // The server links the voucher and its answer is lost: the application's handler tells that the change may
-// have been kept, and the cash book reads the posting again, which then shows the link the server made.
+// have been kept, and the cash book reads its postings again, which then show the link the server made.
 class KasseregistreringTabtSvarTest : public KasseregistreringIndtastningTest
 {
 protected:
@@ -1431,9 +1431,13 @@ TEST_F(KasseregistreringTabtSvarTest, ALostVoucherLinkIsToldAndThePostingShowsTh
     }
     EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 1);
     EXPECT_TRUE(fortalt());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return postering->url() == QStringLiteral("https://arkiv.example/10005"); }, 5000))
-        << postering->url().toStdString();
+    // The postings are read again: the posting is found anew.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TEksternposteringStateCO *vist = Find(10005);
+            return vist && vist->url() == QStringLiteral("https://arkiv.example/10005");
+        },
+        5000));
     EXPECT_TRUE(fortalt());
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "no fault of the program is reported";
 }
