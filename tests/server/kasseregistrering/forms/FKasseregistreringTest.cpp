@@ -347,6 +347,26 @@ protected:
         Vent();
     }
 
+    // January's first demo posting given archive voucher 10005's number, whose document the archive holds; the
+    // screen opened in January on that posting.
+    TEksternposteringStateCO *AabnPaaArkivbilag()
+    {
+        Execute("UPDATE eksternpostering SET bilag = 10005 WHERE bilag = 1 AND posterings_dato = "
+            + std::to_string(DemoDato(0, 102)));
+        Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
+                "VALUES (5001, 10005, "
+            + std::to_string(DemoDato(0, 102))
+            + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
+        AabnIJanuar();
+        TEksternposteringStateCO *postering = HasFatalFailure() ? nullptr : Find(10005);
+        if (!postering)
+            return nullptr;
+        FForm->GaaTilPostering(postering);
+        Vent();
+        FForm->UpdateControlStates();
+        return postering;
+    }
+
     // The empty new line, then a posting: Tab to each field and its value typed, Return at the end.
     void TastLinie(int Dato, int Bilag, const QString &Konto, const QString &Beloeb, const QString &Be = {})
     {
@@ -689,19 +709,8 @@ TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemove
 {
     const std::string posteringen
         = " FROM eksternpostering WHERE bilag = 10005 AND posterings_dato = " + std::to_string(DemoDato(0, 102));
-    Execute("UPDATE eksternpostering SET bilag = 10005 WHERE bilag = 1 AND posterings_dato = "
-        + std::to_string(DemoDato(0, 102)));
-    Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
-            "VALUES (5001, 10005, "
-        + std::to_string(DemoDato(0, 102)) + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
-    AabnIJanuar();
-    if (HasFatalFailure())
-        return;
-    TEksternposteringStateCO *postering = Find(10005);
+    TEksternposteringStateCO *postering = AabnPaaArkivbilag();
     ASSERT_NE(postering, nullptr);
-    FForm->GaaTilPostering(postering);
-    Vent();
-    FForm->UpdateControlStates();
 
     ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
     FForm->mniLinktilarkivdokument->trigger();
@@ -1402,19 +1411,8 @@ protected:
 TEST_F(KasseregistreringTabtSvarTest, ALostVoucherLinkIsToldAndThePostingShowsTheLinkTheServerMade)
 {
     TSystemKlasse::SetNoConnectionDialog({});
-    Execute("UPDATE eksternpostering SET bilag = 10005 WHERE bilag = 1 AND posterings_dato = "
-        + std::to_string(DemoDato(0, 102)));
-    Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
-            "VALUES (5001, 10005, "
-        + std::to_string(DemoDato(0, 102)) + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
-    AabnIJanuar();
-    if (HasFatalFailure())
-        return;
-    TEksternposteringStateCO *postering = Find(10005);
+    TEksternposteringStateCO *postering = AabnPaaArkivbilag();
     ASSERT_NE(postering, nullptr);
-    FForm->GaaTilPostering(postering);
-    Vent();
-    FForm->UpdateControlStates();
     ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
     const auto fortalt = [this] {
         TfmErrorPanel *panel = FForm->frameErrorPanel;
