@@ -620,7 +620,8 @@ void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
     }
     if (!skaerm || std::exchange(skaerm->FGenindlaesningVenter, true))
         return;
-    if (dynamic_cast<TfmErrorPanel *>(Hvor)) {
+    // The message is told again in the panel of the screen that reads, not in a dialog that may be gone.
+    if (dynamic_cast<TfmErrorPanel *>(Hvor) && Hvor->window() == skaerm->window()) {
         skaerm->FGenindlaesningPanel = Hvor;
         skaerm->FGenindlaesningFejl.reset(Fejl->Clone());
     }
