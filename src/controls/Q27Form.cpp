@@ -611,12 +611,17 @@ void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
     const IQ27System *system = Q27System();
     if (!Hvor || !system || !system->MuligvisGemt(Fejl))
         return;
+    // A dialog without a refresh of its own (a copy, a transfer) leaves it to the screen it was opened over,
+    // which reads again once the dialog is closed.
     TfrmQ27 *skaerm = nullptr;
-    for (QObject *o = Hvor; o && !skaerm; o = o->parent())
-        skaerm = qobject_cast<TfrmQ27 *>(o);
-    if (!skaerm || !skaerm->FGenindlaesning || std::exchange(skaerm->FGenindlaesningVenter, true))
+    for (QObject *o = Hvor; o && !skaerm; o = o->parent()) {
+        auto *form = qobject_cast<TfrmQ27 *>(o);
+        skaerm = form && form->FGenindlaesning ? form : nullptr;
+    }
+    if (!skaerm || std::exchange(skaerm->FGenindlaesningVenter, true))
         return;
-    if (dynamic_cast<TfmErrorPanel *>(Hvor)) {
+    // The message is told again in the panel of the screen that reads, not in a dialog that may be gone.
+    if (dynamic_cast<TfmErrorPanel *>(Hvor) && Hvor->window() == skaerm->window()) {
         skaerm->FGenindlaesningPanel = Hvor;
         skaerm->FGenindlaesningFejl.reset(Fejl->Clone());
     }

@@ -178,10 +178,11 @@ public:
     virtual bool visFejlmeddelelse(TKOVError *Error, QWidget *Control);
     virtual void TilpasFejl(TKOVError *Error);
     // After a lost answer the user is told that the server may have kept the change: the screen then reads
-    // again and shows what the server holds, with Genindlaes (its own refresh); a screen without one stays.
+    // again and shows what the server holds, with Genindlaes (its own refresh); a screen without one leaves
+    // it to the screen it was opened over.
     void SaetGenindlaesning(std::function<void()> Genindlaes) { FGenindlaesning = std::move(Genindlaes); }
-    // Fejl was shown in Hvor: when it says that the server may have kept a change, the screen that holds Hvor
-    // reads again, once, after the messages over it are closed.
+    // Fejl was shown in Hvor: when it says that the server may have kept a change, the nearest screen holding
+    // Hvor that has a refresh reads again, once, after the messages and dialogs over it are closed.
     static void FejlVist(QWidget *Hvor, const TKOVError *Fejl);
 
     // Read-only screens: Skrivebeskyttet disables every input field inside Omraade (text, number, date,

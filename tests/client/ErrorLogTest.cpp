@@ -27,6 +27,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 namespace ErrorLogTest {
 
@@ -295,6 +296,15 @@ TEST_F(ErrorLogTest, ErrorsForTheUserAreShownAndNotReported)
         FHovedvindue.get(), EServerWaitCancelled(QString::fromUtf8("Ventetiden på serveren blev afbrudt")));
     HaandterUndtagelse(FHovedvindue.get(), ENoConnection(QString::fromUtf8("Kunne ikke få forbindelse til serveren")));
     EXPECT_EQ(form.Koder.size(), 2);
+    EXPECT_EQ(Rapporter(), 0);
+
+    // A change whose answer was lost, raised past its screen, is told as it stands: it may have been kept.
+    try {
+        TabtSvar::RaiseMuligvisGemt();
+    } catch (const EKOVSaveException &E) {
+        HaandterUndtagelse(FHovedvindue.get(), E);
+    }
+    EXPECT_EQ(form.Tekster.last(), TabtSvar::MuligvisGemtTekst());
     EXPECT_EQ(Rapporter(), 0);
 
     // Anything else reaches the form as the error log's message.

@@ -21,6 +21,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "platform/Kalender.h"
 
 namespace {
@@ -251,6 +252,11 @@ void HaandterUndtagelse(QWidget *Hovedvindue, const std::exception &E)
     else if (dynamic_cast<const EIngenAdgang *>(&E))
         fejl.reset(
             TKOVError::CreateFmt(QString(), FejlIngenAdgang, QString(), {QString::number(system->aktuelBrugertype())}));
+    // A change whose answer was lost, raised past its screen: the user is told that it may have been kept (and
+    // the screen reads again), no fault of the program.
+    else if (const auto *gem = dynamic_cast<const EKOVSaveException *>(&E);
+             gem && TabtSvar::ErMuligvisGemt(TfrmQ27::KaldetsFejl(*gem)))
+        fejl.reset(TfrmQ27::KaldetsFejl(*gem)->Clone());
     if (fejl) {
         system->ShowError(fejl.get(), nullptr);
         return;

@@ -165,6 +165,12 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     VisRaekkefejl(esMain, frameErrorPanel, [this] { UpdateControlStates(); });
     connect(cmbVersioner, &QComboBox::currentIndexChanged, this, [this] { VisKonteringer(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    // After a change the server may have kept, the version's postings are read again; the shown ones are
+    // released first, or the answer would hand them back as they are.
+    SaetGenindlaesning([this] {
+        grMain->GenindlaesListe(nullptr);
+        VisKonteringer();
+    });
     SetFirstControl(grMain);
 }
 

@@ -43,6 +43,8 @@ TfrmBudgetSuper::TfrmBudgetSuper(QWidget *Owner, Qt::WindowFlags Flags)
     , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
 {
     setWindowTitle(QStringLiteral("frmBudgetSuper"));
+    // After a change the server may have kept, the active tab shows what the server holds.
+    SaetGenindlaesning([this] { OpdaterAktivSide(this); });
 }
 
 TfrmBudgetSuper::~TfrmBudgetSuper() = default;

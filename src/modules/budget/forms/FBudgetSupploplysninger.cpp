@@ -228,6 +228,9 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     VisRaekkefejl(esMain, fmErrorPanel);
     Fyld();
+    // After a change the server may have kept, the chosen pane's lines are read again: reading the panes
+    // would choose the empty entry, and they do not change.
+    SaetGenindlaesning([this] { VaelgOpgave(); });
     SetFirstControl(cmbOpgave);
 }
 

@@ -300,6 +300,9 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
     Build(this, Column({Widget(panMain).Stretch(1)}).Margins(0));
     OpsaetFrames();
     qApp->installEventFilter(new TTastForvisning(this));
+    // After a command the server may have carried out (a voucher link, a split, a check or lock), the postings
+    // are read again, as after the command itself; the postings' own saves read back themselves.
+    SaetGenindlaesning([this] { Opfrisk(); });
 
     FormCreate();
 }

@@ -84,6 +84,13 @@ TfrmPrimosaldi::TfrmPrimosaldi(QWidget *Owner)
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { pbAnnullerClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [this] { pbHjaelpClick(); });
 
+    // After a save the server may have kept, the balances are read again; the shown ones are released first,
+    // or the answer would hand them back as they were typed.
+    SaetGenindlaesning([this] {
+        grPrimosaldi->ClearList();
+        FLinier.reset();
+        KaldOgVisFejl(errPanel, [this] { LaesSaldi(); });
+    });
     SetFirstControl(grPrimosaldi);
 }
 

@@ -37,6 +37,8 @@
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -278,6 +280,52 @@ TEST_F(BudgetOpgaverStandinTest, ANewTaskIsSavedWithTheServersEndOfPeriod)
               "AND fra_dato = "
             + std::to_string((Y() + 1) * 10000 + 101) + " AND til_dato = " + std::to_string((Y() + 1) * 10000 + 1231)),
         1);
+}
+
+class BudgetOpgaverTabtSvarTest : public BudgetOpgaverStandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return BudgetOpgaverStandinTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("kopierBudgetOpgave:1");
+    }
+};
+
+// The copy dialog has no refresh of its own: the task list it was opened over reads again once it is
+// closed, and shows the task the server made.
+TEST_F(BudgetOpgaverTabtSvarTest, ALostCopyIsToldAndTheTaskListShowsTheCopyOnceTheDialogIsClosed)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    TBudgetOpgaveStateCO *opgave = Opgave(grid, 1, Y());
+    ASSERT_NE(opgave, nullptr);
+    ASSERT_EQ(Opgave(grid, 1, Y() + 1), nullptr);
+    grid->setFocus();
+    grid->GotoCell(0, grid->FixedRows() + Index(grid, opgave));
+    QString panel;
+    bool venter = false;
+    TModalDialogVenter<TfrmBudgetKopi> kopi;
+    kopi.Ved([&](TfrmBudgetKopi *D) {
+        QTest::mouseClick(D->pbKopier, Qt::LeftButton);
+        Vent();
+        panel = PanelTekst(D->fmErrorPanel);
+        venter = Opgave(grid, 1, Y() + 1) == nullptr;
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
+    dialog.UpdateControlStates();
+    dialog.mniKopierBudgetopgave->trigger();
+    EXPECT_EQ(panel.toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_TRUE(venter) << "the list is read once the dialog is closed";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE alternativ_nr = 1 AND fra_dato = "
+                  + std::to_string((Y() + 1) * 10000 + 101)),
+        1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Opgave(grid, 1, Y() + 1) != nullptr; }, 5000));
 }
 
 TEST_F(BudgetOpgaverStandinTest, UnlockingAsksFirstAndASecondFollowUpMarkOnOnePeriodIsRefused)

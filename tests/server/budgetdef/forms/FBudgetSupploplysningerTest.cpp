@@ -13,6 +13,8 @@
 #include "controls/Q27ObjectControls.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetSupploplysningerTest {
@@ -107,6 +109,45 @@ TEST_F(FBudgetSupploplysningerTest, WithoutTheLandRightNoValueIsEditable)
     EXPECT_EQ(d->grMain->Editor(), nullptr);
     EXPECT_FALSE(
         d->VaerdiRedigerbar(static_cast<TBudgetSupLinieStateCO *>(BudgetSkaermTest::Linie(d->grMain, ansatte))));
+}
+
+class FBudgetSupploplysningerTabtSvarTest : public FBudgetSupploplysningerTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FBudgetSupploplysningerTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("deleteBudgetSup:1");
+    }
+};
+
+// The pane is chosen in the picker: the lines are read again under the same pane, not the empty entry.
+TEST_F(FBudgetSupploplysningerTabtSvarTest, ALostDeletionIsToldAndTheChosenPanesLinesAreReadAgain)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    auto d = Aabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12);
+    VaelgOpgave(d.get(), QStringLiteral("Supplerende oplysninger A"));
+    const int ansatte = Linie(d.get(), QStringLiteral("Antal ansatte"));
+    ASSERT_GE(ansatte, 0);
+    const int raekke = d->grMain->FixedRows() + ansatte;
+    const QString uden = d->grMain->Cells(1, raekke);
+    Skriv(d->grMain, 1, ansatte, QStringLiteral("42"));
+    QTest::keyClick(d->grMain->Editor() ? d->grMain->Editor() : d->grMain, ansatte > 0 ? Qt::Key_Up : Qt::Key_Down);
+    Vent();
+    ASSERT_EQ(Vaerdi(102), 42) << PanelTekst(d->fmErrorPanel).toStdString();
+
+    d->grMain->setFocus();
+    d->grMain->GotoCell(1, raekke);
+    d->UpdateControlStates();
+    d->mniSlet->trigger();
+    EXPECT_EQ(PanelTekst(d->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(Vaerdi(102), -1) << "the server deleted the value";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->grMain->Cells(1, raekke) == uden; }, 5000))
+        << "the line shows no value again: " << d->grMain->Cells(1, raekke).toStdString();
+    EXPECT_EQ(d->cmbOpgave->text(), QStringLiteral("Supplerende oplysninger A"));
+    EXPECT_TRUE(d->grMain->isEnabled());
+    Vent();
+    EXPECT_EQ(PanelTekst(d->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 }
 
 } // namespace FBudgetSupploplysningerTest

@@ -66,7 +66,9 @@
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
+#include "modules/main/ErrorLog.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FNoConnection.h"
@@ -343,6 +345,26 @@ protected:
             return;
         ASSERT_TRUE(GaaTilDato(Frame(), DemoDato(0, 101)));
         Vent();
+    }
+
+    // January's first demo posting given archive voucher 10005's number, whose document the archive holds; the
+    // screen opened in January on that posting.
+    TEksternposteringStateCO *AabnPaaArkivbilag()
+    {
+        Execute("UPDATE eksternpostering SET bilag = 10005 WHERE bilag = 1 AND posterings_dato = "
+            + std::to_string(DemoDato(0, 102)));
+        Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
+                "VALUES (5001, 10005, "
+            + std::to_string(DemoDato(0, 102))
+            + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
+        AabnIJanuar();
+        TEksternposteringStateCO *postering = HasFatalFailure() ? nullptr : Find(10005);
+        if (!postering)
+            return nullptr;
+        FForm->GaaTilPostering(postering);
+        Vent();
+        FForm->UpdateControlStates();
+        return postering;
     }
 
     // The empty new line, then a posting: Tab to each field and its value typed, Return at the end.
@@ -687,19 +709,8 @@ TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemove
 {
     const std::string posteringen
         = " FROM eksternpostering WHERE bilag = 10005 AND posterings_dato = " + std::to_string(DemoDato(0, 102));
-    Execute("UPDATE eksternpostering SET bilag = 10005 WHERE bilag = 1 AND posterings_dato = "
-        + std::to_string(DemoDato(0, 102)));
-    Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
-            "VALUES (5001, 10005, "
-        + std::to_string(DemoDato(0, 102)) + ", 'Slagteriet', 4850000, 'https://arkiv.example/10005', 'Afregning')");
-    AabnIJanuar();
-    if (HasFatalFailure())
-        return;
-    TEksternposteringStateCO *postering = Find(10005);
+    TEksternposteringStateCO *postering = AabnPaaArkivbilag();
     ASSERT_NE(postering, nullptr);
-    FForm->GaaTilPostering(postering);
-    Vent();
-    FForm->UpdateControlStates();
 
     ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
     FForm->mniLinktilarkivdokument->trigger();
@@ -1383,6 +1394,50 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
     FServer->Stop();
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1999001, QString()));
     EXPECT_NO_THROW(FForm->VisPosteringsFejl(fejl.get()));
+}
+
+// The server links the voucher and its answer is lost: the application's handler tells that the change may
+// have been kept, and the cash book reads its postings again, which then show the link the server made.
+class KasseregistreringTabtSvarTest : public KasseregistreringIndtastningTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return KasseregistreringIndtastningTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("createUrlOnPost:1");
+    }
+};
+
+TEST_F(KasseregistreringTabtSvarTest, ALostVoucherLinkIsToldAndThePostingShowsTheLinkTheServerMade)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TEksternposteringStateCO *postering = AabnPaaArkivbilag();
+    ASSERT_NE(postering, nullptr);
+    ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
+    const auto fortalt = [this] {
+        TfmErrorPanel *panel = FForm->frameErrorPanel;
+        for (int i = 0; i < panel->LinjeAntal(); ++i)
+            if (panel->LinjeTekst(i) == TabtSvar::MuligvisGemtTekst())
+                return true;
+        return false;
+    };
+    // As the application hands on what a menu command raises.
+    try {
+        FForm->mniLinktilarkivdokument->trigger();
+    } catch (const std::exception &E) {
+        HaandterUndtagelse(FHovedvindue.get(), E);
+    }
+    EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 1);
+    EXPECT_TRUE(fortalt());
+    // The postings are read again: the posting is found anew.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TEksternposteringStateCO *vist = Find(10005);
+            return vist && vist->url() == QStringLiteral("https://arkiv.example/10005");
+        },
+        5000));
+    EXPECT_TRUE(fortalt());
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "no fault of the program is reported";
 }
 
 // With the server gone, every call the cash book makes while a line is typed or left, or while the screen

@@ -155,6 +155,8 @@ TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWid
                })
             .MenuBar(mmMain),
         {enhedsKalkule, linier});
+    // After a change the server may have kept, the calculation is read again with the criteria chosen.
+    SaetGenindlaesning([this] { KaldOgVisFejl(fmErrorPanel, [this] { indlaesMedKriterier(); }); });
 
     QFont navn(QStringLiteral("Arial"));
     navn.setPixelSize(37);

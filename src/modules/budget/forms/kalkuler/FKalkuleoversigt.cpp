@@ -185,6 +185,13 @@ TfrmKalkuleoversigt::TfrmKalkuleoversigt(QWidget *Owner)
     setWindowTitle(caption);
     mniKopierTilMiljoe->setEnabled(false);
     mniAnnullerKopierTilMiljoe->setEnabled(false);
+    // After a change the server may have kept, the definitions are read again as the list shows them.
+    SaetGenindlaesning([this] {
+        if (rbVisUdvalgte->isChecked() && AktuelDefinition())
+            VisGyldigePaaDato();
+        else
+            VisAlle();
+    });
     SetFirstControl(grid);
 }
 

@@ -109,6 +109,13 @@ TfrmKontoIntervalSuper::TfrmKontoIntervalSuper(const QString &KlasseNavn, int Ko
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [this] { SystemKlasse()->ShowFormHelp(this); });
     resize(475, 366);
+    // After a change the server may have kept, the intervals are read again (the shown ones released first,
+    // or the answer would hand them back as they are), and the caller reads again as after a change.
+    SaetGenindlaesning([this] {
+        grKontoInterval->GenindlaesListe(nullptr);
+        Indlaes();
+        FAendret = true;
+    });
     SetFirstControl(grKontoInterval);
 }
 

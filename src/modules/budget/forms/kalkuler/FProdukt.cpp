@@ -110,6 +110,16 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     resize(610, 614);
+    // After a change the server may have kept, the products are read again at the current one; the shown
+    // ones are released first, or the answer would hand them back as they are.
+    SaetGenindlaesning([this] {
+        const TProduktStateCO *aktuelt = AktueltProdukt();
+        const int nr = aktuelt && !TKOVCorbaObject::IsNewID(aktuelt) ? aktuelt->produktNr() : 0;
+        grProdukt->GenindlaesListe(nullptr);
+        LaesProdukter();
+        if (nr > 0)
+            GaaTilProdukt(nr);
+    });
     SetFirstControl(grid);
 }
 
@@ -139,6 +149,14 @@ void TfrmProdukt::Aabn(int Start, bool Overfoer)
     btnOverfoer->setEnabled(Overfoer);
     btnOverfoer->setDefault(Overfoer);
     grProdukt->SetKOVMaintainEmptyLine(MaaRette());
+    LaesProdukter();
+    if (Start > 0)
+        GaaTilProdukt(Start);
+    grProdukt->GotoCell(0, grProdukt->Row());
+}
+
+void TfrmProdukt::LaesProdukter()
+{
     TKOVObjectList *produkter = nullptr;
     const auto frigiv = qScopeGuard([&produkter] { FreeAndNilObjectList(produkter); });
     KaldOgVisFejl(frameErrorPanel, [&produkter] {
@@ -146,9 +164,6 @@ void TfrmProdukt::Aabn(int Start, bool Overfoer)
         produkter = MedGenforsoeg([] { return SystemKlasse()->BudgetFacade()->listProdukter(); });
     });
     grProdukt->GenindlaesListe(produkter);
-    if (Start > 0)
-        GaaTilProdukt(Start);
-    grProdukt->GotoCell(0, grProdukt->Row());
 }
 
 // The product numbered Start, else the nearest below it; the first when all lie above.

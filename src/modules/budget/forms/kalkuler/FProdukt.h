@@ -59,6 +59,7 @@ public:
 
 private:
     void GemProdukt();
+    void LaesProdukter();
     void GaaTilProdukt(int Start);
     bool MaaRette() const;
 

@@ -197,6 +197,8 @@ TfrmBudgetAfstem::TfrmBudgetAfstem(bool IsFinansiering, int Kolonne, QWidget *Ow
         move(x(), omraade.top() + 5);
     }
     SetFirstControl(gridAfstem);
+    // After a deletion the server may have kept, the lines are read again and the message told again.
+    SaetGenindlaesning([this] { opdaterVisning(); });
 
     hentGrupper();
     FIndlaest = true;

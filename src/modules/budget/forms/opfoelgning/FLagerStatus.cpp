@@ -112,6 +112,11 @@ TfrmLagerStatus::TfrmLagerStatus(QWidget *Owner)
 
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
+    // After a transfer the server may have kept, the follow-up behind reads again, as after a transfer.
+    SaetGenindlaesning([this] {
+        if (FOnLagerStatus)
+            FOnLagerStatus(1);
+    });
     SetFirstControl(grBeholdninger);
 }
 

@@ -229,6 +229,8 @@ TfrmKolonneopsaetning::TfrmKolonneopsaetning(QWidget *Owner, int KolonneOpsType,
     connect(pbGemSom, &QPushButton::clicked, this, [this] { GemSom(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { Luk(); });
     OpretGrid();
+    // After a change the server may have kept, the set-ups are read again as on opening.
+    SaetGenindlaesning([this] { Start(); });
     SetFirstControl(gridKolonner);
 }
 

@@ -268,6 +268,16 @@ void TfrmAnalyse::OpretKontroller()
         felt->setMaximumWidth(90);
     }
     fmErrorPanel->RydOgSkjul();
+    // After a change the server may have kept, the picture is read again for its period; the shown lines
+    // are released first, or the answer would hand them back as they are.
+    SaetGenindlaesning([this] {
+        {
+            const QScopedValueRollback<bool> fortryder(FFortryder, true);
+            esMain->Rollback();
+            grAnalyse->GenindlaesListe(nullptr);
+        }
+        IndlaesBillede();
+    });
     SetFirstControl(grAnalyse);
     SetKeyPreviewEmbedded(true);
 }

@@ -323,6 +323,8 @@ void TfrmOpgorelseBillede::Loaded()
 
     FLinieAendret = false;
     IndlaesDataSenere(0);
+    // After a change the server may have kept, the picture is read at once: a later read would clear the message.
+    SaetGenindlaesning([this] { IndlaesData(0); });
     FSorteringTilladt = false;
     if (FSorterbare != 0) {
         FSortering = std::make_unique<TGridSortCollection>();

@@ -152,6 +152,8 @@ TfrmKontrolUdfald::TfrmKontrolUdfald(QWidget *Owner)
     });
     fmKontrolUdfald1->memoBem->installEventFilter(this);
     fmKontrolUdfald1->grKontrolUdfald->installEventFilter(this);
+    // After an acceptance the server may have kept, the outcomes are read again where the list stands.
+    SaetGenindlaesning([this] { fmKontrolUdfald1->GenindlaesListe(); });
     SetFirstControl(fmKontrolUdfald1->grKontrolUdfald);
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
         const QRect flade = skaerm->availableGeometry();

@@ -243,6 +243,9 @@ void TfrmOpgorelsePreview::Loaded()
     FUdgave = QChar(u'A');
     cmbUdgaver->setCurrentIndex(0);
     mniSidsteAarInterntRegnskab->setEnabled(HarInternEkstern() && rbInterntRegnskab->isChecked());
+    // After a change the server may have kept, the preview is read without calculating: the calculating read
+    // would store the row being edited once more first.
+    SaetGenindlaesning([this] { Indlaes(false); });
 }
 
 void TfrmOpgorelsePreview::showEvent(QShowEvent *Event)

@@ -354,6 +354,16 @@ void TfrmStatusEfterposteringer::FormCreate()
     });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     SetbilledTilstand(TilstandIndtast);
+    // After a change the server may have kept (a deletion, a voucher link), the postings are listed again
+    // as the window lists them.
+    SaetGenindlaesning([this] {
+        if (FBilledTilstand == TilstandPrimo)
+            ListPrimo();
+        else if (FBilledTilstand == TilstandIndtast)
+            Fremsoeg();
+        else
+            ListForslag();
+    });
 }
 
 void TfrmStatusEfterposteringer::SetbilledTilstand(int Value)

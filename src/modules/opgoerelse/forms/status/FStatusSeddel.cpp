@@ -270,6 +270,17 @@ TfrmStatusSeddel::TfrmStatusSeddel(QWidget *Owner)
     OpdaterCaption();
     OpdaterStatus();
     QTimer::singleShot(0, this, [this] { VisAllePerioder(); });
+    // After a change the server may have kept, the slip's lines show what the server holds; the field the
+    // user was in stays the current one.
+    SaetGenindlaesning([this] {
+        if (!FSeddel)
+            return;
+        const QString felt = FAktueltFelt ? FAktueltFelt->objectName() : QString();
+        LaesLinier();
+        ByggSide();
+        if (auto *w = felt.isEmpty() ? nullptr : fmStatusSeddel->findChild<QWidget *>(felt))
+            FAktueltFelt = w;
+    });
 }
 
 TfrmStatusSeddel::~TfrmStatusSeddel()
@@ -486,8 +497,16 @@ void TfrmStatusSeddel::VisAllePerioder()
         FSeddel->Free();
     FSeddel = valgt;
     OpdaterCaption();
+    LaesLinier();
+    QTimer::singleShot(0, this, [this] { ByggSide(); });
+}
+
+void TfrmStatusSeddel::LaesLinier()
+{
     TKOVObjectList *linier = nullptr;
     const QString id = FSeddel->ObjectID();
+    // The facade keeps line objects still held: released first, they come back as the server has them.
+    FreeAndNilObjectList(FLinier);
     KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         linier = MedGenforsoeg([&] {
@@ -496,10 +515,8 @@ void TfrmStatusSeddel::VisAllePerioder()
             return l;
         });
     });
-    FreeAndNilObjectList(FLinier);
     FLinier = linier;
     OpdaterStatus();
-    QTimer::singleShot(0, this, [this] { ByggSide(); });
 }
 
 void TfrmStatusSeddel::ByggSide()

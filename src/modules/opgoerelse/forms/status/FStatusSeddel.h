@@ -130,6 +130,8 @@ private:
     void OpdaterCaption();
     void OpdaterStatus();
     void OpdaterKommandoer();
+    // The chosen slip's lines, as the server has them.
+    void LaesLinier();
     void ByggSide();
     void FokuserAktueltFelt();
     void IndIFelt(QWidget *Felt);

@@ -157,6 +157,14 @@ TfrmForskelsBelob::TfrmForskelsBelob(QWidget *Owner)
 
     // The error panel would make it as wide as the screen.
     resize(sizeHint().width(), sizeHint().height());
+    // After a change the server may have kept, the amounts of the date shown are read again; the shown object
+    // is released first, or the answer would hand it back as it is.
+    SaetGenindlaesning([this] {
+        const int vist = FForskel ? Dato(FForskel->Opgoerelsesdato()) : 0;
+        esMain->Rollback();
+        VisForskel(nullptr);
+        Hent(vist != 0 ? vist : SystemKlasse()->opgaveValgTildato());
+    });
     SetFirstControl(edTal[0][0]);
 }
 

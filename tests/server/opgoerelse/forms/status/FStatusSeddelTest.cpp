@@ -22,6 +22,8 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
@@ -315,6 +317,34 @@ TEST_F(StatusSeddelTest, CancellingTheFirstPeriodListClosesTheDialog)
     Vis(&dialog);
     ASSERT_TRUE(Vent([&] { return spurgt && !dialog.isVisible(); }));
     EXPECT_EQ(dialog.result(), Q27ModalResult::mrCancel);
+}
+
+class StatusSeddelTabtSvarTest : public StatusSeddelTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return StatusSeddelTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("gemStatusSeddel:1");
+    }
+};
+
+// A failed save puts the old value back into its field: when the server may have kept it, the page is built
+// again from the lines the server holds, and the field the user was in keeps the focus.
+TEST_F(StatusSeddelTabtSvarTest, ALostSaveIsToldAndThePageShowsWhatTheServerKept)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmStatusSeddel dialog;
+    Aabn(dialog);
+    Skriv(dialog, kAreal, QStringLiteral("142,5"));
+    ASSERT_TRUE(dialog.fmErrorPanel->HarLinier());
+    EXPECT_EQ(dialog.fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_TRUE(Vent([&] { return Edit(dialog, kAreal) && Edit(dialog, kAreal)->text() == QStringLiteral("142,5"); }))
+        << Edit(dialog, kAreal)->text().toStdString();
+    EXPECT_EQ(Oplysning(dialog, kAreal), QStringLiteral("142,5"));
+    EXPECT_TRUE(Vent([&] { return QApplication::focusWidget() == dialog.Felt(kAreal); }));
+    ASSERT_EQ(dialog.fmErrorPanel->LinjeAntal(), 1);
+    EXPECT_EQ(dialog.fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 }
 
 } // namespace FStatusSeddelTest
