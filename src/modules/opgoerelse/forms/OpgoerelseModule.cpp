@@ -175,7 +175,7 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmAnalyseLinier>(98, 12);
     // The choice of a definition only reads.
     RegistrerForm<TfrmVaelgKontroldef>(98, 98);
-    // The formulas and the quotes are opened by class name too, from screens that cannot include them.
+    // The formulas dialog with the classes of its rows, its accounts and the quotes.
     RegistrerMuligeFormlerKlasser();
     RegistrerForm<TfrmVisMuligeFormler>(98, 30);
     RegistrerForm<TfrmVisMuligeKonti>(98, 30);

@@ -218,15 +218,9 @@ void TfrmDialogueBemEditor::VisBudget(QWidget *Owner, TUdskriftsBestilValgStateC
 {
     KontrollerAdgang();
     const std::unique_ptr<TfrmDialogueBemEditor> editor(TfrmQ27Dialog::Create<TfrmDialogueBemEditor>(Owner));
-    editor->VisBudget(Valg, OpgaveId, KolonneopstillingId, Redigerbar);
-}
-
-void TfrmDialogueBemEditor::VisBudget(
-    TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId, const QString &KolonneopstillingId, bool Redigerbar)
-{
-    VisModal(Redigerbar, [&] {
-        HentBudgetBemerkning(Valg, OpgaveId, KolonneopstillingId);
-        panvalg1->hide();
+    editor->VisModal(Redigerbar, [&] {
+        editor->HentBudgetBemerkning(Valg, OpgaveId, KolonneopstillingId);
+        editor->panvalg1->hide();
     });
 }
 

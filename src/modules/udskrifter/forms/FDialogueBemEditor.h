@@ -54,9 +54,6 @@ public:
     // the column set-up KolonneopstillingId.
     static void VisBudget(QWidget *Owner, TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId,
         const QString &KolonneopstillingId, bool Redigerbar);
-    // The same on this editor, for callers that find it by class name and make it themselves.
-    Q_INVOKABLE void VisBudget(TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId,
-        const QString &KolonneopstillingId, bool Redigerbar);
     static void KontrollerAdgang();
 
     void HentBemerkning(TBemerkningerOversigtStateCO *Oversigt);

@@ -90,8 +90,7 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestillingsnumre>(90, 90);
     RegistrerForm<TfrmSamlebestillinger>(90, 90);
     RegistrerForm<TfrmAfsnitOgNoter>(90, 90);
-    // The remark editor judges the user types beyond these levels itself; the budget printout dialog
-    // finds it by class name.
+    // The remark editor judges the user types beyond these levels itself.
     RegistrerForm<TfrmDialogueBemEditor>(499, 499);
     // The budget screens' printout order, which every user type may run; its printouts run on the budget
     // facade.

@@ -26,7 +26,6 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
@@ -244,37 +243,21 @@ TEST_F(FDialogueBemEditorTest, ABudgetRemarkIsSentWithTheIdOfItsTaskOrSetUp)
         = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1"));
     const QString opsaetning
         = QString::number(Count("SELECT min(id) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001"));
-    // The budget printout dialog finds the editor by class name and makes it itself.
-    const auto efterNavn = [&](TUdskriftsBestilValgStateCO *Valg) {
-        const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmDialogueBemEditor"));
-        ASSERT_FALSE(klasse.IsNull());
-        const std::unique_ptr<QObject> editor(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr)));
-        ASSERT_TRUE(editor);
-        EXPECT_TRUE(QMetaObject::invokeMethod(editor.get(), "VisBudget", Q_ARG(TUdskriftsBestilValgStateCO *, Valg),
-            Q_ARG(QString, opgave), Q_ARG(QString, opsaetning), Q_ARG(bool, true)));
-    };
     const struct
     {
         int BstNr;
         int Afsnit;
         QString Id;
-        bool EfterNavn;
     } cases[] = {
-        {700, 61, QStringLiteral("kolops:") + opsaetning, false},
-        {700, 12, QStringLiteral("opg:") + opgave, false},
-        {710, 2, QStringLiteral("opg:") + opgave, true},
-        {730, 1, QStringLiteral("kolops:") + opsaetning, false},
+        {700, 61, QStringLiteral("kolops:") + opsaetning},
+        {700, 12, QStringLiteral("opg:") + opgave},
+        {710, 2, QStringLiteral("opg:") + opgave},
+        {730, 1, QStringLiteral("kolops:") + opsaetning},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.BstNr * 100 + c.Afsnit);
         TUdskriftsBestilValgStateCO *valg = Valg(c.BstNr, c.Afsnit);
-        EXPECT_TRUE(IEditoren(
-            [&] {
-                if (c.EfterNavn)
-                    efterNavn(valg);
-                else
-                    TfrmDialogueBemEditor::VisBudget(nullptr, valg, opgave, opsaetning, true);
-            },
+        EXPECT_TRUE(IEditoren([&] { TfrmDialogueBemEditor::VisBudget(nullptr, valg, opgave, opsaetning, true); },
             [&](TfrmDialogueBemEditor *Editor) {
                 EXPECT_EQ(Editor->windowTitle(), QStringLiteral("Editor -  Afsnit %1").arg(c.Afsnit));
                 EXPECT_FALSE(Editor->panvalg1->isVisible());

@@ -1,11 +1,13 @@
-// "Kontointervaller til Debet-Kredit udlæs", opened by its registration against the stand-in: an account
+// "Kontointervaller til Debet-Kredit udlæs", opened modally by its opener against the stand-in: an account
 // picked into an interval column is stored as the basic account in the 9xxx kinds and as the whole number
 // otherwise, saved when the row is left; a user who may open the dialog but not change the tables (ADMIN,
 // type 1) sees the lines grey, without an empty new line, and cannot add or delete one.
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VentPaaLoekken.h"
@@ -16,7 +18,6 @@
 #include "controls/Q27RadioButton.h"
 #include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_co.h"
 #include "kovtools/KOVList.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/udlaes/forms/FUdlaesInterval.h"
 #include "server/udlaes/forms/UdlaesSkaermFixture.h"
 
@@ -61,21 +62,31 @@ protected:
 
     void TearDown() override
     {
-        FForm.reset();
         TModulDialoger::Gendan(FGemteDialoger);
         UdlaesSkaermTest::TearDown();
     }
 
-    // The dialog made from its registered class, as an opener by name makes it, with the first kind loaded.
-    void Aabn()
+    // The dialog as its opener shows it, modal: Handling runs in it (FForm) once the first kind is loaded, and
+    // what it leaves open is closed with "&Luk" so that the opener returns.
+    void IDialogen(const std::function<void()> &Handling)
     {
-        const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmUdlaesInterval"));
-        ASSERT_FALSE(klasse.IsNull());
-        FForm.reset(qobject_cast<TfrmUdlaesInterval *>(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr))));
-        ASSERT_NE(FForm, nullptr);
-        FForm->show();
-        QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->AktuelGrid() != nullptr; }, 5000));
+        bool aabnet = false;
+        QObject kontekst;
+        VedDialog<TfrmUdlaesInterval>(&kontekst, [&](TfrmUdlaesInterval *Dialog) {
+            aabnet = true;
+            FForm = Dialog;
+            const auto luk = qScopeGuard([&] {
+                if (Dialog->isVisible())
+                    QTest::mouseClick(Dialog->btnLuk, Qt::LeftButton);
+                if (Dialog->isVisible())
+                    Dialog->reject();
+                FForm = nullptr;
+            });
+            ASSERT_TRUE(QTest::qWaitFor([Dialog] { return Dialog->AktuelGrid() != nullptr; }, 5000));
+            Handling();
+        });
+        TfrmUdlaesInterval::Vis(nullptr);
+        EXPECT_TRUE(aabnet);
     }
 
     void VaelgType(TQ27RadioButton *Knap)
@@ -90,7 +101,7 @@ protected:
             + " AND " + Hvor);
     }
 
-    std::unique_ptr<TfrmUdlaesInterval> FForm;
+    TfrmUdlaesInterval *FForm = nullptr;
     TModulDialoger::TRegistreringer FGemteDialoger;
     QStringList FKald;
 };
@@ -109,29 +120,30 @@ TEST_F(FUdlaesIntervalTest, APickedAccountIsStoredAsTheBasicAccountInTheStatemen
         {0, "fraInterval", 110000, 110000},
     };
     TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TIntervalKontoplan>(0, &FKald));
-    Aabn();
-    ASSERT_FALSE(HasFatalFailure());
-    for (const auto &t : tilfaelde) {
-        SCOPED_TRACE(t.Kolonne + std::to_string(t.Type));
-        TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TIntervalKontoplan>(t.Valgt, &FKald));
-        VaelgType(t.Type == 2 ? FForm->rbOpgoerelse : FForm->rbResultatkonti);
-        ASSERT_FALSE(HasFatalFailure());
-        TQ27Grid *grid = FForm->AktuelGrid();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
-        grid->GotoCell(0, grid->FixedRows());
-        grid->GaaTilKolonne(QString::fromLatin1(t.Kolonne));
-        FKald.clear();
-        FForm->Kontoplan();
-        // Picked into an interval column, with "Overfør" as the national level allows it (type 10 may not).
-        EXPECT_EQ(FKald.size(), 1);
-        auto *linie = FForm->AktuelLinie();
-        ASSERT_NE(linie, nullptr);
-        EXPECT_EQ(
-            QString::fromLatin1(t.Kolonne) == u"fraInterval" ? linie->fraInterval() : linie->tilInterval(), t.Gemt);
-        EXPECT_TRUE(grid->UpdateCurrentRow());
-        const std::string kolonne = QString::fromLatin1(t.Kolonne) == u"fraInterval" ? "fra_interval" : "til_interval";
-        EXPECT_EQ(Linier(t.Type, (kolonne + " = " + std::to_string(t.Gemt)).c_str()), 1);
-    }
+    IDialogen([&] {
+        for (const auto &t : tilfaelde) {
+            SCOPED_TRACE(t.Kolonne + std::to_string(t.Type));
+            TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TIntervalKontoplan>(t.Valgt, &FKald));
+            VaelgType(t.Type == 2 ? FForm->rbOpgoerelse : FForm->rbResultatkonti);
+            ASSERT_FALSE(HasFatalFailure());
+            TQ27Grid *grid = FForm->AktuelGrid();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
+            grid->GotoCell(0, grid->FixedRows());
+            grid->GaaTilKolonne(QString::fromLatin1(t.Kolonne));
+            FKald.clear();
+            FForm->Kontoplan();
+            // Picked into an interval column, with "Overfør" as the national level allows it (type 10 may not).
+            EXPECT_EQ(FKald.size(), 1);
+            auto *linie = FForm->AktuelLinie();
+            ASSERT_NE(linie, nullptr);
+            EXPECT_EQ(
+                QString::fromLatin1(t.Kolonne) == u"fraInterval" ? linie->fraInterval() : linie->tilInterval(), t.Gemt);
+            EXPECT_TRUE(grid->UpdateCurrentRow());
+            const std::string kolonne
+                = QString::fromLatin1(t.Kolonne) == u"fraInterval" ? "fra_interval" : "til_interval";
+            EXPECT_EQ(Linier(t.Type, (kolonne + " = " + std::to_string(t.Gemt)).c_str()), 1);
+        }
+    });
 }
 
 class FUdlaesIntervalAdminTest : public FUdlaesIntervalTest
@@ -145,23 +157,23 @@ protected:
 
 TEST_F(FUdlaesIntervalAdminTest, AUserWithoutTheWriteRightSeesTheLinesGrey)
 {
-    Aabn();
-    ASSERT_FALSE(HasFatalFailure());
-    TQ27Grid *grid = FForm->AktuelGrid();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
-    const qint64 linier = Linier(0, "1");
-    EXPECT_EQ(grid->GetObjectList()->Count(), linier) << "no empty new line";
-    EXPECT_FALSE(grid->FieldEditAllowed(0, 0));
-    QColor baggrund;
-    QColor skrift;
-    QFont font;
-    grid->CellColors(0, grid->FixedRows(), grid->GetColumnByGridCol(0), baggrund, skrift, font);
-    EXPECT_EQ(baggrund, kIkkeRedigerbar);
-    ASSERT_TRUE(VentPaaLoekken([this] { return !FForm->mniFortryd->isEnabled(); }));
-    EXPECT_FALSE(FForm->mniNyLinie->isEnabled());
-    EXPECT_FALSE(FForm->mniSletLinie->isEnabled());
-    FForm->NyLinie();
-    EXPECT_EQ(grid->GetObjectList()->Count(), linier);
+    IDialogen([&] {
+        TQ27Grid *grid = FForm->AktuelGrid();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
+        const qint64 linier = Linier(0, "1");
+        EXPECT_EQ(grid->GetObjectList()->Count(), linier) << "no empty new line";
+        EXPECT_FALSE(grid->FieldEditAllowed(0, 0));
+        QColor baggrund;
+        QColor skrift;
+        QFont font;
+        grid->CellColors(0, grid->FixedRows(), grid->GetColumnByGridCol(0), baggrund, skrift, font);
+        EXPECT_EQ(baggrund, kIkkeRedigerbar);
+        ASSERT_TRUE(VentPaaLoekken([this] { return !FForm->mniFortryd->isEnabled(); }));
+        EXPECT_FALSE(FForm->mniNyLinie->isEnabled());
+        EXPECT_FALSE(FForm->mniSletLinie->isEnabled());
+        FForm->NyLinie();
+        EXPECT_EQ(grid->GetObjectList()->Count(), linier);
+    });
 }
 
 } // namespace FUdlaesIntervalTest

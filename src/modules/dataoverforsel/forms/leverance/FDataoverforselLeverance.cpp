@@ -66,7 +66,6 @@ const DataoverforselStatus::TForklaring kLevForklaringer[] = {
     {"lbOk", "Ok", 5},
 };
 
-// A screen of a sibling part of the program, by its class name; null while this edition has none.
 } // namespace
 
 TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)

@@ -5,10 +5,6 @@
 // TFrmKursoversigt, the dialog "Kursoversigt": the server's securities searched by ISIN code, name and
 // period, with their quotes. Opened for viewing, or for choosing a security whose ISIN code (and price)
 // goes back to the caller with "Ov&erfør".
-//
-// Registered by class name: a caller that cannot include this header makes it through the main window's
-// module classes, sets it up with the invokable Initialiser before exec and reads ValgtIsinkode and
-// ValgtKurs after an OK.
 
 #include <QPointer>
 
@@ -60,9 +56,9 @@ public:
     static bool VaelgPapirMedKurs(QWidget *Owner, QString &Isinkode, double &Kurs, int FraDato, int TilDato);
 
     // Sets the dialog up and searches at once. FraDato or TilDato 0: the task's period.
-    Q_INVOKABLE void Initialiser(const QString &Isinkode, bool Vaelg, int FraDato, int TilDato);
-    Q_INVOKABLE QString ValgtIsinkode() const;
-    Q_INVOKABLE double ValgtKurs() const;
+    void Initialiser(const QString &Isinkode, bool Vaelg, int FraDato, int TilDato);
+    QString ValgtIsinkode() const;
+    double ValgtKurs() const;
     TPapirStateCO *AktueltPapir() const;
 
     // "F&ind": the securities of the search fields; a refusal keeps the list shown.

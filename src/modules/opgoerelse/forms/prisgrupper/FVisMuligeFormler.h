@@ -4,9 +4,6 @@
 // guidance of formulas, of price-group postings or of price groups. The user jumps from formula to
 // formula (arrow keys, "G&å til formel"), opens a formula's accounts and may hand the current formula
 // back to the caller with "Ov&erfør".
-//
-// Registered by class name: a caller that cannot include this header makes it through the main window's
-// module classes and sets it up with the invokable Initialiser before exec, then reads ValgtFormel.
 
 #include "controls/Q27Dialog.h"
 #include "modules/main/EjetObjektListe.h"
@@ -44,9 +41,9 @@ public:
         QWidget *Owner, int StartKonto, const TKOVDate *Dato, int Vejledning, bool OverfoerTilladt);
 
     // Sets the dialog up; the formulas are read once it is shown. Dato 0 is the task's end date.
-    Q_INVOKABLE void Initialiser(int StartKonto, int Dato, int Vejledning, bool OverfoerTilladt);
+    void Initialiser(int StartKonto, int Dato, int Vejledning, bool OverfoerTilladt);
     // The formula of the current row after "Ov&erfør"; 0 otherwise and on a separator row.
-    Q_INVOKABLE int ValgtFormel() const;
+    int ValgtFormel() const;
 
     // Reads the formulas of the choices shown and rebuilds the rows.
     void Indlaes();

@@ -63,10 +63,9 @@ public:
 
     void HentOpsaetning();
     void HentAabneBestillinger();
+    // Reloads the ready list; the farmers' online order asks for it too.
     void HentValgteUdskrifter();
     void HentUdgaver();
-    // Reloads the ready list; the farmers' online order asks for it.
-    Q_INVOKABLE void OpdaterValgteUdskrifter() { HentValgteUdskrifter(); }
 
     void OverfoerBestilling();
     void StartBestilling();

@@ -36,6 +36,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/forms/bestilling/BestillingsListe.h"
+#include "modules/udskrifter/forms/bestilling/FBestilling.h"
 
 namespace {
 
@@ -393,8 +394,8 @@ void TfrmBestillingLandmand::btnBestilClick()
     }
     if (TfrmMainForm *hoved = Hovedvindue()) {
         // The ordering screen's ready list shows what was just ordered.
-        if (TfrmQ27 *modul = hoved->AktueltModul(); modul && modul->inherits("TfrmBestilling"))
-            QMetaObject::invokeMethod(modul, "OpdaterValgteUdskrifter");
+        if (auto *bestilling = qobject_cast<TfrmBestilling *>(hoved->AktueltModul()))
+            bestilling->HentValgteUdskrifter();
     }
     done(Q27ModalResult::mrOk);
 }

@@ -21,7 +21,6 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kurser/businessclasses/KurserRegistration.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/controlclasses/KontoIntervalTilFormel.h"
 #include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
@@ -236,44 +235,22 @@ TEST_F(FVisMuligeFormlerTest, TheCurrentFormulaIsTransferredOnlyWhereTheCallerAl
     }
 }
 
-// The statement pictures and the price-group dialogs open both dialogs by class name: made through the main
-// window's module classes and set up through their invokable members.
-TEST_F(FVisMuligeFormlerTest, TheFormulasAndTheQuotesAreMadeByClassName)
+// The module registers both dialogs with the levels their openers check.
+TEST_F(FVisMuligeFormlerTest, TheFormulasAndTheQuotesHaveTheirAccessLevels)
 {
     const struct
     {
-        const char *Navn;
+        TfrmQ27Class Klasse;
         int Laese;
         int Skrive;
-    } klasser[] = {{"TfrmVisMuligeFormler", 98, 30}, {"TFrmKursoversigt", 90, 90}};
+    } klasser[] = {{FormClass<TfrmVisMuligeFormler>(), 98, 30}, {FormClass<TFrmKursoversigt>(), 90, 90}};
     for (const auto &k : klasser) {
-        SCOPED_TRACE(k.Navn);
-        const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QString::fromLatin1(k.Navn));
-        ASSERT_FALSE(klasse.IsNull());
-        const TAdgang *adgang = klasse.FindAdgang();
+        SCOPED_TRACE(k.Klasse.ClassName().toStdString());
+        const TAdgang *adgang = k.Klasse.FindAdgang();
         ASSERT_NE(adgang, nullptr);
         EXPECT_EQ(adgang->GetLaeseAdgang(), k.Laese);
         EXPECT_EQ(adgang->GetSkriveAdgang(), k.Skrive);
     }
-
-    const std::unique_ptr<QObject> formler(
-        FormClass<TfrmVisMuligeFormler>().MetaObject()->newInstance(Q_ARG(QWidget *, nullptr)));
-    ASSERT_TRUE(QMetaObject::invokeMethod(
-        formler.get(), "Initialiser", Q_ARG(int, 641001), Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(bool, true)));
-    auto *formelDialog = qobject_cast<TfrmVisMuligeFormler *>(formler.get());
-    ASSERT_NE(formelDialog, nullptr);
-    EXPECT_TRUE(formelDialog->pbOverfoer->isEnabled());
-    int valgt = -1;
-    ASSERT_TRUE(QMetaObject::invokeMethod(formler.get(), "ValgtFormel", Q_RETURN_ARG(int, valgt)));
-    EXPECT_EQ(valgt, 0);
-
-    const std::unique_ptr<QObject> kurser(
-        FormClass<TFrmKursoversigt>().MetaObject()->newInstance(Q_ARG(QWidget *, nullptr)));
-    ASSERT_TRUE(QMetaObject::invokeMethod(kurser.get(), "Initialiser", Q_ARG(QString, QStringLiteral("DK0009700037")),
-        Q_ARG(bool, true), Q_ARG(int, 0), Q_ARG(int, 0)));
-    QString kode;
-    ASSERT_TRUE(QMetaObject::invokeMethod(kurser.get(), "ValgtIsinkode", Q_RETURN_ARG(QString, kode)));
-    EXPECT_EQ(kode, QStringLiteral("DK0009700037"));
 }
 
 } // namespace FVisMuligeFormlerTest

@@ -555,7 +555,7 @@ TEST_F(BestillingTest, TheFarmersOrderReloadsTheReadyListAlone)
     Execute("DELETE FROM bestilling_valgt");
     const int aabne = Kald("listAabneBestillingsNumre");
     const int valgte = Kald("listValgteUdskrifter");
-    ASSERT_TRUE(QMetaObject::invokeMethod(FForm.get(), "OpdaterValgteUdskrifter"));
+    FForm->HentValgteUdskrifter();
     EXPECT_TRUE(Numre(FForm->grValgteUdskrifter).isEmpty());
     EXPECT_EQ(Kald("listValgteUdskrifter"), valgte + 1);
     EXPECT_EQ(Kald("listAabneBestillingsNumre"), aabne);
