@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include "controls/Q27EmbeddedObjInterface.h"
 #include "controls/Q27KontoNrEdit.h"
@@ -1170,18 +1171,35 @@ void TQ27Grid::resizeEvent(QResizeEvent *Event)
     FyldBredden();
 }
 
-void TQ27Grid::FyldBredden()
+int TQ27Grid::FyldKolonne(int &Mindste) const
 {
     int kolonne = FFyldIndeks;
-    int mindste = FFyldMindste;
+    Mindste = FFyldMindste;
     if (!FFyldKolonne.isEmpty()) {
         TObjectColumn *column = FindColumnByProperty(FFyldKolonne, false, kolonne);
         if (!column)
-            return;
+            return -1;
         if (!FFyldGiverEfter)
-            mindste = LeastColumnWidth(column, FFyldMindste);
+            Mindste = LeastColumnWidth(column, FFyldMindste);
     }
-    if (kolonne < 0 || kolonne >= ColCount())
+    return kolonne >= 0 && kolonne < ColCount() ? kolonne : -1;
+}
+
+int TQ27Grid::MindsteBredde() const
+{
+    int mindste = 0;
+    const int kolonne = FyldKolonne(mindste);
+    int bredde = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int i = 0; i < ColCount(); ++i)
+        bredde += (i == kolonne ? mindste : ColWidths(i)) + GridLineWidth();
+    return bredde;
+}
+
+void TQ27Grid::FyldBredden()
+{
+    int mindste = 0;
+    const int kolonne = FyldKolonne(mindste);
+    if (kolonne < 0)
         return;
     int andre = 0;
     for (int i = 0; i < ColCount(); ++i)

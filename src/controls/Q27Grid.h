@@ -196,6 +196,9 @@ public:
     // The same for the grid column Kolonne of a grid whose columns are bound to no property, never less
     // than Mindste pixels: a wide text column gives way so that the columns after it show.
     void SetFyldKolonne(int Kolonne, int Mindste);
+    // The width that shows every column whole, the fill column at its least, with the frame and a vertical
+    // scroll bar: a grid whose text column gives way needs no more room than this.
+    int MindsteBredde() const;
 
 protected:
     bool event(QEvent *Event) override;
@@ -209,6 +212,8 @@ protected:
     virtual void Beep();
 
 private:
+    // The fill column's grid column and its least width in Mindste; -1 without one.
+    int FyldKolonne(int &Mindste) const;
     void FyldBredden();
 
     struct TMarkering

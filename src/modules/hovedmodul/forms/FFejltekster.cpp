@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int kTekstMindste = 600;
+
 const TQ27Kolonne kFejltekstKolonner[] = {
     {"Område", "Nr.", "", tyInteger, 60, 10, 3, 0, taRightJustify},
     {"Navn", "", "", tyString, 160, 30},
@@ -91,7 +93,9 @@ TfrmFejltekster::TfrmFejltekster(QWidget *Owner)
     fokusFejl->Loaded();
 
     Faerdiggoer(grFejltekster, kFejltekstKolonner, std::make_unique<TFejltekstGridController>());
-    grFejltekster->SetFyldKolonne(QStringLiteral("tekst"));
+    // The text column gives way to its designed width, so that the grid fits the screen in the cells' larger font.
+    grFejltekster->SetFyldKolonne(QStringLiteral("tekst"), kTekstMindste);
+    grFejltekster->setMinimumWidth(grFejltekster->MindsteBredde());
 }
 
 TfrmFejltekster::~TfrmFejltekster() = default;

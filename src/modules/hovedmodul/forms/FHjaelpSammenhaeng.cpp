@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kHyperlinkMindste = 480;
+
 const TQ27Kolonne kHjaelpSammenhaengKolonner[] = {
     {"Område", "Nr.", "omraadenr", tyInteger, 60, 10, 5, 0, taRightJustify},
     {"Navn", "", "", tyString, 160, 30},
@@ -74,7 +76,9 @@ TfrmHjaelpSammenhaeng::TfrmHjaelpSammenhaeng(QWidget *Owner)
     Faerdiggoer(grSammenhaeng, kHjaelpSammenhaengKolonner, std::make_unique<THjaelpeSammenhaengGridController>());
     for (const char *egenskab : {"omraadenr", "ident"})
         grSammenhaeng->FindColumn(QString::fromLatin1(egenskab))->PrependZeroes = true;
-    grSammenhaeng->SetFyldKolonne(QStringLiteral("hyperlink"));
+    // The text column gives way to its designed width, so that the grid fits the screen in the cells' larger font.
+    grSammenhaeng->SetFyldKolonne(QStringLiteral("hyperlink"), kHyperlinkMindste);
+    grSammenhaeng->setMinimumWidth(grSammenhaeng->MindsteBredde());
 }
 
 TfrmHjaelpSammenhaeng::~TfrmHjaelpSammenhaeng() = default;

@@ -74,6 +74,15 @@ TfrmFlytningKopiEjendom::TfrmFlytningKopiEjendom(QWidget *Owner)
         {QString(), QStringLiteral("F"), QStringLiteral("K")});
     SaetListe(grMain->FindColumn(QStringLiteral("kopiTilMedio")), {QString(), QStringLiteral("Kopi")},
         {QString(), QStringLiteral("K")});
+    // The cells' larger font widens the text columns past the screen: they keep their designed widths, which the
+    // names of districts and properties and the one-letter choices fill. A grid still too wide scrolls inside the
+    // screen: the titles above follow its columns and never widen the screen.
+    for (const TQ27Kolonne &k : kFlytningKopiEjendomKolonner) {
+        if (k.Type == tyString)
+            grMain->SetColWidths(grMain->KolonneIndeks(QString::fromLatin1(k.Egenskab)), k.Bredde);
+    }
+    pnlOverskrift->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grMain->SetOnTopLeftChanged([this](QObject *) { PlacerOverskrifter(); });
     PlacerOverskrifter();
     SaetRettigheder();
 }
@@ -84,10 +93,11 @@ void TfrmFlytningKopiEjendom::PlacerOverskrifter()
 {
     int produktion = 0;
     int medio = 0;
-    for (int c = 0; c < grMain->ColCount(); ++c)
-        (c < kFoersteMedioKolonne ? produktion : medio) += grMain->ColWidths(c);
-    lblProduktion->setMinimumWidth(produktion);
-    lblMedio->setMinimumWidth(medio);
+    for (int c = grMain->LeftCol(); c < grMain->ColCount(); ++c)
+        (c < kFoersteMedioKolonne ? produktion : medio) += grMain->ColWidths(c) + grMain->GridLineWidth();
+    lblProduktion->setFixedWidth(produktion);
+    lblProduktion->setVisible(produktion > 0);
+    lblMedio->setFixedWidth(medio);
 }
 
 TKOVForretningsKlasse *TfrmFlytningKopiEjendom::NyOrdre()

@@ -33,6 +33,7 @@ protected:
     bool FortrydAlt() const override { return true; }
 
 private:
-    // "Produktion" stands over the columns up to the medio copy, "Medio" over the medio copy's.
+    // "Produktion" stands over the columns up to the medio copy, "Medio" over the medio copy's, of the columns
+    // the grid shows from its left.
     void PlacerOverskrifter();
 };

@@ -1,10 +1,13 @@
 // "Flytning og kopi af ejendomme" against the stand-in, opened by the national administrator (LANDSADM)
 // from the main window: Nordgård (3002) moved to 3007 and copied to the medio target 3008 by one order,
 // whose run leaves the receipts "M" and "Flytning"; an order without any action is refused by the
-// server; and a consultant of district 4 may only look.
+// server; a consultant of district 4 may only look; and on a narrow screen the grid scrolls under its titles.
+
+#include <cstdlib>
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
@@ -105,6 +108,24 @@ TEST_F(FFlytningKopiEjendomTest, AConsultantMayOnlyLook)
         EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
     EXPECT_FALSE(FGrid->KOVMaintainEmptyLine());
     EXPECT_TRUE(Skaerm()->btnStartKorsel->isVisible());
+}
+
+TEST_F(FFlytningKopiEjendomTest, OnANarrowScreenTheGridScrollsAndTheMedioTitleFollowsItsColumns)
+{
+    Aabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), "mniFlytningKopiEjendom");
+    TfrmFlytningKopiEjendom *skaerm = Landsskaerm();
+    ASSERT_NE(skaerm, nullptr);
+    FHovedvindue->resize(900, FHovedvindue->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skaerm->width() <= 900; }, 5000)) << skaerm->width();
+    FGrid->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FGrid->LeftCol() > 0; }, 5000)) << "the grid scrolled sideways";
+    // "Medio" stands over the medio copy's first column, "Kopi", wherever the grid shows it.
+    const int kopi = FGrid->KolonneIndeks(QStringLiteral("kopiTilMedio"));
+    const int kolonne = FGrid->viewport()->mapToGlobal(FGrid->CellRect(kopi, 0).topLeft()).x();
+    const auto titel = [&] { return skaerm->lblMedio->mapToGlobal(QPoint(0, 0)).x(); };
+    static_cast<void>(QTest::qWaitFor([&] { return std::abs(titel() - kolonne) <= 2; }, 2000));
+    EXPECT_NEAR(titel(), kolonne, 2);
+    EXPECT_TRUE(skaerm->lblMedio->isVisible());
 }
 
 } // namespace FFlytningKopiEjendomTest
