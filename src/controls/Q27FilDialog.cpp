@@ -3,15 +3,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-namespace {
-
-QString Valgt(TQ27FilDialog &Dialog)
-{
-    return Dialog.exec() == QDialog::Accepted ? Dialog.selectedFiles().value(0) : QString();
-}
-
-} // namespace
-
 TQ27FilDialog::TQ27FilDialog(QWidget *Ejer, const QString &Titel, const QString &Mappe, const QString &Filter)
     : QFileDialog(Ejer, Titel, Mappe, Filter)
 {
@@ -36,7 +27,7 @@ QString TQ27FilDialog::AabenFil(QWidget *Ejer, const QString &Titel, const QStri
     TQ27FilDialog dialog(Ejer, Titel, Mappe, Filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Valgt(dialog);
+    return dialog.Valgt();
 }
 
 QString TQ27FilDialog::GemFil(QWidget *Ejer, const QString &Titel, const QString &Forslag, const QString &Filter)
@@ -44,7 +35,7 @@ QString TQ27FilDialog::GemFil(QWidget *Ejer, const QString &Titel, const QString
     TQ27FilDialog dialog(Ejer, Titel, Forslag, Filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    return Valgt(dialog);
+    return dialog.Valgt();
 }
 
 QString TQ27FilDialog::VaelgMappe(QWidget *Ejer, const QString &Titel, const QString &Mappe)
@@ -52,5 +43,10 @@ QString TQ27FilDialog::VaelgMappe(QWidget *Ejer, const QString &Titel, const QSt
     TQ27FilDialog dialog(Ejer, Titel, Mappe);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    return Valgt(dialog);
+    return dialog.Valgt();
+}
+
+QString TQ27FilDialog::Valgt()
+{
+    return exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
 }

@@ -19,6 +19,9 @@ public:
     static QString GemFil(QWidget *Ejer, const QString &Titel, const QString &Forslag, const QString &Filter);
     static QString VaelgMappe(QWidget *Ejer, const QString &Titel, const QString &Mappe);
 
+    // The dialog, modal: the first file or folder chosen, empty when the user cancelled.
+    QString Valgt();
+
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 };

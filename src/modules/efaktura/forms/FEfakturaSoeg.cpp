@@ -226,9 +226,10 @@ void TfrmEfakturaDokumentSoeg::GemPaaPC()
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     // Replacing an existing file is what the user asked for.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !faktura)
+    const QString fil = dialog.Valgt();
+    if (fil.isEmpty() || !faktura)
         return;
-    TQ27FileUtils::WriteBytesToFile(dialog.selectedFiles().constFirst(), bytes);
+    TQ27FileUtils::WriteBytesToFile(fil, bytes);
 }
 
 bool TfrmEfakturaSoeg::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

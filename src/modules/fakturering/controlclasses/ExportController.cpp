@@ -29,9 +29,7 @@ QString TExportController::VaelgCsvFil(const QString &Folder, const QString &Pre
     dialog.setNameFilter(QStringLiteral("Csv-filer  (*.csv *.CSV)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(StandardFilnavn(Prefix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog.Valgt();
 }
 
 void TExportController::EksporterListe(const TKOVObjectList *Liste, const QString &Path)

@@ -387,9 +387,9 @@ void TfrmRichTextEditDialog2::SaveButtonClick()
     TQ27FilDialog dialog(this, QStringLiteral("Save RTF"), QDir::homePath(), kRtfFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    SaveRtfToFile(dialog.selectedFiles().constFirst());
+    const QString fil = dialog.Valgt();
+    if (!fil.isEmpty())
+        SaveRtfToFile(fil);
 }
 
 void TfrmRichTextEditDialog2::ExportButtonClick()

@@ -11,9 +11,9 @@ QString VaelgKalkuleEksportfil(QWidget *Ejer)
     dialog.setNameFilter(QStringLiteral("Excel CSV fil (*.CSV *.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(QStringLiteral("kalkuledefinitioner.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString fil = dialog.selectedFiles().constFirst();
+    QString fil = dialog.Valgt();
+    if (fil.isEmpty())
+        return fil;
     if (!fil.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         fil += QStringLiteral(".csv");
     return fil;

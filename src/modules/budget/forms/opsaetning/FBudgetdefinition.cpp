@@ -255,9 +255,7 @@ QString BdVisGemFilDialog(QWidget *Ejer, const QString &Forslag)
     TQ27FilDialog dialog(Ejer, QString::fromUtf8("Udlæs til Excel"), Forslag, QStringLiteral("Excel (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(Forslag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.Valgt();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ public:
     // specification) or -1 without a current row.
     static bool Vaelg(QWidget *Owner, int KontoGrund, int KontoSpec, const QString &KodeVirkprivat, int &KontoNr);
     // The same on a dialog made without an account (as the budget screen makes it): the chosen account, or -1
-    // when none was chosen. The account is listed even when only its specification is given.
+    // when none was chosen. The account is listed even when only its two-digit sub-number (KontoSpec) is given.
     int Vaelg(int KontoGrund, int KontoSpec, const QString &KodeVirkprivat);
 
     Q_INVOKABLE bool valgt() const { return FValgt; }

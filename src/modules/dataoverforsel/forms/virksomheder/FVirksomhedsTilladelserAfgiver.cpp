@@ -74,9 +74,7 @@ QString VtaVisGemFilDialog(QWidget *Ejer, const QString &Forslag)
     dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
     dialog.setDirectory(QFileInfo(Forslag).absolutePath());
     dialog.selectFile(QFileInfo(Forslag).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.Valgt();
 }
 
 } // namespace

@@ -101,10 +101,11 @@ void THentBankfil::HentFil(int Art, const QString &StartMappe, QString &FilNavn)
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Å&ben"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Ann&uller"));
     dialog.setProperty("HelpContext", HelpContext);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString valgt = dialog.Valgt();
+    if (valgt.isEmpty())
         return;
 
-    FilNavn = dialog.selectedFiles().constFirst();
+    FilNavn = valgt;
     if (Art != kBankfil && systemNummer > 0 && !noegle.isEmpty()) {
         const QString sti = QFileInfo(FilNavn).absoluteFilePath();
         MedGenforsoeg([&] { SystemKlasse()->stamoplysningerFacade()->writeStringConfig(systemNummer, noegle, sti); });

@@ -850,9 +850,9 @@ void TfrmUdskriftsBestillingDialog::GemSomPdf(const QByteArray &Pdf)
     TQ27FilDialog dialog(this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString fil = dialog.Valgt();
+    if (fil.isEmpty())
         return;
-    QString fil = dialog.selectedFiles().constFirst();
     if (!fil.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fil += QStringLiteral(".pdf");
     TQ27ByteArrayHolder bytes;
@@ -889,9 +889,9 @@ void TfrmUdskriftsBestillingDialog::UdlaesTilExcel()
     TQ27FilDialog dialog(this, QString(), QString(), QStringLiteral("Excel (*.csv)"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString fil = dialog.Valgt();
+    if (fil.isEmpty())
         return;
-    QString fil = dialog.selectedFiles().constFirst();
     if (QFileInfo(fil).suffix().isEmpty())
         fil += QStringLiteral(".csv");
     TQ27ByteArrayHolder bytes;
