@@ -26,9 +26,10 @@ def grid(j):
 
 def column(g, title):
     for row in g.get("cells", [])[:g.get("fixedRows", 1)]:
-        if title in [c.strip() for c in row]:
-            return [c.strip() for c in row].index(title)
-    raise journey.JourneyFailure(f'no column "{title}" in the picture')
+        titles = [c.strip() for c in row]
+        if title in titles:
+            return titles.index(title)
+    return None
 
 
 def row_of(g, account):
@@ -39,10 +40,15 @@ def row_of(g, account):
 
 
 def figure(j, account, title):
+    """The figure in the column of the account's line; None while the picture shows no such line (as it reloads)."""
     g = grid(j)
-    r = row_of(g, account)
-    return amount(g["cells"][r][column(g, title)]) if r is not None and g["cells"][r][column(g, title)].strip() \
-        else None
+    r, c = row_of(g, account), column(g, title)
+    return amount(g["cells"][r][c]) if r is not None and c is not None and g["cells"][r][c].strip() else None
+
+
+def line_figure(j, account, title):
+    """The figure once the picture shows the line."""
+    return j.wait(lambda: (f := figure(j, account, title)) is not None and (f,), f'"{title}" of {account}')[0]
 
 
 def to_cell(j, account, title):
@@ -50,6 +56,8 @@ def to_cell(j, account, title):
     j.wait_focus_in("panPrimaer")
     target = j.wait(lambda: row_of(grid(j), account), f"the line {account}")
     col = column(grid(j), title)
+    if col is None:
+        raise journey.JourneyFailure(f'no column "{title}" in the picture')
     # One key at a time, each waited for, so that the cursor does not run past the cell.
     for _ in range(40):
         at = grid(j)
@@ -72,7 +80,7 @@ def slut_postering(j, account, title, change, text):
     """Types the line's figure changed by change; "Slut postering" proposes exactly the change and posts it against
     the cash. Answers the typed figure."""
     konto = int(account.replace(" ", ""))
-    typed = round(figure(j, account, title) + change, 2)
+    typed = round(line_figure(j, account, title) + change, 2)
     adjusting = j.sql("SELECT count(*) FROM postering WHERE posterings_type = 'E'")[0][0]
     type_into(j, account, title, typed)
     j.wait_window("Slut postering")
@@ -104,8 +112,8 @@ def closing_amount(j, account, change, year):
     """Types "Beløb ultimo" changed by change: one status posting of the year's last day holds the typed closing
     figure, and "Indkomst" moves by the change."""
     konto = int(account.replace(" ", ""))
-    before = figure(j, account, "Beløb ultimo")
-    income = figure(j, account, "Indkomst")
+    before = line_figure(j, account, "Beløb ultimo")
+    income = line_figure(j, account, "Indkomst")
     typed = round(before + change, 2)
     type_into(j, account, "Beløb ultimo", typed)
     status = f"SELECT belob_oere FROM postering WHERE konto = {konto} AND posterings_type = 'U' AND dato = {year}1231"
@@ -150,7 +158,7 @@ def body(j):
     j.step("log-on and the statement started")
     j.log_on()
     j.start_statement()
-    j.wait(lambda: figure(j, BANK, "Bevægelser") is not None, "the bank's line")
+    line_figure(j, BANK, "Bevægelser")
     year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
                  "WHERE system_nummer = 5001")[0][0]
     result_before = j.result_sql(year)
