@@ -280,8 +280,8 @@ struct TKontoSummer
 
     TTal OmsaetningIAlt() const { return Omsaetning + Intern + Efterpostering; }
     TTal Ultimo() const { return HarStatus ? Status : Primo + OmsaetningIAlt(); }
-    // A result account's figure of the year: what its postings give, or what the closing a status posting of the
-    // period's last day sets gives, so that the figure moves by the change that posting made.
+    // A result account's figure of the year: what its postings give or, once a status posting of the period's last
+    // day sets its closing, that closing less the opening; it moves by the change the status posting made.
     TTal Aaret() const { return Ultimo() - Primo; }
     bool Tom() const { return Primo.Tom() && Omsaetning.Tom() && Intern.Tom() && Efterpostering.Tom() && Status.Tom(); }
 };

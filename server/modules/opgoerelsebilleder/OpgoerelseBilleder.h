@@ -91,7 +91,7 @@ void SeedDemo(sqlite3 *Db);
 
 // What the statement's VAT picture and preview take of the statement lines over the task period: a picture's
 // linked lines, and the balance in øre of each account with postings from Fra to Til as its line shows it (the
-// period's result below basic account 6000, else the closing).
+// period's result below basic account 6000, as a status posting of its last day sets it, else the closing).
 opgoerelsebilleder::OpgoerelseStateArray BilledeTilknyttedeLinier(
     sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle);
 std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
