@@ -181,10 +181,14 @@ def body(j):
     salg_afgroeder = next(r for r in analyse["cells"] if r[2] == "Salg af afgrøder")
     year = fra // 10000
     period = f"BETWEEN {year}0101 AND {year}1231"
-    expected = j.sql(f"SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 "
-                     f"AND konto / 1000 = 101 AND posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) "
-                     f"FROM postering WHERE system_nummer = 5001 AND konto / 1000 = 101 AND posterings_type IN "
-                     f"('E', 'I') AND dato {period})")[0][0]
+    # The grain's sales at the closing figure typed above (its status posting of the year's last day), the other
+    # accounts of the group as their postings give them.
+    status = f"system_nummer = 5001 AND posterings_type = 'U' AND dato = {year}1231"
+    others = f"system_nummer = 5001 AND konto / 1000 = 101 AND konto NOT IN (SELECT konto FROM postering WHERE {status})"
+    expected = j.sql(f"SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE {others} "
+                     f"AND posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE "
+                     f"{others} AND posterings_type IN ('E', 'I') AND dato {period}) - (SELECT "
+                     f"COALESCE(SUM(belob_oere), 0) FROM postering WHERE {status} AND konto / 1000 = 101)")[0][0]
     if amount(salg_afgroeder[6]) != round(expected / 100):
         raise journey.JourneyFailure(f"the crops' sales {salg_afgroeder[6]}, the database {expected / 100:.2f}")
 

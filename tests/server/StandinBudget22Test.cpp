@@ -13,6 +13,7 @@
 #include "StandinKasseFixture.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
@@ -123,6 +124,46 @@ protected:
 
     budget::KolonneOpstillingStateArray FKolonner;
 };
+
+// A closing amount typed on a result account in the statement is a status posting of the year's last day holding
+// the closing figure: the realised figures of a follow-up to that day take the change it made, one to an earlier
+// day nothing of it.
+TEST_F(StandinBudget22Test, TheRealisedFiguresTakeTheChangeOfAStatusPostingOfTheYearsLastDay)
+{
+    UdenProduktion();
+    const qint64 y = DemoDato(0, 0) / 10000;
+    const auto realiseret = [this] { return Linie(Opfoelgning(), kKorn)->resultatKol1(); };
+    const struct
+    {
+        const char *Navn;
+        qint64 Til;
+        double Aendring; // of the realised sales, as the cash book states them
+    } tilfaelde[] = {{"to the day before", y * 10000 + 1230, 0}, {"to the year's last day", y * 10000 + 1231, 1000}};
+    double foer[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + Tal(tilfaelde[i].Til) + " WHERE id = " + Opgave());
+        foer[i] = realiseret();
+    }
+    // A thousand more sold: the line's closing 1000 lower in the statement's sign.
+    auto f = std::make_shared<posteringer::TForeslagStatusposteringState>();
+    f->setSystemNummer(kSystemNummer);
+    f->setKontoGrund(kKorn / 100);
+    f->setKontoSpec(kKorn % 100);
+    f->setRegnskabsType(u'F');
+    f->setKodeSted(-1);
+    f->setKodeProduktionsgren(-1);
+    f->setKodeVirkprivat(u' ');
+    f->setKodePerson(u' ');
+    f->setBelob(-1000);
+    generel::InvalidStateStates fejl1, fejl2, spoergsmaal;
+    posteringer::TPosteringerFacadeStub().autoGenererStatuspostering(f, 0, fejl1, fejl2, spoergsmaal);
+    ASSERT_TRUE(fejl1.isEmpty() && fejl2.isEmpty() && spoergsmaal.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(tilfaelde[i].Navn);
+        Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + Tal(tilfaelde[i].Til) + " WHERE id = " + Opgave());
+        EXPECT_NEAR(realiseret(), foer[i] + tilfaelde[i].Aendring, 0.005);
+    }
+}
 
 TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTask)
 {

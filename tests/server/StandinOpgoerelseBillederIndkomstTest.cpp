@@ -11,6 +11,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
 #include "modules/main/ServerExceptions.h"
 
 namespace StandinTest {
@@ -210,6 +211,104 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, APostingOnTheResultAccountsAsksBef
     EXPECT_EQ(Vaerdi(bekraeftet->fastSammendrag()->linier(), QStringLiteral("Årets resultat")), Resultatkonti());
     EXPECT_EQ(bekraeftet->statusOplysninger()->tilstandSkat(), QStringLiteral("Beregnet"));
     EXPECT_TRUE(Behandl()->spoergsmaal().isEmpty());
+}
+
+// A closing amount typed on a result account is a status posting of the year's last day holding the closing
+// figure; the account's line, the year's result, the preview and the analysis move by the change typed, twice typed
+// on one account by the last change, never by the status amount itself.
+TEST_F(StandinOpgoerelseBillederIndkomstTest, AClosingAmountOnAResultAccountMovesTheYearsFiguresByItsChange)
+{
+    constexpr int kKorn = 101000;
+    const auto linie = [this](const QString &Kode, int Konto) {
+        opgoerelsebilleder::OpgoerelseStateArray primaer, sekundaer;
+        notater::NotatStateArray notater;
+        supplerendeoplysninger::SupplerendeOplysningStateArray primaerSuppl, sekundaerSuppl;
+        generel::InvalidStateStates meddelelser;
+        FStub.beregnOpgoerelse(1, Kode, kOestergaard, true, false, false, primaer, sekundaer, notater, primaerSuppl,
+            sekundaerSuppl, meddelelser);
+        for (const auto &l : primaer) {
+            if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
+                return l;
+        }
+        ADD_FAILURE() << "no line " << Konto;
+        return opgoerelsebilleder::OpgoerelseState(std::make_shared<opgoerelsebilleder::TOpgoerelseState>());
+    };
+    // What the client sends for a line whose closing amount was typed: the change over the line's closing.
+    const auto status = [](int Konto, double Aendring) {
+        auto f = std::make_shared<posteringer::TForeslagStatusposteringState>();
+        f->setSystemNummer(kOestergaard);
+        f->setKontoGrund(Konto / 100);
+        f->setKontoSpec(Konto % 100);
+        f->setRegnskabsType(u'F');
+        f->setKodeSted(-1);
+        f->setKodeProduktionsgren(-1);
+        f->setKodeVirkprivat(u' ');
+        f->setKodePerson(u' ');
+        f->setBelob(Aendring);
+        generel::InvalidStateStates fejl1, fejl2, spoergsmaal;
+        posteringer::TPosteringerFacadeStub().autoGenererStatuspostering(f, 0, fejl1, fejl2, spoergsmaal);
+        EXPECT_TRUE(fejl1.isEmpty() && fejl2.isEmpty() && spoergsmaal.isEmpty());
+    };
+    const auto resultat
+        = [this] { return Vaerdi(Behandl(64)->fastSammendrag()->linier(), QStringLiteral("Årets resultat")); };
+    const auto preview = [this] {
+        auto in = std::make_shared<opgoerelsebilleder::TPreviewInState>();
+        in->setId(QStringLiteral("[NEW]1"));
+        in->setSysNummer(kOestergaard);
+        in->setAktuelKredsnr(4);
+        in->setAktuelBrugersKredsNr(4);
+        in->setAktuelBrugertype(10);
+        in->setBilledUndertype(QStringLiteral("GD"));
+        in->setUdgave(u'A');
+        in->setBeregnIntern(true);
+        in->setBeregningVersion(-1);
+        opgoerelsebilleder::PreviewOutState out;
+        FStub.behandlPreview(in, out);
+        return Oere(out->fane01()->linier().back()->value1());
+    };
+    // The crops' sales of the analysis by branches over the year, a sale positive.
+    const auto analyse = [this] {
+        for (const auto &l : FStub.beregnAnalyseBillede(
+                 11, u'P', QStringLiteral("SA"), kOestergaard, DemoDato(0, 101), DemoDato(0, 1231), false)) {
+            if (l->linieNr() == 110)
+                return Oere(l->kol4Data());
+        }
+        ADD_FAILURE() << "no sales of crops";
+        return qint64(0);
+    };
+
+    const opgoerelsebilleder::OpgoerelseState foer = linie(QStringLiteral("KK"), kKorn);
+    const qint64 resultatFoer = resultat();
+    const qint64 previewFoer = preview();
+    const qint64 analyseFoer = analyse();
+    ASSERT_EQ(resultatFoer, Resultatkonti());
+    const struct
+    {
+        const char *Navn;
+        double Aendring; // over the line's closing as it stands, in the statement's sign (a sale negative)
+        qint64 Ialt; // the year's change in øre so far, a profit positive
+    } tilfaelde[] = {
+        {"a thousand more sold", -1000, 100000},
+        {"typed again, 234.50 less", 1234.50, -23450},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        const double ultimo = linie(QStringLiteral("KK"), kKorn)->ultimoBelob() + t.Aendring;
+        status(kKorn, t.Aendring);
+        const opgoerelsebilleder::OpgoerelseState efter = linie(QStringLiteral("KK"), kKorn);
+        EXPECT_EQ(Oere(efter->ultimoBelob()), Oere(ultimo));
+        EXPECT_EQ(Oere(efter->saldoBelob()), Oere(foer->saldoBelob()) - t.Ialt);
+        EXPECT_EQ(Oere(efter->primoBelob()) + Oere(efter->saldoBelob()), Oere(efter->ultimoBelob()))
+            << "the line adds up";
+        EXPECT_EQ(resultat(), resultatFoer + t.Ialt);
+        EXPECT_EQ(preview(), previewFoer + t.Ialt);
+        EXPECT_EQ(analyse(), analyseFoer + t.Ialt);
+    }
+    EXPECT_EQ(Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND konto = 101000 "
+                    "AND posterings_type = 'U' AND dato = "
+                  + std::to_string(DemoDato(0, 1231))),
+        Oere(foer->ultimoBelob()) + 23450)
+        << "the status rows hold the closing figure";
 }
 
 // The scale goes from 0 to the year's result in whole kroner and stands at the amount kept for the

@@ -194,7 +194,8 @@ struct TTal
 using TKontoTal = std::map<int, TTal>;
 
 // A property's postings per account between two days (both included), the cash book's and the statement's
-// adjusting ones and, with MedIntern, its internal ones, as the cash book states them: amount and quantity 1.
+// adjusting ones and, with MedIntern, its internal ones, and the changes the statement's status postings make on the
+// result accounts, as the cash book states them: amount and quantity 1.
 TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til, bool MedIntern = true);
 // A task's figures per account in the months of the days Fra..Til (0: no bound), the parts but the
 // closing one (and but the internal one unless MedIntern); typed when any month of them is.

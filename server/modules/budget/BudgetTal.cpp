@@ -15,6 +15,7 @@
 #include "StandinRows.h"
 #include "modules/budget/Budget.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/posteringer/Posteringsfortegn.h"
 
 namespace Budget {
@@ -339,6 +340,10 @@ TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til, bo
     q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, MedIntern ? 1 : 0);
     while (q.Step())
         tal[int(q.Int(0))] = TTal{SomKassebog(q.Int(1)), std::llround(SomKassebog(q.Real(2)) * 100), false, true};
+    // A status posting on a result account sets its closing figure of the year: it counts by the change it made.
+    for (const OpgoerelseBilleder::TStatusAendring &a :
+        OpgoerelseBilleder::ResultatStatusAendringer(Db, SystemNummer, Fra, Til))
+        tal[a.Konto].Laeg(TTal{SomKassebog(a.Belob), SomKassebog(a.Kvantum1), false, true});
     return tal;
 }
 

@@ -280,10 +280,21 @@ struct TKontoSummer
 
     TTal OmsaetningIAlt() const { return Omsaetning + Intern + Efterpostering; }
     TTal Ultimo() const { return HarStatus ? Status : Primo + OmsaetningIAlt(); }
+    // A result account's figure of the year: what its postings give or, once a status posting of the period's last
+    // day sets its closing, that closing less the opening; it moves by the change the status posting made.
+    TTal Aaret() const { return Ultimo() - Primo; }
     bool Tom() const { return Primo.Tom() && Omsaetning.Tom() && Intern.Tom() && Efterpostering.Tom() && Status.Tom(); }
 };
 
 using TSummer = std::map<int, TKontoSummer>;
+
+// The result accounts are those below basic account 6000, the balance accounts from there on.
+constexpr int kFoersteBalancekonto = 600000;
+
+constexpr bool ErResultatkonto(int Konto)
+{
+    return Konto < kFoersteBalancekonto;
+}
 
 int DagFoer(int Dato)
 {
@@ -439,7 +450,7 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     l->setUltimoKvantum1(Kr(ultimo.Kvantum1));
     l->setUltimoKvantum2(Kr(ultimo.Kvantum2));
     // The operating accounts below 6000 show the period's result, the balance accounts their closing.
-    const TTal saldo = Konto / 100 < 6000 ? iAlt : ultimo;
+    const TTal saldo = ErResultatkonto(Konto) ? S.Aaret() : ultimo;
     l->setSaldoBelob(Kr(saldo.Belob));
     l->setSaldoKvantum1(Kr(saldo.Kvantum1));
     l->setSaldoKvantum2(Kr(saldo.Kvantum2));
@@ -1014,8 +1025,35 @@ std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
     std::map<int, qint64> saldi;
     for (const auto &[konto, s] : Summer(Db, SystemNummer, Fra, Til, {{0, 999999}}))
-        saldi[konto] = (konto / 100 < 6000 ? s.OmsaetningIAlt() : s.Ultimo()).Belob;
+        saldi[konto] = (ErResultatkonto(konto) ? s.Aaret() : s.Ultimo()).Belob;
     return saldi;
+}
+
+QList<TStatusAendring> ResultatStatusAendringer(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    // Each day's result accounts with a status posting, with the codes of the first one.
+    std::map<int, std::map<int, std::pair<int, int>>> dage;
+    TSqlStatement q(Db,
+        "SELECT dato, konto, kode_produktionsgren, kode_sted FROM postering WHERE system_nummer = ?1 "
+        "AND posterings_type = 'U' AND konto < ?4 AND dato BETWEEN ?2 AND ?3 ORDER BY dato, konto, id");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, kFoersteBalancekonto);
+    while (q.Step())
+        dage[int(q.Int(0))].try_emplace(int(q.Int(1)), int(q.Int(2)), int(q.Int(3)));
+    QList<TStatusAendring> aendringer;
+    for (const auto &[dato, konti] : dage) {
+        const int aarsStart = Hovedmodul::Dato(Hovedmodul::AfDato(dato).addYears(-1).addDays(1));
+        const TSummer summer = Summer(Db, SystemNummer, aarsStart, dato, {{0, kFoersteBalancekonto - 1}});
+        for (const auto &[konto, koder] : konti) {
+            const auto s = summer.find(konto);
+            if (s == summer.end())
+                continue;
+            const TTal aendring = s->second.Aaret() - s->second.OmsaetningIAlt();
+            if (!aendring.Tom())
+                aendringer.append({konto, dato, koder.first < 0 ? -1 : koder.first,
+                    koder.second < 0 ? -1 : koder.second, aendring.Belob, aendring.Kvantum1, aendring.Kvantum2});
+        }
+    }
+    return aendringer;
 }
 
 namespace {

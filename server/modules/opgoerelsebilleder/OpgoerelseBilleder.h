@@ -91,9 +91,25 @@ void SeedDemo(sqlite3 *Db);
 
 // What the statement's VAT picture and preview take of the statement lines over the task period: a picture's
 // linked lines, and the balance in øre of each account with postings from Fra to Til as its line shows it (the
-// period's result below basic account 6000, else the closing).
+// period's result below basic account 6000, as a status posting of its last day sets it, else the closing).
 opgoerelsebilleder::OpgoerelseStateArray BilledeTilknyttedeLinier(
     sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle);
 std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+
+// The change a status posting makes on a result account (below basic account 6000): its rows of one day set the
+// account's closing figure of the year that ends that day, so the year's figure moves by that closing less what the
+// year's postings give. In øre and hundredths in the statement's sign, with the branch and place of the day's first
+// row (-1 for none); those of the days from Fra to Til.
+struct TStatusAendring
+{
+    int Konto = 0;
+    int Dato = 0;
+    int Gren = -1;
+    int Sted = -1;
+    qint64 Belob = 0;
+    qint64 Kvantum1 = 0;
+    qint64 Kvantum2 = 0;
+};
+QList<TStatusAendring> ResultatStatusAendringer(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 
 } // namespace OpgoerelseBilleder

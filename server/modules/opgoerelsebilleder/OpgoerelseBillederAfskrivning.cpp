@@ -982,6 +982,9 @@ QList<TBevaegelse> Bevaegelser(sqlite3 *Db, int SystemNummer, int Fra, int Til)
         const auto kode = [&q](int Column) { return q.Int(Column) < 0 ? -1 : int(q.Int(Column)); };
         bevaegelser.append({int(q.Int(0)), kode(1), kode(2), double(q.Int(3)) / 100});
     }
+    for (const OpgoerelseBilleder::TStatusAendring &a :
+        OpgoerelseBilleder::ResultatStatusAendringer(Db, SystemNummer, Fra, Til))
+        bevaegelser.append({a.Konto / 1000, a.Gren, a.Sted, double(a.Belob) / 100});
     return bevaegelser;
 }
 

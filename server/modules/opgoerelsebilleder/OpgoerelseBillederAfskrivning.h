@@ -33,8 +33,9 @@ generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, co
 void GemTekster(sqlite3 *Db, int Omraade, const char *Navn, const TFejl *Fejl, int Antal);
 
 // The movements of a property's postings from Fra to Til in the statement's sign: the cash book's, as the
-// statement's pictures and its printout count them, and the statement's adjusting and internal postings, summed by
-// account group (the first three digits of the basic account), production branch and place (-1 for none).
+// statement's pictures and its printout count them, the statement's adjusting and internal postings and the changes
+// its status postings make on the result accounts, summed by account group (the first three digits of the basic
+// account), production branch and place (-1 for none); a status posting's change is a movement of its own.
 struct TBevaegelse
 {
     int Gruppe = 0;

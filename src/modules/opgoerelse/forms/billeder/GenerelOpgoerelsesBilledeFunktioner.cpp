@@ -324,12 +324,9 @@ double TGenerelOpgoerelsesBilledeFunktioner::GruppefeltVaerdi(int Gruppe, int Kv
     const QString felt = TPosteringsGruppeFunktioner::Felt(Gruppe, Kvantitet);
     if (!Linie || felt.isEmpty() || !TPosteringsGruppeFunktioner::ErAendret(Linie, felt))
         return 0;
-    const double vaerdi = FunktionsFelt(Linie, felt);
-    // The dialogs post the desired value on the line's own account: a closing figure moves by what was
-    // typed over the computed one.
-    if (Gruppe == 2)
-        return vaerdi - FunktionsFelt(Linie, TPosteringsGruppeFunktioner::Beregnet(felt));
-    return vaerdi;
+    // The dialogs post the desired value on the line's own account: whichever figure was typed, the line moves
+    // by what was typed over the computed one, and so shows the typed figure once it is posted.
+    return FunktionsFelt(Linie, felt) - FunktionsFelt(Linie, TPosteringsGruppeFunktioner::Beregnet(felt));
 }
 
 bool TGenerelOpgoerelsesBilledeFunktioner::ForeslaaEfterposteringer(

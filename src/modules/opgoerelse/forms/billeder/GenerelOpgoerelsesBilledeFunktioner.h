@@ -85,8 +85,8 @@ public:
         TOpgoerelseStateCO *Linie, const QString &Felt, TKOVError *&Fejl, TEfterposteringSetterKlasse Setter) override;
     bool GemKvantum1Statuspostering(TOpgoerelseStateCO *Linie, TKOVError *&Fejl) override;
 
-    // The desired value of one field of a group handed to the posting dialogs: 0 without a change; for
-    // group 2 entered minus computed, for the others the entered value.
+    // The desired value of one field of a group handed to the posting dialogs: 0 without a change, else
+    // entered minus computed, the change still missing, in every group.
     virtual double GruppefeltVaerdi(int Gruppe, int Kvantitet, TOpgoerelseStateCO *Linie);
 
     // Starts (Art > 0) or ends (0) an operation. False when it could not start: a supplementary row that

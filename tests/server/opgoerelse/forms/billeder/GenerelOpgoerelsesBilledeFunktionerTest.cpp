@@ -315,8 +315,8 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, AProposalRefusesTwoGroupsAStrict
     }
 }
 
-// The desired values the proposal dialog gets: for the closing group the change typed over the computed
-// figure, for the other groups the entered value; without a change the current column's group with minus the entered
+// The desired values the proposal dialog gets: in every group the change typed over the computed figure, so that
+// the posting brings the line to what was typed; without a change the current column's group with minus the entered
 // values, or nothing at all outside the amount columns. The line shows the computed figures afterwards.
 TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheProposalsDesiredValuesFollowTheChangedGroupOrTheCurrentColumn)
 {
@@ -332,7 +332,8 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheProposalsDesiredValuesFollowT
         std::function<double(TOpgoerelseStateCO *)> Oensket;
     } tilfaelde[] = {
         {"closing changed", "kontotekst", -250, 0, [](TOpgoerelseStateCO *) { return -250.0; }},
-        {"saldo changed", "kontotekst", 0, 40, [](TOpgoerelseStateCO *L) { return L->beregnetSaldoBelob() + 40; }},
+        {"saldo changed", "kontotekst", 0, 40, [](TOpgoerelseStateCO *) { return 40.0; }},
+        {"saldo lowered", "saldoBelob", 0, -125.5, [](TOpgoerelseStateCO *) { return -125.5; }},
         {"no change, saldo column", "saldoBelob", 0, 0, [](TOpgoerelseStateCO *L) { return -L->saldoBelob(); }},
         {"no change, text column", "kontotekst", 0, 0, [](TOpgoerelseStateCO *) { return 0.0; }},
     };
