@@ -11,6 +11,7 @@
 
 #include <boost/json.hpp>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -759,13 +760,16 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                     fra = kolonne.FraDato;
                     til = kolonne.TilDato;
                 } else if (param.bstNr() == kUdRaabalanceNr) {
-                    // The economic follow-up prints the columns of its screen's current set-up.
+                    // The economic follow-up prints the columns of its screen's current set-up, the open tasks
+                    // they show recalculated once each first when asked for.
                     const std::vector<TKolonne> opstilling = Kolonner(Db, param.systemNr(), kRaabalanceOpsaetning);
+                    QSet<qint64> beregnet;
                     for (const TKolonne &k : opstilling) {
-                        if (param.beregnIndenUdskrift() && k.OpgType == int(budget::OpgaveType::BUDGETOPGAVE)
-                            && k.Opgave.Id != 0 && !k.Opgave.Laast) {
+                        if (param.beregnIndenUdskrift() && k.Opgave.Id != 0 && !k.Opgave.Laast
+                            && !beregnet.contains(k.Opgave.Id)) {
                             KraevAabenOpgave(Db, k.Opgave, Hovedmodul::Initialer(C));
                             BeregnOpgave(Db, k.Opgave.Id);
+                            beregnet.insert(k.Opgave.Id);
                         }
                     }
                     const TRaabalanceKolonner r = RaabalanceKolonner(Db, param.systemNr(), true);
