@@ -695,13 +695,24 @@ TEST_F(StandinBudgetVaerktoejTest, TheFollowUpPrintoutsCarryTheColumnsAndFigures
 }
 
 // The PDF printouts read back as text at the page's width: the headings of the columns and their periods
-// stand apart, each over its own figures; the account texts are whole.
+// stand apart, each over its own figures; the account texts are whole, and one too long for the page is cut
+// where its column ends.
 TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutsHeadEachColumnOverItsFiguresAndPrintWholeTexts)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const int nr : {700, 710, 730}) {
+    struct TCase
+    {
+        int Nr;
+        bool LangTekst;
+    };
+    const QString lang = QStringLiteral("Salg af korn ") + QString(120, QLatin1Char('x'));
+    for (const TCase &c : {TCase{700, false}, TCase{710, false}, TCase{730, false}, TCase{710, true}}) {
+        const int nr = c.Nr;
         SCOPED_TRACE(nr);
+        if (c.LangTekst)
+            Execute(
+                "UPDATE konto SET navn = '" + lang.toStdString() + "' WHERE grundkonto = 1010 AND specifikation = 0");
         QStringList overskrifter{QStringLiteral("Budget")};
         QStringList perioder;
         QHash<int, QString> tekster;
@@ -775,7 +786,11 @@ TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutsHeadEachColumnOverItsFiguresAn
                     continue;
                 // An account without a text has its figures next to its number.
                 const std::size_t foerste = tekster.value(konto).isEmpty() ? 1 : 2;
-                if (foerste == 2) {
+                if (foerste == 2 && tekster.value(konto) == lang) {
+                    EXPECT_TRUE(
+                        lang.startsWith(f[1].first) && f[1].first.size() > 20 && f[1].first.size() < lang.size())
+                        << f[1].first.toStdString();
+                } else if (foerste == 2) {
                     EXPECT_EQ(f[1].first, tekster.value(konto));
                 }
                 // Each amount ends under the end of its column's heading (of one of them, where cells are empty).
