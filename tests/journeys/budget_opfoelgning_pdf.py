@@ -1,8 +1,11 @@
-"""The budget follow-up of Østergård (10001) as DEMO, printed by keyboard on a display without a printer queue:
-"Udskriv" of its printout order, whole on the 1280x800 screen, says there is no printer and writes the printout
-to a PDF file, whose realised result is the one the screen shows."""
+"""The follow-ups of Østergård (10001) as DEMO, printed by keyboard on a display without a printer queue: "Udskriv"
+of the printout order of "Budgetopfølgning" and of "Økonomiopfølgning", whole on the 1280x800 screen, says there is
+no printer and writes the printout to a PDF file. Read at the page's width, the printout heads each column the
+screen shows once, over its own figures, prints the account texts whole, and its realised result is the one the
+screen shows; Alt+V shows the printout."""
 
 import os
+import re
 import shutil
 import subprocess
 
@@ -16,12 +19,20 @@ def row_of(grid, text):
     return None
 
 
+def heads(j):
+    """The screen's headings of its figures' columns (those with a unit under the heading), each's first line."""
+    cells = j.grid("gridResultat").get("cells", [])
+    if len(cells) < 2:
+        return None
+    return [h.splitlines()[0].strip() for h, unit in zip(cells[0][1:], cells[1][1:]) if unit.strip()]
+
+
 def realised(j):
     """The screen's realised figure of the result line, as it shows it."""
     g = j.grid("gridResultat")
-    heads = g.get("cells", [[]])[0]
+    shown = g.get("cells", [[]])[0]
     i = row_of(g, "Resultat")
-    column = next((n for n, h in enumerate(heads) if h.startswith("Realiseret")), None)
+    column = next((n for n, h in enumerate(shown) if h.startswith("Realiseret")), None)
     if i is None or column is None:
         return None
     return g["cells"][i][column].strip() or None
@@ -32,45 +43,118 @@ def kroner(text):
     return round(float(text.replace(".", "").replace(",", ".")))
 
 
+def answer_until(j, found):
+    """The follow-ups ask about their tasks a moment after they open; the user answers No until they show their
+    lines."""
+    def ready():
+        if any("Bekræft" in t for t in j.window_titles()):
+            j.key("n")
+            return None
+        return found()
+    return j.wait(ready, "the screen's lines")
+
+
+def print_to_pdf(j, order, pdf):
+    """Orders the screen's printout: Ctrl+P, the order whole on the screen, Alt+V shows it, "Udskriv" without a
+    printer writes it to the PDF file; its text at the page's width."""
+    j.key_until(["ctrl+p"], lambda: any(order in t for t in j.window_titles()), f'the window "{order}"', tries=4,
+                each=10)
+    j.wait(lambda: j.control("btnUdskriv"), 'the button "U&dskriv"')
+
+    # Its settings grow it once shown; it stays whole on the 1280x800 screen.
+    def on_screen():
+        w = next((w for w in j.windows() if order in w["title"]), None)
+        x, y, wd, h = w["rect"] if w else (0, 0, 0, 0)
+        return w and x >= 0 and y >= 0 and x + wd <= 1280 and y + h <= 800
+    j.wait(on_screen, f"the printout order whole on the screen: {j.windows()}", deadline=10)
+    j.key_until(["alt+v"], lambda: "Vis udskrift" in j.window_titles(), 'the window "Vis udskrift"', tries=2,
+                each=20)
+    j.key_until(["Escape"], lambda: "Vis udskrift" not in j.window_titles(), 'the window "Vis udskrift" closed')
+    j.wait(lambda: any(order in t for t in j.window_titles()), f'the window "{order}" back')
+    j.key_until(["alt+d"], lambda: any("Gem som PDF" in t for t in j.window_titles()), 'the dialog "Gem som PDF"',
+                tries=4, each=10)
+    j.wait_text("Der er ikke tilknyttet en Windows printer.", "frmUdskriftsBestillingDialog")
+    j.type(pdf)
+    j.key("Return")
+    j.wait(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, f"the printout in {pdf}")
+    j.key_until(["Escape"], lambda: not any(order in t for t in j.window_titles()), f'the window "{order}" closed')
+    return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+
+
+def fields(line):
+    """The fields of a line of the printout's text, two spaces or more apart, each with the column it ends in."""
+    return [(m.group(0), m.end()) for m in re.finditer(r"\S+(?: \S+)*", line)]
+
+
+def check_columns(text, shown, texts):
+    """Each page heads the screen's columns once each, in its order, every amount under its column's heading, and
+    the accounts' texts whole."""
+    whole = 0
+    for page in text.split("\f"):
+        lines = page.splitlines()
+        heading = next((line for line in lines if line.startswith("Konto")), None)
+        if heading is None:
+            continue
+        columns = fields(heading)
+        if [f for f, _ in columns] != ["Konto", "Tekst"] + shown:
+            raise journey.JourneyFailure(f"the printout's headings {heading!r} are not the screen's {shown}")
+        for line in lines:
+            f = fields(line)
+            if len(f) < 3 or not re.fullmatch(r"\d{4} \d{2}", f[0][0]):
+                continue
+            account = f[0][0].replace(" ", "")
+            first = 2 if texts.get(account) else 1
+            if first == 2 and f[1][0] != texts.get(account, f[1][0]):
+                raise journey.JourneyFailure(f"the account text of {line!r} is not the screen's {texts[account]!r}")
+            whole += first == 2
+            # Each amount stands nearer to the end of its own column's heading than to any other's; a line with
+            # empty cells keeps the order of its columns.
+            ends = [e for _, e in columns[2:]]
+            nearest = [min(range(len(ends)), key=lambda c: abs(ends[c] - end)) for _, end in f[first:]]
+            own = list(range(len(shown))) if len(nearest) == len(shown) else sorted(set(nearest))
+            if nearest != own:
+                raise journey.JourneyFailure(f"the amounts of {line!r} do not stand under their headings {heading!r}")
+    if not whole:
+        raise journey.JourneyFailure(f"the printout shows no account with its text:\n{text}")
+
+
+def account_texts(j):
+    """The texts of the property's chart of accounts by account ("101000"), which the printout's lines carry."""
+    return {f"{account:06d}": text for account, text in j.sql(
+        "SELECT k.grundkonto * 100 + k.specifikation, k.navn FROM konto k JOIN ejendom e "
+        "ON e.kontoplan_nr = k.kontoplan_nr WHERE e.ejendoms_nummer = 10001")}
+
+
 def body(j):
     j.step('log-on and "Budgetopfølgning"')
     j.log_on()
     j.choose_item("mniBudgetKontrol")
     j.wait_window("Budgetopfølgning")
+    figure = answer_until(j, lambda: realised(j))
+    # The columns come in as the screen computes them; the deviation is among the last.
+    shown = j.wait(lambda: (h := heads(j)) and "Afvigelse" in h and h, "the follow-up's columns")
+    texts = account_texts(j)
 
-    # The follow-up asks about its tasks a moment after it opens; the user answers No until it shows its lines.
-    def ready():
-        if any("Bekræft" in t for t in j.window_titles()):
-            j.key("n")
-            return None
-        return realised(j)
-    figure = j.wait(ready, "the follow-up's realised result")
+    j.step('its printout order, "Vis udskrift" and "Udskriv" without a printer')
+    text = print_to_pdf(j, "Udskrifter – Budgetopfølgning", os.path.join(j.dir, "opfoelgning.pdf"))
 
-    j.step('its printout order, "Udskriv" without a printer')
-    j.key_until(["ctrl+p"], lambda: any("Udskrifter – Budgetopfølgning" in t for t in j.window_titles()),
-                'the window "Udskrifter – Budgetopfølgning"', tries=4, each=10)
-    j.wait(lambda: j.control("btnUdskriv"), 'the button "U&dskriv"')
-    # Its settings grow it once shown; it stays whole on the 1280x800 screen.
-    def on_screen():
-        w = next((w for w in j.windows() if "Udskrifter – Budgetopfølgning" in w["title"]), None)
-        x, y, wd, h = w["rect"] if w else (0, 0, 0, 0)
-        return w and x >= 0 and y >= 0 and x + wd <= 1280 and y + h <= 800
-    j.wait(on_screen, f"the printout order whole on the screen: {j.windows()}", deadline=10)
-    j.key_until(["alt+d"], lambda: any("Gem som PDF" in t for t in j.window_titles()), 'the dialog "Gem som PDF"',
-                tries=4, each=10)
-    j.wait_text("Der er ikke tilknyttet en Windows printer.", "frmUdskriftsBestillingDialog")
-    pdf = os.path.join(j.dir, "opfoelgning.pdf")
-    j.type(pdf)
-    j.key("Return")
-    j.wait(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, f"the printout in {pdf}")
+    j.step("the printout's columns and texts are the screen's, its realised result the screen's")
+    check_columns(text, shown, texts)
+    lines = [line.split() for line in text.splitlines() if line.strip().startswith("Resultat")]
+    # The realised figure is the line's first amount, the columns in the screen's order.
+    if not lines or len(lines[-1]) < 2 or kroner(lines[-1][1]) != kroner(figure):
+        raise journey.JourneyFailure(f"the printout's result line {lines} lacks the screen's {figure}")
 
-    j.step("the printout's realised result is the screen's")
-    if shutil.which("pdftotext"):
-        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
-        lines = [line.split() for line in text.splitlines() if line.strip().startswith("Resultat")]
-        # The realised figure is the line's first amount, the columns in the screen's order.
-        if not lines or len(lines[-1]) < 2 or kroner(lines[-1][1]) != kroner(figure):
-            raise journey.JourneyFailure(f"the printout's result line {lines} lacks the screen's {figure}")
+    j.step('"Økonomiopfølgning" and its printout order')
+    j.choose_item("mniOkonomiopfoelg")
+    j.wait_window("Økonomiopfølgning")
+    shown = answer_until(j, lambda: (h := heads(j)) and any(x.startswith("Råbalance") for x in h) and h)
+    text = print_to_pdf(j, "Udskrifter – Økonomiopfølgning", os.path.join(j.dir, "oekonomiopfoelgning.pdf"))
+
+    j.step("the printout's columns and texts are the screen's")
+    check_columns(text, shown, texts)
 
 
+if not shutil.which("pdftotext"):
+    raise SystemExit("pdftotext is not installed")
 journey.run("budget_opfoelgning_pdf", body)

@@ -25,7 +25,7 @@ def body(j):
     j.key_until(["ctrl+p"], lambda: any("Udskrifter - Budget" in t for t in j.window_titles()),
                 'the window "Udskrifter - Budget"', tries=4, each=10)
     button = j.wait(lambda: j.control("btnVis"), 'the button " &Vis udskrift"')
-    # Alt+V opens the dialog's menu "&Vis": the button is clicked.
+    # The mouse's way to the button; its key, Alt+V, is pressed in the follow-ups' journey.
     j.click(*centre(button["rect"]))
     j.wait_window("Vis udskrift", deadline=60)
     j.wait_focus("btnOk")

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -79,7 +80,7 @@ protected:
     }
 
     // The printout of the national edition of the order number Nr with its chosen sections (but section
-    // Fravalgt), of the type.
+    // Fravalgt), of the type, ordered from a follow-up screen that shows its expected result.
     udskrifter::DialogueUdskriftState LandsUdskrift(int Nr, const QString &Type, int Fravalgt = 0)
     {
         budget::UdskriftsBestilValgStateArray valg;
@@ -102,7 +103,59 @@ protected:
         param->setVersionNr(1);
         param->setBstNr(Nr);
         param->setUdskriftsType(Type);
-        return FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg);
+        auto udgave = std::make_shared<budget::TUdskriftsBestilState>(*udgaver[0]);
+        udgave->setVisForventetResultat(true);
+        return FBudget.udskrivBudgetUdskrift(param, udgave, landsValg);
+    }
+
+    // The used accounts' lines of the result pane as the screen that orders the printout Nr lists them: the
+    // headings of its columns that are not blank, and per account its text and the figures of those columns.
+    struct TSkaerm
+    {
+        QStringList Overskrifter;
+        QStringList Perioder;
+        QHash<int, std::pair<QString, std::vector<double>>> Konti;
+    };
+    TSkaerm Skaerm(int Nr)
+    {
+        budget::KolonneOpstillingStateArray kolonner;
+        generel::InvalidStateStates fejl;
+        TSkaerm s;
+        const auto Fyld = [&](const auto &Linier) {
+            std::vector<int> viste;
+            for (int k = 0; k < kolonner.size(); ++k) {
+                if (kolonner[k]->opgType() == budget::OpgaveType::DEFAULTOPGAVE)
+                    continue;
+                viste.push_back(k);
+                const QString art = kolonner[k]->dataTypeTekst();
+                const bool raabalance = Nr == 730 && !art.isEmpty();
+                s.Overskrifter.append(raabalance ? art : kolonner[k]->overskrift());
+                s.Perioder.append(raabalance && kolonner[k]->overskrift() != art ? kolonner[k]->overskrift()
+                                                                                 : kolonner[k]->underoverskrift());
+            }
+            for (const auto &l : Linier) {
+                if (l->kontoGrund() <= 0 || l->genereretIalt())
+                    continue;
+                const double tal[]
+                    = {l->resultatKol1(), l->resultatKol2(), l->resultatKol3(), l->resultatKol4(), l->resultatKol5()};
+                std::vector<double> viist;
+                for (const int k : viste)
+                    viist.push_back(tal[k]);
+                s.Konti.insert(l->kontoGrund() * 100 + l->kontoSpec(), {l->linietekst(), viist});
+            }
+        };
+        if (Nr == 730) {
+            budget::ResultatRaabalanceLinieStateArray linier;
+            FBudget.listResultatRaabalance(kOestergaard, 1, kolonner, linier, fejl, true, false, false, true,
+                QStringLiteral("BRUG_CONFIG"), true, true);
+            Fyld(linier);
+        } else {
+            budget::ResultatKontrolLinieStateArray linier;
+            FBudget.listResultatKontrol(kOestergaard, 1, kolonner, linier, fejl, true, false, true, true, true, false,
+                QStringLiteral("BRUG_CONFIG"), true, true);
+            Fyld(linier);
+        }
+        return s;
     }
 
     TFordeling Gem(TFordeling F, int Kolonne = 1)
@@ -545,21 +598,28 @@ TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditSectionsPrintTheFiguresOfTh
             << maaneder[m].toStdString();
     }
 
-    // The follow-ups print their task's operating credit in their column of the year's budget, as the
-    // follow-up's overdraft graph draws it; their other columns stay empty there.
+    // The follow-ups print their task's operating credit, as the follow-up's overdraft graph draws it: the
+    // budget follow-up in its column of the year's budget, the economic follow-up in its set-up's column of
+    // the task; their other columns stay empty there.
     const auto opf = FBudget.listDriftskreditForAktivKontrolOpgave(kOestergaard);
     ASSERT_EQ(opf.size(), 1);
     ASSERT_EQ(opf[0]->maanedstal().size(), 12);
     const QString opfAar = QString::number(opf[0]->maanedstal()[0]->aar());
-    for (const int nr : {710, 730}) {
-        SCOPED_TRACE(nr);
-        const QStringList csv = QString::fromUtf8(LandsUdskrift(nr, QStringLiteral("CSV"))->udskrift_binaer())
+    struct TOpfCase
+    {
+        int Nr;
+        qsizetype Felter;
+        qsizetype Kredit;
+    };
+    for (const TOpfCase &c : {TOpfCase{710, 7, 5}, TOpfCase{730, 6, 3}}) {
+        SCOPED_TRACE(c.Nr);
+        const QStringList csv = QString::fromUtf8(LandsUdskrift(c.Nr, QStringLiteral("CSV"))->udskrift_binaer())
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QString aktuelt;
         int maanedsSaldi = 0;
         for (const QString &raekke : csv.mid(1)) {
             const QStringList felter = raekke.split(u';');
-            ASSERT_EQ(felter.size(), 7) << raekke.toStdString();
+            ASSERT_EQ(felter.size(), c.Felter) << raekke.toStdString();
             if (felter.mid(2).join(QString()).isEmpty() && overskrifter.contains(felter[0])) {
                 aktuelt = felter[0];
                 continue;
@@ -567,10 +627,10 @@ TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditSectionsPrintTheFiguresOfTh
             if (aktuelt != QLatin1String("Driftskredit"))
                 continue;
             SCOPED_TRACE(raekke.toStdString());
-            EXPECT_EQ((felter.mid(2, 3) + felter.mid(6)).join(QString()), QString());
+            EXPECT_EQ((felter.mid(2, c.Kredit - 2) + felter.mid(c.Kredit + 1)).join(QString()), QString());
             for (int m = 0; m < 12; ++m) {
                 if (felter[0] == maaneder[m] + u' ' + opfAar) {
-                    EXPECT_EQ(felter[5].toDouble(), std::llround(opf[0]->maanedstal()[m]->saldo()));
+                    EXPECT_EQ(felter[c.Kredit].toDouble(), std::llround(opf[0]->maanedstal()[m]->saldo()));
                     ++maanedsSaldi;
                 }
             }
@@ -593,44 +653,161 @@ TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditSectionsPrintTheFiguresOfTh
     }
 }
 
-// The follow-up printouts (710 and 730) carry the follow-up screen's columns with its figures: each used
-// account's realised figure, budget and deviation as the follow-up list gives them, not the budget's
-// column under the realised heading.
-TEST_F(StandinBudgetVaerktoejTest, TheFollowUpPrintoutsCarryTheFollowUpsColumnsAndFigures)
+// The follow-up printouts carry the columns of the screen they are ordered from, in its order, with its
+// figures: 710 the follow-up's (the realised figure, budget and deviation of the period, the year's budget
+// and the expected result), 730 those of the economic follow-up's current set-up, whose blank place it
+// leaves out.
+TEST_F(StandinBudgetVaerktoejTest, TheFollowUpPrintoutsCarryTheColumnsAndFiguresOfTheirScreens)
 {
-    budget::KolonneOpstillingStateArray kolonner;
-    budget::ResultatKontrolLinieStateArray linier;
-    generel::InvalidStateStates fejl;
-    FBudget.listResultatKontrol(kOestergaard, 1, kolonner, linier, fejl, true, false, true, true, true, false,
-        QStringLiteral("BRUG_CONFIG"), true, true);
-    ASSERT_EQ(kolonner.size(), 5);
-    QHash<int, budget::ResultatKontrolLinieState> konti;
-    for (const auto &l : linier) {
-        if (l->kontoGrund() > 0 && !l->genereretIalt())
-            konti.insert(l->kontoGrund() * 100 + l->kontoSpec(), l);
-    }
-    ASSERT_FALSE(konti.isEmpty());
-
-    for (const int nr : {710, 730}) {
-        SCOPED_TRACE(nr);
-        const QStringList csv = QString::fromUtf8(LandsUdskrift(nr, QStringLiteral("CSV"))->udskrift_binaer())
+    struct TCase
+    {
+        int Nr;
+        const char *Hoved;
+    };
+    const TCase cases[] = {
+        {710, "Tekst;Konto;Realiseret;Budget;Afvigelse;Budget;Forventet resultat"},
+        {730, "Tekst;Konto;Realiseret;Budget;Forventet resultat;Råbalance"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Nr);
+        const TSkaerm skaerm = Skaerm(c.Nr);
+        ASSERT_FALSE(skaerm.Konti.isEmpty());
+        EXPECT_EQ(QStringLiteral("Tekst;Konto;") + skaerm.Overskrifter.join(u';'), QString::fromUtf8(c.Hoved));
+        const QStringList csv = QString::fromUtf8(LandsUdskrift(c.Nr, QStringLiteral("CSV"))->udskrift_binaer())
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_FALSE(csv.isEmpty());
-        EXPECT_EQ(csv[0], QStringLiteral("Tekst;Konto;Realiseret;Budget;Afvigelse;Budget;Forventet resultat"));
+        EXPECT_EQ(csv[0], QString::fromUtf8(c.Hoved));
         int sammenlignet = 0;
         for (const QString &raekke : csv.mid(1)) {
             const QStringList felter = raekke.split(u';');
-            ASSERT_EQ(felter.size(), 7) << raekke.toStdString();
-            const auto l = konti.value(felter[1].toInt());
-            if (felter[1].isEmpty() || !l)
+            ASSERT_EQ(felter.size(), skaerm.Overskrifter.size() + 2) << raekke.toStdString();
+            if (felter[1].isEmpty() || !skaerm.Konti.contains(felter[1].toInt()))
                 continue;
             SCOPED_TRACE(raekke.toStdString());
-            EXPECT_DOUBLE_EQ(felter[2].toDouble(), l->resultatKol1());
-            EXPECT_DOUBLE_EQ(felter[3].toDouble(), l->resultatKol2());
-            EXPECT_DOUBLE_EQ(felter[4].toDouble(), l->resultatKol3());
+            const auto &[tekst, tal] = skaerm.Konti.value(felter[1].toInt());
+            for (std::size_t k = 0; k < tal.size(); ++k)
+                EXPECT_DOUBLE_EQ(felter[qsizetype(k) + 2].toDouble(), tal[k])
+                    << skaerm.Overskrifter[qsizetype(k)].toStdString();
             ++sammenlignet;
         }
-        EXPECT_EQ(sammenlignet, konti.size()) << "every used account of the result is printed once";
+        EXPECT_EQ(sammenlignet, skaerm.Konti.size()) << "every used account of the result is printed once";
+    }
+}
+
+// The PDF printouts read back as text at the page's width: the headings of the columns and their periods
+// stand apart, each over its own figures; the account texts are whole, and one too long for the page is cut
+// where its column ends.
+TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutsHeadEachColumnOverItsFiguresAndPrintWholeTexts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct TCase
+    {
+        int Nr;
+        bool LangTekst;
+    };
+    const QString lang = QStringLiteral("Salg af korn ") + QString(120, QLatin1Char('x'));
+    for (const TCase &c : {TCase{700, false}, TCase{710, false}, TCase{730, false}, TCase{710, true}}) {
+        const int nr = c.Nr;
+        SCOPED_TRACE(nr);
+        if (c.LangTekst)
+            Execute(
+                "UPDATE konto SET navn = '" + lang.toStdString() + "' WHERE grundkonto = 1010 AND specifikation = 0");
+        QStringList overskrifter{QStringLiteral("Budget")};
+        QStringList perioder;
+        QHash<int, QString> tekster;
+        if (nr == 700) {
+            budget::KolonneOpstillingStateArray kolonner;
+            budget::ResultatBudgetLinieStateArray linier;
+            generel::InvalidStateStates fejl;
+            FBudget.listResultatBudget(kOestergaard, 1, kolonner, linier, fejl, true, false, false, false,
+                QStringLiteral("BRUG_CONFIG"), true, true);
+            // The accounts the budget's column (the second) uses.
+            for (const auto &l : linier) {
+                if (l->kontoGrund() > 0 && !l->genereretIalt() && l->resultatKol2() != 0)
+                    tekster.insert(l->kontoGrund() * 100 + l->kontoSpec(), l->linietekst());
+            }
+        } else {
+            const TSkaerm skaerm = Skaerm(nr);
+            overskrifter = skaerm.Overskrifter;
+            perioder = skaerm.Perioder;
+            perioder.removeAll(QString());
+            for (auto k = skaerm.Konti.begin(); k != skaerm.Konti.end(); ++k)
+                tekster.insert(k.key(), k.value().first);
+        }
+        ASSERT_FALSE(tekster.isEmpty());
+        QTemporaryDir dir;
+        QFile fil(dir.filePath(QStringLiteral("udskrift.pdf")));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(LandsUdskrift(nr, QStringLiteral("PDF"))->udskrift_binaer());
+        fil.close();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fil.fileName(), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QRegularExpression felt(QStringLiteral(R"((\S+(?: \S+)*))"));
+        // The fields of a line, two spaces or more apart, each with where it ends.
+        const auto Felter = [&](const QString &Linie) {
+            std::vector<std::pair<QString, qsizetype>> felter;
+            for (auto m = felt.globalMatch(Linie); m.hasNext();) {
+                const QRegularExpressionMatch f = m.next();
+                felter.emplace_back(f.captured(1), f.capturedEnd(1));
+            }
+            return felter;
+        };
+        const QRegularExpression beloeb(QStringLiteral(R"(^-?\d{1,3}(\.\d{3})*(,\d\d)?$)"));
+        const QRegularExpression kontoNr(QStringLiteral(R"(^\d{4} \d{2}$)"));
+        QSet<int> trykt;
+        // Each page is laid out on its own grid of characters.
+        for (const QString &side : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+            const QStringList linier = side.split(QLatin1Char('\n'));
+            const auto hoved = std::find_if(
+                linier.begin(), linier.end(), [](const QString &L) { return L.startsWith(QStringLiteral("Konto")); });
+            if (hoved == linier.end())
+                continue;
+            const auto felter = Felter(*hoved);
+            QStringList viste;
+            for (const auto &f : felter)
+                viste.append(f.first);
+            ASSERT_EQ(viste, QStringList({QStringLiteral("Konto"), QStringLiteral("Tekst")}) + overskrifter);
+            if (!perioder.isEmpty()) {
+                QStringList periodeLinie;
+                for (const auto &f : Felter(*(hoved - 1)))
+                    periodeLinie.append(f.first);
+                EXPECT_EQ(periodeLinie, perioder);
+            }
+            for (const QString &linie : linier) {
+                const auto f = Felter(linie);
+                if (f.size() < 3 || !kontoNr.match(f[0].first).hasMatch())
+                    continue;
+                SCOPED_TRACE(linie.toStdString());
+                const int konto = f[0].first.left(4).toInt() * 100 + f[0].first.right(2).toInt();
+                // The result pane's accounts; the other panes' are laid out alike.
+                if (!tekster.contains(konto))
+                    continue;
+                // An account without a text has its figures next to its number.
+                const std::size_t foerste = tekster.value(konto).isEmpty() ? 1 : 2;
+                if (foerste == 2 && tekster.value(konto) == lang) {
+                    EXPECT_TRUE(
+                        lang.startsWith(f[1].first) && f[1].first.size() > 20 && f[1].first.size() < lang.size())
+                        << f[1].first.toStdString();
+                } else if (foerste == 2) {
+                    EXPECT_EQ(f[1].first, tekster.value(konto));
+                }
+                // Each amount ends under the end of its column's heading (of one of them, where cells are empty).
+                for (std::size_t i = foerste; i < f.size(); ++i) {
+                    EXPECT_TRUE(beloeb.match(f[i].first).hasMatch()) << f[i].first.toStdString();
+                    const auto under = [&](const auto &H) { return std::abs(H.second - f[i].second) <= 2; };
+                    if (f.size() - foerste == felter.size() - 2)
+                        EXPECT_TRUE(under(felter[i + 2 - foerste]))
+                            << f[i].first.toStdString() << " under " << felter[i + 2 - foerste].first.toStdString();
+                    else
+                        EXPECT_TRUE(std::any_of(felter.begin() + 2, felter.end(), under)) << f[i].first.toStdString();
+                }
+                trykt.insert(konto);
+            }
+        }
+        for (auto k = tekster.begin(); k != tekster.end(); ++k)
+            EXPECT_TRUE(trykt.contains(k.key())) << k.key() << " " << k.value().toStdString() << " printed";
     }
 }
 

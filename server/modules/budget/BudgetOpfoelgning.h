@@ -142,6 +142,24 @@ budget::KolonneOpstillingState OpfBlankKolonne(int KolonneNr);
 budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskrift, const QString &Underoverskrift,
     budget::OpgaveType OpgType, const TOpgave *Opgave);
 
+// The kind of column set-up of the raw trial balance.
+constexpr int kRaabalanceOpsaetning = 1;
+
+// The columns of the property's current set-up of the raw trial balance, in their five places (the unused
+// ones blank), with the figure engine's figures: the movements of result lines and the openings of balance
+// lines.
+struct TRaabalanceKolonner
+{
+    budget::KolonneOpstillingStateArray Kolonner;
+    std::vector<TOpfFigur> Bevaegelse;
+    std::vector<TOpfFigur> Primo;
+    std::vector<bool> Laast;
+    std::vector<bool> Blank;
+    // The task of each place (0 for none).
+    std::array<qint64, 5> Opgaver{};
+};
+TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIntern);
+
 // A column of the raw trial balance that takes no typing: the accounts', the computed expected result, and one
 // of a locked task or of none (its raw-balance and budget columns of a task take typed figures).
 bool RaabalanceKolonneLaast(const TKolonne &K);

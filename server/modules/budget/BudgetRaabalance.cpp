@@ -31,45 +31,6 @@ constexpr const char *kRaabalanceSchema[] = {
         startet_ini TEXT NOT NULL))",
 };
 
-// The kind of column set-up of the screen.
-constexpr int kRaabalanceOpsaetning = 1;
-
-// The columns of the property's current set-up of the screen, in their five places (the unused ones
-// blank), with the figure engine's figures: the movements of result lines and the openings of balance
-// lines.
-struct TRaabalanceKolonner
-{
-    budget::KolonneOpstillingStateArray Kolonner;
-    std::vector<TOpfFigur> Bevaegelse;
-    std::vector<TOpfFigur> Primo;
-    std::vector<bool> Laast;
-    std::vector<bool> Blank;
-    // The task of each place (0 for none).
-    std::array<qint64, 5> Opgaver{};
-};
-
-TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIntern)
-{
-    TRaabalanceKolonner k;
-    for (const TKolonne &kolonne : Kolonner(Db, SystemNummer, kRaabalanceOpsaetning)) {
-        if (std::size_t(k.Kolonner.size()) < k.Opgaver.size())
-            k.Opgaver[std::size_t(k.Kolonner.size())] = kolonne.Opgave.Id;
-        k.Kolonner.append(kolonne.State);
-        k.Bevaegelse.push_back(OpfFigur(KolonneTal(Db, SystemNummer, kolonne, MedIntern)));
-        k.Primo.push_back(OpfFigur(PrimoTal(Db, SystemNummer, kolonne)));
-        k.Laast.push_back(RaabalanceKolonneLaast(kolonne));
-        k.Blank.push_back(kolonne.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
-    }
-    while (k.Kolonner.size() < 5) {
-        k.Kolonner.append(OpfBlankKolonne(int(k.Kolonner.size()) + 1));
-        k.Bevaegelse.emplace_back();
-        k.Primo.emplace_back();
-        k.Laast.push_back(true);
-        k.Blank.push_back(true);
-    }
-    return k;
-}
-
 template<class TArgs>
 TOpfFilter RaabalanceFilter(const TArgs &A)
 {
@@ -126,6 +87,28 @@ void ListBalanceRaabalance(TCall &C, TFacade::TListBalanceRaabalance &A)
 constexpr TAccess kRaabalanceRet = TAccess::Change(Right::Property("systemNummer", TLegalisation::Read));
 
 } // namespace
+
+TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIntern)
+{
+    TRaabalanceKolonner k;
+    for (const TKolonne &kolonne : Kolonner(Db, SystemNummer, kRaabalanceOpsaetning)) {
+        if (std::size_t(k.Kolonner.size()) < k.Opgaver.size())
+            k.Opgaver[std::size_t(k.Kolonner.size())] = kolonne.Opgave.Id;
+        k.Kolonner.append(kolonne.State);
+        k.Bevaegelse.push_back(OpfFigur(KolonneTal(Db, SystemNummer, kolonne, MedIntern)));
+        k.Primo.push_back(OpfFigur(PrimoTal(Db, SystemNummer, kolonne)));
+        k.Laast.push_back(RaabalanceKolonneLaast(kolonne));
+        k.Blank.push_back(kolonne.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
+    }
+    while (k.Kolonner.size() < 5) {
+        k.Kolonner.append(OpfBlankKolonne(int(k.Kolonner.size()) + 1));
+        k.Bevaegelse.emplace_back();
+        k.Primo.emplace_back();
+        k.Laast.push_back(true);
+        k.Blank.push_back(true);
+    }
+    return k;
+}
 
 bool RaabalanceKolonneLaast(const TKolonne &K)
 {

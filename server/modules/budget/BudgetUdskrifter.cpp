@@ -3,6 +3,7 @@
 // the property's own, and the printout itself of the chosen sections' lines, as a PDF document or as CSV
 // text: the budget's of its column, the follow-ups' of the follow-up screens' columns and figures.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include <boost/json.hpp>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +30,6 @@ namespace Budget {
 
 namespace {
 
-// The lines of a page between its heading and its foot.
-constexpr int kUdLinierPrSide = 48;
 const QString kUdLandsNiveau = QStringLiteral("L");
 const QString kUdEjendomsNiveau = QStringLiteral("E");
 
@@ -72,6 +72,7 @@ struct TUdBestilNummer
 
 constexpr TUdBestilNummer kUdBestilNumre[] = {{700, "Budget"}, {710, "Budgetopfølgning"}, {730, "Økonomiopfølgning"}};
 constexpr int kUdBudgetNr = 700;
+constexpr int kUdRaabalanceNr = 730;
 
 bool UdKendtNummer(int BstNr)
 {
@@ -313,29 +314,77 @@ std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, con
         });
 }
 
-// The follow-up's column of the year's budget (from 0), whose operating credit its overdraft graph draws.
+// The columns a follow-up printout prints: those its screen shows, in their order (no blank place), each
+// with its heading and figures; and the column that prints the operating credit, with the budget column
+// whose credit it is (none without a task).
+struct TUdOpfKolonner
+{
+    std::vector<TUdKolonneHoved> Hoveder;
+    std::vector<const TOpfFigur *> Figurer;
+    std::optional<std::size_t> Kredit;
+    TKolonne KreditKolonne;
+};
+
+// The follow-up's column of the year's budget (from 0), whose operating credit its overdraft graph draws,
+// and its column of the expected result.
 constexpr std::size_t kUdOpfAaretsBudget = 3;
+constexpr std::size_t kUdForventetKolonne = 4;
+
+// The budget follow-up's columns (the expected result only where its screen shows it) of the task.
+TUdOpfKolonner UdBudgetopfoelgningsKolonner(const TOpfKolonner &O, const TOpgave &Opgave, bool ForventetResultat)
+{
+    TUdOpfKolonner u;
+    for (std::size_t k = 0; k < O.Figurer.size() && k < std::size_t(O.Kolonner.size()); ++k) {
+        if (O.Blank[k] || (k == kUdForventetKolonne && !ForventetResultat))
+            continue;
+        if (k == kUdOpfAaretsBudget && Opgave.Id != 0) {
+            u.Kredit = u.Hoveder.size();
+            u.KreditKolonne.Nr = int(k) + 1;
+            u.KreditKolonne.OpgType = int(budget::OpgaveType::BUDGETOPGAVE);
+            u.KreditKolonne.Opgave = Opgave;
+            u.KreditKolonne.FraDato = Opgave.FraDato;
+            u.KreditKolonne.TilDato = Opgave.TilDato;
+        }
+        const auto &kolonne = O.Kolonner[qsizetype(k)];
+        u.Hoveder.push_back({kolonne->overskrift(), kolonne->underoverskrift()});
+        u.Figurer.push_back(&O.Figurer[k]);
+    }
+    return u;
+}
+
+// The economic follow-up's columns: those of its current set-up that are not blank, headed as the screen
+// heads them by the kind of their data (else their own heading) over their own heading, when that differs,
+// or their period; the operating credit is that of the first column of a budget task.
+TUdOpfKolonner UdRaabalanceKolonner(const TRaabalanceKolonner &R, const std::vector<TKolonne> &Opstilling)
+{
+    TUdOpfKolonner u;
+    for (std::size_t k = 0; k < R.Bevaegelse.size() && k < std::size_t(R.Kolonner.size()); ++k) {
+        if (R.Blank[k])
+            continue;
+        if (!u.Kredit && k < Opstilling.size() && Opstilling[k].OpgType == int(budget::OpgaveType::BUDGETOPGAVE)
+            && Opstilling[k].Opgave.Id != 0) {
+            u.Kredit = u.Hoveder.size();
+            u.KreditKolonne = Opstilling[k];
+        }
+        const auto &kolonne = R.Kolonner[qsizetype(k)];
+        const QString art = kolonne->dataTypeTekst().isEmpty() ? kolonne->overskrift() : kolonne->dataTypeTekst();
+        u.Hoveder.push_back({art, kolonne->overskrift() != art ? kolonne->overskrift() : kolonne->underoverskrift()});
+        u.Figurer.push_back(&R.Bevaegelse[k]);
+    }
+    return u;
+}
 
 // The follow-up's lines of the chosen result sections (the result budget and investment and financing):
-// the used accounts' lines with the figures of each column the follow-up screens show; and of the chosen
-// operating-credit sections, the task's in the column of the year's budget.
-std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TOpfKolonner &Kolonner,
-    const TOpgave &Opgave, const budget::UdskriftsBestilValgStateArray &Valg)
+// the used accounts' lines with the figures of each printed column; and of the chosen operating-credit
+// sections, the budget's in its column.
+std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TUdOpfKolonner &Kolonner,
+    const budget::UdskriftsBestilValgStateArray &Valg)
 {
-    TKolonne aaret;
-    aaret.Nr = int(kUdOpfAaretsBudget) + 1;
-    aaret.OpgType = int(budget::OpgaveType::BUDGETOPGAVE);
-    aaret.Opgave = Opgave;
-    aaret.FraDato = Opgave.FraDato;
-    aaret.TilDato = Opgave.TilDato;
-    if (kUdOpfAaretsBudget >= std::size_t(Kolonner.Kolonner.size()) || kUdOpfAaretsBudget >= Kolonner.Blank.size()
-        || Kolonner.Blank[kUdOpfAaretsBudget])
-        aaret.Opgave = TOpgave();
     return UdValgteAfsnit(
         Valg, {QStringLiteral("RB"), QStringLiteral("IF")},
         [&](const QString &Rude, std::vector<TUdLinie> &Linier) {
             for (const TOpfLinie &l :
-                OpfLinier(Db, SystemNummer, VersionNr, Rude, Kolonner.Pegere(), {.Anvendte = true})) {
+                OpfLinier(Db, SystemNummer, VersionNr, Rude, Kolonner.Figurer, {.Anvendte = true})) {
                 TUdLinie linie{l.Tekst, l.Konto, {}, false, l.Fed};
                 for (const TOpfCelle &c : l.Celler)
                     linie.Oere.push_back(
@@ -344,11 +393,13 @@ std::vector<TUdLinie> UdOpfoelgningsLinier(sqlite3 *Db, int SystemNummer, int Ve
             }
         },
         [&](int Afsnit, std::vector<TUdLinie> &Linier) {
+            if (!Kolonner.Kredit)
+                return;
             std::vector<TUdLinie> egne;
-            UdLikviditetsLinier(Db, SystemNummer, aaret, Afsnit, egne);
+            UdLikviditetsLinier(Db, SystemNummer, Kolonner.KreditKolonne, Afsnit, egne);
             for (TUdLinie &l : egne) {
-                std::vector<std::optional<qint64>> oere(Kolonner.Kolonner.size());
-                oere[kUdOpfAaretsBudget] = l.Oere.front();
+                std::vector<std::optional<qint64>> oere(Kolonner.Figurer.size());
+                oere[*Kolonner.Kredit] = l.Oere.front();
                 l.Oere = std::move(oere);
                 Linier.push_back(std::move(l));
             }
@@ -390,64 +441,102 @@ QString UdKonto(int Konto)
     return QStringLiteral("%1 %2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'));
 }
 
-// The lines of each page: a section's heading is not left at the foot of a page without a line of its own.
-std::vector<std::vector<TUdLinie>> UdSideinddeling(const std::vector<TUdLinie> &Linier)
+// The lines of each page, at most Plads of them: a section's heading is not left at the foot of a page
+// without a line of its own.
+std::vector<std::vector<TUdLinie>> UdSideinddeling(const std::vector<TUdLinie> &Linier, std::size_t Plads)
 {
     std::vector<std::vector<TUdLinie>> sider(1);
     for (std::size_t i = 0; i < Linier.size(); ++i) {
         const bool alene = Linier[i].Overskrift && i + 1 < Linier.size() && !Linier[i + 1].Overskrift;
         const std::size_t plads = alene ? 2 : 1;
-        if (sider.back().size() + plads > std::size_t(kUdLinierPrSide) && !sider.back().empty())
+        if (sider.back().size() + plads > Plads && !sider.back().empty())
             sider.emplace_back();
         sider.back().push_back(Linier[i]);
     }
     return sider;
 }
 
+// The pages of the printout. Each column is as wide as its heading, its period and its widest amount, and
+// the columns stand at the right margin, a space apart; the account texts take the room left of them.
+// Where the texts do not fit upright beside the columns the page is turned across, and a text longer than
+// its room still is cut where its column ends.
 std::vector<Udskrifter::TPdfSide> UdSider(const TUdHoved &Hoved, const std::vector<TUdLinie> &Linier)
 {
-    constexpr double venstre = 56;
-    constexpr double hoejre = Udskrifter::kPdfBredde - 56;
+    constexpr double margen = 56;
     constexpr double tekstX = 110;
-    // One column of 90 points; five share the width beside the text.
-    const double beloebBredde = Hoved.Kolonner.size() > 1 ? 74 : 90;
-    const auto kolonneX = [&](std::size_t K) { return hoejre - double(Hoved.Kolonner.size() - 1 - K) * beloebBredde; };
+    constexpr double mellemrum = 16;
+    constexpr double stoerrelse = 10;
+    constexpr double periodeStoerrelse = 7;
     constexpr double foersteLinie = 118;
     constexpr double linieAfstand = 14;
-    const std::vector<std::vector<TUdLinie>> inddeling = UdSideinddeling(Linier);
+    // The foot's rule, this far above the page's bottom edge.
+    constexpr double fod = 42;
+    const std::size_t antal = Hoved.Kolonner.size();
+    std::vector<double> bredde(antal, 0);
+    for (std::size_t k = 0; k < antal; ++k) {
+        bredde[k] = std::max(Udskrifter::PdfBredde(Hoved.Kolonner[k].Overskrift, stoerrelse, true),
+            Udskrifter::PdfBredde(Hoved.Kolonner[k].Underoverskrift, periodeStoerrelse));
+    }
+    double tekster = 0;
+    for (const TUdLinie &l : Linier) {
+        const bool fed = l.Overskrift || l.Fed;
+        if (!l.Overskrift)
+            tekster = std::max(tekster, Udskrifter::PdfBredde(l.Tekst, stoerrelse, fed));
+        for (std::size_t k = 0; !l.Overskrift && k < l.Oere.size() && k < antal; ++k) {
+            if (l.Oere[k])
+                bredde[k] = std::max(bredde[k], Udskrifter::PdfBredde(UdTal(*l.Oere[k]), stoerrelse, fed));
+        }
+    }
+    // The right edge of each column.
+    std::vector<double> hoejreKant(antal, 0);
+    Udskrifter::TPdfSide forlaeg;
+    const auto kanter = [&] {
+        double x = forlaeg.Bredde() - margen;
+        for (std::size_t k = antal; k-- > 0;) {
+            hoejreKant[k] = x;
+            x -= bredde[k] + mellemrum;
+        }
+        return x;
+    };
+    forlaeg.Tvaers = tekstX + tekster > kanter();
+    const double tekstSlut = kanter();
+    const double hoejre = forlaeg.Bredde() - margen;
+    const double fodLinie = forlaeg.Hoejde() - fod;
+    const auto plads = std::size_t((fodLinie - foersteLinie) / linieAfstand);
+    const std::vector<std::vector<TUdLinie>> inddeling = UdSideinddeling(Linier, plads);
     std::vector<Udskrifter::TPdfSide> sider;
     for (std::size_t s = 0; s < inddeling.size(); ++s) {
-        Udskrifter::TPdfSide side;
+        Udskrifter::TPdfSide side = forlaeg;
         auto &t = side.Tekster;
-        t.push_back({venstre, 56, Hoved.Titel, 14, true});
+        t.push_back({margen, 56, Hoved.Titel, 14, true});
         t.push_back({hoejre, 56, QStringLiteral("Side %1 af %2").arg(s + 1).arg(inddeling.size()), 10, false, true});
-        t.push_back({venstre, 74, Hoved.Ejendom});
+        t.push_back({margen, 74, Hoved.Ejendom});
         t.push_back({hoejre, 74, Hoved.Periode, 10, false, true});
-        t.push_back({venstre, 98, QStringLiteral("Konto"), 10, true});
-        t.push_back({tekstX, 98, QStringLiteral("Tekst"), 10, true});
-        for (std::size_t k = 0; k < Hoved.Kolonner.size(); ++k) {
-            t.push_back({kolonneX(k), 98, Hoved.Kolonner[k].Overskrift, 10, true, true});
+        t.push_back({margen, 98, QStringLiteral("Konto"), stoerrelse, true});
+        t.push_back({tekstX, 98, QStringLiteral("Tekst"), stoerrelse, true});
+        for (std::size_t k = 0; k < antal; ++k) {
+            t.push_back({hoejreKant[k], 98, Hoved.Kolonner[k].Overskrift, stoerrelse, true, true});
             if (!Hoved.Kolonner[k].Underoverskrift.isEmpty())
-                t.push_back({kolonneX(k), 88, Hoved.Kolonner[k].Underoverskrift, 7, false, true});
+                t.push_back({hoejreKant[k], 88, Hoved.Kolonner[k].Underoverskrift, periodeStoerrelse, false, true});
         }
-        side.Streger.push_back({venstre, hoejre, 102});
+        side.Streger.push_back({margen, hoejre, 102});
         double y = foersteLinie;
         for (const TUdLinie &l : inddeling[s]) {
             const bool fed = l.Overskrift || l.Fed;
-            const double tekstBredde = l.Overskrift ? hoejre - venstre : kolonneX(0) - beloebBredde - tekstX;
+            const double tekstBredde = l.Overskrift ? hoejre - margen : tekstSlut - tekstX;
             if (l.Konto != 0)
-                t.push_back({venstre, y, UdKonto(l.Konto)});
-            t.push_back(
-                {l.Overskrift ? venstre : tekstX, y, Udskrifter::PdfAfkortet(l.Tekst, tekstBredde, 10, fed), 10, fed});
-            for (std::size_t k = 0; !l.Overskrift && k < l.Oere.size() && k < Hoved.Kolonner.size(); ++k) {
+                t.push_back({margen, y, UdKonto(l.Konto)});
+            t.push_back({l.Overskrift ? margen : tekstX, y,
+                Udskrifter::PdfAfkortet(l.Tekst, tekstBredde, stoerrelse, fed), stoerrelse, fed});
+            for (std::size_t k = 0; !l.Overskrift && k < l.Oere.size() && k < antal; ++k) {
                 if (l.Oere[k])
-                    t.push_back({kolonneX(k), y, UdTal(*l.Oere[k]), 10, fed, true});
+                    t.push_back({hoejreKant[k], y, UdTal(*l.Oere[k]), stoerrelse, fed, true});
             }
             y += linieAfstand;
         }
-        side.Streger.push_back({venstre, hoejre, 800});
-        t.push_back({venstre, 812, Hoved.Udgave, 8});
-        t.push_back({hoejre, 812, Hoved.Dannet, 8, false, true});
+        side.Streger.push_back({margen, hoejre, fodLinie});
+        t.push_back({margen, fodLinie + 12, Hoved.Udgave, 8});
+        t.push_back({hoejre, fodLinie + 12, Hoved.Dannet, 8, false, true});
         sider.push_back(std::move(side));
     }
     return sider;
@@ -670,6 +759,29 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                             : bestilling.overskriftAktuelKolonne()});
                     fra = kolonne.FraDato;
                     til = kolonne.TilDato;
+                } else if (param.bstNr() == kUdRaabalanceNr) {
+                    // The economic follow-up prints the columns of its screen's current set-up, the open tasks
+                    // they show recalculated once each first when asked for.
+                    const std::vector<TKolonne> opstilling = Kolonner(Db, param.systemNr(), kRaabalanceOpsaetning);
+                    QSet<qint64> beregnet;
+                    for (const TKolonne &k : opstilling) {
+                        if (param.beregnIndenUdskrift() && k.Opgave.Id != 0 && !k.Opgave.Laast
+                            && !beregnet.contains(k.Opgave.Id)) {
+                            KraevAabenOpgave(Db, k.Opgave, Hovedmodul::Initialer(C));
+                            BeregnOpgave(Db, k.Opgave.Id);
+                            beregnet.insert(k.Opgave.Id);
+                        }
+                    }
+                    const TRaabalanceKolonner r = RaabalanceKolonner(Db, param.systemNr(), true);
+                    const TUdOpfKolonner u = UdRaabalanceKolonner(r, opstilling);
+                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), u, A.valg);
+                    kolonner = u.Hoveder;
+                    for (std::size_t k = 0; k < opstilling.size(); ++k) {
+                        if (k >= r.Blank.size() || r.Blank[k] || opstilling[k].FraDato <= 0)
+                            continue;
+                        fra = fra == 0 ? opstilling[k].FraDato : std::min(fra, opstilling[k].FraDato);
+                        til = std::max(til, opstilling[k].TilDato);
+                    }
                 } else {
                     TOpgave opgave;
                     if (!FindOpfoelgningsOpgave(Db, param.systemNr(), opgave))
@@ -681,9 +793,9 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                     fra = param.fradato() > 0 ? param.fradato() : opgave.FraDato;
                     til = param.tildato() > 0 ? param.tildato() : OpfoelgningsDato(opgave);
                     const TOpfKolonner o = OpfoelgningsKolonner(Db, param.systemNr(), &opgave, fra, til, true);
-                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), o, opgave, A.valg);
-                    for (const auto &k : o.Kolonner)
-                        kolonner.push_back({k->overskrift(), k->underoverskrift()});
+                    const TUdOpfKolonner u = UdBudgetopfoelgningsKolonner(o, opgave, bestilling.visForventetResultat());
+                    linier = UdOpfoelgningsLinier(Db, param.systemNr(), param.versionNr(), u, A.valg);
+                    kolonner = u.Hoveder;
                 }
                 const int klokken = Udskrifter::Klokken();
                 QByteArray indhold;

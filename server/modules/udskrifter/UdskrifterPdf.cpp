@@ -56,14 +56,15 @@ QByteArray PdfTal(double Tal)
 
 QByteArray SidensIndhold(const TPdfSide &Side)
 {
+    const double hoejde = Side.Hoejde();
     QByteArray indhold;
     for (const TPdfStreg &s : Side.Streger)
-        indhold += "0.5 w " + PdfTal(s.X1) + ' ' + PdfTal(kPdfHoejde - s.Y) + " m " + PdfTal(s.X2) + ' '
-            + PdfTal(kPdfHoejde - s.Y) + " l S\n";
+        indhold += "0.5 w " + PdfTal(s.X1) + ' ' + PdfTal(hoejde - s.Y) + " m " + PdfTal(s.X2) + ' '
+            + PdfTal(hoejde - s.Y) + " l S\n";
     for (const TPdfTekst &t : Side.Tekster) {
         const double x = t.Hoejre ? t.X - PdfBredde(t.Tekst, t.Stoerrelse, t.Fed) : t.X;
         indhold += QByteArray("BT ") + (t.Fed ? "/F2 " : "/F1 ") + PdfTal(t.Stoerrelse) + " Tf " + PdfTal(x) + ' '
-            + PdfTal(kPdfHoejde - t.Y) + " Td (" + PlaceretPdfTekst(t.Tekst) + ") Tj ET\n";
+            + PdfTal(hoejde - t.Y) + " Td (" + PlaceretPdfTekst(t.Tekst) + ") Tj ET\n";
     }
     return indhold;
 }
@@ -101,8 +102,8 @@ QByteArray PlaceretPdf(const std::vector<TPdfSide> &Sider)
     };
     for (std::size_t i = 0; i < sider.size(); ++i) {
         const QByteArray indhold = SidensIndhold(sider[i]);
-        objekter.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + PdfTal(kPdfBredde) + ' '
-            + PdfTal(kPdfHoejde) + "] /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents "
+        objekter.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + PdfTal(sider[i].Bredde()) + ' '
+            + PdfTal(sider[i].Hoejde()) + "] /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents "
             + QByteArray::number(qsizetype(6 + 2 * i)) + " 0 R >>");
         objekter.push_back(
             "<< /Length " + QByteArray::number(indhold.size()) + " >>\nstream\n" + indhold + "\nendstream");

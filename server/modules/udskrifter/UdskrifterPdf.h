@@ -13,7 +13,7 @@
 
 namespace Udskrifter {
 
-// The width and height of an A4 page in points.
+// The width and height of an upright A4 page in points.
 constexpr double kPdfBredde = 595;
 constexpr double kPdfHoejde = 842;
 
@@ -41,6 +41,11 @@ struct TPdfSide
 {
     std::vector<TPdfTekst> Tekster;
     std::vector<TPdfStreg> Streger;
+    // The A4 page turned across, for columns that do not fit its width upright.
+    bool Tvaers = false;
+
+    double Bredde() const { return Tvaers ? kPdfHoejde : kPdfBredde; }
+    double Hoejde() const { return Tvaers ? kPdfBredde : kPdfHoejde; }
 };
 
 // The width in points of Tekst in the font of size Stoerrelse.

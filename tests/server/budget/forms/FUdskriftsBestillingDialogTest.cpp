@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -307,6 +308,42 @@ TEST_F(FUdskriftsBestillingDialogTest, OnlyTheFirstPrintoutRecalculates)
         EXPECT_FALSE(d->Genberegn());
         EXPECT_TRUE(vist.startsWith("%PDF")) << vist.toStdString();
         EXPECT_TRUE(fanger.Filer.isEmpty()) << fanger.Filer.join(u' ').toStdString();
+    }
+}
+
+// Alt+V presses " &Vis udskrift" at once, in every mode; the menu "Vis" opens by F10 and the arrow keys.
+TEST_F(FUdskriftsBestillingDialogTest, AltVShowsThePrintoutAndF10OpensTheMenus)
+{
+    TFilFanger fanger;
+    for (const int nr : {700, 710, 730}) {
+        SCOPED_TRACE(nr);
+        TfrmUdskriftsBestillingDialog *d = Aabn(nr);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        const auto fokus = [d]() -> QWidget * {
+            QWidget *f = QApplication::focusWidget();
+            return f ? f : d;
+        };
+        auto *bar = d->findChild<QMenuBar *>(QStringLiteral("mmUdskriftsBestilling"));
+        ASSERT_NE(bar, nullptr);
+        QTest::keyClick(fokus(), Qt::Key_F10);
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activePopupWidget() && bar->activeAction(); }));
+        EXPECT_EQ(bar->activeAction()->objectName(), QStringLiteral("mniRediger"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [bar] { return bar->activeAction() && bar->activeAction()->objectName() == QLatin1String("mniVis"); }));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : fokus(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+
+        bool aabnet = false;
+        I<TfrmVisUdskriftDialogueModal>([&](TfrmVisUdskriftDialogueModal *V) {
+            aabnet = true;
+            V->btnOk->click();
+        });
+        QTest::keyClick(fokus(), Qt::Key_V, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "the printout shown";
     }
 }
 

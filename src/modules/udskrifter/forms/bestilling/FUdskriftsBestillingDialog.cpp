@@ -303,7 +303,9 @@ void TfrmUdskriftsBestillingDialog::OpretMenuer()
                      .Shortcut(Qt::CTRL | Qt::Key_Z)
                      .Menu(rediger)
                      .Kald([this] { Fortryd(); });
-    QMenu *vis = TilfoejMenu(bar, punkt, "mniVis", QStringLiteral("&Vis"));
+    // Alt+V presses " &Vis udskrift": with the letter on the menu too the key only moved between the two, and the
+    // button was never pressed. The menu opens by F10 and the mouse.
+    QMenu *vis = TilfoejMenu(bar, punkt, "mniVis", QStringLiteral("Vis"));
     mniVisAlleUdvalgte = Handling(this, "mniVisAlleUdvalgte")
                              .Caption(QStringLiteral("Vis alle / Vis udvalgte"))
                              .Shortcut(Qt::Key_F9)
@@ -345,6 +347,14 @@ void TfrmUdskriftsBestillingDialog::OpretMenuer()
                     .Caption(QStringLiteral("Hjælp til Udskriftsbestilling"))
                     .Menu(hjaelp)
                     .Kald([this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
+    // F10 opens the menu bar at its first menu that may be chosen; the arrow keys go on from there.
+    Handling(this, "mniMenulinie").Genvej(Qt::Key_F10).Kald([bar] {
+        const QList<QAction *> menuer = bar->actions();
+        const auto foerste
+            = std::find_if(menuer.begin(), menuer.end(), [](const QAction *M) { return M->isEnabled(); });
+        if (foerste != menuer.end())
+            bar->setActiveAction(*foerste);
+    });
     pmUdskriftsBestilling = new QMenu(this);
     pmUdskriftsBestilling->setObjectName(QStringLiteral("pmUdskriftsBestilling"));
     pmiSletBemaerkning
