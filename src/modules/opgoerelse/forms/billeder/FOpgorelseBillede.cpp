@@ -323,8 +323,19 @@ void TfrmOpgorelseBillede::Loaded()
 
     FLinieAendret = false;
     IndlaesDataSenere(0);
-    // After a change the server may have kept, the picture is read at once: a later read would clear the message.
-    SaetGenindlaesning([this] { IndlaesData(0); });
+    // After a change the server may have kept, the picture is read at once (a later read would clear the
+    // message), its lines anew, on the line the user was at.
+    SaetGenindlaesning([this] {
+        const int raekke = grPrimaerKonti->Row();
+        const int kolonne = grPrimaerKonti->Col();
+        if (!ToemPrimaerGrid())
+            return;
+        IndlaesData(0);
+        if (raekke < grPrimaerKonti->RowCount()) {
+            grPrimaerKonti->SetRow(raekke);
+            grPrimaerKonti->SetCol(kolonne);
+        }
+    });
     FSorteringTilladt = false;
     if (FSorterbare != 0) {
         FSortering = std::make_unique<TGridSortCollection>();
@@ -601,14 +612,22 @@ void TfrmOpgorelseBillede::IndlaesData(int Maske)
 
 void TfrmOpgorelseBillede::GenindlaesData()
 {
+    if (ToemPrimaerGrid())
+        IndlaesDataSenere(0);
+}
+
+// A read leaves the values of the lines still shown as they are (they may hold what the user typed): the
+// lines go first, with their edits, so that the read shows every line as the server holds it.
+bool TfrmOpgorelseBillede::ToemPrimaerGrid()
+{
     if (FIndlaeser)
-        return;
+        return false;
     TTimeglas timeglas;
     FLinieAendret = false;
     const QScopedValueRollback<bool> fortryder(FFortryder, true);
     esPrimaerkonti->Rollback();
     grPrimaerKonti->GenindlaesListe(nullptr);
-    IndlaesDataSenere(0);
+    return true;
 }
 
 void TfrmOpgorelseBillede::GaaTilFoersteFejlKonto()
