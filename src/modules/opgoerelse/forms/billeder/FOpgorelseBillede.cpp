@@ -938,9 +938,17 @@ void TfrmOpgorelseBillede::UpdateControlStates()
     OpdaterKommandoer();
 }
 
-// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep.
+// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep. The
+// short-cut of "Fortryd" undoes the line also where a cell editor or the remark field would take it for its
+// own undo; its state is brought up to the key typed just before.
 bool TfrmOpgorelseBillede::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
+    if (QKeySequence(QKeyCombination(Event->modifiers() & ~Qt::KeypadModifier, Qt::Key(Event->key())))
+        == mniFortryd->shortcut()) {
+        OpdaterKommandoer();
+        if (Genvejspunkt(Event, {mniFortryd}))
+            return true;
+    }
     QWidget *editor = grPrimaerKonti->Editor();
     if (editor && Sender == editor && Event->text().size() == 1 && Event->text().at(0).isLetter()
         && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
