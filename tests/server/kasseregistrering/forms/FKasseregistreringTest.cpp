@@ -740,6 +740,40 @@ TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemove
         1);
 }
 
+// A voucher number typed over the posting's (10005 to 10460, another archived voucher) and "Link til
+// arkivdokument" chosen on the line: the line is stored first, and the posting links to 10460's document.
+TEST_F(KasseregistreringIndtastningTest, ALinkAskedWhileTheVoucherIsChangedStoresTheLineFirst)
+{
+    const int dato = DemoDato(0, 102);
+    Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
+            "VALUES (5001, 10460, "
+        + std::to_string(dato) + ", 'Revisor', 4850000, 'https://arkiv.example/10460', 'Revision')");
+    TEksternposteringStateCO *postering = AabnPaaArkivbilag();
+    ASSERT_NE(postering, nullptr);
+    const std::string posteringen = " FROM eksternpostering WHERE posterings_dato = " + std::to_string(dato);
+    const qint64 foer = Count("SELECT count(*)" + posteringen + " AND bilag = 10005");
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->Row());
+    for (int i = 0; i < 30 && Kolonne() != QLatin1String("bilagPostering"); ++i)
+        Tryk(Qt::Key_Tab);
+    ASSERT_EQ(Kolonne(), QStringLiteral("bilagPostering"));
+    if (auto *felt = qobject_cast<QLineEdit *>(Fokus()))
+        felt->selectAll();
+    Tast(QStringLiteral("10460"));
+    Grid()->UpdateCurrentCell();
+    ASSERT_EQ(postering->bilagPostering(), 10460);
+    FForm->UpdateControlStates();
+    ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
+    FForm->mniLinktilarkivdokument->trigger();
+    Vent();
+    EXPECT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10460 AND url = 'https://arkiv.example/10460'"), 1);
+    EXPECT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10005"), foer - 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10460 AND linket = 1"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 0);
+    EXPECT_EQ(postering->url(), QStringLiteral("https://arkiv.example/10460"));
+}
+
 TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThePostingsAreSaved)
 {
     Aabn();
