@@ -49,6 +49,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -67,6 +68,7 @@
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/ErrorLog.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 #include "modules/main/forms/FLogon.h"
@@ -772,6 +774,16 @@ TEST_F(KasseregistreringIndtastningTest, ALinkAskedWhileTheVoucherIsChangedStore
     EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10460 AND linket = 1"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 0);
     EXPECT_EQ(postering->url(), QStringLiteral("https://arkiv.example/10460"));
+
+    // The stand-in links by the number it holds, not by one sent over it.
+    FForm->mniFjernLinkTilBilag->trigger();
+    ASSERT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10460 AND url = ''"), 1);
+    postering->SetbilagPostering(10005);
+    TMultiError *fejl = nullptr;
+    FSystem->kasseregistreringFacade()->createUrlOnPost(postering, fejl);
+    delete fejl;
+    EXPECT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10460 AND url = 'https://arkiv.example/10460'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 0);
 }
 
 TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThePostingsAreSaved)
