@@ -696,6 +696,18 @@ TEST_F(StandinPosteringerFacadeTest, ALinkWithoutAnArchivedVoucherOrStoredPostin
     EXPECT_EQ(ejet->GetError(0)->Code(), 1610886);
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE id = ?1 AND url = ''", postering->ObjectID()), 1);
 
+    // A voucher number typed over the stored one and not stored is not the posting's: the archive's 10450 is
+    // not linked to it.
+    postering->SetbilagPostering(10450);
+    TMultiError *typet = nullptr;
+    Facade().createUrlOnPost(postering, typet);
+    const std::unique_ptr<TMultiError> typetEjet(typet);
+    ASSERT_NE(typetEjet, nullptr);
+    ASSERT_EQ(typetEjet->Count(), 1);
+    EXPECT_EQ(typetEjet->GetError(0)->Code(), 1610886);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM postering WHERE id = ?1 AND url = '' AND bilag = 10451", postering->ObjectID()), 1);
+
     // A posting the server does not hold is refused.
     TPosteringStateCO *ny = Held(CreateNew<TPosteringStateCO>());
     ny->SetsystemNummer(kSystemNummer);

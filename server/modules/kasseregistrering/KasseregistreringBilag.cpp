@@ -72,10 +72,14 @@ kasseregistrering::EksternposteringState OpretAdresse(
     sqlite3 *Db, const kasseregistrering::TEksternposteringState &P, generel::InvalidStateStates &Fejlliste)
 {
     const qint64 raekke = GemtRaekke(Db, P);
+    // The voucher number the posting is stored with, not one typed over it and not stored yet.
+    TSqlStatement gemt(Db, "SELECT bilag FROM eksternpostering WHERE id = ?1");
+    gemt.Bind(1, raekke);
+    gemt.Step();
     TSqlStatement bilag(Db,
         "SELECT id, url, kommentar FROM arkiv_bilag WHERE system_nummer = ?1 AND bilagsnr = ?2 AND url <> '' "
         "ORDER BY linket, id LIMIT 1");
-    bilag.Bind(1, P.systemNummer()).Bind(2, P.bilagPostering());
+    bilag.Bind(1, P.systemNummer()).Bind(2, gemt.Int(0));
     if (!bilag.Step()) {
         Fejlliste.append(Fejl(kIntetArkivbilag, P.id(), "bilagPostering"));
         return LaesRaekke(Db, raekke);

@@ -3,6 +3,8 @@
 // origin ("A"). Removing takes an archive address away and leaves any other as it is. The voucher keeps
 // its state in the cash book's matching; a statement posting only points at it.
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "StandinContext.h"
@@ -23,14 +25,15 @@ constexpr Kasseregistrering::TFejl kBilagIkkeIArkiv{
     1610886, "Der findes intet bilag i arkivet med posteringens bilagsnummer."};
 constexpr int kBilagPosteringUkendt = 1703009;
 
-// The stored row of a statement posting of the property; any other is refused.
-qint64 GemtPostering(sqlite3 *Db, const posteringer::TPosteringState &P)
+// The stored row of a statement posting of the property with its stored voucher number; any other is
+// refused.
+std::pair<qint64, int> GemtPostering(sqlite3 *Db, const posteringer::TPosteringState &P)
 {
-    TSqlStatement q(Db, "SELECT id FROM postering WHERE id = ?1 AND system_nummer = ?2");
+    TSqlStatement q(Db, "SELECT id, bilag FROM postering WHERE id = ?1 AND system_nummer = ?2");
     q.Bind(1, Hovedmodul::RowOfId(P.id())).Bind(2, P.systemNummer());
     if (!q.Step())
         throw EStandinFault::InvalidState(QStringLiteral("Posteringen findes ikke."), kBilagPosteringUkendt);
-    return q.Int(0);
+    return {q.Int(0), int(q.Int(1))};
 }
 
 posteringer::PosteringState LaesGemt(sqlite3 *Db, qint64 Raekke)
@@ -44,10 +47,11 @@ posteringer::PosteringState LaesGemt(sqlite3 *Db, qint64 Raekke)
 posteringer::PosteringState LinkTilBilag(
     sqlite3 *Db, const QString &BaseUrl, const posteringer::TPosteringState &P, generel::InvalidStateStates &Fejlliste)
 {
-    const qint64 raekke = GemtPostering(Db, P);
+    // The voucher number the posting is stored with, not one typed over it and not stored yet.
+    const auto [raekke, bilagsnr] = GemtPostering(Db, P);
     TSqlStatement bilag(Db,
         "SELECT id FROM arkiv_bilag WHERE system_nummer = ?1 AND bilagsnr = ?2 AND bilagsnr > 0 ORDER BY id LIMIT 1");
-    bilag.Bind(1, P.systemNummer()).Bind(2, P.bilagPostering());
+    bilag.Bind(1, P.systemNummer()).Bind(2, bilagsnr);
     if (!bilag.Step()) {
         Fejlliste.append(
             Kasseregistrering::Fejl(kBilagIkkeIArkiv, P.id(), "bilagPostering", QStringLiteral("PosteringState")));
@@ -63,7 +67,7 @@ posteringer::PosteringState LinkTilBilag(
 // False, with the posting as stored, when its address is not an archive document's.
 bool FjernLinkTilBilag(sqlite3 *Db, posteringer::PosteringState &P)
 {
-    const qint64 raekke = GemtPostering(Db, *P);
+    const qint64 raekke = GemtPostering(Db, *P).first;
     TSqlStatement(Db, "UPDATE postering SET url = '', url_oprindelse = ' ' WHERE id = ?1 AND url_oprindelse = 'A'")
         .Bind(1, raekke)
         .Run();

@@ -105,8 +105,14 @@ bool TfrmKasseregistrering::TjekSamtykke()
 
 void TfrmKasseregistrering::LinkTilArkivdokument()
 {
+    if (!AktuelPostering() || !TjekSamtykke())
+        return;
+    // The document is the one of the voucher number stored: a number just typed over it is stored first, so
+    // that the posting never points at another voucher's document.
+    if (!framePosteringsGrid->GemAktuelLinie())
+        return;
     TEksternposteringStateCO *postering = AktuelPostering();
-    if (!postering || !TjekSamtykke())
+    if (!postering || framePosteringsGrid->ErFejlramt(postering, true, false))
         return;
     TMultiError *modtaget = nullptr;
     EnGangTil([postering, &modtaget] {

@@ -733,6 +733,14 @@ bool TfmPosteringsGrid::VentPaaGemning()
     return FGemmeTraad != nullptr;
 }
 
+bool TfmPosteringsGrid::GemAktuelLinie()
+{
+    grPosteringer->UpdateCurrentCell();
+    if (grPosteringer->IsRowModified() && !grPosteringer->UpdateCurrentRow())
+        return false;
+    return VentPaaGemning();
+}
+
 bool TfmPosteringsGrid::ErFejlramt(TEksternposteringStateCO *Postering, bool Fejl, bool Spoergsmaal) const
 {
     const TKOVError *fejl = Postering->Error();
@@ -796,10 +804,7 @@ void TfmPosteringsGrid::FindNaesteFejl(bool Fejl, bool Spoergsmaal, int Fra)
 
 bool TfmPosteringsGrid::KanForlade()
 {
-    grPosteringer->UpdateCurrentCell();
-    if (grPosteringer->IsRowModified() && !grPosteringer->UpdateCurrentRow())
-        return false;
-    if (!VentPaaGemning())
+    if (!GemAktuelLinie())
         return false;
     const int antal = AntalFejlramte(true, false, nullptr, nullptr);
     if (antal == 0)

@@ -79,6 +79,11 @@ public:
 
     // Operations of the hosts.
     bool VentPaaGemning();
+    // Stores the current line when it is changed and waits until the postings are stored: False when the line
+    // is refused or the wait cannot be made.
+    bool GemAktuelLinie();
+    // Whether the posting carries errors (Fejl) or questions (Spoergsmaal) of its save.
+    bool ErFejlramt(TEksternposteringStateCO *Postering, bool Fejl, bool Spoergsmaal) const;
     bool KanForlade();
     bool BekraeftSpoergsmaal(TEksternposteringStateCO *Postering);
     void GenlaesFejlramte();
@@ -241,7 +246,6 @@ private:
     // The payment type typed in the Be column or chosen: a number, or a one-letter code.
     static void SaetBeKolonne(TEksternposteringStateCO *Postering, const QString &Tekst);
     bool ErIKoe(TEksternposteringStateCO *Postering) const;
-    bool ErFejlramt(TEksternposteringStateCO *Postering, bool Fejl, bool Spoergsmaal) const;
     void SaetKolonneSekvens(int Sekvens);
     void FokuserFoersteKolonne();
     // The error in the host's error panel (cleared first), or through the system object without one.

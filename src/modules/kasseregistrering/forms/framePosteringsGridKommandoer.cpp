@@ -228,10 +228,7 @@ void TfmPosteringsGrid::mniFindClick()
 {
     if (FListeStatus == 0)
         return;
-    grPosteringer->UpdateCurrentCell();
-    if (grPosteringer->IsRowModified() && !grPosteringer->UpdateCurrentRow())
-        return;
-    if (!VentPaaGemning() || !KanForlade())
+    if (!GemAktuelLinie() || !KanForlade())
         return;
     if (!FSoegeDialog) {
         FSoegeDialog = TfrmQ27Dialog::Create<TfrmFindPosteringer>(this);

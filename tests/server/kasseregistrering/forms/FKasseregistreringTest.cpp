@@ -49,6 +49,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -67,6 +68,7 @@
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/ErrorLog.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 #include "modules/main/forms/FLogon.h"
@@ -738,6 +740,50 @@ TEST_F(KasseregistreringIndtastningTest, AVoucherLinkIsTakenFromTheArchiveRemove
     EXPECT_EQ(
         Count("SELECT 1" + posteringen + " AND trim(url) = 'https://bilag.example/slagteri' AND url_oprindelse = 'B'"),
         1);
+}
+
+// A voucher number typed over the posting's (10005 to 10460, another archived voucher) and "Link til
+// arkivdokument" chosen on the line: the line is stored first, and the posting links to 10460's document.
+TEST_F(KasseregistreringIndtastningTest, ALinkAskedWhileTheVoucherIsChangedStoresTheLineFirst)
+{
+    const int dato = DemoDato(0, 102);
+    Execute("INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url, kommentar) "
+            "VALUES (5001, 10460, "
+        + std::to_string(dato) + ", 'Revisor', 4850000, 'https://arkiv.example/10460', 'Revision')");
+    TEksternposteringStateCO *postering = AabnPaaArkivbilag();
+    ASSERT_NE(postering, nullptr);
+    const std::string posteringen = " FROM eksternpostering WHERE posterings_dato = " + std::to_string(dato);
+    const qint64 foer = Count("SELECT count(*)" + posteringen + " AND bilag = 10005");
+    QApplication::setActiveWindow(FHovedvindue.get());
+    Grid()->setFocus();
+    Grid()->GotoCell(0, Grid()->Row());
+    for (int i = 0; i < 30 && Kolonne() != QLatin1String("bilagPostering"); ++i)
+        Tryk(Qt::Key_Tab);
+    ASSERT_EQ(Kolonne(), QStringLiteral("bilagPostering"));
+    if (auto *felt = qobject_cast<QLineEdit *>(Fokus()))
+        felt->selectAll();
+    Tast(QStringLiteral("10460"));
+    Grid()->UpdateCurrentCell();
+    ASSERT_EQ(postering->bilagPostering(), 10460);
+    FForm->UpdateControlStates();
+    ASSERT_TRUE(FForm->mniLinktilarkivdokument->isEnabled());
+    FForm->mniLinktilarkivdokument->trigger();
+    Vent();
+    EXPECT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10460 AND url = 'https://arkiv.example/10460'"), 1);
+    EXPECT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10005"), foer - 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10460 AND linket = 1"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 0);
+    EXPECT_EQ(postering->url(), QStringLiteral("https://arkiv.example/10460"));
+
+    // The stand-in links by the number it holds, not by one sent over it.
+    FForm->mniFjernLinkTilBilag->trigger();
+    ASSERT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10460 AND url = ''"), 1);
+    postering->SetbilagPostering(10005);
+    TMultiError *fejl = nullptr;
+    FSystem->kasseregistreringFacade()->createUrlOnPost(postering, fejl);
+    delete fejl;
+    EXPECT_EQ(Count("SELECT count(*)" + posteringen + " AND bilag = 10460 AND url = 'https://arkiv.example/10460'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 0);
 }
 
 TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThePostingsAreSaved)

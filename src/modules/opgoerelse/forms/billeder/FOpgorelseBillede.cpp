@@ -323,8 +323,19 @@ void TfrmOpgorelseBillede::Loaded()
 
     FLinieAendret = false;
     IndlaesDataSenere(0);
-    // After a change the server may have kept, the picture is read at once: a later read would clear the message.
-    SaetGenindlaesning([this] { IndlaesData(0); });
+    // After a change the server may have kept, the picture is read at once (a later read would clear the
+    // message), its lines anew, on the line the user was at.
+    SaetGenindlaesning([this] {
+        const int raekke = grPrimaerKonti->Row();
+        const int kolonne = grPrimaerKonti->Col();
+        if (!ToemPrimaerGrid())
+            return;
+        IndlaesData(0);
+        if (raekke < grPrimaerKonti->RowCount()) {
+            grPrimaerKonti->SetRow(raekke);
+            grPrimaerKonti->SetCol(kolonne);
+        }
+    });
     FSorteringTilladt = false;
     if (FSorterbare != 0) {
         FSortering = std::make_unique<TGridSortCollection>();
@@ -601,14 +612,22 @@ void TfrmOpgorelseBillede::IndlaesData(int Maske)
 
 void TfrmOpgorelseBillede::GenindlaesData()
 {
+    if (ToemPrimaerGrid())
+        IndlaesDataSenere(0);
+}
+
+// A read leaves the values of the lines still shown as they are (they may hold what the user typed): the
+// lines go first, with their edits, so that the read shows every line as the server holds it.
+bool TfrmOpgorelseBillede::ToemPrimaerGrid()
+{
     if (FIndlaeser)
-        return;
+        return false;
     TTimeglas timeglas;
     FLinieAendret = false;
     const QScopedValueRollback<bool> fortryder(FFortryder, true);
     esPrimaerkonti->Rollback();
     grPrimaerKonti->GenindlaesListe(nullptr);
-    IndlaesDataSenere(0);
+    return true;
 }
 
 void TfrmOpgorelseBillede::GaaTilFoersteFejlKonto()
@@ -919,9 +938,17 @@ void TfrmOpgorelseBillede::UpdateControlStates()
     OpdaterKommandoer();
 }
 
-// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep.
+// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep. The
+// short-cut of "Fortryd" undoes the line also where a cell editor or the remark field would take it for its
+// own undo; its state is brought up to the key typed just before.
 bool TfrmOpgorelseBillede::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
+    if (QKeySequence(QKeyCombination(Event->modifiers() & ~Qt::KeypadModifier, Qt::Key(Event->key())))
+        == mniFortryd->shortcut()) {
+        OpdaterKommandoer();
+        if (Genvejspunkt(Event, {mniFortryd}))
+            return true;
+    }
     QWidget *editor = grPrimaerKonti->Editor();
     if (editor && Sender == editor && Event->text().size() == 1 && Event->text().at(0).isLetter()
         && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

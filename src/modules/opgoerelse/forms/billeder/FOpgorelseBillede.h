@@ -319,6 +319,7 @@ private:
     void TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl);
     void CelleFarver(TOpgoerelseStateCO *Linie, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) const;
     void GemLinie();
+    bool ToemPrimaerGrid();
     void GaaTilFoersteFejlKonto();
     void AnvendSortering();
     void FrigivFoersteFejlKonto();

@@ -892,13 +892,19 @@ void TfrmStatusEfterposteringer::RetPrimo()
 
 void TfrmStatusEfterposteringer::LinkTilArkiv()
 {
-    TPosteringStateCO *p = framePosteringer->AktuelPostering();
-    if (!p)
+    if (!framePosteringer->AktuelPostering())
         return;
     if (!TSamtykkeController::Instans().HarSamtykke()) {
         TfrmQ27::VisFejl(frameErrorPanel, FejlIngenSamtykke);
         return;
     }
+    // The document is the one of the voucher number stored: the line is stored first, a number just typed
+    // over it with it, so that the posting never points at another voucher's document.
+    if (!framePosteringer->grPosteringer->UpdateCurrentRow())
+        return;
+    TPosteringStateCO *p = framePosteringer->AktuelPostering();
+    if (!p || !TfmPosteringer::ErGemt(p) || p->Error())
+        return;
     TMultiError *fejl = nullptr;
     framePosteringer->LinkTilArkivdokument(p, fejl);
     const std::unique_ptr<TMultiError> ejet(fejl);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -450,6 +451,40 @@ TEST_F(FOpgorelseBilledeTest, EnteringAndLeavingACellKeepsTheLineUnchangedAndUnd
     EXPECT_FALSE(FForm->LinieAendret());
     EXPECT_TRUE(FForm->KanForlade());
     EXPECT_TRUE(KaldteFelter().isEmpty());
+}
+
+// Ctrl+Z, the shortcut that "Fortryd" shows, typed in the cell being edited undoes the line as "Fortryd" does,
+// pressed once or twice.
+TEST_F(FOpgorelseBilledeTest, CtrlZInTheCellUndoesTheLineAsFortrydDoes)
+{
+    Aabn();
+    QApplication::setActiveWindow(FForm.get());
+    const int bank = Linie(601000);
+    ASSERT_GE(bank, 0);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    const int raekke = grid->FixedRows() + bank;
+    const QString vist = grid->Cells(Kolonne("ultimoBelob"), raekke);
+    for (const int tryk : {1, 2}) {
+        SCOPED_TRACE(tryk);
+        grid->setFocus();
+        grid->FocusCell(Kolonne("ultimoBelob"), raekke, true);
+        ASSERT_NE(grid->Editor(), nullptr);
+        QTest::keyClicks(grid->Editor(), QStringLiteral("9"));
+        ASSERT_TRUE(FForm->LinieAendret());
+        for (int i = 0; i < tryk; ++i) {
+            QWidget *fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            QTest::keyClick(fokus, Qt::Key_Z, Qt::ControlModifier);
+            Koer();
+        }
+        EXPECT_FALSE(FForm->LinieAendret());
+        EXPECT_TRUE(FForm->KanForlade());
+        EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlIkkeGemt));
+        grid->UpdateCurrentRow();
+        Koer();
+        EXPECT_EQ(grid->Cells(Kolonne("ultimoBelob"), raekke), vist);
+        EXPECT_TRUE(KaldteFelter().isEmpty());
+    }
 }
 
 TEST_F(FOpgorelseBilledeTest, AClosingAmountTypedToItsLastDecimalWaitsForEnter)

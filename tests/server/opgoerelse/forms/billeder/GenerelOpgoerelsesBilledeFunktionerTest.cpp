@@ -32,6 +32,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
@@ -110,6 +111,24 @@ public:
     }
 
     int Indlaesninger = 0;
+};
+
+// The bank picture whose closing amount the server turns into a hidden status posting.
+class TfrmStatusTestBillede : public TfrmOpgorelseBillede
+{
+    Q_OBJECT
+    Q_CLASSINFO("BilledKode", "FI")
+
+public:
+    Q_INVOKABLE explicit TfrmStatusTestBillede(QWidget *Owner = nullptr)
+        : TfrmOpgorelseBillede(Owner)
+    {
+        TilfoejKolonner(grPrimaerKonti, kFunkTestKolonner);
+        RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoBelob")});
+    }
+
+    QString HjaelpTitel() const override { return QStringLiteral("Indlån"); }
+    int BilledDele() const override { return BILLEDDEL_PRIMAERE_KONTI; }
 };
 
 } // namespace
@@ -829,6 +848,53 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, F12OnTheBankLineOpensTheCardWhos
     EXPECT_TRUE(aktuel.startsWith(QStringLiteral("6010"))) << aktuel.toStdString();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E'"), 0);
     EXPECT_FALSE(Funktioner()->ErOptaget());
+}
+
+// The stand-in stores the first hidden status posting and leaves the call unanswered.
+class GenerelOpgoerelsesBilledeFunktionerTabtSvarTest : public GenerelOpgoerelsesBilledeFunktionerTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return GenerelOpgoerelsesBilledeFunktionerTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("autoGenererStatuspostering:1");
+    }
+};
+
+// After the message that the change may be kept the picture shows the line as the server holds it: at the
+// typed closing amount, without an error and not changed, so that nothing is posted twice.
+TEST_F(GenerelOpgoerelsesBilledeFunktionerTabtSvarTest, ALostAnswerOnALineShowsTheLineTheServerKept)
+{
+    FForm = std::make_unique<TfrmStatusTestBillede>();
+    FForm->resize(1200, 800);
+    FForm->show();
+    Koer();
+    TOpgoerelseStateCO *linie = Linie(kBank);
+    ASSERT_NE(linie, nullptr);
+    const double ultimo = linie->beregnetUltimoBelob() + 300;
+    const std::string statusposteringer = "SELECT COUNT(*) FROM postering WHERE system_nummer = 5001 AND konto = "
+                                          "601000 AND posterings_type = 'U'";
+    const qint64 foer = Count(statusposteringer);
+    Skriv(kBank, "ultimoBelob", QString::number(ultimo, 'f', 2).replace(u'.', u','));
+    EXPECT_FALSE(FForm->grPrimaerKonti->UpdateCurrentRow());
+    EXPECT_EQ(Count(statusposteringer), foer + 1);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TOpgoerelseStateCO *efter = Linie(kBank);
+            return efter && efter->ultimoBelob() == ultimo && !efter->Error() && !FForm->LinieAendret();
+        },
+        5000));
+    TOpgoerelseStateCO *efter = Linie(kBank);
+    ASSERT_NE(efter, nullptr);
+    EXPECT_DOUBLE_EQ(efter->ultimoBelob(), ultimo);
+    EXPECT_DOUBLE_EQ(efter->beregnetUltimoBelob(), ultimo);
+    EXPECT_EQ(efter->Error(), nullptr);
+    EXPECT_EQ(FForm->grPrimaerKonti->GetCurrentObject(), efter) << "the cursor stays on the line";
+    ASSERT_TRUE(FForm->frameErrorPanel->HarLinier());
+    EXPECT_EQ(FForm->frameErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_TRUE(FForm->KanForlade());
+    EXPECT_EQ(Count(statusposteringer), foer + 1);
 }
 
 } // namespace GenerelOpgoerelsesBilledeFunktionerTest

@@ -307,6 +307,38 @@ TEST_F(FStatusEfterposteringerTest, AProposalIsPostedWithItsCounterPostingAndCou
     EXPECT_EQ(efterposteringer, 1);
 }
 
+// "Link til arkivdokument" chosen on a stored posting whose voucher number was just typed over (500 to the
+// archive's 10450), the line not left: the line is stored first, and posting, counter-posting and link all
+// carry voucher 10450 and its document.
+TEST_F(FStatusEfterposteringerTest, ALinkAskedWhileTheVoucherIsChangedStoresTheLineFirst)
+{
+    ASSERT_NE(BankLinie(), nullptr);
+    GemStatus(kBank, FLinie->ultimoBelob() + 1500, DemoDato(0, 1231));
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    TDialog *d = Aabn(TDialog::TilstandForslag, [&](TDialog *D) {
+        D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, nullptr, linie, "FI");
+    });
+    ASSERT_FALSE(Vist(d).isEmpty());
+    TPosteringStateCO *postering = Vist(d).first();
+    Skriv(d, postering, QStringLiteral("bilagPostering"), QStringLiteral("500"));
+    ASSERT_TRUE(Forlad(d));
+    ASSERT_NE(postering->Modpostering(), nullptr);
+    Skriv(d, postering->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_EQ(Antal("posterings_type = 'E' AND bilag = 500"), 2);
+
+    Skriv(d, postering, QStringLiteral("bilagPostering"), QStringLiteral("10450"));
+    d->UpdateControlStates();
+    ASSERT_TRUE(d->mniLinkTilArkivdokument->isEnabled());
+    d->mniLinkTilArkivdokument->trigger();
+    Vent();
+    EXPECT_EQ(Antal("posterings_type = 'E' AND bilag = 500"), 0);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND bilag = 10450 AND url_oprindelse = 'A' AND url <> ''"), 2);
+    EXPECT_EQ(postering->bilagPostering(), 10450);
+    EXPECT_FALSE(postering->url().isEmpty());
+}
+
 // Mode 1: the current account, the picture's accounts and all accounts; without an account the first
 // choice cannot be made until one is typed.
 TEST_F(FStatusEfterposteringerTest, TheFirstModeSearchesTheAccountThePictureOrEverything)
