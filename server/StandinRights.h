@@ -78,6 +78,9 @@ struct TRight
     const char *District = nullptr; // the argument that holds the district number
     // The district and system number (either null) of the stored object whose id Property holds.
     const char *PlaceSql = nullptr;
+    // With PlaceSql: the argument whose id names the stored object when Property is empty or absent, as the
+    // handler takes it.
+    const char *PropertyElse = nullptr;
     TRefusal Refusal = kNoAccess;
     unsigned Anywhere = UserGroup::System; // groups not tied to their district or to legalisations
     unsigned InOwnDistrict = 0; // groups that need no legalisation on a property of their own district
@@ -102,6 +105,7 @@ struct TRight
     constexpr TRight AnywhereFor(unsigned Who) const { return With(&TRight::Anywhere, Who); }
     constexpr TRight InOwnDistrictFor(unsigned Who) const { return With(&TRight::InOwnDistrict, Who); }
     constexpr TRight RefusedInAnswer() const { return With(&TRight::InAnswer, true); }
+    constexpr TRight OrElse(const char *IdArgument) const { return With(&TRight::PropertyElse, IdArgument); }
     constexpr TRight ChangingWhen(const char *Flag, const char *Other = nullptr, const char *Third = nullptr) const
     {
         return With(&TRight::ChangesWhen, std::array<const char *, 3>{Flag, Other, Third});
