@@ -217,6 +217,20 @@ TPlace PlaceOf(sqlite3 *Db, const TRight &Right, const TWireOperation &Operation
     return place;
 }
 
+bool CallAllowed(
+    sqlite3 *Db, const TRight &Right, const TUserRecord &User, const TWireOperation &Operation, void *const *Args)
+{
+    if (!RightAllows(Db, Right, User, PlaceOf(Db, Right, Operation, Args)))
+        return false;
+    if (!Right.StoredSql)
+        return true;
+    TRight stored = Right;
+    stored.Property = Right.StoredId;
+    stored.PlaceSql = Right.StoredSql;
+    stored.PropertyElse = nullptr;
+    return RightAllows(Db, stored, User, PlaceOf(Db, stored, Operation, Args));
+}
+
 bool RightAsked(const TRight &Right, const TWireOperation &Operation, void *const *Args)
 {
     bool flagsNamed = false;
@@ -259,6 +273,10 @@ std::optional<QString> RightMismatch(const TRight &Right, const TWireOperation &
     if (Right.PropertyElse && !Right.PlaceSql)
         return QStringLiteral("names a second id without a stored object's place");
     if (auto wrong = check(Right.PropertyElse, true))
+        return wrong;
+    if ((Right.StoredId == nullptr) != (Right.StoredSql == nullptr))
+        return QStringLiteral("names a stored object without its id or its place");
+    if (auto wrong = check(Right.StoredId, true))
         return wrong;
     if (auto wrong = check(Right.District, false))
         return wrong;

@@ -664,6 +664,10 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"NotaterFacade.gemNotat", "BONDE", property("notat.systemNummer", kSoendergaard)},
         {"NotaterFacade.gemNotat", "FREMMED", property("notat.systemNummer", kSoendergaard)},
         {"NotaterFacade.sletNotat", "BONDE", {{}, {{"notatId", QString::number(notat)}}}},
+        // Søndergård's note sent as Østergård's, where BONDE works.
+        {"NotaterFacade.gemNotat", "BONDE",
+            {{{"notat.systemNummer", kOestergaard}},
+                {{"notat.id", QString::number(notat)}, {"notat.notatTekst", QStringLiteral("Overskrevet")}}}},
         {"PrisgruppeFacade.savePrisgruppe", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", "BONDE", property("sysNr", kSoendergaard)},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", "FREMMED", property("sysNr", kSoendergaard)},
