@@ -247,6 +247,11 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
     // Stored, so that it took the whole of the server's row, and a refresh reads it.
     EXPECT_TRUE(Obj->Stored());
     EXPECT_EQ(Obj->Error(), nullptr);
+    // Saved again as the user saves once more: the stored object changes, no second one is made.
+    const QString id = Obj->ObjectID();
+    GemEnGang([&] { Gem(Obj); }, [&] { return Gemt(Obj); });
+    EXPECT_EQ(Obj->ObjectID(), id);
+    EXPECT_EQ(Obj->Error(), nullptr);
 }
 
 // New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
