@@ -109,6 +109,7 @@ public:
     TUdlaesSkabelonStateCO *FindSkabelon(const QString &Id);
     // The newest template of that name on that level among those (one reference for the caller), or null.
     TUdlaesSkabelonStateCO *FindGemtSkabelon(const QString &Navn, QChar Niveau);
+    // The templates the district and property see, owned by the caller.
     TKOVObjectList *ListSkabeloner();
 
     QMenuBar *mmUdlaesData = nullptr;
