@@ -215,7 +215,7 @@ void CheckRight(
 {
     const bool allowed = Server.Db.With([&](sqlite3 *Db) {
         const std::optional<TUserRecord> user = TUserDirectory::Read(Db, Call.User->UserId);
-        return user && !user->Inaktiv && RightAllows(Db, Right, *user, PlaceOf(Db, Right, Operation, Args));
+        return user && !user->Inaktiv && CallAllowed(Db, Right, *user, Operation, Args);
     });
     if (!allowed)
         throw EStandinFault::InvalidState(QString::fromUtf8(Right.Refusal.Text), Right.Refusal.Code);

@@ -184,15 +184,23 @@ TPlace PlaceOf(sqlite3 *Db, const TRight &Right, const TWireOperation &Operation
 {
     TPlace place;
     if (Right.PlaceSql) {
-        const std::optional<TArgument> argument = FindArgument(Operation, Right.Property);
+        const char *path = Right.Property;
+        std::optional<TArgument> argument = FindArgument(Operation, path);
         const void *value = argument ? Storage(Operation, *argument, Args) : nullptr;
+        // The handler takes the other id when this one is not given: so is the object judged.
+        const bool empty = !value || (IsText(*argument->Type) && static_cast<const QString *>(value)->isEmpty());
+        if (empty && Right.PropertyElse) {
+            path = Right.PropertyElse;
+            argument = FindArgument(Operation, path);
+            value = argument ? Storage(Operation, *argument, Args) : nullptr;
+        }
         if (!value)
             return place;
         TSqlStatement q(Db, Right.PlaceSql);
         if (IsText(*argument->Type))
             q.Bind(1, *static_cast<const QString *>(value));
         else
-            q.Bind(1, NumberOf(Operation, Right.Property, Args));
+            q.Bind(1, NumberOf(Operation, path, Args));
         // An object that is not stored is the handler's to refuse.
         if (!q.Step()) {
             place.Stored = false;
@@ -207,6 +215,20 @@ TPlace PlaceOf(sqlite3 *Db, const TRight &Right, const TWireOperation &Operation
     if (Right.District)
         place.KredsNr = NumberOf(Operation, Right.District, Args);
     return place;
+}
+
+bool CallAllowed(
+    sqlite3 *Db, const TRight &Right, const TUserRecord &User, const TWireOperation &Operation, void *const *Args)
+{
+    if (!RightAllows(Db, Right, User, PlaceOf(Db, Right, Operation, Args)))
+        return false;
+    if (!Right.StoredSql)
+        return true;
+    TRight stored = Right;
+    stored.Property = Right.StoredId;
+    stored.PlaceSql = Right.StoredSql;
+    stored.PropertyElse = nullptr;
+    return RightAllows(Db, stored, User, PlaceOf(Db, stored, Operation, Args));
 }
 
 bool RightAsked(const TRight &Right, const TWireOperation &Operation, void *const *Args)
@@ -247,6 +269,14 @@ std::optional<QString> RightMismatch(const TRight &Right, const TWireOperation &
         return std::nullopt;
     };
     if (auto wrong = check(Right.Property, Right.PlaceSql != nullptr))
+        return wrong;
+    if (Right.PropertyElse && !Right.PlaceSql)
+        return QStringLiteral("names a second id without a stored object's place");
+    if (auto wrong = check(Right.PropertyElse, true))
+        return wrong;
+    if ((Right.StoredId == nullptr) != (Right.StoredSql == nullptr))
+        return QStringLiteral("names a stored object without its id or its place");
+    if (auto wrong = check(Right.StoredId, true))
         return wrong;
     if (auto wrong = check(Right.District, false))
         return wrong;

@@ -78,6 +78,15 @@ struct TRight
     const char *District = nullptr; // the argument that holds the district number
     // The district and system number (either null) of the stored object whose id Property holds.
     const char *PlaceSql = nullptr;
+    // With PlaceSql: the argument whose id names the stored object when Property is empty or absent, as the
+    // handler takes it.
+    const char *PropertyElse = nullptr;
+    // A call that names the place it works on and, by its id (StoredId), a stored object that it changes there:
+    // the object's place (district and system number by StoredSql, either null) is judged too, so that a place
+    // the user may work on does not let him change another's object. A new object (no row) is judged by the
+    // place alone.
+    const char *StoredId = nullptr;
+    const char *StoredSql = nullptr;
     TRefusal Refusal = kNoAccess;
     unsigned Anywhere = UserGroup::System; // groups not tied to their district or to legalisations
     unsigned InOwnDistrict = 0; // groups that need no legalisation on a property of their own district
@@ -102,6 +111,11 @@ struct TRight
     constexpr TRight AnywhereFor(unsigned Who) const { return With(&TRight::Anywhere, Who); }
     constexpr TRight InOwnDistrictFor(unsigned Who) const { return With(&TRight::InOwnDistrict, Who); }
     constexpr TRight RefusedInAnswer() const { return With(&TRight::InAnswer, true); }
+    constexpr TRight OrElse(const char *IdArgument) const { return With(&TRight::PropertyElse, IdArgument); }
+    constexpr TRight AndStored(const char *IdArgument, const char *PlaceSql) const
+    {
+        return With(&TRight::StoredId, IdArgument).With(&TRight::StoredSql, PlaceSql);
+    }
     constexpr TRight ChangingWhen(const char *Flag, const char *Other = nullptr, const char *Third = nullptr) const
     {
         return With(&TRight::ChangesWhen, std::array<const char *, 3>{Flag, Other, Third});
@@ -162,6 +176,11 @@ bool Legalised(sqlite3 *Db, const TUserRecord &User, int SystemNr, TLegalisation
 // Whether User may act with Right on Place (a property's district is read from the database when the
 // place names a property). A property or district that does not exist is the handler's to refuse.
 bool RightAllows(sqlite3 *Db, const TRight &Right, const TUserRecord &User, const TPlace &Place);
+
+// Whether User may make the call with these arguments: the place they name, and the stored object the right
+// names besides (StoredId).
+bool CallAllowed(
+    sqlite3 *Db, const TRight &Right, const TUserRecord &User, const TWireOperation &Operation, void *const *Args);
 
 // The place a call's arguments give; Args are the call's argument slots.
 TPlace PlaceOf(sqlite3 *Db, const TRight &Right, const TWireOperation &Operation, void *const *Args);

@@ -603,6 +603,12 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         = QString::number(Count("SELECT min(id) FROM faktura_indbetalmaade WHERE system_nummer = 5001"));
     // One of Østergård's own unit calculations.
     const QString kalkule = QString::number(Count("SELECT min(id) FROM budget_kalkule WHERE system_nummer = 5001"));
+    // Østergård's latest VAT return, and a copy of it as Søndergård's.
+    const QString tilsvar = QString::number(Count("SELECT max(id) FROM moms_tilsvar WHERE system_nummer = 5001"));
+    Execute("INSERT INTO moms_tilsvar (system_nummer, senr, sted, fradato, tildato, version, vaerdi) SELECT 5003, "
+            "senr, sted, fradato, tildato, version, vaerdi FROM moms_tilsvar WHERE id = ?1",
+        tilsvar);
+    const QString soendergaardsTilsvar = QString::number(Count("SELECT max(id) FROM moms_tilsvar"));
     struct TCase
     {
         const char *Name;
@@ -658,6 +664,10 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"NotaterFacade.gemNotat", "BONDE", property("notat.systemNummer", kSoendergaard)},
         {"NotaterFacade.gemNotat", "FREMMED", property("notat.systemNummer", kSoendergaard)},
         {"NotaterFacade.sletNotat", "BONDE", {{}, {{"notatId", QString::number(notat)}}}},
+        // Søndergård's note sent as Østergård's, where BONDE works.
+        {"NotaterFacade.gemNotat", "BONDE",
+            {{{"notat.systemNummer", kOestergaard}},
+                {{"notat.id", QString::number(notat)}, {"notat.notatTekst", QStringLiteral("Overskrevet")}}}},
         {"PrisgruppeFacade.savePrisgruppe", "BONDE", placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", "BONDE", property("sysNr", kSoendergaard)},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", "FREMMED", property("sysNr", kSoendergaard)},
@@ -682,6 +692,13 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"BudgetFacade.deleteKalkuleDB", "BONDE", property("systemNummer", kSoendergaard)},
         {"BudgetFacade.saveResultatBudgetLinie", "FREMMED", property("systemNummer", kOestergaard)},
         {"BudgetFacade.saveEjendomKalkuleKommentar", "FREMMED", {{}, {{"id", kalkule}}}},
+        // The return sent is the one locked, whatever the id beside it says.
+        {"MomsOpgoerelseFacade.laasMomsAngivelseWeb", "FREMMED", {{}, {{"tilsvar.id", tilsvar}}}},
+        {"MomsOpgoerelseFacade.laasMomsAngivelseWeb", "KREDS12", {{}, {{"tilsvar.id", tilsvar}}}},
+        {"MomsOpgoerelseFacade.laasMomsAngivelseWeb", "ASSISTENT", {{}, {{"tilsvar.id", tilsvar}}}},
+        {"MomsOpgoerelseFacade.laasMomsAngivelseWeb", "BONDE",
+            {{}, {{"id", tilsvar}, {"tilsvar.id", soendergaardsTilsvar}}}},
+        {"MomsOpgoerelseFacade.laasMomsAngivelseWeb", "FREMMED", {{}, {{"id", tilsvar}}}},
         {"FaktureringFacade.setbetalt", "FREMMED", {{}, {{"blanketId", blanket}}}},
         {"FaktureringFacade.setbetalt", "BONDE", {{}, {{"blanketId", soendergaardsBlanket}}}},
         {"FaktureringFacade.opdaterUdskrevet", "KREDS12", {{}, {{"blanketId", blanket}}}},

@@ -244,6 +244,13 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
     SCOPED_TRACE(Navn);
     GemEnGang([&] { Gem(Obj); }, [&] { return Gemt(Obj); });
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(Obj));
+    // Stored, so that it took the whole of the server's row, and a refresh reads it.
+    EXPECT_TRUE(Obj->Stored());
+    EXPECT_EQ(Obj->Error(), nullptr);
+    // Saved again as the user saves once more: the stored object changes, no second one is made.
+    const QString id = Obj->ObjectID();
+    GemEnGang([&] { Gem(Obj); }, [&] { return Gemt(Obj); });
+    EXPECT_EQ(Obj->ObjectID(), id);
     EXPECT_EQ(Obj->Error(), nullptr);
 }
 
@@ -307,6 +314,8 @@ void NyIListen(StandinTabtSvarTest &T)
         "maade", maade, [](auto *M) { Fakturering().saveIndbetalMaade(kOestergaard, M); },
         [](auto *M) { return Fakturering().indbetalMaadeGemt(kOestergaard, M); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_indbetalmaade WHERE supplerende_tekst = 'Tabt svar'"), 1);
+    EXPECT_FALSE(maade->ajourIni().isEmpty()) << "what the server added to the row";
+    EXPECT_GT(maade->ajourDato()->AsInteger(), 0);
 
     // An item by its number, also when a stored item's number changed and its old id went with the old number.
     auto *vare = T.Ny<TVareStateCO>();
@@ -482,6 +491,7 @@ void NyIKredsen(StandinTabtSvarTest &T)
         "legalisering", legalisering, [&](auto *L) { sikkerhed.gemLegalisering(L); },
         [&](auto *L) { return sikkerhed.legaliseringGemt(L); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM legalisering WHERE bruger_id = 'AFVIST'"), 1);
+    EXPECT_FALSE(legalisering->brugerNavn().isEmpty()) << "what the server added to the row";
 }
 
 // A new user: matched in the list of users by district, user ID, name and type; its repeat would be refused
@@ -500,6 +510,9 @@ void NyBruger(StandinTabtSvarTest &T)
         [&] { return SystemKlasse()->sikkerhedFacade()->brugerGemt(bruger); });
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(bruger));
     EXPECT_EQ(bruger->Error(), nullptr);
+    // The row as the server holds it: the district it gave, and who stored it.
+    EXPECT_EQ(bruger->kredsNummer(), 4);
+    EXPECT_FALSE(bruger->ajourfoertInitialer().isEmpty());
     EXPECT_EQ(T.Count("SELECT count(*) FROM bruger WHERE upper(bruger_id) = 'TABTSVAR'"), 1);
 }
 

@@ -707,8 +707,10 @@ void RegisterHandlers(TDispatcher &D)
                 return gemt->Tilsvar;
             });
         });
-    f.laasMomsAngivelseWeb(TAccess::Change(Right::Stored(
-                               "id", "SELECT NULL, system_nummer FROM moms_tilsvar WHERE id = CAST(?1 AS INTEGER)")),
+    // The return sent is the one locked; the id only where the return carries none.
+    f.laasMomsAngivelseWeb(TAccess::Change(Right::Stored("tilsvar.id",
+                               "SELECT NULL, system_nummer FROM moms_tilsvar WHERE id = CAST(?1 AS INTEGER)")
+                                               .OrElse("id")),
         [](TCall &C, TFacade::TLaasMomsAngivelseWeb &A) {
             const QString id = A.tilsvar && !A.tilsvar->id().isEmpty() ? A.tilsvar->id() : A.id;
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {

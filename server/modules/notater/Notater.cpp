@@ -336,9 +336,13 @@ void CreateSchema(sqlite3 *Db)
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    facade.gemNotat(TAccess::Change(Right::Property("notat.systemNummer")), [](TCall &C, TFacade::TGemNotat &A) {
-        C.Server.Db.Transaction([&C, &A](sqlite3 *Db) { GemNotat(Db, C, A); });
-    });
+    // A stored note is changed where it stands: its own property is judged as well as the one it is sent to.
+    facade.gemNotat(TAccess::Change(Right::Property("notat.systemNummer")
+                                        .AndStored("notat.id",
+                                            "SELECT NULL, system_nummer FROM notat WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TGemNotat &A) {
+            C.Server.Db.Transaction([&C, &A](sqlite3 *Db) { GemNotat(Db, C, A); });
+        });
     facade.sletNotat(TAccess::Change(Right::Stored(
                          "notatId", "SELECT NULL, system_nummer FROM notat WHERE id = CAST(?1 AS INTEGER)")),
         [](TCall &C, TFacade::TSletNotat &A) {

@@ -269,6 +269,9 @@ void TQ27CorbaFacade::UpdateFromSavedState(
             QStringLiteral("The answer to the save of %1 holds no id of the stored object").arg(Obj->KOVClass()));
     if (NewID != Obj->ObjectID())
         TaskBroker()->ChangeObjectID(Obj, NewID);
+    // A new object found on the server after a lost answer was marked as not stored by the failed save, and
+    // an object not stored takes no state: it is stored now, under the server's id.
+    Obj->SetStored(true);
     Obj->SetState(State);
     Obj->RefreshObject();
 }

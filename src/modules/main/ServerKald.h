@@ -11,6 +11,8 @@
 #include "controls/ListThread.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 
@@ -86,4 +88,26 @@ requires std::is_member_function_pointer_v<TGetter>
 auto MedGenforsoeg(TGetter Facade, TCall Call)
 {
     return MedGenforsoeg([&] { return Call(std::invoke(Facade, SystemKlasse())); });
+}
+
+// A new object whose save lost its answer may be stored: its copy on the server is the newest object of
+// Liste (the server's list it joins) for which Samme, what identifies it, is true; null when there is none.
+// The copy found has a reference for the caller, so that the screen shows it and its next save changes it.
+template<class T, class TSamme>
+T *GemtKopi(const TKOVObjectList *Liste, TSamme Samme)
+{
+    T *nyeste = nullptr;
+    for (int i = 0; Liste && i < Liste->Count(); ++i) {
+        auto *obj = dynamic_cast<T *>(Liste->Objects(i));
+        if (!obj || TKOVCorbaObject::IsNewID(obj) || !Samme(obj))
+            continue;
+        // The server numbers its rows as it stores them.
+        const QString id = obj->ObjectID();
+        if (!nyeste || id.size() > nyeste->ObjectID().size()
+            || (id.size() == nyeste->ObjectID().size() && id > nyeste->ObjectID()))
+            nyeste = obj;
+    }
+    if (nyeste)
+        nyeste->IncRefCount();
+    return nyeste;
 }

@@ -402,7 +402,7 @@ constexpr TOperation kOperationer[] = {
     {"savePostering", Posteringspar},
     {"savePreviewLinie", KanIkkeAfgoeres},
     {"savePrimoSaldi", KanIkkeAfgoeres},
-    {"savePrisgruppe", KanIkkeAfgoeres},
+    {"savePrisgruppe", Gentag},
     {"saveProdukt", KanIkkeAfgoeres},
     {"saveProduktionsOmfang", KanIkkeAfgoeres},
     {"saveProduktionsgrenOverskrift", KanIkkeAfgoeres},

@@ -166,8 +166,11 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     connect(cmbVersioner, &QComboBox::currentIndexChanged, this, [this] { VisKonteringer(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     // After a change the server may have kept, the version's postings are read again; the shown ones are
-    // released first, or the answer would hand them back as they are.
+    // released first, or the answer would hand them back as they are. The row that was sent is given up
+    // first: left as it stands, the reading would send it once more and store a new link a second time.
     SaetGenindlaesning([this] {
+        esMain->Rollback();
+        grMain->ClearRowModified();
         grMain->GenindlaesListe(nullptr);
         VisKonteringer();
     });

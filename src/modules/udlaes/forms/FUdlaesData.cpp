@@ -549,14 +549,25 @@ TUdlaesDataStateCO *TfrmUdlaesData::HentUdlaesData()
     return data;
 }
 
-TUdlaesSkabelonStateCO *TfrmUdlaesData::FindSkabelon(const QString &Id)
+TKOVObjectList *TfrmUdlaesData::ListSkabeloner()
 {
     const TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlemSystemNummer() : -1;
-    TEjetObjektListe skabeloner;
-    MedGenforsoeg([&] {
-        skabeloner.reset(SystemKlasse()->udlaesFacade()->listUdlaesSkabeloner(system->aktuelKredsnr(), systemNummer));
+    return MedGenforsoeg(
+        [&] { return SystemKlasse()->udlaesFacade()->listUdlaesSkabeloner(system->aktuelKredsnr(), systemNummer); });
+}
+
+TUdlaesSkabelonStateCO *TfrmUdlaesData::FindGemtSkabelon(const QString &Navn, QChar Niveau)
+{
+    const TEjetObjektListe skabeloner(ListSkabeloner());
+    return GemtKopi<TUdlaesSkabelonStateCO>(skabeloner.get(), [&](const TUdlaesSkabelonStateCO *S) {
+        return S->skabelonNavn() == Navn.trimmed() && S->ejerNiveau() == Niveau;
     });
+}
+
+TUdlaesSkabelonStateCO *TfrmUdlaesData::FindSkabelon(const QString &Id)
+{
+    const TEjetObjektListe skabeloner(ListSkabeloner());
     for (int i = 0; skabeloner && i < skabeloner->Count(); ++i) {
         auto *skabelon = static_cast<TUdlaesSkabelonStateCO *>(skabeloner->Objects(i));
         if (skabelon->ObjectID() == Id) {
@@ -731,13 +742,23 @@ void TfrmUdlaesData::mniSletClick()
 
 void TfrmUdlaesData::LaesSkabelonIgen()
 {
-    // A stored template is read again by its id: one the server no longer holds leaves the screen empty.
+    // A stored template is read again by its id: one the server no longer holds leaves the screen empty. A
+    // new one is looked for by its name and level on the place: the server may have stored it, and the next
+    // save then changes that copy.
     const TUdlaesSkabelonStateCO *skabelon = Skabelon();
-    if (!skabelon || TKOVCorbaObject::IsNewID(skabelon))
+    if (!skabelon)
         return;
-    const QString id = skabelon->ObjectID();
-    esMain->Rollback();
-    TUdlaesSkabelonStateCO *fundet = FindSkabelon(id);
+    TUdlaesSkabelonStateCO *fundet = nullptr;
+    if (TKOVCorbaObject::IsNewID(skabelon)) {
+        fundet = FindGemtSkabelon(skabelon->skabelonNavn(), skabelon->ejerNiveau());
+        if (!fundet)
+            return;
+        esMain->Rollback();
+    } else {
+        const QString id = skabelon->ObjectID();
+        esMain->Rollback();
+        fundet = FindSkabelon(id);
+    }
     const bool findes = fundet != nullptr;
     pocSkabelon->SetObject(fundet);
     TKOVForretningsKlasse::Free(fundet);

@@ -107,6 +107,10 @@ public:
     // The template of that id among those the district and property see (one reference for the caller), or
     // null.
     TUdlaesSkabelonStateCO *FindSkabelon(const QString &Id);
+    // The newest template of that name on that level among those (one reference for the caller), or null.
+    TUdlaesSkabelonStateCO *FindGemtSkabelon(const QString &Navn, QChar Niveau);
+    // The templates the district and property see, owned by the caller.
+    TKOVObjectList *ListSkabeloner();
 
     QMenuBar *mmUdlaesData = nullptr;
     QMenu *mniRediger = nullptr;

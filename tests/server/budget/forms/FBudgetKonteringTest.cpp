@@ -28,6 +28,7 @@
 #include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
 #include "modules/budget/forms/kopier/FKopiBudgetkontering.h"
 #include "modules/budget/forms/opsaetning/FVaelgDataTilFaggrene.h"
+#include "server/NytObjektUdenId.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
@@ -151,6 +152,42 @@ TEST_F(FBudgetKonteringTest, ALinkTypedInIsSavedWhenLeftAndCtrlKCopiesTheCurrent
         EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering WHERE version_nr = 0 AND konto_fra = 300000 AND "
                         "tekst = ''"),
             1);
+    });
+}
+
+// The stand-in stores the link and leaves the call unanswered.
+class FBudgetKonteringTabtSvarTest : public FBudgetKonteringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FBudgetKonteringTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveBudgetKontering:1");
+    }
+};
+
+// After the message the version's links are read again: the new row is the stored link, and a change to it
+// stores no second one.
+TEST_F(FBudgetKonteringTabtSvarTest, ANewLinkWhoseAnswerIsLostIsShownAsStored)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
+        TQ27Grid *g = S->grMain;
+        NyKontering(S, QStringLiteral("300000"), QStringLiteral("399999"));
+        QTest::keyClick(g, Qt::Key_Up);
+        const std::string gemte = "SELECT count(*) FROM budget_kontering WHERE version_nr = 0 AND konto_fra = 300000";
+        EXPECT_EQ(Count(gemte), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const int i = LinieAf(g, 300000);
+            return i >= 0 && !TKOVCorbaObject::IsNewID(Kontering(g, i));
+        })) << "the stored link read again";
+        EXPECT_EQ(NyeUdenId(S), QStringList());
+        EXPECT_EQ(FServer->Log().count(QStringLiteral("saveBudgetKontering")), 1) << "sent once";
+
+        Skriv(g, QStringLiteral("tekst"), LinieAf(g, 300000), QStringLiteral(" og redskaber"));
+        EXPECT_TRUE(g->UpdateCurrentRow());
+        Vent();
+        EXPECT_EQ(Count(gemte), 1);
     });
 }
 

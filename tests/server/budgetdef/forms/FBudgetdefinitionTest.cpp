@@ -37,6 +37,7 @@
 #include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
+#include "server/NytObjektUdenId.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetdefinitionTest {
@@ -247,6 +248,54 @@ TEST_F(FBudgetdefinitionTest, ANewLineIsSavedWhenLeftAndTakesIntervalsOnlyOnceSt
         1);
     EXPECT_FALSE(ny->ObjectID().startsWith(QLatin1String("[NEW]")));
     EXPECT_EQ(Linier("RB", 1), foer) << "version 1 untouched";
+}
+
+// The stand-in stores the line and leaves the call unanswered.
+class FBudgetdefinitionTabtSvarTest : public FBudgetdefinitionTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FBudgetdefinitionTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveBudgetDefLinie:1");
+    }
+};
+
+// After the message the pane's lines are read again: the new row is the stored line, sent once, and a change to
+// it stores no second one.
+TEST_F(FBudgetdefinitionTabtSvarTest, ANewLineWhoseAnswerIsLostIsShownAsStored)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    s->grMain->setFocus();
+    Vent();
+    s->UpdateControlStates();
+    s->mniNyLinie->trigger();
+    Vent();
+    const int linie = s->grMain->GetObjectList()->IndexOf(s->AktuelLinie());
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linienr")), linie, QStringLiteral("995"));
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linieTekst")), linie, QStringLiteral("Ny linje"));
+    QTest::keyClick(s->grMain->Editor() ? s->grMain->Editor() : s->grMain, Qt::Key_Up);
+    const std::string gemte = "SELECT count(*) FROM budget_def_linie WHERE rude_id = 'RB' AND linienr = 995";
+    const auto gemt = [s] {
+        const TKOVObjectList *linier = s->grMain->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i) {
+            const auto *l = static_cast<const TBudgetDefLinieStateCO *>(linier->Objects(i));
+            if (l->linienr() == 995)
+                return !TKOVCorbaObject::IsNewID(l) ? i : -2;
+        }
+        return -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gemt() >= 0; })) << "the stored line read again";
+    EXPECT_EQ(Count(gemte), 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveBudgetDefLinie")), 1) << "sent once";
+    EXPECT_EQ(::StandinTest::NyeUdenId(s), QStringList());
+
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linieTekst")), gemt(), QStringLiteral(" rettet"));
+    QTest::keyClick(s->grMain->Editor() ? s->grMain->Editor() : s->grMain, Qt::Key_Up);
+    Vent();
+    EXPECT_EQ(Count(gemte), 1);
 }
 
 TEST_F(FBudgetdefinitionTest, DeletingAllLinesAsksAndCancelDeletesNothing)

@@ -30,12 +30,14 @@
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
 #include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
 #include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
 #include "modules/udlaes/forms/FUdlaesData.h"
 #include "modules/udlaes/forms/FUdlaesDebetKredit.h"
 #include "platform/Win1252.h"
+#include "server/NytObjektUdenId.h"
 #include "server/udlaes/forms/UdlaesSkaermFixture.h"
 
 namespace StandinTest {
@@ -328,6 +330,55 @@ TEST_F(FUdlaesDataTest, ThePickDialogsOfferDeletionByLevelAndLukTakesNothing)
     QObject kontekst;
     SvarListe<TfrmUdlaesskabeloner>(&kontekst, QStringLiteral("ingen af dem"));
     EXPECT_EQ(TfrmUdlaesskabeloner::Vaelg(nullptr), nullptr);
+}
+
+// The stand-in stores the template and leaves the call unanswered.
+class FUdlaesDataTabtSvarTest : public FUdlaesDataTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FUdlaesDataTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveUdlaesSkabelon:1");
+    }
+};
+
+// After the message the screen shows the template the server stored, found by its name and level, so that the
+// next "Gem" changes it: one template, which the export record names.
+TEST_F(FUdlaesDataTabtSvarTest, ANewTemplateWhoseAnswerIsLostIsShownAsStoredAndSavedOnce)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    Aabn();
+    VentPaaKoersel();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm->mniNy->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edUdlaesskabelon->hasFocus(); }, 5000));
+    QTest::keyClicks(FForm->edUdlaesskabelon, QStringLiteral("R7 ny skabelon"));
+    SvarListe<TfrmEksportfiltre>(FForm.get(), QStringLiteral("Standard"));
+    FForm->edEksportfilternavn->setFocus();
+    QTest::keyClick(FForm->edEksportfilternavn, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edEksportfilternavn->text() == u"Standard"; }, 10000));
+
+    const auto skabeloner = [this] {
+        return Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'R7 ny skabelon' AND system_nummer = 5001");
+    };
+    FForm->mniGem->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Linier(FForm->fmErrorPanel).contains(TabtSvar::MuligvisGemtTekst()); }, 10000));
+    EXPECT_EQ(skabeloner(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return NyeUdenId(FForm.get()).isEmpty(); }, 10000))
+        << NyeUdenId(FForm.get()).join(u' ').toStdString();
+    EXPECT_EQ(FForm->edUdlaesskabelon->text(), QStringLiteral("R7 ny skabelon"));
+    EXPECT_EQ(FForm->edEksportfilternavn->text(), QStringLiteral("Standard"));
+
+    FForm->mniGem->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !FForm->esMain->HasChanges() && !FForm->fmErrorPanel->HarFejl(); }, 10000))
+        << Linier(FForm->fmErrorPanel).join(u'\n').toStdString();
+    EXPECT_EQ(skabeloner(), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_data WHERE system_nummer = 5001 AND skabelon_id = ?1",
+                  FForm->Skabelon()->ObjectID()),
+        1);
 }
 
 class FUdlaesDataKredsadminTest : public FUdlaesDataTest

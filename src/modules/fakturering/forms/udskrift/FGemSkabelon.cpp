@@ -98,11 +98,13 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    // After a lost answer the templates are read again as the server holds them; the name typed stays.
+    // After a lost answer the templates are read again as the server holds them; the name typed stays, and
+    // the copy the server may have stored is the one shown and stored again.
     SaetGenindlaesning([this] {
         const QString navn = edNavn->text();
         SaetSkabelon(FSkabelon);
         edNavn->setText(navn);
+        FindGemtKopi();
     });
     SetFirstControl(edNavn);
     VaelgNiveau();
@@ -116,6 +118,24 @@ TfrmGemSkabelon::~TfrmGemSkabelon()
     grSkabelon->ClearList();
     TKOVForretningsKlasse::Free(FResultat);
     TKOVForretningsKlasse::Free(FSkabelon);
+    TKOVForretningsKlasse::Free(FGemtKopi);
+}
+
+void TfrmGemSkabelon::FindGemtKopi()
+{
+    TKOVForretningsKlasse::Free(std::exchange(FGemtKopi, nullptr));
+    if (!FSkabelon || FSendt.Navn.isEmpty())
+        return;
+    const QString type = FSkabelon->skabelontype();
+    FGemtKopi = GemtKopi<TUdskriftSkabelonStateCO>(FSkabeloner.get(), [&](const TUdskriftSkabelonStateCO *S) {
+        return S->skabelontype() == type && S->navn() == FSendt.Navn && S->kredsNummer() == FSendt.KredsNummer
+            && S->systemNummer() == FSendt.SystemNummer && !FSendt.Foer.contains(S->ObjectID());
+    });
+    if (!FGemtKopi)
+        return;
+    const QString navn = edNavn->text();
+    pocMain->SetObject(FGemtKopi);
+    edNavn->setText(navn);
 }
 
 void TfrmGemSkabelon::Indlaes()
@@ -253,9 +273,20 @@ bool TfrmGemSkabelon::Gem()
         systemNummer = 0;
     } else if (rbKreds->isChecked())
         systemNummer = 0;
+    // The copy stored under a lost answer is changed rather than stored a second time.
+    if (FGemtKopi && FGemtKopi->navn() == edNavn->text() && FGemtKopi->kredsNummer() == kreds
+        && FGemtKopi->systemNummer() == systemNummer) {
+        gemmes = FGemtKopi;
+        gemmes->Setskabelon(FSkabelon->skabelon());
+    }
     gemmes->SetkredsNummer(kreds);
     gemmes->SetsystemNummer(systemNummer);
     gemmes->Setnavn(edNavn->text());
+    FSendt = {edNavn->text(), kreds, systemNummer, {}};
+    for (int i = 0; FSkabeloner && i < FSkabeloner->Count(); ++i)
+        FSendt.Foer.insert(FSkabeloner->Objects(i)->ObjectID());
+    if (gemmes == FGemtKopi)
+        FSendt.Foer.remove(FGemtKopi->ObjectID());
     TUdskriftSkabelonStateCO *gemt = nullptr;
     if (!KaldOgVisFejl(fmErrorPanel,
             [&gemt, gemmes] {

@@ -3,6 +3,7 @@
 // Declares TfrmGemSkabelon, "Gem Skabelon": the name and the level (country, district or property) a print
 // template is stored under, beside the templates of its kind the user can see.
 
+#include <QSet>
 #include <QString>
 
 #include "controls/Q27Dialog.h"
@@ -64,7 +65,20 @@ private:
     // False when the user declined or the server refused.
     bool Gem();
 
+    // After a lost answer: the copy the server stored of the template sent, found in the list read again by
+    // its kind, name and owner among the rows that were not there before; the next OK changes it.
+    void FindGemtKopi();
+
     TEjetObjektListe FSkabeloner;
     TUdskriftSkabelonStateCO *FSkabelon = nullptr;
     TUdskriftSkabelonStateCO *FResultat = nullptr;
+    TUdskriftSkabelonStateCO *FGemtKopi = nullptr;
+    // The last template sent: its name and owner, and the ids of the rows the list held then.
+    struct TSendt
+    {
+        QString Navn;
+        int KredsNummer = 0;
+        int SystemNummer = 0;
+        QSet<QString> Foer;
+    } FSendt;
 };

@@ -245,5 +245,45 @@ TEST_F(FGemSkabelonTest, NySkabelonGivesTheTickedKindOrNothing)
     }
 }
 
+// The stand-in stores the template and leaves the call unanswered.
+class FGemSkabelonTabtSvarTest : public FGemSkabelonTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FGemSkabelonTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveUdskriftSkabelon:1");
+    }
+};
+
+// After the message the dialog lists and shows the copy the server stored; OK then changes that copy.
+TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TSkabelonRef land = Laes("Land faktura");
+    ASSERT_TRUE(land);
+    TfrmGemSkabelon dialog;
+    dialog.SaetSkabelon(land.get());
+    dialog.show();
+    dialog.rbEjendom->setChecked(true);
+    dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
+    const auto gemte
+        = [this] { return Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Østergårds faktura'"); };
+    dialog.btnOkClick();
+    EXPECT_EQ(dialog.Resultat(), nullptr);
+    EXPECT_EQ(gemte(), 1);
+    ASSERT_TRUE(VentPaaLoekken([&] {
+        const auto *vist = dynamic_cast<const TUdskriftSkabelonStateCO *>(dialog.pocMain->CurrentObject());
+        return vist && vist->navn() == QStringLiteral("Østergårds faktura");
+    })) << "the stored copy is shown";
+    EXPECT_TRUE(Vist(dialog).contains(QStringLiteral("Østergårds faktura")));
+    EXPECT_EQ(dialog.edNavn->text(), QStringLiteral("Østergårds faktura"));
+
+    dialog.btnOkClick();
+    ASSERT_NE(dialog.Resultat(), nullptr);
+    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(dialog.Resultat()->niveau(), u'E');
+}
+
 } // namespace FGemSkabelonTest
 } // namespace StandinTest

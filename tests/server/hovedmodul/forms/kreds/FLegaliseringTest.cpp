@@ -653,5 +653,34 @@ TEST_F(FLegaliseringTabtSvarTest, ALostDeletionIsToldAndTheUsersAreReadAgainWith
     EXPECT_TRUE(form->fmErrorPanel->isVisible());
 }
 
+// The stand-in stores the new user and leaves the call unanswered.
+class FLegaliseringTabtGemTest : public FLegaliseringTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FLegaliseringTest::ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("gemBruger:1");
+    }
+};
+
+// The stored user is found again and his row shows him as the server holds him: his district and who stored him.
+TEST_F(FLegaliseringTabtGemTest, ANewUserWhoseAnswerIsLostShowsAsStored)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmLegalisering *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    TQ27Grid *g = Grid(form);
+    NyBruger(form, QStringLiteral("dlb04"), QStringLiteral("tabt"), QStringLiteral("nykode12"));
+    ASSERT_TRUE(g->UpdateCurrentRow()) << PanelTekst(form->fmErrorPanel).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LinieAf(g, QStringLiteral("TABT")) >= 0; }, 10000))
+        << PanelTekst(form->fmErrorPanel).toStdString();
+    Vent();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM bruger WHERE bruger_id = 'TABT'"), 1);
+    const int linie = LinieAf(g, QStringLiteral("TABT"));
+    EXPECT_EQ(Celle(g, Kolonne(g, QStringLiteral("kredsNummer")), linie), QStringLiteral("4"));
+    EXPECT_FALSE(Celle(g, Kolonne(g, QStringLiteral("ajourfoertInitialer")), linie).isEmpty());
+    EXPECT_FALSE(Celle(g, Kolonne(g, QStringLiteral("ajourfoertDato")), linie).isEmpty());
+}
+
 } // namespace FLegaliseringTest
 } // namespace StandinTest

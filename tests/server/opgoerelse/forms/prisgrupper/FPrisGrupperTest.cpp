@@ -244,6 +244,42 @@ TEST_F(FPrisGrupperTest, PropertyLevelRateIsSavedAndShownGreen)
     EXPECT_FALSE(dialog->errPanel->HarFejl());
 }
 
+// The stand-in stores the group and leaves the call unanswered.
+class FPrisGrupperTabtSvarTest : public FPrisGrupperTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FPrisGrupperTest::ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("savePrisgruppe:1");
+    }
+};
+
+// A group is keyed by its number, level and date, so its save goes once more after the reconnect: one row, and the
+// grid shows the group as the server holds it, without a message.
+TEST_F(FPrisGrupperTabtSvarTest, ALostSaveGoesOnceMoreAndTheGridShowsTheStoredGroup)
+{
+    Som("DEMO", "demo", 10, true);
+    SystemKlasse()->SetReconnectHandler([this](TSystemKlasse *System) {
+        System->ClearFacades();
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        return true;
+    });
+    const auto dialog = AabnPrisgrupper();
+    TQ27Grid *grid = dialog->grPrisgrupper;
+    const int i30 = Index(grid, 30);
+    ASSERT_GE(i30, 0);
+    ASSERT_TRUE(Skriv(grid, i30, "sats1", QStringLiteral("77")));
+    EXPECT_EQ(EjendomsRaekker(30), 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("savePrisgruppe")), 2) << "sent again once";
+    const int ny = Index(grid, 30);
+    ASSERT_GE(ny, 0);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(Gruppe(grid, ny)));
+    EXPECT_DOUBLE_EQ(Gruppe(grid, ny)->sats1(), 77);
+    EXPECT_EQ(Gruppe(grid, ny)->sats1Niv(), QLatin1Char('E'));
+    EXPECT_EQ(Tekstfarve(grid, ny, "sats1"), TfmNiveauRamme::SatPaaNiveauFarve);
+    EXPECT_FALSE(dialog->errPanel->HarLinier());
+}
+
 // The number, state and text of a group stay in view; Ctrl+PgDn and Ctrl+PgUp page a long error list from the
 // grid, two pages a key, and leave a short one alone.
 TEST_F(FPrisGrupperTest, TheFixedColumnsAndTheErrorListPagedFromTheGrid)

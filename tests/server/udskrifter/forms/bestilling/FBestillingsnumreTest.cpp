@@ -24,6 +24,7 @@
 #include "modules/udskrifter/forms/bestilling/FBestilling.h"
 #include "modules/udskrifter/forms/bestilling/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/bestilling/FSamlebestillinger.h"
+#include "server/NytObjektUdenId.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
@@ -167,6 +168,47 @@ TEST_F(BestillingsnumreTest, AtLandLevelANewNumberStartsAsWNejAndIsStoredAsItsRo
     EXPECT_FALSE(ErGemt(form->AktueltNummer()));
     EXPECT_EQ(form->AktueltNummer()->lukketBestillingKode(), u'W');
     EXPECT_EQ(form->AktueltNummer()->lukketUdgaveTekst(), QStringLiteral("Nej"));
+}
+
+// The stand-in stores the number and leaves the call unanswered.
+class BestillingsnumreTabtSvarTest : public BestillingsnumreTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return BestillingsnumreTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveBestillingsnummerLand:1");
+    }
+};
+
+// After the message the numbers are read again: the new row is the stored number, and a change to it stores no
+// second one.
+TEST_F(BestillingsnumreTabtSvarTest, ANewNumberWhoseAnswerIsLostIsShownAsStored)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmBestillingsnumre *form = Aabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, u'L');
+    form->grBestillingsnumre->setFocus();
+    form->grBestillingsnumre->GotoCell(1, form->grBestillingsnumre->FixedRows() + Raekke(600));
+    QCoreApplication::processEvents();
+    Tryk(Qt::CTRL | Qt::Key_Y);
+    const int raekke = int(form->grBestillingsnumre->GetObjectList()->IndexOf(form->AktueltNummer()));
+    Skriv(form->grBestillingsnumre, 0, raekke, QStringLiteral("777"));
+    Skriv(form->grBestillingsnumre, 1, raekke, QStringLiteral("Likviditetsbudget"));
+    Tryk(Qt::Key_Up);
+    const auto gemte = [this] { return Count("SELECT count(*) FROM bestilling WHERE nr = 777"); };
+    EXPECT_EQ(gemte(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const int i = Raekke(777);
+        return Numre().count(777) == 1 && i >= 0
+            && ErGemt(Objekt<TBestillingsnummerStateCO>(form->grBestillingsnumre, i));
+    })) << "the stored number read again";
+    EXPECT_EQ(NyeUdenId(form), QStringList());
+
+    GaaTil(777);
+    Skriv(form->grBestillingsnumre, 1, Raekke(777), QStringLiteral("Likviditet"));
+    Tryk(Qt::Key_Up);
+    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM bestilling WHERE nr = 777 AND navn = 'Likviditet'"), 1);
 }
 
 TEST_F(BestillingsnumreTest, ANumberTakenAlreadyIsRefusedOnItsRowAndAnUnstoredRowGoesWithoutACall)
