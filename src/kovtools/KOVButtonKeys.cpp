@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QShortcutEvent>
 #include <QWindow>
 
@@ -75,7 +76,10 @@ bool TKOVButtonKeys::eventFilter(QObject *Watched, QEvent *Event)
         auto *button = qobject_cast<QAbstractButton *>(Watched);
         if (!button || static_cast<QShortcutEvent *>(Event)->isAmbiguous() || !button->isEnabled())
             return false;
-        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        // A check box that a click focuses takes the focus with its mnemonic, a radio button always: one that
+        // focuses itself when pressed takes no focus from a click, and Qt takes Tab focus from the unchecked
+        // buttons of a group whose checked one had the focus.
+        if ((button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus)) || qobject_cast<QRadioButton *>(button))
             button->setFocus(Qt::ShortcutFocusReason);
         button->click();
         return true;

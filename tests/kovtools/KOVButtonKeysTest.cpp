@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,16 +20,24 @@ namespace KOVButtonKeysTest {
 
 using namespace KOVMessageBox;
 
+enum class TKnap { Tryk, Afkrydsning, Radio };
+
 // A framework screen (which installs the key handling) with buttons of the given captions, shown and active.
 class TKnapForm : public TKOVForm
 {
 public:
-    explicit TKnapForm(const QStringList &Tekster, bool Afkrydsning = false)
+    explicit TKnapForm(const QStringList &Tekster, TKnap Slags = TKnap::Tryk, Qt::FocusPolicy Fokus = Qt::StrongFocus)
     {
         auto *layout = new QVBoxLayout(this);
         for (const QString &tekst : Tekster) {
-            QAbstractButton *knap = Afkrydsning ? static_cast<QAbstractButton *>(new QCheckBox(tekst, this))
-                                                : new QPushButton(tekst, this);
+            QAbstractButton *knap = nullptr;
+            if (Slags == TKnap::Afkrydsning)
+                knap = new QCheckBox(tekst, this);
+            else if (Slags == TKnap::Radio)
+                knap = new QRadioButton(tekst, this);
+            else
+                knap = new QPushButton(tekst, this);
+            knap->setFocusPolicy(Fokus);
             knap->setObjectName(tekst);
             layout->addWidget(knap);
             QObject::connect(knap, &QAbstractButton::clicked, this, [this, knap] { Klik.append(knap->objectName()); });
@@ -46,12 +55,13 @@ struct TMnemonicCase
 {
     const char *Name;
     QStringList Captions;
-    bool Checkable;
+    TKnap Kind;
     bool FirstDisabled;
     // What the key has done as it returns: the buttons clicked, and the focused one ("" where the focus stays,
     // null where either of two may take it).
     QStringList Clicked;
     const char *Focused;
+    Qt::FocusPolicy Policy = Qt::StrongFocus;
 };
 
 class MnemonicTest : public ::testing::TestWithParam<TMnemonicCase>
@@ -60,9 +70,14 @@ class MnemonicTest : public ::testing::TestWithParam<TMnemonicCase>
 TEST_P(MnemonicTest, TheKeyHasDoneItsWorkWhenItReturns)
 {
     const TMnemonicCase &c = GetParam();
-    TKnapForm form(c.Captions, c.Checkable);
+    TKnapForm form(c.Captions, c.Kind, c.Policy);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Knapper[0]->setEnabled(!c.FirstDisabled);
+    if (c.Kind == TKnap::Radio) {
+        form.Knapper[0]->setChecked(true);
+        form.Knapper[0]->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Knapper[0]->hasFocus(); }));
+    }
     QWidget *foer = QApplication::focusWidget();
     QTest::keyClick(&form, Qt::Key_AE, Qt::AltModifier);
     EXPECT_EQ(form.Klik, c.Clicked);
@@ -79,13 +94,19 @@ TEST_P(MnemonicTest, TheKeyHasDoneItsWorkWhenItReturns)
 }
 
 INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, MnemonicTest,
-    ::testing::Values(TMnemonicCase{"Unique", {QStringLiteral("&Tilbage"), QString::fromUtf8("N&æste")}, false, false,
-                          {QString::fromUtf8("N&æste")}, ""},
+    ::testing::Values(TMnemonicCase{"Unique", {QStringLiteral("&Tilbage"), QString::fromUtf8("N&æste")}, TKnap::Tryk,
+                          false, {QString::fromUtf8("N&æste")}, ""},
         TMnemonicCase{
-            "Ambiguous", {QString::fromUtf8("N&æste"), QString::fromUtf8("&Ændre")}, false, false, {}, nullptr},
-        TMnemonicCase{"Disabled", {QString::fromUtf8("N&æste")}, false, true, {}, ""},
-        TMnemonicCase{"Checkable", {QStringLiteral("&Vis"), QString::fromUtf8("&Ærter")}, true, false,
-            {QString::fromUtf8("&Ærter")}, "&Ærter"}),
+            "Ambiguous", {QString::fromUtf8("N&æste"), QString::fromUtf8("&Ændre")}, TKnap::Tryk, false, {}, nullptr},
+        TMnemonicCase{"Disabled", {QString::fromUtf8("N&æste")}, TKnap::Tryk, true, {}, ""},
+        TMnemonicCase{"Checkable", {QStringLiteral("&Vis"), QString::fromUtf8("&Ærter")}, TKnap::Afkrydsning, false,
+            {QString::fromUtf8("&Ærter")}, "&Ærter"},
+        TMnemonicCase{"CheckableNoFocus", {QStringLiteral("&Vis"), QString::fromUtf8("&Ærter")}, TKnap::Afkrydsning,
+            false, {QString::fromUtf8("&Ærter")}, "", Qt::NoFocus},
+        // A radio button taken by Tab alone, as one that focuses itself when pressed, whose checked sibling had the
+        // focus: Qt has taken its Tab focus.
+        TMnemonicCase{"RadioTabFocusOnly", {QStringLiteral("&Vis"), QString::fromUtf8("&Ærter")}, TKnap::Radio, false,
+            {QString::fromUtf8("&Ærter")}, "&Ærter", Qt::TabFocus}),
     [](const ::testing::TestParamInfo<TMnemonicCase> &Info) { return std::string(Info.param.Name); });
 
 struct TBoxCase

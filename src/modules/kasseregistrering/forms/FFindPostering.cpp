@@ -558,6 +558,11 @@ void TfrmFindPosteringer::btnAnnullerClick()
     done(Q27ModalResult::mrOk);
 }
 
+void TfrmFindPosteringer::reject()
+{
+    btnAnnullerClick();
+}
+
 void TfrmFindPosteringer::btnRydAlleClick()
 {
     NulstilFelter(false);

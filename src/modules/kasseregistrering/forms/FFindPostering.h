@@ -65,6 +65,8 @@ public:
     void btnFindClick();
     void btnAnnullerClick();
     void btnRydAlleClick();
+    // Cancel (Escape) presses "Ann&uller".
+    void reject() override;
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "controls/Q27CheckBox.h"
@@ -298,6 +299,88 @@ TEST_F(FFindPosteringTest, CancelAfterAFindReturnsNothingFoundAndClearKeepsThePe
     EXPECT_FALSE(dialog->edGrundKontoIntervalFra1->isEnabled());
     EXPECT_EQ(dialog->Filter()->anfordringFraDato()->AsInteger(), DemoDato(1, 101));
     EXPECT_EQ(dialog->Filter()->anfordringTilDato()->AsInteger(), DemoDato(1, 1231));
+}
+
+// Each mnemonic moves the focus to its field (a radio button's checks it as well) or presses its button, and
+// Escape presses "Ann&uller": after a find it answers nothing found, and a field that cannot be stored keeps the
+// dialog open.
+TEST_F(FFindPosteringTest, EachMnemonicTakesItsControlAndEscapePressesCancel)
+{
+    TfrmFindPosteringer *dialog = Dialog();
+    const struct
+    {
+        Qt::Key Tast;
+        const char *Kontrol;
+    } mnemonics[] = {
+        {Qt::Key_D, "odanfordringFraDato"},
+        {Qt::Key_C, "rbGrundkontointerval"},
+        {Qt::Key_W, "rbPosteringerUdenKontoNummer"},
+        {Qt::Key_K, "rbKontointerval"},
+        {Qt::Key_I, "edBilagPostering"},
+        {Qt::Key_R, "cbIdFelt1"},
+        {Qt::Key_T, "edPostType"},
+        {Qt::Key_2, "edKvantum2Postering"},
+        {Qt::Key_G, "edKodeProduktionsgrenFra"},
+        {Qt::Key_B, "edBelobFra"},
+        {Qt::Key_X, "edTekstPostering"},
+        {Qt::Key_3, "cbUdenBilagLink"},
+        {Qt::Key_4, "cbUdenBetalingsartORI"},
+        {Qt::Key_5, "cbUdenOprindelseL"},
+        {Qt::Key_Q, "rbUdenSortering"},
+        {Qt::Key_V, "cbKodeVirkprivat"},
+        {Qt::Key_E, "cbIndberetterKode"},
+        {Qt::Key_P, "cbKodePerson"},
+        {Qt::Key_L, "cbKodeGodkend"},
+        {Qt::Key_A, "cbKodeAflusning"},
+        {Qt::Key_O, "cbPosteringsundertype"},
+        {Qt::Key_N, "edIniLigMed"},
+        {Qt::Key_J, "cbAjourfoertOperator"},
+        {Qt::Key_M, "edKodeMoms"},
+        {Qt::Key_S, "edKodeSted"},
+    };
+    // So that "Uden sortering (&Q)" is checked by its key.
+    dialog->rbStigende->setChecked(true);
+    for (const auto &m : mnemonics) {
+        auto *kontrol = dialog->findChild<QWidget *>(QString::fromLatin1(m.Kontrol));
+        ASSERT_NE(kontrol, nullptr) << m.Kontrol;
+        dialog->edIniForskelligFra->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->edIniForskelligFra->hasFocus(); }, 2000));
+        QTest::keyClick(QApplication::focusWidget(), m.Tast, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([kontrol] { return kontrol->hasFocus(); }, 2000)) << m.Kontrol;
+        if (auto *radio = qobject_cast<QRadioButton *>(kontrol)) {
+            EXPECT_TRUE(radio->isChecked()) << m.Kontrol;
+        }
+    }
+
+    const struct
+    {
+        Qt::Key Tast;
+        QPushButton *Knap;
+    } knapper[] = {
+        {Qt::Key_Y, dialog->btnRydAlle},
+        {Qt::Key_F, dialog->btnFind},
+        {Qt::Key_U, dialog->btnAnnuller},
+    };
+    for (const auto &k : knapper) {
+        const QSignalSpy trykket(k.Knap, &QAbstractButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), k.Tast, Qt::AltModifier);
+        EXPECT_EQ(trykket.count(), 1) << k.Knap->objectName().toStdString();
+    }
+    EXPECT_FALSE(dialog->isVisible());
+
+    dialog->show();
+    Periode(dialog, DemoDato(1, 101), DemoDato(1, 1231));
+    ForventFundet(dialog, "");
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    Tast(dialog->odanfordringFraDato, QStringLiteral("320199"));
+    QTest::keyClick(dialog->odanfordringFraDato, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->fmErrorPanel->HarFejl());
+    Tast(dialog->odanfordringFraDato, Tastet(DemoDato(1, 101)));
+    QTest::keyClick(dialog->odanfordringFraDato, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->Fundet());
 }
 
 TEST_F(FFindPosteringTest, F4InAnAccountOrBranchFieldPutsThePickersChoiceIntoTheFilter)
