@@ -5,25 +5,11 @@ kontant salg" takes payment type 2, whose Enter and then Enter on the focused "O
 questions answered Yes: the payment posting "Betalt FA <number> Kunde 999999999900" is stored once with type 2
 (SQL), the invoice is paid and nothing is left open on the customer's account for it."""
 
+import _fakturering
 import journey
 
 KUNDE = 999999999900
 QUESTIONS = ("Bekræft", "Advarsel", "Bemærkning")
-
-
-def list_rows(j):
-    grid = j.grid("grFakturaListe")
-    return grid.get("rowCount", 0) - grid.get("fixedRows", 1)
-
-
-def go_to_row(j, target):
-    for _ in range(30):
-        row = j.grid("grFakturaListe").get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid("grFakturaListe").get("row") != row, "the cursor of the list to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
 
 
 def open_window(j, titles):
@@ -55,17 +41,8 @@ def body(j):
     j.choose_item("mniFaktura")
     j.wait_window("Fakturaindtastning", active=True)
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
-    j.key_until(["ctrl+f"], lambda: any("Fakturaliste" in t for t in j.window_titles()), '"Fakturaliste"')
-    j.wait(lambda: list_rows(j) > 0, "the first page")
-    target = j.wait(lambda: next((r for r, row in enumerate(j.grid("grFakturaListe").get("cells", []))
-                                  if len(row) > 4 and row[2].strip() == "Kladde" and row[3].strip() == str(KUNDE)),
-                                 None), "the cash customer's draft in the list")
-    # F5 finds again and puts the cursor in the list.
-    j.key("F5")
-    j.wait(lambda: (f := j.probe("focus") or {}).get("name") == "grFakturaListe"
-           or f.get("class", "").startswith("TGrid"), "the focus in the list")
-    go_to_row(j, target)
-    j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
+    _fakturering.from_list(j, lambda row: row[2].strip() == "Kladde" and row[3].strip() == str(KUNDE),
+                           "the cash customer's draft")
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(KUNDE), "the draft in the screen")
 
     j.step("Ctrl+B posts it, December's check lifted")

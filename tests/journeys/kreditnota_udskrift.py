@@ -6,32 +6,8 @@ customer and its total, and asks for no payment: no payment slip, no due date, n
 import os
 import subprocess
 
+import _fakturering
 import journey
-
-
-def list_rows(j):
-    grid = j.grid("grFakturaListe")
-    return grid.get("rowCount", 0) - grid.get("fixedRows", 1)
-
-
-def go_to_row(j, target):
-    for _ in range(30):
-        row = j.grid("grFakturaListe").get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid("grFakturaListe").get("row") != row, "the cursor of the list to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
-
-
-def danish(value):
-    whole, frac = f"{abs(value):.2f}".split(".")
-    groups = []
-    while len(whole) > 3:
-        groups.insert(0, whole[-3:])
-        whole = whole[:-3]
-    groups.insert(0, whole)
-    return ".".join(groups) + "," + frac
 
 
 def body(j):
@@ -43,17 +19,7 @@ def body(j):
     j.choose_item("mniFaktura")
     j.wait_window("Fakturaindtastning", active=True)
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
-    j.key_until(["ctrl+f"], lambda: any("Fakturaliste" in t for t in j.window_titles()), '"Fakturaliste"')
-    j.wait(lambda: list_rows(j) > 0, "the first page")
-    target = j.wait(lambda: next((r for r, row in enumerate(j.grid("grFakturaListe").get("cells", []))
-                                  if len(row) > 4 and row[1].strip() == str(number)), None),
-                    f"credit note {number} in the list")
-    # F5 finds again and puts the cursor in the list.
-    j.key("F5")
-    j.wait(lambda: (f := j.probe("focus") or {}).get("name") == "grFakturaListe"
-           or f.get("class", "").startswith("TGrid"), "the focus in the list")
-    go_to_row(j, target)
-    j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
+    _fakturering.from_list(j, lambda row: row[1].strip() == str(number), f"credit note {number}")
     j.wait(lambda: (j.control("edFakturaNr") or {}).get("text", "").strip() == str(number),
            f"credit note {number} in the screen")
 
@@ -70,7 +36,7 @@ def body(j):
 
     j.step("the PDF shows the credit note and asks for no payment")
     text = subprocess.run(["pdftotext", "-layout", target, "-"], capture_output=True, text=True, check=True).stdout
-    for wanted in ("Kreditnota", str(number), customer, danish(total / 100)):
+    for wanted in ("Kreditnota", str(number), customer, _fakturering.danish(total / 100)):
         if wanted not in text:
             raise journey.JourneyFailure(f"the credit note does not show {wanted!r}:\n{text}")
     for unwanted in ("INDBETALINGSKORT", "Betales senest", "Betalingsbetingelser", "renteloven"):
