@@ -231,10 +231,10 @@ bool TEngineRun::Holds(const QString &Condition) const
             ++depth;
         else if (c == u']' && depth > 0)
             --depth;
-        else if (depth == 0 && Condition.mid(i, 2) == QLatin1String("<>"))
-            at = i, length = 2;
-        else if (depth == 0 && c == u'=')
-            at = i, length = 1;
+        else if (depth == 0 && (c == u'=' || Condition.mid(i, 2) == QLatin1String("<>"))) {
+            at = i;
+            length = c == u'=' ? 1 : 2;
+        }
     }
     const auto side = [this](const QString &Text) {
         QString value = Evaluate(Text.trimmed(), QString()).trimmed();
