@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include "controls/Q27SystemInterface.h"
+#include "kovtools/KOVButtonKeys.h"
 
 Qt::WindowFlags TfrmQ27Dialog::DialogFlags()
 {
@@ -45,6 +46,8 @@ int TfrmQ27Dialog::exec()
         if (selv)
             --selv->FLoekker;
     });
+    // A key typed while the program was busy is no answer to a dialog the user has not seen yet.
+    TKOVButtonKeys::KunEfterVisning(this);
     return TfrmQ27::exec();
 }
 

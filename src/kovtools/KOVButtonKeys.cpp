@@ -42,6 +42,9 @@ protected:
             return false;
         const QWindow *handle = FBox->windowHandle();
         FVist = handle && handle->isExposed();
+        // Once the box is on the screen the guard has done its work: a box shown again gets a new one.
+        if (FVist)
+            deleteLater();
         return !FVist;
     }
 

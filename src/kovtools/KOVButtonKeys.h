@@ -16,6 +16,7 @@ public:
     // Keys typed while the program was busy wait in the window system's queue and are read as the next box
     // opens: a double Enter on a question would acknowledge the notice after it unseen. Box, about to be
     // shown, takes keys only once it is on the screen (its window exposed); the queue reaches it before.
+    // The message boxes and every product dialog run modally are guarded so.
     static void KunEfterVisning(QWidget *Box);
 
 protected:

@@ -211,6 +211,7 @@ TDesignObjectProperties DesignViewProperties()
         DesignEdge<TDesignObject>("Width", TDesignEdge::Width),
         DesignEdge<TDesignObject>("Height", TDesignEdge::Height),
         DesignFlag<TDesignObject>("Visible", [](TDesignObject &O) -> bool & { return O.Visible; }),
+        DesignText<TDesignObject>("PrintIf", [](TDesignObject &O) -> QString & { return O.PrintIf; }),
     };
 }
 
@@ -378,6 +379,7 @@ const std::vector<TDesignPropertyOf<TDesignBand>> &DesignBandProperties()
         DesignNumber<B>("Height", [](B &Band) -> double & { return Band.Height; }),
         DesignText<B>("DataSet", [](B &Band) -> QString & { return Band.DataSet; }),
         DesignFlag<B>("Visible", [](B &Band) -> bool & { return Band.Visible; }),
+        DesignText<B>("PrintIf", [](B &Band) -> QString & { return Band.PrintIf; }),
     };
     return properties;
 }

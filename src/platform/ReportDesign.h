@@ -14,8 +14,9 @@
 // colours as #rrggbb, flags as "true"/"false" ("1"/"0" are read too):
 //   <page>      Name, Orientation ("Portrait"; "Landscape"), Paper ("A4"; "A3")
 //   <band>      Kind (always written: "ReportTitle", "PageHeader", "Header", "MasterData", "DetailData",
-//               "Footer", "ReportSummary", "PageFooter"), Name, Top (0), Height (0), DataSet, Visible (true)
-//   every view  Name, TagStr, Left, Top, Width, Height (0), Visible (true)
+//               "Footer", "ReportSummary", "PageFooter"), Name, Top (0), Height (0), DataSet, Visible (true),
+//               PrintIf (none)
+//   every view  Name, TagStr, Left, Top, Width, Height (0), Visible (true), PrintIf (none)
 //   <memo>      the text as element text; FontName ("Arial"), FontSize (10), FontBold, FontItalic,
 //               FontUnderline, FontStrikeOut (false), FontColor (#000000), HAlign ("Left"; "Right",
 //               "Center", "Justify"), VAlign ("Top"; "Center", "Bottom"), WordWrap (true), Stretch (false),
@@ -25,6 +26,8 @@
 //   <picture>   the picture as Base64 of a PNG file as element text; KeepAspectRatio (true)
 //   <line>      Color (#000000), LineWidth (1)
 //   <shape>     FrameColor (#000000), FrameWidth (1), FillColor (#ffffff)
+// PrintIf is a condition the band or view prints under (platform/ReportEngine.h): [Faktura."Type"] <>
+// 'Kreditnota' leaves a payment slip off a credit note.
 // An empty design is <report/>.
 
 #include <memory>
@@ -93,6 +96,8 @@ public:
     // Within the band.
     QRectF Bounds;
     bool Visible = true;
+    // Prints only while the condition holds; empty always.
+    QString PrintIf;
     TDesignBand *Parent = nullptr;
     TDesignXml Unknown;
 };
@@ -192,6 +197,8 @@ public:
     // The data set's user name, for data bands.
     QString DataSet;
     bool Visible = true;
+    // Prints only while the condition holds; empty always.
+    QString PrintIf;
     TDesignXml Unknown;
 
     template<typename T>

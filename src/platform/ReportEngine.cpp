@@ -122,6 +122,8 @@ public:
 private:
     TReportDataSet *DataSetNamed(const QString &Name) const;
     QString Evaluate(const QString &Text, const QString &Format, bool *FieldsEmpty = nullptr) const;
+    bool Holds(const QString &Condition) const;
+    bool Prints(const TDesignBand &Band) const { return Band.Visible && Holds(Band.PrintIf); }
     TEngineBandCopy LayOut(TDesignBand &Band, TReportDataSet *DataSet);
     void Place(TDesignBand &Band, TReportDataSet *DataSet);
     void PlaceCopy(TEngineBandCopy &Copy, double Top);
@@ -208,6 +210,44 @@ QString TEngineRun::Evaluate(const QString &Text, const QString &Format, bool *F
     return out;
 }
 
+// The two sides of an "=" or "<>" compared as texts, each with its expressions filled, trimmed and without the
+// quotes around a constant; a condition without a comparison holds when its text is not blank.
+bool TEngineRun::Holds(const QString &Condition) const
+{
+    if (Condition.trimmed().isEmpty())
+        return true;
+    // The comparison stands outside the expressions' brackets and the constants' quotes.
+    qsizetype at = -1;
+    qsizetype length = 0;
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < Condition.size() && at < 0; ++i) {
+        const QChar c = Condition.at(i);
+        if (c == u'\'' && depth == 0)
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'[')
+            ++depth;
+        else if (c == u']' && depth > 0)
+            --depth;
+        else if (depth == 0 && (c == u'=' || Condition.mid(i, 2) == QLatin1String("<>"))) {
+            at = i;
+            length = c == u'=' ? 1 : 2;
+        }
+    }
+    const auto side = [this](const QString &Text) {
+        QString value = Evaluate(Text.trimmed(), QString()).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    };
+    if (at < 0)
+        return !side(Condition).isEmpty();
+    const bool equal = side(Condition.left(at)) == side(Condition.mid(at + length));
+    return length == 2 ? !equal : equal;
+}
+
 TEngineBandCopy TEngineRun::LayOut(TDesignBand &Band, TReportDataSet *DataSet)
 {
     TEngineBandCopy copy;
@@ -216,7 +256,7 @@ TEngineBandCopy TEngineRun::LayOut(TDesignBand &Band, TReportDataSet *DataSet)
         TDesignObject &view = *Band.Objects()[i];
         if (FEngine.OnBeforePrint)
             FEngine.OnBeforePrint(view, DataSet);
-        if (!view.Visible)
+        if (!view.Visible || !Holds(view.PrintIf))
             continue;
         std::unique_ptr<TReportObject> object;
         switch (view.Kind()) {
@@ -319,7 +359,7 @@ void TEngineRun::PlaceCopy(TEngineBandCopy &Copy, double Top)
 
 void TEngineRun::Place(TDesignBand &Band, TReportDataSet *DataSet)
 {
-    if (!Band.Visible)
+    if (!Prints(Band))
         return;
     TEngineBandCopy copy = LayOut(Band, DataSet);
     // A band that does not fit goes on a new page, unless it is the first there: it cannot fit anywhere.
@@ -336,7 +376,7 @@ void TEngineRun::StartPage(bool First)
     FY = 0;
     if (First) {
         for (TDesignBand *band : FTitles) {
-            if (!band->Visible)
+            if (!Prints(*band))
                 continue;
             TEngineBandCopy copy = LayOut(*band, nullptr);
             PlaceCopy(copy, FY);
@@ -344,7 +384,7 @@ void TEngineRun::StartPage(bool First)
         }
     }
     for (TDesignBand *band : FPageHeaders) {
-        if (!band->Visible)
+        if (!Prints(*band))
             continue;
         TEngineBandCopy copy = LayOut(*band, nullptr);
         PlaceCopy(copy, FY);
@@ -353,7 +393,7 @@ void TEngineRun::StartPage(bool First)
     std::vector<TEngineBandCopy> footers;
     double footerHeight = 0;
     for (TDesignBand *band : FPageFooters) {
-        if (!band->Visible)
+        if (!Prints(*band))
             continue;
         footers.push_back(LayOut(*band, nullptr));
         footerHeight += footers.back().Height;

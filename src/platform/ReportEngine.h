@@ -16,7 +16,9 @@
 // ("%2.2n" gives "1.234,50"; without one as is, "1234,5"), an integer whole, a date as dd-MM-yyyy, other
 // values as their text. [Page] is the page's number, [Date] today's date; a set not given, or a bracket that
 // is no expression, shows as written. A memo marked HideWhenEmpty whose fields all come out empty (blank)
-// is left out, its fixed words with it.
+// is left out, its fixed words with it. A band or view whose PrintIf does not hold is left out: "Left = Right"
+// and "Left <> Right" compare the sides' texts, filled and trimmed, a constant in single quotes
+// ([Faktura."Type"] <> 'Kreditnota'); a condition without a comparison holds when its text is not blank.
 
 #include <functional>
 #include <vector>

@@ -8,11 +8,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -695,6 +697,29 @@ TEST(Q27Dialog, F1AsksTheSystemObjectForTheDialogsHelpAndLoadingCentresIt)
 
     const QRect screen = dialog->screen()->geometry();
     EXPECT_EQ(dialog->x(), screen.x() + screen.width() / 2 - dialog->width() / 2);
+}
+
+// Keys typed while the program was busy reach a product dialog as it opens: they are no answer to it. A key
+// typed once it shows answers it.
+TEST(Q27Dialog, AKeyQueuedBeforeTheDialogShowedIsNoAnswer)
+{
+    TQ27TestSystemScope scope;
+    std::unique_ptr<TdlgUdenAdgang> dialog(TfrmQ27Dialog::Create<TdlgUdenAdgang>());
+    auto *ok = new QPushButton(QStringLiteral("OK"), dialog.get());
+    ok->setDefault(true);
+    (new QVBoxLayout(dialog.get()))->addWidget(ok);
+    QObject::connect(ok, &QPushButton::clicked, dialog.get(), &QDialog::accept);
+    bool aabenEfterKoeen = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        QTest::keyClick(ok, Qt::Key_Return);
+        aabenEfterKoeen = dialog->isVisible();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::keyClick(ok, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    EXPECT_TRUE(aabenEfterKoeen);
 }
 
 // Loading centres a dialog before it is first shown, when its layout has not yet given it its size.

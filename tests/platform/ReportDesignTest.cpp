@@ -55,6 +55,7 @@ void FillEveryProperty(TReportDesign &Design)
     band->Height = 22.25;
     band->DataSet = QStringLiteral("Fakturalinie");
     band->Visible = false;
+    band->PrintIf = QStringLiteral("[Faktura.\"Type\"] <> 'Kreditnota'");
     for (TBandKind kind : {TBandKind::ReportTitle, TBandKind::PageHeader, TBandKind::Header, TBandKind::MasterData,
              TBandKind::Footer, TBandKind::ReportSummary, TBandKind::PageFooter})
         page->AddBand(kind)->Height = 10;
@@ -64,6 +65,7 @@ void FillEveryProperty(TReportDesign &Design)
     memo->TagStr = QStringLiteral("Mærke");
     memo->Bounds = QRectF(1.5, 2, 150.75, 18);
     memo->Visible = false;
+    memo->PrintIf = QStringLiteral("[Kunde.\"Navn\"] = 'Åse & <Co>'");
     // Blanks at the ends, a line break as Windows writes it and the characters XML escapes.
     memo->Text = QStringLiteral("  [Kunde.\"Navn\"] & <Firma>\r\n\"Åse\"\tbetaler  ");
     memo->Font = {QStringLiteral("Courier New"), 8.5, true, true, true, true, QColor(0x12, 0x34, 0x56)};

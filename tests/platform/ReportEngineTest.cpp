@@ -1,5 +1,5 @@
 // A print template's design laid out into report pages: bands per record and per page, page breaks,
-// stretching views, the expressions of memos and the run's events.
+// stretching views, the expressions of memos, conditions of bands and views, and the run's events.
 
 #include <functional>
 #include <stdexcept>
@@ -306,6 +306,46 @@ TEST(ReportEngineExpressions, AMemoHiddenWhenEmptyIsLeftOutOnlyWhenAllItsFieldsA
         ASSERT_EQ(report.PageCount(), 1);
         EXPECT_EQ(TextList(report.Page(0)).size(), c.Shown ? 2 : 1)
             << c.Text << " " << Joined(TextList(report.Page(0)));
+    }
+}
+
+// A band and a view under a condition print while it holds: a comparison of texts, or a text not blank.
+TEST(ReportEngineExpressions, ABandAndAViewUnderAConditionPrintOnlyWhileItHolds)
+{
+    struct TCase
+    {
+        const char *Condition;
+        const char *Type;
+        bool Holds;
+    };
+    const TCase cases[] = {
+        {"[Faktura.\"Type\"] <> 'Kreditnota'", "Faktura", true},
+        {"[Faktura.\"Type\"] <> 'Kreditnota'", "Kreditnota", false},
+        {" [Faktura.\"Type\"]='Faktura' ", "Faktura", true},
+        {"[Faktura.\"Type\"] = Faktura", "Kreditnota", false},
+        {"[Faktura.\"Type\"]", "Faktura", true},
+        {"[Faktura.\"Type\"]", " ", false},
+        {"", "Kreditnota", true},
+    };
+    for (const TCase &c : cases) {
+        TRows faktura(QStringLiteral("Faktura"), {QStringLiteral("Type")}, {{QString::fromUtf8(c.Type)}});
+        TReportDesign design;
+        TDesignPage *page = design.AddPage();
+        TDesignBand *hoved = AddBand(*page, TBandKind::PageHeader, 40);
+        AddMemo(*hoved, QStringLiteral("Hoved"));
+        AddMemo(*hoved, QStringLiteral("Betales senest"), QRectF(0, 20, 200, 18))->PrintIf
+            = QString::fromUtf8(c.Condition);
+        TDesignBand *kort = AddBand(*page, TBandKind::ReportSummary, 20);
+        kort->PrintIf = QString::fromUtf8(c.Condition);
+        AddMemo(*kort, QStringLiteral("INDBETALINGSKORT"));
+        const TReport report = LaidOut(design, {&faktura});
+        ASSERT_EQ(report.PageCount(), 1);
+        const QStringList vist = TextList(report.Page(0));
+        EXPECT_EQ(vist,
+            c.Holds ? QStringList(
+                {QStringLiteral("Hoved"), QStringLiteral("Betales senest"), QStringLiteral("INDBETALINGSKORT")})
+                    : QStringList({QStringLiteral("Hoved")}))
+            << c.Condition << " with " << c.Type << ": " << Joined(vist);
     }
 }
 

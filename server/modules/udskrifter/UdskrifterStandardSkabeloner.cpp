@@ -61,11 +61,12 @@ public:
         return memo;
     }
 
-    // A label and its value on one line.
-    void Felt(TDesignBand *Band, double X, double Y, double W, const QString &Ledetekst, const QString &Vaerdi)
+    // A label and its value on one line, both printed under the condition PrintIf.
+    void Felt(TDesignBand *Band, double X, double Y, double W, const QString &Ledetekst, const QString &Vaerdi,
+        const QString &PrintIf = {})
     {
-        Tekst(Band, X, Y, W * 0.45, Ledetekst);
-        Tekst(Band, X + W * 0.45, Y, W * 0.55, Vaerdi, THAlign::Right);
+        Tekst(Band, X, Y, W * 0.45, Ledetekst)->PrintIf = PrintIf;
+        Tekst(Band, X + W * 0.45, Y, W * 0.55, Vaerdi, THAlign::Right)->PrintIf = PrintIf;
     }
 
     void Streg(TDesignBand *Band, double Y, double Tykkelse = 1)
@@ -122,6 +123,9 @@ void Sidefod(TSkabelonTegner &T)
 
 enum class TBlanketSkabelon { Faktura, Girokort, Ordre, Tilbud };
 
+// What asks for payment (the due date, the terms, the interest and the slip) is left off a credit note.
+const QString kBetalingKraeves = QStringLiteral("[Faktura.\"Type\"] <> 'Kreditnota'");
+
 // An invoice, credit note or draft (its kind in its head), an order, a quote, or an invoice with the giro
 // slip at its foot.
 QByteArray BlanketSkabelon(TBlanketSkabelon Art)
@@ -152,7 +156,8 @@ QByteArray BlanketSkabelon(TBlanketSkabelon Art)
     t.Felt(top, 420, y, 280, QStringLiteral("Kundenr."), QStringLiteral("[Kunde.\"Kundenr.\"]"));
     y += kLinie;
     if (!tilbud)
-        t.Felt(top, 420, y, 280, QStringLiteral("Betales senest"), QStringLiteral("[Faktura.\"Betales senest\"]"));
+        t.Felt(top, 420, y, 280, QStringLiteral("Betales senest"), QStringLiteral("[Faktura.\"Betales senest\"]"),
+            kBetalingKraeves);
     t.Overskrifter(top, 262,
         {{0, 320, QStringLiteral("Tekst"), false}, {325, 75, QStringLiteral("Antal"), true},
             {410, 55, QStringLiteral("Enhed"), false}, {470, 100, QStringLiteral("Pris"), true},
@@ -170,7 +175,7 @@ QByteArray BlanketSkabelon(TBlanketSkabelon Art)
     t.Beloeb(linier, 470, 1, 100, QStringLiteral("[%1.\"Pris\"]").arg(linie));
     t.Beloeb(linier, 575, 1, 125, QString::fromUtf8("[%1.\"Beløb\"]").arg(linie));
 
-    TDesignBand *sum = t.Band(TBandKind::ReportSummary, Art == TBlanketSkabelon::Girokort ? 330 : 150);
+    TDesignBand *sum = t.Band(TBandKind::ReportSummary, 76);
     t.Streg(sum, 4);
     t.Tekst(sum, 420, 12, 150, QStringLiteral("I alt uden moms"));
     t.Beloeb(sum, 575, 12, 125, QStringLiteral("[%1.\"I alt uden moms\"]").arg(hoved));
@@ -179,26 +184,31 @@ QByteArray BlanketSkabelon(TBlanketSkabelon Art)
     TDesignMemo *iAlt = t.Tekst(sum, 420, 50, 150, QStringLiteral("I alt"), THAlign::Left, 10, true);
     iAlt->Name = QStringLiteral("I alt");
     t.Beloeb(sum, 575, 50, 125, QStringLiteral("[%1.\"I alt\"]").arg(hoved), true)->Font.Size = 10;
-    t.Tekst(sum, 0, 12, 400, QStringLiteral("Betalingsbetingelser: [Betalingsbetingelser.\"Navn\"]"));
-    t.Tekst(sum, 0, 30, 400,
+    t.Tekst(sum, 0, 12, 400,
         QStringLiteral("[Indbetalingsmåde.\"Type\"] reg.nr. [Indbetalingsmåde.\"Regnr.\"] konto "
                        "[Indbetalingsmåde.\"Kontonr.\"]"));
     if (!tilbud)
-        t.Tekst(sum, 0, 48, 400, QStringLiteral("[Faktura.\"Fravælg Moms\"]"));
-    t.Tekst(sum, 0, 80, kBredde, QString::fromUtf8("Ved betaling efter forfald beregnes rente efter renteloven."),
+        t.Tekst(sum, 0, 30, 400, QStringLiteral("[Faktura.\"Fravælg Moms\"]"));
+
+    const bool girokort = Art == TBlanketSkabelon::Girokort;
+    TDesignBand *betaling = t.Band(TBandKind::ReportSummary, girokort ? 260 : 48);
+    if (!tilbud)
+        betaling->PrintIf = kBetalingKraeves;
+    t.Tekst(betaling, 0, 4, 400, QStringLiteral("Betalingsbetingelser: [Betalingsbetingelser.\"Navn\"]"));
+    t.Tekst(betaling, 0, 26, kBredde, QString::fromUtf8("Ved betaling efter forfald beregnes rente efter renteloven."),
         THAlign::Left, 8);
-    if (Art == TBlanketSkabelon::Girokort) {
+    if (girokort) {
         // The slip: the reading line in OCR-B, as the banks' readers want it.
-        TDesignShape *kort = sum->Add<TDesignShape>();
+        TDesignShape *kort = betaling->Add<TDesignShape>();
         kort->Name = QStringLiteral("Girokort");
-        kort->Bounds = QRectF(0, 120, kBredde, 200);
+        kort->Bounds = QRectF(0, 54, kBredde, 200);
         kort->FillColour = QColor(0xFF, 0xF4, 0xE0);
-        t.Tekst(sum, 10, 130, 400, QStringLiteral("INDBETALINGSKORT"), THAlign::Left, 10, true);
-        t.Tekst(sum, 10, 160, 330, QStringLiteral("Indbetaler: [Kunde.\"Navn\"]"));
-        t.Tekst(sum, 10, 178, 330, QStringLiteral("[Kunde.\"Adresse1\"], [Kunde.\"Postnr. og by\"]"));
-        t.Tekst(sum, 360, 160, 330, QStringLiteral("Betalingsmodtager: [Ejendom.\"Navn\"]"));
-        t.Beloeb(sum, 360, 178, 330, QStringLiteral("[Faktura.\"I alt\"]"), true);
-        TDesignMemo *ocr = t.Tekst(sum, 10, 280, 680,
+        t.Tekst(betaling, 10, 64, 400, QStringLiteral("INDBETALINGSKORT"), THAlign::Left, 10, true);
+        t.Tekst(betaling, 10, 94, 330, QStringLiteral("Indbetaler: [Kunde.\"Navn\"]"));
+        t.Tekst(betaling, 10, 112, 330, QStringLiteral("[Kunde.\"Adresse1\"], [Kunde.\"Postnr. og by\"]"));
+        t.Tekst(betaling, 360, 94, 330, QStringLiteral("Betalingsmodtager: [Ejendom.\"Navn\"]"));
+        t.Beloeb(betaling, 360, 112, 330, QStringLiteral("[Faktura.\"I alt\"]"), true);
+        TDesignMemo *ocr = t.Tekst(betaling, 10, 214, 680,
             QStringLiteral("+[Indbetalingsmåde.\"Girokortartkode\"]< [Indbetalingsmåde.\"Girobetalingsid\"] "
                            "+[Indbetalingsmåde.\"FIKnr.\"]<"),
             THAlign::Left, 12);

@@ -185,6 +185,9 @@ public:
     bool UdskrivSider(bool ShowDialog, QWidget *Owner);
     bool Printed() const { return FPrinted; }
     bool ReusePrintOptions = false;
+    // The name the print dialog proposes for a PDF file of the pages (a form's own file name); empty for
+    // the report's name.
+    QString Dokumentnavn;
     const std::optional<TPrintValg> &SavedPrintOptions() const { return FGemtValg; }
     // The print dialog: answers false when cancelled, else the choice in Valg. Tests put their own; empty
     // restores Qt's.

@@ -118,7 +118,7 @@ bool TOpsaetningUdskrifterController::UdskrivSider(bool ShowDialog, QWidget *Own
         valg = *FGemtValg;
     else
         valg.Printer = TUdskrivning::AktuelPrinter();
-    valg.Dokument = FReport->Name;
+    valg.Dokument = Dokumentnavn.isEmpty() ? FReport->Name : Dokumentnavn;
     const bool genbrug = ReusePrintOptions && FGemtValg;
     if (ShowDialog && !genbrug) {
         const TPrintDialog &dialog = PrintDialogHook();

@@ -19,8 +19,10 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/forms/PeriodeSpoergsmaal.h"
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/ServerKald.h"
@@ -175,22 +177,42 @@ TEksternposteringStateCO *TfrmKonterKontaltSalg::LavPostering() const
     return postering;
 }
 
+bool TfrmKonterKontaltSalg::GemBetaling()
+{
+    TEksternposteringStateCO *postering = LavPostering();
+    const auto frigiv = qScopeGuard([postering] { TKOVForretningsKlasse::Free(postering); });
+    for (;;) {
+        try {
+            SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(postering);
+        } catch (const std::exception &) {
+            VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+            return false;
+        }
+        // A question comes back in place of the stored posting: the payment is in the cash book only once
+        // the user lets the period's state go.
+        auto *spoergsmaal = dynamic_cast<TPosteringError *>(postering->Error());
+        if (!spoergsmaal || spoergsmaal->Count() == 0)
+            return true;
+        int accepteret = postering->posteringsTilstandsaendring();
+        if (!TPeriodeSpoergsmaal::Bekraeft(spoergsmaal, accepteret)) {
+            // The question stays in the panel as what keeps the invoice unpaid.
+            VisFejl(fmErrorPanel, spoergsmaal->GetError(0), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyFejl});
+            return false;
+        }
+        postering->SetposteringsTilstandsaendring(accepteret);
+        postering->SetError(nullptr);
+    }
+}
+
 void TfrmKonterKontaltSalg::Ok()
 {
     fmErrorPanel->RydFejl();
     if (!FBlanket)
         return;
     if (!FPosteringGemt) {
-        TEksternposteringStateCO *postering = LavPostering();
-        const auto frigiv = qScopeGuard([postering] { TKOVForretningsKlasse::Free(postering); });
-        try {
-            SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(postering);
-            FPosteringGemt = true;
-        } catch (const std::exception &) {
-            VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
-        }
-        if (fmErrorPanel->HarFejl())
+        if (!GemBetaling())
             return;
+        FPosteringGemt = true;
     }
     // The posting is saved: a failing paid mark is shown, and the next OK tries only the mark again.
     const QString id = FBlanket->ObjectID();
@@ -221,9 +243,15 @@ bool TfrmKonterKontaltSalg::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         TilOk();
         return true;
     }
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && edBetalingsart->hasFocus()) {
+    const bool retur = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (retur && edBetalingsart->hasFocus()) {
         SlaaBetalingsartOp();
         TilOk();
+        return true;
+    }
+    // Enter works the button that has the focus, as Space does.
+    if (auto *knap = qobject_cast<QPushButton *>(focusWidget()); retur && knap && knap->isEnabled()) {
+        knap->click();
         return true;
     }
     return TfrmQ27Dialog::FormKeyDown(Sender, Event);

@@ -55,6 +55,9 @@ protected:
 
 private:
     int Betalingsart() const;
+    // Saves the payment, putting a question the server asks back to the user and saving again on Yes; false,
+    // the reason in the panel, when the payment is not stored.
+    bool GemBetaling();
     void VisInfo();
     // After a lookup without error "OK" takes the focus.
     void TilOk();

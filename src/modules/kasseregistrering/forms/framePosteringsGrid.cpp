@@ -34,6 +34,7 @@
 #include "modules/kasseregistrering/controlclasses/PosteringGridController.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/controlclasses/WEBKasseregController.h"
+#include "modules/kasseregistrering/forms/PeriodeSpoergsmaal.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -824,43 +825,16 @@ bool TfmPosteringsGrid::KanForlade()
 bool TfmPosteringsGrid::BekraeftSpoergsmaal(TEksternposteringStateCO *Postering)
 {
     auto *liste = Postering ? dynamic_cast<TPosteringError *>(Postering->Error()) : nullptr;
-    if (!liste)
-        return false;
-    for (int i = 0; i < liste->Count(); ++i) {
-        const TKOVError *fejl = liste->GetError(i);
-        if (!ErSpoergsmaalskode(fejl->Code()) && fejl->Severity() == 0)
-            return false;
-    }
-    int sum = 0;
-    for (int i = 0; i < liste->Count(); ++i) {
-        TKOVError *fejl = liste->GetError(i);
-        if (!ErSpoergsmaalskode(fejl->Code()))
-            continue;
-        QStringList &tillaeg = fejl->EnsureAdditionalText();
-        bool tal = false;
-        const int nummer = tillaeg.isEmpty() ? 0 : tillaeg.last().trimmed().toInt(&tal);
-        sum += tal ? nummer : 0;
-        if (fejl->Code() == 1610112) {
-            fejl->SetTitle(QStringLiteral("Bemærkning"));
-        } else {
-            fejl->SetTitle(QStringLiteral("Advarsel"));
-            fejl->SetStyle(256);
-        }
-        bool sidste = true;
-        for (int j = i + 1; j < liste->Count(); ++j) {
-            if (ErSpoergsmaalskode(liste->GetError(j)->Code()))
-                sidste = false;
-        }
-        if (sum == Postering->posteringsTilstandsaendring())
-            continue;
-        const QString nummerlinie = tillaeg.isEmpty() ? QString() : tillaeg.takeLast();
-        fejl->SetStyle(fejl->Style() == 256 ? 292 : 36);
-        const QString tekst = fejl->Text();
+    int accepteret = Postering ? Postering->posteringsTilstandsaendring() : 0;
+    // With more postings in error the question tells how many more an undone state leaves to be checked.
+    const auto spoerg = [this](TKOVError *Fejl) {
+        QStringList &tillaeg = Fejl->EnsureAdditionalText();
+        const QString tekst = Fejl->Text();
         const int fejlramte = AntalFejlramte(true, false, nullptr, nullptr);
         if (fejlramte > 1) {
-            fejl->SetText(tekst + QStringLiteral("%s"));
+            Fejl->SetText(tekst + QStringLiteral("%s"));
             QString start;
-            switch (fejl->Code()) {
+            switch (Fejl->Code()) {
             case 1501061:
                 start = QStringLiteral("\r\nVil du ophæve TJEK i opgørelse og miste ");
                 break;
@@ -876,27 +850,24 @@ bool TfmPosteringsGrid::BekraeftSpoergsmaal(TEksternposteringStateCO *Postering)
             }
             tillaeg = {start + QString::number(fejlramte - 1) + QStringLiteral(" fejlramte posteringer.")};
         }
-        const bool ja = SystemKlasse()->ShowError(fejl, nullptr) == 6;
-        const int brud = int(fejl->Text().indexOf(QStringLiteral("\r\n")));
+        const bool ja = SystemKlasse()->ShowError(Fejl, nullptr) == 6;
+        const int brud = int(Fejl->Text().indexOf(QStringLiteral("\r\n")));
         if (brud >= 0) {
-            fejl->SetText(fejl->Text().left(brud));
+            Fejl->SetText(Fejl->Text().left(brud));
             if (!tillaeg.isEmpty())
                 tillaeg.removeLast();
         }
-        tillaeg.append(nummerlinie);
-        if (!ja)
-            return false;
-        if (sidste) {
-            {
-                TKOVSessionScope scope(esMain);
-                Postering->SetposteringsTilstandsaendring(sum);
-            }
-            if (FFejlpanel)
-                FFejlpanel->RydAlt();
-            return true;
-        }
+        return ja;
+    };
+    if (!TPeriodeSpoergsmaal::Bekraeft(liste, accepteret, spoerg))
+        return false;
+    {
+        TKOVSessionScope scope(esMain);
+        Postering->SetposteringsTilstandsaendring(accepteret);
     }
-    return false;
+    if (FFejlpanel)
+        FFejlpanel->RydAlt();
+    return true;
 }
 
 void TfmPosteringsGrid::UdskrivGrid(bool Vis)

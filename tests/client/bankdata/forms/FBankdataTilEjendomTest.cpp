@@ -56,6 +56,8 @@ TEST_F(FBankdataTilEjendomTest, TheNumberAndActivationAreHandedBackOnceConfirmed
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<TfrmBankdataTilEjendom *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            // Typed once the dialog is on the screen, as a user types.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
             vist = true;
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Kopier til ejendom"));
             EXPECT_EQ(dialog->focusWidget(), dialog->neEjdnr);

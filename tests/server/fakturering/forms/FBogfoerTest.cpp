@@ -2,7 +2,8 @@
 // riding club's straw draft dated yesterday: the start question and the VAT notice, the first No or
 // Annuller ending the handshake with nothing posted, the ticked notice sent as 200; the posted cash sale
 // opening "Kontering af kontant salg", whose payment posts the total and marks the invoice paid, and whose
-// refused paid mark makes the next OK retry only the mark.
+// refused paid mark makes the next OK retry only the mark; a payment in a checked period stored only once its
+// questions are answered Yes.
 
 #include <memory>
 #include <string>
@@ -242,6 +243,65 @@ TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
     EXPECT_EQ(Count(betalinger), foer + 1) << "the payment is not posted again";
     EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), 1);
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
+}
+
+// A payment dated in a checked and reconciled period comes back as the period's questions: put to the user, the
+// payment is stored and the invoice paid on Yes to each, and on No nothing is stored and the invoice stays
+// unpaid with the question in the panel. Enter on the focused OK goes on, as Space does.
+TEST_F(FBogfoerTest, APaymentInACheckedPeriodIsStoredOnlyOnceTheQuestionsAreAnsweredYes)
+{
+    const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                             "bogfoert = 1 AND betalt = 0 AND blanket_type = 2 ORDER BY faktura_dato "
+                                             "DESC LIMIT 1"));
+    const qint64 dato = Count("SELECT faktura_dato FROM faktura_blanket WHERE id = ?1", id);
+    const qint64 fra = dato / 100 * 100 + 1;
+    for (const char *tilstand : {"A", "B", "T"})
+        Execute("INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (5001, "
+            + std::to_string(fra) + ", " + std::to_string(fra + 30) + ", '" + tilstand + "')");
+    const std::string betalinger = "SELECT count(*) FROM eksternpostering WHERE kode_betalingsart = 1 AND idfelt1 = "
+                                   "'FA' AND idfelt2 = (SELECT faktura_nr FROM faktura_blanket WHERE id = "
+        + id.toStdString() + ") AND tekst LIKE 'Betalt FA %'";
+    const qint64 foer = Count(betalinger);
+    struct TCase
+    {
+        const char *Name;
+        int Svar;
+        int Spurgt;
+        bool Betalt;
+    };
+    // In order on the one invoice.
+    const TCase cases[] = {
+        {"No to the first question", KOVMessageBox::IDNO, 1, false},
+        {"Yes to each", KOVMessageBox::IDYES, 3, true},
+    };
+    for (const TCase &c : cases) {
+        TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
+        ASSERT_NE(blanket, nullptr);
+        auto dialog = std::unique_ptr<TfrmKonterKontaltSalg>(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
+        dialog->SaetBlanket(blanket, 100);
+        TKOVForretningsKlasse::Free(blanket);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
+        dialog->edBetalingsart->setFocus();
+        QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("1"));
+        QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->btnOK->hasFocus(); })) << c.Name;
+        FSpurgt.clear();
+        FSvar = c.Svar;
+        QTest::keyClick(dialog->btnOK, Qt::Key_Return);
+        EXPECT_EQ(FSpurgt.size(), c.Spurgt) << c.Name << ": " << FSpurgt.join(u'|').toStdString();
+        EXPECT_TRUE(FSpurgt.value(0).contains(QStringLiteral("Vil du ophæve"))) << c.Name;
+        EXPECT_EQ(Count(betalinger), foer + (c.Betalt ? 1 : 0)) << c.Name;
+        EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), c.Betalt ? 1 : 0) << c.Name;
+        EXPECT_EQ(dialog->isVisible(), !c.Betalt) << c.Name;
+        EXPECT_EQ(dialog->fmErrorPanel->HarFejl(), !c.Betalt) << c.Name;
+        EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato = "
+                      + std::to_string(fra)),
+            c.Betalt ? 0 : 3)
+            << c.Name << ": the states go with the stored payment only";
+    }
 }
 
 // "Sen&d eFaktura" on the municipality's posted invoice asks first and sends it on Yes only.

@@ -88,11 +88,17 @@ bool TFakturaUdskriftController::UdskrivBlanket(
     u.SetLeveringsoplysninger(EtObjekt(data.Levering.get()));
     u.SetIndbetalingsmaader(EtObjekt(data.Indbetalingsmaade.get()));
     u.SetBetalingsbetingelser(EtObjekt(data.Betalingsbetingelser.get()));
-    const auto ryd = qScopeGuard([&u] { TomDatalister(u); });
+    // A print to a file, also from the preview, proposes the form's own name, which tells one form's file
+    // from another's.
+    const QString navn = PdfFilnavn(Blanket);
+    u.Dokumentnavn = navn == QLatin1String(".pdf") ? QString() : navn;
+    const auto ryd = qScopeGuard([&u] {
+        TomDatalister(u);
+        u.Dokumentnavn.clear();
+    });
     if (Preview)
         return u.Preview();
     if (Pdf) {
-        const QString navn = PdfFilnavn(Blanket);
         TQ27FileUtils::deleteFileIfExists(QDir(TOpsaetningUdskrifterController::PdfFolder()).filePath(navn));
         return u.ExportPdf(navn);
     }

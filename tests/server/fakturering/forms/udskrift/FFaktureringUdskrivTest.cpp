@@ -3,7 +3,8 @@
 // and hands it to the mail program with subject, text, attachment and address, and a missing mail program
 // says so; Ctrl+P to a queue marks the invoice printed, a refused job shows the queue's reason and marks
 // nothing, a PDF never marks; without a queue the dialog prints to a PDF file; no template gives 1630520, a
-// customer without e-mail 1630530.
+// customer without e-mail 1630530; the print dialog proposes the form's file name, and a credit note prints no
+// payment slip, due date, terms or interest.
 
 #include <memory>
 
@@ -253,6 +254,55 @@ TEST_F(FFaktureringUdskrivTest, NoTemplateAndACustomerWithoutEmailAreTheirErrors
     ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1630520); }));
     EXPECT_EQ(TFakeKoe::Job, 0);
     EXPECT_EQ(Udskrevet(), 0);
+}
+
+// The print dialog proposes the form's own file name; a credit note, by either template, asks for no payment:
+// no due date, terms, interest or payment slip.
+TEST_F(FFaktureringUdskrivTest, ACreditNoteAsksForNoPaymentAndPrintsUnderItsOwnName)
+{
+    struct TCase
+    {
+        const char *Name;
+        int Type;
+        bool Giro;
+        const char *Fil;
+        bool Betaling;
+    };
+    const TCase cases[] = {
+        {"Invoice", 2, false, "fak", true},
+        {"Invoice with a slip", 2, true, "fak", true},
+        {"Credit note", 3, false, "Kred", false},
+        {"Credit note by the slip's template", 3, true, "Kred", false},
+    };
+    for (const TCase &c : cases) {
+        const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                                 "bogfoert = 1 AND kunde_nr = 1 AND blanket_type = "
+            + std::to_string(c.Type) + " ORDER BY faktura_nr LIMIT 1"));
+        Execute("UPDATE faktura_blanket SET vaerdi = json_set(vaerdi, '$.betMaadeType', "
+                + std::to_string(c.Giro ? 2 : 1) + ") WHERE id = ?1",
+            id);
+        const qint64 nr = Count("SELECT faktura_nr FROM faktura_blanket WHERE id = ?1", id);
+        FForm->VisBlanketMedId(id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket() && Blanket()->ObjectID() == id; })) << c.Name;
+        ASSERT_EQ(Blanket()->betMaadeType(), c.Giro ? 2 : 1) << c.Name;
+        QString dokument;
+        QString tekst;
+        TOpsaetningUdskrifterController::SetPrintDialog([&](QWidget *, TPrintValg &Valg) {
+            dokument = Valg.Dokument;
+            tekst = Tekster(SystemKlasse()->udskriftController()->Report());
+            return false;
+        });
+        FForm->grBlanketLinier->setFocus();
+        QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dokument.isEmpty(); }))
+            << c.Name << ": " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(dokument, QStringLiteral("%1%2.pdf").arg(QLatin1String(c.Fil)).arg(nr)) << c.Name;
+        EXPECT_TRUE(tekst.contains(QString::number(nr))) << c.Name;
+        for (const char *betaling : {"Betales senest", "Betalingsbetingelser:", "renteloven"})
+            EXPECT_EQ(tekst.contains(QString::fromUtf8(betaling)), c.Betaling) << c.Name << ": " << betaling;
+        EXPECT_EQ(tekst.contains(QStringLiteral("INDBETALINGSKORT")), c.Giro && c.Betaling) << c.Name << ":\n"
+                                                                                            << tekst.toStdString();
+    }
 }
 
 // Without a printer queue the print dialog offers a PDF file, which the invoice is printed to.

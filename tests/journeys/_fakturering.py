@@ -1,0 +1,44 @@
+"""What the invoicing journeys share: the invoice list ("Fakturaliste") read and walked by keyboard, a form handed
+back from it, and amounts as the printouts write them."""
+
+import journey
+
+
+def list_rows(j):
+    grid = j.grid("grFakturaListe")
+    return grid.get("rowCount", 0) - grid.get("fixedRows", 1)
+
+
+def go_to_row(j, target):
+    for _ in range(30):
+        row = j.grid("grFakturaListe").get("row")
+        if row == target:
+            return
+        j.key("Down" if row < target else "Up")
+        j.wait(lambda: j.grid("grFakturaListe").get("row") != row, "the cursor of the list to move", deadline=5)
+    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
+
+
+def from_list(j, test, what):
+    """Ctrl+F, the first row of the list for which test(row) holds, and "Ov&erfør": the form in the screen."""
+    j.key_until(["ctrl+f"], lambda: any("Fakturaliste" in t for t in j.window_titles()), '"Fakturaliste"')
+    j.wait(lambda: list_rows(j) > 0, "the first page")
+    target = j.wait(lambda: next((r for r, row in enumerate(j.grid("grFakturaListe").get("cells", []))
+                                  if len(row) > 4 and test(row)), None), f"{what} in the list")
+    # F5 finds again and puts the cursor in the list.
+    j.key("F5")
+    j.wait(lambda: (f := j.probe("focus") or {}).get("name") == "grFakturaListe"
+           or f.get("class", "").startswith("TGrid"), "the focus in the list")
+    go_to_row(j, target)
+    j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
+
+
+def danish(value):
+    """An amount as the printouts write it: 1.234,50."""
+    whole, frac = f"{abs(value):.2f}".split(".")
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    groups.insert(0, whole)
+    return ("-" if value < 0 else "") + ".".join(groups) + "," + frac

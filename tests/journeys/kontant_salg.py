@@ -1,0 +1,80 @@
+"""A cash sale of Østergård (10001) as DEMO, by keyboard, on a day in early January, with December checked and
+reconciled: the cash customer's draft of 31 December, handed back by "Fakturaliste", is posted with Ctrl+B (the
+start question, the VAT notice and the question whether to lift December's check answered Yes); "Kontering af
+kontant salg" takes payment type 2, whose Enter and then Enter on the focused "OK" post the payment, the period's
+questions answered Yes: the payment posting "Betalt FA <number> Kunde 999999999900" is stored once with type 2
+(SQL), the invoice is paid and nothing is left open on the customer's account for it."""
+
+import _fakturering
+import journey
+
+KUNDE = 999999999900
+QUESTIONS = ("Bekræft", "Advarsel", "Bemærkning")
+
+
+def open_window(j, titles):
+    return next((t for t in j.window_titles() if t in titles), None)
+
+
+def answer_until(j, done, what):
+    """Answers the questions (Yes) and the VAT notice (OK) as they come, until done() holds; the titles answered."""
+    answered = []
+    for _ in range(8):
+        shown = j.wait(lambda: done() or open_window(j, QUESTIONS + ("Momsvejledningen",)), f"a question or {what}")
+        if shown is True:
+            return answered
+        answered.append(shown)
+        j.key_until(["j" if shown in QUESTIONS else "Return"], lambda: shown not in j.window_titles(),
+                    f'"{shown}" answered')
+    raise journey.JourneyFailure(f"{what} did not come after {answered}")
+
+
+def body(j):
+    draft = j.sql("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = ?",
+                  KUNDE)[0][0]
+    if j.sql("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato = 20261201 AND "
+             "tilstand = 'B'")[0][0] != 1:
+        raise journey.JourneyFailure("the demo's December is not checked and reconciled")
+
+    j.step("log-on, Fakturaindtastning, and the cash customer's draft from Fakturaliste")
+    j.log_on()
+    j.choose_item("mniFaktura")
+    j.wait_window("Fakturaindtastning", active=True)
+    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
+    _fakturering.from_list(j, lambda row: row[2].strip() == "Kladde" and row[3].strip() == str(KUNDE),
+                           "the cash customer's draft")
+    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(KUNDE), "the draft in the screen")
+
+    j.step("Ctrl+B posts it, December's check lifted")
+    j.key("ctrl+b")
+    asked = answer_until(j, lambda: "Kontering af kontant salg" in j.window_titles(), '"Kontering af kontant salg"')
+    number = j.sql("SELECT faktura_nr FROM faktura_blanket WHERE id = ? AND bogfoert = 1", draft)
+    if not number or "Advarsel" not in asked:
+        raise journey.JourneyFailure(f"posted as {number} after {asked}")
+    number = number[0][0]
+
+    j.step("payment type 2, Enter, and Enter on the focused OK")
+    j.wait_focus("edBetalingsart")
+    j.type("2")
+    j.key("Return")
+    j.wait_focus("btnOK")
+    j.screenshot("kontant_salg", "Kontering af kontant salg")
+    j.key("Return")
+    paid = answer_until(j, lambda: "Kontering af kontant salg" not in j.window_titles(), "the dialog closed")
+
+    j.step("the payment is in the books once, the invoice paid, nothing left open")
+    tekst = f"Betalt FA {number} Kunde {KUNDE}"
+    payments = j.wait(lambda: j.sql("SELECT kode_betalingsart FROM eksternpostering WHERE system_nummer = 5001 AND "
+                                    "tekst = ?", tekst), f'the posting "{tekst}"')
+    if payments != [(2,)] or not paid:
+        raise journey.JourneyFailure(f'"{tekst}" is stored as {payments}, after the questions {paid}')
+    if j.sql("SELECT betalt FROM faktura_blanket WHERE id = ?", draft)[0][0] != 1:
+        raise journey.JourneyFailure(f"invoice {number} is not marked paid")
+    account, = j.sql("SELECT konto FROM faktura_blanket WHERE id = ?", draft)[0]
+    open_sum = j.sql("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                     "konto = ? AND idfelt1 = 'FA' AND idfelt2 = ?", account, number)[0][0]
+    if open_sum != 0:
+        raise journey.JourneyFailure(f"invoice {number} leaves {open_sum / 100} open on account {account}")
+
+
+journey.run("kontant_salg", body, date="2027-01-02")
