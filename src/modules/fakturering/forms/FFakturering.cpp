@@ -265,30 +265,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             if (!felt->hasFocus())
                 felt->setCursorPosition(0);
         });
-    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
-        if (FLukker || FIndlaeser)
-            return;
-        // A cell editor that hides while it has the focus hands it to the header's first field: it goes back to
-        // the grid, and the header was not visited.
-        if (Gammel && Ny && !Gammel->isVisible() && !panValglinjer->isAncestorOf(Gammel)
-            && panValglinjer->isAncestorOf(Ny)) {
-            FFokusFaldt = true;
-            QTimer::singleShot(0, this, [this, ny = QPointer<QWidget>(Ny)] {
-                if (FFokusFaldt && ny && QApplication::focusWidget() == ny)
-                    grBlanketLinier->setFocus();
-                FFokusFaldt = false;
-            });
-            return;
-        }
-        if (!Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel) || panValglinjer->isAncestorOf(Ny)
-            || !isAncestorOf(Ny) || FFokusFaldt)
-            return;
-        QTimer::singleShot(0, this, [this] {
-            QWidget *fokus = QApplication::focusWidget();
-            if (!fokus || !panValglinjer->isAncestorOf(fokus))
-                ForladHoved();
-        });
-    });
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, &TfrmFakturering::FokusSkiftet);
     connect(oneKurs, &QLineEdit::editingFinished, this, [this] {
         OverfoerKurs();
         BeregnSumFelter();
@@ -718,6 +695,43 @@ bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
         }
     }
     return TfrmQ27::eventFilter(Watched, Event);
+}
+
+void TfrmFakturering::FokusSkiftet(QWidget *Gammel, QWidget *Ny)
+{
+    if (FLukker || FIndlaeser || !Gammel || !Ny)
+        return;
+    const bool tilHoved = panValglinjer->isAncestorOf(Ny);
+    // A cell editor that hides while it has the focus hands it to the header's first field: it goes back to the
+    // grid, and the header was not visited. A click there is the user's own move, also before such a return.
+    const bool klik = QApplication::mouseButtons() & Qt::LeftButton;
+    if (klik)
+        FFokusFaldt = false;
+    if (!Gammel->isVisible() && !panValglinjer->isAncestorOf(Gammel) && tilHoved && !klik) {
+        FFokusFaldt = true;
+        QTimer::singleShot(0, this, [this, ny = QPointer<QWidget>(Ny)] {
+            if (FFokusFaldt && ny && QApplication::focusWidget() == ny)
+                grBlanketLinier->setFocus();
+            FFokusFaldt = false;
+        });
+        return;
+    }
+    // From the lines into the header the line is left: it is stored first, and one refused takes the focus back.
+    QWidget *editor = grBlanketLinier->Editor();
+    if (tilHoved && (Gammel == grBlanketLinier || (editor && (Gammel == editor || editor->isAncestorOf(Gammel))))) {
+        QTimer::singleShot(0, this, [this] {
+            if (!grBlanketLinier->UpdateCurrentRow())
+                grBlanketLinier->setFocus();
+        });
+        return;
+    }
+    if (!panValglinjer->isAncestorOf(Gammel) || tilHoved || !isAncestorOf(Ny) || FFokusFaldt)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        QWidget *fokus = QApplication::focusWidget();
+        if (!fokus || !panValglinjer->isAncestorOf(fokus))
+            ForladHoved();
+    });
 }
 
 bool TfrmFakturering::FormCloseQuery()

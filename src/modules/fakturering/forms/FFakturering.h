@@ -270,6 +270,8 @@ private:
     void OverfoerIndbetalingsmaade(TBlanketStateCO *Blanket, TIndbetalMaadeStateCO *Maade);
     double HentValutakurs(const QString &Valuta, int Dato);
     void ForladHoved();
+    // Follows the focus between the header and the lines: each left is stored.
+    void FokusSkiftet(QWidget *Gammel, QWidget *Ny);
     void FakturaDatoForladt();
     void PostNummerByForladt(bool FraPostNummer);
     void GemNotat();
