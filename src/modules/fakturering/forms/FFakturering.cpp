@@ -35,6 +35,7 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/SkaermGenveje.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -80,31 +81,6 @@ TControl<TQ27NumEdit> Sum(TControl<TQ27NumEdit> Felt)
 }
 
 } // namespace
-
-// Sees the application's short-cut overrides, so that a key reaching any control of the screen is asked about.
-class TfrmFakturering::TGenvejFilter : public QObject
-{
-public:
-    explicit TGenvejFilter(TfrmFakturering *Form)
-        : QObject(Form)
-        , FForm(Form)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() != QEvent::ShortcutOverride || FForm->FLukker || !Watched->isWidgetType()
-            || !FForm->isAncestorOf(static_cast<QWidget *>(Watched))
-            || !FForm->ErSkaermensGenvej(static_cast<QKeyEvent *>(Event)))
-            return false;
-        Event->ignore();
-        return true;
-    }
-
-private:
-    TfrmFakturering *FForm;
-};
 
 int TfrmFakturering::SysNrFakturering()
 {
@@ -323,7 +299,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             addAction(punkt);
         }
     }
-    new TGenvejFilter(this);
+    new TSkaermGenveje(this, [this] { return FLukker; });
     SaetGenindlaesning([this] { LaesBlanketIgen(); });
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
@@ -615,20 +591,6 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             }
     }
     return false;
-}
-
-// Whether the key is the short-cut of one of the screen's enabled commands, which then goes before what a text
-// field or the line grid's editor would do with it (Ctrl+E, Ctrl+D); copying, cutting and pasting stay the field's.
-bool TfrmFakturering::ErSkaermensGenvej(const QKeyEvent *Event) const
-{
-    const QKeySequence tast(Event->keyCombination());
-    for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
-        if (QKeySequence::keyBindings(standard).contains(tast))
-            return false;
-    }
-    const QList<QAction *> handlinger = actions();
-    return std::any_of(handlinger.begin(), handlinger.end(),
-        [&tast](const QAction *Handling) { return Handling->isEnabled() && Handling->shortcuts().contains(tast); });
 }
 
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)

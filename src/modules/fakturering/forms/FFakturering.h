@@ -225,8 +225,6 @@ private:
     static bool FaktSletEnkelt(
         TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std::function<void(TKOVObjectList *)> &Slet);
 
-    class TGenvejFilter;
-    bool ErSkaermensGenvej(const QKeyEvent *Event) const;
     void OpretMenu();
     void OpretKolonner();
     void OpretRetKunde();
