@@ -184,6 +184,13 @@ TfmFakturaListe::TfmFakturaListe(
 
     TilfoejKolonner(grFakturaListe, kFakturalisteKolonner);
     grFakturaListe->Loaded();
+    // Widened to their text lengths in the cells' font, the name and the amounts would push "Restsaldo" past a
+    // 1280-pixel screen: they keep their designed widths, which the names and amounts fill.
+    for (const TQ27Kolonne &k : kFakturalisteKolonner) {
+        const QLatin1String egenskab(k.Egenskab);
+        if (egenskab == "kundeNavn" || egenskab == "prisIaltIncloms" || egenskab == "restSaldo")
+            grFakturaListe->SetColWidths(grFakturaListe->KolonneIndeks(egenskab), k.Bredde);
+    }
     grFakturaListe->SetKOVLookupObjectController(pocFakturaListe);
     grFakturaListe->SetKOVMaintainEmptyLine(false);
     grFakturaListe->SetKOVAutoCommit(true);
