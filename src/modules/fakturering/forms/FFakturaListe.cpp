@@ -47,7 +47,6 @@
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
-#include "modules/fakturering/forms/udskrift/FFaktureringUdskriv.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -520,8 +519,8 @@ void TfmFakturaListe::SendPdf()
             navne << QFileInfo(fil).fileName();
         const QString emne = blanket->navn() + QLatin1Char(' ') + navne.join(QStringLiteral(", "));
         const QString adresse = kunde->emailAdresse1().trimmed();
-        if (!udskrivning->SendPdfMail(emne, TFaktureringUdskriv::MailTekst(QStringLiteral("faktura")), afsender,
-                QString(), adresse, adresse)) {
+        if (!udskrivning->SendPdfMail(emne, TOpsaetningUdskrifterController::MailTekst(QStringLiteral("faktura")),
+                afsender, QString(), adresse, adresse)) {
             VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
             return;
         }
