@@ -111,7 +111,7 @@ int TfmFakturaListe::StandardFraDato(int Idag)
 
 TfmFakturaListe::TfmFakturaListe(
     QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg, bool ForskelligeKonti, bool OverfoerTilladt)
-    : TfrmQ27Dialog(Owner)
+    : TfrmListeSkaerm(Owner)
     , FResultat(std::make_unique<TKOVObjectList>())
     , FValg(std::make_unique<TSelectionListController>())
     , FFlereValg(FlereValg)
@@ -169,6 +169,7 @@ TfmFakturaListe::TfmFakturaListe(
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
+    ListensDele(grFakturaListe, kFakturaVaelgKolonne, fmErrorPanel, esFakturaListe);
     ocCmbBlanketType->SetItems(
         {QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType, kKreditnotaType, kOrdreType});
     ocCmbBlanketType->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"),
@@ -534,12 +535,6 @@ void TfmFakturaListe::SendPdf()
     }
 }
 
-void TfmFakturaListe::GaaTilVaelg()
-{
-    grFakturaListe->setFocus();
-    grFakturaListe->GotoCell(kFakturaVaelgKolonne, grFakturaListe->Row());
-}
-
 void TfmFakturaListe::RydSoegefelter()
 {
     fmErrorPanel->RydFejl();
@@ -779,23 +774,6 @@ void TfmFakturaListe::VisKontokort()
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
-bool TfmFakturaListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (TfrmQ27Dialog::FormKeyDown(Sender, Event))
-        return true;
-    if (Event->key() == Qt::Key_AE && (Event->modifiers() & Qt::AltModifier)) {
-        GaaTilVaelg();
-        return true;
-    }
-    return false;
-}
-
-void TfmFakturaListe::done(int Result)
-{
-    if (TListeSkaerm::KanLukke(Result, grFakturaListe, fmErrorPanel, esFakturaListe))
-        TfrmQ27Dialog::done(Result);
-}
-
 void TfmFakturaListe::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
@@ -809,11 +787,6 @@ void TfmFakturaListe::UpdateControlStates()
     mniUdskriv->setEnabled(ret);
     mniSendPDF->setEnabled(ret && raekke
         && (type == kFakturaType || type == kKreditnotaType || type == kTilbudType || type == kOrdreType));
-}
-
-bool TfmFakturaListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
 bool TfmFakturaListe::Vaelg(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg, bool ForskelligeKonti,
