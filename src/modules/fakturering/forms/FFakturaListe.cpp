@@ -170,6 +170,7 @@ TfmFakturaListe::TfmFakturaListe(
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
     ListensDele(grFakturaListe, kFakturaVaelgKolonne, fmErrorPanel, esFakturaListe);
+    ListensUdskrivning(mniUdskriv, mniExportafdatatilExcel);
     ocCmbBlanketType->SetItems(
         {QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType, kKreditnotaType, kOrdreType});
     ocCmbBlanketType->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"),
@@ -776,15 +777,13 @@ void TfmFakturaListe::VisKontokort()
 
 void TfmFakturaListe::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmListeSkaerm::UpdateControlStates();
     const bool ret = Opdateringsret();
     const TFakturaListeStateCO *raekke = AktuelRaekke();
     const QString type = raekke ? raekke->blanketType() : QString();
     btnOverfoer->setEnabled(ret && FOverfoerTilladt);
-    mniExportafdatatilExcel->setEnabled(ret);
     mniMasseSend->setEnabled(ret);
     mniSletkladder->setEnabled(ret && raekke && (type == kKladdeType || type == kTilbudType));
-    mniUdskriv->setEnabled(ret);
     mniSendPDF->setEnabled(ret && raekke
         && (type == kFakturaType || type == kKreditnotaType || type == kTilbudType || type == kOrdreType));
 }

@@ -1,7 +1,9 @@
 #include "modules/fakturering/forms/FListeSkaerm.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
 
@@ -15,6 +17,22 @@ void TfrmListeSkaerm::ListensDele(TQ27Grid *Grid, int VaelgKolonne, TfmErrorPane
     FVaelgKolonne = VaelgKolonne;
     FPanel = Panel;
     FRaekker = Raekker;
+}
+
+void TfrmListeSkaerm::ListensUdskrivning(QAction *Udskriv, QAction *TilExcel)
+{
+    FUdskriv = Udskriv;
+    FTilExcel = TilExcel;
+}
+
+void TfrmListeSkaerm::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    const bool opdatering = Opdateringsret();
+    for (QAction *punkt : {FUdskriv, FTilExcel}) {
+        if (punkt)
+            punkt->setEnabled(opdatering);
+    }
 }
 
 void TfrmListeSkaerm::GaaTilVaelg()

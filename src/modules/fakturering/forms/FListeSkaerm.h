@@ -5,6 +5,7 @@
 
 #include "controls/Q27Dialog.h"
 
+class QAction;
 class QKeyEvent;
 class TKOVEditSession;
 class TKOVError;
@@ -20,11 +21,15 @@ public:
 
     // Errors are shown in the list's panel.
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    // "&Udskriv..." and "Udlæs data til E&xcel" need the right to update the property's data.
+    void UpdateControlStates() override;
 
 protected:
     // The list's parts, given once its controls are built: the grid with its "V&ælg" column, the panel and the
     // rows' session.
     void ListensDele(TQ27Grid *Grid, int VaelgKolonne, TfmErrorPanel *Panel, TKOVEditSession *Raekker);
+    // The list's print and export items.
+    void ListensUdskrivning(QAction *Udskriv, QAction *TilExcel);
     // The cursor into the current row's "V&ælg", the list focused.
     void GaaTilVaelg();
 
@@ -39,4 +44,6 @@ private:
     int FVaelgKolonne = 0;
     TfmErrorPanel *FPanel = nullptr;
     TKOVEditSession *FRaekker = nullptr;
+    QAction *FUdskriv = nullptr;
+    QAction *FTilExcel = nullptr;
 };

@@ -117,6 +117,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
     ListensDele(grKundeliste, kVaelgKolonne, fmErrorPanel, esKundeliste);
+    ListensUdskrivning(mniUdskriv, mniExportafdatatilExcel);
     meKundetekst->setMaximumHeight(70);
     meKundetekst->setReadOnly(true);
     meKundetekst->setEnabled(false);
@@ -524,13 +525,12 @@ void TfrmKundeListe::VisKundeKontokort(QWidget *Owner, int KontoGrund, int Konto
 
 void TfrmKundeListe::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmListeSkaerm::UpdateControlStates();
     const TKundeListStateCO *raekke = AktuelRaekke();
     const bool opdatering = Opdateringsret();
     mniOpretkunde->setEnabled(!qobject_cast<TfrmKundeOpret *>(parentWidget()) && !FPelvarSalg && raekke);
     mniSletkunde->setEnabled(raekke && !raekke->defaultKunde() && opdatering);
     btnOverfoer->setEnabled(raekke && opdatering && FOverfoerTilladt);
-    mniExportafdatatilExcel->setEnabled(opdatering);
 }
 
 bool TfrmKundeListe::Vaelg(QWidget *Owner, TKundeSoegeParamStateCO *Soeg, bool OverfoerTilladt, TKundeStateCO *&Kunde)

@@ -145,6 +145,7 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
     ListensDele(grKundeOpfoelgning, kOpfoelgningVaelgKolonne, fmErrorPanel, esKundeOpfoelgning);
+    ListensUdskrivning(mniUdskriv, mniDataTilExcel);
 
     TQ27Grid *grid = grKundeOpfoelgning;
     TilfoejKolonner(grid, kKundeOpfoelgningKolonner);
@@ -189,10 +190,8 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     FSoeg->SetopfriskBetalt(FOpfriskBetalt.load());
     esKundeOpfoelgningSoegeParam->Commit();
 
-    // Printing and the export are decided once, on the rights the dialog opens with.
+    // Printing is decided once, on the rights the dialog opens with.
     FUdskrivTilladt = opdatering;
-    mniUdskriv->setEnabled(opdatering);
-    mniDataTilExcel->setEnabled(opdatering);
 
     const std::unique_ptr<TKOVError> info(TKOVError::CreateFmt(QString(), InfoAabning, QString(), {}));
     VisInformation(info.get());
