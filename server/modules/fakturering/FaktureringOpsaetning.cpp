@@ -35,6 +35,7 @@ constexpr int kMaadeUkendt = 1637104;
 constexpr int kMaadeIBrug = 1637105;
 constexpr int kBetingelseUdenType = 1637106;
 constexpr int kBetingelseNrFindes = 1637107;
+constexpr int kMaadeUdenType = 1637108;
 
 constexpr const char *kSchema[] = {
     // system_nummer 0: the country's terms.
@@ -289,6 +290,9 @@ void RegisterOpsaetning(TFacade &Facade)
             const bool findes = row > 0 && gemt.Step();
             if (!Hovedmodul::ErNytId(m.id()) && !findes)
                 throw Hovedmodul::Afvisning(Db, kMaadeUkendt, m.id());
+            // The types: bank transfer, giro, IBAN transfer, cash.
+            if (m.indbetalMaadeType() < 1 || m.indbetalMaadeType() > 4)
+                throw Hovedmodul::Afvisning(Db, kMaadeUdenType, m.id(), QStringLiteral("indbetalMaadeType"));
             TSqlStatement q(Db,
                 findes
                     ? "UPDATE faktura_indbetalmaade SET indbetal_maade_type = ?3, supplerende_tekst = ?4, reg_nr = ?5, "

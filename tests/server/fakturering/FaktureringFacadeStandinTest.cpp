@@ -4,6 +4,7 @@
 // and prints with the same totals. A farmer's save on the property he only reads is refused, nothing stored.
 
 #include <memory>
+#include <string>
 
 #include "interfaces/udskrifter/co/UdskFakturaStateCO.h"
 #include "interfaces/udskrifter/co/UdskKundeStateCO.h"
@@ -17,6 +18,7 @@
 #include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -211,6 +213,41 @@ TEST_F(FaktureringFacadeStandinTest, AFarmersSaveOnThePropertyHeOnlyReadsIsRefus
     }
     EXPECT_EQ(kode, 1005001);
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket"), foer);
+}
+
+// A payment method without one of the four types is refused with 1637108, new or stored, and nothing changes.
+TEST_F(FaktureringFacadeStandinTest, AMethodWithoutATypeIsRefusedAndNothingIsStored)
+{
+    const std::string raekker = "SELECT count(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001";
+    const std::string uaendret = raekker + " AND nr = 1 AND indbetal_maade_type = 1";
+    const qint64 foer = Count(raekker);
+    TKOVObjectList *gemte = Facade().listIndbetalMaade(kOestergaard);
+    auto *gemt = static_cast<TIndbetalMaadeStateCO *>(gemte->Objects(0));
+    ASSERT_EQ(gemt->nr(), 1);
+    const struct
+    {
+        bool Ny;
+        int Type;
+    } tilfaelde[] = {{true, 0}, {true, 5}, {false, 0}, {false, -1}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(std::to_string(t.Type) + (t.Ny ? " new" : " stored"));
+        auto *maade = t.Ny ? Ny<TIndbetalMaadeStateCO>() : gemt;
+        maade->SetindbetalMaadeType(t.Type);
+        maade->SetkontoNr(QStringLiteral("12345678"));
+        int kode = 0;
+        try {
+            Facade().saveIndbetalMaade(kOestergaard, maade);
+        } catch (const EKOVSaveException &) {
+            const TKOVError *fejl = maade->Error();
+            if (const auto *flere = dynamic_cast<const TMultiError *>(fejl); flere && flere->Count() > 0)
+                fejl = flere->GetError(0);
+            kode = fejl ? fejl->Code() : -1;
+        }
+        EXPECT_EQ(kode, TIndbetalMaadeStateCO::FejlUdenType);
+        EXPECT_EQ(Count(raekker), foer);
+        EXPECT_EQ(Count(uaendret), 1);
+    }
+    FreeAndNilObjectList(gemte);
 }
 
 } // namespace FaktureringFacadeStandinTest

@@ -39,6 +39,15 @@ QString TIndbetalMaadeStateCO::GetTypeTekst(int Type)
     return tekst.isEmpty() ? QStringLiteral("Ukendt") : tekst;
 }
 
+bool TIndbetalMaadeStateCO::ValidateProperty(const QString &Name)
+{
+    if (!inherited::ValidateProperty(Name))
+        return false;
+    if (Name != u"indbetalMaadeType" || !IndbetalTypeTekst(indbetalMaadeType()).isEmpty())
+        return true;
+    return SetErrorText(Name, FejlUdenType, QString());
+}
+
 void TIndbetalMaadeStateCO::BeforeSend()
 {
     FNr = IntFromNull(FNr);

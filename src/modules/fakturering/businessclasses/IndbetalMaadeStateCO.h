@@ -20,6 +20,10 @@ public:
     // The text of a type, "Ukendt" for any other.
     static QString GetTypeTekst(int Type);
 
+    // Refused where a method would be stored without one of the four types: invoices could not tell how to pay.
+    static constexpr int FejlUdenType = 1637108;
+    bool ValidateProperty(const QString &Name) override;
+
 protected:
     ~TIndbetalMaadeStateCO() override;
 };

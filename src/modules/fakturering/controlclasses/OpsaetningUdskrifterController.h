@@ -207,6 +207,8 @@ public:
     // kept.
     bool SendPdfMail(const QString &Subject, const QString &Body, const QString &FromName, const QString &FromAdress,
         const QString &RecipientName, const QString &RecipientAddress);
+    // The body of the mail that carries a form's PDF, for the kind word ("faktura", "ordre" ...).
+    static QString MailTekst(const QString &Art);
     const QStringList &PdfFiles() const { return FPdfFiles; }
     // Why the last ExportPdf or SendPdfMail failed.
     const QString &LastOutputError() const { return FSidsteFejl; }

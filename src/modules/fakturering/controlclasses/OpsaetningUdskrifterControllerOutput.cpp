@@ -237,6 +237,16 @@ void TOpsaetningUdskrifterController::ClearPdfFiles()
     }
 }
 
+QString TOpsaetningUdskrifterController::MailTekst(const QString &Art)
+{
+    return QString::fromUtf8("Din meddelelse er klar til at blive sendt med vedhæftet ") + Art
+        + QStringLiteral("\r\n\r\n")
+        + QString::fromUtf8("Hvis der er problemer med at åbne det vedhæftede dokument eller hvis vareteksten ikke "
+                            "vises på fakturaen, skal du vælge Adobe Reader til at åbne vedhæftede fil med.")
+        + QStringLiteral("\r\n\r\n") + QStringLiteral("Den nyeste Adobe Reader kan hentes gratis på ")
+        + QStringLiteral("https://get.adobe.com/reader/");
+}
+
 bool TOpsaetningUdskrifterController::SendPdfMail(const QString &Subject, const QString &Body, const QString &FromName,
     const QString &FromAdress, const QString &RecipientName, const QString &RecipientAddress)
 {

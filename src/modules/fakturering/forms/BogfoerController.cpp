@@ -1,8 +1,7 @@
 #include "modules/fakturering/forms/BogfoerController.h"
 
-#include <QApplication>
-
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Form.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
@@ -66,36 +65,40 @@ void TBogfoerController::Bogfoer()
         TKOVForretningsKlasse::Free(FKontrol);
     FKontrol = CreateNew<TBogfoerControlParamStateCO>();
     FKald = 0;
-    try {
-        for (;;) {
-            KaldServer();
-            Bogfoert = true;
-            if (FFejl && FFejl->Count() > 0) {
-                if (FejlPanel)
-                    FejlPanel->VisFejlOgPanel(FFejl, TfmErrorPanel::tyFejl, true);
-                Bogfoert = false;
-                return;
-            }
-            bool igen = false;
-            for (bool (TBogfoerController::*check)() :
-                {&TBogfoerController::CheckStartBogfoerAndCallAgain, &TBogfoerController::CheckSamleFakturaAndCallAgain,
-                    &TBogfoerController::CheckFakturaDatoAndCallAgain,
-                    &TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain,
-                    &TBogfoerController::CheckBekraeftOphaevAndCallAgain,
-                    &TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain}) {
-                igen = (this->*check)();
-                // A declined question ends the handshake: the user said no to posting this form.
-                if (igen || !Bogfoert)
-                    break;
-            }
-            if (!igen)
-                return;
+    Udfald = TUdfald::Fejlet;
+    // A call that fails leaves the form as it was: its error is shown with a beep.
+    TfrmQ27::KaldOgVisFejl(FejlPanel, [this] { Haandtryk(); }, {.Ryd = true, .Bip = true, .KastUdenFejl = false});
+    Bogfoert = Udfald == TUdfald::Bogfoert;
+}
+
+void TBogfoerController::Haandtryk()
+{
+    for (;;) {
+        KaldServer();
+        if (FFejl && FFejl->Count() > 0) {
+            if (FejlPanel)
+                FejlPanel->VisFejlOgPanel(FFejl, TfmErrorPanel::tyFejl, true);
+            Udfald = TUdfald::Afvist;
+            return;
         }
-    } catch (const EKOVSaveException &e) {
-        QApplication::beep();
-        const TKOVError *fejl = e.Error() ? e.Error() : (e.Object() ? e.Object()->Error() : nullptr);
-        if (FejlPanel && fejl)
-            FejlPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+        bool igen = false;
+        for (bool (TBogfoerController::*check)() : {&TBogfoerController::CheckStartBogfoerAndCallAgain,
+                 &TBogfoerController::CheckSamleFakturaAndCallAgain, &TBogfoerController::CheckFakturaDatoAndCallAgain,
+                 &TBogfoerController::CheckBekraeftAfluskodeKundeposteringAndCallAgain,
+                 &TBogfoerController::CheckBekraeftOphaevAndCallAgain,
+                 &TBogfoerController::CheckBekraeftOphaevOpgaveAndCallAgain}) {
+            igen = (this->*check)();
+            // A declined question ends the handshake: the user said no to posting this form.
+            if (igen || Udfald == TUdfald::Fravalgt)
+                break;
+        }
+        if (Udfald == TUdfald::Fravalgt)
+            return;
+        // No question left: the server posted the form with this call.
+        if (!igen) {
+            Udfald = TUdfald::Bogfoert;
+            return;
+        }
     }
 }
 
@@ -115,12 +118,8 @@ bool TBogfoerController::ServerSpoergsmaal(
     if (!FBekraeftelser || FBekraeftelser->Count() == 0)
         throw Exception(QStringLiteral("Systemfejl i TBogfoerController.%1 : Uoverensstemmelse mellem parametre")
                             .arg(QLatin1String(Metode)));
-    if (!SpoergJaNej(0, Titel)) {
-        Bogfoert = false;
-        return false;
-    }
-    if (AndetSpoergsmaal && FBekraeftelser->Count() >= 2 && !SpoergJaNej(1, Titel)) {
-        Bogfoert = false;
+    if (!SpoergJaNej(0, Titel) || (AndetSpoergsmaal && FBekraeftelser->Count() >= 2 && !SpoergJaNej(1, Titel))) {
+        Udfald = TUdfald::Fravalgt;
         return false;
     }
     (FKontrol->*SaetFelt)(Accepteret);
@@ -135,7 +134,7 @@ bool TBogfoerController::Momsvejledning(TFelt Felt, TSaetFelt SaetFelt, const QS
     if (TfrmStdCheckboxDialog::Vis(
             Ejer, Tekst, QStringLiteral("Momsvejledningen"), QStringLiteral("Vis ikke denne dialog igen."), visIkkeIgen)
         != Q27ModalResult::mrOk) {
-        Bogfoert = false;
+        Udfald = TUdfald::Fravalgt;
         return false;
     }
     (FKontrol->*SaetFelt)(visIkkeIgen ? AccepteretVisIkkeIgen : Accepteret);

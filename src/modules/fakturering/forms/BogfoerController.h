@@ -24,11 +24,16 @@ public:
     TBogfoerController(const TBogfoerController &) = delete;
     TBogfoerController &operator=(const TBogfoerController &) = delete;
 
-    // Runs the handshake; its errors are shown in FejlPanel. Bogfoert tells whether the server posted.
+    // How the last handshake ended: posted by the server, refused with the server's errors, declined by the
+    // user at a question, or failed with a call's error (or a question that could not be put).
+    enum class TUdfald { Bogfoert, Afvist, Fravalgt, Fejlet };
+
+    // Runs the handshake; its errors are shown in FejlPanel. Udfald says how it ended, Bogfoert whether the
+    // server posted.
     void Bogfoer();
 
     // Each answers True when its field was asked (1000) and the user accepted; the field then holds 100 or
-    // 200. A declined question sets Bogfoert False.
+    // 200. A declined question sets Udfald to Fravalgt.
     bool CheckStartBogfoerAndCallAgain();
     bool CheckSamleFakturaAndCallAgain();
     bool CheckFakturaDatoAndCallAgain();
@@ -43,9 +48,12 @@ public:
     QString BlanketId;
     TfmErrorPanel *FejlPanel = nullptr;
     QWidget *Ejer = nullptr;
+    TUdfald Udfald = TUdfald::Fejlet;
     bool Bogfoert = false;
 
 private:
+    // The calls and questions until the server posts, refuses or the user declines.
+    void Haandtryk();
     void KaldServer();
     // A question of the server's: the first confirmation (and for the start its second) as Yes/No.
     bool ServerSpoergsmaal(int (TBogfoerControlParamStateCO::*Felt)() const,

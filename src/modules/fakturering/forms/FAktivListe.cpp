@@ -18,6 +18,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -93,6 +94,10 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
                      .Kald([this] { FortrydRettelse(); });
 
     TilfoejKolonner(grid, Opsaetning.Kolonner);
+    // Tab alone goes on from a cell, so that it reaches every editable cell in the columns' order: a full number
+    // or a ticked box moving on by itself would have the next Tab pass a cell.
+    for (int i = 0; i < grid->KOVColumns()->Count(); ++i)
+        grid->KOVColumns()->GetItem(i)->AutoSkip = false;
     grid->Loaded();
     grid->BrugSkaermensSkrift();
     grid->SetKOVLookupObjectController(pocMain);

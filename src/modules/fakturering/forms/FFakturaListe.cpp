@@ -47,7 +47,6 @@
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
-#include "modules/fakturering/forms/udskrift/FFaktureringUdskriv.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -112,7 +111,7 @@ int TfmFakturaListe::StandardFraDato(int Idag)
 
 TfmFakturaListe::TfmFakturaListe(
     QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg, bool ForskelligeKonti, bool OverfoerTilladt)
-    : TfrmQ27Dialog(Owner)
+    : TfrmListeSkaerm(Owner)
     , FResultat(std::make_unique<TKOVObjectList>())
     , FValg(std::make_unique<TSelectionListController>())
     , FFlereValg(FlereValg)
@@ -170,6 +169,8 @@ TfmFakturaListe::TfmFakturaListe(
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
+    ListensDele(grFakturaListe, kFakturaVaelgKolonne, fmErrorPanel, esFakturaListe);
+    ListensUdskrivning(mniUdskriv, mniExportafdatatilExcel);
     ocCmbBlanketType->SetItems(
         {QStringLiteral("Alle"), QStringLiteral("Kladder"), kTilbudType, kFakturaType, kKreditnotaType, kOrdreType});
     ocCmbBlanketType->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"),
@@ -184,6 +185,13 @@ TfmFakturaListe::TfmFakturaListe(
 
     TilfoejKolonner(grFakturaListe, kFakturalisteKolonner);
     grFakturaListe->Loaded();
+    // Widened to their text lengths in the cells' font, the name and the amounts would push "Restsaldo" past a
+    // 1280-pixel screen: they keep their designed widths, which the names and amounts fill.
+    for (const TQ27Kolonne &k : kFakturalisteKolonner) {
+        const QLatin1String egenskab(k.Egenskab);
+        if (egenskab == "kundeNavn" || egenskab == "prisIaltIncloms" || egenskab == "restSaldo")
+            grFakturaListe->SetColWidths(grFakturaListe->KolonneIndeks(egenskab), k.Bredde);
+    }
     grFakturaListe->SetKOVLookupObjectController(pocFakturaListe);
     grFakturaListe->SetKOVMaintainEmptyLine(false);
     grFakturaListe->SetKOVAutoCommit(true);
@@ -513,8 +521,8 @@ void TfmFakturaListe::SendPdf()
             navne << QFileInfo(fil).fileName();
         const QString emne = blanket->navn() + QLatin1Char(' ') + navne.join(QStringLiteral(", "));
         const QString adresse = kunde->emailAdresse1().trimmed();
-        if (!udskrivning->SendPdfMail(emne, TFaktureringUdskriv::MailTekst(QStringLiteral("faktura")), afsender,
-                QString(), adresse, adresse)) {
+        if (!udskrivning->SendPdfMail(emne, TOpsaetningUdskrifterController::MailTekst(QStringLiteral("faktura")),
+                afsender, QString(), adresse, adresse)) {
             VisUdskriftFejl(fmErrorPanel, udskrivning->LastOutputError());
             return;
         }
@@ -526,12 +534,6 @@ void TfmFakturaListe::SendPdf()
     } catch (const Exception &e) {
         VisUdskriftFejl(fmErrorPanel, e.Message());
     }
-}
-
-void TfmFakturaListe::GaaTilVaelg()
-{
-    grFakturaListe->setFocus();
-    grFakturaListe->GotoCell(kFakturaVaelgKolonne, grFakturaListe->Row());
 }
 
 void TfmFakturaListe::RydSoegefelter()
@@ -773,41 +775,17 @@ void TfmFakturaListe::VisKontokort()
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
-bool TfmFakturaListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (TfrmQ27Dialog::FormKeyDown(Sender, Event))
-        return true;
-    if (Event->key() == Qt::Key_AE && (Event->modifiers() & Qt::AltModifier)) {
-        GaaTilVaelg();
-        return true;
-    }
-    return false;
-}
-
-void TfmFakturaListe::done(int Result)
-{
-    if (TListeSkaerm::KanLukke(Result, grFakturaListe, fmErrorPanel, esFakturaListe))
-        TfrmQ27Dialog::done(Result);
-}
-
 void TfmFakturaListe::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmListeSkaerm::UpdateControlStates();
     const bool ret = Opdateringsret();
     const TFakturaListeStateCO *raekke = AktuelRaekke();
     const QString type = raekke ? raekke->blanketType() : QString();
     btnOverfoer->setEnabled(ret && FOverfoerTilladt);
-    mniExportafdatatilExcel->setEnabled(ret);
     mniMasseSend->setEnabled(ret);
     mniSletkladder->setEnabled(ret && raekke && (type == kKladdeType || type == kTilbudType));
-    mniUdskriv->setEnabled(ret);
     mniSendPDF->setEnabled(ret && raekke
         && (type == kFakturaType || type == kKreditnotaType || type == kTilbudType || type == kOrdreType));
-}
-
-bool TfmFakturaListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
 bool TfmFakturaListe::Vaelg(QWidget *Owner, TFakturaListeSoegeParamStateCO *Soeg, bool FlereValg, bool ForskelligeKonti,

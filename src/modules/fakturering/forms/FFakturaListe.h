@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
+#include "modules/fakturering/forms/FListeSkaerm.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
 
 class QAction;
@@ -31,7 +31,7 @@ class TSelectionListController;
 class TThreadFetchGridController;
 class TfmErrorPanel;
 
-class TfmFakturaListe : public TfrmQ27Dialog
+class TfmFakturaListe : public TfrmListeSkaerm
 {
     Q_OBJECT
 
@@ -87,7 +87,6 @@ public:
     void EksporterTilExcel();
     void VisKontokort();
 
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void UpdateControlStates() override;
 
     QMenuBar *mainMenu = nullptr;
@@ -130,10 +129,6 @@ public:
     TKOVObjectController *pocFakturaListe = nullptr;
     TKOVEditSession *esFakturaListe = nullptr;
 
-protected:
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
-    void done(int Result) override;
-
 private:
     void OpretMenu();
     void OpretVaerktoejslinie();
@@ -146,7 +141,6 @@ private:
     // One reference each.
     TKOVObjectList *Handlingsraekker(bool Alle);
     bool SoegningAendret();
-    void GaaTilVaelg();
 
     TFakturaListeSoegeParamStateCO *FSoeg = nullptr;
     std::unique_ptr<TKOVObjectList> FResultat;

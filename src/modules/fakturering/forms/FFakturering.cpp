@@ -35,6 +35,7 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/SkaermGenveje.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -80,31 +81,6 @@ TControl<TQ27NumEdit> Sum(TControl<TQ27NumEdit> Felt)
 }
 
 } // namespace
-
-// Sees the application's short-cut overrides, so that a key reaching any control of the screen is asked about.
-class TfrmFakturering::TGenvejFilter : public QObject
-{
-public:
-    explicit TGenvejFilter(TfrmFakturering *Form)
-        : QObject(Form)
-        , FForm(Form)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() != QEvent::ShortcutOverride || FForm->FLukker || !Watched->isWidgetType()
-            || !FForm->isAncestorOf(static_cast<QWidget *>(Watched))
-            || !FForm->ErSkaermensGenvej(static_cast<QKeyEvent *>(Event)))
-            return false;
-        Event->ignore();
-        return true;
-    }
-
-private:
-    TfrmFakturering *FForm;
-};
 
 int TfrmFakturering::SysNrFakturering()
 {
@@ -265,30 +241,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             if (!felt->hasFocus())
                 felt->setCursorPosition(0);
         });
-    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
-        if (FLukker || FIndlaeser)
-            return;
-        // A cell editor that hides while it has the focus hands it to the header's first field: it goes back to
-        // the grid, and the header was not visited.
-        if (Gammel && Ny && !Gammel->isVisible() && !panValglinjer->isAncestorOf(Gammel)
-            && panValglinjer->isAncestorOf(Ny)) {
-            FFokusFaldt = true;
-            QTimer::singleShot(0, this, [this, ny = QPointer<QWidget>(Ny)] {
-                if (FFokusFaldt && ny && QApplication::focusWidget() == ny)
-                    grBlanketLinier->setFocus();
-                FFokusFaldt = false;
-            });
-            return;
-        }
-        if (!Gammel || !Ny || !panValglinjer->isAncestorOf(Gammel) || panValglinjer->isAncestorOf(Ny)
-            || !isAncestorOf(Ny) || FFokusFaldt)
-            return;
-        QTimer::singleShot(0, this, [this] {
-            QWidget *fokus = QApplication::focusWidget();
-            if (!fokus || !panValglinjer->isAncestorOf(fokus))
-                ForladHoved();
-        });
-    });
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, &TfrmFakturering::FokusSkiftet);
     connect(oneKurs, &QLineEdit::editingFinished, this, [this] {
         OverfoerKurs();
         BeregnSumFelter();
@@ -346,7 +299,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             addAction(punkt);
         }
     }
-    new TGenvejFilter(this);
+    new TSkaermGenveje(this, [this] { return FLukker; });
     SaetGenindlaesning([this] { LaesBlanketIgen(); });
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);
@@ -640,20 +593,6 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     return false;
 }
 
-// Whether the key is the short-cut of one of the screen's enabled commands, which then goes before what a text
-// field or the line grid's editor would do with it (Ctrl+E, Ctrl+D); copying, cutting and pasting stay the field's.
-bool TfrmFakturering::ErSkaermensGenvej(const QKeyEvent *Event) const
-{
-    const QKeySequence tast(Event->keyCombination());
-    for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
-        if (QKeySequence::keyBindings(standard).contains(tast))
-            return false;
-    }
-    const QList<QAction *> handlinger = actions();
-    return std::any_of(handlinger.begin(), handlinger.end(),
-        [&tast](const QAction *Handling) { return Handling->isEnabled() && Handling->shortcuts().contains(tast); });
-}
-
 bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == grBlanketLinier->viewport() && Event->type() == QEvent::MouseButtonRelease && !FLukker) {
@@ -718,6 +657,43 @@ bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
         }
     }
     return TfrmQ27::eventFilter(Watched, Event);
+}
+
+void TfrmFakturering::FokusSkiftet(QWidget *Gammel, QWidget *Ny)
+{
+    if (FLukker || FIndlaeser || !Gammel || !Ny)
+        return;
+    const bool tilHoved = panValglinjer->isAncestorOf(Ny);
+    // A cell editor that hides while it has the focus hands it to the header's first field: it goes back to the
+    // grid, and the header was not visited. A click there is the user's own move, also before such a return.
+    const bool klik = QApplication::mouseButtons() & Qt::LeftButton;
+    if (klik)
+        FFokusFaldt = false;
+    if (!Gammel->isVisible() && !panValglinjer->isAncestorOf(Gammel) && tilHoved && !klik) {
+        FFokusFaldt = true;
+        QTimer::singleShot(0, this, [this, ny = QPointer<QWidget>(Ny)] {
+            if (FFokusFaldt && ny && QApplication::focusWidget() == ny)
+                grBlanketLinier->setFocus();
+            FFokusFaldt = false;
+        });
+        return;
+    }
+    // From the lines into the header the line is left: it is stored first, and one refused takes the focus back.
+    QWidget *editor = grBlanketLinier->Editor();
+    if (tilHoved && (Gammel == grBlanketLinier || (editor && (Gammel == editor || editor->isAncestorOf(Gammel))))) {
+        QTimer::singleShot(0, this, [this] {
+            if (!grBlanketLinier->UpdateCurrentRow())
+                grBlanketLinier->setFocus();
+        });
+        return;
+    }
+    if (!panValglinjer->isAncestorOf(Gammel) || tilHoved || !isAncestorOf(Ny) || FFokusFaldt)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        QWidget *fokus = QApplication::focusWidget();
+        if (!fokus || !panValglinjer->isAncestorOf(fokus))
+            ForladHoved();
+    });
 }
 
 bool TfrmFakturering::FormCloseQuery()

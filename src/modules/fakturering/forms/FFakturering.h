@@ -225,8 +225,6 @@ private:
     static bool FaktSletEnkelt(
         TfmErrorPanel *Panel, TKOVForretningsKlasse *Obj, const std::function<void(TKOVObjectList *)> &Slet);
 
-    class TGenvejFilter;
-    bool ErSkaermensGenvej(const QKeyEvent *Event) const;
     void OpretMenu();
     void OpretKolonner();
     void OpretRetKunde();
@@ -270,6 +268,8 @@ private:
     void OverfoerIndbetalingsmaade(TBlanketStateCO *Blanket, TIndbetalMaadeStateCO *Maade);
     double HentValutakurs(const QString &Valuta, int Dato);
     void ForladHoved();
+    // Follows the focus between the header and the lines: each left is stored.
+    void FokusSkiftet(QWidget *Gammel, QWidget *Ny);
     void FakturaDatoForladt();
     void PostNummerByForladt(bool FraPostNummer);
     void GemNotat();

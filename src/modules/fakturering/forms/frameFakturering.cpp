@@ -17,6 +17,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVObjectListCtrlFields.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -189,6 +191,18 @@ TfmFakturaOrdrer::TfmFakturaOrdrer(QWidget *Parent)
             if (Egenskab != QLatin1String("vaelg"))
                 Baggrund = kIkkeRedigerbar;
         });
+    // A press on a cell that no editor covers yet puts the editor there; on "Vælg" it ticks as well, as a press
+    // on the editor does.
+    grFakturaOrdrer->SetOnMouseUp([this](QObject *, Qt::MouseButton Knap, TShiftState Skift, int X, int Y) {
+        int kolonne = -1;
+        int raekke = -1;
+        grFakturaOrdrer->MouseToCell(X, Y, kolonne, raekke);
+        const TObjectColumn *vaelg = grFakturaOrdrer->GetCurrentColumn();
+        auto *boks = qobject_cast<TGridCheckBoxField *>(grFakturaOrdrer->Editor());
+        if (Knap == Qt::LeftButton && !(Skift & ssDouble) && boks && boks->isVisible() && vaelg
+            && vaelg->PropertyName == u"vaelg" && kolonne == grFakturaOrdrer->Col() && raekke == grFakturaOrdrer->Row())
+            boks->Toggle();
+    });
     grFakturaOrdrer->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
         auto *ordre = dynamic_cast<TOrdreStateCO *>(Obj);
         if (!ordre || Egenskab != QLatin1String("vaelg") || !ordre->vaelg() || !ordre->overfoertTilFaktura())

@@ -373,7 +373,7 @@ TEST_F(FBetalingsBetingelserTest, ARefusedRowShowsItsReasonAndKeepsTheCursor)
 }
 
 // From a new row's "Nr" the cursor goes on in the columns' order, to "Aktiv", in both dialogs: with Tab after
-// one digit, or by itself once both digits are typed, the number kept as typed.
+// one digit or both, the number kept as typed.
 template<class F>
 void FraNrTilAktiv(F *Form, const char *Tastet, bool Tab)
 {
@@ -396,7 +396,97 @@ TEST_F(FBetalingsBetingelserTest, FromANewRowsNumberTheCursorGoesToAktiv)
 {
     FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "4", true);
     FraNrTilAktiv(Aabn<TfrmIndbetalMaade>(), "4", true);
-    FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "14", false);
+    FraNrTilAktiv(Aabn<TfrmBetalingsBetingelser>(), "14", true);
+}
+
+// One step of typing into a new row: a text typed, Tab or Space, and the column the cursor then stands in (null:
+// the row is left).
+struct TTrin
+{
+    const char *Tast;
+    const char *Kolonne;
+};
+
+// A new row and the steps, each followed to its column: Tab goes on to the next editable cell, and nothing else does.
+void TastNyRaekke(TfrmAktivListe *Form, std::initializer_list<TTrin> Trin)
+{
+    TQ27Grid *grid = Form->grid;
+    grid->setFocus();
+    Form->UpdateControlStates();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return grid->Col() == 0 && TKOVCorbaObject::IsNewID(Form->AktuelRaekke()) && grid->EditorHasFocus(); }));
+    for (const TTrin &t : Trin) {
+        const QLatin1String tast(t.Tast);
+        if (tast == QLatin1String("\t"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (tast == QLatin1String(" "))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else {
+            // The text replaces the cell's, as a new row's "0" in "Nr".
+            if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                editor->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(t.Tast));
+        }
+        if (!t.Kolonne)
+            continue;
+        int kolonne = -1;
+        ASSERT_NE(grid->FindColumnByProperty(QLatin1String(t.Kolonne), false, kolonne), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }))
+            << "after " << t.Tast << " the cursor is in column " << grid->Col() << ", not " << t.Kolonne;
+    }
+}
+
+// Typed by keyboard alone, a new method and a new term are stored as typed: Tab walks every cell that can be
+// edited, "Reg. nr" for a bank transfer included, and Space ticks "Aktiv" without leaving it.
+TEST_F(FBetalingsBetingelserTest, ByKeyboardTabWalksEveryEditableCellOfANewRow)
+{
+    auto *maader = Aabn<TfrmIndbetalMaade>();
+    TastNyRaekke(maader,
+        {{"4", "nr"}, {"\t", "aktiv"}, {" ", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Bank", "indbetalMaadeType"},
+            {"\t", "supplerendeTekst"}, {"Egen bank", "supplerendeTekst"}, {"\t", "regNr"}, {"1234", "regNr"},
+            {"\t", "kontoNr"}, {"0007654321", "kontoNr"}, {"\t", nullptr}});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count("SELECT count(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 4 AND "
+                     "indbetal_maade_type = 1 AND supplerende_tekst = 'Egen bank' AND reg_nr = 1234 AND "
+                     "konto_nr = '0007654321'")
+            == 1;
+    }));
+    EXPECT_TRUE(ErAktiv(4, QStringLiteral("AKT_INDBETALMAADE")));
+    EXPECT_FALSE(maader->fmErrorPanel->HarFejl());
+
+    Aabn<TfrmBetalingsBetingelser>();
+    TastNyRaekke(FForm.get(),
+        {{"14", "nr"}, {"\t", "aktiv"}, {" ", "aktiv"}, {"\t", "navn"}, {"Netto 14 dage", "navn"},
+            {"\t", "supplerendeTekst"}, {"\t", "betalingsType"}, {"Netto", "betalingsType"}, {"\t", "betalingsDage"},
+            {"14", "betalingsDage"}, {"\t", "rente"}, {"\t", nullptr}});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr = 14 AND navn = "
+                     "'Netto 14 dage' AND betalings_type = 1 AND betalings_dage = 14")
+            == 1;
+    }));
+    EXPECT_TRUE(ErAktiv(14, QStringLiteral("AKT_BETALBETING")));
+}
+
+// A method left without a type is refused in the panel, the row kept as typed, and nothing is stored.
+TEST_F(FBetalingsBetingelserTest, AMethodWithoutATypeIsRefusedAndNothingStored)
+{
+    auto *form = Aabn<TfrmIndbetalMaade>();
+    const qint64 foer = Count("SELECT count(*) FROM faktura_indbetalmaade");
+    TastNyRaekke(form,
+        {{"4", "nr"}, {"\t", "aktiv"}, {" ", "aktiv"}, {"\t", "indbetalMaadeType"}, {"\t", "supplerendeTekst"},
+            {"Uden type", "supplerendeTekst"}});
+    const int raekke = form->grid->Row();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(TIndbetalMaadeStateCO::FejlUdenType); }))
+        << (form->fmErrorPanel->LinjeAntal() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : std::string());
+    EXPECT_TRUE(form->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("type")));
+    EXPECT_EQ(form->grid->Row(), raekke);
+    EXPECT_EQ(form->AktuelRaekke()->GetPropertyByName(QStringLiteral("supplerendeTekst")).toString(),
+        QStringLiteral("Uden type"));
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_indbetalmaade"), foer);
+    EXPECT_TRUE(Aktiv(QStringLiteral("AKT_INDBETALMAADE")).isEmpty());
+    form->mniFortryd->trigger();
 }
 
 } // namespace FBetalingsBetingelserTest

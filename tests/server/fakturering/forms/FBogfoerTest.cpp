@@ -22,6 +22,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/BogfoerController.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
@@ -345,6 +346,48 @@ TEST_F(FBogfoerTest, ThePaymentGoesToTheInvoicesAccountWithItsNumberAndCustomerI
         TKOVForretningsKlasse::Free(postering);
     }
     TKOVForretningsKlasse::Free(blanket);
+}
+
+// The handshake says how it ended, and is posted only where the server posted: a No, an Annuller and a call that
+// fails after the questions (invoicing switched off behind the server's back, shown with its error) leave it
+// unposted.
+TEST_F(FBogfoerTest, TheHandshakeSaysHowItEnded)
+{
+    AabnPaa(kHalm);
+    const QString halm = QString::number(Count(kHalm));
+    using TUdfald = TBogfoerController::TUdfald;
+    const struct
+    {
+        const char *Navn;
+        int Start;
+        bool NoticeOk;
+        const char *Imens; // run on the server's database as the notice shows
+        TUdfald Udfald;
+    } tilfaelde[] = {
+        {"No to the start question", KOVMessageBox::IDNO, false, nullptr, TUdfald::Fravalgt},
+        {"the notice cancelled", KOVMessageBox::IDYES, false, nullptr, TUdfald::Fravalgt},
+        {"invoicing switched off before the last call", KOVMessageBox::IDYES, true,
+            "UPDATE ejendom_stamdata SET adgang_fakturering = 0 WHERE system_nummer = 5001", TUdfald::Fejlet},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        FSvar = t.Start;
+        if (t.Start == KOVMessageBox::IDYES) {
+            VedDialog<TfrmStdCheckboxDialog>(&FVent, [this, t, halm](TfrmStdCheckboxDialog *Dialog) {
+                if (t.Imens)
+                    Execute(t.Imens, halm);
+                (t.NoticeOk ? Dialog->btnOk : Dialog->btnAnnuller)->click();
+            });
+        }
+        TBogfoerController bogfoering;
+        bogfoering.BlanketId = halm;
+        bogfoering.FejlPanel = FForm->fmErrorPanel;
+        bogfoering.Ejer = FForm.get();
+        bogfoering.Bogfoer();
+        EXPECT_EQ(bogfoering.Udfald, t.Udfald);
+        EXPECT_FALSE(bogfoering.Bogfoert);
+        EXPECT_EQ(FForm->fmErrorPanel->HarFejlkode(1508020), t.Udfald == TUdfald::Fejlet);
+    }
 }
 
 } // namespace FBogfoerTest

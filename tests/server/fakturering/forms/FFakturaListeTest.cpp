@@ -305,5 +305,26 @@ TEST_F(FFakturaListeTest, TheDefaultPeriodStartsOnTheLast30JuneBeforeJulyElseOn1
         EXPECT_EQ(TfmFakturaListe::StandardFraDato(c.Idag), c.Fra) << c.Idag;
 }
 
+// The list fits a 1280-pixel screen with the amounts whole: "Beløb ialt" and "Restsaldo" lie inside the grid
+// without scrolling, each wide enough for its title and every amount shown.
+TEST_F(FFakturaListeTest, TheAmountsShowWholeOnA1280PixelScreen)
+{
+    auto *form = Aabn();
+    EXPECT_LE(form->minimumSizeHint().width(), 1280);
+    TQ27Grid *grid = form->grFakturaListe;
+    for (const char *egenskab : {"prisIaltIncloms", "restSaldo"}) {
+        SCOPED_TRACE(egenskab);
+        const int kolonne = grid->KolonneIndeks(QLatin1String(egenskab));
+        ASSERT_GE(kolonne, 0);
+        int hoejre = 0;
+        for (int k = 0; k <= kolonne; ++k)
+            hoejre += grid->ColWidths(k) + grid->GridLineWidth();
+        EXPECT_LE(hoejre, grid->viewport()->width());
+        for (int r = 0; r < grid->RowCount(); ++r)
+            EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->Cells(kolonne, r)), grid->ColWidths(kolonne))
+                << grid->Cells(kolonne, r).toStdString();
+    }
+}
+
 } // namespace FFakturaListeTest
 } // namespace StandinTest

@@ -1134,5 +1134,42 @@ TEST_F(FFaktureringTest, TheSharedPStepsBetweenTheChartAndTheFollowUp)
     EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "Enter opens the follow-up";
 }
 
+// A click on a header field while a line's quantity is being typed takes the focus there, and the line is stored
+// with what was typed, as when the line is left by key.
+TEST_F(FFaktureringTest, AClickOnAHeaderFieldLeavesTheLineForIt)
+{
+    Aabn();
+    NyFakturaTil(kSoendergaard);
+    ToLinier();
+    TQ27Grid *grid = FForm->grBlanketLinier;
+    const struct
+    {
+        QWidget *Felt;
+        const char *Antal;
+    } tilfaelde[] = {
+        {FForm->odFakturaDato, "7"}, {FForm->edKundenr, "8"}, {FForm->edadresse, "9"}, {FForm->ocCmbBlankettype, "6"}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Felt->objectName().toStdString());
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QStringLiteral("antal"));
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->EditorHasFocus(); }));
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(t.Antal));
+        QTest::mouseClick(t.Felt, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return Count(std::string("SELECT count(*) FROM faktura_linie WHERE loebe_nr = 5000000 AND "
+                                     "json_extract(vaerdi, '$.antal') = ")
+                       + t.Antal + " AND blanket = " + kNyeste)
+                == 1;
+        }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == t.Felt; }))
+            << "the focus is in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::focusWidget(), t.Felt) << "and stays";
+        EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
+    }
+}
+
 } // namespace FFaktureringTest
 } // namespace StandinTest

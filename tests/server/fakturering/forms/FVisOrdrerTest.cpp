@@ -155,5 +155,24 @@ TEST_F(FVisOrdrerTest, AFormWithoutACustomerShowsNone)
     }
 }
 
+// A click on a locked order's "Vælg" ticks it, coming from the customer's number as the dialog opens; the next
+// click, on the box the grid put there, takes the tick away again.
+TEST_F(FVisOrdrerTest, AClickOnVaelgTicksTheOrder)
+{
+    Aabn(kHansens);
+    ASSERT_EQ(Ordrer(), 1);
+    TQ27Grid *grid = FDialog->fmFakturaOrdrer->grFakturaOrdrer;
+    const TOrdreStateCO *ordre = FDialog->fmFakturaOrdrer->AktuelOrdre();
+    FDialog->neKundeNr->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return FDialog->neKundeNr->hasFocus(); }));
+    ASSERT_FALSE(ordre->vaelg());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, grid->FixedRows()).center());
+    EXPECT_TRUE(QTest::qWaitFor([ordre] { return ordre->vaelg(); }));
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->EditorHasFocus(); }));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(grid->Editor(), Qt::LeftButton, {}, grid->Editor()->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([ordre] { return !ordre->vaelg(); }));
+}
+
 } // namespace FVisOrdrerTest
 } // namespace StandinTest

@@ -71,7 +71,7 @@ TKundeListStateCO *KundeRaekke(TKOVForretningsKlasse *Obj)
 } // namespace
 
 TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoegeParamStateCO *Soeg)
-    : TfrmQ27Dialog(Owner)
+    : TfrmListeSkaerm(Owner)
     , FOverfoerTilladt(OverfoerTilladt)
 {
     setObjectName(QStringLiteral("frmKundeListe"));
@@ -116,6 +116,8 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
+    ListensDele(grKundeliste, kVaelgKolonne, fmErrorPanel, esKundeliste);
+    ListensUdskrivning(mniUdskriv, mniExportafdatatilExcel);
     meKundetekst->setMaximumHeight(70);
     meKundetekst->setReadOnly(true);
     meKundetekst->setEnabled(false);
@@ -283,12 +285,6 @@ void TfrmKundeListe::Find()
         TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeSoegeParam->Commit();
     GaaTilVaelg();
-}
-
-void TfrmKundeListe::GaaTilVaelg()
-{
-    grKundeliste->setFocus();
-    grKundeliste->GotoCell(kVaelgKolonne, grKundeliste->Row());
 }
 
 void TfrmKundeListe::RydSoegefelter()
@@ -527,37 +523,14 @@ void TfrmKundeListe::VisKundeKontokort(QWidget *Owner, int KontoGrund, int Konto
     TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, periode, -1, -1, true);
 }
 
-bool TfrmKundeListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (TfrmQ27Dialog::FormKeyDown(Sender, Event))
-        return true;
-    if (Event->key() == Qt::Key_AE && Event->modifiers() == Qt::AltModifier) {
-        GaaTilVaelg();
-        return true;
-    }
-    return false;
-}
-
-void TfrmKundeListe::done(int Result)
-{
-    if (TListeSkaerm::KanLukke(Result, grKundeliste, fmErrorPanel, esKundeliste))
-        TfrmQ27Dialog::done(Result);
-}
-
 void TfrmKundeListe::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmListeSkaerm::UpdateControlStates();
     const TKundeListStateCO *raekke = AktuelRaekke();
     const bool opdatering = Opdateringsret();
     mniOpretkunde->setEnabled(!qobject_cast<TfrmKundeOpret *>(parentWidget()) && !FPelvarSalg && raekke);
     mniSletkunde->setEnabled(raekke && !raekke->defaultKunde() && opdatering);
     btnOverfoer->setEnabled(raekke && opdatering && FOverfoerTilladt);
-    mniExportafdatatilExcel->setEnabled(opdatering);
-}
-
-bool TfrmKundeListe::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
 bool TfrmKundeListe::Vaelg(QWidget *Owner, TKundeSoegeParamStateCO *Soeg, bool OverfoerTilladt, TKundeStateCO *&Kunde)

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
+#include "modules/fakturering/forms/FListeSkaerm.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
 
 class QAction;
@@ -29,7 +29,7 @@ class TQ27SpeedButton;
 class TThreadFetchGridController;
 class TfmErrorPanel;
 
-class TfrmKundeListe : public TfrmQ27Dialog
+class TfrmKundeListe : public TfrmListeSkaerm
 {
     Q_OBJECT
 
@@ -67,7 +67,6 @@ public:
     // The account card of a customer's account (none without a basic account), in the task's period.
     static void VisKundeKontokort(QWidget *Owner, int KontoGrund, int KontoSpec);
 
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void UpdateControlStates() override;
 
     QMenuBar *mainMenu = nullptr;
@@ -109,10 +108,6 @@ public:
     TKOVObjectController *pocKundeliste = nullptr;
     TKOVEditSession *esKundeliste = nullptr;
 
-protected:
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
-    void done(int Result) override;
-
 private:
     void OpretMenu();
     void OpretVaerktoejslinie();
@@ -123,7 +118,6 @@ private:
     // The ticked rows in grid order, else (AktuelSomReserve) the current row; with a reference each.
     TKOVObjectList *Maalraekker(bool AktuelSomReserve);
     bool SoegningAendret();
-    void GaaTilVaelg();
 
     TKundeSoegeParamStateCO *FSoeg = nullptr;
     TKundeStateCO *FValgt = nullptr;

@@ -87,7 +87,7 @@ int TfrmKundeOpfoelgning::StandardFradato(const QDate &Idag)
 }
 
 TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoegeParamStateCO *Soeg)
-    : TfrmQ27Dialog(Owner)
+    : TfrmListeSkaerm(Owner)
 {
     setObjectName(QStringLiteral("frmKundeOpfoelgning"));
     setWindowTitle(QString::fromUtf8("Kundeopfølgning"));
@@ -144,6 +144,8 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
+    ListensDele(grKundeOpfoelgning, kOpfoelgningVaelgKolonne, fmErrorPanel, esKundeOpfoelgning);
+    ListensUdskrivning(mniUdskriv, mniDataTilExcel);
 
     TQ27Grid *grid = grKundeOpfoelgning;
     TilfoejKolonner(grid, kKundeOpfoelgningKolonner);
@@ -188,10 +190,8 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     FSoeg->SetopfriskBetalt(FOpfriskBetalt.load());
     esKundeOpfoelgningSoegeParam->Commit();
 
-    // Printing and the export are decided once, on the rights the dialog opens with.
+    // Printing is decided once, on the rights the dialog opens with.
     FUdskrivTilladt = opdatering;
-    mniUdskriv->setEnabled(opdatering);
-    mniDataTilExcel->setEnabled(opdatering);
 
     const std::unique_ptr<TKOVError> info(TKOVError::CreateFmt(QString(), InfoAabning, QString(), {}));
     VisInformation(info.get());
@@ -306,12 +306,6 @@ void TfrmKundeOpfoelgning::Find()
     TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeOpfoelgningSoegeParam->Commit();
     GaaTilVaelg();
-}
-
-void TfrmKundeOpfoelgning::GaaTilVaelg()
-{
-    grKundeOpfoelgning->setFocus();
-    grKundeOpfoelgning->GotoCell(kOpfoelgningVaelgKolonne, grKundeOpfoelgning->Row());
 }
 
 void TfrmKundeOpfoelgning::KontrollerFradato()
@@ -593,17 +587,6 @@ void TfrmKundeOpfoelgning::RaekkeSkiftet()
     grKundeOpfoelgning->RedrawCurrentRow();
 }
 
-bool TfrmKundeOpfoelgning::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (TfrmQ27Dialog::FormKeyDown(Sender, Event))
-        return true;
-    if (Event->key() == Qt::Key_AE && Event->modifiers() == Qt::AltModifier) {
-        GaaTilVaelg();
-        return true;
-    }
-    return false;
-}
-
 void TfrmKundeOpfoelgning::SetFocusedControl(QWidget *Control)
 {
     TfrmQ27Dialog::SetFocusedControl(Control);
@@ -612,17 +595,6 @@ void TfrmKundeOpfoelgning::SetFocusedControl(QWidget *Control)
     if (iListen && !FIListen)
         grKundeOpfoelgning->GotoCell(kOpfoelgningVaelgKolonne, grKundeOpfoelgning->Row());
     FIListen = iListen;
-}
-
-void TfrmKundeOpfoelgning::done(int Result)
-{
-    if (TListeSkaerm::KanLukke(Result, grKundeOpfoelgning, fmErrorPanel, esKundeOpfoelgning))
-        TfrmQ27Dialog::done(Result);
-}
-
-bool TfrmKundeOpfoelgning::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
 }
 
 bool TfrmKundeOpfoelgning::Vaelg(QWidget *Owner, TKundeOpfoelgningSoegeParamStateCO *Soeg, TKundeStateCO *&)

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <memory>
 
-#include "controls/Q27Dialog.h"
+#include "modules/fakturering/forms/FListeSkaerm.h"
 
 class QAction;
 class QMenuBar;
@@ -29,7 +29,7 @@ class TQ27SpeedButton;
 class TThreadFetchGridController;
 class TfmErrorPanel;
 
-class TfrmKundeOpfoelgning : public TfrmQ27Dialog
+class TfrmKundeOpfoelgning : public TfrmListeSkaerm
 {
     Q_OBJECT
 
@@ -80,8 +80,6 @@ public:
     // in grid order, else every row of the search; the current row last when it is not among them.
     TKOVObjectList *Maalraekker();
 
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
-
     QMenuBar *mainMenu = nullptr;
     TQ27ControlBar *tbKundeOpfoelgning = nullptr;
     TQ27SpeedButton *sbFind = nullptr;
@@ -118,8 +116,6 @@ public:
     TKOVEditSession *esKundeOpfoelgning = nullptr;
 
 protected:
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
-    void done(int Result) override;
     // Entering the list puts the cursor in "V&ælg".
     void SetFocusedControl(QWidget *Control) override;
 
@@ -133,7 +129,6 @@ private:
     void VisInformation(const TKOVError *Fejl);
     // Stores the fields; true, with warning 1628004, when the search changed since the last Find.
     bool SoegningAendret();
-    void GaaTilVaelg();
 
     // The search of an account statement: the dialog's period and account range, no customer yet; new and
     // the caller's.

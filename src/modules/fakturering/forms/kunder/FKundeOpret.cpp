@@ -45,6 +45,7 @@
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermGenveje.h"
 #include "modules/fakturering/forms/kunder/FKundeListe.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -385,6 +386,7 @@ void TfrmKundeOpret::OpretMenu()
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
         {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til kunde")}, .HelpContext = HelpContext});
+    new TSkaermGenveje(this);
 }
 
 void TfrmKundeOpret::OpretVaerktoejslinie()

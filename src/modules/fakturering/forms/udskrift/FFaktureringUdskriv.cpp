@@ -43,16 +43,6 @@ TFaktureringUdskriv::TFaktureringUdskriv(TfrmFakturering &Vindue)
     : FVindue(Vindue)
 { }
 
-QString TFaktureringUdskriv::MailTekst(const QString &Art)
-{
-    return QString::fromUtf8("Din meddelelse er klar til at blive sendt med vedhæftet ") + Art
-        + QStringLiteral("\r\n\r\n")
-        + QString::fromUtf8("Hvis der er problemer med at åbne det vedhæftede dokument eller hvis vareteksten ikke "
-                            "vises på fakturaen, skal du vælge Adobe Reader til at åbne vedhæftede fil med.")
-        + QStringLiteral("\r\n\r\n") + QStringLiteral("Den nyeste Adobe Reader kan hentes gratis på ")
-        + QStringLiteral("https://get.adobe.com/reader/");
-}
-
 TBlanketStateCO *TFaktureringUdskriv::BlanketTilUdskrift()
 {
     FVindue.RydFejl();
@@ -116,7 +106,8 @@ void TFaktureringUdskriv::SendPdf()
         }
         const QString afsender = system->aktueltMedlem() ? system->aktueltMedlem()->medlemNavn() : QString();
         const QString adresse = kunde->emailAdresse1().trimmed();
-        if (udskrivning->SendPdfMail(emne, MailTekst(art), afsender, QString(), adresse, adresse))
+        if (udskrivning->SendPdfMail(
+                emne, TOpsaetningUdskrifterController::MailTekst(art), afsender, QString(), adresse, adresse))
             VisUdskriftInformation(FVindue.fmErrorPanel, art + QStringLiteral(" vedhæftet ny mail..."));
         else
             VisUdskriftFejl(FVindue.fmErrorPanel, udskrivning->LastOutputError());
@@ -157,8 +148,8 @@ void TFaktureringUdskriv::SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, in
                 TfrmQ27::VisFejl(Panel, fejlKode);
             return;
         }
-        if (udskrivning->SendPdfMail(
-                emne, MailTekst(QStringLiteral("faktura")), afsender, QString(), modtager, adresse))
+        if (udskrivning->SendPdfMail(emne, TOpsaetningUdskrifterController::MailTekst(QStringLiteral("faktura")),
+                afsender, QString(), modtager, adresse))
             VisUdskriftInformation(Panel, QStringLiteral("Faktura vedhæftet ny mail..."));
         else
             VisUdskriftFejl(Panel, udskrivning->LastOutputError());

@@ -18,8 +18,6 @@ public:
     void Udskriv(bool Preview);
     void SendPdf();
 
-    // The body of the mail that carries a form's PDF, for the kind word ("faktura", "ordre" ...).
-    static QString MailTekst(const QString &Art);
     // The account card's mail of a posted invoice by its number in the card's period.
     static void SendFakturaPdf(TfmErrorPanel *Panel, int FakturaNr, int FraDato, int TilDato);
 

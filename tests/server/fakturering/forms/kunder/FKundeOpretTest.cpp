@@ -24,6 +24,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -361,6 +362,32 @@ TEST_F(FKundeOpretTest, TheDemosCustomersAskAboutTheirAccountTextOnlyWhereItDiff
         EXPECT_TRUE(FSpurgt.first().contains(QString::fromUtf8(t.Spoergsmaal))) << FSpurgt.first().toStdString();
     }
     EXPECT_EQ(Kunde(4)->navn().size(), 50) << "a name longer than an account text";
+}
+
+// The card's short-cuts work from its text fields too, where a line edit would take Ctrl+E or Ctrl+Y as its own.
+TEST_F(FKundeOpretTest, TheShortcutsWorkFromTheTextFields)
+{
+    auto *form = Aabn(Kunde(1));
+    for (QLineEdit *felt : {form->ednavn, form->edadresse, form->edbyNavn, form->edemailAdresse1}) {
+        SCOPED_TRACE(felt->objectName().toStdString());
+        QApplication::setActiveWindow(form);
+        felt->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([felt] { return felt->hasFocus(); }));
+        bool aabnet = false;
+        VedDialog<TfrmBetalingsBetingelser>(&FVent, [&aabnet](TfrmBetalingsBetingelser *Dialog) {
+            aabnet = true;
+            Dialog->btnLuk->click();
+        });
+        QTest::keyClick(felt, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&aabnet] { return aabnet; })) << "Ctrl+E opened no payment terms";
+    }
+    // Ctrl+Y is "&Ny kunde", not the field's redo.
+    QApplication::setActiveWindow(form);
+    form->ednavn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([form] { return form->ednavn->hasFocus(); }));
+    const TKundeStateCO *vist = form->Kunde();
+    QTest::keyClick(form->ednavn, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([form, vist] { return form->Kunde() != vist; }));
 }
 
 } // namespace FKundeOpretTest
