@@ -467,6 +467,13 @@ void TKOVNumEdit::keyPressEvent(QKeyEvent *Event)
             Event->accept();
             return;
         }
+        // A field that shows the value 0 takes the first digit typed behind it in its place: the 0 would
+        // only take one of the field's digits (3001 typed into a four-digit "0" gave 300).
+        if (c.isDigit() && !hasSelectedText() && text() == QStringLiteral("0") && cursorPosition() == 1) {
+            ReplaceTextByUser(QString(c), 1);
+            Event->accept();
+            return;
+        }
     }
     TKOVCustomEdit::keyPressEvent(Event);
 }

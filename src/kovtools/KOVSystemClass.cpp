@@ -341,13 +341,26 @@ void SetMessageBoxHook(TKOVMessageBoxHook Hook)
     MessageBoxHook() = std::move(Hook);
 }
 
+namespace {
+
+// A server text joins its lines with a carriage return, which a label draws as nothing at all: each line of
+// the text (CR, CR LF or LF) is shown on its own line.
+QString LinjerTilVisning(QString Text)
+{
+    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return Text;
+}
+
+} // namespace
+
 int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
 {
     if (const auto &hook = MessageBoxHook())
         return hook(TKOVMessageBoxRequest{Text, Caption, Flags, false, QString()});
 
     const TButtonSet set = ButtonsOf(Flags);
-    QMessageBox box(IconOf(Flags), Caption, Text, QMessageBox::NoButton);
+    QMessageBox box(IconOf(Flags), Caption, LinjerTilVisning(Text), QMessageBox::NoButton);
     QMessageBox::StandardButtons buttons;
     for (auto b : set.Buttons)
         buttons |= b;
@@ -370,7 +383,7 @@ int ShowKOVMessagingBox(const QString &Caption, const QString &Message, const QS
 {
     if (const auto &hook = MessageBoxHook())
         return hook(TKOVMessageBoxRequest{Message, Caption, 0, true, Details});
-    return ExecMessagingBox(Caption, Message, Details);
+    return ExecMessagingBox(Caption, LinjerTilVisning(Message), Details);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -718,6 +718,44 @@ INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxTest,
             QMessageBox::Abort},
         TBoxCase{MB_RETRYCANCEL + MB_TOPMOST, QMessageBox::Retry, IDRETRY, QMessageBox::NoIcon, QMessageBox::Retry}));
 
+// A server text joins its lines with CR: each line stands on its own line in both boxes, whatever ends it.
+TEST(MessageBoxLinesTest, EachLineOfATextShowsOnItsOwnLine)
+{
+    const QString enLinje = QString::fromUtf8("Brugeren får en ny adgangskode.");
+    const QString toLinjer = enLinje + QStringLiteral("\nVil du gemme den nye adgangskode?");
+    const struct
+    {
+        const char *Navn;
+        QString Tekst;
+        QString Vist;
+    } cases[] = {
+        {"CR", enLinje + QStringLiteral("\rVil du gemme den nye adgangskode?"), toLinjer},
+        {"CR LF", enLinje + QStringLiteral("\r\nVil du gemme den nye adgangskode?"), toLinjer},
+        {"LF", toLinjer, toLinjer},
+        {"one line", enLinje, enLinje},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        QString vist;
+        OnModal([&](QWidget *W) {
+            auto *label = W->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            vist = label->text();
+            qobject_cast<QMessageBox *>(W)->button(QMessageBox::Ok)->click();
+        });
+        ShowKOVMessageBox(c.Tekst, QStringLiteral("Bekræft"), MB_OK);
+        EXPECT_EQ(vist, c.Vist);
+
+        QString besked;
+        OnModal([&](QWidget *Dialog) {
+            besked = Dialog->findChild<QLabel *>(QStringLiteral("lbMessage"))->text();
+            Dialog->findChild<QPushButton *>(QStringLiteral("pbOk"))->click();
+        });
+        ShowKOVMessagingBox(QStringLiteral("Fejl"), c.Tekst, QStringLiteral("detaljer"));
+        EXPECT_EQ(besked, c.Vist);
+    }
+}
+
 TEST(MessagingBoxTest, ShowsTheMessageAndTheDetailsOnlyBehindDetaljer)
 {
     QString message;

@@ -1,5 +1,6 @@
 // The browser viewer with the real engine: a web address opens in it, a second one reuses the window,
-// and a link clicked in the page does not navigate.
+// and a link clicked in the page does not navigate; an address that cannot be had (no answer, a refusal, a
+// name that is not found) says so in Danish, and Escape closes the viewer also after a click into its page.
 
 #ifdef Q27_RENDERHOST_PATH
 
@@ -7,9 +8,11 @@
 #include <thread>
 
 #include <QPointer>
+#include <QTcpServer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <httplib.h>
 
@@ -78,6 +81,66 @@ TEST_F(ChromiumViewerEngineTest, AWebAddressOpensAndASecondOneReusesTheWindow)
     EXPECT_FALSE(ChromiumViewerAaben());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
+}
+
+// The text the page shows, once the engine has given it.
+QString Sidetekst(QWebEngineView *View)
+{
+    QString tekst;
+    bool faaet = false;
+    View->page()->toPlainText([&](const QString &Tekst) {
+        tekst = Tekst;
+        faaet = true;
+    });
+    WaitFor([&] { return faaet; }, 5000);
+    return tekst;
+}
+
+TEST_F(ChromiumViewerEngineTest, AnAddressThatCannotBeHadSaysSoAndEscapeClosesTheViewerAfterAClickIntoIt)
+{
+    TfrmChromiumViewer::SetHentFrist(3000);
+    // Takes the connection and never answers.
+    QTcpServer tavs;
+    ASSERT_TRUE(tavs.listen(QHostAddress::LocalHost));
+    QTcpServer lukket;
+    ASSERT_TRUE(lukket.listen(QHostAddress::LocalHost));
+    const quint16 lukketPort = lukket.serverPort();
+    lukket.close();
+    const struct
+    {
+        const char *Navn;
+        QString Url;
+    } adresser[] = {
+        {"no answer", QStringLiteral("http://127.0.0.1:%1/bilagpaavej?cvr=1").arg(tavs.serverPort())},
+        {"refused", QStringLiteral("http://127.0.0.1:%1/bilagpaavej?cvr=2").arg(lukketPort)},
+        {"no such name", QStringLiteral("http://ikke-fundet.invalid/bilagpaavej?cvr=3")},
+    };
+    const QPointer<TfrmChromiumViewer> viewer = VisChromiumViewer(nullptr, adresser[0].Url);
+    ASSERT_TRUE(viewer);
+    auto *view = viewer->findChild<QWebEngineView *>();
+    ASSERT_NE(view, nullptr);
+    for (const auto &a : adresser) {
+        SCOPED_TRACE(a.Navn);
+        EXPECT_EQ(VisChromiumViewer(nullptr, a.Url), viewer.data());
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const QString tekst = Sidetekst(view);
+                return tekst.contains(QStringLiteral("Dokumentet kan ikke hentes")) && tekst.contains(a.Url);
+            },
+            15000));
+    }
+
+    // A click into the page gives it the keyboard; Escape there, as the window system delivers it, closes.
+    viewer->activateWindow();
+    QWidget *side = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseClick(side, Qt::LeftButton, {}, side->rect().center());
+    ASSERT_TRUE(
+        WaitFor([&] { return QApplication::focusWidget() && viewer->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return !viewer || !viewer->isVisible(); }, 5000));
+    EXPECT_FALSE(ChromiumViewerAaben());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TfrmChromiumViewer::SetHentFrist(TfrmChromiumViewer::StandardHentFrist);
 }
 
 } // namespace ChromiumViewerTest

@@ -812,6 +812,8 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
+    if (!mod && Event->key() == Qt::Key_Tab && TabTilRamme())
+        return true;
     if (LaastKolonneTastet(Event))
         return true;
     // The tab's column steps "<<" and ">>", where they are shown.

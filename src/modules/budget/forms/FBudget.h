@@ -563,6 +563,8 @@ private:
     // Alt+K at detail level 3: between the grid and the account field of the side frame in view; without a
     // side frame, into the tab's grid and out again to where the focus came from.
     bool SkiftFokusTilRamme();
+    // Tab in the last cell of a row at detail level 3: on to the side frame in view.
+    bool TabTilRamme();
     // A character typed into a column whose task is locked: the user is told, the key goes nowhere.
     bool LaastKolonneTastet(const QKeyEvent *Event);
     // Who locked screen column N's task, as its state tells ("Låst af" and the locker's initials and date);

@@ -29,6 +29,7 @@ namespace {
 // The one viewer and whether a viewer window is open; only the GUI thread touches them.
 QPointer<TfrmChromiumViewer> gViewer;
 bool gViewerAaben = false;
+int gHentFrist = TfrmChromiumViewer::StandardHentFrist;
 
 TfrmChromiumViewer::TBrowserFactory &BrowserFactory()
 {
@@ -37,7 +38,7 @@ TfrmChromiumViewer::TBrowserFactory &BrowserFactory()
 }
 
 // Only what the program asks for is shown: a link clicked in the page does not navigate, a page cannot
-// leave the web, and pop-ups open nothing.
+// leave the web (but for the viewer's own message that the document cannot be had), and pop-ups open nothing.
 class TViewerPage : public QWebEnginePage
 {
 public:
@@ -45,13 +46,26 @@ public:
         : QWebEnginePage(Profile, Parent)
     { }
 
+    void VisEgenSide(const QString &Html)
+    {
+        FEgenSide = true;
+        setHtml(Html);
+    }
+
 protected:
     bool acceptNavigationRequest(const QUrl &Url, NavigationType Type, bool IsMainFrame) override
     {
         if (Type == NavigationTypeLinkClicked)
             return false;
+        if (IsMainFrame && FEgenSide && Url.scheme() == QLatin1String("data")) {
+            FEgenSide = false;
+            return true;
+        }
         return !IsMainFrame || TfrmChromiumViewer::ErWebadresse(Url.toString());
     }
+
+private:
+    bool FEgenSide = false;
 
     QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
 };
@@ -66,7 +80,8 @@ public:
     {
         FView = new QWebEngineView(this);
         FView->setObjectName(QStringLiteral("webEngineView"));
-        FView->setPage(new TViewerPage(FProfile, FView));
+        FPage = new TViewerPage(FProfile, FView);
+        FView->setPage(FPage);
         // Vouchers are often PDF documents, which the engine shows with its own viewer.
         FView->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
         FView->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
@@ -76,15 +91,22 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(FView);
 
-        // A document that cannot be fetched says so in the user's language, not in the engine's error page.
+        // A document that cannot be fetched says so in the user's language, not in the engine's error page: a
+        // refusal, a name not found, or no answer within the time allowed.
         FView->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        FFrist = new QTimer(this);
+        FFrist->setSingleShot(true);
+        connect(FFrist, &QTimer::timeout, this, [this] { VisFejlside(); });
         connect(FView, &QWebEngineView::loadFinished, this, [this](bool Ok) {
-            if (!Ok && FView->url().scheme() != QLatin1String("data"))
-                FView->setHtml(QStringLiteral("<html><body style=\"font-family: sans-serif\"><p>Dokumentet kan ikke "
-                                              "hentes.</p><p>%1</p></body></html>")
-                                   .arg(FView->url().toDisplayString().toHtmlEscaped()));
+            if (!FFejlside) {
+                FFrist->stop();
+                if (!Ok) {
+                    VisFejlside();
+                    return;
+                }
+            }
+            emit LoadEnd();
         });
-        connect(FView, &QWebEngineView::loadFinished, this, &TChromiumViewerBrowser::LoadEnd);
         auto *altF6 = new QAction(this);
         altF6->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F6));
         altF6->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -98,12 +120,45 @@ public:
         delete FView;
     }
 
-    void Load(const QUrl &Url) override { FView->load(Url); }
-    void Stop() override { FView->stop(); }
+    void Load(const QUrl &Url) override
+    {
+        FAdresse = Url;
+        FFejlside = false;
+        FFrist->start(TfrmChromiumViewer::HentFrist());
+        FView->load(Url);
+    }
+    void Stop() override
+    {
+        FFrist->stop();
+        FView->stop();
+    }
 
 private:
+    // Once for each address: the engine's own ending of the load it gave up on, and the message page's load,
+    // end the message page's loading only.
+    void VisFejlside()
+    {
+        if (FFejlside)
+            return;
+        FFejlside = true;
+        FFrist->stop();
+        FView->stop();
+        // Not from inside the engine's report of the failed load, which would drop the new page.
+        QTimer::singleShot(0, this, [this] {
+            if (FFejlside)
+                FPage->VisEgenSide(
+                    QStringLiteral("<html><body style=\"font-family: sans-serif\"><p>Dokumentet kan ikke "
+                                   "hentes.</p><p>%1</p></body></html>")
+                        .arg(FAdresse.toDisplayString().toHtmlEscaped()));
+        });
+    }
+
     QWebEngineProfile *FProfile;
     QWebEngineView *FView = nullptr;
+    TViewerPage *FPage = nullptr;
+    QTimer *FFrist = nullptr;
+    QUrl FAdresse;
+    bool FFejlside = false;
 };
 
 void VisFejl(const QString &Tekst)
@@ -210,6 +265,16 @@ void TfrmChromiumViewer::SaetAabenViewer(TfrmChromiumViewer *Viewer)
 void TfrmChromiumViewer::SetBrowserFactory(TBrowserFactory Factory)
 {
     BrowserFactory() = std::move(Factory);
+}
+
+int TfrmChromiumViewer::HentFrist()
+{
+    return gHentFrist;
+}
+
+void TfrmChromiumViewer::SetHentFrist(int Ms)
+{
+    gHentFrist = Ms;
 }
 
 void TfrmChromiumViewer::IndlaesNyUrl()

@@ -82,6 +82,11 @@ public:
     // What makes the browser of a new viewer; null restores the engine's.
     using TBrowserFactory = std::function<TChromiumViewerBrowser *(QWidget *Parent)>;
     static void SetBrowserFactory(TBrowserFactory Factory);
+    // How long the engine's browser waits for an address before it says that the document cannot be had: a
+    // host that does not answer would leave a white page for minutes.
+    static constexpr int StandardHentFrist = 20000;
+    static int HentFrist();
+    static void SetHentFrist(int Ms);
 
     TQ27Panel *panBrowser = nullptr;
     TChromiumViewerBrowser *webBrowserChromium = nullptr;

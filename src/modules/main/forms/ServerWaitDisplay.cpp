@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -167,6 +168,9 @@ void TServerWaitDisplay::WaitEnded()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
     }
     FHeldReleases.clear();
+    if (FEscapeTil)
+        QCoreApplication::postEvent(FEscapeTil, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    FEscapeTil = nullptr;
     const bool shown = FWindow && FWindow->isVisible();
     if (FWindow)
         FWindow->hide();
@@ -189,12 +193,26 @@ bool TServerWaitDisplay::InWindow(QObject *Receiver) const
     return false;
 }
 
+bool TServerWaitDisplay::ErEscapeTilDialog(const QObject *Receiver, const QKeyEvent *Key)
+{
+    if (Key->key() != Qt::Key_Escape || Key->modifiers() != Qt::NoModifier || Key->isAutoRepeat())
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    if (const auto *widget = qobject_cast<const QWidget *>(Receiver))
+        return widget->window() == modal;
+    return Receiver == modal->windowHandle();
+}
+
 bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (!IsInput(Event->type()) || InWindow(Watched))
         return false;
     // A mouse event is taken from the first that would get it, the window as a rule.
     const QEvent::Type type = Event->type();
+    if (type == QEvent::KeyPress && ErEscapeTilDialog(Watched, static_cast<QKeyEvent *>(Event)))
+        FEscapeTil = Watched;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         FPressedDuring |= static_cast<QMouseEvent *>(Event)->button();
     } else if (type == QEvent::MouseButtonRelease) {

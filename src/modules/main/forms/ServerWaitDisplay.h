@@ -5,7 +5,8 @@
 // the menu runs nothing, no window closes) but go on repainting; a wait that lasts past a moment shows
 // a small window over the active one with "Af&bryd", or, for a call that may not be cancelled halfway,
 // with why it cannot be. The release of a mouse button pressed before the call reaches its window
-// after the call: the widget pressed holds the mouse until it sees it.
+// after the call: the widget pressed holds the mouse until it sees it. Escape typed at a dialog while it waits
+// (the lines it reads as it opens) closes it after the call: only that key cannot do anything twice.
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@
 
 class QDialog;
 class QLabel;
+class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
 class QWidget;
@@ -45,6 +47,8 @@ protected:
 private:
     void MakeWindow(QWidget *Parent);
     bool InWindow(QObject *Receiver) const;
+    // Escape for the dialog that runs its own loop now: a window of the program's that a key may close.
+    static bool ErEscapeTilDialog(const QObject *Receiver, const QKeyEvent *Key);
 
     // Goes with its parent, the window that was active when it was made.
     QPointer<QDialog> FWindow;
@@ -61,4 +65,6 @@ private:
         std::unique_ptr<QMouseEvent> Event;
     };
     std::vector<THeldRelease> FHeldReleases;
+    // The dialog's window that was given Escape while the call waited; it gets it after the call.
+    QPointer<QObject> FEscapeTil;
 };

@@ -188,6 +188,83 @@ TEST_F(ServerWaitDisplayTest, ADialogOpenedWhileAPromptCallWaitedIsNotCoveredAnd
     EXPECT_FALSE(Shown());
 }
 
+// A dialog that reads its lines as it opens (the account card): Escape typed while they load closes it once
+// they have come, and only once, whether typed at the dialog's window or at its focused control; other keys
+// typed meanwhile stay dropped.
+class TDialogMedKald : public QDialog
+{
+public:
+    explicit TDialogMedKald(QWidget *Parent)
+        : QDialog(Parent)
+    {
+        Felt = new QLineEdit(this);
+        (new QVBoxLayout(this))->addWidget(Felt);
+    }
+    QLineEdit *Felt;
+    bool Venter = false;
+    bool Laest = false;
+
+protected:
+    void showEvent(QShowEvent *Event) override
+    {
+        QDialog::showEvent(Event);
+        if (FKaldt)
+            return;
+        FKaldt = true;
+        QTimer::singleShot(0, this, [this] {
+            Felt->setFocus();
+            Venter = true;
+            EXPECT_TRUE(Call(TServerWait::MomentMs / 2));
+            Venter = false;
+            Laest = true;
+        });
+    }
+
+private:
+    bool FKaldt = false;
+};
+
+TEST_F(ServerWaitDisplayTest, EscapeTypedAtADialogWhileItsLinesLoadClosesItAfterwards)
+{
+    const struct
+    {
+        const char *Navn;
+        bool TilVindue;
+    } cases[] = {{"at the focused control", false}, {"at the dialog's window", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TDialogMedKald dialog(&FScreen);
+        QTimer poll;
+        bool tastet = false;
+        bool laestVedTast = true;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (tastet || !dialog.Venter)
+                return;
+            tastet = true;
+            laestVedTast = dialog.Laest;
+            QTest::keyClicks(dialog.Felt, QStringLiteral("x"));
+            if (c.TilVindue)
+                QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+            else
+                QTest::keyClick(dialog.Felt, Qt::Key_Escape);
+        });
+        poll.start(5);
+        QTimer::singleShot(3000, &dialog, &QDialog::accept);
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        EXPECT_TRUE(tastet);
+        EXPECT_FALSE(laestVedTast) << "typed while the call waited";
+        EXPECT_TRUE(dialog.Laest);
+        EXPECT_TRUE(dialog.Felt->text().isEmpty());
+    }
+    // The Escape held was the dialog's: the screen has no later Escape waiting for it.
+    bool lukket = false;
+    QDialog naeste(&FScreen);
+    QObject::connect(&naeste, &QDialog::rejected, [&lukket] { lukket = true; });
+    QTimer::singleShot(300, &naeste, &QDialog::accept);
+    naeste.exec();
+    EXPECT_FALSE(lukket);
+}
+
 // A form whose construction calls the server (the cash book reads its defaults so): the idle step does not
 // run on it halfway, when the members it uses are not set yet.
 class TFormMedKald : public TKOVForm

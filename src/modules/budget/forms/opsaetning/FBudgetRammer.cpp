@@ -429,6 +429,21 @@ void TfrmBudget::FordelingFoelgerLinie(TFane Fane)
         flytKonto(0, grid, ramme);
 }
 
+bool TfrmBudget::TabTilRamme()
+{
+    // At level 3 the side frame beside the grid goes with its line: Tab from the row's last cell goes on to it,
+    // as Alt+K does, rather than round to the next row and only from the grid's last cell.
+    const TFane fane = aktivFane();
+    const TQ27TreeGrid *grid = faneGrid(fane);
+    if (detaljeNiveau() != 3 || fane == fProduktion || !grid || !grid->HarFokus()
+        || grid->Col() != grid->ColCount() - 1)
+        return false;
+    const bool anlaeg = fane == fBalance && !panAnlaegsKartotek->isHidden();
+    if (!anlaeg && FordelingsPanel(fane)->isHidden())
+        return false;
+    return SkiftFokusTilRamme();
+}
+
 bool TfrmBudget::SkiftFokusTilRamme()
 {
     const TFane fane = aktivFane();

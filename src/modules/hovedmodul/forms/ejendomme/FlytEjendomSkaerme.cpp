@@ -291,12 +291,19 @@ void TfrmFlytEjendomOrdrer::IndlaesOrdrer()
 
 void TfrmFlytEjendomOrdrer::mniIndsaetClick()
 {
-    if (!grMain->HarFokus())
-        return;
+    // "Ny" from elsewhere on the screen (the receipts button has the focus as it opens) takes the user into the
+    // grid, onto the new row, so that typing fills its first field.
+    if (!grMain->HarFokus()) {
+        grMain->setFocus(Qt::OtherFocusReason);
+        if (!grMain->HarFokus())
+            return;
+    }
     TKOVForretningsKlasse *aktuel = AktuelOrdre();
-    // An untouched new row already waits.
-    if (aktuel && TKOVCorbaObject::IsNewID(aktuel) && !grMain->IsRowModified())
+    // An untouched new row already waits: the cursor goes to its first field.
+    if (aktuel && TKOVCorbaObject::IsNewID(aktuel) && !grMain->IsRowModified()) {
+        grMain->GotoFirstEditableCell(grMain->Row());
         return;
+    }
     TKOVForretningsKlasse *ny = NyOrdre();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
     const TKOVObjectList *liste = grMain->GetObjectList();

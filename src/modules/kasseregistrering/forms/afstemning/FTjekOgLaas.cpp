@@ -121,7 +121,7 @@ void TfrmTjekOgLaas::btnTjekOgLaasClick()
     done(Q27ModalResult::mrOk);
 }
 
-// The grid's in-place editors come and go: each one is watched for Enter as it is added.
+// The grid's in-place editors come and go: each one is watched for Enter and Escape as it is added.
 void TfrmTjekOgLaas::FoelgTaster(QObject *Objekt)
 {
     Objekt->installEventFilter(this);
@@ -144,6 +144,12 @@ bool TfrmTjekOgLaas::eventFilter(QObject *Watched, QEvent *Event)
                 = tast->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
             if (!andre)
                 btnTjekOgLaasClick();
+            return true;
+        }
+        // The grid and its cell editors keep Escape for themselves: here it is "Ann&uller", as everywhere in
+        // the dialog.
+        if (tast->key() == Qt::Key_Escape && tast->modifiers() == Qt::NoModifier) {
+            btnAnnuller->click();
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -70,6 +71,18 @@ void TfrmKontoplan::resizeEvent(QResizeEvent *Event)
 {
     TfrmQ27::resizeEvent(Event);
     frameMain->panLeft->setMaximumWidth(std::max(0, width() / 4));
+}
+
+void TfrmKontoplan::showEvent(QShowEvent *Event)
+{
+    TfrmQ27::showEvent(Event);
+    if (FVist)
+        return;
+    FVist = true;
+    // The window opens with the keys in its accounts; with no control focused the level and view buttons would
+    // not answer their letters either. Once the window stands, so that its activation does not take it back.
+    SetFirstControl(frameMain->grKonti);
+    QMetaObject::invokeMethod(this, &TfrmKontoplan::FocusFirstControl, Qt::QueuedConnection);
 }
 
 void TfrmKontoplan::UpdateControlStates()

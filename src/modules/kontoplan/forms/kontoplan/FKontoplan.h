@@ -30,4 +30,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    bool FVist = false;
 };

@@ -912,6 +912,9 @@ bool TFmKontoplan::HarOpdateringsret() const
 void TFmKontoplan::OpdaterKontroller()
 {
     TSystemKlasse *system = SystemKlasse();
+    // The program ends: the frame goes with its window, and its emptied lists tell of their changes.
+    if (!system)
+        return;
     const bool medlem = system->aktueltMedlem() != nullptr;
     const bool land = FNiveau == QLatin1Char('L');
     const bool ejendom = FNiveau == QLatin1Char('E');

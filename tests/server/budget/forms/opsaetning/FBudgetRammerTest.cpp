@@ -374,6 +374,36 @@ TEST_F(FBudgetRammerTest, LevelThreeOnResultatSpreadsAYearlyAmountByTheHarvestCo
     EXPECT_EQ(f->Q27KontoNrEditSoeg->text(), QStringLiteral("1010 00"));
 }
 
+// At level 3 Alt+K goes between the grid and the month pane's account field, either way, and Tab from the grid
+// reaches the pane as the next control.
+TEST_F(FBudgetRammerTest, LevelThreeOnResultatAltKAndTabGoBetweenTheGridAndTheMonthPane)
+{
+    TfrmBudget *s = Aabn();
+    TframeMaanedsfordeling *f = Fordeling1010();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(s->panFordeling->isVisible());
+    const auto iGrid = [s] { return s->gridResultat->HarFokus(); };
+    const auto iRude = [s] {
+        QWidget *fokus = QApplication::focusWidget();
+        return fokus && s->panFordeling->isAncestorOf(fokus);
+    };
+    ASSERT_TRUE(iGrid());
+    Tast(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->Q27KontoNrEditSoeg);
+    Tast(Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(iGrid());
+    Tast(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->Q27KontoNrEditSoeg);
+
+    // Back in the grid, Tab goes through its cells and on to the pane.
+    s->gridResultat->setFocus();
+    ASSERT_TRUE(iGrid());
+    for (int i = 0; i < s->gridResultat->ColCount() + 2 && iGrid(); ++i)
+        Tast(Qt::Key_Tab);
+    EXPECT_TRUE(iRude()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                         : std::string("no focus"));
+}
+
 TEST_F(FBudgetRammerTest, EachAccountTabShowsItsMonthlyFrameAtLevelThreeAndItsButtonsStepThroughTheAccounts)
 {
     TfrmBudget *s = Aabn();

@@ -5,7 +5,10 @@
 // editable; "Start kørsel" that says so when the run did not start; new rows, undo and deletes; and the
 // screen read-only without the district's update right.
 
+#include <functional>
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "controls/Q27SpeedButton.h"
@@ -245,6 +248,67 @@ TEST_F(FFlytNedlaegEjendomTest, ANewRowIsTypedFromItsFirstFieldAndReturnWaitsFor
     EXPECT_EQ(PanelKode(), 0);
     EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kTil);
     EXPECT_EQ(int(FGrid->GetObjectList()->IndexOf(Skaerm()->AktuelOrdre())), raekke);
+}
+
+// The screen as it opens, the focus wherever it is: "Ny" by its key or its button, or a click into the waiting new
+// row's "Ejendom", puts the cursor there, and the four digits typed replace the 0 the cell shows, also with the
+// caret put behind it.
+TEST_F(FFlytNedlaegEjendomTest, EveryWayIntoTheNewRowTakesTheWholePropertyNumber)
+{
+    const struct
+    {
+        const char *Navn;
+        std::function<void(TfrmFlytEjendomOrdrer *, TQ27Grid *)> Ind;
+    } veje[] = {
+        {"a click into the cell",
+            [](TfrmFlytEjendomOrdrer *S, TQ27Grid *G) {
+                S->btnKvitteringer->setFocus();
+                const QRect celle = G->CellRect(G->KolonneIndeks(kFra), G->FixedRows());
+                QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, celle.center());
+            }},
+        {"the caret put behind the 0",
+            [](TfrmFlytEjendomOrdrer *S, TQ27Grid *G) {
+                S->btnKvitteringer->setFocus();
+                const QRect celle = G->CellRect(G->KolonneIndeks(kFra), G->FixedRows());
+                QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, celle.center());
+                ASSERT_TRUE(QTest::qWaitFor([G] { return G->EditorHasFocus(); }, 5000));
+                QCoreApplication::processEvents();
+                auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                ASSERT_NE(felt, nullptr);
+                felt->setCursorPosition(int(felt->text().size()));
+            }},
+        {"Ctrl+Y from the receipts button",
+            [](TfrmFlytEjendomOrdrer *S, TQ27Grid *) {
+                S->btnKvitteringer->setFocus();
+                QTest::keyClick(S->btnKvitteringer, Qt::Key_Y, Qt::ControlModifier);
+            }},
+        {"the toolbar's \"Ny\"",
+            [](TfrmFlytEjendomOrdrer *S, TQ27Grid *) {
+                S->btnKvitteringer->setFocus();
+                QTest::mouseClick(S->sbNy, Qt::LeftButton);
+            }},
+    };
+    AabnSomKredsadministrator();
+    ASSERT_NE(Skaerm(), nullptr);
+    for (const auto &vej : veje) {
+        SCOPED_TRACE(vej.Navn);
+        QApplication::setActiveWindow(FHovedvindue.get());
+        vej.Ind(Skaerm(), FGrid);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return FGrid->EditorHasFocus(); }, 5000));
+        EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kFra);
+        ASSERT_EQ(Antal(), 1);
+        // The user types once the screen has settled.
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(kSoendergaard));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kHandling);
+        EXPECT_EQ(Bestilling(0)->ejendomFraNummer(), kSoendergaard);
+        EXPECT_EQ(Bestilling(0)->kodeFlytSlet(), QStringLiteral("S")) << "no digit lands in the action box";
+        Skaerm()->mniFortryd->trigger();
+        FGrid->CancelCellEdit();
+        Skaerm()->IndlaesOrdrer();
+        Vent();
+    }
 }
 
 TEST_F(FFlytNedlaegEjendomTest, WithoutTheDistrictUpdateRightNothingCanBeChanged)

@@ -201,6 +201,34 @@ TEST_F(TjekOgLaasStandinTest, CheckShowsTheReconciledMonthsAndStoresTheRunOfPeri
 
 // The cursor stays on the period ticked and goes on to its next kind, where Space ticks that kind of the
 // same period.
+// Escape is "Ann&uller" wherever the keys go in the period grid: nothing the user ticked is checked.
+TEST_F(TjekOgLaasStandinTest, EscapeInTheGridCancelsTheDialog)
+{
+    const struct
+    {
+        const char *Navn;
+        bool Vend;
+    } cases[] = {{"in the cell just ticked", true}, {"on the grid's cursor", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        bool lukket = false;
+        EXPECT_FALSE(Vis(TfmTjekOgLaas::mTjek, [&](TfrmTjekOgLaas *Dialog) {
+            TQ27Grid *grid = Grid(Dialog);
+            if (c.Vend)
+                Vend(Dialog, kKasse, 2);
+            else
+                grid->setFocus();
+            QCoreApplication::processEvents();
+            QWidget *fokus = QApplication::focusWidget();
+            ASSERT_TRUE(fokus == grid || grid->isAncestorOf(fokus) || fokus == grid->Editor());
+            QTest::keyClick(fokus, Qt::Key_Escape);
+            lukket = !Dialog->isVisible();
+        }));
+        EXPECT_TRUE(lukket);
+    }
+    EXPECT_EQ(Tilstande(TfmTjekOgLaas::mTjek, kKasse), Gentag("Tjekket", 0, "Afstemt", 12));
+}
+
 TEST_F(TjekOgLaasStandinTest, TheCursorStaysOnTheTickedPeriodForTheNextKind)
 {
     Vis(TfmTjekOgLaas::mTjek, [](TfrmTjekOgLaas *Dialog) {

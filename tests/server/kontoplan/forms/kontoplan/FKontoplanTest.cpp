@@ -3,10 +3,12 @@
 // frame and follow its state, and the window closes.
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -116,6 +118,32 @@ TEST_F(FKontoplanTest, TheMainMenuOpensThePropertysChartWithTheWindowsMenusMerge
     const QPointer<TfrmKontoplan> vindue = form;
     FHovedvindue->StartOpgavevalg();
     EXPECT_TRUE(QTest::qWaitFor([this, &vindue] { return Opgavevalg() && !vindue; }, kVentMs));
+}
+
+// The opened window has its keys: the grid has the focus, and a level's letter with Alt chooses that level.
+TEST_F(FKontoplanTest, TheOpenedWindowFocusesTheGridAndTheLevelsAnswerTheirKeys)
+{
+    TfrmKontoplan *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    TFmKontoplan *frame = form->frameMain;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [frame] {
+            QWidget *fokus = QApplication::focusWidget();
+            return fokus && (fokus == frame->grKonti || frame->grKonti->parentWidget()->isAncestorOf(fokus));
+        },
+        kVentMs));
+    const struct
+    {
+        Qt::Key Tast;
+        QRadioButton *Niveau;
+    } niveauer[] = {{Qt::Key_L, frame->rbLand}, {Qt::Key_N, frame->rbEjendom}};
+    for (const auto &n : niveauer) {
+        SCOPED_TRACE(n.Niveau->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return n.Niveau->isEnabled(); }, kVentMs));
+        QTest::keyClick(QApplication::focusWidget(), n.Tast, Qt::AltModifier);
+        EXPECT_TRUE(n.Niveau->isChecked());
+        Indlaest(form);
+    }
 }
 
 } // namespace FKontoplanTest
