@@ -386,6 +386,8 @@ TEST_F(OpgavevalgTest, TheSupplementaryStatementOpensItsAnalysesForATaskWithTheO
     QMenuBar *bar = FHovedvindue->mainMenu;
     QAction *hovedmenu = FHovedvindue->findChild<QMenu *>(QStringLiteral("mniHovedmenu"))->menuAction();
     QMenu *supplerende = FHovedvindue->findChild<QMenu *>(QStringLiteral("mniSupplerendeOpgoerelse"));
+    // The task chosen goes to the server once the focus has come to its panel; then its menu opens.
+    ASSERT_TRUE(VentPaaLoekken([supplerende] { return supplerende->menuAction()->isEnabled(); }));
     const auto aabnMenu = [&] {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(hovedmenu).center());
         return VentPaaLoekken([] { return QApplication::activePopupWidget() != nullptr; });
