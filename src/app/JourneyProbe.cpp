@@ -262,8 +262,8 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
     if (command == QLatin1String("idle")) {
         // The idle passes so far: one runs each time the event loop has nothing left to do and no server call
         // waits, so that a pass after a key says the key's effect is shown.
-        return QJsonObject{{"passes", QString::number(TKOVIdle::Instance()->PassCount())},
-            {"waiting", TKOVIdlePause::Held()}};
+        return QJsonObject{
+            {"passes", QString::number(TKOVIdle::Instance()->PassCount())}, {"waiting", TKOVIdlePause::Held()}};
     }
     if (command == QLatin1String("focus")) {
         QWidget *w = QApplication::focusWidget();
