@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include "kovtools/GridBase.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVIdlePause.h"
 
 namespace {
 
@@ -256,6 +258,12 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
         if (QAction *active = menu->activeAction())
             o["active"] = active->objectName().isEmpty() ? active->text() : active->objectName();
         return o;
+    }
+    if (command == QLatin1String("idle")) {
+        // The idle passes so far: one runs each time the event loop has nothing left to do and no server call
+        // waits, so that a pass after a key says the key's effect is shown.
+        return QJsonObject{
+            {"passes", QString::number(TKOVIdle::Instance()->PassCount())}, {"waiting", TKOVIdlePause::Held()}};
     }
     if (command == QLatin1String("focus")) {
         QWidget *w = QApplication::focusWidget();

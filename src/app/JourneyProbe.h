@@ -5,7 +5,8 @@
 // JSON line per command line. It only reads: the journeys type and click through the X server as a
 // user does, and nothing of the program runs because a question came. It also notes when each window
 // was first painted (`painted`: title and steady-clock nanoseconds), which the start-up benchmark reads, and
-// when each named control last painted (`repainted`), which the measurement of a screen's wait reads.
+// when each named control last painted (`repainted`), which the measurement of a screen's wait reads, and
+// counts the passes of the forms' idle step (`idle`), by which a journey sees the program has taken its keys in.
 // It listens once the first window is painted (or a second has passed without one), so that the start it
 // measures is the start users get.
 

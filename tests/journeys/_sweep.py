@@ -38,7 +38,9 @@ def state(j):
 ESCAPE_KEPT = set()
 
 
-def close_dialogs(j, before_dialogs, escape_deadline=5):
+def close_dialogs(j, before_dialogs):
+    """Closes the dialogs that are not among before_dialogs, the last opened first; a dialog that is still there
+    once the program has taken the key in and gone idle kept it."""
     def changed():
         return [d for d in state(j)[1] if d not in before_dialogs] != extra
 
@@ -51,20 +53,17 @@ def close_dialogs(j, before_dialogs, escape_deadline=5):
         pressed = name in ESCAPE_KEPT and press_close_button(j, name)
         if not pressed:
             # A question asked on the way out ("gem ændringer?") is answered no.
+            j.wait_idle()
             j.key("Escape", settle=0)
-            try:
-                j.wait(changed, "the dialog to close", deadline=escape_deadline)
+            if j.wait_or_settled(changed, "the dialog to close"):
                 continue
-            except journey.JourneyFailure:
-                # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
-                # Escape, and which has no close button on its frame, is closed with its own button.
-                if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
-                    j.key("n")
-                elif press_close_button(j, name):
-                    ESCAPE_KEPT.add(name)
-        try:
-            j.wait(changed, "the dialog to close", deadline=3)
-        except journey.JourneyFailure:
+            # "n" answers a question; typed into another window it would be text. A dialog whose grid keeps
+            # Escape, and which has no close button on its frame, is closed with its own button.
+            if any(w["active"] and w["class"] == "QMessageBox" for w in j.windows()):
+                j.key("n")
+            elif press_close_button(j, name):
+                ESCAPE_KEPT.add(name)
+        if not j.wait_or_settled(changed, "the dialog to close"):
             j.key("alt+F4")
     return not [d for d in state(j)[1] if d not in before_dialogs]
 
@@ -81,9 +80,8 @@ def press_close_button(j, name):
     for caption in CLOSE_BUTTONS:
         if caption in buttons:
             x, y, width, height = buttons[caption]["rect"]
-            # Without waiting for the pointer to arrive: it may stand there already from a click before.
-            j._xdotool("mousemove", str(x + width // 2), str(y + height // 2))
-            time.sleep(0.1)
+            # Once the pointer is there (at once when it stands there already from a click before).
+            j._xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
             j._xdotool("click", "1")
             return True
     return False
@@ -99,10 +97,11 @@ def reactivate_main_window(j):
         j.click(x + width // 2, max(0, y - 8))
 
 
-def back_to_task_selection(j, deadline=40):
-    """Back to "Opgave&valg" alone. A window may still be on its way when this starts (a question the module
-    asks as it opens, the old module being freed): what comes is closed and the choice made again."""
-    end = time.monotonic() + deadline
+def back_to_task_selection(j, deadline=None):
+    """Back to "Opgave&valg" alone, trying until the deadline (by default the journey's own limit). A window may
+    still be on its way when this starts (a question the module asks as it opens, the old module being freed):
+    what comes is closed and the choice made again."""
+    end = time.monotonic() + (j.left() if deadline is None else deadline)
     chosen = False
     refresh_answered = False
     while time.monotonic() < end:
@@ -113,7 +112,7 @@ def back_to_task_selection(j, deadline=40):
         if modules == ["frmOpgavevalg"] and not dialogs:
             if chosen and not refresh_answered:
                 # The task selection asks again about the external data that touch the pictures.
-                j.answer_refresh_question(deadline=3)
+                j.answer_refresh_question()
             return True
         if modules != ["frmOpgavevalg"]:
             opgavevalg = j.menu_item("mniOpgavevalg")
@@ -122,15 +121,12 @@ def back_to_task_selection(j, deadline=40):
                     # A module that keeps a new line it cannot store stays: the user undoes the line first.
                     j.key("ctrl+z")
                 # A module still busy opening does not open its menu yet: the user closes it and tries again.
-                if not j.choose_path((j.probe("menus")[0], opgavevalg), menu_deadline=3):
+                if not j.choose_path((j.probe("menus")[0], opgavevalg)):
                     j.key("Escape", "Escape")
                     continue
                 chosen = True
-        try:
-            j.wait(lambda: state(j) == (["frmOpgavevalg"], []) or state(j)[1], "the task selection or a question",
-                   deadline=10)
-        except journey.JourneyFailure:
-            pass
+        j.wait_or_settled(lambda: state(j) == (["frmOpgavevalg"], []) or state(j)[1],
+                          "the task selection or a question", deadline=max(0.0, end - time.monotonic()))
     return False
 
 
@@ -183,9 +179,7 @@ def sweep(j, wanted, late_questions=None, part=None, also=()):
             j.key("Escape", "Escape")
             continue
         chosen += 1
-        try:
-            j.wait(lambda: state(j) != (modules_before, dialogs_before), "an answer", deadline=ANSWER_DEADLINE)
-        except journey.JourneyFailure:
+        if not j.wait_or_settled(lambda: state(j) != (modules_before, dialogs_before), "an answer"):
             # An item may act without a window of its own (undo, a toggle); what it must not do is fail.
             j.step(f"{label}: no window opened")
         if not settle(j, label, (late_questions or {}).get(item["name"]), dialogs_before, errors_before, findings):
@@ -267,11 +261,6 @@ SHARED_ITEMS = {("Opsætning", "Generelt..."), ("Opsætning", "Overspring Kasser
 # Main window's items whose window has no menu bar of its own and does not take the keyboard, left to the menu
 # sweep: the document viewer of "Bilag på vej..." gives the keys back to the task selection at once.
 NO_SCREEN_OF_ITS_OWN = {"mniBilagPaaVej"}
-# How long a window opened from a screen is given to close on Escape before its own button is pressed.
-OWN_ESCAPE_DEADLINE = 2.5
-# How long an item of a screen's own menus is given to show a window; one that comes later is closed before the
-# next item is chosen.
-OWN_ANSWER_DEADLINE = 0.6
 
 
 def plain_path(path):
@@ -323,7 +312,7 @@ def own_items(j, screen, main_paths):
 def choose_own(j, path):
     """Chooses an item of the active window's menu bar by keyboard; None when its menu shows it disabled, False
     when the menus could not be opened or do not hold it."""
-    return j.choose_path(path, menu_deadline=5, disabled=True)
+    return j.choose_path(path, disabled=True)
 
 
 def open_screen(j, path, late_question):
@@ -337,15 +326,16 @@ def open_screen(j, path, late_question):
         if not (back_to_task_selection(j) and j.choose_path(path)):
             return None
     try:
-        screen = j.wait(lambda: (s := screen_of(j, modules_before, dialogs_before)) is not None and [s],
-                        "its screen", deadline=ANSWER_DEADLINE)[0]
-        if screen == MESSAGE:
+        found = j.wait_or_settled(lambda: (s := screen_of(j, modules_before, dialogs_before)) is not None and [s],
+                                  "its screen")
+        if not found or found[0] == MESSAGE:
             return None
+        screen = found[0]
         if not screen:
             # A module window is the screen once the task selection has gone.
             screen = "mdi:" + j.wait(lambda: next((m for m in state(j)[0] if m != "frmOpgavevalg"), None),
-                                     "the module window", deadline=ANSWER_DEADLINE)
-            j.wait(lambda: "frmOpgavevalg" not in state(j)[0], "the task selection to go", deadline=ANSWER_DEADLINE)
+                                     "the module window", deadline=None)
+            j.wait(lambda: "frmOpgavevalg" not in state(j)[0], "the task selection to go", deadline=None)
     except journey.JourneyFailure:
         return None
     if late_question:
@@ -409,7 +399,7 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
                     j.step(f"{item_label}: the screen did not open again as before")
                     break
             # A window of the item before that came late goes first.
-            if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen], OWN_ESCAPE_DEADLINE):
+            if not close_dialogs(j, [d for d in state(j)[1] if d[0] == screen]):
                 findings.append(f"{item_label}: a window of the item before would not close: {state(j)[1]}")
                 break
             errors_now = len(j.client_errors())
@@ -428,12 +418,10 @@ def sweep_screens(j, wanted, late_questions=None, part=None, also=()):
                 continue
             chosen += 1
             j.step(f"item {item_label}")
-            try:
-                j.wait(lambda: state(j) != before, "an answer", deadline=OWN_ANSWER_DEADLINE)
-            except journey.JourneyFailure:
-                pass
+            # What the item opens comes before the program goes idle: it goes again before the next item.
+            j.wait_or_settled(lambda: state(j) != before, "an answer")
             # What the item opened goes; the screen stays, unless the item itself closed it.
-            if not close_dialogs(j, before[1], OWN_ESCAPE_DEADLINE):
+            if not close_dialogs(j, before[1]):
                 findings.append(f"{item_label}: its window would not close: {state(j)[1]}")
                 break
             errors = j.client_errors()[errors_now:]

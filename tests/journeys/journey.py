@@ -23,6 +23,11 @@ import traceback
 
 # Deadlines are for a loaded machine running the sanitizer build: a step that takes longer is a fault.
 DEFAULT_DEADLINE = 60.0
+# The journey's own limit in seconds: ctest's time-out of the journey, which the build passes with it. A wait for
+# what may or may not come (a menu that a busy program did not open, a window an item may open) looks until the
+# program has taken the keys in and gone idle, and gives up no sooner than this, less the time to report it.
+JOURNEY_LIMIT = float(os.environ.get("Q27_JOURNEY_TIMEOUT", "300"))
+REPORT_MARGIN = 20.0
 # The program and the stand-in run on the tests' own date, as every test program does; the journey's own
 # clock (its deadlines) and the display stay on the machine's.
 ON_TEST_DATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "on-test-date")
@@ -57,6 +62,7 @@ class Journey:
         self.display = None
         self.steps = []
         self._last_key = 0.0
+        self._end = time.monotonic() + JOURNEY_LIMIT - REPORT_MARGIN
 
     # ------------------------------------------------------------------------------------------------
     # Processes
@@ -242,7 +248,14 @@ class Journey:
                     return c
         return None
 
+    def left(self):
+        """The seconds left of the journey's own limit."""
+        return max(0.0, self._end - time.monotonic())
+
     def wait(self, condition, what, deadline=DEFAULT_DEADLINE):
+        """Until condition holds; with deadline None, as long as the journey's own limit allows."""
+        if deadline is None:
+            deadline = self.left()
         end = time.monotonic() + deadline
         # Most answers come within tens of milliseconds: the condition is asked again soon at first, then less
         # often, so that a long wait does not keep the program busy answering the probe.
@@ -257,6 +270,40 @@ class Journey:
                 raise JourneyFailure(f"waited {deadline:.0f} s for {what}")
             time.sleep(pause)
             pause = min(0.1, pause * 1.5)
+
+    def idle_passes(self):
+        """The passes of the program's idle step so far, None while a server call waits (none runs then)."""
+        idle = self.probe("idle") or {}
+        return None if idle.get("waiting", True) or "passes" not in idle else int(idle["passes"])
+
+    # The idle passes after which the program counts as settled: each look at it lets one run when it has
+    # nothing else to do, and a few make sure the keys sent before have been read from the display.
+    SETTLED_PASSES = 3
+
+    def wait_or_settled(self, condition, what, deadline=None):
+        """Until condition holds (its value), or the program has gone idle without it (None): it has taken in the
+        keys sent before and done what they started, server calls among it. Gives up at the deadline, by default
+        the journey's own limit."""
+        first = None
+
+        def looked():
+            nonlocal first
+            value = condition()
+            if value:
+                return [value]
+            passes = self.idle_passes()
+            if passes is None:
+                first = None
+            elif first is None:
+                first = passes
+            elif passes - first >= self.SETTLED_PASSES and not (value := condition()):
+                return [None]
+            return [value] if value else None
+        return self.wait(looked, what, deadline)[0]
+
+    def wait_idle(self, deadline=None):
+        """Until the program has gone idle: keys sent now are not dropped by a server call's wait."""
+        self.wait_or_settled(lambda: False, "the program to go idle", deadline)
 
     @staticmethod
     def own_title(window):
@@ -325,22 +372,24 @@ class Journey:
                 return found
         return None
 
-    def choose_path(self, path, menu_deadline=10, disabled=False):
+    def choose_path(self, path, menu_deadline=None, disabled=False):
         """Opens the path's menus by keyboard, the menu bar's by its underlined letter, and chooses its last item
-        with the arrow keys and Enter; False when the menus do not hold it or a menu did not open in time. With
-        disabled, None when an open menu shows the path's item disabled (the menus are closed again)."""
+        with the arrow keys and Enter; False when the menus do not hold it or a menu did not open once the program
+        had taken the key in. With disabled, None when an open menu shows the path's item disabled (the menus are
+        closed again)."""
         text = path[0]["text"]
         if "&" not in text[:-1]:
             return False
+        # A key pressed while a server call waits is dropped.
+        self.wait_idle()
         self.key(f"alt+{text[text.index('&') + 1].lower()}", settle=0)
         opened_from = None
         for depth, item in enumerate(path[1:], start=1):
             key = item["name"] or item["text"]
             # After "Right" the menu to look at is the submenu, not the one it opened from.
-            try:
-                popup = self.wait(lambda: (p := self.probe("popup")) and p["items"] != opened_from and p,
-                                  "the menu to open", deadline=menu_deadline)
-            except JourneyFailure:
+            popup = self.wait_or_settled(lambda: (p := self.probe("popup")) and p["items"] != opened_from and p,
+                                         "the menu to open", deadline=menu_deadline)
+            if not popup:
                 return False
             if disabled:
                 shown = next((i for i in popup["items"] if (i["name"] or i["text"]) == key), None)
@@ -350,16 +399,17 @@ class Journey:
             active = self._down_towards(popup, key)
             presses, unmoved = 0, 0
             # Each "Down" is followed until the menu shows it, instead of for a fixed time, so that the next look
-            # does not see the item before it; once the menu has come round, or does not move, the item is not
-            # reachable.
+            # does not see the item before it; once the menu has come round, or does not move once the program has
+            # taken the key in, the item is not reachable.
             while active != key and presses <= min(len(popup["items"]), 80) and unmoved < 2:
                 presses += 1
                 self._xdotool("key", "--clearmodifiers", "Down")
-                try:
-                    active = self.wait(lambda: (now := (self.probe("popup") or {}).get("active")) != active and [now],
-                                       "the next item", deadline=2)[0]
+                moved = self.wait_or_settled(
+                    lambda: (now := (self.probe("popup") or {}).get("active")) != active and [now], "the next item")
+                if moved:
+                    active = moved[0]
                     unmoved = 0
-                except JourneyFailure:
+                else:
                     # Not seen taken in: the next key keeps its distance.
                     self._last_key = time.monotonic()
                     unmoved += 1
@@ -391,12 +441,12 @@ class Journey:
         ends = {enabled[-1]["name"] or enabled[-1]["text"], between[len(enabled) - 1]["name"] or
                 between[len(enabled) - 1]["text"]}
         self._xdotool("key", "--clearmodifiers", *["Down"] * len(enabled))
-        try:
-            return self.wait(lambda: (now := (self.probe("popup") or {}).get("active")) in ends and [now],
-                             "the item the presses reach", deadline=2)[0]
-        except JourneyFailure:
-            self._last_key = time.monotonic()
-            return (self.probe("popup") or {}).get("active")
+        reached = self.wait_or_settled(lambda: (now := (self.probe("popup") or {}).get("active")) in ends and [now],
+                                       "the item the presses reach")
+        if reached:
+            return reached[0]
+        self._last_key = time.monotonic()
+        return (self.probe("popup") or {}).get("active")
 
     def choose_item(self, name, deadline=DEFAULT_DEADLINE):
         """Chooses the main window's menu item of that object name by keyboard, once it is enabled."""
@@ -562,10 +612,10 @@ class Journey:
             conf.write(f"[mail]\nprogram={mailer}\n")
         return args_file
 
-    def answer_refresh_question(self, deadline=5):
-        try:
-            self.wait_window("Opfrisk berørt", deadline=deadline)
-        except JourneyFailure:
+    def answer_refresh_question(self, deadline=None):
+        """Declines the question about refreshing the external data when the program asks it before it goes idle."""
+        if not self.wait_or_settled(lambda: any("Opfrisk berørt" in w["title"] for w in self.windows()),
+                                    'the window "Opfrisk berørt"', deadline):
             return
         # A key sent while the window manager still maps the question is lost: pressed again.
         self.key_until(["Escape"], lambda: not any("Opfrisk berørt" in w["title"] for w in self.windows()),

@@ -81,8 +81,9 @@ public:
     }
 
     // Forks a server that runs with Args (without the program name), its standard output and error in the
-    // files named, in this program's environment and working folder. The process id; 0 when none started.
-    qint64 Start(const QStringList &Args, const QString &Output, const QString &Errors)
+    // files named, in this program's environment and working folder, waiting at most LimitMs for the fork
+    // server's answer. The process id; 0 when none started.
+    qint64 Start(const QStringList &Args, const QString &Output, const QString &Errors, qint64 LimitMs)
     {
         RequireMainThread();
         if (FControl < 0 && !Open())
@@ -108,7 +109,7 @@ public:
         }
         QElapsedTimer timer;
         timer.start();
-        while (!FStarted && FControl >= 0 && timer.elapsed() < 10000)
+        while (!FStarted && FControl >= 0 && timer.elapsed() < LimitMs)
             Read(100);
         return FStarted ? FStarted->Pid : 0;
     }
@@ -202,6 +203,23 @@ int ExitCode(int Status)
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
+// When the test program started, near enough: before its first case.
+const std::chrono::steady_clock::time_point gProgramStart = std::chrono::steady_clock::now();
+
+// How long a server may take to come up. A busy machine starts a sanitizer build's server slowly, which is
+// not the test's failure: it is waited for as long as ctest lets the program run (Q27_TEST_TIMEOUT seconds,
+// which the build passes with the time-out it gives the shard), less the time to report it and tear down;
+// never less than half a minute.
+qint64 StartLimitMs()
+{
+    const int limitSeconds
+        = qEnvironmentVariableIsSet("Q27_TEST_TIMEOUT") ? qEnvironmentVariableIntValue("Q27_TEST_TIMEOUT") : 600;
+    const auto ran
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - gProgramStart);
+    constexpr qint64 kReportMs = 30000;
+    return std::max<qint64>(qint64(limitSeconds) * 1000 - ran.count() - kReportMs, kReportMs);
+}
+
 } // namespace
 
 TStandinProcess::TStandinProcess(const QString &Folder)
@@ -276,6 +294,7 @@ QString TStandinProcess::Output() const
 bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
 {
     ++FRun;
+    FStartFailure.clear();
     const QString output = FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun);
     const QString errors = FFolder + QStringLiteral("/stderr-%1.txt").arg(FRun);
     // A hash of the real strength takes a sanitizer build most of a second, and every server start and
@@ -285,22 +304,32 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     if (FHashIterations > 0)
         args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
+    const qint64 limitMs = StartLimitMs();
+    QElapsedTimer timer;
+    timer.start();
+    const auto failed = [&](const QString &Why) {
+        FStartFailure = QStringLiteral("The server %1 (after %2 ms of at most %3 ms).\n-- Its standard output:\n%4\n"
+                                       "-- Its standard error:\n%5")
+                            .arg(Why)
+                            .arg(timer.elapsed())
+                            .arg(limitMs)
+                            .arg(Output(), Log());
+        return false;
+    };
     const bool forked = qEnvironmentVariableIntValue("Q27_STANDIN_EXEC") == 0;
     if (forked) {
-        FForkedPid = TStandinForkServer::Instance().Start(args, output, errors);
+        FForkedPid = TStandinForkServer::Instance().Start(args, output, errors, limitMs);
         if (FForkedPid == 0)
-            return false;
+            return failed(QStringLiteral("was not forked by the program's fork server"));
     } else {
         FProcess.setStandardOutputFile(output);
         FProcess.setStandardErrorFile(errors);
         StartTiedToProgram(FProcess, StandinProgram(), args);
-        if (!FProcess.waitForStarted(10000))
-            return false;
+        if (!FProcess.waitForStarted(int(limitMs)))
+            return failed(QStringLiteral("did not start: ") + FProcess.errorString());
     }
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/clientapi"));
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
+    while (timer.elapsed() < limitMs) {
         const QRegularExpressionMatch match = listening.match(Output());
         if (match.hasMatch()) {
             FPort = match.captured(1).toInt();
@@ -309,9 +338,9 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
         // A forked server comes up in a few tens of milliseconds: it is looked for more often.
         if (forked ? TStandinForkServer::Instance().WaitForEnd(FForkedPid, 5).has_value()
                    : FProcess.waitForFinished(50))
-            return false;
+            return failed(QStringLiteral("ended before it listened"));
     }
-    return false;
+    return failed(QStringLiteral("did not listen in time"));
 }
 
 int TStandinProcess::Stop()
@@ -535,7 +564,7 @@ void StandinTest::SetUp()
     PrepareDatabase(FServer->DatabasePath());
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(FServer->Start(ServerArgs())) << FServer->Output().toStdString() << FServer->Log().toStdString();
+    ASSERT_TRUE(FServer->Start(ServerArgs())) << FServer->StartFailure().toStdString();
     WriteConfig(FServer->Url());
 
     FSystem = new TSystemKlasse;

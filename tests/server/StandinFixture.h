@@ -54,8 +54,10 @@ public:
     ~TStandinProcess();
 
     // Starts the server on Port (0: a free one) with the database in the folder and waits until it
-    // listens. False (with the reason in Output()) when it did not come up.
+    // listens, as long as the test program's time-out allows. False when it did not come up.
     bool Start(const QStringList &ExtraArgs = {}, int Port = 0);
+    // Why the last Start answered false, with what the server printed; empty after one that succeeded.
+    const QString &StartFailure() const { return FStartFailure; }
     // PBKDF2 iterations of the hashes the server makes (kHashIterations unless set; 0: the server's own).
     void SetHashIterations(int Iterations) { FHashIterations = Iterations; }
     // SIGTERM, then waits for the end; answers the exit code (-1 when it had to be killed or was killed
@@ -83,6 +85,7 @@ private:
     int FPort = 0;
     int FRun = 0;
     int FHashIterations = kHashIterations;
+    QString FStartFailure;
 };
 
 // A server exception of an answer, as the raw wire client sees it.

@@ -91,6 +91,10 @@ TEST(StandinGenererKonti, ABadValueIsRefused)
         EXPECT_FALSE(server.Start(
             {QStringLiteral("--seed-demo"), QStringLiteral("--generate-accounts"), QString::fromUtf8(c.Value)}));
         EXPECT_TRUE(server.Log().contains(QString::fromUtf8(c.Message))) << server.Log().toStdString();
+        // A test that needed the server says why it did not come, in the server's own words.
+        EXPECT_TRUE(server.StartFailure().contains(QStringLiteral("ended before it listened")));
+        EXPECT_TRUE(server.StartFailure().contains(QString::fromUtf8(c.Message)))
+            << server.StartFailure().toStdString();
     }
 }
 

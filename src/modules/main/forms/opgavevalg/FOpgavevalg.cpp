@@ -166,6 +166,7 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
     reqOpbygBillede = request("reqOpbygBillede");
     reqFocusIBillede = request("reqFocusIBillede");
     reqSidepanel = request("reqSidepanel");
+    reqGemPanelvalg = request("reqGemPanelvalg");
     timerOpgave = new QTimer(this);
     timerOpgave->setObjectName(QStringLiteral("timerOpgave"));
     timerOpgave->setInterval(500);

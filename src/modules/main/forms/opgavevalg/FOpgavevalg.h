@@ -353,6 +353,8 @@ public:
     TKOVRequestHandler *reqOpbygBillede;
     TKOVRequestHandler *reqFocusIBillede;
     TKOVRequestHandler *reqSidepanel;
+    // Saves the task choice once the focus has come to a task's panel.
+    TKOVRequestHandler *reqGemPanelvalg;
     QTimer *timerOpgave;
     QTimer *timerWebbrowser;
     QLabel *laTest;
@@ -453,6 +455,7 @@ private:
     bool PanelAktiv(int Nummer) const;
     void PanelEnter(int Nummer);
     void PanelExit(int Nummer);
+    void reqGemPanelvalgKOVExecute();
     void RydMarkering();
     void VisOpgaveDele(bool FraTimer);
     bool SkalViseLogo() const;

@@ -252,6 +252,16 @@ void TfrmOpgavevalg::PanelEnter(int Nummer)
     timerOpgave->start();
     MarkerPanel(FTilstand == tiNy && markeret != 0 ? markeret : Nummer);
     fmOpgaver->Panel(Nummer)->setFrameShadow(QFrame::Sunken);
+    // The panel hears of the focus from inside Qt's delivery of the focus change, which still holds the
+    // windows it moves between (a window being activated, or one freed as the focus leaves it); a call's wait
+    // from here would run events that close or free them under it. The choice is saved once it is over.
+    reqGemPanelvalg->PostRequest(nullptr);
+}
+
+void TfrmOpgavevalg::reqGemPanelvalgKOVExecute()
+{
+    if (FTilstand == tiRet)
+        return;
     // A new task goes to the server once it has a period: the focus comes back to its panel as the menu that
     // chose "Ny opgave" closes, before the period is typed, and the server refuses a task without one.
     if (!fmErrorPanel->HarFejl() && !(FTilstand == tiNy && KontrollerPeriode() != 0))

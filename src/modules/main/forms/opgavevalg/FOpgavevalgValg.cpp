@@ -159,6 +159,7 @@ void TfrmOpgavevalg::Forbind()
     reqPeriodeDialog->SetOnKOVExecute([this](QObject *) { reqPeriodeDialogKOVExecute(); });
     reqOpbygBillede->SetOnKOVExecute([this](QObject *) { KlargoerVinduet(); });
     reqFocusIBillede->SetOnKOVExecute([this](QObject *) { reqFocusIBilledeKOVExecute(); });
+    reqGemPanelvalg->SetOnKOVExecute([this](QObject *) { reqGemPanelvalgKOVExecute(); });
     // A newly bound choice may be another task's; the window letting go of its choice asks for nothing.
     pocMain->SetOnKOVChange([this](QObject *) {
         if (pocMain->CurrentObject())

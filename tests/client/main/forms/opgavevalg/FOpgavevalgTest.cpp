@@ -68,6 +68,8 @@ public:
     std::map<std::string, THandler> Handlers;
     std::map<std::string, int> Refusals;
     std::vector<std::string> Operations;
+    // Told of each operation before it is answered, where the transport's wait would run.
+    std::function<void(const std::string &Operation)> WhileWaiting;
 
 protected:
     Wire::TJsonDocument DoSend(const QString &RequestText) override
@@ -75,6 +77,8 @@ protected:
         const std::string text = RequestText.toStdString();
         const boost::json::object request = boost::json::parse(text).as_object();
         const std::string method(request.at("methodName").as_string());
+        if (WhileWaiting)
+            WhileWaiting(method);
         if (const auto handler = Handlers.find(method); handler != Handlers.end()) {
             Operations.push_back(method);
             boost::system::error_code error;
@@ -526,6 +530,49 @@ TEST_F(FOpgavevalgTest, TheStatusNoteIsOfferedOncePerPropertyUntilTheCheckIsResu
     form->edEjendom->setFocus();
     TKOVIdle::Instance()->Idle();
     EXPECT_EQ(dialoger, 2);
+}
+
+// The focus comes back to a task's panel as its window is activated, from inside Qt's delivery of the
+// activation. A call waiting there would run the event loop inside that delivery, and a window freed meanwhile
+// would be met freed once it went on: the window's choice goes to the server once the activation is over.
+TEST_F(FOpgavevalgTest, APanelTheWindowsActivationFocusesCallsTheServerAfterTheActivation)
+{
+    SaetGemtValg(AfstemtMomsOgSkat());
+    FSystem->SetFuldAdgang(true);
+    FSystem->OpenMember(4, 10001, false);
+    TfrmOpgavevalg *form = Vindue(1);
+    QWidget *panel = form->fmOpgaver->Panel(form->ValgtPanel());
+    ASSERT_TRUE(panel && panel->isEnabled());
+    panel->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->reqGemPanelvalg->HasWaitingRequest(); }, 5000));
+    QWidget anden;
+    anden.show();
+    QApplication::setActiveWindow(&anden);
+    ASSERT_EQ(form->focusWidget(), panel);
+
+    bool iAktiveringen = false;
+    std::vector<std::string> underAktiveringen;
+    FExchange.WhileWaiting = [&](const std::string &Operation) {
+        if (!iAktiveringen)
+            return;
+        underAktiveringen.push_back(Operation);
+        // The wait's event loop, in which the window goes.
+        QEventLoop vent;
+        QTimer::singleShot(0, &vent, [&] {
+            FVindue.reset();
+            vent.quit();
+        });
+        vent.exec();
+    };
+    const std::size_t foer = FExchange.Operations.size();
+    iAktiveringen = true;
+    QApplication::setActiveWindow(form);
+    iAktiveringen = false;
+    EXPECT_TRUE(underAktiveringen.empty()) << underAktiveringen.front();
+    ASSERT_TRUE(FVindue);
+    EXPECT_EQ(QApplication::focusWidget(), panel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FExchange.Operations.size() > foer; }, 5000));
+    FExchange.WhileWaiting = nullptr;
 }
 
 // The window's own errors are shown with their texts from the server's table: the composition check

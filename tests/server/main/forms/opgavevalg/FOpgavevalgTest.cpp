@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,6 +55,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FVaelgEjendom.h"
 #include "modules/main/forms/MainModule.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/main/forms/opgavevalg/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
@@ -386,6 +388,8 @@ TEST_F(OpgavevalgTest, TheSupplementaryStatementOpensItsAnalysesForATaskWithTheO
     QMenuBar *bar = FHovedvindue->mainMenu;
     QAction *hovedmenu = FHovedvindue->findChild<QMenu *>(QStringLiteral("mniHovedmenu"))->menuAction();
     QMenu *supplerende = FHovedvindue->findChild<QMenu *>(QStringLiteral("mniSupplerendeOpgoerelse"));
+    // The task chosen goes to the server once the focus has come to its panel; then its menu opens.
+    ASSERT_TRUE(VentPaaLoekken([supplerende] { return supplerende->menuAction()->isEnabled(); }));
     const auto aabnMenu = [&] {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(hovedmenu).center());
         return VentPaaLoekken([] { return QApplication::activePopupWidget() != nullptr; });
@@ -743,6 +747,37 @@ TEST_F(OpgavevalgTest, TheStatusNoteItemLeavesTheTaskSelectionToCheckAgain)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// A status-note check that lasts past the wait's moment shows the program's wait, whose end gives the focus
+// back to the task's panel, as the window's activation does. That focus is no new choice: the note is asked
+// for a few times at most, not again and again, each call from inside the focus change of the one before.
+class OpgavevalgLangsomStatusseddelTest : public OpgavevalgTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return OpgavevalgTest::ServerArgs()
+            + QStringList{QStringLiteral("--slow-answers"),
+                QStringLiteral("findesStatusSeddel:%1").arg(TServerWait::MomentMs + 300)};
+    }
+};
+
+TEST_F(OpgavevalgLangsomStatusseddelTest, ASlowStatusNoteCheckIsNotMadeAgainByTheFocusItsWaitGivesBack)
+{
+    const std::optional<TServerWaitDisplay> ventevisning(std::in_place);
+    // Østergård's task is the statement, whose status note the window checks.
+    Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.opgave', 2) WHERE system_nummer = 5001");
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    const auto kald = [this] { return FServer->Log().count(QStringLiteral("findesStatusSeddel")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kald() > 0; }, 20000)) << FServer->Log().right(3000).toStdString();
+    QTest::qWait(4 * (TServerWait::MomentMs + 300));
+    EXPECT_LE(kald(), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 TEST_F(OpgavevalgTest, F4ChoosesALegalisedPropertyAndOpensIt)
