@@ -19,6 +19,11 @@ constexpr int kMmapThreshold = 32 << 20;
 // An arena's free top beyond this goes back to the system at the free that makes it.
 constexpr int kTrimThreshold = 1 << 20;
 constexpr int kTrimDelayMs = 250;
+// Arenas the program's threads share. Each thread that allocates gets one of its own up to eight per core, and
+// a trim gives back only the free pages inside an arena, never the free top of a thread's arena: at a million
+// postings the card of the busiest account left 43 arenas holding 114 MB free (22 MB in use). Four serve the
+// decoder's threads of a large answer with no time to see on that card.
+constexpr int kArenaMax = 4;
 
 } // namespace
 
@@ -27,6 +32,7 @@ void TKOVMemory::FixAllocatorThresholds()
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    mallopt(M_ARENA_MAX, kArenaMax);
 #endif
 }
 

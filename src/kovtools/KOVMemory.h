@@ -10,6 +10,7 @@ public:
     // Fixes the allocator's thresholds before the program's threads start. Left to themselves they rise with each
     // large block freed (to 32 MB for a block taken whole from the system, twice that for an arena's free top
     // given back), and then an answer's megabytes stay in the arenas after use; the free top goes back from 1 MB.
+    // The threads share a few arenas, whose free tops a trim cannot reach.
     static void FixAllocatorThresholds();
     // Gives back what the allocator holds free, a moment after a screen has gone (its deferred frees run first),
     // on a thread of the pool so that no screen waits for it; screens closed meanwhile share the one trim.
