@@ -5,11 +5,15 @@ if(TARGET renderhost)
     target_compile_definitions(${target} PRIVATE Q27_RENDERHOST_PATH="$<TARGET_FILE:renderhost>")
     add_dependencies(${target} renderhost)
     # The engine starts once per process and the first engine case takes it; the browser window's and the
-    # document window's cases come after the others in the program and run in processes of their own here.
+    # document window's cases and the viewer's failed loads come after the others in the program and run in
+    # processes of their own here.
     add_test(NAME ${target}_browser_window COMMAND ${target} --gtest_brief=1
         --gtest_filter=BrowserWindowEngineTest.*)
     add_test(NAME ${target}_document_window COMMAND ${target} --gtest_brief=1 --gtest_filter=EngineTest.*)
-    set_tests_properties(${target}_browser_window ${target}_document_window PROPERTIES LABELS renderhost)
+    add_test(NAME ${target}_viewer_failure COMMAND ${target} --gtest_brief=1
+        --gtest_filter=ChromiumViewerEngineTest.AnAddressThatCannotBeHad*)
+    set_tests_properties(${target}_browser_window ${target}_document_window ${target}_viewer_failure
+        PROPERTIES LABELS renderhost)
 
     # The identity log-on runs against the real stand-in server, with the server tests' fixture.
     if(EXISTS "${PROJECT_SOURCE_DIR}/server/CMakeLists.txt")

@@ -99,6 +99,10 @@ public:
         connect(FFrist, &QTimer::timeout, this, [this] { VisFejlside(); });
         connect(FView, &QWebEngineView::loadFinished, this, [this](bool Ok) {
             if (!FFejlside) {
+                // A link the page followed and the viewer refused ends a load too: the document shown stays.
+                if (!FHenter)
+                    return;
+                FHenter = false;
                 FFrist->stop();
                 if (!Ok) {
                     VisFejlside();
@@ -124,12 +128,14 @@ public:
     {
         FAdresse = Url;
         FFejlside = false;
+        FHenter = true;
         FFrist->start(TfrmChromiumViewer::HentFrist());
         FView->load(Url);
     }
     void Stop() override
     {
         FFrist->stop();
+        FHenter = false;
         FView->stop();
     }
 
@@ -158,6 +164,8 @@ private:
     TViewerPage *FPage = nullptr;
     QTimer *FFrist = nullptr;
     QUrl FAdresse;
+    // An address the program gave is loading.
+    bool FHenter = false;
     bool FFejlside = false;
 };
 
