@@ -1,22 +1,10 @@
 """What the invoicing journeys share: the invoice list ("Fakturaliste") read and walked by keyboard, a form handed
 back from it, and amounts as the printouts write them."""
 
-import journey
-
 
 def list_rows(j):
     grid = j.grid("grFakturaListe")
     return grid.get("rowCount", 0) - grid.get("fixedRows", 1)
-
-
-def go_to_row(j, target):
-    for _ in range(30):
-        row = j.grid("grFakturaListe").get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid("grFakturaListe").get("row") != row, "the cursor of the list to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
 
 
 def from_list(j, test, what):
@@ -29,7 +17,7 @@ def from_list(j, test, what):
     j.key("F5")
     j.wait(lambda: (f := j.probe("focus") or {}).get("name") == "grFakturaListe"
            or f.get("class", "").startswith("TGrid"), "the focus in the list")
-    go_to_row(j, target)
+    j.go_to_row("grFakturaListe", target)
     j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
 
 

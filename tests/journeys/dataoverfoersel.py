@@ -42,15 +42,6 @@ def row_of(j, text):
     return None
 
 
-def go_to_row(j, target):
-    for _ in range(20):
-        row = grid(j).get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: grid(j).get("row") != row, "the grid's cursor to move", deadline=5)
-
-
 def focus_in(j, name):
     focus = j.probe("focus") or {}
     return focus.get("name") == name or name in focus.get("within", [])
@@ -102,8 +93,9 @@ def body(j):
     j.wait_window("Momskorrektion - Tekster", active=True)
     j.wait(lambda: row_of(j, "Hundefoder") is not None, "the demo's rule listed")
     tab_into(j, "panMain")
-    go_to_row(j, j.wait(lambda: next((r for r, cells in enumerate(grid(j)["cells"]) if r >= grid(j)["fixedRows"]
-                                      and not cells[0].strip()), None), "the empty line for a new rule"))
+    j.go_to_row("grMaster", j.wait(lambda: next((r for r, cells in enumerate(grid(j)["cells"])
+                                                 if r >= grid(j)["fixedRows"] and not cells[0].strip()), None),
+                                   "the empty line for a new rule"))
     j.tab_to("grMaster", column(j, "Varetekst"))
     j.type(KALK)
     j.tab_to("grMaster", column(j, "K/S"))
@@ -133,7 +125,7 @@ def body(j):
     j.wait(lambda: row_of(j, KALK), f'"{KALK}" listed')
     konto = column(j, "Kontonr")
     tab_into(j, "panMain")
-    go_to_row(j, row_of(j, KALK))
+    j.go_to_row("grMaster", row_of(j, KALK))
     j.tab_to("grMaster", konto)
     j.type("211000")
     j.key("Up")

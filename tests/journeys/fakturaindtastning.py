@@ -26,16 +26,6 @@ def amount(text):
     return round(float(text), 2) if text else None
 
 
-def go_to_row(j, grid, target):
-    for _ in range(30):
-        row = j.grid(grid).get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid(grid).get("row") != row, f"the cursor of {grid} to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of {grid} did not reach row {target}")
-
-
 def body(j):
     j.step("log-on and Fakturaindtastning")
     j.log_on()
@@ -70,7 +60,7 @@ def body(j):
     for vare, _ in VARER:
         cells = j.grid("grVareListe")["cells"]
         target = next(r for r, row in enumerate(cells) if len(row) > 2 and row[2].strip() == vare)
-        go_to_row(j, "grVareListe", target)
+        j.go_to_row("grVareListe", target)
         for _ in range(5):
             if j.grid("grVareListe").get("col") == 0:
                 break
@@ -97,7 +87,7 @@ def body(j):
         return None
 
     for vare, antal in VARER:
-        go_to_row(j, "grBlanketLinier", j.wait(lambda: row_of(vare), f"item {vare} in the lines"))
+        j.go_to_row("grBlanketLinier", j.wait(lambda: row_of(vare), f"item {vare} in the lines"))
         j.tab_to("grBlanketLinier", ANTAL)
         j.type(antal)
         # Leaving the row stores the line.
@@ -133,7 +123,7 @@ def body(j):
     j.step("Ctrl+Del removes a line")
     j.wait(lambda: (j.probe("focus") or {}).get("class", "").startswith("TGrid") or
            (j.probe("focus") or {}).get("name") == "grBlanketLinier", "the focus still in the lines")
-    go_to_row(j, "grBlanketLinier", j.wait(lambda: row_of(VARER[1][0]), f"item {VARER[1][0]} in the lines"))
+    j.go_to_row("grBlanketLinier", j.wait(lambda: row_of(VARER[1][0]), f"item {VARER[1][0]} in the lines"))
     j.key("ctrl+Delete")
     # The item list hands its items over in the order of their numbers, and so the lines are numbered.
     rest = sorted((VARER[0][0], VARER[2][0]), key=int)

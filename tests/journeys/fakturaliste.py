@@ -32,19 +32,6 @@ def row_where(j, test):
     return None
 
 
-def go_to_row(j, target):
-    for _ in range(200):
-        row = j.grid("grFakturaListe").get("row")
-        if row == target:
-            return
-        if abs(target - row) > 10:
-            j.key("Next" if row < target else "Prior")
-        else:
-            j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid("grFakturaListe").get("row") != row, "the cursor of the list to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
-
-
 def open_list(j):
     j.key_until(["ctrl+f"], lambda: any("Fakturaliste" in t for t in j.window_titles()), '"Fakturaliste"')
     j.wait(lambda: list_rows(j) > 0, "the first page")
@@ -80,7 +67,7 @@ def body(j):
                     "the straw draft in the list")
     j.key("F5")
     j.wait(lambda: list_rows(j) == expected, "the first page after F5")
-    go_to_row(j, target)
+    j.go_to_row("grFakturaListe", target, page_keys=True)
     j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
     j.wait(lambda: "Rideklub" in ((j.control("ednavn") or {}).get("text") or ""), "the draft in the screen")
 
@@ -107,7 +94,7 @@ def body(j):
     open_list(j)
     # The grid's first row is its title row.
     j.wait(lambda: row_where(j, lambda r: r[1].strip() == str(number)) == 1, f"invoice {number} at the head")
-    go_to_row(j, 1)
+    j.go_to_row("grFakturaListe", 1, page_keys=True)
     j.key("alt+ae")
     j.wait(lambda: j.grid("grFakturaListe").get("col") == 0, 'the cursor in "Vælg"', deadline=5)
     j.tab_to("grFakturaListe", 11)

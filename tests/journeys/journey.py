@@ -345,6 +345,20 @@ class Journey:
     def grid(self, name):
         return self.control(name) or {}
 
+    def go_to_row(self, grid, target, page_keys=False):
+        """The grid's cursor moved to the row by keyboard, a row at a time (with page_keys a page at a time while
+        more than ten rows away), each step waited for."""
+        for _ in range(200):
+            row = self.grid(grid).get("row")
+            if row == target:
+                return
+            if page_keys and abs(target - row) > 10:
+                self.key("Next" if row < target else "Prior")
+            else:
+                self.key("Down" if row < target else "Up")
+            self.wait(lambda: self.grid(grid).get("row") != row, f"the cursor of {grid} to move")
+        raise JourneyFailure(f"the cursor of {grid} did not reach row {target}")
+
     def tab_to(self, grid, col, presses=25):
         """Tabs through the grid's cells until its cursor stands in the column."""
         for _ in range(presses):

@@ -31,16 +31,6 @@ def row_with(j, grid, text):
     return None
 
 
-def go_to_row(j, grid, target):
-    for _ in range(60):
-        row = j.grid(grid).get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid(grid).get("row") != row, f"the cursor of {grid} to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of {grid} did not reach row {target}")
-
-
 def body(j):
     j.step("log-on and the cash book")
     j.log_on()
@@ -51,7 +41,7 @@ def body(j):
     konto = column(j, "grPosteringer", "Kontonr")
     j.wait(lambda: j.grid("grPosteringer")["cells"][diesel][konto].strip() == "3110 00", "the diesel on 3110 00")
     j.wait_focus_in("framePosteringsGrid")
-    go_to_row(j, "grPosteringer", diesel)
+    j.go_to_row("grPosteringer", diesel)
 
     j.step('"Dataoverførsel individuel (&Y)": one new rule of mailbox 4001')
     j.choose_item("mniDataoverforselIndividuel")
@@ -90,7 +80,7 @@ def body(j):
             break
         j.key("Tab")
     j.wait_focus("gKonti")
-    go_to_row(j, "gKonti", target)
+    j.go_to_row("gKonti", target)
     j.key("alt+e")
     j.wait_no_window("Dataoverførsel søg kontering")
     j.wait(lambda: j.grid("grPosteringer")["cells"][diesel][konto].strip() == "3210 00",

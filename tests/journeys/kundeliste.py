@@ -36,22 +36,9 @@ def row_of(j, number):
     return None
 
 
-def go_to_row(j, target):
-    for _ in range(200):
-        row = j.grid("grKundeliste").get("row")
-        if row == target:
-            return
-        if abs(target - row) > 10:
-            j.key("Next" if row < target else "Prior")
-        else:
-            j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid("grKundeliste").get("row") != row, "the cursor of the list to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
-
-
 def tick(j, number):
     """Ticks the row's "V&ælg" (Alt+Æ puts the cursor in that column)."""
-    go_to_row(j, j.wait(lambda: row_of(j, number), f"customer {number} in the list"))
+    j.go_to_row("grKundeliste", j.wait(lambda: row_of(j, number), f"customer {number} in the list"), page_keys=True)
     j.key("alt+ae")
     j.wait(lambda: j.grid("grKundeliste").get("col") == 1, 'the cursor in "Vælg"', deadline=5)
     j.key("space")
@@ -89,7 +76,7 @@ def body(j):
     j.wait(lambda: rows(j) == total, f"all {total} customers")
 
     j.step("Ctrl+O on the default row creates Stenstrup Hestepension")
-    go_to_row(j, j.wait(lambda: row_of(j, DEFAULT_ROW), "the default row"))
+    j.go_to_row("grKundeliste", j.wait(lambda: row_of(j, DEFAULT_ROW), "the default row"), page_keys=True)
     j.key_until(["ctrl+o"], lambda: any("Opret kunde" in t for t in j.window_titles()), '"Opret kunde"')
     j.wait_focus("ednavn")
     # The card proposes the next free customer account.
@@ -116,7 +103,7 @@ def body(j):
     j.step("a customer renamed with a semicolon, exported quoted by Ctrl+Ø")
     renamed = str(j.sql("SELECT min(kunde_nr) FROM faktura_kunde WHERE system_nummer = 5001 AND "
                         "navn LIKE 'Maskinstation %'")[0][0])
-    go_to_row(j, j.wait(lambda: row_of(j, renamed), f"customer {renamed}"))
+    j.go_to_row("grKundeliste", j.wait(lambda: row_of(j, renamed), f"customer {renamed}"), page_keys=True)
     # The card asks whether the account of the miscellaneous debtors takes the customer's name: No.
     j.key_until(["ctrl+o"], lambda: any(t in ("Opret kunde", "Bekræft") for t in j.window_titles()), '"Opret kunde"')
     j.wait(lambda: no_to_question(j) and (j.probe("focus") or {}).get("window") == "Opret kunde"

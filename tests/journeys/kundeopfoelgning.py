@@ -27,16 +27,6 @@ def row_of(j, number):
     return None
 
 
-def go_to_row(j, target):
-    for _ in range(100):
-        row = j.grid("grKundeOpfoelgning").get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid("grKundeOpfoelgning").get("row") != row, "the cursor of the list to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of the list did not reach row {target}")
-
-
 def body(j):
     j.step("log-on, Fakturaindtastning and Kundeopfølgning")
     j.log_on()
@@ -65,7 +55,7 @@ def body(j):
                   "eksternpostering e WHERE e.system_nummer = 5001 AND e.konto = k.konto AND e.idfelt1 <> 'FA')")
     if len(error) != 1:
         raise journey.JourneyFailure(f"the stand-in holds {len(error)} customers with a posting no invoice made")
-    go_to_row(j, j.wait(lambda: row_of(j, str(error[0][0])), f"customer {error[0][0]} in the list"))
+    j.go_to_row("grKundeOpfoelgning", j.wait(lambda: row_of(j, str(error[0][0])), f"customer {error[0][0]} in the list"))
     j.wait_text("som ikke kommer fra en faktura", window="frmKundeOpfoelgning")
     j.wait_text("-500 kr.", window="frmKundeOpfoelgning")
 

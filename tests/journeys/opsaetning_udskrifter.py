@@ -19,16 +19,6 @@ def grid_row_of(j, grid, text):
     return None
 
 
-def go_to_row(j, grid, target):
-    for _ in range(100):
-        row = j.grid(grid).get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid(grid).get("row") != row, f"the cursor of {grid} to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of {grid} did not reach row {target}")
-
-
 def info(j):
     return {c.get("name"): c.get("text", "") for c in j.texts()
             if c.get("name") in ("lblNiveau", "lblSkabelontype", "lblSkabelonnavn")}
@@ -54,7 +44,7 @@ def body(j):
             break
         j.key("Tab")
     j.wait_focus("grSkabelon")
-    go_to_row(j, "grSkabelon", row)
+    j.go_to_row("grSkabelon", row)
     j.key("alt+e")
     j.wait_no_window("Vis Skabelon")
     j.wait(lambda: info(j).get("lblSkabelonnavn") == "Skabelonnavn: Standard faktura"

@@ -21,16 +21,6 @@ def row_with(j, grid, text):
     return None
 
 
-def go_to_row(j, grid, target):
-    for _ in range(30):
-        row = j.grid(grid).get("row")
-        if row == target:
-            return
-        j.key("Down" if row < target else "Up")
-        j.wait(lambda: j.grid(grid).get("row") != row, f"the cursor of {grid} to move", deadline=5)
-    raise journey.JourneyFailure(f"the cursor of {grid} did not reach row {target}")
-
-
 def export_record(j):
     return [str(r[0]) for r in j.sql("SELECT skabelon_id FROM udlaes_data WHERE system_nummer = 5001")]
 
@@ -50,7 +40,7 @@ def body(j):
     j.wait_window(FILTRE, active=True)
     standard = j.wait(lambda: row_with(j, "grFiltre", "Standard"), "the filters listed")
     j.wait_focus_in("grFiltre")
-    go_to_row(j, "grFiltre", standard)
+    j.go_to_row("grFiltre", standard)
     j.key("alt+e")
     j.wait_no_window(FILTRE)
     j.wait(lambda: (j.control("edEksportfilternavn") or {}).get("text") == "Standard", "the filter taken")
