@@ -99,6 +99,7 @@ def body(j):
     j.key_until(["ctrl+e"], lambda: any("Betalingsbetingelse" in t for t in j.window_titles()),
                 '"Betalingsbetingelse" from the address field')
     j.wait(lambda: len(grid(j).get("cells", [])) > 3, "the terms")
+    j.screenshot("betalingsbetingelse", "Betalingsbetingelse")
     terms = grid(j)["cells"]
     target = next(r for r, cells in enumerate(terms) if cells and cells[0].strip() == "91")
     for _ in range(20):

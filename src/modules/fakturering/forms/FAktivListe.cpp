@@ -100,6 +100,8 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
         grid->KOVColumns()->GetItem(i)->AutoSkip = false;
     grid->Loaded();
     grid->BrugSkaermensSkrift();
+    // Every column in sight, the dates of the last change too.
+    grid->setMinimumWidth(std::max(grid->minimumWidth(), grid->MindsteBredde()));
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetPopupMenu(pmGrid);
     grid->SetKOVAutoCommit(true);

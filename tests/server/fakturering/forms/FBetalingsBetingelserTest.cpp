@@ -549,5 +549,21 @@ TEST_F(FBetalingsBetingelserTest, ARefusedNewRowIsDroppedByUndoAndTheDialogClose
     fortrydOgLuk(FForm.get(), "faktura_betalbeting");
 }
 
+// Both dialogs show every column whole, the date of the last change too, on a screen 1280 pixels wide.
+TEST_F(FBetalingsBetingelserTest, EveryColumnIsInSightOnAScreen1280Wide)
+{
+    const auto iSyne = [](TfrmAktivListe *Form) {
+        TQ27Grid *grid = Form->grid;
+        int bredde = 0;
+        for (int i = 0; i < grid->ColCount(); ++i)
+            bredde += grid->ColWidths(i) + grid->GridLineWidth();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->viewport()->width() >= bredde; }))
+            << Form->objectName().toStdString() << ": " << grid->viewport()->width() << " of " << bredde;
+        EXPECT_LE(Form->width(), 1280) << Form->objectName().toStdString();
+    };
+    iSyne(Aabn<TfrmIndbetalMaade>());
+    iSyne(Aabn<TfrmBetalingsBetingelser>());
+}
+
 } // namespace FBetalingsBetingelserTest
 } // namespace StandinTest
