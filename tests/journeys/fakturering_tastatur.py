@@ -1,14 +1,14 @@
 """Invoicing's master data typed by keyboard alone on Østergård (10001) as DEMO: in "Indbetalingsmåde" (Ctrl+I from
-"Fakturaindtastning") Ctrl+Y makes method 4, whose cells Tab walks in the columns' order: "Nr", "Aktiv" (ticked by
-Space, which stays there), "Type", "Supplerende tekst", "Reg. nr" (a bank transfer's) and the account; it is stored as
-typed and is the active one (SQL); a method left without a type is refused with the panel's reason, nothing stored
-(SQL). In the customer card (Ctrl+O, Ctrl+Y from its name field) a new customer is typed, Ctrl+E from a text field
+"Fakturaindtastning") Ctrl+Y makes method 6 (the next free number is 4), whose cells Tab walks in the columns' order:
+"Nr", "Aktiv" (ticked by Space, which stays there), "Type", "Supplerende tekst", "Reg. nr" (a bank transfer's) and the
+account; it is stored as typed, under its number, and is the active one (SQL); a method left without a type is refused
+with the panel's reason, nothing stored (SQL), then dropped by Ctrl+Z and the dialog closed by Alt+U, nothing stored. In the customer card (Ctrl+O, Ctrl+Y from its name field) a new customer is typed, Ctrl+E from a text field
 chooses its terms and Ctrl+I the new method, and Ctrl+M stores it with them (SQL)."""
 
 import journey
 
 KUNDE = "Lundgaard Frugt"
-METODE = ("4", "Egen bank", "1234", "0007654321")
+METODE = ("6", "Egen bank", "1234", "0007654321")
 
 
 def focus(j):
@@ -99,6 +99,7 @@ def body(j):
     j.key_until(["ctrl+e"], lambda: any("Betalingsbetingelse" in t for t in j.window_titles()),
                 '"Betalingsbetingelse" from the address field')
     j.wait(lambda: len(grid(j).get("cells", [])) > 3, "the terms")
+    j.screenshot("betalingsbetingelse", "Betalingsbetingelse")
     terms = grid(j)["cells"]
     target = next(r for r, cells in enumerate(terms) if cells and cells[0].strip() == "91")
     for _ in range(20):
@@ -130,7 +131,7 @@ def body(j):
     if stored != [("Frugtvej 7", 91, int(nr))]:
         raise journey.JourneyFailure(f"{KUNDE} is stored as {stored}")
 
-    j.step("a method without a type is refused, nothing stored")
+    j.step("a method without a type is refused, nothing stored, then dropped and the dialog closed")
     before = methods(j)
     j.key_until(["ctrl+i"], lambda: any("Indbetalingsmåde" in t for t in j.window_titles()), '"Indbetalingsmåde"')
     j.wait(lambda: len(grid(j).get("cells", [])) > 3, "the methods")
@@ -145,6 +146,15 @@ def body(j):
     if grid(j).get("row") != row or methods(j) != before:
         raise journey.JourneyFailure(f"the refused method left row {row} for {grid(j).get('row')} or was stored "
                                      f"({methods(j)} methods, {before} before)")
+    j.screenshot("indbetalingsmaade", "Indbetalingsmåde")
+    rows = grid(j)["rowCount"]
+    j.key("ctrl+z")
+    j.wait(lambda: grid(j).get("rowCount") < rows and "skal have en type" not in panel_text(j, "frmIndbetalMaade"),
+           "the refused row dropped by Ctrl+Z")
+    j.key_until(["alt+u"], lambda: not any("Indbetalingsmåde" in t for t in j.window_titles()),
+                '"Indbetalingsmåde" closed after the refused row was dropped')
+    if methods(j) != before:
+        raise journey.JourneyFailure(f"{methods(j)} methods stored, {before} before")
 
 
 journey.run("fakturering_tastatur", body)

@@ -357,6 +357,7 @@ constexpr TTekst kTekster[] = {
     {1637106, "Betalingsbetingelsen skal have en type."},
     {1637107, "Betalingsbetingelse nr. %s findes allerede."},
     {1637108, "Indbetalingsmåden skal have en type: Bankoverførsel, Betaling via Giro, IBAN overførsel eller Kontant."},
+    {1637109, "Indbetalingsmåde nr. %s findes allerede."},
     {1637900, "Uventet fejl: %s"},
     {1638003, "Kontoen findes ikke i kontoplanen."},
     {1638004, "Konto %s er ikke åben for omsætning."},

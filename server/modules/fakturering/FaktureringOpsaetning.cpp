@@ -36,6 +36,7 @@ constexpr int kMaadeIBrug = 1637105;
 constexpr int kBetingelseUdenType = 1637106;
 constexpr int kBetingelseNrFindes = 1637107;
 constexpr int kMaadeUdenType = 1637108;
+constexpr int kMaadeNrFindes = 1637109;
 
 constexpr const char *kSchema[] = {
     // system_nummer 0: the country's terms.
@@ -293,14 +294,22 @@ void RegisterOpsaetning(TFacade &Facade)
             // The types: bank transfer, giro, IBAN transfer, cash.
             if (m.indbetalMaadeType() < 1 || m.indbetalMaadeType() > 4)
                 throw Hovedmodul::Afvisning(Db, kMaadeUdenType, m.id(), QStringLiteral("indbetalMaadeType"));
+            // A new method keeps the number typed, one no method of the property has; else the next.
+            if (!findes && m.nr() > 0) {
+                TSqlStatement brugt(Db, "SELECT 1 FROM faktura_indbetalmaade WHERE nr = ?1 AND system_nummer = ?2");
+                brugt.Bind(1, m.nr()).Bind(2, A.sysNr);
+                if (brugt.Step())
+                    throw Hovedmodul::Afvisning(
+                        Db, kMaadeNrFindes, m.id(), QStringLiteral("nr"), {QString::number(m.nr())});
+            }
             TSqlStatement q(Db,
                 findes
                     ? "UPDATE faktura_indbetalmaade SET indbetal_maade_type = ?3, supplerende_tekst = ?4, reg_nr = ?5, "
                       "konto_nr = ?6, aktiv = ?7, ajour_dato = ?8, ajour_ini = ?9 WHERE id = ?1"
                     : "INSERT INTO faktura_indbetalmaade (system_nummer, nr, indbetal_maade_type, supplerende_tekst, "
-                      "reg_nr, konto_nr, aktiv, ajour_dato, ajour_ini) SELECT ?2, coalesce(max(nr), 0) + 1, ?3, ?4, "
-                      "?5, "
-                      "?6, ?7, ?8, ?9 FROM faktura_indbetalmaade WHERE system_nummer = ?2");
+                      "reg_nr, konto_nr, aktiv, ajour_dato, ajour_ini) SELECT ?2, CASE WHEN ?10 > 0 THEN ?10 ELSE "
+                      "coalesce(max(nr), 0) + 1 END, ?3, ?4, ?5, ?6, ?7, ?8, ?9 FROM faktura_indbetalmaade WHERE "
+                      "system_nummer = ?2");
             q.Bind(1, row)
                 .Bind(2, A.sysNr)
                 .Bind(3, m.indbetalMaadeType())
@@ -310,6 +319,8 @@ void RegisterOpsaetning(TFacade &Facade)
                 .Bind(7, m.aktiv() ? 1 : 0)
                 .Bind(8, Hovedmodul::Today())
                 .Bind(9, Hovedmodul::Initialer(C));
+            if (!findes)
+                q.Bind(10, m.nr());
             q.Run();
             const QString id = Hovedmodul::IdOfRow(findes ? row : sqlite3_last_insert_rowid(Db));
             for (const fakturering::IndbetalMaadeState &gemte : ListMaader(Db, A.sysNr)) {

@@ -860,6 +860,37 @@ TEST_F(FaktureringBlanketStandinTest, ANewTermKeepsItsTypedNumberAndNeedsANameAn
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr IN (14, 15, 16)"), 1);
 }
 
+// A new method is stored under the number typed, the next one when none is; a number in use is refused and nothing
+// is stored.
+TEST_F(FaktureringBlanketStandinTest, ANewMethodKeepsItsTypedNumber)
+{
+    const struct
+    {
+        int Nr;
+        const char *Tekst;
+        int Kode; // 0: stored
+        int Gemt; // the number stored under
+    } tilfaelde[]
+        = {{7, "Syv", 0, 7}, {7, "Syv igen", 1637109, 0}, {1, "Som den første", 1637109, 0}, {0, "Uden nummer", 0, 8}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Tekst);
+        auto m = std::make_shared<TIndbetalMaadeState>();
+        m->setId(QStringLiteral("[NEW]2"));
+        m->setNr(t.Nr);
+        m->setIndbetalMaadeType(INDBETALMAADE_KONTANT);
+        m->setSupplerendeTekst(QString::fromUtf8(t.Tekst));
+        IndbetalMaadeState gemt;
+        EXPECT_EQ(RefusalCode([&] { gemt = FFacade.saveIndbetalMaade(kOestergaard, m); }), t.Kode);
+        if (t.Kode == 0) {
+            EXPECT_EQ(gemt->nr(), t.Gemt);
+        }
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 7"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 1 AND "
+                    "indbetal_maade_type = 1"),
+        1);
+}
+
 // The question of a checked period names its day as the user reads dates.
 TEST_F(FaktureringBlanketStandinTest, TheCheckedPeriodsQuestionShowsItsDayAsADate)
 {

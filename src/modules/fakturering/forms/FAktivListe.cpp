@@ -100,6 +100,8 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
         grid->KOVColumns()->GetItem(i)->AutoSkip = false;
     grid->Loaded();
     grid->BrugSkaermensSkrift();
+    // Every column in sight, the dates of the last change too.
+    grid->setMinimumWidth(std::max(grid->minimumWidth(), grid->MindsteBredde()));
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetPopupMenu(pmGrid);
     grid->SetKOVAutoCommit(true);
@@ -291,8 +293,20 @@ void TfrmAktivListe::SletRaekke()
 void TfrmAktivListe::FortrydRettelse()
 {
     grid->CancelCellEdit();
-    grid->RedrawCurrentRow();
+    // A row never stored is all change: undone, it goes, so that a refused new row does not hold the dialog open.
+    if (TQ27CorbaObject *raekke = AktuelRaekke(); raekke && !ErGemt(raekke)) {
+        grid->RemoveObject(raekke);
+        grid->RedrawList();
+    } else {
+        grid->RedrawCurrentRow();
+    }
     fmErrorPanel->RydFejl();
+}
+
+// Ctrl+Z undoes the row even from a cell's editor, which would take it as its own undo.
+bool TfrmAktivListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    return Genvejspunkt(Event, {mniFortryd}) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmAktivListe::Overfoer()

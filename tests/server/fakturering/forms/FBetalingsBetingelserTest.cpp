@@ -489,5 +489,81 @@ TEST_F(FBetalingsBetingelserTest, AMethodWithoutATypeIsRefusedAndNothingStored)
     form->mniFortryd->trigger();
 }
 
+// A new method is stored under the number typed on the screen; a number in use is refused in the panel and
+// nothing is stored.
+TEST_F(FBetalingsBetingelserTest, ANewMethodIsStoredUnderItsTypedNumberAndANumberInUseIsRefused)
+{
+    const struct
+    {
+        const char *Nr;
+        int Kode; // 0: stored
+    } tilfaelde[] = {{"6", 0}, {"1", 1637109}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Nr);
+        auto *form = Aabn<TfrmIndbetalMaade>();
+        const std::string gemt = std::string("SELECT count(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 "
+                                             "AND nr = ")
+            + t.Nr + " AND supplerende_tekst = 'Typet nummer'";
+        TastNyRaekke(form,
+            {{t.Nr, "nr"}, {"\t", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Kontant", "indbetalMaadeType"},
+                {"\t", "supplerendeTekst"}, {"Typet nummer", "supplerendeTekst"}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        if (t.Kode == 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Count(gemt) == 1; }));
+            EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(t.Kode); }))
+                << (form->fmErrorPanel->LinjeAntal() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : "");
+            EXPECT_TRUE(form->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("nr. 1 findes")));
+            EXPECT_EQ(Count(gemt), 0);
+            form->mniFortryd->trigger();
+        }
+    }
+}
+
+// A new row that is refused is dropped by Ctrl+Z, and "L&uk" then closes the dialog with nothing stored: in both
+// dialogs, a method and a term without a type.
+TEST_F(FBetalingsBetingelserTest, ARefusedNewRowIsDroppedByUndoAndTheDialogCloses)
+{
+    const auto fortrydOgLuk = [this](TfrmAktivListe *Form, const char *Tabel) {
+        const std::string raekker = std::string("SELECT count(*) FROM ") + Tabel;
+        const qint64 foer = Count(raekker);
+        const int vist = Form->grid->GetObjectList()->Count();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->fmErrorPanel->HarFejl(); })) << Tabel;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->grid->GetObjectList()->Count() == vist - 1; }))
+            << Tabel << ": the new row is dropped";
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(Form->AktuelRaekke()));
+        EXPECT_FALSE(Form->fmErrorPanel->HarFejl());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->isVisible(); })) << Tabel << ": the dialog closes";
+        EXPECT_EQ(Count(raekker), foer);
+    };
+    TastNyRaekke(Aabn<TfrmIndbetalMaade>(),
+        {{"5", "nr"}, {"\t", "aktiv"}, {"\t", "indbetalMaadeType"}, {"\t", "supplerendeTekst"},
+            {"Uden type", "supplerendeTekst"}});
+    fortrydOgLuk(FForm.get(), "faktura_indbetalmaade");
+    TastNyRaekke(
+        Aabn<TfrmBetalingsBetingelser>(), {{"15", "nr"}, {"\t", "aktiv"}, {"\t", "navn"}, {"Uden type", "navn"}});
+    fortrydOgLuk(FForm.get(), "faktura_betalbeting");
+}
+
+// Both dialogs show every column whole, the date of the last change too, on a screen 1280 pixels wide.
+TEST_F(FBetalingsBetingelserTest, EveryColumnIsInSightOnAScreen1280Wide)
+{
+    const auto iSyne = [](TfrmAktivListe *Form) {
+        TQ27Grid *grid = Form->grid;
+        int bredde = 0;
+        for (int i = 0; i < grid->ColCount(); ++i)
+            bredde += grid->ColWidths(i) + grid->GridLineWidth();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->viewport()->width() >= bredde; }))
+            << Form->objectName().toStdString() << ": " << grid->viewport()->width() << " of " << bredde;
+        EXPECT_LE(Form->width(), 1280) << Form->objectName().toStdString();
+    };
+    iSyne(Aabn<TfrmIndbetalMaade>());
+    iSyne(Aabn<TfrmBetalingsBetingelser>());
+}
+
 } // namespace FBetalingsBetingelserTest
 } // namespace StandinTest
