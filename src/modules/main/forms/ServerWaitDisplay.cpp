@@ -90,8 +90,13 @@ TServerWaitDisplay::~TServerWaitDisplay()
 
 void TServerWaitDisplay::MakeWindow(QWidget *Parent)
 {
-    if (FWindow && FWindow->parentWidget() != Parent)
-        delete FWindow.data();
+    if (FWindow && FWindow->parentWidget() != Parent) {
+        // The old window may be the one whose activation or focus Qt is still delivering around this wait:
+        // it goes once the event loop is back from that.
+        FWindow->hide();
+        FWindow->deleteLater();
+        FWindow = nullptr;
+    }
     if (FWindow)
         return;
     auto *window = new TWaitWindow(Parent, FCancel);
