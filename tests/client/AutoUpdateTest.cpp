@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "UpdateSigningKey.h"
+#include "common/VentPaa.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/AutoUpdate.h"
 #include "modules/main/SystemKlasse.h"
@@ -531,12 +532,12 @@ TEST_F(AutoUpdateTest, StartAutoUpdateStartsTheProgramFoldersUpdaterAndEnds)
     SkrivFil(QDir(Program()).filePath(QStringLiteral("q27-autoupdate")), SkrivArgumenter(argumenter), true);
     EXPECT_FALSE(TAutoUpdate::StartAutoUpdate(QStringLiteral("4.1.0.7"), vaert));
     EXPECT_TRUE(vaert.OpdateringStartet);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !LaesFil(argumenter).isEmpty(); }, 5000));
+    EXPECT_TRUE(VentPaa([&] { return !LaesFil(argumenter).isEmpty(); }, 5000));
     EXPECT_EQ(LaesFil(argumenter),
         "4.1.0.7\n" + QFile::encodeName(QCoreApplication::applicationFilePath()) + "\n" + QFile::encodeName(Katalog())
             + "/\n" + TSystemKlasse::ProgramVersion().toUtf8() + "\n");
     EXPECT_EQ(vaert.Afsluttet, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vaert.Afsluttet == 1; }, 5000));
+    EXPECT_TRUE(VentPaa([&] { return vaert.Afsluttet == 1; }, 5000));
 }
 
 TEST_F(AutoUpdateTest, DecliningAnHttpUpdateEndsTheProgram)

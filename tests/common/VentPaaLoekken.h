@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include <QEventLoop>
 #include <QTimer>
 
+#include "common/VentPaa.h"
+
 // Runs the event loop as the program's does until Betingelse holds or Ms milliseconds have passed, and
 // answers Betingelse. Unlike QTest's waits, the loop sleeps between its events, so the forms' idle steps
 // (the enabling of commands and menus, what a screen does once it is idle) run as they do for the user.
-inline bool VentPaaLoekken(const std::function<bool()> &Betingelse, int Ms = 5000)
+// For what must not happen within Ms, or a spell of the loop.
+inline bool KoerLoekkenTil(const std::function<bool()> &Betingelse, int Ms)
 {
     if (Betingelse())
         return true;
@@ -26,4 +30,10 @@ inline bool VentPaaLoekken(const std::function<bool()> &Betingelse, int Ms = 500
     frist.start(Ms);
     loop.exec();
     return Betingelse();
+}
+
+// The same for what is to happen: as long as a busy machine may need (VentPaa).
+inline bool VentPaaLoekken(const std::function<bool()> &Betingelse, int Ms = 5000)
+{
+    return KoerLoekkenTil(Betingelse, std::max(Ms, kForventetVentMs));
 }

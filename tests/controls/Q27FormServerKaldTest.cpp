@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Q27TestSystem.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27Form.h"
 #include "controls/frameErrorPanel.h"
@@ -226,7 +227,7 @@ TEST_F(Q27FormServerKald, WhatTheScreenDoesBesidesShowingComesAfterTheError)
              panelVistFoerst = form.Panel->HarFejlkode(3);
          }}));
     EXPECT_TRUE(panelVistFoerst);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return felt->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return felt->hasFocus(); }));
 
     // Told so, a failure with nothing to show is a failed call, not raised on, and leaves the panel as it was.
     bool derefter = false;
@@ -369,7 +370,7 @@ TEST_F(Q27FormServerKald, AnErrorOfTheScreensOwnForABoxGoesToTheScreenNamedWhenI
     TfrmQ27::VisFejlIBoks(11, {.Fokus = felt, .Skaerm = &visende});
     EXPECT_TRUE(visende.Panel->HarFejlkode(11));
     EXPECT_TRUE(FSpurgt.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return felt->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return felt->hasFocus(); }));
 
     // The newest screen shows nothing, and neither does the one named here.
     TfrmQ27::VisFejlIBoks(12);

@@ -21,6 +21,7 @@
 
 #include "Q27TestForms.h"
 #include "Q27TestSystem.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
@@ -789,11 +790,11 @@ TEST(Q27Dialog, AWindowLiesWholeOnItsScreenWhenShownAndWhenItGrows)
             const QRect r = dialog->frameGeometry();
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
         };
-        ASSERT_TRUE(QTest::qWaitFor(hel, 2000)) << ramme();
+        ASSERT_TRUE(VentPaa(hel, 2000)) << ramme();
         if (t.Vokser) {
             const int bredde = dialog->width();
             dialog->resize(bredde + t.Vokser, dialog->height());
-            EXPECT_TRUE(QTest::qWaitFor(hel, 2000)) << ramme();
+            EXPECT_TRUE(VentPaa(hel, 2000)) << ramme();
             EXPECT_GT(dialog->width(), bredde);
         }
         EXPECT_EQ(dialog->size() == t.Placering.size() + QSize(t.Vokser, 0), t.Samme) << ramme();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Menupunkt.h"
 
 namespace Q27MenupunktTest {
@@ -51,7 +52,7 @@ TEST(Q27MenupunktTest, TheEnablingRuleIsAskedEachTimeTheMenuOpens)
     EXPECT_TRUE(slet->isEnabled());
 
     rediger.popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rediger.isVisible(); }));
+    ASSERT_TRUE(VentPaa([&] { return rediger.isVisible(); }));
     EXPECT_FALSE(slet->isEnabled());
     EXPECT_TRUE(fortryd->isEnabled());
     rediger.close();
@@ -59,14 +60,14 @@ TEST(Q27MenupunktTest, TheEnablingRuleIsAskedEachTimeTheMenuOpens)
     kan = true;
     EXPECT_FALSE(slet->isEnabled());
     rediger.popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rediger.isVisible(); }));
+    ASSERT_TRUE(VentPaa([&] { return rediger.isVisible(); }));
     EXPECT_TRUE(slet->isEnabled());
     EXPECT_FALSE(fortryd->isEnabled());
     rediger.close();
 
     kan = false;
     popup.popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isVisible(); }));
+    ASSERT_TRUE(VentPaa([&] { return popup.isVisible(); }));
     EXPECT_TRUE(fortryd->isEnabled());
     popup.close();
 }
@@ -92,12 +93,12 @@ TEST(Q27MenupunktTest, ACommandsShortCutWorksInsideItsOwnerOnly)
     vindue.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&vindue));
     felt->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return felt->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return felt->hasFocus(); }));
     QTest::keyClick(felt, Qt::Key_Delete, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slettet == 1; }));
+    ASSERT_TRUE(VentPaa([&] { return slettet == 1; }));
 
     andet->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return andet->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return andet->hasFocus(); }));
     QTest::keyClick(andet, Qt::Key_Delete, Qt::ControlModifier);
     QTest::qWait(50);
     EXPECT_EQ(slettet, 1);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Q27TestSystem.h"
+#include "common/VentPaa.h"
 #include "controls/ListThread.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
@@ -315,7 +316,7 @@ TEST_F(ThreadFetchGridControllerTest, AnEmptyWindowHoldsTheKeyAndReadsBackwards)
     vindue->Controller->genlaesLinie(70);
     ASSERT_TRUE(FFag.VentPaaStart(1));
     FFag.Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vindue->Leveringer.empty(); }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return !vindue->Leveringer.empty(); }, 5000));
     ASSERT_TRUE(Faerdig());
     EXPECT_EQ(FFag.LaesteNu().at(1), (TLaesning{69, false, 40})) << "an empty window still reads what lies before";
     EXPECT_EQ(vindue->Numre(), Raekke(0, 49));
@@ -334,7 +335,7 @@ TEST_F(ThreadFetchGridControllerTest, AnAnswerOvertakenByANewerReReadIsNotShown)
     vindue->Controller->genlaesLinie(20);
     vindue->Controller->genlaesLinie(100);
     FFag.Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFag.LaesteNu().size() >= 2; }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return FFag.LaesteNu().size() >= 2; }, 5000));
     ASSERT_TRUE(Faerdig());
     EXPECT_EQ(vindue->Leveringer, std::vector<int>{0}) << "only the newest re-read is delivered";
     EXPECT_EQ(vindue->Numre(), Raekke(100, 184));
@@ -373,7 +374,7 @@ TEST_F(ThreadFetchGridControllerTest, ALostConnectionIsReconnectedOnTheGuiThread
         TListeVindue vindue(&fag, false);
         vindue.setAttribute(Qt::WA_DeleteOnClose, false);
         vindue.Controller->genlaesLinie(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vindue.Grid->tasterAktive(); }, 5000)) << c.Navn;
+        ASSERT_TRUE(VentPaa([&] { return vindue.Grid->tasterAktive(); }, 5000)) << c.Navn;
         EXPECT_EQ(int(fag.LaesteNu().size()), c.Laesninger) << c.Navn;
         EXPECT_EQ(FScope.System->Reconnects, c.Genforbindelser) << c.Navn;
         EXPECT_EQ(vindue.Leveringer.empty(), !c.Leveret) << c.Navn;
@@ -395,7 +396,7 @@ TEST_F(ThreadFetchGridControllerTest, AFailingReadShowsItsErrorAndEndsTheThread)
     TListeVindue *vindue = Aabn();
     FFag.Fejl = [] { throw Exception(QStringLiteral("Serveren svarede ikke")); };
     vindue->Controller->genlaesLinie(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vindue->Controller->Thread()->isFinished(); }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return vindue->Controller->Thread()->isFinished(); }, 5000));
     ASSERT_EQ(bokse.size(), 1u);
     EXPECT_EQ(
         bokse[0], QStringLiteral("Undtagelse under udførelse af baggrundstråd: \"Exception, Serveren svarede ikke\""));
@@ -421,7 +422,7 @@ TEST_F(ThreadFetchGridControllerTest, ClosingTheScreenDuringAReadEndsTheThreadCl
         if (runde % 2)
             fag.VentPaaStart(1);
         vindue->close();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vindue.isNull(); }, 5000)) << runde;
+        ASSERT_TRUE(VentPaa([&] { return vindue.isNull(); }, 5000)) << runde;
         EXPECT_TRUE(traad.isNull()) << "the thread went with its controller";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << runde;
     }
@@ -442,7 +443,7 @@ TEST_F(ThreadFetchGridControllerTest, TheHourglassShowsDuringAPassAndAPendingUpd
     // the update.
     FFag.Fejl = [this] { FScope.System->UpdatePending = true; };
     vindue->Controller->genlaesLinie(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FScope.System->UpdatesStarted == 1; }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return FScope.System->UpdatesStarted == 1; }, 5000));
     EXPECT_EQ(vindue->Leveringer.size(), 1u);
 }
 

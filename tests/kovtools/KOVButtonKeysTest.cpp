@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "KOVFormTestSupport.h"
+#include "common/VentPaa.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
 
@@ -76,7 +77,7 @@ TEST_P(MnemonicTest, TheKeyHasDoneItsWorkWhenItReturns)
     if (c.Kind == TKnap::Radio) {
         form.Knapper[0]->setChecked(true);
         form.Knapper[0]->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&form] { return form.Knapper[0]->hasFocus(); }));
+        ASSERT_TRUE(VentPaa([&form] { return form.Knapper[0]->hasFocus(); }));
     }
     QWidget *foer = QApplication::focusWidget();
     QTest::keyClick(&form, Qt::Key_AE, Qt::AltModifier);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "GridTestSupport.h"
+#include "common/VentPaa.h"
 #include "kovtools/KOVObjectStringGrid.h"
 #include "platform/KOVMessages.h"
 
@@ -78,7 +79,7 @@ TEST_F(GridObjectStringTest, DelayRaisesOnceForTheCellWhereTheUserStopped)
         QTest::qWait(100);
     }
     EXPECT_TRUE(FSelected.empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FSelected.empty(); }, 1000));
+    EXPECT_TRUE(VentPaa([&] { return !FSelected.empty(); }, 1000));
     ASSERT_EQ(FSelected.size(), 1u);
     // A coarse timer may fire up to 5 % early, and the clock starts a little after the key.
     EXPECT_GE(clock.elapsed(), 360);

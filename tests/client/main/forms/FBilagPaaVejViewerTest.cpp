@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Form.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
@@ -101,14 +102,14 @@ TEST_F(FBilagPaaVejViewerTest, TheViewerShowsItsAddressAndItsClosingClearsTheOpe
     EXPECT_TRUE(ChromiumViewerAaben());
     EXPECT_EQ(TfrmChromiumViewer::AabenViewer(), viewer.data());
     auto *browser = static_cast<TFakeBrowser *>(viewer->webBrowserChromium);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->Loads.isEmpty(); }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return !browser->Loads.isEmpty(); }, 3000));
     EXPECT_EQ(browser->Loads, QStringList{adresse});
 
     // A new address by message 1243 loads in the same window.
     const QString naeste = QStringLiteral("https://bilag.test/bilagpaavej?cvr=11223344");
     viewer->SetNyUrl(naeste);
     PostKOVMessage(viewer, 1243);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->Loads.size() == 2; }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return browser->Loads.size() == 2; }, 3000));
     EXPECT_EQ(browser->Loads.last(), naeste);
 
     viewer->close();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "client/SilentServer.h"
+#include "common/VentPaa.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
@@ -153,7 +154,7 @@ TEST_F(FLogonWaitTest, AfbrydEndsAStalledStartUpAndAStalledLogOnAndThePanelSaysS
             QTest::mouseClick(FForm->pbAfbryd, Qt::LeftButton);
         });
     Aaben();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Klar(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Klar(); }, 10000));
     EXPECT_TRUE(nimbLukket);
     EXPECT_EQ(Panel(), QString::fromUtf8(kAfbrudt));
     EXPECT_FALSE(Venter());
@@ -185,7 +186,7 @@ TEST_F(FLogonWaitTest, AWaitThatRunsOutSaysThatTheServerDidNotAnswerInTime)
     FSystem->SetJsonTimeout(1000);
     Aaben();
     // The start-up's calls and their failure reports run out one after the other.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Klar(); }, 30000));
+    ASSERT_TRUE(VentPaa([this] { return Klar(); }, 30000));
     const QString ventet
         = QString::fromUtf8(kIngenForbindelse) + QStringLiteral("\nServeren svarede ikke inden for 1 sekund.");
     EXPECT_EQ(Panel(), ventet);
@@ -220,7 +221,7 @@ TEST_F(FLogonWaitTest, FaultsOfQ27ConfAreNamedInsteadOfAMissingServerOrAWrongPas
             EXPECT_TRUE(panel.contains(KonfigurationsSti())) << Trin << ": " << panel.toStdString();
         };
         Aaben();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Klar(); }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Klar(); }, 10000));
         navngivet("start-up");
         LogInd();
         navngivet("log-on");

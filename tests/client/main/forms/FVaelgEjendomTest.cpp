@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "client/ShellDialogTestFixture.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -152,7 +153,7 @@ TEST_F(FVaelgEjendomTest, ANewDemoPropertyIsCreatedWithTheTickedOperationTypesOf
     TfrmOpretNyEjendom dialog(true);
     dialog.TilpasLayout();
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.NyEjendom() != nullptr; }, 2000));
+    ASSERT_TRUE(VentPaa([&] { return dialog.NyEjendom() != nullptr; }, 2000));
     EXPECT_EQ(FExchange.ArgsOf("hentValgTilNyEjendom"), "[true,0]");
     EXPECT_EQ(dialog.edNavn->text(), QStringLiteral("Ny gård"));
     // Not a consultant: no district number, but the overdraft and the information.
@@ -184,7 +185,7 @@ TEST_F(FVaelgEjendomTest, ATakenNumberBringsTheNextProposalAndCancelAsksFirst)
     TfrmOpretNyEjendom dialog(false);
     dialog.TilpasLayout();
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.NyEjendom() != nullptr; }, 2000));
+    ASSERT_TRUE(VentPaa([&] { return dialog.NyEjendom() != nullptr; }, 2000));
     // Ordinary creation: the user types the number.
     EXPECT_TRUE(dialog.edEjendomsNr->isEnabled());
     EXPECT_FALSE(dialog.panInformation->isVisible());

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerWait.h"
@@ -310,7 +311,7 @@ TEST_F(ServerWaitDisplayTest, ARequestPostedBeforeACallRunsAfterItsAnswer)
         std::this_thread::sleep_for(std::chrono::milliseconds(TServerWait::MomentMs + 100));
         besvaret = true;
     }));
-    EXPECT_TRUE(QTest::qWaitFor([&koert] { return koert; }, 1000));
+    EXPECT_TRUE(VentPaa([&koert] { return koert; }, 1000));
     EXPECT_TRUE(efterSvaret);
 }
 
@@ -394,7 +395,7 @@ TEST_F(ServerWaitDisplayTest, TheReleaseOfAPressThatStartedTheCallReachesItsWidg
     });
     QTest::mousePress(vindue, Qt::LeftButton, Qt::NoModifier, knap);
     EXPECT_TRUE(downAfterCall);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FButton->isDown(); }, 2000));
+    EXPECT_TRUE(VentPaa([&] { return !FButton->isDown(); }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(clicks, 1);
 

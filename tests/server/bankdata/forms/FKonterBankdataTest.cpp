@@ -17,6 +17,7 @@
 
 #include "common/VaelgFil.h"
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Memo.h"
@@ -72,8 +73,8 @@ protected:
             return;
         ASSERT_TRUE(FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering")));
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form() != nullptr; }, kVentMs));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Form() != nullptr; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
         Vent();
         LaesOpsaetning();
     }
@@ -430,7 +431,7 @@ TEST_F(KonterBankdataTest, EachLineOnALinkedAccountIsSplitOnceByItsOwnDialog)
             EXPECT_EQ(Linie(D, i)->konto()->AsInteger(), 331000);
         QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
     });
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->VentPaaGemning(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Frame()->VentPaaGemning(); }, kVentMs));
     overfoer.stop();
     EXPECT_EQ(dialoger, 3);
     for (int dag = 3; dag <= 5; ++dag) {
@@ -490,7 +491,7 @@ TEST_F(KonterBankdataTest, TheLinkDialogAnswersTabReturnAndEscapeAsItsButtons)
             ASSERT_EQ(D->Linier()->Count(), 1);
             QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
         });
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->VentPaaGemning(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Frame()->VentPaaGemning(); }, kVentMs));
         EXPECT_EQ(kolonneEfterTab, QStringLiteral("kodeMoms"));
         EXPECT_TRUE(lukket);
         QList<int> konti;

@@ -17,6 +17,7 @@
 #include <QTextCursor>
 
 #include "common/VaelgFil.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
 #include "controls/Q27ObjectControls.h"
@@ -50,7 +51,7 @@ protected:
         FHovedvindue->OpdaterMenuer();
         EXPECT_TRUE(punkt->isEnabled()) << Punkt;
         punkt->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Vindue() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Vindue() != nullptr; }, 10000));
         Vent();
         return Vindue();
     }
@@ -316,7 +317,7 @@ TEST_F(FOpsaetningBankdataTest, UndoDropsANewFilterAndUnsavedChangesKeepTheScree
     EXPECT_EQ(Cellen(form, 1), QString());
     EXPECT_FALSE(form->oedImportfilternavn->isEnabled());
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    EXPECT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
 }
 
 TEST_F(FOpsaetningBankdataTest, TheSampleFileIsRememberedForThePropertyAndOfferedNextTime)

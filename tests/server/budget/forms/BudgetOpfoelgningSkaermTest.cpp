@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
@@ -98,7 +99,7 @@ TEST_F(BudgetOpfoelgningSkaermTest, TheEffectsOfALineAddUpToTheDeviationItsRowSh
     // The screen follows the line once the cursor has rested on it for the grid's change delay.
     const qsizetype virkninger = Kald("listMaengdePrisVirkning");
     TQ27BudgetGrid *virkning = s->frameMPV1->gridMain;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         const TKOVObjectList *vist = virkning->GetObjectList();
         return Kald("listMaengdePrisVirkning") > virkninger && vist && vist->Count() > 0;
     }));

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27BudgetGrid.h"
@@ -116,7 +117,7 @@ protected:
         Dialog.edEjendomTil->setFocus();
         QTest::keyClicks(Dialog.edEjendomTil, QStringLiteral("10002"));
         QTest::keyClick(Dialog.edEjendomTil, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.pbKopier->isEnabled(); }, 5000));
+        ASSERT_TRUE(VentPaa([&Dialog] { return Dialog.pbKopier->isEnabled(); }, 5000));
         TQ27Grid *grid = Dialog.grKopiBudget;
         TBudgetOpgaveStateCO *opgave = Opgave(grid, Alternativ, Aar, Sted);
         ASSERT_NE(opgave, nullptr);
@@ -125,7 +126,7 @@ protected:
         QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
         grid->UpdateCurrentCell();
         QTest::keyClick(Dialog.pbKopier, Qt::Key_Space);
-        ASSERT_TRUE(QTest::qWaitFor([&Dialog] { return Dialog.fmErrorPanel->HarLinier(); }, 5000));
+        ASSERT_TRUE(VentPaa([&Dialog] { return Dialog.fmErrorPanel->HarLinier(); }, 5000));
     }
 
     // The copy dialog of this year's basis task, shown and active.
@@ -325,7 +326,7 @@ TEST_F(BudgetOpgaverTabtSvarTest, ALostCopyIsToldAndTheTaskListShowsTheCopyOnceT
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE alternativ_nr = 1 AND fra_dato = "
                   + std::to_string((Y() + 1) * 10000 + 101)),
         1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Opgave(grid, 1, Y() + 1) != nullptr; }, 5000));
+    EXPECT_TRUE(VentPaa([&] { return Opgave(grid, 1, Y() + 1) != nullptr; }, 5000));
 }
 
 TEST_F(BudgetOpgaverStandinTest, UnlockingAsksFirstAndASecondFollowUpMarkOnOnePeriodIsRefused)
@@ -575,7 +576,7 @@ TEST_F(BudgetOpgaverStandinTest, TheTasksShowTheirDatesWithFourDigitYears)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
     TBudgetOpgaveStateCO *opgave = Opgave(grid, 1, Y());
     ASSERT_NE(opgave, nullptr);
     ASSERT_FALSE(opgave->opfolgningTilDato()->IsEmpty()) << "the demo follows this year's task up";
@@ -594,7 +595,7 @@ TEST_F(BudgetOpgaverStandinTest, CopyingATaskStaysAtHandWhenEditIsOpenedFromTheK
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
     grid->setFocus();
     grid->FocusCell(1, grid->FixedRows(), true);
     QAction *kopier = dialog.mniKopierBudgetopgave;
@@ -603,7 +604,7 @@ TEST_F(BudgetOpgaverStandinTest, CopyingATaskStaysAtHandWhenEditIsOpenedFromTheK
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     ASSERT_TRUE(VentPaaLoekken([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
         << "Alt+R opens \"Rediger\"";
-    EXPECT_FALSE(VentPaaLoekken([kopier] { return !kopier->isEnabled(); }, 300))
+    EXPECT_FALSE(KoerLoekkenTil([kopier] { return !kopier->isEnabled(); }, 300))
         << "\"Kopier budgetopgave...\" stays enabled while the menu is open";
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     if (QApplication::activePopupWidget())
@@ -617,12 +618,12 @@ TEST_F(BudgetOpgaverStandinTest, SpaceTicksTheTaskInTheCopyToAnotherPropertyAndC
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     TQ27Grid *grid = dialog.grKopiBudget;
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() >= 2; }, 5000));
+    ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() >= 2; }, 5000));
     // From the property field: Tab, Tab to the first task's "Vælg".
     dialog.edEjendomTil->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000));
+    ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }, 2000));
     const int foerste = grid->FixedRows();
     ASSERT_EQ(grid->Row(), foerste);
     const auto vist = [grid](int Raekke) {
@@ -630,23 +631,23 @@ TEST_F(BudgetOpgaverStandinTest, SpaceTicksTheTaskInTheCopyToAnotherPropertyAndC
         return tekst == QLatin1String("1");
     };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vist(foerste); }, 2000)) << grid->Cells(0, foerste).toStdString();
+    EXPECT_TRUE(VentPaa([&] { return vist(foerste); }, 2000)) << grid->Cells(0, foerste).toStdString();
     EXPECT_EQ(grid->Row(), foerste) << "Space ticks and stays on the task";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vist(foerste + 1); }, 2000));
+    EXPECT_TRUE(VentPaa([&] { return vist(foerste + 1); }, 2000));
     EXPECT_EQ(grid->Row(), foerste + 1) << "the cursor stays on the task ticked";
     EXPECT_TRUE(vist(foerste));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !vist(foerste + 1); }, 2000)) << "a second Space unticks";
+    EXPECT_TRUE(VentPaa([&] { return !vist(foerste + 1); }, 2000)) << "a second Space unticks";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([grid] { return !grid->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
+    EXPECT_TRUE(VentPaa([grid] { return !grid->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
     EXPECT_EQ(QApplication::focusWidget(),
         dialog.pbKopier->isEnabled() ? static_cast<QWidget *>(dialog.pbKopier) : static_cast<QWidget *>(dialog.pbLuk));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000)) << "Shift+Tab goes back into it";
+    EXPECT_TRUE(VentPaa([grid] { return grid->HarFokus(); }, 2000)) << "Shift+Tab goes back into it";
 }
 
 TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndPlaceAreGiven)
@@ -866,7 +867,7 @@ TEST_F(BudgetOpgaverStandinTest, TheAccountingTaskOfTheFocusPeriodIsFocusedElseO
         fokus.datoTil = til.get();
         int raekke = -1;
         I<TfrmRegnskabOpgave>([&raekke](TfrmRegnskabOpgave *D) {
-            ASSERT_TRUE(QTest::qWaitFor([D] { return D->gridOpgaver->GetObjectList()->Count() == 4; }, 5000));
+            ASSERT_TRUE(VentPaa([D] { return D->gridOpgaver->GetObjectList()->Count() == 4; }, 5000));
             Vent();
             raekke = D->gridOpgaver->Row() - D->gridOpgaver->FixedRows();
             QTest::keyClick(D->pbOverfoer, Qt::Key_Space);
@@ -884,7 +885,7 @@ TEST_F(BudgetOpgaverStandinTest, TheAccountingTaskOfTheFocusPeriodIsFocusedElseO
 void KolonnerHele(QWidget *Dialog, TQ27Grid *Grid)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog));
-    ASSERT_TRUE(QTest::qWaitFor([Grid] { return Grid->GetObjectList() && Grid->GetObjectList()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([Grid] { return Grid->GetObjectList() && Grid->GetObjectList()->Count() > 0; }, 5000));
     const int synlig = Grid->viewport()->width();
     const QRect skaerm = Dialog->screen()->availableGeometry();
     EXPECT_LE(Dialog->frameGeometry().width(), skaerm.width());

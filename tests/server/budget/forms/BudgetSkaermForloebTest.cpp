@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27PageControl.h"
@@ -129,7 +130,7 @@ TEST_F(BudgetSkaermForloebTest, NextYearInColumnThreeThroughTheSetUpTakesAFigure
         ASSERT_TRUE(QTest::qWaitForWindowActive(D));
         grid->setFocus();
         grid->FocusCell(3, periode, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
+        ASSERT_TRUE(VentPaa([&] { return grid->HarFokus(); }));
         // The dialog lists its tasks while it is being shown (a server call with its own event loop): the
         // task's row is looked for again, after the call has returned, until the list holds it.
         int forsoeg = 0;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
@@ -177,7 +178,7 @@ TEST_F(FBudgetKonteringTabtSvarTest, ANewLinkWhoseAnswerIsLostIsShownAsStored)
         QTest::keyClick(g, Qt::Key_Up);
         const std::string gemte = "SELECT count(*) FROM budget_kontering WHERE version_nr = 0 AND konto_fra = 300000";
         EXPECT_EQ(Count(gemte), 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(VentPaa([&] {
             const int i = LinieAf(g, 300000);
             return i >= 0 && !TKOVCorbaObject::IsNewID(Kontering(g, i));
         })) << "the stored link read again";

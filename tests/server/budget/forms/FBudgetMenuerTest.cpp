@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Label.h"
@@ -782,8 +783,7 @@ protected:
         if (!budget)
             return nullptr;
         budget->trigger();
-        EXPECT_TRUE(
-            QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
         QTest::qWait(30);
         return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
     }
@@ -853,8 +853,8 @@ TEST_F(FBudgetMenuerHovedvindueTest, CtrlPOnTheFollowUpScreensOrdersTheirPrintou
         QAction *aabn = FHovedvindue->findChild<QAction *>(QString::fromLatin1(punkt));
         ASSERT_NE(aabn, nullptr);
         aabn->trigger();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return qobject_cast<TfrmBudgetKontrolSuper *>(FHovedvindue->AktueltModul()); }, 10000));
+        ASSERT_TRUE(
+            VentPaa([this] { return qobject_cast<TfrmBudgetKontrolSuper *>(FHovedvindue->AktueltModul()); }, 10000));
         QTest::qWait(30);
         auto *s = qobject_cast<TfrmBudgetKontrolSuper *>(FHovedvindue->AktueltModul());
         TKOVIdle::Instance()->Idle();

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27RadioButton.h"
@@ -712,10 +713,10 @@ TEST_F(FBudgetTest, NextYearsBudgetCopiedFromThisYearsShowsThisYearsResult)
         kopi.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&kopi));
         QTest::mouseClick(kopi.rbAarsbudget, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&kopi] { return kopi.rbAarsbudget->isChecked(); }, 2000));
+        ASSERT_TRUE(VentPaa([&kopi] { return kopi.rbAarsbudget->isChecked(); }, 2000));
         ASSERT_EQ(kopi.KopierTil()->fraaar(), aar + 1);
         QTest::keyClick(kopi.pbKopier, Qt::Key_Space);
-        ASSERT_TRUE(QTest::qWaitFor([&kopi] { return kopi.kopieret(); }, 5000))
+        ASSERT_TRUE(VentPaa([&kopi] { return kopi.kopieret(); }, 5000))
             << (kopi.fmErrorPanel->HarLinier() ? kopi.fmErrorPanel->LinjeTekst(0).toStdString() : std::string());
     }
     const std::string naeste = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1 "
@@ -730,7 +731,7 @@ TEST_F(FBudgetTest, NextYearsBudgetCopiedFromThisYearsShowsThisYearsResult)
           "system_nummer = 5001 AND kolonne_ops_type = 0 AND aktuel = 1)");
 
     Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
     const TKOVObjectList *alle = Resultat()->listeAlle();
     const TResultatBudgetLinieStateCO *resultat = nullptr;
     for (int i = 0; i < alle->Count(); ++i) {
@@ -747,27 +748,27 @@ TEST_F(FBudgetTest, KeysPutTheFocusInTheGridTakeItOutAndStepTheDetailColumn)
     TfrmBudget *s = Aabn();
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
     // Alt+K from the line filter puts the focus in the tab's grid; Ctrl+Tab leaves it again.
     s->rbVisAlle->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([s] { return s->rbVisAlle->hasFocus(); }, 2000));
+    ASSERT_TRUE(VentPaa([s] { return s->rbVisAlle->hasFocus(); }, 2000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Resultat()->HarFokus(); }, 2000));
+    EXPECT_TRUE(VentPaa([this] { return Resultat()->HarFokus(); }, 2000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Resultat()->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
+    EXPECT_TRUE(VentPaa([this] { return !Resultat()->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->HarFokus(); }, 2000));
+    ASSERT_TRUE(VentPaa([this] { return Resultat()->HarFokus(); }, 2000));
 
     // At detail level 3 Ctrl+F8 and Ctrl+F7 step the detail column as ">>" and "<<" do.
     QTest::mouseClick(s->rbDetaljeNiveau3, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([s] { return s->btnNavNaeste->isVisible() && s->btnNavNaeste->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([s] { return s->btnNavNaeste->isVisible() && s->btnNavNaeste->isEnabled(); }, 5000));
     Resultat()->setFocus();
     const int foer = s->valgtKolonneResultat;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer + 1; }, 2000))
+    EXPECT_TRUE(VentPaa([s, foer] { return s->valgtKolonneResultat == foer + 1; }, 2000))
         << foer << " " << s->valgtKolonneResultat;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer; }, 2000));
+    EXPECT_TRUE(VentPaa([s, foer] { return s->valgtKolonneResultat == foer; }, 2000));
     EXPECT_EQ(s->btnNavNaeste->toolTip(), QString::fromUtf8("Næste kolonne (Ctrl+F8)"));
 }
 
@@ -775,7 +776,7 @@ TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
 {
     Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'KREDSADMIN' WHERE id = " + kOpgave);
     TfrmBudget *s = Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
     ASSERT_TRUE(s->Kolonne(2)->budgetOpgaveLaast());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
     // The red of the padlock in the heading rows of screen column 2 (grid column 4), none in column 1's.
@@ -803,7 +804,7 @@ TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
     Resultat()->FocusCell(4, Resultat()->FixedRows() + linie, true);
     ASSERT_EQ(s->aktuelKolonneNr(), 2);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    EXPECT_TRUE(QTest::qWaitFor([s] { return s->fmErrorPanel->HarLinier(); }, 2000));
+    EXPECT_TRUE(VentPaa([s] { return s->fmErrorPanel->HarLinier(); }, 2000));
     EXPECT_EQ(PanelTekst(s->fmErrorPanel), QString::fromUtf8("Budgetopgaven i kolonne 2 er låst og kan ikke rettes."));
     EXPECT_EQ(Gemninger(), 0);
 }
@@ -815,7 +816,7 @@ TEST_F(FBudgetTest, ALockedTasksHeadingTellsWhoLockedIt)
     Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'KREDSADMIN', ajour_ini = 'KREDSADMIN', ajour_dato = "
         + std::to_string(Kalender::IDag().year() * 10000 + 315) + " WHERE id = " + kOpgave);
     TfrmBudget *s = Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
     ASSERT_TRUE(s->Kolonne(2)->budgetOpgaveLaast());
     ASSERT_FALSE(s->Kolonne(1)->budgetOpgaveLaast());
@@ -846,7 +847,7 @@ TEST_F(FBudgetHovedvindueTest, TheMainWindowsBudgetCommandOpensTheScreen)
     ASSERT_NE(budget, nullptr);
     ASSERT_TRUE(budget->isEnabled());
     budget->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
     Vent();
     auto *skaerm = qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
     EXPECT_EQ(skaerm->pagecntrlBudget->currentWidget(), skaerm->tabResultat);
@@ -869,19 +870,19 @@ TEST_F(FBudgetHovedvindueTest, InsideTheMainWindowAltKPutsTheFocusInTheGrid)
     ASSERT_FALSE(HasFatalFailure());
     FSystem->SetUserName(QStringLiteral("DEMO"));
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
     auto *skaerm = qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
     FHovedvindue->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FHovedvindue.get()));
-    ASSERT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->gridResultat->listeAlle()->Count() > 0; }, 10000));
+    ASSERT_TRUE(VentPaa([skaerm] { return skaerm->gridResultat->listeAlle()->Count() > 0; }, 10000));
     skaerm->cmbKolonneopsaetning->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
+    ASSERT_TRUE(VentPaa([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->gridResultat->HarFokus(); }, 2000))
+    EXPECT_TRUE(VentPaa([skaerm] { return skaerm->gridResultat->HarFokus(); }, 2000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
     // Inside the main window Ctrl+Tab steps between its windows; Alt+K takes the focus back out of the grid.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
+    EXPECT_TRUE(VentPaa([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
 }
 
 } // namespace FBudgetTest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -35,7 +36,7 @@ protected:
             return nullptr;
         EXPECT_TRUE(punkt->isEnabled()) << Punkt;
         punkt->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return qobject_cast<T *>(FHovedvindue->AktueltModul()); }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return qobject_cast<T *>(FHovedvindue->AktueltModul()); }, 10000));
         QTest::qWait(100);
         return qobject_cast<T *>(FHovedvindue->AktueltModul());
     }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "common/VaelgFil.h"
+#include "common/VentPaa.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27TreeGrid.h"
@@ -295,7 +296,7 @@ TEST_F(FUdskriftsBestillingDialogTest, OnlyTheFirstPrintoutRecalculates)
         bool aabnet = false;
         I<TfrmVisUdskriftDialogueModal>([&](TfrmVisUdskriftDialogueModal *V) {
             aabnet = true;
-            ASSERT_TRUE(QTest::qWaitFor([V] { return V->fmVisUdskriftDialogue->Udskrift() != nullptr; }));
+            ASSERT_TRUE(VentPaa([V] { return V->fmVisUdskriftDialogue->Udskrift() != nullptr; }));
             EXPECT_EQ(V->fmVisUdskriftDialogue->Udskrift()->udskriftsType(), QStringLiteral("PDF"));
             QFile f(V->fmVisUdskriftDialogue->Fil());
             if (f.open(QIODevice::ReadOnly))
@@ -303,7 +304,7 @@ TEST_F(FUdskriftsBestillingDialogTest, OnlyTheFirstPrintoutRecalculates)
             V->btnOk->click();
         });
         QTest::mouseClick(d->btnVis, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "the document window opened";
+        EXPECT_TRUE(VentPaa([&] { return aabnet; })) << "the document window opened";
         EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
         EXPECT_FALSE(d->Genberegn());
         EXPECT_TRUE(vist.startsWith("%PDF")) << vist.toStdString();
@@ -327,15 +328,15 @@ TEST_F(FUdskriftsBestillingDialogTest, AltVShowsThePrintoutAndF10OpensTheMenus)
         auto *bar = d->findChild<QMenuBar *>(QStringLiteral("mmUdskriftsBestilling"));
         ASSERT_NE(bar, nullptr);
         QTest::keyClick(fokus(), Qt::Key_F10);
-        ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activePopupWidget() && bar->activeAction(); }));
+        ASSERT_TRUE(VentPaa([bar] { return QApplication::activePopupWidget() && bar->activeAction(); }));
         EXPECT_EQ(bar->activeAction()->objectName(), QStringLiteral("mniRediger"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [bar] { return bar->activeAction() && bar->activeAction()->objectName() == QLatin1String("mniVis"); }));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(
             QApplication::activePopupWidget() ? QApplication::activePopupWidget() : fokus(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        ASSERT_TRUE(VentPaa([] { return !QApplication::activePopupWidget(); }));
 
         bool aabnet = false;
         I<TfrmVisUdskriftDialogueModal>([&](TfrmVisUdskriftDialogueModal *V) {
@@ -343,7 +344,7 @@ TEST_F(FUdskriftsBestillingDialogTest, AltVShowsThePrintoutAndF10OpensTheMenus)
             V->btnOk->click();
         });
         QTest::keyClick(fokus(), Qt::Key_V, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "the printout shown";
+        EXPECT_TRUE(VentPaa([&] { return aabnet; })) << "the printout shown";
     }
 }
 
@@ -608,7 +609,7 @@ TEST_F(FUdskriftsBestillingDialogTest, ADialogThatGrowsAfterItShowsStaysOnTheScr
     Vent();
     const int bredde = d->width();
     d->laAlternativ->setText(QString(120, QLatin1Char('x')));
-    ASSERT_TRUE(QTest::qWaitFor([d, bredde] { return d->width() > bredde; }, 5000)) << "the dialog did not grow";
+    ASSERT_TRUE(VentPaa([d, bredde] { return d->width() > bredde; }, 5000)) << "the dialog did not grow";
     Vent();
     const QRect ramme = d->frameGeometry();
     EXPECT_TRUE(ramme.right() <= omraade.right() || ramme.left() == omraade.left())

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "client/budget/forms/BudgetTestEjer.h"
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27KontoNr.h"
@@ -229,7 +230,7 @@ TEST_F(FrameMaanedsfordelingStandinTest, KeysInAMonthOfAnAccountClosedForMonthly
     const int linie = int(FFrame->Linier()->IndexOf(Maaned(QStringLiteral("August"))));
     FokuserCelle(grid, Kolonne(grid, QStringLiteral("visBelobEkstern")), linie);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FEjer->fmErrorPanel->HarLinier(); }, 2000));
+    EXPECT_TRUE(VentPaa([this] { return FEjer->fmErrorPanel->HarLinier(); }, 2000));
     EXPECT_TRUE(PanelTekst(FEjer->fmErrorPanel).startsWith(QStringLiteral("Feltet kan ikke rettes")))
         << PanelTekst(FEjer->fmErrorPanel).toStdString();
     EXPECT_FALSE(FFrame->Aendret());

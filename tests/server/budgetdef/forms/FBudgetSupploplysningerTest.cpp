@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ObjectControls.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
@@ -142,7 +143,7 @@ TEST_F(FBudgetSupploplysningerTabtSvarTest, ALostDeletionIsToldAndTheChosenPanes
     d->mniSlet->trigger();
     EXPECT_EQ(PanelTekst(d->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
     EXPECT_EQ(Vaerdi(102), -1) << "the server deleted the value";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d->grMain->Cells(1, raekke) == uden; }, 5000))
+    EXPECT_TRUE(VentPaa([&] { return d->grMain->Cells(1, raekke) == uden; }, 5000))
         << "the line shows no value again: " << d->grMain->Cells(1, raekke).toStdString();
     EXPECT_EQ(d->cmbOpgave->text(), QStringLiteral("Supplerende oplysninger A"));
     EXPECT_TRUE(d->grMain->isEnabled());

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
@@ -287,7 +288,7 @@ TEST_F(FBudgetdefinitionTabtSvarTest, ANewLineWhoseAnswerIsLostIsShownAsStored)
         }
         return -1;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gemt() >= 0; })) << "the stored line read again";
+    ASSERT_TRUE(VentPaa([&] { return gemt() >= 0; })) << "the stored line read again";
     EXPECT_EQ(Count(gemte), 1);
     EXPECT_EQ(FServer->Log().count(QStringLiteral("saveBudgetDefLinie")), 1) << "sent once";
     EXPECT_EQ(::StandinTest::NyeUdenId(s), QStringList());
@@ -408,8 +409,8 @@ TEST_F(FBudgetdefinitionTest, ABranchPickedIntoAnIntervalIsSaved)
         I<TfrmProdgrene>([&denne](TfrmProdgrene *D) {
             TfrmProduktionsgrene *ramme = D->frameProdgrene;
             TQ27Grid *g = ramme->grProduktionsgrene;
-            ASSERT_TRUE(QTest::qWaitFor(
-                [ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
+            ASSERT_TRUE(
+                VentPaa([ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
             EXPECT_EQ(PanelTekst(ramme->errPanel).toStdString(), "") << "the district's view";
             const int i = g->GetObjectList()->Count() - 1;
             denne = static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer();
@@ -734,11 +735,11 @@ TEST_F(FBudgetVersionerTabtSvarTest, ADeletionWhoseAnswerIsLostIsToldAndTheListT
         FSvar = KOVMessageBox::IDYES;
         D->UpdateControlStates();
         D->mniSletVersion->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return D->fmErrorPanel->HarLinier(); }, 5000));
+        ASSERT_TRUE(VentPaa([&] { return D->fmErrorPanel->HarLinier(); }, 5000));
         EXPECT_EQ(PanelTekst(D->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
         EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1);
         // The list is read again: version 1 is gone, as on the server.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Numre(D) == QList<int>{0}; }, 5000)) << Numre(D).size();
+        EXPECT_TRUE(VentPaa([&] { return Numre(D) == QList<int>{0}; }, 5000)) << Numre(D).size();
         D->btnLuk->click();
     });
     EXPECT_TRUE(koert);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
@@ -96,7 +97,7 @@ TEST_F(FSupploplysningerdropdownTabtSvarTest, ALostDeletionIsToldAndTheListIsRea
     d->mniSlet->trigger();
     EXPECT_EQ(PanelTekst(d->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
     EXPECT_EQ(Antal(), foer - 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d->grMain->GetObjectList()->Count() == foer - 1; }, 5000))
+    EXPECT_TRUE(VentPaa([&] { return d->grMain->GetObjectList()->Count() == foer - 1; }, 5000))
         << "the list is read again without the deleted value";
     Vent();
     ASSERT_EQ(d->fmErrorPanel->LinjeAntal(), 1);

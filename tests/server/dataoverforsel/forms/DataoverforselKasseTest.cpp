@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
@@ -59,8 +60,8 @@ protected:
         if (HasFatalFailure())
             return;
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form() != nullptr; }, kVentMs));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form()->framePosteringsGrid->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Form() != nullptr; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Form()->framePosteringsGrid->ListeStatus() == 1; }, kVentMs));
         Vent();
     }
 
@@ -97,12 +98,12 @@ TEST_F(DataoverforselKasseTest, ARuleOfTheDefaultMailboxIsMadeForADeliveredPosti
 {
     ASSERT_NE(GaaTil(kKalk), nullptr);
     QAction *punkt = Form()->mniDataoverforselIndividuel;
-    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, 5000));
     bool vist = false;
     VedDialog<TfrmDataoverforselIndividuel>(FHovedvindue.get(), [&](TfrmDataoverforselIndividuel *D) {
         vist = true;
         TQ27Grid *g = D->gMain;
-        ASSERT_TRUE(QTest::qWaitFor([g] { return g->GetObjectList()->Count() == 1; }, 10000));
+        ASSERT_TRUE(VentPaa([g] { return g->GetObjectList()->Count() == 1; }, 10000));
         auto *regel = static_cast<TKonteringsreglStateCO *>(g->GetObjectList()->Objects(0));
         EXPECT_EQ(regel->virkId(), QStringLiteral("3771-4001"));
         EXPECT_EQ(regel->virkId(), D->StandardVirksomhed());
@@ -139,12 +140,12 @@ TEST_F(DataoverforselKasseTest, ThePostingDetailsShowTheMachineLearningsProposal
 {
     ASSERT_NE(GaaTil(kKalk), nullptr);
     QAction *punkt = Form()->mniKonteringsdetaljer;
-    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, 5000));
     int vist = 0;
     const std::function<void(TfrmMachinelearningKontoAK *)> detaljer = [&](TfrmMachinelearningKontoAK *D) {
         ++vist;
         TQ27Grid *g = D->grMaster;
-        ASSERT_TRUE(QTest::qWaitFor([g] { return g->GetObjectList()->Count() == 1; }, 10000));
+        ASSERT_TRUE(VentPaa([g] { return g->GetObjectList()->Count() == 1; }, 10000));
         EXPECT_EQ(g->Cells(3, g->FixedRows()).trimmed(), QStringLiteral("87,00"));
         D->close();
     };
@@ -169,14 +170,14 @@ TEST_F(DataoverforselKasseTest, TheSearchedRulesAccountGoesIntoThePosting)
     ASSERT_NE(diesel, nullptr);
     ASSERT_EQ(diesel->kontonummer()->AsInteger(), 311000);
     QAction *punkt = Form()->mniDataoverforselSogKontering;
-    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, 5000));
     bool vist = false;
     VedDialog<TfrmDataoverforselSogKontering>(FHovedvindue.get(), [&](TfrmDataoverforselSogKontering *D) {
         vist = true;
         EXPECT_EQ(D->eVaretekst->text(), QStringLiteral("Diesel"));
         ASSERT_EQ(D->gKonti->GetObjectList()->Count(), 1) << "the property's own diesel rule";
         EXPECT_EQ(D->AktuelRegel()->kontonummer()->AsInteger(), 321000);
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->btnOverfoer->isEnabled(); }, 5000));
+        ASSERT_TRUE(VentPaa([D] { return D->btnOverfoer->isEnabled(); }, 5000));
         QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
     });
     punkt->trigger();
@@ -192,7 +193,7 @@ TEST_F(DataoverforselKasseTest, TheTransferredInvoiceOfAPostingIsShown)
     const FakturaPreview::TMedPrinter printer;
     ASSERT_NE(GaaTil(QStringLiteral("Diesel")), nullptr);
     QAction *punkt = Form()->mniDataoverforselVisFaktura;
-    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, 5000));
     punkt->trigger();
     const QStringList tekster = FakturaPreview::ForsteSidesTekster(kVentMs);
     EXPECT_TRUE(tekster.contains(QStringLiteral("Diesel")));
@@ -204,12 +205,12 @@ TEST_F(DataoverforselKasseTest, TheTransferredInvoiceOfAPostingIsShown)
 TEST_F(DataoverforselKasseTest, TheTransferPlanOpensFromTheCashBook)
 {
     QAction *punkt = Form()->mniDataoverforselGruppeTilKonto;
-    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, 5000));
     bool vist = false;
     VedDialog<TfrmDataoverforselGruppeTilKonto>(FHovedvindue.get(), [&](TfrmDataoverforselGruppeTilKonto *D) {
         vist = true;
         EXPECT_EQ(D->Niveau(), dataoverforsel::NiveauKode::EJENDOMSNIVEAU);
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->gGruppe->GetObjectList()->Count() > 0; }, 10000));
+        ASSERT_TRUE(VentPaa([D] { return D->gGruppe->GetObjectList()->Count() > 0; }, 10000));
         D->reject();
     });
     punkt->trigger();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
@@ -41,7 +42,7 @@ protected:
         FForm.reset(TfrmQ27Dialog::Create<TfrmDataoverforselMeddelelse>(nullptr));
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     void TearDown() override
@@ -123,7 +124,7 @@ TEST_F(FDataoverforselMeddelelseTest, ASearchTheServerNeverAnsweredShowsTheConne
 {
     FServer->Stop();
     QTest::mouseClick(FForm->btnSoeg, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelKode() != 0; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return PanelKode() != 0; }, 10000));
     EXPECT_EQ(PanelKode(), TQ27CorbaFacade::ErrConnectionLost);
     EXPECT_TRUE(Meddelelser().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -45,7 +46,7 @@ protected:
         if (HasFatalFailure())
             return;
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniIndlaesFraPostkasse"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
         Vent();
         FGrid = Skaerm()->grIndlaesFraPostkasse;
     }

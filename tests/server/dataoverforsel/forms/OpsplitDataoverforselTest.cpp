@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVList.h"
@@ -61,7 +62,7 @@ TEST_F(OpsplitDataoverforselTest, TheSearchedRulesAccountGoesIntoThePart)
             QTest::keyClick(D->eVaretekst, Qt::Key_Return);
             ASSERT_GT(D->gKonti->GetObjectList()->Count(), 0);
             ASSERT_EQ(D->AktuelRegel()->kontonummer()->AsInteger(), 321000);
-            ASSERT_TRUE(QTest::qWaitFor([D] { return D->btnOverfoer->isEnabled(); }, 5000));
+            ASSERT_TRUE(VentPaa([D] { return D->btnOverfoer->isEnabled(); }, 5000));
             QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
         });
         Skaerm->mniDataoverforselSogKontering->trigger();

@@ -18,6 +18,7 @@
 
 #include "common/FakeDokumentvaerktoej.h"
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
@@ -159,7 +160,7 @@ protected:
         FModal->SetUdskrift(udskrift);
         TKOVForretningsKlasse::Free(udskrift);
         FModal->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(VentPaa([&] {
             return FModal->fmVisUdskriftDialogue->Udskrift()
                 || FModal->fmVisUdskriftDialogue->fmErrorPanel->LinjeAntal() > 0;
         }));
@@ -207,8 +208,8 @@ TEST_F(VisUdskriftDialogueTest, ADocumentEditedInTheToolIsStoredWhileOpenAndWhen
     EXPECT_NE(Frame()->XmlTraadId(), 0);
     EXPECT_EQ(Laes(Frame()->Fil()), Dokument(700));
     const QString xml = TUdskriftsController::GetMemberXmlFile();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(xml); }));
+    ASSERT_TRUE(VentPaa([&] { return XmlUploads(700) == 1; }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return !QFile::exists(xml); }));
     const int sessioner = int(FServer->Log().count(QLatin1String("createSession")));
     const QString cookie = FSystem->GetSessionCookie();
 
@@ -234,11 +235,11 @@ TEST_F(VisUdskriftDialogueTest, ADocumentEditedInTheToolIsStoredWhileOpenAndWhen
 TEST_F(VisUdskriftDialogueTest, TwoDocumentsOpenedInTurnStoreEachItsOwnBytes)
 {
     AabnModal(700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return XmlUploads(700) == 1; }, 3000));
     Frame()->AabnDokument(Id(710), nullptr);
     ASSERT_EQ(Frame()->Udskrift()->bstNr(), 710);
     EXPECT_TRUE(Frame()->Vaerktoej()->Koerer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(710) == 1; }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return XmlUploads(710) == 1; }, 3000));
     FModal->btnOk->click();
     ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(20000));
     EXPECT_EQ(Gemt(700), 1);
@@ -253,7 +254,7 @@ TEST_F(VisUdskriftDialogueTest, ARefusedXmlUploadIsToldAndStoredNextRound)
 {
     Execute("INSERT INTO dialogue_afvis (antal) VALUES (1)");
     AabnModal(700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return XmlUploads(700) == 1; }, 5000));
     EXPECT_EQ(Count("SELECT antal FROM dialogue_afvis"), 0);
     ASSERT_EQ(FBeskeder.size(), 1);
     EXPECT_TRUE(FBeskeder.at(0).contains(QStringLiteral("kan ikke gemme dokumentet"))) << FBeskeder.at(0).toStdString();
@@ -269,7 +270,7 @@ TEST_F(VisUdskriftDialogueTest, AFailedSaveIsToldAndItsEditsGoUpAtTheNextOpening
     Execute("INSERT INTO dialogue_afvis (antal) VALUES (2)");
     FModal->btnOk->click();
     ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FBeskeder.size() == 2; }));
+    ASSERT_TRUE(VentPaa([&] { return FBeskeder.size() == 2; }));
     EXPECT_TRUE(FBeskeder.at(1).contains(TUdskriftsController::GetGemtDLFFil(Id(700))))
         << FBeskeder.at(1).toStdString();
     EXPECT_EQ(Gemt(700), 0);
@@ -281,7 +282,7 @@ TEST_F(VisUdskriftDialogueTest, AFailedSaveIsToldAndItsEditsGoUpAtTheNextOpening
     EXPECT_EQ(Gemt(700), 1) << FBeskeder.join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(TUdskriftsController::GetGemtDLFFil(Id(700))));
     // The kept XML goes with the watch's first round.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return XmlUploads(700) == 1; }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return XmlUploads(700) == 1; }, 3000));
 }
 
 TEST_F(VisUdskriftDialogueTest, WithoutTheBackgroundSaveNoWatchRunsAndClosingStillSaves)
@@ -289,7 +290,7 @@ TEST_F(VisUdskriftDialogueTest, WithoutTheBackgroundSaveNoWatchRunsAndClosingSti
     qputenv("Q27_BACKGROUND_SAVE_DLF", "NO");
     AabnModal(730);
     EXPECT_EQ(Frame()->XmlTraadId(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(TUdskriftsController::GetMemberXmlFile()); }));
+    ASSERT_TRUE(VentPaa([&] { return QFile::exists(TUdskriftsController::GetMemberXmlFile()); }));
     QTest::qWait(800);
     EXPECT_EQ(Uploads("1"), 0);
     FModal->btnOk->click();
@@ -335,13 +336,13 @@ TEST_F(VisUdskriftDialogueTest, TheBudgetOverviewOpensItsDocumentInTheModalWindo
     EXPECT_EQ(dlf, QStringList({"700", "710", "730"}));
     int vist = 0;
     VedDialog<TfrmVisUdskriftDialogueModal>(&budgetDialog, [&vist](TfrmVisUdskriftDialogueModal *D) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return D->fmVisUdskriftDialogue->Udskrift(); }));
+        ASSERT_TRUE(VentPaa([&] { return D->fmVisUdskriftDialogue->Udskrift(); }));
         vist = D->fmVisUdskriftDialogue->Udskrift()->bstNr();
         D->btnOk->click();
     });
     oversigt.show();
     oversigt.mniVisUdskriftClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !oversigt.isVisible(); }));
+    ASSERT_TRUE(VentPaa([&] { return !oversigt.isVisible(); }));
     EXPECT_EQ(vist, 710);
     EXPECT_EQ(oversigt.result(), 1);
 }
@@ -369,14 +370,14 @@ TEST_F(VisUdskriftDialogueTest, ADLFRowOfTheOverviewOpensInTheModuleWindow)
     ASSERT_EQ(oversigt.fmOversigtDialogue->AktuelType(), QStringLiteral("DLF"));
     oversigt.show();
     oversigt.mniVisUdskriftClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !oversigt.isVisible(); }));
+    ASSERT_TRUE(VentPaa([&] { return !oversigt.isVisible(); }));
     auto *vindue = qobject_cast<TfrmVisUdskriftDialogue *>(FHoved->AktueltModul());
     ASSERT_NE(vindue, nullptr);
     EXPECT_TRUE(vindue->windowTitle().startsWith(QStringLiteral("Vis udskrift")));
     ASSERT_NE(vindue->fmVisUdskriftDialogue->Udskrift(), nullptr);
     EXPECT_EQ(vindue->fmVisUdskriftDialogue->Udskrift()->bstNr(), 570);
     EXPECT_TRUE(vindue->fmVisUdskriftDialogue->Vaerktoej()->Koerer());
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] {
             return !QFile::exists(TUdskriftsController::GetMemberXmlFile())
                 && Uploads("udskrift_id = " + Id(570).toStdString()) == 1;
@@ -401,7 +402,7 @@ TEST_F(VisUdskriftDialogueTest, TheOrderingScreenWaitsWhileADocumentOfItsNumberI
     FBestilling->show();
     TQ27Grid *numre = FBestilling->grBestilling;
     numre->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer->Log().count(QLatin1String("listUdgaver")) > 0; }));
+    ASSERT_TRUE(VentPaa([&] { return FServer->Log().count(QLatin1String("listUdgaver")) > 0; }));
     for (TObject *o : *numre->GetObjectList()) {
         if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == 570)
             numre->GotoCell(numre->Col(), numre->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
@@ -409,8 +410,7 @@ TEST_F(VisUdskriftDialogueTest, TheOrderingScreenWaitsWhileADocumentOfItsNumberI
     // 570 may be the order the screen opened on; either way its editions follow once the cursor rests.
     const auto *hvile = FBestilling->findChild<QTimer *>(QStringLiteral("timerUdgaver"));
     ASSERT_TRUE(hvile);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !hvile->isActive() && FBestilling->grUdgaver->GetObjectList()->Count() > 0; }));
+    ASSERT_TRUE(VentPaa([&] { return !hvile->isActive() && FBestilling->grUdgaver->GetObjectList()->Count() > 0; }));
     TQ27Grid *udgaver = FBestilling->grUdgaver;
     udgaver->setFocus();
     udgaver->GotoCell(0, udgaver->FixedRows());
@@ -425,7 +425,7 @@ TEST_F(VisUdskriftDialogueTest, TheOrderingScreenWaitsWhileADocumentOfItsNumberI
     // The save waits ten seconds before it sends, as SAVE_DLF_DELAY asks.
     qputenv("SAVE_DLF_DELAY", "YES");
     AabnModal(570);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Uploads("udskrift_id = " + Id(570).toStdString()) == 1; }, 3000));
+    ASSERT_TRUE(VentPaa([&] { return Uploads("udskrift_id = " + Id(570).toStdString()) == 1; }, 3000));
     FModal->btnOk->click();
     ASSERT_TRUE(TDialogueSaveThreadController::ErDLFGemIGang(570));
     const int starter = int(FServer->Log().count(QLatin1String("startBestillinger")));

@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -82,7 +83,7 @@ protected:
     void Vis(const std::function<void(TfrmBcAftaleCertifikat *)> &Action)
     {
         FVenter.Ved([Action](TfrmBcAftaleCertifikat *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Raekker(Dialog->grdBankOpl) == 2; }, 10000));
+            EXPECT_TRUE(VentPaa([Dialog] { return Raekker(Dialog->grdBankOpl) == 2; }, 10000));
             Action(Dialog);
             if (Dialog->isVisible())
                 Dialog->done(Q27ModalResult::mrCancel);
@@ -334,7 +335,7 @@ TEST_F(BankOplysningerSkaermTest, SignsUpTheSecondSolutionWithTheBanksCodeOnly)
             EXPECT_EQ(aftale->betalLosning(), 11);
             EXPECT_EQ(aftale->kredsNr(), 4);
             EXPECT_EQ(aftale->cvr(), 12121212);
-            EXPECT_TRUE(QTest::qWaitFor([Tilmeld] { return Tilmeld->btnOpretAftale->isEnabled(); }));
+            EXPECT_TRUE(VentPaa([Tilmeld] { return Tilmeld->btnOpretAftale->isEnabled(); }));
             EXPECT_EQ(frame->edCvr->text(), QStringLiteral("12121212"));
             EXPECT_TRUE(frame->edCvr->isReadOnly());
             EXPECT_TRUE(frame->edBrugerId->hasFocus());
@@ -377,7 +378,7 @@ TEST_F(BankOplysningerTabtSvarTest, ALostDeletionIsToldAndTheLinesAreReadAgainWi
         ASSERT_NE(VaelgEjendom(Dialog, 10002), nullptr);
         Dialog->btnSlet->click();
         EXPECT_EQ(Sql("SELECT count(*) FROM efaktura_kreds_bankopl WHERE id = 'KBO-0002'"), 0);
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Raekker(Dialog->grdBankOpl) == 1; }, 5000))
+        EXPECT_TRUE(VentPaa([Dialog] { return Raekker(Dialog->grdBankOpl) == 1; }, 5000))
             << "the lines are read again without the deleted one";
         QTest::qWait(100);
         ASSERT_EQ(Dialog->fmErrorPanel->LinjeAntal(), 1);

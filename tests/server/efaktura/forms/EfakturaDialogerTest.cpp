@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "common/VaelgFil.h"
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
@@ -83,7 +84,7 @@ protected:
     void Vis(const char *Menupunkt, int Raekker, const std::function<void(TDialog *)> &Action)
     {
         this->FVenter.Ved([Action, Raekker](TDialog *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([Dialog, Raekker] { return Antal(Dialog) == Raekker; }, 10000));
+            EXPECT_TRUE(VentPaa([Dialog, Raekker] { return Antal(Dialog) == Raekker; }, 10000));
             Action(Dialog);
             if (Dialog->isVisible())
                 Dialog->done(Q27ModalResult::mrCancel);
@@ -99,8 +100,7 @@ protected:
     static void GemSom(QPushButton *Knap, const QString &Fil)
     {
         QTimer::singleShot(0, [Fil] {
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }));
+            ASSERT_TRUE(VentPaa([&] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }));
             VaelgFil(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()), Fil);
         });
         Knap->click();
@@ -146,7 +146,7 @@ TEST_F(FejllogEfakturaTest, ListsWithoutFindAndSavesTheChosenInvoicesBytesOverAn
         QApplication::setActiveWindow(Dialog);
         Dialog->edAfsenderCvrNr->setFocus();
         QTest::keyClick(Dialog->edAfsenderCvrNr, Qt::Key_F5);
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Antal(Dialog) == 1; }, 5000));
+        EXPECT_TRUE(VentPaa([Dialog] { return Antal(Dialog) == 1; }, 5000));
         EXPECT_EQ(Dialog->SoegeParam()->afsenderCvrNr(), 87654321);
     });
 }
@@ -187,7 +187,7 @@ TEST_F(EfakturaOversigtTest, OpensOnlyWebAddresses)
 
         Dialog->edCvrNr->setText(QStringLiteral("99887766"));
         Dialog->pbFind->click();
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Antal(Dialog) == 1; }, 5000));
+        EXPECT_TRUE(VentPaa([Dialog] { return Antal(Dialog) == 1; }, 5000));
     });
 }
 
@@ -210,7 +210,7 @@ TEST_F(KvitteringEfakturaTest, ShowsAReceiptsErrorAndListsOnlyTheFailedOnesWhenA
         EXPECT_EQ(FAabnet, QStringList{FServer->BaseUrl() + QStringLiteral("/efaktura?faktura=M-2003")});
 
         Dialog->cbKunFejl->click();
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Antal(Dialog) == 1; }, 5000));
+        EXPECT_TRUE(VentPaa([Dialog] { return Antal(Dialog) == 1; }, 5000));
     });
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
@@ -54,8 +55,8 @@ protected:
         FForm.reset(form);
         form->show();
         QApplication::setActiveWindow(form);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [form] { return form->grid->GetObjectList() && form->grid->GetObjectList()->Count() > 0; }));
+        EXPECT_TRUE(
+            VentPaa([form] { return form->grid->GetObjectList() && form->grid->GetObjectList()->Count() > 0; }));
         return form;
     }
 
@@ -77,7 +78,7 @@ protected:
         ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
         grid->setFocus();
         grid->GotoCell(kolonne, grid->FixedRows() + Raekke(Nr));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }));
+        EXPECT_TRUE(VentPaa([&] { return grid->Col() == kolonne; }));
     }
 
     // The current row's cell Egenskab, edited with F2 to hold Tekst.
@@ -88,7 +89,7 @@ protected:
         ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
         grid->setFocus();
         grid->GotoCell(kolonne, grid->Row());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }));
+        EXPECT_TRUE(VentPaa([&] { return grid->Col() == kolonne; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr) << Egenskab;
@@ -143,13 +144,13 @@ TEST_F(FBetalingsBetingelserTest, TickingAktivMovesTheSettingAndUntickingLeavesN
     Celle(1, "aktiv");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ForladRaekke();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(ErAktiv(1, noegle)); }));
+    EXPECT_TRUE(VentPaa([&] { return bool(ErAktiv(1, noegle)); }));
     EXPECT_TRUE(VistAktiv(1));
 
     Celle(91, "aktiv");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ForladRaekke();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(ErAktiv(91, noegle)); }));
+    EXPECT_TRUE(VentPaa([&] { return bool(ErAktiv(91, noegle)); }));
     EXPECT_TRUE(VistAktiv(91));
     EXPECT_FALSE(VistAktiv(1)) << "the mark moved";
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
@@ -157,7 +158,7 @@ TEST_F(FBetalingsBetingelserTest, TickingAktivMovesTheSettingAndUntickingLeavesN
     Celle(91, "aktiv");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ForladRaekke();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Aktiv(noegle).isEmpty()); }));
+    EXPECT_TRUE(VentPaa([&] { return bool(Aktiv(noegle).isEmpty()); }));
     EXPECT_FALSE(VistAktiv(91));
 
     // The marks are read from the setting when the dialog opens again.
@@ -204,7 +205,7 @@ TEST_F(FBetalingsBetingelserTest, ANewRowIsThePropertysAndIsSavedWhenLeft)
     // The type is chosen in its combo box.
     ny->SetbetalingsType(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         return Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'") == 1;
     })) << "the new terms are the property's";
     EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
@@ -218,13 +219,13 @@ TEST_F(FBetalingsBetingelserTest, ARowThatDoesNotSaveKeepsTheDialogOpenUntilUndo
     Celle(1, "navn");
     Skriv("navn", QString());
     form->btnLuk->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejl(); }));
+    EXPECT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejl(); }));
     EXPECT_TRUE(form->isVisible()) << "a term without a name is refused";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 1 AND navn = 'Netto 21 dage'"), 1);
 
     form->mniFortryd->trigger();
     form->btnLuk->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+    EXPECT_TRUE(VentPaa([&] { return !form->isVisible(); }));
 }
 
 // The property's own terms 77; the stand-in deletes them and leaves the call unanswered.
@@ -262,14 +263,14 @@ TEST_F(FBetalingsBetingelserTabtSvarTest, ALostDeletionIsToldAndTheGridIsReadAga
     Tilstande();
     ASSERT_TRUE(form->mniSlet->isEnabled());
     form->mniSlet->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarLinier(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarLinier(); }));
     EXPECT_EQ(form->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 77"), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !vist(); })) << "the rows are read again without the deleted terms";
+    EXPECT_TRUE(VentPaa([&] { return !vist(); })) << "the rows are read again without the deleted terms";
     ASSERT_TRUE(form->fmErrorPanel->HarLinier()) << "the message stays";
     EXPECT_EQ(form->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
     form->btnLuk->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); })) << "nothing is left unsaved";
+    EXPECT_TRUE(VentPaa([&] { return !form->isVisible(); })) << "nothing is left unsaved";
 }
 
 TEST_F(FBetalingsBetingelserTest, OverfoerHandsTheSavedRowToTheCallerOnlyWhereAllowed)
@@ -283,7 +284,7 @@ TEST_F(FBetalingsBetingelserTest, OverfoerHandsTheSavedRowToTheCallerOnlyWhereAl
     EXPECT_EQ(valgt, nullptr);
 
     VedDialog<TfrmBetalingsBetingelser>(nullptr, [](TfrmBetalingsBetingelser *Dialog) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
+        EXPECT_TRUE(VentPaa([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
         Dialog->btnOverfoer->click();
     });
     ASSERT_TRUE(TfrmBetalingsBetingelser::Vaelg(nullptr, valgt, true));
@@ -323,7 +324,7 @@ TEST_F(FBetalingsBetingelserTest, AMethodsAccountNumberFollowsItsType)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "1234567890");
     ForladRaekke();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         return Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'") == 1;
     }));
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
@@ -334,7 +335,7 @@ TEST_F(FBetalingsBetingelserTest, TheChooserWithExplanationShowsItAndStillCloses
     TIndbetalMaadeStateCO *valgt = nullptr;
     QString forklaring;
     VedDialog<TfrmIndbetalMaade>(nullptr, [&forklaring](TfrmIndbetalMaade *Dialog) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->fmErrorPanel->HarLinier()); }));
+        EXPECT_TRUE(VentPaa([&] { return bool(Dialog->fmErrorPanel->HarLinier()); }));
         forklaring
             = Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring) ? QStringLiteral("1637036") : QString();
         Dialog->btnLuk->click();
@@ -364,7 +365,7 @@ TEST_F(FBetalingsBetingelserTest, ARefusedRowShowsItsReasonAndKeepsTheCursor)
     const int raekke = form->grid->Row();
     Skriv("navn", QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(1637103); }))
+    EXPECT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(1637103); }))
         << form->fmErrorPanel->LinjeTekst(0).toStdString();
     QTest::qWait(100);
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1637103)) << "the reason stays";
@@ -383,12 +384,12 @@ void FraNrTilAktiv(F *Form, const char *Tastet, bool Tab)
     grid->setFocus();
     Form->UpdateControlStates();
     Form->mniNy->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->Col() == 0; }));
+    ASSERT_TRUE(VentPaa([&] { return grid->Col() == 0; }));
     QTest::qWait(50);
     QTest::keyClicks(QApplication::focusWidget(), QLatin1String(Tastet));
     if (Tab)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == aktiv; })) << Tastet << ": column " << grid->Col();
+    EXPECT_TRUE(VentPaa([&] { return grid->Col() == aktiv; })) << Tastet << ": column " << grid->Col();
     EXPECT_EQ(Form->AktuelRaekke()->GetPropertyByName(QStringLiteral("nr")).toString(), QLatin1String(Tastet));
 }
 
@@ -414,7 +415,7 @@ void TastNyRaekke(TfrmAktivListe *Form, std::initializer_list<TTrin> Trin)
     grid->setFocus();
     Form->UpdateControlStates();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return grid->Col() == 0 && TKOVCorbaObject::IsNewID(Form->AktuelRaekke()) && grid->EditorHasFocus(); }));
     for (const TTrin &t : Trin) {
         const QLatin1String tast(t.Tast);
@@ -432,7 +433,7 @@ void TastNyRaekke(TfrmAktivListe *Form, std::initializer_list<TTrin> Trin)
             continue;
         int kolonne = -1;
         ASSERT_NE(grid->FindColumnByProperty(QLatin1String(t.Kolonne), false, kolonne), nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }))
+        EXPECT_TRUE(VentPaa([&] { return grid->Col() == kolonne; }))
             << "after " << t.Tast << " the cursor is in column " << grid->Col() << ", not " << t.Kolonne;
     }
 }
@@ -446,7 +447,7 @@ TEST_F(FBetalingsBetingelserTest, ByKeyboardTabWalksEveryEditableCellOfANewRow)
         {{"4", "nr"}, {"\t", "aktiv"}, {" ", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Bank", "indbetalMaadeType"},
             {"\t", "supplerendeTekst"}, {"Egen bank", "supplerendeTekst"}, {"\t", "regNr"}, {"1234", "regNr"},
             {"\t", "kontoNr"}, {"0007654321", "kontoNr"}, {"\t", nullptr}});
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         return Count("SELECT count(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 4 AND "
                      "indbetal_maade_type = 1 AND supplerende_tekst = 'Egen bank' AND reg_nr = 1234 AND "
                      "konto_nr = '0007654321'")
@@ -460,7 +461,7 @@ TEST_F(FBetalingsBetingelserTest, ByKeyboardTabWalksEveryEditableCellOfANewRow)
         {{"14", "nr"}, {"\t", "aktiv"}, {" ", "aktiv"}, {"\t", "navn"}, {"Netto 14 dage", "navn"},
             {"\t", "supplerendeTekst"}, {"\t", "betalingsType"}, {"Netto", "betalingsType"}, {"\t", "betalingsDage"},
             {"14", "betalingsDage"}, {"\t", "rente"}, {"\t", nullptr}});
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         return Count("SELECT count(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr = 14 AND navn = "
                      "'Netto 14 dage' AND betalings_type = 1 AND betalings_dage = 14")
             == 1;
@@ -478,7 +479,7 @@ TEST_F(FBetalingsBetingelserTest, AMethodWithoutATypeIsRefusedAndNothingStored)
             {"Uden type", "supplerendeTekst"}});
     const int raekke = form->grid->Row();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(TIndbetalMaadeStateCO::FejlUdenType); }))
+    EXPECT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(TIndbetalMaadeStateCO::FejlUdenType); }))
         << (form->fmErrorPanel->LinjeAntal() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : std::string());
     EXPECT_TRUE(form->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("type")));
     EXPECT_EQ(form->grid->Row(), raekke);
@@ -509,10 +510,10 @@ TEST_F(FBetalingsBetingelserTest, ANewMethodIsStoredUnderItsTypedNumberAndANumbe
                 {"\t", "supplerendeTekst"}, {"Typet nummer", "supplerendeTekst"}});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         if (t.Kode == 0) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return Count(gemt) == 1; }));
+            EXPECT_TRUE(VentPaa([&] { return Count(gemt) == 1; }));
             EXPECT_FALSE(form->fmErrorPanel->HarFejl());
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(t.Kode); }))
+            EXPECT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(t.Kode); }))
                 << (form->fmErrorPanel->LinjeAntal() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : "");
             EXPECT_TRUE(form->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("nr. 1 findes")));
             EXPECT_EQ(Count(gemt), 0);
@@ -530,14 +531,14 @@ TEST_F(FBetalingsBetingelserTest, ARefusedNewRowIsDroppedByUndoAndTheDialogClose
         const qint64 foer = Count(raekker);
         const int vist = Form->grid->GetObjectList()->Count();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->fmErrorPanel->HarFejl(); })) << Tabel;
+        ASSERT_TRUE(VentPaa([&] { return Form->fmErrorPanel->HarFejl(); })) << Tabel;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->grid->GetObjectList()->Count() == vist - 1; }))
+        EXPECT_TRUE(VentPaa([&] { return Form->grid->GetObjectList()->Count() == vist - 1; }))
             << Tabel << ": the new row is dropped";
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(Form->AktuelRaekke()));
         EXPECT_FALSE(Form->fmErrorPanel->HarFejl());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->isVisible(); })) << Tabel << ": the dialog closes";
+        EXPECT_TRUE(VentPaa([&] { return !Form->isVisible(); })) << Tabel << ": the dialog closes";
         EXPECT_EQ(Count(raekker), foer);
     };
     TastNyRaekke(Aabn<TfrmIndbetalMaade>(),
@@ -557,7 +558,7 @@ TEST_F(FBetalingsBetingelserTest, EveryColumnIsInSightOnAScreen1280Wide)
         int bredde = 0;
         for (int i = 0; i < grid->ColCount(); ++i)
             bredde += grid->ColWidths(i) + grid->GridLineWidth();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->viewport()->width() >= bredde; }))
+        EXPECT_TRUE(VentPaa([&] { return grid->viewport()->width() >= bredde; }))
             << Form->objectName().toStdString() << ": " << grid->viewport()->width() << " of " << bredde;
         EXPECT_LE(Form->width(), 1280) << Form->objectName().toStdString();
     };

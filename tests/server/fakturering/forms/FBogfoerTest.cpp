@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -60,10 +61,10 @@ protected:
         FForm = std::make_unique<TfrmFakturering>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() != nullptr; }));
+        ASSERT_TRUE(VentPaa([this] { return Blanket() != nullptr; }));
         const QString id = QString::number(Count(Sql));
         FForm->VisBlanketMedId(id);
-        ASSERT_TRUE(QTest::qWaitFor([this, id] { return Blanket() && Blanket()->ObjectID() == id; }));
+        ASSERT_TRUE(VentPaa([this, id] { return Blanket() && Blanket()->ObjectID() == id; }));
         FForm->grBlanketLinier->setFocus();
     }
 
@@ -89,7 +90,7 @@ protected:
     {
         QApplication::setActiveWindow(FForm.get());
         FForm->grBlanketLinier->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isActiveWindow(); }));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isActiveWindow(); }));
         QTest::keyClick(FForm->grBlanketLinier, Qt::Key_B, Qt::ControlModifier);
         QCoreApplication::processEvents();
     }
@@ -126,7 +127,7 @@ TEST_F(FBogfoerTest, TheFirstNoEndsTheHandshakeAndATickedNoticeIsSentAs200)
         if (c.Start == KOVMessageBox::IDYES)
             VedMomsvejledning(c.NoticeOk, c.Tick);
         Bogfoer();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FVejledninger.size() == c.Notices; }))
+        EXPECT_TRUE(VentPaa([&] { return FVejledninger.size() == c.Notices; }))
             << c.Name << " " << FSpurgt.join(QStringLiteral("|")).toStdString() << " "
             << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
         QTest::qWait(50);
@@ -180,7 +181,7 @@ TEST_F(FBogfoerTest, APostedCashSaleIsPaidWithThePaymentTypeChosen)
             Dialog->done(Q27ModalResult::mrCancel);
     });
     Bogfoer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return okLukket; })) << "OK takes the focus after a known payment type";
+    ASSERT_TRUE(VentPaa([&] { return okLukket; })) << "OK takes the focus after a known payment type";
     EXPECT_TRUE(ukendtAfvist) << "an unknown payment type: 1505100, OK disabled, the account emptied";
     EXPECT_FALSE(kontoNavn.isEmpty());
     EXPECT_TRUE(info.startsWith(QStringLiteral("Faktura "))) << info.toStdString();
@@ -215,11 +216,11 @@ TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
     TKOVForretningsKlasse::Free(blanket);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
+    ASSERT_TRUE(VentPaa([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
     dialog->edBetalingsart->setFocus();
     QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("1"));
     QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->btnOK->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus(); }));
     // The invoice is gone for a moment, a copy of its number and voucher staying: the payment is saved on
     // that voucher and the paid mark refused.
     const char *kopier = "INSERT INTO faktura_blanket (%1system_nummer, blanket_type, faktura_nr, faktura_dato, "
@@ -239,7 +240,7 @@ TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
     Execute(QString::fromLatin1(kopier).arg(QStringLiteral("id, "), id + QStringLiteral(", ")).toStdString(), kopi);
     dialog->edBetalingsart->setFocus();
     QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->btnOK->hasFocus() && dialog->btnOK->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus() && dialog->btnOK->isEnabled(); }));
     QTest::keyClick(dialog->btnOK, Qt::Key_Space);
     EXPECT_EQ(Count(betalinger), foer + 1) << "the payment is not posted again";
     EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), 1);
@@ -283,12 +284,11 @@ TEST_F(FBogfoerTest, APaymentInACheckedPeriodIsStoredOnlyOnceTheQuestionsAreAnsw
         TKOVForretningsKlasse::Free(blanket);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
+        ASSERT_TRUE(VentPaa([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
         dialog->edBetalingsart->setFocus();
         QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("1"));
         QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->btnOK->hasFocus(); })) << c.Name;
+        ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus(); })) << c.Name;
         FSpurgt.clear();
         FSvar = c.Svar;
         QTest::keyClick(dialog->btnOK, Qt::Key_Return);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/FakePrintKoe.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
@@ -60,7 +61,7 @@ protected:
         FForm = std::make_unique<TfmFakturaListe>(nullptr, nullptr, FlereValg, false, true);
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Raekker() == 85; }));
+        EXPECT_TRUE(VentPaa([this] { return Raekker() == 85; }));
         return FForm.get();
     }
 
@@ -109,7 +110,7 @@ TEST_F(FFakturaListeTest, PagesAreReadFromTheBoundaryRowsKeyThroughACopyOfTheSea
     EXPECT_EQ(Raekke(0)->fakturaNr(), 800150) << "the newest first";
     EXPECT_EQ(Raekke(84)->fakturaNr(), 800066);
     GaaTil(84);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 125; }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == 125; }));
     EXPECT_EQ(Raekke(85)->fakturaNr(), 800065) << "the next page goes on from the last row held";
     EXPECT_EQ(Raekke(124)->fakturaNr(), 800026);
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
@@ -125,7 +126,7 @@ TEST_F(FFakturaListeTest, PagesAreReadFromTheBoundaryRowsKeyThroughACopyOfTheSea
     form->mniMarkerAlle->trigger();
     EXPECT_TRUE(Raekke(0)->checked());
     QTest::keyClick(form->grFakturaListe, Qt::Key_F5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85 && !Raekke(0)->checked(); }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == 85 && !Raekke(0)->checked(); }));
 }
 
 // Down in a search box opens its list, and Down and Up then step through the entries.
@@ -135,7 +136,7 @@ TEST_F(FFakturaListeTest, TheSearchBoxesTakeDownAndUp)
     for (TQ27ObjectComboBox *boks : {form->ocCmbBlanketType, form->ocCmbForsendelse, form->ocCmbStatus}) {
         const std::string navn = boks->objectName().toStdString();
         boks->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([boks] { return boks->hasFocus(); })) << navn;
+        ASSERT_TRUE(VentPaa([boks] { return boks->hasFocus(); })) << navn;
         boks->SetItemIndex(0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_TRUE(boks->DroppedDown()) << navn;
@@ -156,7 +157,7 @@ TEST_F(FFakturaListeTest, BetaltTickedReachesTheServerAndARefusedTickShowsTheSto
     ASSERT_GE(raekke, 0);
     EXPECT_FALSE(Raekke(raekke)->betalt());
     SkiftBetalt(raekke);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(VentPaa([&] {
         return Count("SELECT betalt FROM faktura_blanket WHERE system_nummer = 5001 AND faktura_nr = "
                    + std::to_string(nr))
             == 1;
@@ -168,7 +169,7 @@ TEST_F(FFakturaListeTest, BetaltTickedReachesTheServerAndARefusedTickShowsTheSto
     Execute("DELETE FROM faktura_blanket WHERE faktura_nr = 800150");
     ASSERT_TRUE(Raekke(nyeste)->betalt());
     SkiftBetalt(nyeste);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(1630701); }));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(1630701); }));
     EXPECT_TRUE(Raekke(nyeste)->betalt()) << "the stored state";
     EXPECT_FALSE(form->esFakturaListe->HasChanges());
 }
@@ -177,7 +178,7 @@ TEST_F(FFakturaListeTest, CtrlBShowsTheSumsAndTwoRowsInSingleModeAreRefused)
 {
     auto *form = Aabn();
     QTest::keyClick(form->grFakturaListe, Qt::Key_B, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(1637040); }));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(1637040); }));
     EXPECT_TRUE(form->fmErrorPanel->LinjeTekst(0).startsWith(QStringLiteral("Antal blanketter: ")))
         << form->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << "information, not an error";
@@ -219,7 +220,7 @@ TEST_F(FFakturaListeTest, CtrlPWithNothingMarkedAsksOncePrintsEveryRowAfterOneDi
         form->ednavn->selectAll();
         QTest::keyClicks(form->ednavn, QString::fromUtf8("Særlig"));
         QTest::keyClick(form->ednavn, Qt::Key_F5);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 30; }));
+        ASSERT_TRUE(VentPaa([&] { return Raekker() == 30; }));
     };
     soeg();
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/FRichTextEditDialog.h"
 #include "controls/Q27Button.h"
@@ -81,7 +82,7 @@ protected:
         FForm = std::make_unique<TfrmFakturering>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
+        EXPECT_TRUE(VentPaa([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
         return FForm.get();
     }
 
@@ -92,7 +93,7 @@ protected:
     {
         QApplication::setActiveWindow(Felt->window());
         Felt->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
+        EXPECT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
         Felt->selectAll();
         QTest::keyClicks(Felt, Tekst);
         QTest::keyClick(Felt, Qt::Key_Tab);
@@ -103,7 +104,7 @@ protected:
     {
         QApplication::setActiveWindow(Felt->window());
         Felt->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }));
+        EXPECT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); }));
         Felt->selectAll();
         QTest::keyClick(Felt, Qt::Key_Delete);
         QTest::keyClicks(Felt, Dato.toString(QStringLiteral("ddMMyyyy")));
@@ -114,9 +115,9 @@ protected:
     void NyFakturaTil(qint64 Nr)
     {
         QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Blanket() && Blanket()->kundeNr() <= 0; }));
+        EXPECT_TRUE(VentPaa([this] { return Blanket() && Blanket()->kundeNr() <= 0; }));
         Skriv(FForm->edKundenr, QString::number(Nr));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
+        EXPECT_TRUE(VentPaa([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
             << "the header is saved once the customer is applied";
     }
 
@@ -134,7 +135,7 @@ protected:
             TKOVForretningsKlasse::Free(linie);
         }
         FForm->VisBlanketMedId(Blanket()->ObjectID());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 2; }));
+        EXPECT_TRUE(VentPaa([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 2; }));
     }
 
     static constexpr const char *kNyeste
@@ -181,16 +182,15 @@ TEST_F(FFaktureringTest, AChangedCustomerAsksAndNoRestoresTheNumber)
     NyFakturaTil(kSoendergaard);
     FSvar = KOVMessageBox::IDNO;
     Skriv(FForm->edKundenr, QString::number(kRideklub));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !FSpurgt.isEmpty(); })) << "question 1630521";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Blanket()->kundeNr() == kSoendergaard; }));
+    EXPECT_TRUE(VentPaa([this] { return !FSpurgt.isEmpty(); })) << "question 1630521";
+    EXPECT_TRUE(VentPaa([this] { return Blanket()->kundeNr() == kSoendergaard; }));
     EXPECT_EQ(FForm->edKundenr->text(), QString::number(kSoendergaard));
     EXPECT_EQ(FForm->ednavn->text(), QString::fromUtf8("Søndergård"));
 
     FSpurgt.clear();
     FSvar = KOVMessageBox::IDYES;
     Skriv(FForm->edKundenr, QString::number(kRideklub));
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
     EXPECT_EQ(FSpurgt.size(), 1);
 }
 
@@ -203,11 +203,11 @@ TEST_F(FFaktureringTest, ACurrencyWithoutOneQuoteLeavesTheRateToTheUser)
     NyFakturaTil(kRideklub);
     EXPECT_EQ(Blanket()->valutaBetegnelse(), QStringLiteral("XQZ"));
     EXPECT_EQ(Blanket()->valutakursIndtast(), 0.0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("XQZ")))
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(FForm->panValglinje2->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->oneKurs->hasFocus(); }));
 }
 
 // Exactly one quote at the invoice date gives the rate; the two quotes of the corrected krone leave it to the user.
@@ -222,12 +222,12 @@ TEST_F(FFaktureringTest, TheRateComesFromExactlyOneQuote)
             + "') WHERE system_nummer = 5001 AND kunde_nr = 5");
         Aabn();
         QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        ASSERT_TRUE(VentPaa([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
         SkrivDato(FForm->odFakturaDato, fakturaDato);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->fakturaDato()->AsInteger() == std::stoi(dato); }))
+        ASSERT_TRUE(VentPaa([&] { return Blanket()->fakturaDato()->AsInteger() == std::stoi(dato); }))
             << FForm->odFakturaDato->text().toStdString() << " " << Blanket()->fakturaDato()->AsInteger();
         Skriv(FForm->edKundenr, QString::number(kRideklub));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        ASSERT_TRUE(VentPaa([this] { return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
         if (valuta == std::string("EUR")) {
             const qint64 kurs = Count("SELECT CAST(ROUND(k.kurs * 10000) AS INTEGER) FROM papir_kurs k JOIN papir p "
                                       "ON p.id = k.papir_id WHERE p.isinkode = 'EUR' AND k.kursdato <= "
@@ -236,10 +236,10 @@ TEST_F(FFaktureringTest, TheRateComesFromExactlyOneQuote)
             EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
         } else {
             EXPECT_EQ(Blanket()->valutakursIndtast(), 0.0);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+            EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); }));
             EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("2 kurser")))
                 << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
-            EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->oneKurs->hasFocus(); }));
+            EXPECT_TRUE(VentPaa([this] { return FForm->oneKurs->hasFocus(); }));
         }
         FForm.reset();
     }
@@ -258,7 +258,7 @@ TEST_F(FFaktureringTest, ARefusedSaveOfAMovedLineSavesItsNeighbourBack)
     Execute(std::string("DELETE FROM faktura_linie WHERE loebe_nr = 10000000 AND blanket = ") + kNyeste);
 
     FForm->mniLinieOp->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_EQ(Count(std::string("SELECT loebe_nr FROM faktura_linie WHERE blanket = ") + kNyeste), 5000000)
         << "the line above keeps its number";
 }
@@ -272,10 +272,10 @@ TEST_F(FFaktureringTest, CtrlDelRemovesTheLine)
     grid->setFocus();
     grid->GotoCell(0, grid->FixedRows());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] { return Count(std::string("SELECT count(*) FROM faktura_linie WHERE blanket = ") + kNyeste) == 1; }));
     EXPECT_EQ(Count(std::string("SELECT loebe_nr FROM faktura_linie WHERE blanket = ") + kNyeste), 10000000);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         const TKOVObjectList *linier = grid->GetObjectList();
         for (int i = 0; i < linier->Count(); ++i)
             if (static_cast<TBlanketLinieStateCO *>(linier->Objects(i))->loebeNr() == 5000000)
@@ -308,15 +308,15 @@ TEST_F(FFaktureringTabtSvarTest, ALostLineDeletionIsToldAndTheFormShownIsReadAga
     NyFakturaTil(kRideklub);
     FForm->VisBlanketMedId(id);
     TQ27Grid *grid = FForm->grBlanketLinier;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() == id && grid->GetObjectList()->Count() == 2; }));
+    ASSERT_TRUE(VentPaa([&] { return Blanket()->ObjectID() == id && grid->GetObjectList()->Count() == 2; }));
 
     grid->setFocus();
     grid->GotoCell(0, grid->FixedRows());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->fmErrorPanel->HarLinier(); }));
+    ASSERT_TRUE(VentPaa([&] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
     EXPECT_EQ(Count(linier), 1) << "the server deleted the line";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() == 1; }))
+    EXPECT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() == 1; }))
         << "the form is read again as the server holds it";
     EXPECT_EQ(Blanket()->ObjectID(), id) << "the form the user was on stays";
     EXPECT_EQ(FForm->edKundenr->text(), QString::number(kSoendergaard));
@@ -344,9 +344,9 @@ TEST_F(FFaktureringTabtSletningTest, ADraftWhoseLostDeletionWasKeptGivesWayToANe
     const QString id = Blanket()->ObjectID();
     const qint64 blanketter = Count("SELECT count(*) FROM faktura_blanket");
     FForm->mniSletKladde->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->fmErrorPanel->HarLinier(); }));
+    ASSERT_TRUE(VentPaa([&] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_blanket"), blanketter - 1) << "the server deleted the draft";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
+    EXPECT_TRUE(VentPaa([&] { return TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }))
         << "the deleted draft is no longer shown";
     EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
     EXPECT_TRUE(FForm->edKundenr->text().isEmpty());
@@ -364,7 +364,7 @@ TEST_F(FFaktureringTest, ARefusedDeleteKeepsTheForm)
     Execute(std::string("UPDATE faktura_blanket SET bogfoert = 1 WHERE id = ") + kNyeste);
 
     FForm->mniSletKladde->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_EQ(Blanket()->ObjectID(), id);
     EXPECT_EQ(FForm->ednavn->text(), QString::fromUtf8("Søndergård"));
     EXPECT_EQ(Count(std::string("SELECT count(*) FROM faktura_blanket WHERE id = ") + kNyeste), 1);
@@ -385,20 +385,19 @@ TEST_F(FFaktureringTest, ATypedItemNumberFillsTheLine)
     for (const auto &t : tilfaelde) {
         grid->setFocus();
         grid->GotoCell(0, grid->FixedRows());
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        EXPECT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t.VareNr));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const auto linie
             = [this] { return static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject()); };
         if (t.Tekst) {
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                return linie() && linie()->vareBetegnelse() == QString::fromUtf8(t.Tekst);
-            })) << t.VareNr;
+            EXPECT_TRUE(VentPaa([&] { return linie() && linie()->vareBetegnelse() == QString::fromUtf8(t.Tekst); }))
+                << t.VareNr;
             ASSERT_NE(linie(), nullptr);
             EXPECT_EQ(linie()->salgsPris(), 1100.0);
         } else {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlVareIkkeFakturerbar); }));
+            EXPECT_TRUE(
+                VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlVareIkkeFakturerbar); }));
             EXPECT_NE(linie()->vareBetegnelse(), QString::fromUtf8("Udlæg uden moms")) << "nothing is copied";
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -409,8 +408,7 @@ TEST_F(FFaktureringTest, TheCashCustomerIsNamedAfterTheSave)
 {
     Aabn();
     NyFakturaTil(KontantKundeNr);
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlKontantKunde); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlKontantKunde); }));
 }
 
 TEST_F(FFaktureringTest, TheChosenPaymentMethodIsTakenIntoTheForm)
@@ -420,7 +418,7 @@ TEST_F(FFaktureringTest, TheChosenPaymentMethodIsTakenIntoTheForm)
     qint64 type = -1;
     QString konto;
     VedDialog<TfrmIndbetalMaade>(FForm.get(), [&](TfrmIndbetalMaade *Dialog) {
-        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+        if (!VentPaa([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
             ADD_FAILURE() << "no method to take";
             Dialog->btnLuk->click();
             return;
@@ -432,7 +430,7 @@ TEST_F(FFaktureringTest, TheChosenPaymentMethodIsTakenIntoTheForm)
         QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return type >= 0 && Blanket()->betMaadeType() == type; }));
+    ASSERT_TRUE(VentPaa([&] { return type >= 0 && Blanket()->betMaadeType() == type; }));
     EXPECT_EQ(Blanket()->betmaadeKontoNr(), konto);
 }
 
@@ -442,7 +440,7 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
     NyFakturaTil(kSoendergaard);
     QString navn;
     VedDialog<TfrmBetalingsBetingelser>(FForm.get(), [&navn](TfrmBetalingsBetingelser *Dialog) {
-        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+        if (!VentPaa([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
             ADD_FAILURE() << "no terms to take";
             Dialog->btnLuk->click();
             return;
@@ -453,7 +451,7 @@ TEST_F(FFaktureringTest, TheChosenTermsSetTheFormsTermsAndDueDate)
         QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !navn.isEmpty() && Blanket()->betbetingNavn() == navn; }));
+    ASSERT_TRUE(VentPaa([&] { return !navn.isEmpty() && Blanket()->betbetingNavn() == navn; }));
     EXPECT_EQ(Blanket()->betalesSenestDato()->AsInteger(),
         TfrmFakturering::BeregnBetalesSenest(
             Blanket()->fakturaDato()->AsInteger(), Blanket()->betbetingType(), Blanket()->betbetingDage()));
@@ -489,7 +487,7 @@ TEST_P(FFaktureringKopiTest, APostedFormIsCopiedIntoANewDraft)
 
     const qint64 kladder = Count("SELECT count(*) FROM faktura_blanket WHERE blanket_type = 0");
     FForm->mniKopiTilKladde->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket()->ObjectID() != id; }));
+    ASSERT_TRUE(VentPaa([&] { return Blanket()->ObjectID() != id; }));
     EXPECT_FALSE(FForm->ErLaast());
     EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btKladde);
     EXPECT_EQ(Blanket()->kundeNr(), kSoendergaard);
@@ -512,13 +510,13 @@ TEST_F(FFaktureringTest, ALockedOrderIsReadOnly)
     Aabn();
     NyFakturaTil(kSoendergaard);
     FForm->mniNyOrdre->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(VentPaa([this] {
         return Blanket()->blanketType() == TfrmFakturering::btOrdre && !TKOVCorbaObject::IsNewID(Blanket()->ObjectID());
     }));
     ASSERT_TRUE(VentPaaLoekken([this] { return FForm->mniLaasOrdre->isEnabled(); }));
 
     FForm->mniLaasOrdre->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->ErLaast(); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->ErLaast(); }));
     EXPECT_EQ(Count(std::string("SELECT ordre_laast FROM faktura_blanket WHERE id = ") + kNyeste), 1);
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlOrdreLaast));
     EXPECT_TRUE(VentPaaLoekken([this] { return !FForm->mniLaasOrdre->isEnabled() && !FForm->ednavn->isEnabled(); }));
@@ -538,16 +536,15 @@ TEST_F(FFaktureringTest, TheSurchargeNeedsItsItem)
         Dialog->btnAnnuller->click();
     });
     FForm->mniBeregnTillaeg->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spurgt; }));
+    ASSERT_TRUE(VentPaa([&] { return spurgt; }));
     EXPECT_EQ(Count(linier), 2);
 
     Execute("INSERT INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) "
             "VALUES (5001, 'FAKTURA_TILLAEG_VARENR', '50')");
     FForm->mniBeregnTillaeg->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlTillaegBeregnet); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlTillaegBeregnet); }));
     EXPECT_EQ(Count(linier), 3);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 3; }))
+    EXPECT_TRUE(VentPaa([this] { return FForm->grBlanketLinier->GetObjectList()->Count() >= 3; }))
         << "the form is read anew with its surcharge line";
 }
 
@@ -562,7 +559,7 @@ TEST_F(FFaktureringTest, TheChosenVatRateGoesIntoTheLine)
     grid->GotoCell(0, grid->FixedRows());
     int kode = -1;
     VedDialog<TfrmMoms>(FForm.get(), [&kode](TfrmMoms *Dialog) {
-        if (!QTest::qWaitFor([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmMoms->AktuelSats(); })) {
+        if (!VentPaa([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmMoms->AktuelSats(); })) {
             ADD_FAILURE() << "no rate to take";
             Dialog->pbLuk->click();
             return;
@@ -571,12 +568,12 @@ TEST_F(FFaktureringTest, TheChosenVatRateGoesIntoTheLine)
         Dialog->pbOverfoer->click();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0; }));
+    ASSERT_TRUE(VentPaa([&] { return kode >= 0; }));
     const auto *linie = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
     ASSERT_NE(linie, nullptr);
     EXPECT_EQ(linie->momsKode(), kode);
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         return Count(std::string("SELECT json_extract(vaerdi, '$.momsKode') FROM faktura_linie "
                                  "WHERE loebe_nr = 5000000 AND blanket = ")
                    + kNyeste)
@@ -594,7 +591,7 @@ TEST_F(FFaktureringTest, F4OpensTheFieldsChooser)
     // The customer list is closed once its first page is in: its fetch thread must not outlive it.
     const auto luk = [](QWidget *Dialog) {
         if (auto *liste = qobject_cast<TfrmKundeListe *>(Dialog)) {
-            EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->grKundeliste->GetObjectList()->Count() > 0; }));
+            EXPECT_TRUE(VentPaa([liste] { return liste->grKundeliste->GetObjectList()->Count() > 0; }));
         }
         static_cast<QDialog *>(Dialog)->reject();
     };
@@ -624,15 +621,15 @@ TEST_F(FFaktureringTest, F4OpensTheFieldsChooser)
         timer->start(20);
         QApplication::setActiveWindow(FForm.get());
         t.Felt->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Felt->hasFocus(); })) << t.Dialog;
+        ASSERT_TRUE(VentPaa([&] { return t.Felt->hasFocus(); })) << t.Dialog;
         QTest::keyClick(t.Felt, Qt::Key_F4);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !aabnet.isEmpty(); })) << t.Dialog;
+        EXPECT_TRUE(VentPaa([&] { return !aabnet.isEmpty(); })) << t.Dialog;
         EXPECT_EQ(aabnet.toStdString(), t.Dialog);
     }
 
     int kode = -1;
     VedDialog<TfrmSteder>(FForm.get(), [&kode](TfrmSteder *Dialog) {
-        if (!QTest::qWaitFor([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmSteder->AktueltSted(); })) {
+        if (!VentPaa([Dialog] { return Dialog->pbOverfoer->isEnabled() && Dialog->fmSteder->AktueltSted(); })) {
             ADD_FAILURE() << "no place to take";
             Dialog->pbLuk->click();
             return;
@@ -642,9 +639,9 @@ TEST_F(FFaktureringTest, F4OpensTheFieldsChooser)
     });
     QApplication::setActiveWindow(FForm.get());
     FForm->edSted->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edSted->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edSted->hasFocus(); }));
     QTest::keyClick(FForm->edSted, Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kode >= 0 && Blanket()->kodeSted() == kode; }));
+    ASSERT_TRUE(VentPaa([&] { return kode >= 0 && Blanket()->kodeSted() == kode; }));
     EXPECT_EQ(FForm->edSted->text().trimmed(), QString::number(kode));
 }
 
@@ -653,10 +650,10 @@ TEST_F(FFaktureringTest, ANewFormTakesTheChosenTerms)
 {
     Aabn();
     QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+    ASSERT_TRUE(VentPaa([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
     QString navn;
     VedDialog<TfrmBetalingsBetingelser>(FForm.get(), [&navn](TfrmBetalingsBetingelser *Dialog) {
-        if (!QTest::qWaitFor([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
+        if (!VentPaa([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
             ADD_FAILURE() << "no terms to take";
             Dialog->btnLuk->click();
             return;
@@ -667,8 +664,8 @@ TEST_F(FFaktureringTest, ANewFormTakesTheChosenTerms)
         QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
     });
     FForm->mniBetalingsbetingelser->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !navn.isEmpty(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Blanket()->betbetingNavn() == navn; }))
+    ASSERT_TRUE(VentPaa([&] { return !navn.isEmpty(); }));
+    EXPECT_TRUE(VentPaa([&] { return Blanket()->betbetingNavn() == navn; }))
         << Blanket()->betbetingNavn().toStdString() << " instead of " << navn.toStdString();
 }
 
@@ -699,7 +696,7 @@ TEST_F(FFaktureringTest, TheGeneralSetupOrdersTheLineColumns)
             }
             return egenskaber;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vist() == forventet; }))
+        EXPECT_TRUE(VentPaa([&] { return vist() == forventet; }))
             << t.Raekkefoelge << "/" << t.Saet << ": " << vist().join(',').toStdString();
         FForm.reset();
     }
@@ -732,7 +729,7 @@ TEST_F(FFaktureringTest, OnlyATypedCharacterGoesOnInTheRichTextEditor)
         + "') WHERE loebe_nr = 5000000 AND blanket = " + kNyeste);
     FForm->VisBlanketMedId(Blanket()->ObjectID());
     TQ27Grid *grid = FForm->grBlanketLinier;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(VentPaa([&] {
         const auto *l = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
         return grid->GetObjectList()->Count() > 0 && l->vareBetegnelse() == lang;
     }));
@@ -756,7 +753,7 @@ TEST_F(FFaktureringTest, OnlyATypedCharacterGoesOnInTheRichTextEditor)
         grid->setFocus();
         grid->GotoCell(0, grid->FixedRows());
         grid->GaaTilKolonne(QStringLiteral("vareBetegnelseAsPlainText"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        EXPECT_TRUE(VentPaa([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
         return qobject_cast<QLineEdit *>(QApplication::focusWidget());
     };
     for (const auto &t : ingenTegn) {
@@ -774,15 +771,15 @@ TEST_F(FFaktureringTest, OnlyATypedCharacterGoesOnInTheRichTextEditor)
     ASSERT_NE(felt, nullptr);
     ASSERT_EQ(felt->text(), lang);
     QTest::keyClick(felt, Qt::Key_X);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aabnet; }));
+    ASSERT_TRUE(VentPaa([&] { return aabnet; }));
     EXPECT_EQ(editorTekst, lang + QLatin1Char('x'));
     const auto *linie = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
     ASSERT_NE(linie, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return linie->vareBetegnelse().contains(QLatin1String("{\\rtf")); }))
+    EXPECT_TRUE(VentPaa([&] { return linie->vareBetegnelse().contains(QLatin1String("{\\rtf")); }))
         << linie->vareBetegnelse().toStdString();
     EXPECT_EQ(linie->vareBetegnelseAsPlainText().trimmed(), lang + QLatin1Char('x'));
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(VentPaa([&] {
         return Count(std::string("SELECT count(*) FROM faktura_linie WHERE loebe_nr = 5000000 AND "
                                  "json_extract(vaerdi, '$.vareBetegnelse') LIKE '{\\rtf%' AND blanket = ")
                    + kNyeste)
@@ -842,14 +839,14 @@ TEST_F(FFaktureringTest, AnImpossibleInvoiceDateIsNotTaken)
     QLineEdit *felt = FForm->odFakturaDato;
     QApplication::setActiveWindow(FForm.get());
     felt->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([felt] { return felt->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([felt] { return felt->hasFocus(); }));
     felt->selectAll();
     QTest::keyClick(felt, Qt::Key_Delete);
     QTest::keyClicks(felt, QStringLiteral("31022026"));
     QTest::keyClick(felt, Qt::Key_Tab);
     // The date edit's own check keeps the focus until the date is one.
     FForm->edadresse->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); })) << "the error says so";
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); })) << "the error says so";
     EXPECT_TRUE(felt->hasFocus());
     EXPECT_EQ(Blanket()->fakturaDato()->AsInteger(), foer);
     FForm->VisBlanketMedId(Blanket()->ObjectID());
@@ -866,7 +863,7 @@ TEST_F(FFaktureringTest, LettersInAQuantityKeepTheOldOne)
     grid->setFocus();
     grid->GotoCell(0, grid->FixedRows());
     grid->GaaTilKolonne(QStringLiteral("antal"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
     grid->GotoCell(0, grid->FixedRows() + 1);
     const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
@@ -882,7 +879,7 @@ TEST_F(FFaktureringTest, ALineOnAFormNotYetSavedIsRefused)
 {
     Aabn();
     QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+    ASSERT_TRUE(VentPaa([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
     const qint64 linier = Count("SELECT count(*) FROM faktura_linie");
     TQ27Grid *grid = FForm->grBlanketLinier;
     grid->setFocus();
@@ -908,13 +905,13 @@ TEST_F(FFaktureringTest, ARefusedLineSaveKeepsTheRowWithItsError)
     grid->setFocus();
     grid->GotoCell(0, grid->FixedRows());
     grid->GaaTilKolonne(QStringLiteral("antal"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
     // What leaving the header started is done before the line is typed.
     QTest::qWait(20);
     qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); }));
     QTest::qWait(300);
     EXPECT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the error stays";
     EXPECT_TRUE(FForm->fmErrorPanel->LinjeTekst(0).contains(QString::fromUtf8("låst")))
@@ -938,7 +935,7 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     grid->setFocus();
     grid->GotoCell(0, grid->FixedRows());
     grid->GaaTilKolonne(QStringLiteral("antal"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+    ASSERT_TRUE(VentPaa([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
     // What leaving the header started is done before the line is typed.
     QTest::qWait(20);
     qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
@@ -946,8 +943,8 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     ASSERT_EQ(FServer->Stop(), 0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     grid->GotoCell(0, grid->FixedRows() + 1);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
+    EXPECT_TRUE(
+        VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
     const auto *linie = static_cast<TBlanketLinieStateCO *>(grid->GetObjectList()->Objects(0));
     EXPECT_EQ(linie->antal(), 7.0);
     EXPECT_EQ(grid->GetObjectList()->Count(), 2) << "both lines stay";
@@ -958,7 +955,7 @@ TEST_F(FFaktureringTest, ALineSavedWhileTheStandinIsAwayKeepsWhatWasTyped)
     grid->GotoCell(0, grid->FixedRows());
     grid->GotoCell(0, grid->FixedRows() + 1);
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrUnknownServerError));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] {
             return Count(std::string("SELECT json_extract(vaerdi, '$.antal') FROM faktura_linie WHERE loebe_nr = "
                                      "5000000 AND blanket = ")
@@ -990,13 +987,13 @@ TEST_F(FFaktureringTest, ANewLineTakesTheNumberBetweenItsNeighboursOrTheLinesAre
             + blanket + ") THEN " + std::to_string(t.Foer) + " ELSE " + std::to_string(t.Efter)
             + " END WHERE blanket = " + blanket);
         FForm->VisBlanketMedId(Blanket()->ObjectID());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(VentPaa([&] {
             const TKOVObjectList *l = grid->GetObjectList();
             return l->Count() >= 2 && static_cast<TBlanketLinieStateCO *>(l->Objects(0))->loebeNr() == t.Foer;
         }));
         grid->setFocus();
         grid->GotoCell(0, grid->FixedRows());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniNyLinie->isEnabled(); }));
+        ASSERT_TRUE(VentPaa([this] { return FForm->mniNyLinie->isEnabled(); }));
         FForm->mniNyLinie->trigger();
         auto *ny = static_cast<TBlanketLinieStateCO *>(FForm->pocBlanketLinier->CurrentObject());
         ASSERT_NE(ny, nullptr);
@@ -1019,9 +1016,9 @@ TEST_F(FFaktureringTest, ATypedHeaderFieldIsUndoneByCtrlZOrSaved)
         = std::string("SELECT count(*) FROM faktura_blanket WHERE vaerdi LIKE '%Nyvej 3%' AND id = ") + kNyeste;
     Skriv(FForm->edadresse, QStringLiteral("Nyvej 3"));
     ASSERT_EQ(Blanket()->adresse(), QStringLiteral("Nyvej 3"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniFortryd->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->mniFortryd->isEnabled(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return FForm->edadresse->text() == QString::fromUtf8("Søndergårdsvej 8"); }))
+    EXPECT_TRUE(VentPaa([this] { return FForm->edadresse->text() == QString::fromUtf8("Søndergårdsvej 8"); }))
         << FForm->edadresse->text().toStdString();
     EXPECT_EQ(Blanket()->adresse(), QString::fromUtf8("Søndergårdsvej 8"));
     FForm->VisBlanketMedId(Blanket()->ObjectID());
@@ -1040,12 +1037,11 @@ TEST_F(FFaktureringTest, AQuoteKeepsItsKindOnACustomerChange)
     NyFakturaTil(kSoendergaard);
     Execute(std::string("UPDATE faktura_blanket SET blanket_type = 1 WHERE id = ") + kNyeste);
     FForm->VisBlanketMedId(Blanket()->ObjectID());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket()->blanketType() == TfrmFakturering::btTilbud; }));
+    ASSERT_TRUE(VentPaa([this] { return Blanket()->blanketType() == TfrmFakturering::btTilbud; }));
     Skriv(FForm->edKundenr, QString::number(kRideklub));
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
+    EXPECT_TRUE(VentPaa([this] { return FForm->ednavn->text() == QStringLiteral("Vester Skerninge Rideklub"); }));
     EXPECT_EQ(Blanket()->blanketType(), TfrmFakturering::btTilbud);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] { return Count(std::string("SELECT kunde_nr FROM faktura_blanket WHERE id = ") + kNyeste) == kRideklub; }));
     EXPECT_EQ(Count(std::string("SELECT blanket_type FROM faktura_blanket WHERE id = ") + kNyeste), 1);
 }
@@ -1085,7 +1081,7 @@ TEST_F(FFaktureringTest, AnAmountBeyondAPostingIsRefused)
         grid->setFocus();
         grid->GotoCell(0, grid->FixedRows());
         grid->GaaTilKolonne(QString::fromLatin1(Kolonne));
-        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        ASSERT_TRUE(VentPaa([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
         QTest::qWait(20);
         qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(Tekst));
@@ -1096,12 +1092,11 @@ TEST_F(FFaktureringTest, AnAmountBeyondAPostingIsRefused)
         + kNyeste;
     // The highest price the field takes fits, 125 million with VAT.
     skriv("salgsPris", "99999999");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Count(gemt) == 99999999; }));
+    EXPECT_TRUE(VentPaa([&] { return Count(gemt) == 99999999; }));
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort));
     skriv("antal", "1000");
-    EXPECT_TRUE(QTest::qWaitFor([this] {
-        return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort);
-    })) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::FejlBeloebForStort); }))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     QTest::qWait(200);
     EXPECT_EQ(Count(gemt), 99999999) << "the stored line keeps its quantity";
 }
@@ -1117,7 +1112,7 @@ TEST_F(FFaktureringTest, TheSharedPStepsBetweenTheChartAndTheFollowUp)
             menu = m;
     ASSERT_NE(menu, nullptr);
     menu->popup(form->mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }));
+    ASSERT_TRUE(VentPaa([&] { return QApplication::activePopupWidget() == menu; }));
     for (QAction *valgt : {form->mniKontoplan, form->mniKundeopfoelgning, form->mniKontoplan}) {
         QTest::keyClick(menu, Qt::Key_P);
         EXPECT_EQ(QApplication::activePopupWidget(), menu) << "P alone opens nothing";
@@ -1131,7 +1126,7 @@ TEST_F(FFaktureringTest, TheSharedPStepsBetweenTheChartAndTheFollowUp)
         Dialog->reject();
     });
     QTest::keyClick(menu, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "Enter opens the follow-up";
+    EXPECT_TRUE(VentPaa([&] { return aabnet; })) << "Enter opens the follow-up";
 }
 
 // A click on a header field while a line's quantity is being typed takes the focus there, and the line is stored
@@ -1153,16 +1148,16 @@ TEST_F(FFaktureringTest, AClickOnAHeaderFieldLeavesTheLineForIt)
         grid->setFocus();
         grid->GotoCell(0, grid->FixedRows());
         grid->GaaTilKolonne(QStringLiteral("antal"));
-        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->EditorHasFocus(); }));
+        ASSERT_TRUE(VentPaa([grid] { return grid->EditorHasFocus(); }));
         QTest::keyClicks(QApplication::focusWidget(), QLatin1String(t.Antal));
         QTest::mouseClick(t.Felt, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(VentPaa([&] {
             return Count(std::string("SELECT count(*) FROM faktura_linie WHERE loebe_nr = 5000000 AND "
                                      "json_extract(vaerdi, '$.antal') = ")
                        + t.Antal + " AND blanket = " + kNyeste)
                 == 1;
         }));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == t.Felt; }))
+        EXPECT_TRUE(VentPaa([&] { return QApplication::focusWidget() == t.Felt; }))
             << "the focus is in "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
         QTest::qWait(50);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
@@ -72,10 +73,10 @@ TEST_F(FListeSkaermTest, AltAeGoesToVaelgAndPrintAndExportFollowTheRight)
             QApplication::setActiveWindow(form.get());
             QWidget *felt = l.Soegefelt(form.get());
             felt->setFocus();
-            ASSERT_TRUE(QTest::qWaitFor([felt] { return felt->hasFocus(); }));
+            ASSERT_TRUE(VentPaa([felt] { return felt->hasFocus(); }));
             QTest::keyClick(felt, Qt::Key_AE, Qt::AltModifier);
             TQ27Grid *grid = l.Grid(form.get());
-            EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->hasFocus() || grid->EditorHasFocus(); }));
+            EXPECT_TRUE(VentPaa([grid] { return grid->hasFocus() || grid->EditorHasFocus(); }));
             EXPECT_EQ(grid->Col(), l.VaelgKolonne);
             form->UpdateControlStates();
             EXPECT_EQ(l.Udskriv(form.get())->isEnabled(), brugertype == 10);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
@@ -98,14 +99,14 @@ TEST_F(FListerUdskrivTest, TheCustomerListPrintsTheTickedCustomers)
     FKunder->show();
     QApplication::setActiveWindow(FKunder.get());
     const auto raekker = [this] { return FKunder->grKundeliste->GetObjectList(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raekker() && raekker()->Count() >= 3; }));
+    ASSERT_TRUE(VentPaa([&] { return raekker() && raekker()->Count() >= 3; }));
     const auto *soendergaard = static_cast<TKundeListStateCO *>(raekker()->Objects(1));
     const auto *nordgaard = static_cast<TKundeListStateCO *>(raekker()->Objects(2));
     static_cast<TKundeListStateCO *>(raekker()->Objects(1))->Setchecked(true);
     static_cast<TKundeListStateCO *>(raekker()->Objects(2))->Setchecked(true);
     QTest::keyClick(FKunder->grKundeliste, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return Viser(FKunder->fmErrorPanel, QStringLiteral("Udskrift sendt til printer...")); }));
+    ASSERT_TRUE(
+        VentPaa([this] { return Viser(FKunder->fmErrorPanel, QStringLiteral("Udskrift sendt til printer...")); }));
     EXPECT_EQ(TListeKoe::Job, 1);
     const QString tekst = Tekster();
     EXPECT_TRUE(tekst.contains(soendergaard->navn())) << tekst.toStdString();
@@ -114,7 +115,7 @@ TEST_F(FListerUdskrivTest, TheCustomerListPrintsTheTickedCustomers)
 
     Execute("UPDATE faktura_stamdata SET vaerdi = '{}' WHERE system_nummer = 5001");
     QTest::keyClick(FKunder->grKundeliste, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FKunder->fmErrorPanel->HarFejlkode(1630520); }));
+    ASSERT_TRUE(VentPaa([this] { return FKunder->fmErrorPanel->HarFejlkode(1630520); }));
     EXPECT_EQ(TListeKoe::Job, 1);
 }
 
@@ -124,12 +125,12 @@ TEST_F(FListerUdskrivTest, TheItemListPrintsEveryItemOfTheSearchWhenNoneIsTicked
     FVarer->Forbered(nullptr, true);
     FVarer->show();
     QApplication::setActiveWindow(FVarer.get());
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(VentPaa([this] {
         return FVarer->Hentning() && !FVarer->Hentning()->henter() && FVarer->grVareListe->GetObjectList()->Count() > 0;
     }));
     QTest::keyClick(FVarer->grVareListe, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return Viser(FVarer->fmErrorPanel, QStringLiteral("Udskrift sendt til printer...")); }));
+    ASSERT_TRUE(
+        VentPaa([this] { return Viser(FVarer->fmErrorPanel, QStringLiteral("Udskrift sendt til printer...")); }));
     EXPECT_EQ(TListeKoe::Job, 1);
     const QString tekst = Tekster();
     const TKOVObjectList *vist = FVarer->grVareListe->GetObjectList();

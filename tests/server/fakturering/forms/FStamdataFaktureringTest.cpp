@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioGroup.h"
@@ -69,7 +70,7 @@ TEST_F(FStamdataFaktureringTest, OkSavesWhatChangedAndCancelSavesNothing)
 {
     auto *form = Aabn();
     EXPECT_EQ(form->edWebadresse->text(), QStringLiteral("www.oestergaard.dk"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->edWebadresse->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->edWebadresse->isEnabled(); }));
     EXPECT_TRUE(form->edFaktura->isReadOnly());
     EXPECT_FALSE(form->edOrdre->isReadOnly());
     EXPECT_EQ(form->rgForslagTilFakturadato->ItemIndex(), 0);
@@ -103,7 +104,7 @@ TEST_F(FStamdataFaktureringTest, OkSavesWhatChangedAndCancelSavesNothing)
 TEST_F(FStamdataFaktureringTest, TheDateProposalAloneIsKeptAsTheSettingWithoutSavingTheMasterData)
 {
     auto *form = Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->rgForslagTilFakturadato->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->rgForslagTilFakturadato->isEnabled(); }));
     Execute("UPDATE faktura_stamdata SET vaerdi = json_set(vaerdi, '$.webAdresse', 'udefra.dk') WHERE "
             "system_nummer = 5001");
     form->rgForslagTilFakturadato->Button(1)->click();
@@ -123,7 +124,7 @@ TEST_F(FStamdataFaktureringTest, F4ChoosesATemplateOfTheFieldsKind)
             "20261201, 'DEMO')");
     const qint64 id = Count("SELECT max(id) FROM udskrift_skabelon");
     auto *form = Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->edWebadresse->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->edWebadresse->isEnabled(); }));
 
     // F4 in a field without a chooser opens nothing.
     bool aabnet = false;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -164,14 +165,14 @@ TEST_F(FVisOrdrerTest, AClickOnVaelgTicksTheOrder)
     TQ27Grid *grid = FDialog->fmFakturaOrdrer->grFakturaOrdrer;
     const TOrdreStateCO *ordre = FDialog->fmFakturaOrdrer->AktuelOrdre();
     FDialog->neKundeNr->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FDialog->neKundeNr->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([this] { return FDialog->neKundeNr->hasFocus(); }));
     ASSERT_FALSE(ordre->vaelg());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, grid->FixedRows()).center());
-    EXPECT_TRUE(QTest::qWaitFor([ordre] { return ordre->vaelg(); }));
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->EditorHasFocus(); }));
+    EXPECT_TRUE(VentPaa([ordre] { return ordre->vaelg(); }));
+    ASSERT_TRUE(VentPaa([grid] { return grid->EditorHasFocus(); }));
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(grid->Editor(), Qt::LeftButton, {}, grid->Editor()->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([ordre] { return !ordre->vaelg(); }));
+    EXPECT_TRUE(VentPaa([ordre] { return !ordre->vaelg(); }));
 }
 
 } // namespace FVisOrdrerTest

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
@@ -86,7 +87,7 @@ protected:
         TQ27Grid *grid = Liste();
         grid->setFocus();
         grid->GotoCell(Kolonne, grid->FixedRows() + Index);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; }));
+        EXPECT_TRUE(VentPaa([&] { return grid->Row() == grid->FixedRows() + Index; }));
     }
 
     std::unique_ptr<TForm> FForm;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -36,7 +37,7 @@ protected:
         ASSERT_NE(punkt, nullptr);
         ASSERT_TRUE(punkt->isEnabled());
         punkt->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
         Vent();
         FGrid = Skaerm()->grMain;
     }
@@ -63,7 +64,7 @@ protected:
     void Skriv(int Raekke, const QString &Egenskab, const QString &Tekst)
     {
         GaaTil(Raekke, Egenskab);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FGrid->EditorHasFocus(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FGrid->EditorHasFocus(); }, 5000));
         QWidget *felt = QApplication::focusWidget();
         qobject_cast<QLineEdit *>(felt)->selectAll();
         const int kolonne = FGrid->Col();
@@ -77,7 +78,7 @@ protected:
     void Vaelg(int Raekke, const QString &Egenskab, const QString &Valg)
     {
         GaaTil(Raekke, Egenskab);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FGrid->EditorHasFocus(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FGrid->EditorHasFocus(); }, 5000));
         QTest::keyClicks(QApplication::focusWidget(), Valg);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();

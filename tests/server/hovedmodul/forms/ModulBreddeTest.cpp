@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -34,10 +35,10 @@ TEST_F(ModulBreddeTest, TheWideModulesShowWholeInTheWorkArea)
         SCOPED_TRACE(c.Klasse);
         QAction *punkt = FHovedvindue->findChild<QAction *>(QLatin1String(c.Punkt));
         ASSERT_NE(punkt, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, 10000));
+        ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, 10000));
         punkt->trigger();
         QWidget *modul = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [&] {
                 modul = FHovedvindue->AktueltModul();
                 return modul && modul->inherits(c.Klasse) && modul->isVisible();

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27FormAdgang.h"
 #include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/main/forms/FMainForm.h"
@@ -97,7 +98,7 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
         SCOPED_TRACE(c.Klasse);
         QAction *punkt = FHovedvindue->findChild<QAction *>(QLatin1String(c.Punkt));
         ASSERT_NE(punkt, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, kVentMs));
         // The dialog's loop runs inside the screen's start: it is seen from a timer of that loop.
         bool set = false;
         QTimer kig;
@@ -116,7 +117,7 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
         kig.start(5);
         punkt->trigger();
         QPointer<QWidget> modul;
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [&] {
                 modul = FHovedvindue->AktueltModul();
                 return modul && modul->inherits(c.Klasse);
@@ -124,13 +125,13 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
             kVentMs));
         EXPECT_EQ(Menulinie(), c.Menuer) << Menulinie().join(u' ').toStdString();
         if (c.Dialog) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return set && !QApplication::activeModalWidget(); }, kVentMs));
+            ASSERT_TRUE(VentPaa([&] { return set && !QApplication::activeModalWidget(); }, kVentMs));
         }
         QApplication::setActiveWindow(FHovedvindue.get());
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_V);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Opgavevalg() && !modul; }, kVentMs));
+        ASSERT_TRUE(VentPaa([&] { return Opgavevalg() && !modul; }, kVentMs));
     }
 }
 
@@ -144,14 +145,14 @@ TEST_F(ModulMenuFletningTest, AModuleFillsTheWorkAreaAndItsCaptionFollowsTheMain
         SCOPED_TRACE(punkt);
         QAction *handling = FHovedvindue->findChild<QAction *>(QLatin1String(punkt));
         ASSERT_NE(handling, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([handling] { return handling->isEnabled(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([handling] { return handling->isEnabled(); }, kVentMs));
         const QPointer<QWidget> foer = FHovedvindue->AktueltModul();
         handling->trigger();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return FHovedvindue->AktueltModul() && FHovedvindue->AktueltModul() != foer; }, kVentMs));
+        ASSERT_TRUE(
+            VentPaa([&] { return FHovedvindue->AktueltModul() && FHovedvindue->AktueltModul() != foer; }, kVentMs));
         QWidget *modul = FHovedvindue->AktueltModul();
         const QWidget *flade = FHovedvindue->mdiArea->viewport();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return modul->isVisible() && modul->width() == flade->width(); }, 2000))
+        ASSERT_TRUE(VentPaa([&] { return modul->isVisible() && modul->width() == flade->width(); }, 2000))
             << modul->width() << " of " << flade->width();
         EXPECT_EQ(QRect(modul->mapTo(flade, QPoint(0, 0)), modul->size()), flade->rect());
         EXPECT_GE(modul->height(), modul->minimumSizeHint().height());
@@ -160,9 +161,9 @@ TEST_F(ModulMenuFletningTest, AModuleFillsTheWorkAreaAndItsCaptionFollowsTheMain
     }
     // The module's close button at the end of the menu bar leads back to the task selection.
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdlaesData"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Opgavevalg() && FHovedvindue->AktueltModul(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return !Opgavevalg() && FHovedvindue->AktueltModul(); }, kVentMs));
     QTest::mouseClick(FHovedvindue->btnLukModul, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, kVentMs));
     EXPECT_EQ(FHovedvindue->windowTitle(), hoved + QStringLiteral(" - [Opgavevalg]"));
 }
 
@@ -184,11 +185,11 @@ TEST_F(ModulMenuFletningTest, TaskSelectionChosenWhileTheStartDialogOfLandskoers
     });
     kig.start(5);
     QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniLandskoersel"));
-    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([punkt] { return punkt->isEnabled(); }, kVentMs));
     punkt->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return valgt && Opgavevalg() && !QApplication::activeModalWidget(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return valgt && Opgavevalg() && !QApplication::activeModalWidget(); }, kVentMs));
     // Freed once the dialog's loop has returned.
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [this] { return FHovedvindue->findChild<QWidget *>(QStringLiteral("frmLandskoersel")) == nullptr; }, kVentMs));
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -39,8 +40,8 @@ protected:
         EXPECT_TRUE(punkt->isEnabled()) << Punkt;
         punkt->trigger();
         T *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (form = qobject_cast<T *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
+        EXPECT_TRUE(
+            VentPaa([&] { return (form = qobject_cast<T *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
         Vent();
         return form;
     }

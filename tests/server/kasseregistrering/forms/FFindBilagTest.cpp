@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/PelvarWeb.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Grid.h"
@@ -88,7 +89,7 @@ protected:
         FSkaerm->resize(1200, 800);
         FSkaerm->show();
         QApplication::setActiveWindow(FSkaerm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FSkaerm->framePosteringsGrid->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return FSkaerm->framePosteringsGrid->ListeStatus() == 1; }, kVentMs));
         ASSERT_TRUE(GaaTilDato(FSkaerm->framePosteringsGrid, DemoDato(0, 101)));
     }
 
@@ -116,7 +117,7 @@ protected:
         FDialog->Initialiser(FSkaerm.get());
         FDialog->show();
         QApplication::setActiveWindow(FDialog.get());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !FDialog->timerFindBilag->isActive(); }, kVentMs));
+        EXPECT_TRUE(VentPaa([this] { return !FDialog->timerFindBilag->isActive(); }, kVentMs));
         return FDialog.get();
     }
 

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27KontoNr.h"
@@ -63,7 +64,7 @@ protected:
     static void Tast(QLineEdit *Edit, const QString &Tekst)
     {
         Edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([Edit] { return Edit->hasFocus(); }, 2000)) << Edit->objectName().toStdString();
+        ASSERT_TRUE(VentPaa([Edit] { return Edit->hasFocus(); }, 2000)) << Edit->objectName().toStdString();
         Edit->selectAll();
         QTest::keyClick(Edit, Qt::Key_Delete);
         QTest::keyClicks(Edit, Tekst);
@@ -344,9 +345,9 @@ TEST_F(FFindPosteringTest, EachMnemonicTakesItsControlAndEscapePressesCancel)
         auto *kontrol = dialog->findChild<QWidget *>(QString::fromLatin1(m.Kontrol));
         ASSERT_NE(kontrol, nullptr) << m.Kontrol;
         dialog->edIniForskelligFra->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->edIniForskelligFra->hasFocus(); }, 2000));
+        ASSERT_TRUE(VentPaa([dialog] { return dialog->edIniForskelligFra->hasFocus(); }, 2000));
         QTest::keyClick(QApplication::focusWidget(), m.Tast, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([kontrol] { return kontrol->hasFocus(); }, 2000)) << m.Kontrol;
+        EXPECT_TRUE(VentPaa([kontrol] { return kontrol->hasFocus(); }, 2000)) << m.Kontrol;
         if (auto *radio = qobject_cast<QRadioButton *>(kontrol)) {
             EXPECT_TRUE(radio->isChecked()) << m.Kontrol;
         }
@@ -395,7 +396,7 @@ TEST_F(FFindPosteringTest, F4InAnAccountOrBranchFieldPutsThePickersChoiceIntoThe
     TfrmFindPosteringer *dialog = Dialog();
     const auto f4 = [](QWidget *Felt) {
         Felt->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }, 2000)) << Felt->objectName().toStdString();
+        ASSERT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); }, 2000)) << Felt->objectName().toStdString();
         QTest::keyClick(Felt, Qt::Key_F4);
     };
     Tast(dialog->edKontonrExcl, QStringLiteral("2010"));

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
@@ -103,11 +104,11 @@ protected:
         Vent();
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
             QTest::keyClick(QApplication::activePopupWidget(), tast);
         }
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form() != nullptr; }, kVentMs));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Form() != nullptr; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
         ASSERT_TRUE(VentPaaHentning(Frame(), kVentMs));
         Vent();
     }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -104,10 +105,10 @@ protected:
         });
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : {Qt::Key_R, Qt::Key_Y}) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
             QTest::keyClick(QApplication::activePopupWidget(), tast);
         }
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form() && Form()->KontrolArt() != 0; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Form() && Form()->KontrolArt() != 0; }, kVentMs));
         Vent();
     }
 
@@ -166,7 +167,7 @@ protected:
     void Klik(TQ27Button *Knap)
     {
         QTest::mouseClick(Knap, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [this] {
                 return Opgavevalg() || (Form() && Form()->btnForfra->isEnabled())
                     || (Form() && Form()->btnOpfrisk->isEnabled());
@@ -282,10 +283,10 @@ TEST_F(KasseregistreringControlTest, TheReviewWalksThroughTheFlaggedChecksAndHan
     // The account window's close with -1 moves on to the lines ready to link, whose window this program
     // has not installed; moving on from there completes the review and task selection takes over.
     SendKOVMessage(form, TfrmKasseregistreringControl::MsgKontoVindueLukket, -1);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [form] { return form->KontrolArt() == TfrmKasseregistreringControl::ArtKlarTilLink; }, kVentMs));
+    ASSERT_TRUE(
+        VentPaa([form] { return form->KontrolArt() == TfrmKasseregistreringControl::ArtKlarTilLink; }, kVentMs));
     Klik(form->btnNext);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, kVentMs));
 }
 
 TEST_F(KasseregistreringControlTest, OphaevFindFetchesTheCheckAgainAndForfraStartsOver)
@@ -302,14 +303,14 @@ TEST_F(KasseregistreringControlTest, OphaevFindFetchesTheCheckAgainAndForfraStar
     ASSERT_TRUE(form->mniAfslutSoegning->isEnabled());
     const int kald = Kald();
     form->mniAfslutSoegning->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Kald() == kald + 1; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return Kald() == kald + 1; }, kVentMs));
     Vent();
     EXPECT_EQ(form->KontrolArt(), 5);
     EXPECT_EQ(Vist(), QList<int>{kBilag});
 
     // The grid's own item does the same.
     form->framePosteringsGrid->mniAfslutSoegning->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Kald() == kald + 2; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return Kald() == kald + 2; }, kVentMs));
     Vent();
     EXPECT_EQ(form->KontrolArt(), 5);
 
@@ -382,12 +383,12 @@ protected:
     void Menu(std::initializer_list<Qt::Key> Taster)
     {
         QApplication::setActiveWindow(FHovedvindue.get());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return FHovedvindue->findChild<QAction *>(QStringLiteral("mniHovedmenu"))->isEnabled(); },
-            kVentMs));
+        ASSERT_TRUE(
+            VentPaa([this] { return FHovedvindue->findChild<QAction *>(QStringLiteral("mniHovedmenu"))->isEnabled(); },
+                kVentMs));
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : Taster) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
             QTest::keyClick(QApplication::activePopupWidget(), tast);
         }
     }
@@ -433,22 +434,22 @@ TEST_F(KasseregistreringUdgangTest, LeavingForTaskSelectionStoresTheDefaultsOnce
         if (HasFatalFailure())
             return;
         QPointer<QWidget> modul;
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [&] {
                 modul = FHovedvindue->AktueltModul();
                 return modul && QLatin1String(modul->metaObject()->className()) == QLatin1String(c.Klasse);
             },
             kVentMs));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->isEnabled(); },
-            kVentMs));
+        ASSERT_TRUE(
+            VentPaa([this] { return FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->isEnabled(); },
+                kVentMs));
         const int gemninger = Gemninger();
         const int gennemgange = gennemgangeUnderVent;
 
         Menu({Qt::Key_V});
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Opgavevalg() && !modul; }, kVentMs));
+        ASSERT_TRUE(VentPaa([&] { return Opgavevalg() && !modul; }, kVentMs));
         EXPECT_EQ(Gemninger(), gemninger + 1);
         EXPECT_GT(gennemgangeUnderVent, gennemgange) << "the windows were walked while a call waited";
     }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVDate.h"
@@ -43,11 +44,11 @@ protected:
         Vent();
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
             QTest::keyClick(QApplication::activePopupWidget(), tast);
         }
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Form() != nullptr; }, kTastVentMs));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kTastVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Form() != nullptr; }, kTastVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kTastVentMs));
         ASSERT_TRUE(VentPaaHentning(Frame(), kTastVentMs));
         Vent();
     }
@@ -305,7 +306,7 @@ TEST_F(KasseTastaturTest, TheAccountCardFitsItsScreenAndEscapeFromItsLinesCloses
             Kort->reject();
     });
     Tryk(Qt::Key_F12);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kTastVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kTastVentMs));
     Vent();
     EXPECT_TRUE(lukket);
     Genaktiver();

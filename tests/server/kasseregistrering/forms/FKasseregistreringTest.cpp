@@ -26,6 +26,7 @@
 #include <httplib.h>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27ControlBar.h"
@@ -99,13 +100,13 @@ protected:
         Vent();
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
-            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            EXPECT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
             QWidget *popup = QApplication::activePopupWidget();
             if (!popup)
                 return nullptr;
             QTest::keyClick(popup, tast);
         }
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Vindue() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Vindue() != nullptr; }, 10000));
         Vent();
         return Vindue();
     }
@@ -334,7 +335,7 @@ protected:
     {
         FForm = AabnSomDemo(Ejendom);
         ASSERT_NE(FForm, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
         ASSERT_TRUE(VentPaaHentning(Frame(), kVentMs));
         Vent();
     }
@@ -602,7 +603,7 @@ TEST_F(KasseregistreringIndtastningTest, F12OpensTheAccountCardOfTheCurrentPosti
     });
     ASSERT_TRUE(FForm->mniVisKontokort->isEnabled());
     Tryk(Qt::Key_F12);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return !titel.isEmpty(); }, kVentMs));
     EXPECT_TRUE(titel.startsWith(QStringLiteral("Kontokort"))) << titel.toStdString();
     EXPECT_EQ(konto, 2010);
 }
@@ -692,7 +693,7 @@ TEST_F(KasseregistreringIndtastningTest, MatchWithTheArchiveLinksTheVouchersOfTh
         1);
     EXPECT_EQ(Count("SELECT 1 FROM eksternpostering WHERE url LIKE 'https://arkiv.example/%'"), 1);
     EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE linket = 1 AND bilagsnr = 4"), 1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
     Vent();
     const TEksternposteringStateCO *vist = nullptr;
     TKOVObjectList *liste = Grid()->GetObjectList();
@@ -812,7 +813,7 @@ TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThe
             Dialog->reject();
         });
         t.Punkt->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vist.isEmpty(); }, kVentMs)) << t.Dialog;
+        ASSERT_TRUE(VentPaa([&] { return !vist.isEmpty(); }, kVentMs)) << t.Dialog;
         EXPECT_EQ(vist, QString::fromLatin1(t.Dialog));
     }
 }
@@ -838,7 +839,7 @@ TEST_F(KasseregistreringIndtastningTest, F7OpensTheOnlineOrderOfTheProperty)
         });
     });
     Tryk(Qt::Key_F7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raekker >= 0 && !QApplication::activeModalWidget(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return raekker >= 0 && !QApplication::activeModalWidget(); }, kVentMs));
     EXPECT_GT(raekker, 0) << "the property's farmer printouts";
     EXPECT_TRUE(overOversigt);
 }
@@ -857,7 +858,7 @@ TEST_F(KasseregistreringIndtastningTest, TheISSettlementOpensItsDialogFromTheCas
         Dialog->reject();
     });
     FForm->mniBeregnIS->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
 }
 
 TEST_F(KasseregistreringIndtastningTest, TheAccountLinksOpenTheOverviewOfThePropertyOnceThePostingsAreSaved)
@@ -877,7 +878,7 @@ TEST_F(KasseregistreringIndtastningTest, TheAccountLinksOpenTheOverviewOfTheProp
         Dialog->reject();
     });
     FForm->mniKontokoblinger->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !periode.isEmpty(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return !periode.isEmpty(); }, kVentMs));
     EXPECT_TRUE(periode.contains(QString::number(DemoDato(0, 101) / 10000 % 100))) << periode.toStdString();
 }
 
@@ -899,7 +900,7 @@ TEST_F(KasseregistreringIndtastningTest, AfstemReconcilesFromTheCashBookOnceTheP
         Dialog->btnAnnuller->click();
     });
     FForm->mniAfstem->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
     Vent();
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND tilstand = 'A' "
                     "AND fra_dato = ?1",
@@ -925,7 +926,7 @@ TEST_F(KasseregistreringIndtastningTest, TheFaultyPostingsTheReconciliationFinds
         Dialog->btnFindFejlRamte->click();
     });
     FForm->mniAfstem->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
     Vent();
     EXPECT_EQ(Frame()->Visning(), 2);
     EXPECT_EQ(Frame()->lbMeddelse->text(), QStringLiteral("V i s   a d v a r s l e r "));
@@ -946,7 +947,7 @@ TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQ
     TastLinie(DemoDato(1, 1216), kBilag + 1, QStringLiteral("2010"), QStringLiteral("41"));
     ASSERT_TRUE(Frame()->VentPaaGemning());
     Tryk(Qt::Key_Up);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FBeskeder.isEmpty(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return !FBeskeder.isEmpty(); }, kVentMs));
     Vent();
     ASSERT_TRUE(Frame()->VentPaaGemning());
     EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 0);
@@ -1004,12 +1005,12 @@ TEST_F(KasseregistreringIndtastningTest, DefaultsFillANewRowAndAreKeptAndSumsFol
     EXPECT_EQ(forvalg->cmbAar->text(), QStringLiteral("28"));
     for (TQ27ComboBox *combo : {forvalg->cmbDag, forvalg->cmbMaaned, forvalg->cmbAar})
         combo->SetItemIndex(0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
 
     // An amount on payment type 1 moves its balance before the line is left; F11 shows the voucher's
     // sums.
     TQ27Grid *summer = FForm->frameSummer->grSummer;
-    ASSERT_TRUE(QTest::qWaitFor([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
+    ASSERT_TRUE(VentPaa([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
     const int raekke = summer->FixedRows();
     const QString foer = summer->Cells(3, raekke);
     QApplication::setActiveWindow(FHovedvindue.get());
@@ -1047,7 +1048,7 @@ TEST_F(KasseregistreringIndtastningTest, AmountsReadInDanishFormInThePostingGrid
     if (HasFatalFailure())
         return;
     TQ27Grid *summer = FForm->frameSummer->grSummer;
-    ASSERT_TRUE(QTest::qWaitFor([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
+    ASSERT_TRUE(VentPaa([summer] { return summer->GetObjectList()->Count() > 0; }, kVentMs));
     TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("-12500"));
     ASSERT_TRUE(Frame()->VentPaaGemning());
     TEksternposteringStateCO *gemt = Find(kBilag);
@@ -1101,7 +1102,7 @@ TEST_F(KasseregistreringIndtastningTest, APropertyWithoutOpeningBalancesAsksForT
         });
         FForm = AabnKasseregistrering();
         ASSERT_NE(FForm, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
         Vent();
         EXPECT_EQ(titel, QStringLiteral("Opret primosaldi til kasseregistrering"));
         EXPECT_EQ(Frame()->Skrivebeskyttet(), c.Skrivebeskyttet);
@@ -1144,7 +1145,7 @@ TEST_F(KasseregistreringIndtastningTest, OpretPrimosaldoCreatesTheOpeningBalance
     VedDialog<TfrmPrimosaldi>(FHovedvindue.get(), [](TfrmPrimosaldi *Dialog) { Dialog->reject(); });
     FForm = AabnKasseregistrering();
     ASSERT_NE(FForm, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
     Vent();
     ASSERT_TRUE(Frame()->Skrivebeskyttet());
     ASSERT_TRUE(FForm->frameErrorPanel->HarFejlkode(1610132));
@@ -1156,7 +1157,7 @@ TEST_F(KasseregistreringIndtastningTest, OpretPrimosaldoCreatesTheOpeningBalance
     });
     ASSERT_TRUE(FForm->mniPrimosaldi->isEnabled());
     FForm->mniPrimosaldi->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+    ASSERT_TRUE(VentPaa([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
     Vent();
     EXPECT_TRUE(vist);
     EXPECT_FALSE(Frame()->Skrivebeskyttet());
@@ -1181,7 +1182,7 @@ TEST_F(KasseregistreringIndtastningTest, ALineTypedWhileTheServerIsKilledIsStore
     };
     TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
     FFoerReturn = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
     ASSERT_TRUE(Frame()->VentPaaGemning());
     Vent();
     EXPECT_TRUE(blaa);
@@ -1255,8 +1256,8 @@ TEST_F(KasseregistreringIndtastningTest, EscapeAtTheNoConnectionBoxLosesNoLineOf
         if (HasFatalFailure())
             return;
         // The user goes on once the box has gone.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return !qobject_cast<TfrmNoConnection *>(QApplication::activeModalWidget()); }, kVentMs));
+        ASSERT_TRUE(
+            VentPaa([] { return !qobject_cast<TfrmNoConnection *>(QApplication::activeModalWidget()); }, kVentMs));
         FKunReturn = bokse == bokseFoer && QApplication::focusWidget();
     }
     if (!startet) {
@@ -1365,7 +1366,7 @@ TEST_F(KasseregistreringIndtastningTest, TypingAtTheNoConnectionBoxNeverEndsTheP
     FServer->Stop();
     FBeskeder.clear();
     TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
     ASSERT_TRUE(Frame()->VentPaaGemning());
     Vent();
 
@@ -1415,7 +1416,7 @@ TEST_F(KasseregistreringForbindelseTest, ALineWhoseSaveAnswerIsLostIsStoredOnceA
         FEkstra.clear();
     });
     TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
     ASSERT_TRUE(Frame()->VentPaaGemning());
     Vent();
     EXPECT_TRUE(blaa);
@@ -1476,7 +1477,7 @@ TEST_F(KasseregistreringTabtSvarTest, ALostVoucherLinkIsToldAndThePostingShowsTh
     EXPECT_EQ(Count("SELECT 1 FROM arkiv_bilag WHERE bilagsnr = 10005 AND linket = 1"), 1);
     EXPECT_TRUE(fortalt());
     // The postings are read again: the posting is found anew.
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] {
             const TEksternposteringStateCO *vist = Find(10005);
             return vist && vist->url() == QStringLiteral("https://arkiv.example/10005");
@@ -1523,7 +1524,7 @@ TEST_F(KasseregistreringIndtastningTest, CallsMadeWhileTheServerIsGoneTakeTheNoC
         ::kill(pid_t(FServer->Pid()), SIGKILL);
         FServer->Stop();
         t.Handling(bilag);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, kVentMs));
+        ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
         ASSERT_TRUE(Frame()->VentPaaGemning());
         Vent();
         // The call was made again on the new connection.
@@ -1662,7 +1663,7 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
         gemt = !Skaerm->isVisible();
     });
     FForm->mniOpsplitpostering->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gemt; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return gemt; }, kVentMs));
     const auto dele = [this] {
         int antal = 0;
         TKOVObjectList *liste = Grid()->GetObjectList();
@@ -1670,7 +1671,7 @@ TEST_F(KasseregistreringIndtastningTest, SplitPostingAsksForAReconciledPostingAn
             antal += static_cast<TEksternposteringStateCO *>(liste->Objects(i))->bilagPostering() == 2 ? 1 : 0;
         return antal;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame()->ListeStatus() == 1 && dele() == 2; }, kVentMs));
+    EXPECT_TRUE(VentPaa([&] { return Frame()->ListeStatus() == 1 && dele() == 2; }, kVentMs));
     EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 2 AND "
                     "posterings_dato = "
                   + std::to_string(DemoDato(0, 103))),
@@ -1692,7 +1693,7 @@ TEST_F(KasseregistreringIndtastningTest, F4OnATypedAccountOpensTheChartOfAccount
     FVentedeDialoger.append(QStringLiteral("TfrmKontoplanDialog"));
     VedDialog<TfrmKontoplanDialog>(FHovedvindue.get(), [&vist](TfrmKontoplanDialog *Dialog) {
         TFmKontoplan *frame = Dialog->frameKontoplan;
-        ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
         const TKontoStateCO *konto = frame->AktuelKonto();
         vist = konto ? konto->kontoGrundkonto() * 100 + konto->kontoSpecifikation() : -1;
         // The user steps down to 1234 56, the next account, and takes it over.
@@ -1704,7 +1705,7 @@ TEST_F(KasseregistreringIndtastningTest, F4OnATypedAccountOpensTheChartOfAccount
         Dialog->pbOverfoer->click();
     });
     Tryk(Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([&vist] { return vist != 0; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&vist] { return vist != 0; }, kVentMs));
     Vent();
     EXPECT_EQ(vist, 123400);
     TEksternposteringStateCO *linie = FForm->AktuelPostering();

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -374,9 +375,9 @@ TEST_F(KontokortTest, QuantitiesShowThousandsAndTheCardStaysWholeOnItsScreen)
     EXPECT_TRUE(hel());
     for (const QPoint sted : {QPoint(kort->x(), frit.top() + 20), QPoint(frit.right() - 100, frit.bottom() - 100)}) {
         kort->move(sted);
-        EXPECT_TRUE(QTest::qWaitFor(hel, 2000))
-            << kort->frameGeometry().x() << "," << kort->frameGeometry().y() << " " << kort->frameGeometry().width()
-            << "x" << kort->frameGeometry().height() << " on " << frit.width() << "x" << frit.height();
+        EXPECT_TRUE(VentPaa(hel, 2000)) << kort->frameGeometry().x() << "," << kort->frameGeometry().y() << " "
+                                        << kort->frameGeometry().width() << "x" << kort->frameGeometry().height()
+                                        << " on " << frit.width() << "x" << frit.height();
     }
 }
 

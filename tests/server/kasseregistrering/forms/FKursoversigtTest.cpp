@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
@@ -42,14 +43,14 @@ protected:
         Vent();
         QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
         for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
-            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            EXPECT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
             QWidget *popup = QApplication::activePopupWidget();
             if (!popup)
                 return nullptr;
             QTest::keyClick(popup, tast);
         }
         const auto vindue = [this] { return qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul()); };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vindue() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([&] { return vindue() != nullptr; }, 10000));
         Vent();
         return vindue();
     }
@@ -74,7 +75,7 @@ protected:
         QApplication::setActiveWindow(&Dialog);
         QTest::keyClick(&Dialog, Tast, Modifikatorer);
         // A button's mnemonic clicks it a moment later.
-        if (!QTest::qWaitFor([&Dialog] { return !Dialog.isVisible(); }, 3000)) {
+        if (!VentPaa([&Dialog] { return !Dialog.isVisible(); }, 3000)) {
             ADD_FAILURE() << "the key did not close the dialog";
             Dialog.reject();
         }
@@ -109,7 +110,7 @@ TEST_F(FKursoversigtTest, CtrlEInTheCashBookShowsTheBondsOfAnIsinCodeInTheTasksP
         EXPECT_EQ(Dialog->deTilDato->GetDate()->AsInteger(), DemoDato(0, 1231));
         // Searched at once, over every security; the ISIN code takes the focus.
         EXPECT_GT(Koder(*Dialog).size(), 4);
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Dialog->edIsinkode->hasFocus(); }, 2000));
+        EXPECT_TRUE(VentPaa([Dialog] { return Dialog->edIsinkode->hasFocus(); }, 2000));
 
         Soeg(*Dialog, QStringLiteral("DK00097"));
         EXPECT_EQ(Koder(*Dialog), kObligationer);
@@ -119,7 +120,7 @@ TEST_F(FKursoversigtTest, CtrlEInTheCashBookShowsTheBondsOfAnIsinCodeInTheTasksP
     QApplication::setActiveWindow(FHovedvindue.get());
     kasse->framePosteringsGrid->setFocus();
     QTest::keyClick(FHovedvindue.get(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&vist] { return vist; }, 5000));
+    EXPECT_TRUE(VentPaa([&vist] { return vist; }, 5000));
     EXPECT_EQ(qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul()), kasse);
 }
 

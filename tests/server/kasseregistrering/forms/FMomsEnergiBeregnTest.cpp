@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVForm.h"
@@ -118,7 +119,7 @@ protected:
         FSkaerm = std::make_unique<TfrmKasseregistrering>();
         FSkaerm->show();
         QApplication::setActiveWindow(FSkaerm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FSkaerm->framePosteringsGrid->ListeStatus() == 1; }, 20000));
+        ASSERT_TRUE(VentPaa([this] { return FSkaerm->framePosteringsGrid->ListeStatus() == 1; }, 20000));
     }
 
     std::unique_ptr<QWidget> FEjer;

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -214,7 +215,7 @@ TEST_F(FOpsplitPosteringTest, APartOnALinkedAccountIsReplacedByTheCoupledPosting
     // The real coupling dialogs, whichever dialog a test before installed.
     TfrmFRegKontoKobling::Registrer();
     TfmPosteringsGrid kassebog;
-    ASSERT_TRUE(QTest::qWaitFor([&kassebog] { return kassebog.ListeStatus() == 1; }, 20000));
+    ASSERT_TRUE(VentPaa([&kassebog] { return kassebog.ListeStatus() == 1; }, 20000));
     TEksternposteringStateCO *hoved = Hoved();
     ASSERT_NE(hoved, nullptr);
     QStringList koblet;
@@ -376,7 +377,7 @@ TEST_F(FOpsplitPosteringTest, OnlyALinkIntoTheArchiveShowsTheVoucherBesideTheScr
         EXPECT_FALSE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved)) << t.Url;
         EXPECT_EQ(vist, QString::fromLatin1(t.Vist)) << t.Url;
         // The viewer goes with the screen.
-        EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000)) << t.Url;
+        EXPECT_TRUE(VentPaa([] { return !ChromiumViewerAaben(); }, 5000)) << t.Url;
     }
 }
 

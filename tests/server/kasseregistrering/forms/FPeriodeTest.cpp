@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
 #include "controls/frameErrorPanel.h"
@@ -72,7 +73,7 @@ protected:
     static void Tast(TQ27DateEdit *Edit, const QString &Tekst)
     {
         Edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([Edit] { return Edit->hasFocus(); }, 2000));
+        ASSERT_TRUE(VentPaa([Edit] { return Edit->hasFocus(); }, 2000));
         Edit->selectAll();
         QTest::keyClick(Edit, Qt::Key_Delete);
         QTest::keyClicks(Edit, Tekst);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -76,7 +77,7 @@ protected:
         TfrmLogon logon;
         logon.SetArgumenter({});
         logon.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+        ASSERT_TRUE(VentPaa([&] { return logon.edUser->isEnabled(); }, 20000));
         QTest::keyClicks(logon.edUser, Bruger);
         QTest::keyClicks(logon.edPassword, Kode);
         QTest::keyClicks(logon.edEjendom, Ejendom);
@@ -90,7 +91,7 @@ protected:
         FHovedvindue->show();
         QApplication::setActiveWindow(FHovedvindue.get());
         FHovedvindue->StartOpgavevalg();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
         Vent();
     }
 

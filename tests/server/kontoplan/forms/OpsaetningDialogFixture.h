@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Dialog.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
@@ -40,7 +41,7 @@ protected:
         const std::function<void(TDialog *)> &Action)
     {
         FVenter.Ved([Klar, Action](TDialog *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return Klar(Dialog); }, 5000));
+            EXPECT_TRUE(VentPaa([&] { return Klar(Dialog); }, 5000));
             Action(Dialog);
             if (Dialog->isVisible())
                 Dialog->done(Q27ModalResult::mrCancel);

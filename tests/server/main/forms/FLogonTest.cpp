@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
@@ -69,7 +70,7 @@ protected:
         FForm = std::make_unique<TfrmLogon>();
         FForm->SetArgumenter({});
         FForm->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edUser->isEnabled(); }, 20000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->edUser->isEnabled(); }, 20000));
     }
 
     // Types the fields and presses "&Log ind"; true when the dialog closed with OK.
@@ -122,7 +123,7 @@ TEST_F(LogonTest, AnUpdaterRestartReportsItsErrorInsteadOfCheckingTheVersion)
     FForm = std::make_unique<TfrmLogon>();
     FForm->SetArgumenter({QStringLiteral("17")});
     FForm->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edUser->isEnabled(); }, 20000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edUser->isEnabled(); }, 20000));
     ASSERT_EQ(FForm->frameErrorpanel->LinjeAntal(), 1);
     EXPECT_EQ(FForm->frameErrorpanel->LinjeFejl(0)->Code(), 17);
     EXPECT_FALSE(FSystem->versionTjekket());
@@ -205,7 +206,7 @@ TEST_F(LogonTest, APasswordThatRunsOutTomorrowMayWaitOrBeChangedNow)
     FForm = std::make_unique<TfrmLogon>();
     FForm->SetArgumenter({});
     FForm->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edUser->isEnabled(); }, 20000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edUser->isEnabled(); }, 20000));
     VedDialog<TfrmSkiftIMorgen>(FForm.get(), [this](TfrmSkiftIMorgen *D) {
         VedDialog<TfrmSkiftPassword>(FForm.get(), [](TfrmSkiftPassword *S) { S->pbAnnuller->click(); });
         D->pbSkift->click();

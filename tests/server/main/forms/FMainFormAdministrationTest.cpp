@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -46,12 +47,12 @@ TEST_F(FMainFormAdministrationTest, OpretEjendomCreatesAPropertyAndOpensItInTheT
         vist = true;
         EXPECT_FALSE(D->Demo());
         EXPECT_TRUE(D->edEjendomsNr->isEnabled()) << "an ordinary property takes the number typed";
-        EXPECT_TRUE(QTest::qWaitFor([D] { return D->NyEjendom() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([D] { return D->NyEjendom() != nullptr; }, 10000));
         nummer = D->edEjendomsNr->text().toInt();
         D->edNavn->setFocus();
         QTest::keyClicks(D->edNavn, QStringLiteral("Nyt Landbrug"));
         QTest::mouseClick(D->pbOk, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([D] { return !D->isVisible(); }, 10000));
+        EXPECT_TRUE(VentPaa([D] { return !D->isVisible(); }, 10000));
     });
     opret->trigger();
     EXPECT_TRUE(vist);
@@ -60,7 +61,7 @@ TEST_F(FMainFormAdministrationTest, OpretEjendomCreatesAPropertyAndOpensItInTheT
     EXPECT_EQ(Count(("SELECT count(*) FROM ejendom WHERE kreds_nr = 4 AND ejendoms_nummer = " + std::to_string(nummer)
                   + " AND navn = 'Nyt Landbrug'")),
         1);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] {
             const TMedlemsoplysningerStateCO *medlem = FSystem->aktueltMedlem();
             return medlem && medlem->ejendomsNummer() == nummer;
@@ -80,7 +81,7 @@ TEST_F(FMainFormAdministrationTest, TheNationalAdministratorOpensTheChartWithout
     ASSERT_TRUE(kontoplan->isEnabled());
     kontoplan->trigger();
     TfrmKontoplan *form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return (form = qobject_cast<TfrmKontoplan *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
     Vent();
     // He keeps the national chart: its level is his to edit.
@@ -90,7 +91,7 @@ TEST_F(FMainFormAdministrationTest, TheNationalAdministratorOpensTheChartWithout
     EXPECT_EQ(form->frameMain->niveau(), QChar(u'L'));
     EXPECT_TRUE(form->frameMain->HarOpdateringsret());
     FHovedvindue->StartOpgavevalg();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
     Vent();
 }
 

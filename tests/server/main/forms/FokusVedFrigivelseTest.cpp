@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
 #include "modules/hovedmodul/forms/stamdata/FStamdata.h"
@@ -64,7 +65,7 @@ TEST_F(FokusVedFrigivelseTest, AScreenFreedWhileTheFocusMovesLeavesItselfAlone)
         while (felt != skaerm && !(felt->focusPolicy() & Qt::TabFocus && felt->isVisible() && felt->isEnabled()))
             felt = felt->nextInFocusChain();
         felt->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return skaerm->isAncestorOf(QApplication::focusWidget()); }));
+        ASSERT_TRUE(VentPaa([&] { return skaerm->isAncestorOf(QApplication::focusWidget()); }));
         new TFokusFlytter(skaerm, &andet);
         delete skaerm.data();
         EXPECT_EQ(QApplication::focusWidget(), &andet);

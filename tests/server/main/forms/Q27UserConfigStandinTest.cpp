@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Dialog.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/Q27UserConfigController.h"
@@ -48,7 +49,7 @@ protected:
         TfrmLogon form;
         form.SetArgumenter({});
         form.show();
-        if (!QTest::qWaitFor([&form] { return form.edUser->isEnabled(); }, 20000))
+        if (!VentPaa([&form] { return form.edUser->isEnabled(); }, 20000))
             return false;
         QTest::keyClicks(form.edUser, Bruger);
         QTest::keyClicks(form.edPassword, Kode);

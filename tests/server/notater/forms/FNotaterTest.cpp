@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
@@ -404,7 +405,7 @@ protected:
         QApplication::setActiveWindow(FDialog.get());
         // The list's current note is shown for editing after its pause.
         TfrmNotater *dialog = FDialog.get();
-        EXPECT_TRUE(QTest::qWaitFor([dialog] {
+        EXPECT_TRUE(VentPaa([dialog] {
             return dialog->frameNotatListe->AktuelNotat()
                 && dialog->frameNotatVedligehold->AktuelNotat() == dialog->frameNotatListe->AktuelNotat();
         }));
@@ -449,7 +450,7 @@ TEST_F(NotaterSomBrugerenTest, AnAccountTypedAfterASearchIsFoundAndClearsTheEarl
 
     Skriv(QStringLiteral("601000"));
     Taster(Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::focusWidget() != dialog->edKonto; }));
+    EXPECT_TRUE(VentPaa([dialog] { return QApplication::focusWidget() != dialog->edKonto; }));
     EXPECT_EQ(dialog->edKonto->text().toStdString(), "6010 00");
     EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
     EXPECT_TRUE(StaarPaaKonto(dialog, kBank));
@@ -458,14 +459,13 @@ TEST_F(NotaterSomBrugerenTest, AnAccountTypedAfterASearchIsFoundAndClearsTheEarl
     QTest::keyClick(dialog, Qt::Key_Aring, Qt::AltModifier);
     Skriv(QStringLiteral("60100"));
     Taster(Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return Panel(dialog->frameErrorPanel) == "Ugyldigt kontonummer"; }))
+    EXPECT_TRUE(VentPaa([dialog] { return Panel(dialog->frameErrorPanel) == "Ugyldigt kontonummer"; }))
         << Panel(dialog->frameErrorPanel);
     ASSERT_EQ(QApplication::focusWidget(), dialog->edKonto);
     dialog->edKonto->selectAll();
     Skriv(QStringLiteral("601000"));
     Taster(Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return Panel(dialog->frameErrorPanel).empty(); }))
-        << Panel(dialog->frameErrorPanel);
+    EXPECT_TRUE(VentPaa([dialog] { return Panel(dialog->frameErrorPanel).empty(); })) << Panel(dialog->frameErrorPanel);
     EXPECT_TRUE(StaarPaaKonto(dialog, kBank));
 }
 
@@ -477,20 +477,20 @@ TEST_F(NotaterSomBrugerenTest, ANewNotesAccountStartsEmptyAndShowsItsNameOnceTak
     TfmNotatVedligehold *ramme = dialog->frameNotatVedligehold;
     dialog->frameNotatListe->grNotater->setFocus();
     Taster(Qt::Key_Y, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([ramme] { return QApplication::focusWidget() == ramme->edKontonummerNotat; }));
+    ASSERT_TRUE(VentPaa([ramme] { return QApplication::focusWidget() == ramme->edKontonummerNotat; }));
     EXPECT_EQ(ramme->edKontonummerNotat->text().toStdString(), "");
     EXPECT_EQ(ramme->edkontoTekst->text().toStdString(), "");
 
     ramme->edKontonummerNotat->end(false);
     Skriv(QStringLiteral("60100"));
     Taster(Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return Panel(dialog->frameErrorPanel) == "Ugyldigt kontonummer"; }))
+    EXPECT_TRUE(VentPaa([dialog] { return Panel(dialog->frameErrorPanel) == "Ugyldigt kontonummer"; }))
         << Panel(dialog->frameErrorPanel);
     ASSERT_EQ(QApplication::focusWidget(), ramme->edKontonummerNotat);
     ramme->edKontonummerNotat->selectAll();
     Skriv(QStringLiteral("601000"));
     Taster(Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([ramme] { return !ramme->edkontoTekst->text().isEmpty(); }));
+    EXPECT_TRUE(VentPaa([ramme] { return !ramme->edkontoTekst->text().isEmpty(); }));
     EXPECT_EQ(ramme->edKontonummerNotat->text().toStdString(), "6010 00");
     EXPECT_EQ(ramme->edkontoTekst->text().toStdString(), "Bankkonto");
     EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
@@ -525,8 +525,7 @@ TEST_F(NotaterSomBrugerenTest, ANewNoteIsStoredWithThePeriodOfItsValidity)
         Skriv(QString::fromLatin1(c.Tekst));
         Taster(Qt::Key_M, Qt::ControlModifier);
         const std::string hvor = std::string(" FROM notat WHERE grundkonto = 4110 AND tekst = '") + c.Tekst + "'";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Count("SELECT count(*)" + hvor) == 1; }))
-            << Panel(dialog->frameErrorPanel);
+        ASSERT_TRUE(VentPaa([&] { return Count("SELECT count(*)" + hvor) == 1; })) << Panel(dialog->frameErrorPanel);
         EXPECT_EQ(Count("SELECT periode_fra" + hvor), c.Fra);
         EXPECT_EQ(Count("SELECT periode_til" + hvor), c.Til);
     }
@@ -549,7 +548,7 @@ protected:
             Dialog->pbLuk->click();
         });
         Aabn();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return aabnet; }, 10000));
+        ASSERT_TRUE(VentPaa([&] { return aabnet; }, 10000));
         VentLidt();
     }
 };
@@ -578,7 +577,7 @@ TEST_F(NotaterKaldereTest, TheCashBookKontokortAndStamdataOpenTheNotesForTheirWo
     // "Stamdata" from the main window's menu, its notes with Ctrl+N.
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniStamdata"))->trigger();
     TfrmStamdata *stamdata = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return (stamdata = qobject_cast<TfrmStamdata *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
     VentLidt(100);
     GemNotatI([stamdata] { QTest::keyClick(stamdata, Qt::Key_N, Qt::ControlModifier); }, 411000,
@@ -586,21 +585,21 @@ TEST_F(NotaterKaldereTest, TheCashBookKontokortAndStamdataOpenTheNotesForTheirWo
     EXPECT_EQ(
         Count("SELECT count(*) FROM notat WHERE tekst = 'Fra stamdata' AND faerdiggoerelse = 1 AND kasse = 0"), 1);
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
 
     // "Kasseregistrering" (Alt+M, R, K), the grid's notes with Ctrl+N.
     QApplication::setActiveWindow(FHovedvindue.get());
     VentLidt();
     QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
     for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
         QTest::keyClick(QApplication::activePopupWidget(), tast);
     }
     TfrmKasseregistrering *kasse = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return (kasse = qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul())) != nullptr; },
         30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kasse->framePosteringsGrid->ListeStatus() == 1; }, 30000));
+    ASSERT_TRUE(VentPaa([&] { return kasse->framePosteringsGrid->ListeStatus() == 1; }, 30000));
     VentLidt();
     TQ27Grid *grid = kasse->framePosteringsGrid->grPosteringer;
     EXPECT_TRUE(kasse->framePosteringsGrid->mniNotatOversigt->isEnabled());

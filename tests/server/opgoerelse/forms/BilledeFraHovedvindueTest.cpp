@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Grid.h"
 #include "modules/main/SystemKlasse.h"
@@ -60,7 +61,7 @@ protected:
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->SetStartOp(false);
         FHoved->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !FHoved->IsLoading(); }));
+        ASSERT_TRUE(VentPaa([this] { return !FHoved->IsLoading(); }));
         TBilledController::OpbygOpgoerelsesMenu(
             FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
     }
@@ -69,7 +70,7 @@ protected:
     {
         if (FHoved) {
             FHoved->AabnModul(FormClass<TfrmBilledeFraHovedvindueStart>(), false, false);
-            EXPECT_TRUE(QTest::qWaitFor([] { return TfrmOpgorelseBilledeSuper::AabneBilleder() == 0; }));
+            EXPECT_TRUE(VentPaa([] { return TfrmOpgorelseBilledeSuper::AabneBilleder() == 0; }));
             FSystem->SetHovedvindue(nullptr);
             FSystem->SetTitelOpdatering(nullptr);
             SetSystemKlasse(nullptr);
@@ -93,12 +94,12 @@ TEST_F(BilledeFraHovedvindueTest, TheFirstPictureOpenedCompletesItsSetUpAndShows
     TBilledController::VisBilledform(QStringLiteral("FI"), nullptr);
 
     TfrmOpgorelseBillede *billede = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul())) != nullptr; }));
+    ASSERT_TRUE(
+        VentPaa([&] { return (billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul())) != nullptr; }));
     EXPECT_EQ(billede->windowTitle(), QString::fromUtf8("Indlån og andre tilgodehavender"));
     TQ27Grid *grid = billede->findChild<TQ27Grid *>(QStringLiteral("grPrimaerKonti"));
     ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
+    ASSERT_TRUE(VentPaa([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
     EXPECT_EQ(grid->Cells(3, grid->FixedRows()).trimmed(), QStringLiteral("6010 00"));
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
@@ -109,7 +110,7 @@ TEST_F(BilledeFraHovedvindueTest, TheIncomeDispositionKeepsTheMainMenu)
 {
     TBilledController::VisBilledform(QStringLiteral("IDS"), nullptr);
     TfrmOpgorelseIndkomstDispSkat *billede = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(VentPaa([&] {
         billede = qobject_cast<TfrmOpgorelseIndkomstDispSkat *>(FHoved->AktueltModul());
         return billede && FHoved->mainMenu->actions().contains(billede->mniFunktioner->menuAction());
     }));
@@ -132,19 +133,19 @@ TEST_F(BilledeFraHovedvindueTest, APictureOpenedAndLeftUntouchedLetsTheUserGo)
         SCOPED_TRACE(kode);
         TBilledController::VisBilledform(QString::fromLatin1(kode), nullptr);
         TfrmOpgorelseBillede *billede = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(VentPaa([&] {
             billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
             return billede && billede->BilledKode() == QLatin1String(kode);
         }));
         TQ27Grid *grid = billede->findChild<TQ27Grid *>(QStringLiteral("grPrimaerKonti"));
-        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
-        ASSERT_TRUE(QTest::qWaitFor([billede] { return !billede->IsLoading(); }));
+        ASSERT_TRUE(VentPaa([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
+        ASSERT_TRUE(VentPaa([billede] { return !billede->IsLoading(); }));
         grid->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([billede] { return billede->isAncestorOf(QApplication::focusWidget()); }));
+        ASSERT_TRUE(VentPaa([billede] { return billede->isAncestorOf(QApplication::focusWidget()); }));
 
         FHoved->AabnModul(FormClass<TfrmBilledeFraHovedvindueStart>(), false, false);
         EXPECT_TRUE(qobject_cast<TfrmBilledeFraHovedvindueStart *>(FHoved->AktueltModul()));
-        EXPECT_TRUE(QTest::qWaitFor([] { return TfrmOpgorelseBilledeSuper::AabneBilleder() == 0; }));
+        EXPECT_TRUE(VentPaa([] { return TfrmOpgorelseBilledeSuper::AabneBilleder() == 0; }));
     }
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Lommeregner.h"
@@ -110,7 +111,7 @@ protected:
         TfrmLogon logon;
         logon.SetArgumenter({});
         logon.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+        EXPECT_TRUE(VentPaa([&] { return logon.edUser->isEnabled(); }, 20000));
         QTest::keyClicks(logon.edUser, QStringLiteral("DEMO"));
         QTest::keyClicks(logon.edPassword, QStringLiteral("demo"));
         QTest::keyClick(logon.edPassword, Qt::Key_Return);
@@ -122,7 +123,7 @@ protected:
         FHovedvindue->show();
         QApplication::setActiveWindow(FHovedvindue.get());
         FHovedvindue->StartOpgavevalg();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Opgavevalg() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Opgavevalg() != nullptr; }, 10000));
         QTest::qWait(50);
         return Opgavevalg();
     }
@@ -144,7 +145,7 @@ protected:
     }
 
     // Waits for the picture of the code to be the main window's module, loaded.
-    TfrmSkabelonBillede *VentPaa(const char *Kode)
+    TfrmSkabelonBillede *VentPaaBillede(const char *Kode)
     {
         const QString kode = QString::fromUtf8(Kode);
         const bool vist = QTest::qWaitFor(
@@ -171,17 +172,17 @@ protected:
         valg->edEjendom->selectAll();
         QTest::keyClicks(valg->edEjendom, QStringLiteral("10001"));
         Tryk(valg->edEjendom, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [] {
                 return SystemKlasse()->aktueltMedlem() && SystemKlasse()->aktueltMedlem()->ejendomsNummer() == 10001;
             },
             10000));
         Vent();
-        if (!QTest::qWaitFor([valg] { return valg->mniStartOpgoerelse->isEnabled(); }, 5000))
+        if (!VentPaa([valg] { return valg->mniStartOpgoerelse->isEnabled(); }, 5000))
             return nullptr;
         // The item's own key: the menu's accelerator runs the same action.
         valg->mniStartOpgoerelse->trigger();
-        return VentPaa("FI");
+        return VentPaaBillede("FI");
     }
 
     // Moves to the next picture by "N&æste" and waits for the one of the code.
@@ -189,7 +190,7 @@ protected:
     {
         Billede->pbNaeste->setFocus();
         Tryk(Billede->pbNaeste, Qt::Key_Space);
-        return VentPaa(Kode);
+        return VentPaaBillede(Kode);
     }
 
     static int Kolonne(TQ27Grid *Grid, const char *Egenskab)
@@ -306,7 +307,7 @@ TEST_F(OpgoerelseStartStandinTest, StartingTheStatementShowsTheBankPictureAndThe
     // "N&æste" by the keyboard: the grain picture follows the bank picture in the task's order.
     bank->pbNaeste->setFocus();
     Tryk(bank->pbNaeste, Qt::Key_Space);
-    TfrmSkabelonBillede *korn = VentPaa("KK");
+    TfrmSkabelonBillede *korn = VentPaaBillede("KK");
     ASSERT_NE(korn, nullptr);
     EXPECT_EQ(korn->metaObject()->className(), QByteArray("TfrmOpgoerelseMarkKorn"));
     EXPECT_TRUE(korn->inherits("TfrmSkabelon9"));
@@ -322,11 +323,11 @@ TEST_F(OpgoerelseStartStandinTest, StartingTheStatementShowsTheBankPictureAndThe
     // Back and forward through the history with the main window's keys.
     ASSERT_TRUE(Punkt("mniForrigeBillede")->isEnabled());
     Tryk(korn->grPrimaerKonti, Qt::Key_Left, Qt::AltModifier);
-    ASSERT_NE(VentPaa("FI"), nullptr);
+    ASSERT_NE(VentPaaBillede("FI"), nullptr);
     Vent();
     ASSERT_TRUE(Punkt("mniNaesteBillede")->isEnabled());
     Tryk(Billede()->grPrimaerKonti, Qt::Key_Right, Qt::AltModifier);
-    ASSERT_NE(VentPaa("KK"), nullptr);
+    ASSERT_NE(VentPaaBillede("KK"), nullptr);
     for (const QString &b : FBeskeder)
         EXPECT_FALSE(b.contains(QStringLiteral("ikke defineret"))) << b.toStdString();
 }
@@ -351,7 +352,7 @@ TEST_F(OpgoerelseStartStandinTest, ARefusedMoveOntoNaesteKeepsThePictureAndIgnor
 
     bank->SetLinieAendret(false);
     Tryk(bank->grPrimaerKonti, Qt::Key_AE, Qt::AltModifier);
-    EXPECT_NE(VentPaa("KK"), nullptr);
+    EXPECT_NE(VentPaaBillede("KK"), nullptr);
 }
 
 // Keyboard only on the grain picture: a new "Beløb ultimo" on the grain account makes the hidden status
@@ -390,7 +391,7 @@ TEST_F(OpgoerelseStartStandinTest, OnKornAChangedClosingAmountMakesTheHiddenStat
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(vist, 10000)) << "reloaded with the amount as its calculated one";
+    EXPECT_TRUE(VentPaa(vist, 10000)) << "reloaded with the amount as its calculated one";
     EXPECT_EQ(Count(poster), foer + 1);
     EXPECT_FALSE(korn->frameErrorPanel->HarFejl()) << korn->frameErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(Billede(), korn);
@@ -421,7 +422,7 @@ TEST_F(OpgoerelseStartStandinTest, OnKornAFixedItemsNewAnswerAsksRetFastOplysnin
     QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(felt, QStringLiteral("130"));
     ForladLinie(grid);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Vaerdier(110210) == "3:283000"; }, 5000)) << Vaerdier(110210);
+    EXPECT_TRUE(VentPaa([this] { return Vaerdier(110210) == "3:283000"; }, 5000)) << Vaerdier(110210);
     EXPECT_EQ(titel, QStringLiteral("Ret fast oplysning"));
     EXPECT_EQ(Vist(frame, 110210), QStringLiteral("130,0"));
     EXPECT_FALSE(korn->frameErrorPanel->HarFejl()) << korn->frameErrorPanel->LinjeTekst(0).toStdString();

@@ -7,6 +7,7 @@
 #include "controls/Q27RadioButton.h"
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "modules/opgoerelseadmin/forms/FUdskrivKontroldef.h"
 #include "modules/opgoerelseadmin/forms/UdskrivKontrolDefState.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
@@ -88,7 +89,7 @@ TEST_F(UdskrivKontroldefTest, EscapeInTheEditingGridCancelsTheDialog)
     QObject vent;
     bool lukket = false;
     VedDialog<TfrmUdskrivKontroldef>(&vent, [&lukket](TfrmUdskrivKontroldef *Dialog) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog->grUdskrivKontrolDef->HarFokus(); }));
+        ASSERT_TRUE(VentPaa([&] { return Dialog->grUdskrivKontrolDef->HarFokus(); }));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         lukket = QTest::qWaitFor([Dialog] { return !Dialog->isVisible(); }, 5000);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Colors.h"
 #include "modules/kontrol/businessclasses/KontrolMemStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"
@@ -110,7 +111,7 @@ TEST_F(KontrolAdminMenuTest, ThePrintoutOfTheGeneralAccountCollectionsIsOrdered)
     I<TfrmUdskrivKontroldef>([&vist](TfrmUdskrivKontroldef *Dialog) {
         vist = true;
         // The grid has the focus once the dialog is idle.
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Dialog->grUdskrivKontrolDef->HarFokus(); }, 2000));
+        EXPECT_TRUE(VentPaa([Dialog] { return Dialog->grUdskrivKontrolDef->HarFokus(); }, 2000));
         EXPECT_EQ(Dialog->TabelType(), 0);
         Mnemonik(Qt::Key_G);
         EXPECT_EQ(Dialog->TabelType(), 1);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioGroup.h"
 #include "kovtools/KOVList.h"
@@ -55,7 +56,7 @@ TEST_F(AdministrationMenuTest, StandardEjendommeListsChartOne)
 {
     LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString());
     EXPECT_TRUE(Aabn<TfrmDriftsgrene>("mniStandardEjendomme", [](TfrmDriftsgrene *Dialog) {
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Dialog->grDriftsgrene->GetObjectList()->Count() == 8; }, 5000));
+        EXPECT_TRUE(VentPaa([Dialog] { return Dialog->grDriftsgrene->GetObjectList()->Count() == 8; }, 5000));
     }));
 }
 

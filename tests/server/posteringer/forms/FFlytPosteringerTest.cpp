@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27RadioGroup.h"
 #include "controls/Q27SpeedButton.h"
@@ -86,9 +87,9 @@ protected:
         int taget = 0;
         I<TfrmKontoplanDialog>([&](TfrmKontoplanDialog *Dialog) {
             TFmKontoplan *frame = Dialog->frameKontoplan;
-            ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
+            ASSERT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
             frame->GaaTilKonto(Konto);
-            ASSERT_TRUE(QTest::qWaitFor(
+            ASSERT_TRUE(VentPaa(
                 [frame, Konto] {
                     const TKontoStateCO *konto = frame->AktuelKonto();
                     return !frame->henter() && konto && konto->kontonummer()->AsInteger() == Konto;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
@@ -59,7 +60,7 @@ protected:
     {
         Dialog.TilpasLayout();
         Dialog.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog.NyEjendom() != nullptr; }, 5000));
+        ASSERT_TRUE(VentPaa([&] { return Dialog.NyEjendom() != nullptr; }, 5000));
     }
 
     static QStringList Driftsgrene(const TfrmOpretNyEjendom &Dialog)

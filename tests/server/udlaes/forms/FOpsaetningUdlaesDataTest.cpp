@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -35,7 +36,7 @@ protected:
         FForm = std::make_unique<TfrmOpsaetningUdlaesData>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     // "N&y", a name typed and "&Gem"; answers whether the filter was stored.
@@ -83,7 +84,7 @@ TEST_F(FOpsaetningUdlaesDataTest, ANewFilterHasTheDefaultFormatsAndIsSavedAtTheP
     FForm->oedFilternavn->setFocus();
     QTest::keyClicks(FForm->oedFilternavn, QStringLiteral("Eget"));
     FForm->mniGem->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(FForm->Filter()); }, 10000))
+    ASSERT_TRUE(VentPaa([this] { return !TKOVCorbaObject::IsNewID(FForm->Filter()); }, 10000))
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(
         Count("SELECT count(*) FROM udlaes_filter WHERE navn = ?1 AND system_nummer = 5001", QStringLiteral("Eget")),

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -57,7 +58,7 @@ protected:
         FForm = std::make_unique<TfrmUdlaesData>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     // The runs are enabled once the idle step finds the stored template without edits.
@@ -115,7 +116,7 @@ TEST_F(FUdlaesDataTest, OpensOnTheExportRecordsTemplateAndWritesTheExtractsWithL
 
     SvarMappe(FForm.get(), FMappe.path());
     FForm->mniUdlaesPC->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FMappeSpurgt == 1 && !Filer().isEmpty(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FMappeSpurgt == 1 && !Filer().isEmpty(); }, 10000));
     EXPECT_EQ(FMappeTitel, QStringLiteral("Vælg mappen hvor udtræk skal gemmes"));
     EXPECT_EQ(FForm->Mappe(), FMappe.path());
 
@@ -145,7 +146,7 @@ TEST_F(FUdlaesDataTest, ARunWithoutLinesOrACancelledFolderWritesNothing)
     // A cancelled folder: no file, no message.
     SvarMappe(FForm.get(), QString());
     FForm->mniUdlaesPC->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FMappeSpurgt == 1; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FMappeSpurgt == 1; }, 10000));
     QTest::qWait(100);
     EXPECT_TRUE(Filer().isEmpty());
     EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
@@ -156,7 +157,7 @@ TEST_F(FUdlaesDataTest, ARunWithoutLinesOrACancelledFolderWritesNothing)
     SvarMappe(FForm.get(), FMappe.path());
     const qsizetype foer = FServer->Log().count(QStringLiteral("udlaesTilPC"));
     FForm->mniUdlaesPC->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer->Log().count(QStringLiteral("udlaesTilPC")) > foer; }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return FServer->Log().count(QStringLiteral("udlaesTilPC")) > foer; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(FMappeSpurgt, 1);
     EXPECT_TRUE(Filer().isEmpty());
@@ -190,7 +191,7 @@ TEST_F(FUdlaesDataTest, F6IntoTheTopPanelLandsOnThePeriod)
     VentPaaKoersel();
     ASSERT_FALSE(HasFatalFailure());
     FForm->FPosteringsFelter.at(0)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->FPosteringsFelter.at(0)->hasFocus(); }, 2000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->FPosteringsFelter.at(0)->hasFocus(); }, 2000));
     for (int i = 0; i < 4 && !FForm->panIndlaesDta->isAncestorOf(QApplication::focusWidget()); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), FForm->edPeriodeFra);
@@ -213,7 +214,7 @@ TEST_F(FUdlaesDataSoendergaardTest, NamesOutsideTheFolderAreRefusedByNameAndTheO
 
     SvarMappe(FForm.get(), FMappe.path());
     FForm->mniUdlaesPC->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->LinjeAntal() >= 3; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->LinjeAntal() >= 3; }, 10000));
 
     const QStringList filer = Filer();
     ASSERT_EQ(filer.size(), 1) << filer.join(u' ').toStdString();
@@ -232,7 +233,7 @@ TEST_F(FUdlaesDataTest, TheMailRunReportsEachMailedFile)
     VentPaaKoersel();
     ASSERT_FALSE(HasFatalFailure());
     FForm->mniUdlaesMail->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
     const qint64 sendt
         = Count("SELECT count(*) FROM udlaes_mail WHERE email = ?1", QStringLiteral("konsulent@demolandbo.dk"));
     ASSERT_GT(sendt, 0);
@@ -250,20 +251,20 @@ TEST_F(FUdlaesDataTest, ANewTemplateTakesAFilterAndIsSavedWithTheExportRecord)
     VentPaaKoersel();
     ASSERT_FALSE(HasFatalFailure());
     FForm->mniNy->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edUdlaesskabelon->hasFocus(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edUdlaesskabelon->hasFocus(); }, 5000));
     EXPECT_TRUE(FForm->edEksportfilternavn->text().isEmpty());
     QTest::keyClicks(FForm->edUdlaesskabelon, QStringLiteral("Kassen alene"));
 
     SvarListe<TfrmEksportfiltre>(FForm.get(), QStringLiteral("Standard"));
     FForm->edEksportfilternavn->setFocus();
     QTest::keyClick(FForm->edEksportfilternavn, Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edEksportfilternavn->text() == u"Standard"; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edEksportfilternavn->text() == u"Standard"; }, 10000));
     QTest::mouseClick(FForm->FPosteringsFelter.at(0), Qt::LeftButton);
     EXPECT_TRUE(FForm->Skabelon()->kassePost());
     EXPECT_FALSE(FForm->mniUdlaesPC->isEnabled()) << "a new template runs once saved";
 
     FForm->mniGem->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !TKOVCorbaObject::IsNewID(FForm->Skabelon()); }, 10000))
+    ASSERT_TRUE(VentPaa([this] { return !TKOVCorbaObject::IsNewID(FForm->Skabelon()); }, 10000))
         << Linier(FForm->fmErrorPanel).join(u'\n').toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = ?1 AND system_nummer = 5001",
                   QStringLiteral("Kassen alene")),
@@ -352,28 +353,26 @@ TEST_F(FUdlaesDataTabtSvarTest, ANewTemplateWhoseAnswerIsLostIsShownAsStoredAndS
     VentPaaKoersel();
     ASSERT_FALSE(HasFatalFailure());
     FForm->mniNy->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edUdlaesskabelon->hasFocus(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edUdlaesskabelon->hasFocus(); }, 5000));
     QTest::keyClicks(FForm->edUdlaesskabelon, QStringLiteral("R7 ny skabelon"));
     SvarListe<TfrmEksportfiltre>(FForm.get(), QStringLiteral("Standard"));
     FForm->edEksportfilternavn->setFocus();
     QTest::keyClick(FForm->edEksportfilternavn, Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->edEksportfilternavn->text() == u"Standard"; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->edEksportfilternavn->text() == u"Standard"; }, 10000));
 
     const auto skabeloner = [this] {
         return Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'R7 ny skabelon' AND system_nummer = 5001");
     };
     FForm->mniGem->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return Linier(FForm->fmErrorPanel).contains(TabtSvar::MuligvisGemtTekst()); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Linier(FForm->fmErrorPanel).contains(TabtSvar::MuligvisGemtTekst()); }, 10000));
     EXPECT_EQ(skabeloner(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return NyeUdenId(FForm.get()).isEmpty(); }, 10000))
+    ASSERT_TRUE(VentPaa([this] { return NyeUdenId(FForm.get()).isEmpty(); }, 10000))
         << NyeUdenId(FForm.get()).join(u' ').toStdString();
     EXPECT_EQ(FForm->edUdlaesskabelon->text(), QStringLiteral("R7 ny skabelon"));
     EXPECT_EQ(FForm->edEksportfilternavn->text(), QStringLiteral("Standard"));
 
     FForm->mniGem->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return !FForm->esMain->HasChanges() && !FForm->fmErrorPanel->HarFejl(); }, 10000))
+    ASSERT_TRUE(VentPaa([this] { return !FForm->esMain->HasChanges() && !FForm->fmErrorPanel->HarFejl(); }, 10000))
         << Linier(FForm->fmErrorPanel).join(u'\n').toStdString();
     EXPECT_EQ(skabeloner(), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM udlaes_data WHERE system_nummer = 5001 AND skabelon_id = ?1",

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -35,7 +36,7 @@ protected:
         FForm = std::make_unique<TfrmUdlaesDebetKredit>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     std::unique_ptr<TfrmUdlaesDebetKredit> FForm;
@@ -45,7 +46,7 @@ TEST_F(FUdlaesDebetKreditTest, EscapeClosesTheScreenAsLukDoes)
 {
     Aabn();
     QTest::keyClick(FForm->edPeriodeFra, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 2000));
+    EXPECT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 2000));
 }
 
 TEST_F(FUdlaesDebetKreditTest, TheOpeningBalanceShowsOneDateAndStillSendsTheHiddenFields)
@@ -77,7 +78,7 @@ TEST_F(FUdlaesDebetKreditTest, TheOpeningBalanceShowsOneDateAndStillSendsTheHidd
     QTest::mouseClick(FForm->rbAabningsbalance, Qt::LeftButton);
     SvarMappe(FForm.get(), FMappe.path());
     FForm->mniUdlaesPC->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Filer().isEmpty(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return !Filer().isEmpty(); }, 10000));
     EXPECT_TRUE(Filer().at(0).startsWith(QStringLiteral("4-10001-aabnbalance-"))) << Filer().at(0).toStdString();
 }
 
@@ -87,7 +88,7 @@ TEST_F(FUdlaesDebetKreditTest, TheCashBookKindWritesItsFileAndGivesTheCommandsBa
     ASSERT_FALSE(HasFatalFailure());
     SvarMappe(FForm.get(), FMappe.path());
     FForm->mniUdlaesPC->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Filer().isEmpty() && FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return !Filer().isEmpty() && FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
     const QStringList filer = Filer();
     ASSERT_EQ(filer.size(), 1);
     EXPECT_TRUE(filer.at(0).startsWith(QStringLiteral("4-10001-kasse-"))) << filer.at(0).toStdString();

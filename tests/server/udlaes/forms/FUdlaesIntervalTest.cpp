@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
@@ -82,7 +83,7 @@ protected:
                     Dialog->reject();
                 FForm = nullptr;
             });
-            ASSERT_TRUE(QTest::qWaitFor([Dialog] { return Dialog->AktuelGrid() != nullptr; }, 5000));
+            ASSERT_TRUE(VentPaa([Dialog] { return Dialog->AktuelGrid() != nullptr; }, 5000));
             Handling();
         });
         TfrmUdlaesInterval::Vis(nullptr);
@@ -127,7 +128,7 @@ TEST_F(FUdlaesIntervalTest, APickedAccountIsStoredAsTheBasicAccountInTheStatemen
             VaelgType(t.Type == 2 ? FForm->rbOpgoerelse : FForm->rbResultatkonti);
             ASSERT_FALSE(HasFatalFailure());
             TQ27Grid *grid = FForm->AktuelGrid();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
+            ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
             grid->GotoCell(0, grid->FixedRows());
             grid->GaaTilKolonne(QString::fromLatin1(t.Kolonne));
             FKald.clear();
@@ -159,7 +160,7 @@ TEST_F(FUdlaesIntervalAdminTest, AUserWithoutTheWriteRightSeesTheLinesGrey)
 {
     IDialogen([&] {
         TQ27Grid *grid = FForm->AktuelGrid();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
+        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() > 0; }, 5000));
         const qint64 linier = Linier(0, "1");
         EXPECT_EQ(grid->GetObjectList()->Count(), linier) << "no empty new line";
         EXPECT_FALSE(grid->FieldEditAllowed(0, 0));

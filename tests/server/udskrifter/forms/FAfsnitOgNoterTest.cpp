@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
@@ -262,7 +263,7 @@ TEST_F(AfsnitOgNoterTest, ADistrictTakesASectionOverForEveryEditionAndANoteForOn
     // A note's change marks only its own edition.
     d->grAfsnit->setFocus();
     d->grAfsnit->GotoCell(0, d->grAfsnit->FixedRows() + Raekke(d->grAfsnit, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(VentPaa([&] {
         return Antal(d->grNoter) == 1
             && static_cast<TNoteStateCO *>(d->grNoter->GetObjectList()->Objects(0))->note() == QLatin1String("N3");
     }));
@@ -361,7 +362,7 @@ TEST_F(AfsnitOgNoterTest, ALongNoteTextIsShownWholeInAHint)
         d->grNoter->setFocus();
         d->grNoter->GotoCell(0, d->grNoter->FixedRows());
         QCoreApplication::processEvents();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible(); })) << "the number column shows none";
+        ASSERT_TRUE(VentPaa([&] { return !QToolTip::isVisible(); })) << "the number column shows none";
         d->grNoter->GotoCell(d->grNoter->KolonneIndeks(QLatin1String(t.Egenskab)), d->grNoter->FixedRows());
         QCoreApplication::processEvents();
         EXPECT_EQ(QToolTip::isVisible(), t.Vist);
@@ -433,11 +434,11 @@ TEST_F(AfsnitOgNoterTest, TheOrderingScreenOpensItForTheCurrentOrderAndEdition)
             if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == Nummer)
                 grid->GotoCell(0, grid->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(VentPaa([&] {
             return static_cast<TBestillingStateCO *>(form->pocBestilling->CurrentObject())->bestillingsNummer()
                 == Nummer;
         }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->grUdgaver->GetObjectList()->Count() > 0; }));
+        ASSERT_TRUE(VentPaa([&] { return form->grUdgaver->GetObjectList()->Count() > 0; }));
     };
     gaaTil(600);
     form->grUdgaver->setFocus();

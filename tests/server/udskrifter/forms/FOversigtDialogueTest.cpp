@@ -17,6 +17,7 @@
 
 #include "common/FakePrintKoe.h"
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
@@ -221,7 +222,7 @@ TEST_F(OversigtTest, TheControlsOverviewOpensForThePropertyOnly)
         D->reject();
     });
     Tryk(Grid(), Qt::CTRL | Qt::Key_Q);
-    EXPECT_TRUE(QTest::qWaitFor([&vist] { return vist; }, 10000));
+    EXPECT_TRUE(VentPaa([&vist] { return vist; }, 10000));
     EXPECT_TRUE(FForm->isVisible()) << "a picture chosen there is not opened";
 }
 
@@ -313,7 +314,7 @@ TEST_F(OversigtTest, APrintLinePrintoutChosenFromTheViewerGoesBackToIt)
         }
         D->UpdateControlStates();
         D->mniVisUdskriftClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !D->isVisible(); }));
+        ASSERT_TRUE(VentPaa([&] { return !D->isVisible(); }));
         lukket = true;
     });
     viewer.mniUdskrifteroversigtClick();
@@ -360,7 +361,7 @@ TEST_F(OversigtTest, APdfOpensWithTheDesktopsDefault)
     Aaben();
     ASSERT_TRUE(GaaTil(501, "PDF"));
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_U);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FAabnede.Adresser.size() == 1; }));
+    ASSERT_TRUE(VentPaa([&] { return FAabnede.Adresser.size() == 1; }));
     const QString fil = QUrl(FAabnede.Adresser[0]).toLocalFile();
     EXPECT_TRUE(QFileInfo(fil).fileName().startsWith(QLatin1String("Dia"))) << fil.toStdString();
     EXPECT_TRUE(fil.endsWith(QLatin1String(".PDF"), Qt::CaseInsensitive));

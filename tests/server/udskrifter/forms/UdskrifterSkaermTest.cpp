@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -205,7 +206,7 @@ protected:
             QTest::keyClick(grid, grid->Row() < maal ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(grid->Row(), maal);
         // The commands follow the row once it is current; Ctrl+U goes where the focus is, a cell editor too.
-        ASSERT_TRUE(QTest::qWaitFor([Oversigt] { return Oversigt->mniVisUdskrift->isEnabled(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([Oversigt] { return Oversigt->mniVisUdskrift->isEnabled(); }, kVentMs));
         QWidget *fokus = QApplication::focusWidget();
         QTest::keyClick(fokus ? fokus : grid, Qt::Key_U, Qt::ControlModifier);
     }
@@ -224,7 +225,7 @@ protected:
             Tast(viser->edSide, Qt::CTRL | Qt::Key_O);
         else
             TUdskriftsController::VisAlleUdskrifter(FHoved.get());
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [&] {
                 return valgt && !QApplication::activeModalWidget() && Viser() && Viser()->AktuelId() == id
                     && Viser()->Rapport().PageCount() > 0;
@@ -247,9 +248,9 @@ protected:
         else
             TUdskriftsController::VisAlleUdskrifter(FHoved.get());
         const int id = Id(Nummer);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return valgt && !QApplication::activeModalWidget() && Viser() && Viser()->AktuelId() == id; },
-            kVentMs))
+        EXPECT_TRUE(
+            VentPaa([&] { return valgt && !QApplication::activeModalWidget() && Viser() && Viser()->AktuelId() == id; },
+                kVentMs))
             << Nummer;
     }
 
@@ -301,8 +302,8 @@ protected:
         });
         QFile::remove(Fil);
         Tast(Viser()->edSide, Qt::CTRL | Qt::Key_P);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return vist.Vist && !QApplication::activeModalWidget() && QFile::exists(Fil); }, kVentMs));
+        EXPECT_TRUE(
+            VentPaa([&] { return vist.Vist && !QApplication::activeModalWidget() && QFile::exists(Fil); }, kVentMs));
         return vist;
     }
 
@@ -383,17 +384,17 @@ TEST_F(UdskrifterSkaermTest, ThePageFieldFollowsThePageShownAndPageDownPages)
     TfrmVisUdskrift *viser = Vis(600);
     ASSERT_NE(viser, nullptr);
     TQ27frxPreview *preview = viser->Preview;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return viser->edSide->hasFocus(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return viser->edSide->hasFocus(); }, kVentMs));
     EXPECT_EQ(viser->edSide->text().toStdString(), "1");
 
     Tast(viser->edSide, Qt::Key_PageDown);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->PageNo() == 2; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return preview->PageNo() == 2; }, kVentMs));
     EXPECT_EQ(viser->edSide->text().toStdString(), "2");
 
     // A page typed over the one shown.
     QTest::keyClicks(viser->edSide, QStringLiteral("3"));
     Tast(viser->edSide, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->PageNo() == 3; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return preview->PageNo() == 3; }, kVentMs));
     EXPECT_EQ(viser->edSide->text().toStdString(), "3");
 
     // The zoom box through its choices keeps the page.
@@ -409,11 +410,11 @@ TEST_F(UdskrifterSkaermTest, ThePageFieldFollowsThePageShownAndPageDownPages)
     viser->edTekst->setFocus();
     QTest::keyClicks(viser->edTekst, QStringLiteral("i alt"));
     Tast(viser->edTekst, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->FoundObject() != nullptr; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return preview->FoundObject() != nullptr; }, kVentMs));
     const TReportObject *foerste = preview->FoundObject();
     EXPECT_EQ(viser->edSide->text().toStdString(), std::to_string(preview->PageNo()));
     Tast(viser->edTekst, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->FoundObject() != foerste; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return preview->FoundObject() != foerste; }, kVentMs));
     EXPECT_NE(preview->FoundObject(), nullptr);
     EXPECT_EQ(viser->edSide->text().toStdString(), std::to_string(preview->PageNo()));
 }
@@ -476,7 +477,7 @@ TEST_F(UdskrifterSkaermTest, TheViewerAndTheDocumentWindowTakeTheMenuPlacesOfThe
         valgt = true;
     });
     Tast(Viser()->edSide, Qt::CTRL | Qt::Key_O);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] {
             return valgt && !QApplication::activeModalWidget()
                 && qobject_cast<TfrmVisUdskriftDialogue *>(FHoved->AktueltModul());
@@ -510,7 +511,7 @@ TEST_F(UdskrifterSkaermTest, AfterAReconnectWhileFetchingThePrintoutShowsInTheMi
         forbundet = true;
     });
     Tast(viser->edSide, Qt::CTRL | Qt::Key_O);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] {
             return forbundet && !QApplication::activeModalWidget() && Viser() && Viser()->Rapport().PageCount() > 0;
         },
@@ -613,7 +614,7 @@ TEST_F(OversigtSkaermTest, TheCommandsShortCutsHoldInACellEditor)
         for (int i = 0; grid->Col() != slettes && i < 30; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         EXPECT_EQ(grid->Col(), slettes);
-        EXPECT_TRUE(QTest::qWaitFor([D] { return D->mniSletLinie->isEnabled(); }, kVentMs));
+        EXPECT_TRUE(VentPaa([D] { return D->mniSletLinie->isEnabled(); }, kVentMs));
         QWidget *editor = QApplication::focusWidget();
         EXPECT_NE(editor, grid) << "the cell's editor has the focus";
         QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "modules/fakturering/forms/udskrift/SkabelonDesigner.h"
 #include "platform/ReportDesign.h"
 
@@ -151,7 +152,7 @@ TEST_F(SkabelonDesignerTest, TheInspectorSetsAValueOrRefusesItWithoutAnUndoStep)
     ASSERT_GE(bredde, 0);
     EXPECT_EQ(inspector->item(bredde, 1)->text(), QStringLiteral("100"));
     inspector->item(bredde, 1)->setText(QStringLiteral("18"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Memo()->Bounds.width() == 18; }));
+    ASSERT_TRUE(VentPaa([this] { return Memo()->Bounds.width() == 18; }));
     EXPECT_TRUE(FDesigner->KanFortryde());
 
     // A property of few values offers them in a list.
@@ -166,8 +167,7 @@ TEST_F(SkabelonDesignerTest, TheInspectorSetsAValueOrRefusesItWithoutAnUndoStep)
     ASSERT_GE(hoejre, 0);
     valg->setCurrentIndex(hoejre);
     emit valg->activated(hoejre);
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return static_cast<TDesignMemo *>(Memo())->HAlign == TReportText::THAlign::Right; }));
+    ASSERT_TRUE(VentPaa([this] { return static_cast<TDesignMemo *>(Memo())->HAlign == TReportText::THAlign::Right; }));
     FDesigner->Fortryd();
 
     FDesigner->Fortryd();
@@ -212,7 +212,7 @@ TEST_F(SkabelonDesignerTest, FieldsFromTheDataTreeCopiesAndDeletions)
     // The keys of cut and paste, in the work area.
     QApplication::setActiveWindow(FDesigner.get());
     Flade()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Flade()->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([this] { return Flade()->hasFocus(); }));
     FDesigner->Vaelg(FDesign.FindObject(QStringLiteral("Memo3")));
     QTest::keyClick(Flade(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(FDesign.FindObject(QStringLiteral("Memo3")), nullptr);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTreeView.h"
@@ -258,7 +259,7 @@ TEST_F(OverskriftsTreeViewTest, ThePopUpMenuWaitsUntilTheUsersChangeOfTheSelecti
     QTest::mouseClick(FTree.viewport(), Qt::LeftButton, Qt::NoModifier, FTree.visualItemRect(h2).center());
     ASSERT_EQ(FTree.currentItem(), h2);
     EXPECT_FALSE(visUnderSkift);
-    EXPECT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }));
+    EXPECT_TRUE(VentPaa([&menu] { return menu.isVisible(); }));
     menu.close();
 
     VisTraeMenu(&FTree, &menu, QPoint(5, 5));

@@ -29,6 +29,7 @@
 
 #include "client/StateCOTestUtil.h"
 #include "client/main/forms/FMainFormTestFixture.h"
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27ObjectControls.h"
@@ -544,7 +545,7 @@ TEST_F(FOpgavevalgTest, APanelTheWindowsActivationFocusesCallsTheServerAfterTheA
     QWidget *panel = form->fmOpgaver->Panel(form->ValgtPanel());
     ASSERT_TRUE(panel && panel->isEnabled());
     panel->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->reqGemPanelvalg->HasWaitingRequest(); }, 5000));
+    ASSERT_TRUE(VentPaa([form] { return !form->reqGemPanelvalg->HasWaitingRequest(); }, 5000));
     QWidget anden;
     anden.show();
     QApplication::setActiveWindow(&anden);
@@ -571,7 +572,7 @@ TEST_F(FOpgavevalgTest, APanelTheWindowsActivationFocusesCallsTheServerAfterTheA
     EXPECT_TRUE(underAktiveringen.empty()) << underAktiveringen.front();
     ASSERT_TRUE(FVindue);
     EXPECT_EQ(QApplication::focusWidget(), panel);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FExchange.Operations.size() > foer; }, 5000));
+    EXPECT_TRUE(VentPaa([&] { return FExchange.Operations.size() > foer; }, 5000));
     FExchange.WhileWaiting = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "client/ShellDialogTestFixture.h"
+#include "common/VentPaa.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -139,7 +140,7 @@ TEST_F(FOpfriskEksterneDataTest, WithoutUpdateAccessOnlyAnnullerIsUsable)
     EXPECT_FALSE(dialog->pbOk->isEnabled());
     EXPECT_FALSE(dialog->cbUdenSkat->isEnabled());
     EXPECT_TRUE(dialog->pbAnnuller->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->focusWidget() == dialog->pbAnnuller; }, 2000));
+    EXPECT_TRUE(VentPaa([&] { return dialog->focusWidget() == dialog->pbAnnuller; }, 2000));
     // The idle update leaves the buttons as they are.
     dialog->UpdateControlStates();
     EXPECT_FALSE(dialog->pbOk->isEnabled());

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "common/VaelgFil.h"
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/budget/co/BasisoplysningStateCO.h"
@@ -357,9 +358,9 @@ TEST_F(FKalkuledefinitionTest, F4OnAnAccountCellTransfersTheAccountChosenInTheCh
     bool overfoer = false;
     I<TfrmKontoplanDialog>([&taget, &overfoer](TfrmKontoplanDialog *D) {
         TFmKontoplan *frame = D->frameKontoplan;
-        ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
+        ASSERT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
         frame->GaaTilKonto(101005);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [frame] {
                 const TKontoStateCO *konto = frame->AktuelKonto();
                 return !frame->henter() && konto && konto->kontonummer()->AsInteger() == 101005;

@@ -31,6 +31,7 @@
 
 #include "client/ZipTestUtil.h"
 #include "common/VaelgFil.h"
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -108,12 +109,12 @@ protected:
             return nullptr;
         punkt->trigger();
         TfrmKalkuleoversigt *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [&] { return (form = qobject_cast<TfrmKalkuleoversigt *>(FHovedvindue->AktueltModul())) != nullptr; },
             10000));
         if (!form)
             return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([form] { return Linier(form->grid) > 0; }, 10000));
+        EXPECT_TRUE(VentPaa([form] { return Linier(form->grid) > 0; }, 10000));
         Vent();
         return form;
     }

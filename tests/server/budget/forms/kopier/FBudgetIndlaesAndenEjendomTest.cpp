@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -283,7 +284,7 @@ TEST_F(FBudgetIndlaesHovedvindueTest, TheBudgetOn10002FirstOffersTheTasksOrdered
     QAction *budget = FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"));
     ASSERT_NE(budget, nullptr);
     budget->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
     EXPECT_EQ(vist, 1);
     EXPECT_TRUE(valgt);
     EXPECT_EQ(panel, QString::fromUtf8("Budgetopgaverne er overført."))
@@ -325,8 +326,7 @@ TEST_F(FBudgetIndlaesHovedvindueTest, APropertyWithoutTasksStartsOnTheTaskSelect
         budget->trigger();
         Vent();
         if (overfoer) {
-            ASSERT_TRUE(
-                QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+            ASSERT_TRUE(VentPaa([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
         } else {
             EXPECT_FALSE(
                 QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 1000));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27DateEdit.h"
 #include "interfaces/budget/dk_kov_q27_budget_decl.h"
@@ -100,7 +101,7 @@ TEST_F(FBudgetKopiKasseregistreringTest, ThePeriodProposedIsTheYearUpToTheLastRe
     TfrmBudgetKopiKasseregistrering dialog(FBudget);
     dialog.show();
     const int sidsteAar = (Kalender::IDag().year() - 1) * 10000;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.edTilDato->GetDate()->AsInteger() == sidsteAar + 1231; }))
+    ASSERT_TRUE(VentPaa([&] { return dialog.edTilDato->GetDate()->AsInteger() == sidsteAar + 1231; }))
         << dialog.edTilDato->text().toStdString();
     EXPECT_EQ(dialog.edFraDato->GetDate()->AsInteger(), sidsteAar + 101);
     EXPECT_FALSE(dialog.edFraDato->text().trimmed().isEmpty());

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
@@ -55,7 +56,7 @@ protected:
         D.show();
         D.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
-        ASSERT_TRUE(QTest::qWaitFor([&D] { return D.Kolonne(5) != nullptr; }, 5000));
+        ASSERT_TRUE(VentPaa([&D] { return D.Kolonne(5) != nullptr; }, 5000));
     }
 
     // F4 on the grid column's period and "Overfør" on the task of alternative 1 and the year.
@@ -65,7 +66,7 @@ protected:
         D.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
         grid->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000));
+        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }, 2000));
         grid->FocusCell(GridKolonne, grid->FixedRows() + Raekke(&D, "periode"), true);
         bool fundet = false;
         I<TfrmBudgetOpgaver>([Aar, &fundet](TfrmBudgetOpgaver *O) {
@@ -242,7 +243,7 @@ TEST_F(KolonneopsaetningStandinTest, SaveAsUnderANewNameKeepsTheSetUpItCameFrom)
         });
         QTest::keyClick(dialog.pbGemSom, Qt::Key_Space);
         FVenter.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+        ASSERT_TRUE(VentPaa([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
         EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8("Kolonneopsætningen er gemt")))
             << PanelTekst(dialog.fmErrorPanel).toStdString();
         EXPECT_EQ(Count(opsaetninger), antal + c.Nye);
@@ -283,7 +284,7 @@ TEST_F(KolonneopsaetningTabtSvarTest, SaveAsWhoseAnswerIsLostStoresTheSetUpOnce)
     });
     QTest::keyClick(dialog.pbGemSom, Qt::Key_Space);
     FVenter.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+    ASSERT_TRUE(VentPaa([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
     EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8("Kolonneopsætningen er gemt")))
         << PanelTekst(dialog.fmErrorPanel).toStdString();
     EXPECT_EQ(Count(opsaetninger), foer + 1);

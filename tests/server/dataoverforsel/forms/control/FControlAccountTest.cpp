@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27KontoNr.h"
@@ -88,7 +89,7 @@ protected:
     void Aabn()
     {
         FVindue = TfrmControlAccount::VisControlAccount(FEjer.get(), FParametre, &TFakeEjer::KontoValgt, FEjer.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FVindue->KolonneListe() && FVindue->btnLuk->isEnabled(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FVindue->KolonneListe() && FVindue->btnLuk->isEnabled(); }, 5000));
     }
 
     TQ27TreeGrid *Grid() const { return FVindue->gridResultat; }
@@ -189,8 +190,8 @@ TEST_F(FControlAccountTest, AfstemAndLukPostTheirMessageAndReleaseTheWindow)
             Aabn();
         FEjer->FBeskeder.clear();
         FVindue->findChild<QPushButton *>(QString::fromLatin1(t.Knap))->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FVindue.isNull(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !FEjer->FBeskeder.isEmpty(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FVindue.isNull(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return !FEjer->FBeskeder.isEmpty(); }, 5000));
         EXPECT_EQ(FEjer->FBeskeder, QList<int>{t.Besked});
         EXPECT_EQ(TfrmControlAccount::AabentVindue(), nullptr);
     }
@@ -199,7 +200,7 @@ TEST_F(FControlAccountTest, AfstemAndLukPostTheirMessageAndReleaseTheWindow)
     Aabn();
     FEjer->FBeskeder.clear();
     FVindue->close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FVindue.isNull(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return FVindue.isNull(); }, 5000));
     QTest::qWait(20);
     EXPECT_TRUE(FEjer->FBeskeder.isEmpty());
 }
@@ -208,7 +209,7 @@ TEST_F(FControlAccountTest, TheLineFiltersFetchAgainAndIndentByLevelOutsideTheDe
 {
     const int afvigelser = Grid()->listeAlle()->Count();
     FVindue->rbAlle->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FVindue->btnLuk->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return FVindue->btnLuk->isEnabled(); }, 5000));
     EXPECT_GT(Grid()->listeAlle()->Count(), afvigelser);
     EXPECT_EQ(Grid()->Row(), Grid()->FixedRows());
     Grid()->ExpandAll();
@@ -277,8 +278,7 @@ TEST_F(FControlAccountTest, TheAccountCardOpensOnTheCurrentAccountForTheRunsPeri
     int fra = 0;
     int til = 0;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget()); }, 5000));
+        ASSERT_TRUE(VentPaa([] { return qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget()); }, 5000));
         auto *kort = qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget());
         konto = kort->kontonummer->GetKontoNr()->AsInteger();
         fra = kort->VistPeriode()->fraDato()->AsInteger();
@@ -301,7 +301,7 @@ TEST_F(FControlAccountTest, EnteringAnotherDefinitionsColumnMakesItTheCurrentOne
     EXPECT_EQ(Grid()->KOVColumns()->Count(), 9);
     // The text column keeps the definition entered last.
     Grid()->SetCurrentCol(0);
-    VentPaaLoekken([] { return false; }, 50);
+    KoerLoekkenTil([] { return false; }, 50);
     EXPECT_EQ(FVindue->AktuelDefinition(), 2);
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "common/VentPaa.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27EditSession.h"
@@ -446,7 +447,7 @@ TEST_F(FControlBilagLinkTest, TheCurrentDocumentIsShownBesideTheScreen)
     EXPECT_EQ(Count(dokument9101, vist()), 1) << vist().toStdString();
     // The viewer goes with the screen.
     FForm.reset();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ChromiumViewerAaben(); }, 5000));
+    EXPECT_TRUE(VentPaa([] { return !ChromiumViewerAaben(); }, 5000));
 }
 
 // As the screen opens, the sender's and the line's texts give way, so that the amounts after them show whole
@@ -473,7 +474,7 @@ TEST_F(FControlBilagLinkTest, TheTextsGiveWaySoThatTheAmountsShowWhole)
                 x += t.Grid->ColWidths(c) + t.Grid->GridLineWidth();
             return x;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return slut() <= t.Grid->viewport()->width(); }, 2000))
+        EXPECT_TRUE(VentPaa([&] { return slut() <= t.Grid->viewport()->width(); }, 2000))
             << "the amount's column ends at " << slut() << " of " << t.Grid->viewport()->width();
         EXPECT_EQ(t.Grid->LeftCol(), t.Grid->FixedCols());
         EXPECT_GE(t.Grid->ColWidths(tekst), 200);

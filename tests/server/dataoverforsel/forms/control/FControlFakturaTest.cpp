@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
@@ -242,8 +243,8 @@ TEST_F(FControlFakturaTest, ALineChangedToFuelBecomesItsTwoCoupledLines)
 {
     const qint64 sum = SkrivBraendstof();
     TfrmControlFaktura *form = FForm.get();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Linier("posteringsundertype = 'KB'") == 2; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Linier() == 5; }, 20000));
+    ASSERT_TRUE(VentPaa([this] { return Linier("posteringsundertype = 'KB'") == 2; }, 20000));
+    ASSERT_TRUE(VentPaa([this] { return Linier() == 5; }, 20000));
     EXPECT_EQ(Linier("konto = 311000 AND belob_oere = -840000"), 1);
     EXPECT_EQ(Linier("konto = 690001 AND belob_oere = -360000"), 1);
     EXPECT_EQ(Linier("tekst = 'Foderblanding 1000 kg' AND posteringsundertype = ''"), 0) << "the line is gone";
@@ -268,8 +269,8 @@ TEST_F(FControlFakturaTest, ACoupledLineRefusedKeepsTheLineAndStoresNoShare)
     };
     const qint64 sum = SkrivBraendstof();
     TfrmControlFaktura *form = FForm.get();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vist; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([form] { return form->fmErrorPanel->HarFejlkode(1610001); }, 20000));
+    ASSERT_TRUE(VentPaa([&] { return vist; }, 20000));
+    ASSERT_TRUE(VentPaa([form] { return form->fmErrorPanel->HarFejlkode(1610001); }, 20000));
     EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 0);
     EXPECT_EQ(Linier(), 4);
     EXPECT_EQ(Linier("tekst = 'Foderblanding 1000 kg' AND konto = 311000"), 1) << "the line stays as saved";
@@ -324,8 +325,8 @@ TEST_F(FControlFakturaTabtAndelTest, CoupledLinesWhoseAnswersAreLostAreStoredOnc
 {
     const qint64 sum = SkrivBraendstof();
     TfrmControlFaktura *form = FForm.get();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return Linier("tekst = 'Foderblanding 1000 kg' AND posteringsundertype = ''") == 0; }, 20000));
+    ASSERT_TRUE(
+        VentPaa([this] { return Linier("tekst = 'Foderblanding 1000 kg' AND posteringsundertype = ''") == 0; }, 20000));
     EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 2);
     EXPECT_EQ(Linier(), 5);
     EXPECT_EQ(FakturaSum(), sum);
@@ -345,8 +346,7 @@ TEST_F(FControlFakturaUafklaretAndelTest, ACoupledLineOfUnknownFateIsFoundAndDel
 {
     const qint64 sum = SkrivBraendstof();
     TfrmControlFaktura *form = FForm.get();
-    ASSERT_TRUE(
-        QTest::qWaitFor([form] { return form->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
+    ASSERT_TRUE(VentPaa([form] { return form->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost); }, 20000));
     EXPECT_EQ(Linier("posteringsundertype = 'KB'"), 1) << "stored, its fate not yet known";
     // Leaving, the lines are read and the coupled line deleted before the window goes.
     form->reject();

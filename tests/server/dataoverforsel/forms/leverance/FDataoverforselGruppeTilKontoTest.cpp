@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -70,7 +71,7 @@ protected:
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->gGruppe->GetObjectList()->Count() > 0; }, 5000));
+        ASSERT_TRUE(VentPaa([&] { return FForm->gGruppe->GetObjectList()->Count() > 0; }, 5000));
     }
 
     QStringList Grupper() const
@@ -91,7 +92,7 @@ protected:
         ASSERT_GE(indeks, 0) << Gruppe.toStdString();
         TQ27Grid *grid = FForm->gGruppe;
         grid->GotoCell(0, grid->FixedRows() + indeks);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [&] {
                 const TKOVObjectList *regler = FForm->gRegler->GetObjectList();
                 return regler->Count() > 0

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -103,7 +104,7 @@ TEST_F(GrupperTest, ANewGroupIsSavedAndOpensTheTransferPlanOnIt)
     int planU = 0;
     bool planVist = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [] { return qobject_cast<TfrmDataoverforselGruppeTilKonto *>(QApplication::activeModalWidget()); }, 10000));
         auto *plan = qobject_cast<TfrmDataoverforselGruppeTilKonto *>(QApplication::activeModalWidget());
         planVist = true;
@@ -116,7 +117,7 @@ TEST_F(GrupperTest, ANewGroupIsSavedAndOpensTheTransferPlanOnIt)
     EXPECT_EQ(Count("SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 13 AND undergruppe = 1 AND hu_tekst = "
                     "'Bindegarn' AND ajour_ini = 'LANDSADM'"),
         1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return planVist; }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return planVist; }, 10000));
     EXPECT_EQ(planH, 13);
     EXPECT_EQ(planU, 1);
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
@@ -62,7 +63,7 @@ protected:
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Laan()->GetObjectList()->Count() > 0; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Laan()->GetObjectList()->Count() > 0; }, 10000));
     }
 
     TQ27Grid *Laan() const { return FForm->gLaan; }
@@ -88,8 +89,7 @@ protected:
         QApplication::setActiveWindow(FForm.get());
         Laan()->setFocus();
         Laan()->GotoCell(Kolonne(Laan(), QStringLiteral("laanRenteId")), Laan()->FixedRows() + raekke);
-        EXPECT_TRUE(
-            QTest::qWaitFor([this] { return !FForm->reqKonti->HasWaitingRequest() && FForm->AktueltLaan(); }, 5000));
+        EXPECT_TRUE(VentPaa([this] { return !FForm->reqKonti->HasWaitingRequest() && FForm->AktueltLaan(); }, 5000));
         QCoreApplication::processEvents();
         return FForm->AktueltLaan();
     }
@@ -191,7 +191,7 @@ TEST_F(RealkreditTest, APropertyStartsAtItsLevelAndEachLevelAndKindShowsItsColum
     ASSERT_EQ(FForm->Niveau(), TfrmDataoverforselRealkredit::Ejendom);
     EXPECT_EQ(Laan()->GetObjectList()->Count(), 3) << "Østergård's loans";
     ASSERT_TRUE(VaelgLaan(kFast));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000))
+    ASSERT_TRUE(VentPaa([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000))
         << "the fixed loan's turnover lines";
     for (const char *e : {"virksomhedsnavn", "Laanenr", "isinKode", "privPct", "Bemaerk", "Statstype", "ajourInit"})
         EXPECT_TRUE(Synlig(Laan(), e)) << e;
@@ -218,7 +218,7 @@ TEST_F(RealkreditTest, APropertyStartsAtItsLevelAndEachLevelAndKindShowsItsColum
     }
 
     FForm->rbLand->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->reqKonti->HasWaitingRequest(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->reqKonti->HasWaitingRequest(); }, 5000));
     EXPECT_EQ(FForm->Niveau(), TfrmDataoverforselRealkredit::Land);
     for (const char *e :
         {"virksomhedsnavn", "Laanenr", "isinKode", "privPct", "Bemaerk", "Statstype", "ajourInit", "ajourforingsdato"})
@@ -412,7 +412,7 @@ TEST_F(RealkreditLandsadmTest, ANationalLineTypedInIsStoredNationallyAndTheCurso
     Aabn();
     FForm->rbLand->click();
     ASSERT_TRUE(VaelgLaan(kFast));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
     ASSERT_TRUE(FForm->NyOplysningTilladt());
     GaaTil(Konto(), 0, QStringLiteral("oplysningsTekst"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
@@ -428,7 +428,7 @@ TEST_F(RealkreditLandsadmTest, ANationalLineTypedInIsStoredNationallyAndTheCurso
     Skriv(Konto(), 1, QStringLiteral("kontonummer"), QStringLiteral("501000"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [this] {
             return Count("SELECT count(*) FROM laan_til_konto WHERE laan_regel_id = 'LRG-1' AND lo_type = 0 AND "
                          "oplysningsnr = 105 AND kreds = -1 AND systemnr = -1 AND konto_grund = 5010 AND "
@@ -436,7 +436,7 @@ TEST_F(RealkreditLandsadmTest, ANationalLineTypedInIsStoredNationallyAndTheCurso
                 == 1;
         },
         5000));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [this] { return !FForm->reqVisKonti->HasWaitingRequest() && Konto()->GetObjectList()->Count() == 3; }, 5000))
         << "the lines as the server answers them";
     EXPECT_EQ(Konto()->Row() - Konto()->FixedRows(), 2) << "one line below the saved one";
@@ -452,7 +452,7 @@ TEST_F(RealkreditTest, AnAccountChangedAtDistrictLevelIsGreenAndNationalModeColo
     Aabn();
     FForm->rbKreds->click();
     ASSERT_TRUE(VaelgLaan(kFast));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
     const int rente = LinieRaekke(101);
     ASSERT_GE(rente, 0);
     const QString konto = QStringLiteral("kontonummer");
@@ -473,7 +473,7 @@ TEST_F(RealkreditTest, AnAccountChangedAtDistrictLevelIsGreenAndNationalModeColo
     EXPECT_EQ(Count("SELECT count(*) FROM laan_til_konto WHERE kreds = 4"), 0) << "nothing was stored";
     FForm->rbLand->click();
     ASSERT_TRUE(VaelgLaan(kFast));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
     auto *national = static_cast<TLaanTilKontoStateCO *>(Konto()->GetObjectList()->Objects(LinieRaekke(101)));
     ASSERT_EQ(national->kontoNiveauKode(), dataoverforsel::NiveauKode::LANDSNIVEAU);
     EXPECT_NE(Tekstfarve(Konto(), LinieRaekke(101), konto), kGroen);
@@ -486,13 +486,13 @@ TEST_F(RealkreditTest, TheChartOfAccountsEndsWithTheValidationOn)
     Aabn();
     FForm->rbKreds->click();
     ASSERT_TRUE(VaelgLaan(kFast));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
     GaaTil(Konto(), LinieRaekke(101), QStringLiteral("kontonummer"));
     TQ27KontoNr::SetIgnorerValidering(true);
     bool aabnet = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget()); }, 5000));
+        ASSERT_TRUE(
+            VentPaa([] { return qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget()); }, 5000));
         aabnet = true;
         qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget())->done(2);
     });
@@ -514,7 +514,7 @@ TEST_F(RealkreditTest, LettersInThePrivateShareAreRefusedAndNothingIsLost)
 
     Skriv(Laan(), LaanRaekke(kFast), kRKPrivPctTest, QStringLiteral("25"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [this] { return Count("SELECT count(*) FROM laan WHERE id = 'LR-1' AND priv_pct = 2500") == 1; }, 5000));
 }
 
@@ -522,7 +522,7 @@ TEST_F(RealkreditTest, ARefusedLineShowsTheServersErrorAndKeepsWhatWasTyped)
 {
     Aabn();
     ASSERT_TRUE(VaelgLaan(kFast));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Konto()->GetObjectList()->Count() == 2; }, 5000));
     const int rente = LinieRaekke(101);
     Skriv(Konto(), rente, QStringLiteral("kontonummer"), QStringLiteral("444400"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

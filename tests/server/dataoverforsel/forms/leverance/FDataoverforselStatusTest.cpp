@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/FRichTextEditDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -51,9 +52,9 @@ protected:
     void AabnStatus()
     {
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniDataoverforselStatus"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, kVentMs))
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, kVentMs))
             << FBeskeder.join(QLatin1Char('|')).toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm()->ogMain->GetObjectList()->Count() > 0; }, kVentMs));
+        ASSERT_TRUE(VentPaa([this] { return Skaerm()->ogMain->GetObjectList()->Count() > 0; }, kVentMs));
     }
 
     TfrmDataoverforselStatus *Skaerm() const
@@ -115,26 +116,26 @@ TEST_F(FDataoverforselStatusTest, TodaysDeliveryInErrorIsRedAndItsDayOpensItsDel
     EXPECT_EQ(g->Cells(idag, raekke), QStringLiteral("3"));
     g->GotoCell(idag, raekke);
     EXPECT_EQ(s->Dato(idag), kIdag);
-    ASSERT_TRUE(QTest::qWaitFor([s] { return s->mniLeveranceoversigt->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([s] { return s->mniLeveranceoversigt->isEnabled(); }, 5000));
 
     bool vist = false;
     VedDialog<TfrmDataoverforselLeverance>(FHovedvindue.get(), [&](TfrmDataoverforselLeverance *D) {
         vist = true;
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->ogOverst->GetObjectList()->Count() == 2; }, kVentMs))
+        ASSERT_TRUE(VentPaa([D] { return D->ogOverst->GetObjectList()->Count() == 2; }, kVentMs))
             << "the posted delivery is left out";
         EXPECT_EQ(D->lbFejlVare->text(), QStringLiteral("1"));
         EXPECT_EQ(D->lbIkkePosteret->text(), QStringLiteral("1"));
         EXPECT_EQ(D->lbOk->text(), QStringLiteral("1"));
         EXPECT_TRUE(D->lbVirksomhed->text().contains(QString::fromUtf8("Foderstoffen Øst A/S")));
         ASSERT_NE(GaaTilLeverance(D, 1), nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->ogNederst->GetObjectList()->Count() == 2; }, kVentMs));
+        ASSERT_TRUE(VentPaa([D] { return D->ogNederst->GetObjectList()->Count() == 2; }, kVentMs));
         EXPECT_FALSE(D->mniVisFaktura->isEnabled()) << "a goods error keeps the invoice back";
         EXPECT_FALSE(D->mniSletLeverance->isEnabled()) << "Foderstoffen is not suspended";
         EXPECT_TRUE(D->mniVisXml->isEnabled());
         // "Ret vare..." opens the goods groups on the missing goods texts, both of this delivery among them.
         QStringList mangler;
         VedDialog<TfrmDataoverforselVareGruppe>(D, [&](TfrmDataoverforselVareGruppe *V) {
-            EXPECT_TRUE(QTest::qWaitFor([V] { return V->gFejlVarer->GetObjectList()->Count() >= 2; }, kVentMs));
+            EXPECT_TRUE(VentPaa([V] { return V->gFejlVarer->GetObjectList()->Count() >= 2; }, kVentMs));
             for (int r = V->gFejlVarer->FixedRows(); r < V->gFejlVarer->RowCount(); ++r) {
                 for (int c = 0; c < V->gFejlVarer->ColCount(); ++c)
                     mangler.append(V->gFejlVarer->Cells(c, r));
@@ -172,7 +173,7 @@ TEST_F(FDataoverforselStatusTest, TheStatusDoubleClickPostsTheInvoiceOnceAndShow
     QStringList faktura;
     VedDialog<TfrmDataoverforselLeverance>(FHovedvindue.get(), [&](TfrmDataoverforselLeverance *D) {
         vist = true;
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->ogOverst->GetObjectList()->Count() == 3; }, kVentMs));
+        ASSERT_TRUE(VentPaa([D] { return D->ogOverst->GetObjectList()->Count() == 3; }, kVentMs));
         // The invoice numbers' title sorts by them, the second click the other way.
         const auto foerste = [D] {
             return static_cast<TLeveranceStatusStateCO *>(D->ogOverst->GetObjectList()->Objects(0))->identifikation();
@@ -186,12 +187,12 @@ TEST_F(FDataoverforselStatusTest, TheStatusDoubleClickPostsTheInvoiceOnceAndShow
         ASSERT_NE(l, nullptr);
         for (int gang = 1; gang <= 2; ++gang) {
             DobbeltKlikStatus(D);
-            ASSERT_TRUE(QTest::qWaitFor([l] { return l->status() == 5; }, kVentMs)) << gang;
+            ASSERT_TRUE(VentPaa([l] { return l->status() == 5; }, kVentMs)) << gang;
             EXPECT_EQ(Count(posteringer), 3) << gang;
             EXPECT_EQ(Count(sum), 0) << gang;
         }
         EXPECT_EQ(Baggrund(D->ogOverst, TfrmDataoverforselLeverance::StatusKolonne, D->ogOverst->Row()), kMoerkegroen);
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->mniVisFaktura->isEnabled(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([D] { return D->mniVisFaktura->isEnabled(); }, kVentMs));
         D->mniVisFaktura->trigger();
         faktura = FakturaPreview::ForsteSidesTekster(kVentMs);
         QTest::mouseClick(D->btnOk, Qt::LeftButton);
@@ -210,8 +211,8 @@ TEST_F(FDataoverforselStatusTest, TheXmlIsShownReadOnlyAndOnlyASuspendedCompanys
     ASSERT_EQ(Count(maskinstation), 1);
     bool laest = false;
     VedDialog<TfrmDataoverforselLeverance>(FHovedvindue.get(), [&](TfrmDataoverforselLeverance *D) {
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->ogOverst->GetObjectList()->Count() == 1; }, kVentMs));
-        ASSERT_TRUE(QTest::qWaitFor([D] { return D->mniSletLeverance->isEnabled(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([D] { return D->ogOverst->GetObjectList()->Count() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaa([D] { return D->mniSletLeverance->isEnabled(); }, kVentMs));
         VedDialog<TfrmRichTextEditDialog>(D, [&](TfrmRichTextEditDialog *X) {
             laest = !X->reEditor->isEnabled() && X->reEditor->toPlainText().contains(QStringLiteral("<Faktura>"));
             EXPECT_EQ(X->windowTitle(), QStringLiteral("Viser XML - rettelser gemmes ikke"));

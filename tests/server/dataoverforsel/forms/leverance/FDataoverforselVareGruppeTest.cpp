@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/FRichTextEditDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
@@ -103,7 +104,7 @@ protected:
         grid->GotoCell(0, grid->FixedRows() + indeks);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         const auto *mangler = static_cast<TMangledeVaretekstStateCO *>(grid->GetObjectList()->Objects(indeks));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ErValgt(mangler); }, 3000)) << Tekst.toStdString();
+        ASSERT_TRUE(VentPaa([&] { return FForm->ErValgt(mangler); }, 3000)) << Tekst.toStdString();
     }
 
     void VaelgGruppe(const char *Hoved, const char *Under)
@@ -185,7 +186,7 @@ TEST_F(VareGruppeTest, APairThatNamesNoGroupIsRefused)
     FForm->neVaelgHoved->setFocus();
     // Leaving the box checks the pair.
     FForm->gVarer->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return FForm->fmErrorPanel->HarFejlkode(TfrmDataoverforselVareGruppe::FejlGruppeFindesIkke); }, 3000));
     EXPECT_EQ(QApplication::focusWidget(), FForm->neVaelgHoved);
     FForm->KopierValgtGruppe();
@@ -201,8 +202,8 @@ TEST_F(VareGruppeTest, TheDeliverysXmlIsShownReadOnly)
     QString vist;
     bool redigerbar = true;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return qobject_cast<TfrmRichTextEditDialog *>(QApplication::activeModalWidget()); }, 10000));
+        ASSERT_TRUE(
+            VentPaa([] { return qobject_cast<TfrmRichTextEditDialog *>(QApplication::activeModalWidget()); }, 10000));
         auto *dialog = qobject_cast<TfrmRichTextEditDialog *>(QApplication::activeModalWidget());
         vist = dialog->windowTitle();
         redigerbar = dialog->Redigerbar();
@@ -231,7 +232,7 @@ TEST_F(VareGruppeTest, TheInvoiceOfAMissingTextIsShown)
     FForm->gFejlVarer->GotoCell(1, FForm->gFejlVarer->FixedRows() + indeks);
     FForm->VisFaktura();
     QWidget *vindue = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&vindue] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (w->objectName() == QLatin1String("frmDataovfFakturaUdskrift") && w->isVisible())
@@ -328,7 +329,7 @@ TEST_F(VareGruppeTest, UndoRemovesAnUnsavedCopyAndSearchesAgain)
     const int foer = int(FServer->Log().size());
     FForm->Fortryd();
     EXPECT_EQ(Regler().size(), 2);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return FServer->Log().mid(foer).contains(QLatin1String("findAlleVareTilGruppeSomIndeholderVareTekst")); },
         5000));
     EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe"), 3);
@@ -350,7 +351,7 @@ TEST_F(VareGruppeTest, TheSteppingWindowStepsToTheLastRule)
     ASSERT_EQ(regler.size(), 2);
     bool vist = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [&] {
                 auto *w = qobject_cast<TfrmDataoverforselVareGruppe *>(QApplication::activeModalWidget());
                 return w && w != FForm.get();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
@@ -52,7 +53,7 @@ protected:
         FForm.reset(TfrmQ27Dialog::Create<TfrmBilagskonteringAK>(nullptr));
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     TQ27Grid *Grid() const { return FForm->grMaster; }
@@ -162,7 +163,7 @@ TEST_F(FBilagskonteringAKTest, LukStoresATypedRuleFirst)
                   {QStringLiteral("bKontonummer"), QStringLiteral("311000")}}),
         nullptr);
     QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000))
+    ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000))
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(Gemte(QStringLiteral("Vognmand Hansen")), 1);
 }

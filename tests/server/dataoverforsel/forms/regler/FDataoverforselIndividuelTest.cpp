@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
@@ -54,7 +55,7 @@ protected:
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Raekke(QStringLiteral("3771-4001")) >= 0; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Raekke(QStringLiteral("3771-4001")) >= 0; }, 10000));
     }
 
     TQ27Grid *Grid() const { return FForm->gMain; }
@@ -130,7 +131,7 @@ TEST_F(DataoverforselIndividuelTest, DeletingANationalRuleSendsNothing)
     ASSERT_EQ(Regel(raekke)->ejerNiveauKode(), dataoverforsel::NiveauKode::LANDSNIVEAU);
     const int loglaengde = int(FServer->Log().size());
     GaaTil(raekke, QStringLiteral("virkId"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniSlet->isEnabled(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->mniSlet->isEnabled(); }, 5000));
     QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_FALSE(FServer->Log().mid(loglaengde).contains(QLatin1String("sletIndividuelKonteringsregl")));
@@ -140,7 +141,7 @@ TEST_F(DataoverforselIndividuelTest, DeletingANationalRuleSendsNothing)
     // The property's own rule is deleted.
     GaaTil(Raekke(FForm->FasteKoderVirksomhed()), QStringLiteral("virkId"));
     QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [this] { return Count("SELECT count(*) FROM kontering_regel WHERE virk_id = '3771-4002'") == 0; }, 5000));
     EXPECT_EQ(Raekke(FForm->FasteKoderVirksomhed()), -1);
 }
@@ -166,7 +167,7 @@ TEST_F(DataoverforselIndividuelTest, AVatCodeTypedIntoANationalRuleIsSavedAsTheP
     const std::string egen = "SELECT count(*) FROM kontering_regel WHERE virk_id = '3771-4001' AND vare_tekst = "
                              "'Diesel' AND ejer_niveau = 3 AND system_nummer = 5001 AND konto_moms = 2 AND "
                              "konto_moms_niveau = 3 AND kvantum1_niveau = 0 AND konto_grund = 3110";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(egen) == 1; }, 10000)) << FServer->Log().right(2000).toStdString();
+    ASSERT_TRUE(VentPaa([&] { return Count(egen) == 1; }, 10000)) << FServer->Log().right(2000).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM kontering_regel WHERE virk_id = '3771-4001' AND ejer_niveau = 0 AND "
                     "konto_moms = 1"),
         1);
@@ -185,7 +186,7 @@ TEST_F(DataoverforselIndividuelTest, ARefusedRuleKeepsWhatWasTypedAndANewOneIsDr
     Skriv(ny, QStringLiteral("varetekst"), QStringLiteral("Diesel"));
     Skriv(ny, QStringLiteral("kontonummer"), QStringLiteral("123400"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1516010); }, 10000))
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(1516010); }, 10000))
         << "the account the chart does not hold";
     EXPECT_EQ(Grid()->GetCurrentObject(), regel) << "the row stays";
     EXPECT_EQ(regel->varetekst(), QStringLiteral("Diesel"));

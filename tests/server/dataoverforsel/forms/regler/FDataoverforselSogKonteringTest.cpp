@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "interfaces/dataoverforsel/co/HjelpeVaretekstStateCO.h"
 #include "kovtools/KOVList.h"
@@ -47,7 +48,7 @@ TEST_F(DataoverforselSogTest, TheRuleSearchStartsEmptyAndHandsBackOnlyWhereAllow
             // The first rule is the mailbox's diesel, named by the company's name.
             EXPECT_EQ(D->gKonti->Cells(0, D->gKonti->FixedRows()).trimmed(),
                 QStringLiteral("Demo Landboforening, postkasse 4002"));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return D->btnOverfoer->isEnabled() == kanOverfoere; }, 5000));
+            EXPECT_TRUE(VentPaa([&] { return D->btnOverfoer->isEnabled() == kanOverfoere; }, 5000));
             D->done(Q27ModalResult::mrOk);
         });
         TKonteringsreglStateCO *regel = TfrmDataoverforselSogKontering::Vaelg(nullptr, QString(), kanOverfoere);

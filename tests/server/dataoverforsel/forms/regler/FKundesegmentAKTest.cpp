@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -34,7 +35,7 @@ protected:
         FForm.reset(TfrmQ27Dialog::Create<TfrmKundesegmentAK>(nullptr));
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     void TearDown() override
@@ -162,7 +163,7 @@ TEST_F(FKundesegmentAKTabtSvarTest, ALostSaveIsToldAndTheListIsReadAgainWithTheM
     Skriv(QStringLiteral("referenceNr"), QStringLiteral("669140"));
     Grid()->UpdateCurrentRow();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kundesegment WHERE segment_navn = ?1", QString::fromUtf8("Fjerkræ")), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Navne().contains(QString::fromUtf8("Fjerkræ")); }, 5000))
+    EXPECT_TRUE(VentPaa([&] { return Navne().contains(QString::fromUtf8("Fjerkræ")); }, 5000))
         << "the list is read again with the stored segment";
     QTest::qWait(100);
     ASSERT_EQ(FForm->fmErrorPanel->LinjeAntal(), 1);

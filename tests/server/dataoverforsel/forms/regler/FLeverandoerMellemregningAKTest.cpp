@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -171,7 +172,7 @@ TEST_F(FLeverandoerMellemregningAKTest, TwentyPerCentTypedIsStoredAsAFifth)
     EXPECT_DOUBLE_EQ(Lev(kGrovvarer)->bPctMlAnvendIkke(), 75.0);
     Skriv(FForm->grMaster, kGrovvarer, QStringLiteral("bPctMlAnvendIkke"), QStringLiteral("20"));
     Luk();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 5000)) << Panel();
     EXPECT_EQ(Count("SELECT ml_anvend_ikke FROM leverandoer WHERE id = 'LEV-2'"), 20);
     EXPECT_DOUBLE_EQ(Lev(kGrovvarer)->mlAnvendIkke(), 0.2);
 }
@@ -198,7 +199,7 @@ TEST_F(FLeverandoerMellemregningAKTest, BadInputsAreRefusedAndNothingIsLost)
         Skriv(FForm->grMaster, t.Raekke, QString::fromLatin1(t.Egenskab), QString::fromLatin1(t.Tekst), t.Fejl != 0);
         Luk();
         if (t.Fejl == 0) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
+            ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 5000)) << Panel();
             EXPECT_EQ(Lev(t.Raekke)->cvr(), 29384762);
         } else {
             EXPECT_TRUE(PanelViser(t.Fejl)) << Panel();
@@ -241,7 +242,7 @@ TEST_F(FLeverandoerMellemregningAKTest, OneAccountPerLevelAndOnlyAnAccountOfTheC
 
     Skriv(detail, 0, QStringLiteral("bKontonummer"), QStringLiteral("631000"));
     Luk();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 5000)) << Panel();
     EXPECT_EQ(Count(sql), 1);
 }
 
@@ -289,7 +290,7 @@ TEST_F(FLeverandoerMellemregningAKTest, ASaveWhileTheServerIsStoppedIsKeptAndSto
     ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
     for (int i = 0; i < 2 && FForm->isVisible(); ++i)
         Luk();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 5000)) << Panel();
     EXPECT_EQ(Count("SELECT count(*) FROM leverandoer WHERE id = 'LEV-2' AND navn = 'Demo Grovvarer ApS'"), 1);
 }
 

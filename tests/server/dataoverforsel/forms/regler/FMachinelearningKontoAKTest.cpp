@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
@@ -53,7 +54,7 @@ protected:
         FKald = Opslag();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     qsizetype Opslag() const { return FServer->Log().count(QStringLiteral("findMachineLearningKontoOnPredId")); }
@@ -80,7 +81,7 @@ TEST_F(FMachinelearningKontoAKTest, ShowsThePredictionsLineWithItsCodeAndPercent
         SCOPED_TRACE(t.Id);
         Aabn(QString::fromLatin1(t.Id));
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->grMaster->GetObjectList()->Count() == 1; }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->grMaster->GetObjectList()->Count() == 1; }, 5000));
         EXPECT_EQ(Celle(1), QString::fromLatin1(t.KS));
         EXPECT_EQ(Celle(3), QString::fromLatin1(t.Procent));
         EXPECT_EQ(Celle(8), QStringLiteral("Diesel"));
@@ -101,7 +102,7 @@ TEST_F(FMachinelearningKontoAKTest, BlanksAskNothingAndAnUnknownIdLeavesTheGridE
 
     Aabn(QStringLiteral("ML-UKENDT"));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opslag() == FKald + 1; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Opslag() == FKald + 1; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(FForm->grMaster->GetObjectList()->Count(), 0);
     EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
@@ -113,7 +114,7 @@ TEST_F(FMachinelearningKontoAKTest, ALookupThatFailsShowsItsError)
     FServer->Stop();
     Aabn(QStringLiteral("ML-KOEB"));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->LinjeAntal() > 0; }, 10000));
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TQ27CorbaFacade::ErrConnectionLost))
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(FForm->grMaster->GetObjectList()->Count(), 0);

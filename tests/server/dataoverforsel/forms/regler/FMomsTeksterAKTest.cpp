@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
@@ -159,7 +160,7 @@ TEST_F(FMomsTeksterAKTest, EscapeInAnOpenListOfTheGridClosesTheListAndLeavesTheS
     auto *combo = qobject_cast<TGridComboBox *>(FGrid->Editor());
     ASSERT_NE(combo, nullptr);
     QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->DroppedDown(); }, 2000));
+    ASSERT_TRUE(VentPaa([combo] { return combo->DroppedDown(); }, 2000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(combo->DroppedDown());

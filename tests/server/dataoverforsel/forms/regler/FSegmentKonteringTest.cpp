@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
@@ -56,7 +57,7 @@ protected:
         FForm.reset(TfrmQ27Dialog::Create<TfrmSegmentKontering>(nullptr));
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible() && Grid()->GetObjectList(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible() && Grid()->GetObjectList(); }, 5000));
     }
 
     TQ27Grid *Grid() const { return FForm->grKontering; }
@@ -216,7 +217,7 @@ TEST_F(FSegmentKonteringTest, EscapeInTheGridClosesTheScreen)
         return;
     GaaTil(0, QStringLiteral("generelKonto"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 2000));
+    EXPECT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 2000));
     EXPECT_EQ(FForm->result(), Q27ModalResult::mrCancel);
 }
 

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -204,7 +205,7 @@ TEST_F(FSuperAKTest, EveryWayOutStoresTheTypedRowFirst)
         FForm->Laes();
         Skriv(0, QStringLiteral("bKontonummer"), QString::number(konto));
         vej.Luk(*FForm);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
+        ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 5000)) << Panel();
         EXPECT_EQ(ServerKonto(QStringLiteral("Diesel")), konto);
         konto = konto == 201000 ? 311000 : 201000;
     }
@@ -216,7 +217,7 @@ TEST_F(FSuperAKTest, ARuleAnsweredWithAWarningStaysUnsavedAndTheScreenOpen)
 {
     Skriv(0, QStringLiteral("bKontonummer"), QStringLiteral("799965"));
     QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PanelViser(kOpsamlingskonto); }, 5000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return PanelViser(kOpsamlingskonto); }, 5000)) << Panel();
     EXPECT_TRUE(FForm->isVisible());
     EXPECT_TRUE(FForm->IkkeGemt(Regel(0)));
     EXPECT_EQ(Regel(0)->bKontonummer()->AsInteger(), 799965) << "the typed account is kept";
@@ -233,7 +234,7 @@ TEST_F(FSuperAKTest, ARuleAnsweredWithAWarningStaysUnsavedAndTheScreenOpen)
 
     Skriv(0, QStringLiteral("bKontonummer"), QStringLiteral("201000"));
     QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 5000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 5000)) << Panel();
     EXPECT_EQ(ServerKonto(QStringLiteral("Diesel")), 201000);
     EXPECT_FALSE(FForm->IkkeGemt(Regel(0)));
 }
@@ -246,7 +247,7 @@ TEST_F(FSuperAKTest, ASaveWithoutTheServerShowsTheConnectionErrorAndIsSavedAfter
     const int port = FServer->Port();
     FServer->Stop();
     QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PanelViser(TQ27CorbaFacade::ErrConnectionLost); }, 10000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return PanelViser(TQ27CorbaFacade::ErrConnectionLost); }, 10000)) << Panel();
     EXPECT_TRUE(FForm->isVisible());
     EXPECT_EQ(Regel(0)->bKontonummer()->AsInteger(), 201000);
     EXPECT_TRUE(FForm->IkkeGemt(Regel(0)));
@@ -256,7 +257,7 @@ TEST_F(FSuperAKTest, ASaveWithoutTheServerShowsTheConnectionErrorAndIsSavedAfter
     QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
     EXPECT_TRUE(PanelViser(TQ27CorbaFacade::ErrConnectionLost)) << Panel();
     QTest::mouseClick(FForm->btnLuk, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FForm->isVisible(); }, 10000)) << Panel();
+    ASSERT_TRUE(VentPaa([&] { return !FForm->isVisible(); }, 10000)) << Panel();
     EXPECT_EQ(ServerKonto(QStringLiteral("Diesel")), 201000);
 }
 

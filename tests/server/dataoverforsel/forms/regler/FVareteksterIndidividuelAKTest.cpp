@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -274,7 +275,7 @@ TEST_F(FVareteksterIndidividuelAKTest, LukWithATypedRowSavesItFirst)
     Aabn();
     ASSERT_GE(SkrivKalkKonto(QStringLiteral("211000")), 0);
     QTest::keyClick(FForm->btnLuk, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kLiniensPostering), 1);
 }
 
@@ -329,8 +330,7 @@ TEST_F(FVareteksterIndidividuelAKTest, MomskorrektionOpensTheVatTextsFilteredOnT
     QString type;
     bool fraHovedmenu = true;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return qobject_cast<TfrmMomsTeksterAK *>(QApplication::activeModalWidget()); }, 5000));
+        ASSERT_TRUE(VentPaa([] { return qobject_cast<TfrmMomsTeksterAK *>(QApplication::activeModalWidget()); }, 5000));
         auto *moms = qobject_cast<TfrmMomsTeksterAK *>(QApplication::activeModalWidget());
         tekst = moms->eVaretekst->text();
         ks = moms->cbKodeKS->Value();
@@ -358,8 +358,8 @@ TEST_F(FVareteksterIndidividuelAKTest, F4InKontonrTakesTheAccountFromTheChart)
     GaaTil(raekke, QStringLiteral("bKontonummer"));
     bool aabnet = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget()); }, 5000));
+        ASSERT_TRUE(
+            VentPaa([] { return qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget()); }, 5000));
         auto *dialog = qobject_cast<TfrmKontoplanDialog *>(QApplication::activeModalWidget());
         aabnet = true;
         TFmKontoplan *frame = dialog->frameKontoplan;
@@ -406,12 +406,12 @@ TEST_F(FVareteksterTabtSvarTest, ASaveWhoseAnswerIsLostIsToldAndTheListReadAgain
     const auto *regel = FForm->AktuelRegel();
     ForladRaekke();
     // The screen reads its list again, as the server has it, without sending the save again; the message stays.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !FForm->IkkeGemt(regel); }, 5000));
+    EXPECT_TRUE(VentPaa([&] { return !FForm->IkkeGemt(regel); }, 5000));
     EXPECT_EQ(PanelKoder(), QList<int>{1002});
     EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
 
     QTest::keyClick(FForm->btnLuk, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kKalkRegler), 1);
     EXPECT_EQ(Count(kLiniensPostering), 1);
     EXPECT_EQ(Count(kMellemregning), 1);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 
+#include "common/VentPaa.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "modules/dataoverforsel/forms/regler/FVareteksterIndidividuelLandAK.h"
 #include "server/dataoverforsel/forms/regler/VaretekstRegelSkaermFixture.h"
@@ -138,7 +139,7 @@ TEST_F(FVareteksterIndidividuelLandAKTest, LukStoresTheTypedRowFirst)
         Skriv(1, kKonto, QString::fromLatin1(t.Konto));
         QTest::mouseClick(Skaerm()->btnLuk, Qt::LeftButton);
         if (t.Lukker)
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !Skaerm()->isVisible(); }, 5000));
+            ASSERT_TRUE(VentPaa([&] { return !Skaerm()->isVisible(); }, 5000));
         else
             EXPECT_TRUE(Skaerm()->isVisible());
         EXPECT_EQ(Count("SELECT COUNT(*) FROM varetekst_land WHERE vare_tekst = ?1", QString::fromLatin1(t.Tekst)),

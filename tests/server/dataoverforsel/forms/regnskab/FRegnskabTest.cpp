@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
@@ -72,8 +73,8 @@ protected:
         if (HasFatalFailure())
             return;
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniOverfoerRegnskaber"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Raekke(kAarsSkat) >= 0; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Raekke(kAarsSkat) >= 0; }, 10000));
         Vent();
     }
 
@@ -186,8 +187,8 @@ TEST_F(FRegnskabTest, LastYearsTaxReturnIsTransferredOnceAndItsStatementOpened)
     ASSERT_GE(Raekke(kSidsteAarsSkat), 0);
     EXPECT_LT(Raekke(kAarsSkat), 0);
     ASSERT_TRUE(Afkryds(kSidsteAarsSkat, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Overfoersler(kSidsteAarsSkat) == 1; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FAarsopgoerelser.isEmpty(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Overfoersler(kSidsteAarsSkat) == 1; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return !FAarsopgoerelser.isEmpty(); }, 5000));
     EXPECT_EQ(FAarsopgoerelser.first(), std::make_pair(20250101, 20251231));
     EXPECT_GT(Regnskab(kSidsteAarsSkat)->afsendDato()->AsInteger(), 0);
     // A sent row is locked in every column and offers no copy.
@@ -204,7 +205,7 @@ TEST_F(FRegnskabTest, ACancelledWarningSendsNothing)
     FBeskeder.clear();
     FSvar = KOVMessageBox::IDCANCEL;
     ASSERT_TRUE(Afkryds(kAarsSkat, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FBeskeder.isEmpty(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return !FBeskeder.isEmpty(); }, 10000));
     Vent();
     EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("31-12-2026"))) << FBeskeder.first().toStdString();
     EXPECT_EQ(Overfoersler(kAarsSkat), 0);
@@ -276,7 +277,7 @@ TEST_F(FRegnskabTest, AnAnnualReportMarkedAsGivenThroughThePortalIsDeliveredOnce
     FBeskeder.clear();
     FSvar = KOVMessageBox::IDOK;
     Skaerm()->mnOverfoertilErhvervsstyrelsen->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Overfoersler(aarsrapport) == 1; }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return Overfoersler(aarsrapport) == 1; }, 10000));
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Regnskab(aarsrapport)->kodeAccept(), QLatin1Char('V'));
     Skaerm()->UpdateControlStates();
@@ -302,7 +303,7 @@ TEST_F(FRegnskabTest, TheSumsAndTheReceiptShowWhatTheServerHolds)
 
     SkrivAar(QStringLiteral("2025"));
     ASSERT_TRUE(Afkryds(kSidsteAarsSkat, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Overfoersler(kSidsteAarsSkat) == 1; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Overfoersler(kSidsteAarsSkat) == 1; }, 10000));
     Grid()->FocusCell(1, Grid()->FixedRows() + Raekke(kSidsteAarsSkat), true);
     Skaerm()->UpdateControlStates();
     EXPECT_TRUE(Skaerm()->mniKvittering->isEnabled());
@@ -331,12 +332,11 @@ TEST_F(FRegnskabTest, AnApprovedAnnualReportIsTransferredWithItsCopyAddress)
     });
     svar.start(20);
     ASSERT_TRUE(Afkryds(aarsrapport, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Overfoersler(aarsrapport) == 1; }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return Overfoersler(aarsrapport) == 1; }, 10000));
     EXPECT_EQ(Count("SELECT count(*) FROM regnskab_overfoersel WHERE regnskab_id = ?1 AND email = 'kopi@demolandbo.dk'",
                   aarsrapport),
         1);
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return PanelKoder().contains(TfrmRegnskab::InfoAarsrapportOverfoert); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return PanelKoder().contains(TfrmRegnskab::InfoAarsrapportOverfoert); }, 5000));
     EXPECT_TRUE(FAarsopgoerelser.isEmpty());
 }
 
@@ -386,7 +386,7 @@ TEST_F(FRegnskabTabtSvarTest, ALostAnswerIsTheConnectionsErrorNeverAFinishedTran
     ASSERT_FALSE(HasFatalFailure());
     SkrivAar(QStringLiteral("2025"));
     ASSERT_TRUE(Afkryds(kSidsteAarsSkat, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 20000));
+    ASSERT_TRUE(VentPaa([this] { return !PanelKoder().isEmpty(); }, 20000));
     EXPECT_TRUE(PanelKoder().contains(TQ27CorbaFacade::ErrConnectionLost)) << PanelKoder().size();
     EXPECT_FALSE(PanelKoder().contains(TfrmRegnskab::InfoAarsrapportOverfoert));
     EXPECT_TRUE(FAarsopgoerelser.isEmpty());
@@ -394,7 +394,7 @@ TEST_F(FRegnskabTabtSvarTest, ALostAnswerIsTheConnectionsErrorNeverAFinishedTran
 
     // The retry is a new run, which the server refuses for the row it has sent meanwhile.
     ASSERT_TRUE(Afkryds(kSidsteAarsSkat, TfrmRegnskab::KolonneGodkend));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelKoder().contains(1522001); }, 10000)) << PanelKoder().size();
+    ASSERT_TRUE(VentPaa([this] { return PanelKoder().contains(1522001); }, 10000)) << PanelKoder().size();
     EXPECT_TRUE(FAarsopgoerelser.isEmpty());
     EXPECT_EQ(Overfoersler(kSidsteAarsSkat), 1);
 }
@@ -411,7 +411,7 @@ protected:
         if (HasFatalFailure())
             return;
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniOverfoerselRegnskabsdatabase"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
         Vent();
     }
 
@@ -494,7 +494,7 @@ TEST_F(FOverfoerselRegnskabTest, TheConsultantMarksAnFoiRepeatThatIsSaved)
     grid->UpdateCurrentCell();
     grid->FocusCell(kolonne, grid->FixedRows() + 1, true);
     Vent();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] {
             return Count("SELECT count(*) FROM overfoert_regnskab WHERE system_nummer || '-' || (dato_slut / 10000) "
                          "= ?1 AND foi_genoverfoer = 1",
@@ -529,7 +529,7 @@ TEST_F(FOverfoerselRegnskabTest, TheAccountsKeeperStartsThere)
     TfrmLogon logon;
     logon.SetArgumenter({});
     logon.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+    ASSERT_TRUE(VentPaa([&] { return logon.edUser->isEnabled(); }, 20000));
     QTest::keyClicks(logon.edUser, QStringLiteral("REGNSKABER"));
     QTest::keyClicks(logon.edPassword, QStringLiteral("regnskab"));
     QTest::mouseClick(logon.pbLogon, Qt::LeftButton);
@@ -540,7 +540,7 @@ TEST_F(FOverfoerselRegnskabTest, TheAccountsKeeperStartsThere)
     FHovedvindue->resize(1280, 800);
     FHovedvindue->show();
     FHovedvindue->StartOpgavevalg();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
     Vent();
     EXPECT_FALSE(Skaerm()->cmbKreds->isEnabled());
     EXPECT_FALSE(TfrmOverfoerselRegnskab::MaaRette());

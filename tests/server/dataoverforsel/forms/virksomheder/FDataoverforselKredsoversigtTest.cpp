@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
@@ -38,9 +39,9 @@ protected:
         ASSERT_TRUE(punkt);
         ASSERT_TRUE(punkt->isEnabled());
         punkt->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000))
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000))
             << FBeskeder.join(QLatin1Char('|')).toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm()->AktuelKreds() != nullptr; }, 10000))
+        ASSERT_TRUE(VentPaa([this] { return Skaerm()->AktuelKreds() != nullptr; }, 10000))
             << Skaerm()->fmErrorPanel->LinjeTekst(0).toStdString();
     }
 
@@ -87,7 +88,7 @@ TEST_F(FDataoverforselKredsoversigtTest, EachDistrictShowsItsCompaniesAndTheServ
 
     const qint64 iKreds4 = Count(kFuldmagterIKreds, QStringLiteral("4"));
     ASSERT_GT(iKreds4, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Skaerm()->lbAntalIAlt->text() == QString::number(iKreds4); }, 5000))
+    ASSERT_TRUE(VentPaa([&] { return Skaerm()->lbAntalIAlt->text() == QString::number(iKreds4); }, 5000))
         << Skaerm()->lbAntalIAlt->text().toStdString();
     qint64 sum = 0;
     EXPECT_FALSE(Raekker(sum).isEmpty());
@@ -107,7 +108,7 @@ TEST_F(FDataoverforselKredsoversigtTest, EachDistrictShowsItsCompaniesAndTheServ
     for (const auto &k : kredse) {
         SCOPED_TRACE(k.Navn);
         VaelgKreds(QString::fromUtf8(k.Navn));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return KredsNr() == k.KredsNr; }, 5000)) << KredsNr();
+        ASSERT_TRUE(VentPaa([&] { return KredsNr() == k.KredsNr; }, 5000)) << KredsNr();
         const qint64 iAlt = Count(kFuldmagterIKreds, QString::number(k.KredsNr));
         EXPECT_EQ(Skaerm()->lbAntalIAlt->text(), QString::number(iAlt));
         EXPECT_EQ(Raekker(sum), k.Raekker);
@@ -120,7 +121,7 @@ TEST_F(FDataoverforselKredsoversigtTest, TheDistrictAdministratorChoosesHisOwnDi
     ASSERT_NO_FATAL_FAILURE(LogIndOgAabn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm")));
     ASSERT_EQ(Skaerm()->olcbKreds->ObjectList()->Count(), 1);
     EXPECT_EQ(KredsNr(), 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Skaerm()->ogMain->GetObjectList()->IsEmpty(); }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return !Skaerm()->ogMain->GetObjectList()->IsEmpty(); }, 5000));
     qint64 sum = 0;
     Raekker(sum);
     EXPECT_EQ(sum, Count(kFuldmagterIKreds, QStringLiteral("4")));

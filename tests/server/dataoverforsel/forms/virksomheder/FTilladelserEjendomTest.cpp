@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioGroup.h"
 #include "controls/frameErrorPanel.h"
@@ -76,7 +77,7 @@ protected:
         FForm->resize(1280, 600);
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible() && Liste()->Count() > 0; }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible() && Liste()->Count() > 0; }, 5000));
     }
 
     TQ27Grid *Grid() const { return FForm->grid; }
@@ -121,7 +122,7 @@ protected:
         Grid()->GotoCell(Grid()->Col(), Grid()->FixedRows());
         // A key, as the user's, lets the idle step follow the row.
         QTest::keyClick(Grid(), Qt::Key_Up);
-        if (!QTest::qWaitFor(
+        if (!VentPaa(
                 [this] {
                     LoebEnRunde();
                     return FForm->mniNyfuldmagt->isEnabled();
@@ -176,7 +177,7 @@ TEST_F(FTilladelserEjendomTest, EachDirectionListsItsConsentsAndHidesTheOthersCo
         QStringLiteral("FODERSTOFFEN ØST A/S"));
 
     FForm->rgAfsenderModtager->Button(1)->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->ModtagerRetning() && Virksomheder().size() == 4; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->ModtagerRetning() && Virksomheder().size() == 4; }, 5000));
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolRefNr), 0);
     EXPECT_GE(GridKolonne(TFrmTilladelserEjendom::KolModtager), 0);
     EXPECT_LT(GridKolonne(TFrmTilladelserEjendom::KolSted), 0);
@@ -200,7 +201,7 @@ TEST_F(FTilladelserEjendomTest, TheCompanyColumnShowsTheLongestNameWhole)
     };
     passer(TFrmTilladelserEjendom::KolAfgiver);
     FForm->rgAfsenderModtager->Button(1)->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->ModtagerRetning() && Virksomheder().size() == 4; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->ModtagerRetning() && Virksomheder().size() == 4; }, 5000));
     passer(TFrmTilladelserEjendom::KolModtager);
 }
 
@@ -212,7 +213,7 @@ TEST_F(FTilladelserEjendomTest, TheCompanyTitleSortsByTheCompanysName)
     Aabn();
     const QRect titel = Grid()->CellRect(GridKolonne(TFrmTilladelserEjendom::KolAfgiver), 1);
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, titel.center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Virksomheder().value(0) == QStringLiteral("1550-1"); }, 5000))
+    ASSERT_TRUE(VentPaa([this] { return Virksomheder().value(0) == QStringLiteral("1550-1"); }, 5000))
         << Virksomheder().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(
         Virksomheder(), (QStringList{QStringLiteral("1550-1"), QStringLiteral("3771-4001"), QStringLiteral("1502-1")}));
@@ -255,21 +256,21 @@ TEST_F(FTilladelserEjendomTest, ANewConsentTheSpouseLacksIsStoredForBothWhenTheU
     Aabn();
     ASSERT_NE(NytSamtykke(QStringLiteral("9283")), nullptr);
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Count(kGrovvarer) == 2; }, 5000)) << PanelKoder().size();
+    ASSERT_TRUE(VentPaa([this] { return Count(kGrovvarer) == 2; }, 5000)) << PanelKoder().size();
     ASSERT_EQ(FSpurgt.size(), 1);
     EXPECT_TRUE(FSpurgt[0].contains(QString::fromUtf8("ægtefællens ejendom"))) << FSpurgt[0].toStdString();
     EXPECT_EQ(Count(kGrovvarer + " AND system_nummer IN (5001, 5002)"), 2);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Virksomheder().contains(QStringLiteral("1502-3")); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Virksomheder().contains(QStringLiteral("1502-3")); }, 5000));
 
     // No: the consent is given to Østergård alone.
     Execute("DELETE FROM samtykke WHERE proj_nr = 1502 AND virk_nr = 3");
     Execute("DELETE FROM samtykke_vilkaar WHERE proj_nr = 1502 AND virk_nr = 3");
     FForm->mniFortryd->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Virksomheder().contains(QStringLiteral("1502-3")); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !Virksomheder().contains(QStringLiteral("1502-3")); }, 5000));
     FSvar = KOVMessageBox::IDNO;
     ASSERT_NE(NytSamtykke(QStringLiteral("9283")), nullptr);
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Count(kGrovvarer) == 1; }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return Count(kGrovvarer) == 1; }, 5000));
     EXPECT_EQ(Count(kGrovvarer + " AND system_nummer = 5001"), 1);
 }
 
@@ -289,7 +290,7 @@ TEST_F(FTilladelserEjendomBondeTest, ADeclinedTextOrASpousesPropertyHeCannotChan
         afvist = ny;
         ASSERT_NE(ny, nullptr);
         ForladRaekke();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return afvis.Antal() == 1 && !PanelKoder().isEmpty(); }, 5000));
+        ASSERT_TRUE(VentPaa([&] { return afvis.Antal() == 1 && !PanelKoder().isEmpty(); }, 5000));
         EXPECT_TRUE(afvis.Tekst().contains(QStringLiteral("Demo Grovvarer A/S"))) << afvis.Tekst().toStdString();
         EXPECT_EQ(PanelKoder(), QList<int>{TFrmTilladelserEjendom::FejlAfvist});
         EXPECT_EQ(Count(kGrovvarer), 0);
@@ -297,14 +298,14 @@ TEST_F(FTilladelserEjendomBondeTest, ADeclinedTextOrASpousesPropertyHeCannotChan
         EXPECT_TRUE(Liste()->IndexOf(ny) >= 0) << "the row stays";
     }
     FForm->mniFortryd->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PanelKoder().isEmpty() && Liste()->IndexOf(afvist) < 0; }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return PanelKoder().isEmpty() && Liste()->IndexOf(afvist) < 0; }, 5000));
 
     // Accepted, and Yes to the spouse's property, which BONDE may only read: neither is stored.
     const TSvarPaaSamtykke accepter(true);
     TTilladelseStateCO *ny = NytSamtykke(QStringLiteral("9283"));
     ASSERT_NE(ny, nullptr);
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !PanelKoder().isEmpty(); }, 5000));
     EXPECT_EQ(accepter.Antal(), 1);
     EXPECT_EQ(FSpurgt.size(), 1);
     EXPECT_EQ(PanelKoder(), QList<int>{1005001});
@@ -321,7 +322,7 @@ TEST_F(FTilladelserEjendomTest, TheArchiveCompanyWantsTheArchiveConsentOfTheProp
     ASSERT_NE(ny, nullptr);
     EXPECT_EQ(ny->virkid(), QStringLiteral("5003-1"));
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000)) << Count(kArkiv);
+    ASSERT_TRUE(VentPaa([this] { return !PanelKoder().isEmpty(); }, 5000)) << Count(kArkiv);
     EXPECT_EQ(PanelKoder(), QList<int>{TFrmTilladelserEjendom::FejlIngenArkivSamtykke});
     EXPECT_EQ(Count(kArkiv), 0);
 }
@@ -334,7 +335,7 @@ TEST_F(FTilladelserEjendomTest, AConsentTheServerRefusesStaysInItsRowAsAnError)
     // The company is gone on the server before the consent is saved: its save answers the objection.
     Execute("DELETE FROM dataoverforsel_virksomhed WHERE id = '1502-3'");
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !PanelKoder().isEmpty(); }, 5000));
     EXPECT_EQ(PanelKoder(), QList<int>{1511005});
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejl()) << "shown as an error, not as information";
     EXPECT_TRUE(Liste()->IndexOf(ny) >= 0) << "the refused consent keeps its row";
@@ -356,10 +357,10 @@ TEST_F(FTilladelserEjendomTest, ANewMailboxConsentRemindsOfTheEInvoiceSetUpAndTh
     Aabn();
     ASSERT_NE(NytSamtykke(QStringLiteral("4001")), nullptr);
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [this] { return Count("SELECT count(*) FROM samtykke WHERE system_nummer = 5002 AND proj_nr = 3771") == 1; },
         5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !PanelKoder().isEmpty(); }, 5000));
     EXPECT_EQ(PanelKoder(), QList<int>{TFrmTilladelserEjendom::BeskedEfaktura});
     EXPECT_TRUE(FSpurgt.isEmpty()) << "Østergård has the mailbox's consent already";
     EXPECT_TRUE(FForm->close());
@@ -374,7 +375,7 @@ TEST_F(FTilladelserEjendomTest, ASaveWhileTheStandinIsStoppedIsKeptAndStoredOnce
     const int port = FServer->Port();
     FServer->Stop();
     ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelKoder().isEmpty(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return !PanelKoder().isEmpty(); }, 10000));
     EXPECT_TRUE(Liste()->IndexOf(ny) >= 0);
     EXPECT_EQ(ny->virkid(), QStringLiteral("1502-3"));
 
@@ -382,7 +383,7 @@ TEST_F(FTilladelserEjendomTest, ASaveWhileTheStandinIsStoppedIsKeptAndStoredOnce
     ForladRaekke();
     if (Count(kGrovvarer) == 0)
         ForladRaekke();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Count(kGrovvarer) == 1; }, 5000)) << PanelKoder().size();
+    ASSERT_TRUE(VentPaa([this] { return Count(kGrovvarer) == 1; }, 5000)) << PanelKoder().size();
     ForladRaekke();
     EXPECT_EQ(Count(kGrovvarer), 1);
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVSystemClass.h"
@@ -63,7 +64,7 @@ protected:
         FForm->pocMain->SetObject(FVirksomhed);
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
     }
 
     void Skriv(QLineEdit *Felt, const QString &Tekst)
@@ -99,7 +100,7 @@ TEST_F(FVirksomhederKontaktpersonerTest, AChangedCompanyIsSavedAndItsPasswordSta
     EXPECT_EQ(FForm->rgPosteringerLaast->ItemIndex(), 0);
     EXPECT_EQ(FForm->edPassword->text(), QStringLiteral("foder2026"));
     EXPECT_EQ(FForm->edPassword->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [this] {
             LoebEnRunde();
             return !FForm->edProjekt->isEnabled();
@@ -111,7 +112,7 @@ TEST_F(FVirksomhederKontaktpersonerTest, AChangedCompanyIsSavedAndItsPasswordSta
     Skriv(FForm->edAdresse3, QStringLiteral("Postboks 7"));
     FForm->rgPosteringerLaast->Button(1)->click();
     Ok();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kFoderstoffen
                   + " AND person_b_navn = 'Ole Bak' AND adresse3 = 'Postboks 7' AND password = 'foder2026' AND "
                     "posteringer_laases = 1 AND ajour_init = 'LANDSADM'"),
@@ -132,7 +133,7 @@ TEST_F(FVirksomhederKontaktpersonerTest, FrequencyZeroShowsAsMonthlyAndIsStoredA
     FForm->cmbSortering->setFocus();
     QTest::keyClick(FForm->cmbSortering, Qt::Key_Tab);
     Ok();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count("SELECT count(*) FROM dataoverforsel_virksomhed WHERE id = '1502-3' AND sortering_type = 4"), 1);
 }
 
@@ -152,7 +153,7 @@ TEST_F(FVirksomhederKontaktpersonerTest, ACompanyWithConsentsMarkedDeletedIsStor
         QTest::keyClick(FForm->cbSlet, Qt::Key_Space);
         QTest::keyClick(FForm->cbSlet, Qt::Key_Tab);
         Ok();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
         ASSERT_EQ(FSpurgt.size(), 1);
         EXPECT_TRUE(FSpurgt[0].contains(QStringLiteral("samtykker"))) << FSpurgt[0].toStdString();
         EXPECT_EQ(Count(kFoderstoffen + " AND sletmarkering = 1"), t.Slettet);
@@ -173,7 +174,7 @@ TEST_F(FVirksomhederKontaktpersonerKonsulentTest, WithoutTheNationalRightNothing
 {
     Aabn(1502, 1);
     EXPECT_TRUE(FForm->edPassword->text().isEmpty()) << "the password is the national administration's";
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [this] {
             LoebEnRunde();
             return !FForm->edVirksomhedsnavn->isEnabled() && !FForm->meSamtykkeTekst->isEnabled();
@@ -183,7 +184,7 @@ TEST_F(FVirksomhederKontaktpersonerKonsulentTest, WithoutTheNationalRightNothing
     FForm->edVirksomhedsnavn->setEnabled(true);
     Skriv(FForm->edVirksomhedsnavn, QStringLiteral("Nyt navn"));
     Ok();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FForm->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
     EXPECT_EQ(Count(kFoderstoffen + " AND navn = 'Foderstoffen Øst A/S'"), 1);
     EXPECT_EQ(FVirksomhed->virksomhedsnavn(), QString::fromUtf8("Foderstoffen Øst A/S"));
 }

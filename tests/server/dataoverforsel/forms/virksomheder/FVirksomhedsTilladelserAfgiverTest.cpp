@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -72,8 +73,8 @@ protected:
         QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniDataoverforselVirksomheder"));
         ASSERT_TRUE(punkt && punkt->isEnabled());
         punkt->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() && Skaerm()->AktuelVirksomhed(); }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Skaerm()->edAntalFuldmagter->text().isEmpty(); }, 5000));
+        ASSERT_TRUE(VentPaa([this] { return Skaerm() && Skaerm()->AktuelVirksomhed(); }, 10000));
+        ASSERT_TRUE(VentPaa([this] { return !Skaerm()->edAntalFuldmagter->text().isEmpty(); }, 5000));
     }
 
     TfrmVirksomhedsTilladelserAfgiver *Skaerm() const
@@ -132,10 +133,9 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ACompanysConsentsAreCountedPerDistric
     QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(combo, QStringLiteral("SKAT"));
     QTest::keyClick(combo, Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return AktuelId() == QStringLiteral("1530-1"); }, 5000))
-        << AktuelId().toStdString();
+    ASSERT_TRUE(VentPaa([this] { return AktuelId() == QStringLiteral("1530-1"); }, 5000)) << AktuelId().toStdString();
     const qint64 skat = Count(kFuldmagterForVirksomhed, QStringLiteral("1530-1"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return Skaerm()->edAntalFuldmagter->text() == QString::number(skat) && GridSum() == skat; }, 5000));
     EXPECT_TRUE(Skaerm()->mniNy->isEnabled());
 }
@@ -151,7 +151,7 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, TheEditorEditsTheCurrentCompanyOrANew
     // Also with the focus in the company combo box, whose edit knows Ctrl+Y as redo.
     IEditoren(QKeySequence(Qt::CTRL | Qt::Key_Y), [](TfrmVirksomhederKontaktpersoner &Editor) {
         ASSERT_TRUE(Editor.Virksomhed());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Editor.edProjekt->isEnabled(); }, 5000)) << "a new company";
+        ASSERT_TRUE(VentPaa([&] { return Editor.edProjekt->isEnabled(); }, 5000)) << "a new company";
         const auto skriv = [](QLineEdit *Felt, const QString &Tekst) {
             Felt->setFocus();
             // The new company's 0 replaced.
@@ -164,13 +164,12 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, TheEditorEditsTheCurrentCompanyOrANew
         skriv(Editor.edVirkNr, QStringLiteral("9"));
         skriv(Editor.edVirksomhedsnavn, QStringLiteral("Demo Foder Nord"));
         QTest::keyClick(Editor.edVirksomhedsnavn, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Editor.isVisible(); }, 5000));
+        ASSERT_TRUE(VentPaa([&] { return !Editor.isVisible(); }, 5000));
     });
     EXPECT_EQ(Count("SELECT count(*) FROM dataoverforsel_virksomhed WHERE proj_nr = 1502 AND virk_nr = 9 AND navn = "
                     "'Demo Foder Nord'"),
         1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return AktuelId() == QStringLiteral("1502-9"); }, 5000))
-        << AktuelId().toStdString();
+    ASSERT_TRUE(VentPaa([this] { return AktuelId() == QStringLiteral("1502-9"); }, 5000)) << AktuelId().toStdString();
     EXPECT_EQ(Skaerm()->olcbVirksomhed->text(), QStringLiteral("Demo Foder Nord"));
 }
 
@@ -229,7 +228,7 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePrintoutIsPreviewedWhereAPrinterIs
     TUdskrivGridController::SetPrinterFindes([] { return true; });
     Skaerm()->mniPrintAktiveEjendommeClick();
     QWidget *vindue = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return (vindue = Skaerm()->findChild<QWidget *>(QStringLiteral("frmGridUdskrift"))) != nullptr; }, 5000));
     EXPECT_TRUE(vindue->windowTitle().endsWith(QString::fromUtf8("Dataoverførsel - Aktive ejendomme")))
         << vindue->windowTitle().toStdString();
@@ -242,7 +241,7 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, WithoutCompaniesThePanelAndTheGridSta
     Execute("UPDATE dataoverforsel_virksomhed SET sletmarkering = 1");
     ASSERT_NO_FATAL_FAILURE(LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString()));
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniDataoverforselVirksomheder"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() && Skaerm()->olcbVirksomhed->ObjectList(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Skaerm() && Skaerm()->olcbVirksomhed->ObjectList(); }, 10000));
     EXPECT_EQ(Skaerm()->olcbVirksomhed->ObjectList()->Count(), 0);
     EXPECT_EQ(Skaerm()->AktuelVirksomhed(), nullptr);
     EXPECT_TRUE(Skaerm()->edAntalFuldmagter->text().isEmpty());
@@ -342,7 +341,7 @@ TEST_F(FVirksomhedsTilladelserAfgiverTest, ThePropertySearchFindsConsentsInBothD
 
     // The other direction keeps the search fields and clears the company.
     d.rgModtAfs->Button(TfrmDataoverforselFindEjendom::Afsender)->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.lbVirksomhed->text() == QStringLiteral("Modta&gernavn"); }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return d.lbVirksomhed->text() == QStringLiteral("Modta&gernavn"); }, 5000));
     EXPECT_EQ(d.edKreds->text(), QStringLiteral("12"));
     EXPECT_EQ(d.edNummer->text(), QStringLiteral("51877"));
     EXPECT_EQ(d.ValgtVirksomhed(), nullptr);

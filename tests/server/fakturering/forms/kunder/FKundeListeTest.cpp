@@ -17,6 +17,7 @@
 
 #include "common/VaelgFil.h"
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
@@ -88,13 +89,13 @@ protected:
 TEST_F(FKundeListeTest, PagesAreReadFromTheLastRowWithoutTouchingTheScreensSearch)
 {
     auto *form = Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     EXPECT_EQ(Raekke(84)->kundeNr(), 179) << "customers 1-5, then 100 on";
     GaaTil(84);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 125; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 125; }));
     EXPECT_EQ(Raekke(124)->kundeNr(), 219);
     GaaTil(124);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 128; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 128; }));
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
     // The pages came from the controller's own copy of the search.
     EXPECT_EQ(form->Soegning()->offset(), -1);
@@ -106,15 +107,15 @@ TEST_F(FKundeListeTest, PagesAreReadFromTheLastRowWithoutTouchingTheScreensSearc
     form->mniMarkerAlle->trigger();
     EXPECT_TRUE(Raekke(0)->checked());
     form->mniFind->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     EXPECT_FALSE(Raekke(0)->checked());
 }
 
 TEST_F(FKundeListeTest, F5ReadsTheFirstPageAgainAndPagesOnWithoutFetchingTheWholeList)
 {
     auto *form = Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); })) << "the list opens in the name";
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(VentPaa([&] { return form->ednavn->hasFocus(); })) << "the list opens in the name";
     QTest::keyClick(form->ednavn, Qt::Key_F5);
     ASSERT_TRUE(VentPaaLoekken([&] { return Raekker() == 85 && form->grKundeliste->Col() == 1; }));
     GaaTil(84);
@@ -125,7 +126,7 @@ TEST_F(FKundeListeTest, F5ReadsTheFirstPageAgainAndPagesOnWithoutFetchingTheWhol
 TEST_F(FKundeListeTest, DeleteAsksForTheTickedRowsAndKeepsTheDefaultRow)
 {
     Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     // Customers 1 to 5, 100 to 179: the default customer 999999999998 is on a later page.
     for (int i = 0; i < 200 && RaekkeMedNr(999999999998) < 0; ++i) {
         GaaTil(Raekker() - 1);
@@ -158,12 +159,12 @@ TEST_F(FKundeListeTabtSvarTest, ALostDeletionIsToldAndTheListIsReadAgainInTheBac
 {
     TSystemKlasse::SetNoConnectionDialog({});
     Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     Raekke(RaekkeMedNr(100))->Setchecked(true);
     Raekke(RaekkeMedNr(101))->Setchecked(true);
     FForm->mniSletkunde->trigger();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr IN (100, 101)"), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85 && RaekkeMedNr(100) < 0 && RaekkeMedNr(101) < 0; }))
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85 && RaekkeMedNr(100) < 0 && RaekkeMedNr(101) < 0; }))
         << "the first page is read again without the deleted customers";
     ASSERT_TRUE(FForm->fmErrorPanel->HarLinier()) << "the message stays";
     EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
@@ -174,13 +175,13 @@ TEST_F(FKundeListeTest, TheExportWritesTheTickedRowsWithANameHoldingASemicolonQu
     Execute("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.navn', 'Hansen; Søn') WHERE system_nummer = 5001 "
             "AND kunde_nr = 3");
     Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     Raekke(RaekkeMedNr(3))->Setchecked(true);
     QTemporaryDir mappe;
     const QString sti = mappe.filePath(QStringLiteral("kunder.csv"));
     VedDialog<QFileDialog>(&FVent, [&sti](QFileDialog *Dialog) { VaelgFil(Dialog, sti); });
     QTest::keyClick(FForm->grKundeliste, Qt::Key_Ooblique, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(QFile::exists(sti)); }));
+    EXPECT_TRUE(VentPaa([&] { return bool(QFile::exists(sti)); }));
     QFile fil(sti);
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
     const QByteArray indhold = fil.readAll();
@@ -192,7 +193,7 @@ TEST_F(FKundeListeTest, TheExportWritesTheTickedRowsWithANameHoldingASemicolonQu
 TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInTheChart)
 {
     Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     for (int i = 0; i < 200 && RaekkeMedNr(999999999998) < 0; ++i) {
         GaaTil(Raekker() - 1);
         QTest::qWait(20);
@@ -203,16 +204,16 @@ TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInT
     VedDialog<TfrmKundeOpret>(&FVent, [&konto](TfrmKundeOpret *Kort) {
         EXPECT_EQ(Kort->Tilstand(), TfrmKundeOpret::Ny);
         konto = Kort->Kunde()->kontonummer()->AsInteger();
-        EXPECT_TRUE(QTest::qWaitFor([Kort] { return Kort->ednavn->hasFocus(); })) << "the card opens in the name";
+        EXPECT_TRUE(VentPaa([Kort] { return Kort->ednavn->hasFocus(); })) << "the card opens in the name";
         QApplication::setActiveWindow(Kort);
         Kort->ednavn->setFocus();
         QTest::keyClicks(Kort->ednavn, QStringLiteral("Stenstrup Hestepension"));
         Kort->edpostNummer->setFocus();
         QTest::keyClicks(Kort->edpostNummer, QStringLiteral("5771"));
         QTest::keyClick(Kort->edpostNummer, Qt::Key_Tab);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Kort->edbyNavn->text() == QStringLiteral("Stenstrup"); }));
+        EXPECT_TRUE(VentPaa([&] { return Kort->edbyNavn->text() == QStringLiteral("Stenstrup"); }));
         QTest::keyClick(Kort, Qt::Key_M, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Kort->Tilstand() == TfrmKundeOpret::Ret; }));
+        EXPECT_TRUE(VentPaa([&] { return Kort->Tilstand() == TfrmKundeOpret::Ret; }));
         Kort->btnAnnuller->click();
     });
     QTest::keyClick(FForm->grKundeliste, Qt::Key_O, Qt::ControlModifier);
@@ -235,7 +236,7 @@ TEST_F(FKundeListeTest, TheChooserHandsBackTheRowsCustomerOrNothingAndWrapsARefu
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(t.Slettet);
         VedDialog<TfrmKundeListe>(&FVent, [this, &t](TfrmKundeListe *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([Dialog] {
+            EXPECT_TRUE(VentPaa([Dialog] {
                 return Dialog->grKundeliste->GetObjectList() && Dialog->grKundeliste->GetObjectList()->Count() > 0;
             }));
             if (t.Slettet)
@@ -268,7 +269,7 @@ TEST_F(FKundeListeTest, F12OpensTheAccountCardOfTheCurrentRowInTheTaskPeriod)
     SystemKlasse()->SetopgaveValgFradato(20260101);
     SystemKlasse()->SetopgaveValgTildato(20261231);
     Aabn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == 85; }));
     GaaTil(RaekkeMedNr(3));
     int konto = 0;
     int fra = 0;
@@ -288,9 +289,9 @@ TEST_F(FKundeListeTest, TheCustomerTransferredFromTheInvoiceEntryFillsTheForm)
     faktura->show();
     QApplication::setActiveWindow(faktura.get());
     const auto blanket = [&] { return static_cast<TBlanketStateCO *>(faktura->pocBlanket->CurrentObject()); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket() != nullptr; }));
+    ASSERT_TRUE(VentPaa([&] { return blanket() != nullptr; }));
     QTest::keyClick(faktura.get(), Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket()->kundeNr() <= 0 && faktura->edKundenr->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return blanket()->kundeNr() <= 0 && faktura->edKundenr->hasFocus(); }));
 
     bool overfoert = false;
     VedDialog<TfrmKundeListe>(&FVent, [&overfoert](TfrmKundeListe *Dialog) {
@@ -302,14 +303,14 @@ TEST_F(FKundeListeTest, TheCustomerTransferredFromTheInvoiceEntryFillsTheForm)
                     return i;
             return -1;
         };
-        if (!QTest::qWaitFor([&] { return raekke(2) >= 0; })) {
+        if (!VentPaa([&] { return raekke(2) >= 0; })) {
             ADD_FAILURE() << "Søndergård is not listed";
             Dialog->btnLuk->click();
             return;
         }
         grid->setFocus();
         grid->GotoCell(1, grid->FixedRows() + raekke(2));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->AktuelRaekke()->kundeNr() == 2; }));
+        EXPECT_TRUE(VentPaa([&] { return Dialog->AktuelRaekke()->kundeNr() == 2; }));
         if (!VentPaaLoekken([Dialog] { return Dialog->btnOverfoer->isEnabled(); })) {
             ADD_FAILURE() << "no transfer";
             Dialog->btnLuk->click();
@@ -320,7 +321,7 @@ TEST_F(FKundeListeTest, TheCustomerTransferredFromTheInvoiceEntryFillsTheForm)
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
     ASSERT_TRUE(overfoert);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaa([&] { return QApplication::activeModalWidget() == nullptr; }));
 
     const auto *kunde = blanket();
     EXPECT_EQ(kunde->kundeNr(), 2);
@@ -335,12 +336,12 @@ TEST_F(FKundeListeTest, TheCustomerTransferredFromTheInvoiceEntryFillsTheForm)
     // Leaving the number field keeps the transferred customer, on the screen and stored.
     QApplication::setActiveWindow(faktura.get());
     faktura->edKundenr->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return faktura->edKundenr->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return faktura->edKundenr->hasFocus(); }));
     QTest::keyClick(faktura->edKundenr, Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !faktura->edKundenr->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return !faktura->edKundenr->hasFocus(); }));
     EXPECT_EQ(blanket()->kundeNr(), 2);
     EXPECT_EQ(faktura->edKundenr->text(), QStringLiteral("2"));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] { return Count("SELECT kunde_nr FROM faktura_blanket WHERE id = ?", blanket()->ObjectID()) == 2; }));
     faktura.reset();
 }

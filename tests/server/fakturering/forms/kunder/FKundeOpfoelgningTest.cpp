@@ -22,6 +22,7 @@
 
 #include "common/VaelgFil.h"
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
@@ -81,7 +82,7 @@ protected:
     {
         auto *form = Aabn();
         form->mniFind->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+        EXPECT_TRUE(VentPaa([&] { return Raekker() == KunderIAlt(); }));
         return form;
     }
 
@@ -134,7 +135,7 @@ TEST_F(FKundeOpfoelgningTest, TheBalancesOfTheFirstFindAreThePostingsOnTheCustom
     EXPECT_EQ(Raekker(), 0) << "nothing is read before the first Find";
 
     form->mniFind->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == KunderIAlt(); }));
     ASSERT_GE(Raekker(), 4);
     for (int i = 0; i < Raekker(); ++i) {
         const TKundeOpfoelgningStateCO *r = Raekke(i);
@@ -156,7 +157,7 @@ TEST_F(FKundeOpfoelgningTest, TheBalancesOfTheFirstFindAreThePostingsOnTheCustom
     EXPECT_FALSE(form->OpfriskBetalt());
     EXPECT_FALSE(form->GridController()->SoegeKopi()->opfriskBetalt());
     form->mniFind->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == KunderIAlt(); }));
     EXPECT_FALSE(form->GridController()->SoegeKopi()->opfriskBetalt());
     // The pages came from the controller's own copy; the search the fields show is as the Find left it.
     EXPECT_NE(form->GridController()->SoegeKopi(), form->Soegning());
@@ -181,7 +182,7 @@ TEST_F(FKundeOpfoelgningTest, TheRowInErrorShowsThePostingsDateAndAmount)
     TKOVDate dato;
     dato.SetAsInteger(Raekke(fejl)->fejlKonteringDato());
     GaaTil(fejl);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::FejlKontering); }));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::FejlKontering); }));
     const QString linie = Panel().join(QLatin1Char('\n'));
     EXPECT_TRUE(linie.contains(dato.AsPresentation())) << linie.toStdString();
     EXPECT_TRUE(linie.contains(QStringLiteral(" -500 kr."))) << linie.toStdString();
@@ -189,7 +190,7 @@ TEST_F(FKundeOpfoelgningTest, TheRowInErrorShowsThePostingsDateAndAmount)
 
     // Another row takes the line away.
     GaaTil(fejl == 0 ? 1 : 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::FejlKontering); }));
+    EXPECT_TRUE(VentPaa([&] { return !form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::FejlKontering); }));
 }
 
 TEST_F(FKundeOpfoelgningTest, TheRowsActedOnAreTheTickedOnesWithTheCurrentRowElseTheWholeSearch)
@@ -217,7 +218,7 @@ TEST_F(FKundeOpfoelgningTest, TheRowsActedOnAreTheTickedOnesWithTheCurrentRowEls
     form->mniMarkerAlle->trigger();
     EXPECT_TRUE(Raekke(Raekker() - 1)->checked());
     form->mniFind->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == KunderIAlt(); }));
     for (int i = 0; i < Raekker(); ++i)
         EXPECT_FALSE(Raekke(i)->checked());
 }
@@ -242,11 +243,10 @@ TEST_F(FKundeOpfoelgningTest, AChangedSearchWarnsBeforeAnExportAndAnOldFromDateW
     form->edPeriodeFra->selectAll();
     QTest::keyClicks(form->edPeriodeFra, QStringLiteral("311220"));
     form->ednavn->setFocus();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::AdvarselGammelFradato); }));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(TfrmKundeOpfoelgning::AdvarselGammelFradato); }));
     EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 20201231);
     form->mniFind->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() > 0; }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() > 0; }));
     EXPECT_EQ(form->GridController()->SoegeKopi()->periodeFra()->AsInteger(), 20201231);
     EXPECT_EQ(form->GridController()->SoegeKopi()->navn(), QStringLiteral("Rideklub"));
 
@@ -264,7 +264,7 @@ TEST_F(FKundeOpfoelgningTest, AFindWithoutAFromDateSearchesFromTheFirstOfJanuary
     ingen.SetAsInteger(0);
     form->Soegning()->SetperiodeFra(&ingen);
     form->mniFind->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Raekker() == KunderIAlt(); }));
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == KunderIAlt(); }));
     EXPECT_EQ(form->GridController()->SoegeKopi()->periodeFra()->AsInteger(), 20260101);
     EXPECT_EQ(form->Soegning()->periodeFra()->AsInteger(), 0) << "the screen's own search is left alone";
 }
@@ -277,17 +277,17 @@ TEST_F(FKundeOpfoelgningTest, EnteringTheListOrAltAePutsTheCursorInVaelg)
     grid->GotoCell(4, grid->Row());
     ASSERT_EQ(grid->Col(), 4);
     form->ednavn->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->ednavn->hasFocus(); }));
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
+    ASSERT_TRUE(VentPaa([&] { return grid->HarFokus(); }));
     EXPECT_EQ(grid->Col(), 0);
     EXPECT_EQ(grid->Row(), grid->FixedRows() + 1);
 
     grid->GotoCell(4, grid->Row());
     form->ednavn->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->ednavn->hasFocus(); }));
     QTest::keyClick(form->ednavn, Qt::Key_AE, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
+    EXPECT_TRUE(VentPaa([&] { return grid->HarFokus(); }));
     EXPECT_EQ(grid->Col(), 0);
 }
 
@@ -333,7 +333,7 @@ TEST_F(FKundeOpfoelgningTest, TheInvoiceListOpensOnTheCurrentRowsCustomerWhileTh
         kundeNr = Dialog->Soegning()->kundeNr();
         Dialog->reject();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->grKundeOpfoelgning->HarFokus(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->grKundeOpfoelgning->HarFokus(); }));
     form->mniFakturaliste->trigger();
     EXPECT_EQ(kundeNr, 2);
 
@@ -343,7 +343,7 @@ TEST_F(FKundeOpfoelgningTest, TheInvoiceListOpensOnTheCurrentRowsCustomerWhileTh
     });
     QApplication::setActiveWindow(form);
     form->ednavn->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ednavn->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->ednavn->hasFocus(); }));
     form->mniFakturaliste->trigger();
     EXPECT_NE(kundeNr, 2) << "from a search field every customer's invoices";
 }
@@ -526,9 +526,9 @@ TEST_F(FKundeOpfoelgningTest, InvoiceEntryOpensTheFollowUpOnTheTypedName)
     faktura->show();
     QApplication::setActiveWindow(faktura.get());
     const auto blanket = [&] { return static_cast<TBlanketStateCO *>(faktura->pocBlanket->CurrentObject()); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket() != nullptr; }));
+    ASSERT_TRUE(VentPaa([&] { return blanket() != nullptr; }));
     QTest::keyClick(faktura.get(), Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blanket()->kundeNr() <= 0 && faktura->edKundenr->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return blanket()->kundeNr() <= 0 && faktura->edKundenr->hasFocus(); }));
     QString navn;
     qint64 kundeNr = 0;
     QObject vent;
@@ -538,7 +538,7 @@ TEST_F(FKundeOpfoelgningTest, InvoiceEntryOpensTheFollowUpOnTheTypedName)
         Dialog->btnLuk->click();
     });
     faktura->ednavn->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return faktura->ednavn->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([&] { return faktura->ednavn->hasFocus(); }));
     QTest::keyClicks(faktura->ednavn, QStringLiteral("Rideklub"));
     QTest::keyClick(faktura.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(navn, QStringLiteral("Rideklub"));

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27KontoNr.h"
@@ -73,7 +74,7 @@ protected:
     {
         QApplication::setActiveWindow(Felt->window());
         Felt->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
+        EXPECT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
         Felt->selectAll();
         QTest::keyClicks(Felt, Tekst);
         QTest::keyClick(Felt, Qt::Key_Tab);
@@ -121,15 +122,14 @@ TEST_F(FKundeOpretTest, AnEanIsRefusedOnItsCheckDigitAndOnADifferentReentry)
     auto *form = Aabn(Kunde(2));
     form->pgsekundaer->setCurrentWidget(form->tsEfaktura);
     Skriv(form->edeanNr, QStringLiteral("5798005770007"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEan)); }));
+    EXPECT_TRUE(VentPaa([&] { return bool(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEan)); }));
 
     VedDialog<TfrmStdTexboxDialog>(&FVent, [](TfrmStdTexboxDialog *Dialog) {
         Dialog->teTextBox->setText(QStringLiteral("5798005770000"));
         Dialog->done(Q27ModalResult::mrOk);
     });
     Skriv(form->edeanNr, QStringLiteral("5798005770008"));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return bool(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEanGentaget)); }));
+    EXPECT_TRUE(VentPaa([&] { return bool(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEanGentaget)); }));
 }
 
 TEST_F(FKundeOpretTest, NoToTheEanQuestionKeepsTheCardOpenWithNothingSaved)
@@ -144,7 +144,7 @@ TEST_F(FKundeOpretTest, NoToTheEanQuestionKeepsTheCardOpenWithNothingSaved)
             Tekst->done(Q27ModalResult::mrOk);
         });
         Skriv(Dialog->edeanNr, QStringLiteral("5798005770008"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->Kunde()->eanNr() == 5798005770008; }));
+        EXPECT_TRUE(VentPaa([&] { return Dialog->Kunde()->eanNr() == 5798005770008; }));
         FSvar = KOVMessageBox::IDNO;
         Dialog->btnOverfoer->click();
         aabenEfterNej = Dialog->isVisible();
@@ -231,7 +231,7 @@ TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
 {
     auto *form = Aabn(nullptr);
     Skriv(form->edpostNummer, QStringLiteral("5771"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edbyNavn->text() == QStringLiteral("Stenstrup"); }));
+    EXPECT_TRUE(VentPaa([&] { return form->edbyNavn->text() == QStringLiteral("Stenstrup"); }));
     EXPECT_EQ(form->Kunde()->byNavn(), QStringLiteral("Stenstrup"));
 
     Skriv(form->edbyNavn, QStringLiteral("Odense"));
@@ -240,16 +240,16 @@ TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
     EXPECT_EQ(form->edbyNavn->text(), QStringLiteral("Odense"));
 
     Skriv(form->edbyNavn, QStringLiteral("Ringe"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edpostNummer->text() == QStringLiteral("5750"); }));
+    EXPECT_TRUE(VentPaa([&] { return form->edpostNummer->text() == QStringLiteral("5750"); }));
 }
 
 TEST_F(FKundeOpretTest, NextAfterTheLastCustomerShowsTheFirst)
 {
     auto *form = Aabn(Kunde(999999999999));
     form->btnNaeste->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 1; }));
+    EXPECT_TRUE(VentPaa([&] { return form->Kunde()->kundeNr() == 1; }));
     form->btnForrige->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 999999999999; }));
+    EXPECT_TRUE(VentPaa([&] { return form->Kunde()->kundeNr() == 999999999999; }));
     EXPECT_EQ(form->Tilstand(), TfrmKundeOpret::Ret);
 }
 
@@ -273,7 +273,7 @@ TEST_F(FKundeOpretTest, F4InTheAccountOpensTheChartAtTheCustomersAccountAndTakes
         auto *form = Aabn(Kunde(t.Kunde));
         ASSERT_EQ(form->Kunde()->kontonummer()->AsInteger(), t.Konto);
         form->edkontonr->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([form] { return form->edkontonr->hasFocus(); }));
+        ASSERT_TRUE(VentPaa([form] { return form->edkontonr->hasFocus(); }));
         QTest::keyClick(form->edkontonr, Qt::Key_F4);
         EXPECT_EQ(TTestKontoplanVaelger::Kald, QStringList{QStringLiteral("Nummer:") + QLatin1String(t.Start)});
         EXPECT_TRUE(TTestKontoplanVaelger::SidsteOverfoer) << "the chart's Overfør with update access";
@@ -309,7 +309,7 @@ TEST_F(FKundeOpretTest, F4InTheCurrencyChoosesAmongTodaysQuotes)
         auto *form = Aabn(Kunde(1));
         const QString valuta = ok ? QStringLiteral("EUR") : form->Kunde()->valutaBetegnelse();
         form->oedValutabetegnelse->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([form] { return form->oedValutabetegnelse->hasFocus(); }));
+        ASSERT_TRUE(VentPaa([form] { return form->oedValutabetegnelse->hasFocus(); }));
         QTest::keyClick(form->oedValutabetegnelse, Qt::Key_F4);
         const int idag = DatoTal(Kalender::IDag());
         EXPECT_EQ(fra, idag);
@@ -372,22 +372,22 @@ TEST_F(FKundeOpretTest, TheShortcutsWorkFromTheTextFields)
         SCOPED_TRACE(felt->objectName().toStdString());
         QApplication::setActiveWindow(form);
         felt->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([felt] { return felt->hasFocus(); }));
+        ASSERT_TRUE(VentPaa([felt] { return felt->hasFocus(); }));
         bool aabnet = false;
         VedDialog<TfrmBetalingsBetingelser>(&FVent, [&aabnet](TfrmBetalingsBetingelser *Dialog) {
             aabnet = true;
             Dialog->btnLuk->click();
         });
         QTest::keyClick(felt, Qt::Key_E, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&aabnet] { return aabnet; })) << "Ctrl+E opened no payment terms";
+        EXPECT_TRUE(VentPaa([&aabnet] { return aabnet; })) << "Ctrl+E opened no payment terms";
     }
     // Ctrl+Y is "&Ny kunde", not the field's redo.
     QApplication::setActiveWindow(form);
     form->ednavn->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([form] { return form->ednavn->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([form] { return form->ednavn->hasFocus(); }));
     const TKundeStateCO *vist = form->Kunde();
     QTest::keyClick(form->ednavn, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([form, vist] { return form->Kunde() != vist; }));
+    EXPECT_TRUE(VentPaa([form, vist] { return form->Kunde() != vist; }));
 }
 
 } // namespace FKundeOpretTest

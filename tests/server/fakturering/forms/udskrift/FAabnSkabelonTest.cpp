@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
@@ -132,7 +133,7 @@ TEST_F(FAabnSkabelonTest, OverfoerHandsBackTheTemplateWithItsDesignOrNothingWhen
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(t.Slettet);
         VedDialog<TfrmAabnSkabelon>(nullptr, [this, &t](TfrmAabnSkabelon *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
+            EXPECT_TRUE(VentPaa([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
             EXPECT_EQ(Dialog->btnOverfoer->text(), QStringLiteral("Vælg"));
             if (t.Slettet)
                 Execute("DELETE FROM udskrift_skabelon WHERE navn = 'Varer egen'");

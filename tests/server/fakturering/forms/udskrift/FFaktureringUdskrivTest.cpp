@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
@@ -98,9 +99,9 @@ protected:
         FForm = std::make_unique<TfrmFakturering>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
+        ASSERT_TRUE(VentPaa([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
         FForm->VisBlanketMedId(FFaktura);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Blanket() && Blanket()->ObjectID() == FFaktura; }));
+        ASSERT_TRUE(VentPaa([this] { return Blanket() && Blanket()->ObjectID() == FFaktura; }));
     }
 
     void TearDown() override
@@ -183,9 +184,9 @@ TEST_F(FFaktureringUdskrivTest, CtrlUPreviewsTheInvoiceWithItsCustomerAndLines)
         vist = Tekster(SystemKlasse()->udskriftController()->Report());
         Vindue->reject();
     });
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->mniVisUdskrift->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->mniVisUdskrift->isEnabled(); }));
     QTest::keyClick(FForm->grBlanketLinier, Qt::Key_U, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&vist] { return !vist.isEmpty() && !QApplication::activeModalWidget(); }))
+    ASSERT_TRUE(VentPaa([&vist] { return !vist.isEmpty() && !QApplication::activeModalWidget(); }))
         << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(vist.contains(QStringLiteral("Hansens Kornhandel A/S"))) << vist.toStdString();
     EXPECT_TRUE(vist.contains(QString::number(FFakturaNr)));
@@ -197,7 +198,7 @@ TEST_F(FFaktureringUdskrivTest, SendPdfWritesTheInvoicesPdfAndHandsItToTheMailPr
 {
     SaetMailProgram(MailProgram(0));
     FForm->mniSendPDF->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelViser(QStringLiteral("faktura vedhæftet ny mail...")); }));
+    ASSERT_TRUE(VentPaa([this] { return PanelViser(QStringLiteral("faktura vedhæftet ny mail...")); }));
     const QStringList args = MailArgumenter();
     const QString pdf = QFileInfo(TOpsaetningUdskrifterController::PdfFolder())
                             .absoluteFilePath()
@@ -219,7 +220,7 @@ TEST_F(FFaktureringUdskrivTest, WithoutAMailProgramItsErrorShows)
 {
     SaetMailProgram(FMappe.filePath(QStringLiteral("intet-mailprogram")));
     FForm->mniSendPDF->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarLinier(); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarLinier(); }));
     EXPECT_TRUE(PanelViser(QStringLiteral("mailprogram"))) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_FALSE(PanelViser(QStringLiteral("vedhæftet ny mail")));
     EXPECT_TRUE(FBeskeder.join(u' ').contains(QStringLiteral("mailprogram"))) << FBeskeder.join(u' ').toStdString();
@@ -229,12 +230,12 @@ TEST_F(FFaktureringUdskrivTest, CtrlPMarksThePostedInvoicePrintedAndARefusedJobM
 {
     TUdskrivning::SetPrintKoe(std::make_unique<TFakeKoe>(QStringLiteral("Printeren Kontor er stoppet")));
     QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelViser(QStringLiteral("Printeren Kontor er stoppet")); }));
+    ASSERT_TRUE(VentPaa([this] { return PanelViser(QStringLiteral("Printeren Kontor er stoppet")); }));
     EXPECT_EQ(Udskrevet(), 0);
 
     TUdskrivning::SetPrintKoe(std::make_unique<TFakeKoe>());
     QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return PanelViser(QStringLiteral("Udskrift sendt til printer...")); }));
+    ASSERT_TRUE(VentPaa([this] { return PanelViser(QStringLiteral("Udskrift sendt til printer...")); }));
     EXPECT_EQ(TFakeKoe::Job, 1);
     EXPECT_EQ(Udskrevet(), 1);
 }
@@ -245,13 +246,13 @@ TEST_F(FFaktureringUdskrivTest, NoTemplateAndACustomerWithoutEmailAreTheirErrors
             "AND kunde_nr = 1");
     SaetMailProgram(MailProgram(0));
     FForm->mniSendPDF->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1630530); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(1630530); }));
     EXPECT_TRUE(MailArgumenter().isEmpty());
 
     Execute("UPDATE faktura_stamdata SET vaerdi = '{}' WHERE system_nummer = 5001");
     TUdskrivning::SetPrintKoe(std::make_unique<TFakeKoe>());
     QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->fmErrorPanel->HarFejlkode(1630520); }));
+    ASSERT_TRUE(VentPaa([this] { return FForm->fmErrorPanel->HarFejlkode(1630520); }));
     EXPECT_EQ(TFakeKoe::Job, 0);
     EXPECT_EQ(Udskrevet(), 0);
 }
@@ -283,7 +284,7 @@ TEST_F(FFaktureringUdskrivTest, ACreditNoteAsksForNoPaymentAndPrintsUnderItsOwnN
             id);
         const qint64 nr = Count("SELECT faktura_nr FROM faktura_blanket WHERE id = ?1", id);
         FForm->VisBlanketMedId(id);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Blanket() && Blanket()->ObjectID() == id; })) << c.Name;
+        ASSERT_TRUE(VentPaa([&] { return Blanket() && Blanket()->ObjectID() == id; })) << c.Name;
         ASSERT_EQ(Blanket()->betMaadeType(), c.Giro ? 2 : 1) << c.Name;
         QString dokument;
         QString tekst;
@@ -294,7 +295,7 @@ TEST_F(FFaktureringUdskrivTest, ACreditNoteAsksForNoPaymentAndPrintsUnderItsOwnN
         });
         FForm->grBlanketLinier->setFocus();
         QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dokument.isEmpty(); }))
+        ASSERT_TRUE(VentPaa([&] { return !dokument.isEmpty(); }))
             << c.Name << ": " << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
         EXPECT_EQ(dokument, QStringLiteral("%1%2.pdf").arg(QLatin1String(c.Fil)).arg(nr)) << c.Name;
         EXPECT_TRUE(tekst.contains(QString::number(nr))) << c.Name;
@@ -323,8 +324,8 @@ TEST_F(FFaktureringUdskrivTest, WithoutAPrinterTheDialogPrintsToAPdfFile)
         Dialog->accept();
     });
     QTest::keyClick(FForm->grBlanketLinier, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !maal.isEmpty() && !QApplication::activeModalWidget(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }))
+    ASSERT_TRUE(VentPaa([&] { return !maal.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(VentPaa([&] { return QFileInfo(pdf).size() > 0; }))
         << maal.join(u',').toStdString() << ": " << FForm->fmErrorPanel->LinjeTekst(0).toStdString()
         << FBeskeder.join(u' ').toStdString();
     EXPECT_FALSE(FBeskeder.join(u' ').contains(QStringLiteral("printer")));

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27SpeedButton.h"
@@ -127,7 +128,7 @@ protected:
         FForm->AabnSkabelon();
         // Keys reach the screen again once the chooser has gone.
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return FForm->isActiveWindow(); }));
+        ASSERT_TRUE(VentPaa([this] { return FForm->isActiveWindow(); }));
         ASSERT_TRUE(Aktuel());
         ASSERT_EQ(Aktuel()->navn(), QString::fromUtf8(Navn));
     }
@@ -147,7 +148,7 @@ TEST_F(FOpsaetningUdskrifterTest, CtrlYStartsANewTemplateOfTheKindChosen)
         Dialog->btnOk->click();
     });
     QTest::keyClick(FForm.get(), Qt::Key_Y, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Aktuel() != nullptr; }));
+    ASSERT_TRUE(VentPaa([this] { return Aktuel() != nullptr; }));
     EXPECT_TRUE(faktura);
     EXPECT_EQ(Aktuel()->skabelontype(), QStringLiteral("UDSKTYPE_FAKTURA"));
     // The information line follows in the screen's idle step.
@@ -320,7 +321,7 @@ TEST_F(FOpsaetningUdskrifterTest, VisUdskriftShowsTheTemplateWithTheSampleData)
     });
     QWidget *flade = FForm->Designer()->Arbejdsflade();
     flade->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([flade] { return flade->hasFocus(); }));
+    ASSERT_TRUE(VentPaa([flade] { return flade->hasFocus(); }));
     QTest::keyClick(flade, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(navn, QStringLiteral("frmVisSkabelon"));
     EXPECT_GE(sider, 1) << "no data list is set: the data sets read their samples";

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27SpeedButton.h"
 #include "modules/hovedmodul/businessclasses/FlytNedlaegEjendomStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -236,7 +237,7 @@ TEST_F(FFlytNedlaegEjendomTest, ANewRowIsTypedFromItsFirstFieldAndReturnWaitsFor
     const int raekke = int(FGrid->GetObjectList()->IndexOf(Skaerm()->AktuelOrdre()));
     ASSERT_EQ(raekke, 0);
     EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kFra);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return FGrid->EditorHasFocus(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return FGrid->EditorHasFocus(); }, 5000));
     // The fourth digit fills the field, which moves on to the action box by itself.
     QTest::keyClicks(QApplication::focusWidget(), QString::number(kSoendergaard));
     QCoreApplication::processEvents();
@@ -271,7 +272,7 @@ TEST_F(FFlytNedlaegEjendomTest, EveryWayIntoTheNewRowTakesTheWholePropertyNumber
                 S->btnKvitteringer->setFocus();
                 const QRect celle = G->CellRect(G->KolonneIndeks(kFra), G->FixedRows());
                 QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, celle.center());
-                ASSERT_TRUE(QTest::qWaitFor([G] { return G->EditorHasFocus(); }, 5000));
+                ASSERT_TRUE(VentPaa([G] { return G->EditorHasFocus(); }, 5000));
                 QCoreApplication::processEvents();
                 auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget());
                 ASSERT_NE(felt, nullptr);
@@ -294,7 +295,7 @@ TEST_F(FFlytNedlaegEjendomTest, EveryWayIntoTheNewRowTakesTheWholePropertyNumber
         SCOPED_TRACE(vej.Navn);
         QApplication::setActiveWindow(FHovedvindue.get());
         vej.Ind(Skaerm(), FGrid);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return FGrid->EditorHasFocus(); }, 5000));
+        EXPECT_TRUE(VentPaa([this] { return FGrid->EditorHasFocus(); }, 5000));
         EXPECT_EQ(FGrid->GetCurrentColumn()->PropertyName, kFra);
         ASSERT_EQ(Antal(), 1);
         // The user types once the screen has settled.
@@ -320,7 +321,7 @@ TEST_F(FFlytNedlaegEjendomTest, WithoutTheDistrictUpdateRightNothingCanBeChanged
     // A district employee may look, not change.
     FSystem->SetaktuelBrugertype(20);
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniFlytNedlaegEjendom"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
     Vent();
     FGrid = Skaerm()->grMain;
     for (QAction *punkt : {Skaerm()->mniIndsaet, Skaerm()->mniSlet, Skaerm()->mniFortryd, Skaerm()->pmiIndsaet,

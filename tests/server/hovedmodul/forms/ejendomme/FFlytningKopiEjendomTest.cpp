@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -116,9 +117,9 @@ TEST_F(FFlytningKopiEjendomTest, OnANarrowScreenTheGridScrollsAndTheMedioTitleFo
     TfrmFlytningKopiEjendom *skaerm = Landsskaerm();
     ASSERT_NE(skaerm, nullptr);
     FHovedvindue->resize(900, FHovedvindue->height());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return skaerm->width() <= 900; }, 5000)) << skaerm->width();
+    ASSERT_TRUE(VentPaa([&] { return skaerm->width() <= 900; }, 5000)) << skaerm->width();
     FGrid->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FGrid->LeftCol() > 0; }, 5000)) << "the grid scrolled sideways";
+    ASSERT_TRUE(VentPaa([&] { return FGrid->LeftCol() > 0; }, 5000)) << "the grid scrolled sideways";
     // "Medio" stands over the medio copy's first column, "Kopi", wherever the grid shows it.
     const int kopi = FGrid->KolonneIndeks(QStringLiteral("kopiTilMedio"));
     const int kolonne = FGrid->viewport()->mapToGlobal(FGrid->CellRect(kopi, 0).topLeft()).x();

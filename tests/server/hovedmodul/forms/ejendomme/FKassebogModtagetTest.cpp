@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27RadioGroup.h"
@@ -114,7 +115,7 @@ protected:
     void Vis(const std::function<void(TfrmKassebogModtaget *)> &Action)
     {
         FVenter.Ved([Action](TfrmKassebogModtaget *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Antal(Dialog) > 0; }, 10000));
+            EXPECT_TRUE(VentPaa([Dialog] { return Antal(Dialog) > 0; }, 10000));
             Action(Dialog);
             if (Dialog->isVisible())
                 Dialog->done(Q27ModalResult::mrCancel);

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -411,7 +412,7 @@ TEST_F(FOphaevLaasPaaEjendomMenuTest, TheDistrictMenuOpensTheScreenOnTheCurrentM
 
     TOtherSession anden(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
     bool laast = true;
     EXPECT_EQ(anden.Laas(-1, kOestergaard, laast), QStringLiteral("DEMO"));
     EXPECT_FALSE(laast) << "after closing, another session still gets only read access to DEMO's member";

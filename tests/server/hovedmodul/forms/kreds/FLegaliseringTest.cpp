@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
@@ -55,14 +56,14 @@ protected:
         const QPointer<TfrmQ27> foer = FHovedvindue->AktueltModul();
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniLegalisering"))->trigger();
         TfrmLegalisering *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [&] {
                 form = qobject_cast<TfrmLegalisering *>(FHovedvindue->AktueltModul());
                 return form && form != foer.data();
             },
             10000));
         if (form) {
-            EXPECT_TRUE(QTest::qWaitFor([form] { return Linier(form->frameBrugere->grBrugere) > 0; }, 10000));
+            EXPECT_TRUE(VentPaa([form] { return Linier(form->frameBrugere->grBrugere) > 0; }, 10000));
         }
         Vent();
         return form;
@@ -146,7 +147,7 @@ protected:
         TfrmLogon logon;
         logon.SetArgumenter({});
         logon.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+        ASSERT_TRUE(VentPaa([&] { return logon.edUser->isEnabled(); }, 20000));
         QTest::keyClicks(logon.edUser, Bruger);
         QTest::keyClicks(logon.edPassword, Kode);
         QTest::mouseClick(logon.pbLogon, Qt::LeftButton);
@@ -521,7 +522,7 @@ TEST_F(FLegaliseringTest, AChangedTextOfNoInactiveUsersShowsAtOnce)
     const QString ny = QStringLiteral("Alle brugere er aktive.");
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniFejltekster"))->trigger();
     TfrmFejltekster *fejltekster = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] { return (fejltekster = qobject_cast<TfrmFejltekster *>(FHovedvindue->AktueltModul())) != nullptr; },
         10000));
     Vent();
@@ -545,8 +546,7 @@ TEST_F(FLegaliseringTest, AChangedTextOfNoInactiveUsersShowsAtOnce)
     SaetOpl(QStringLiteral("BONDE"), "inaktiv", 1);
     SaetOpl(QStringLiteral("LANDMAND"), "logon_forsoeg", 3);
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniFejltekster"))->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return qobject_cast<TfrmFejltekster *>(FHovedvindue->AktueltModul()); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return qobject_cast<TfrmFejltekster *>(FHovedvindue->AktueltModul()); }, 10000));
     form = AabnIgen();
     ASSERT_NE(form, nullptr);
     const int alle = Linier(Grid(form));
@@ -567,11 +567,11 @@ TEST_F(FLegaliseringTest, AtDistrictLevelANewUserIsTheDistrictsWithType999)
     Execute("UPDATE bruger SET bruger_type = 22 WHERE bruger_id = ?1", QStringLiteral("KREDSADMIN"));
     LogIndTilStartmodul(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return qobject_cast<TfrmLegalisering *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000))
+    ASSERT_TRUE(
+        VentPaa([this] { return qobject_cast<TfrmLegalisering *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000))
         << "user legalisation is where level 22 starts";
     auto *form = qobject_cast<TfrmLegalisering *>(FHovedvindue->AktueltModul());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Linier(Grid(form)) > 0; }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return Linier(Grid(form)) > 0; }, 10000));
     TQ27Grid *g = Grid(form);
     EXPECT_EQ(KolonneNr(g, TfmBrugere::EjendomKolonne), -1);
     EXPECT_EQ(KolonneNr(g, TfmBrugere::TypeKolonne), -1);
@@ -646,7 +646,7 @@ TEST_F(FLegaliseringTabtSvarTest, ALostDeletionIsToldAndTheUsersAreReadAgainWith
     Vent();
     form->mniSletBruger->trigger();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM bruger WHERE bruger_id = 'AFVIST'"), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return LinieAf(g, QStringLiteral("AFVIST")) < 0; }, 5000))
+    EXPECT_TRUE(VentPaa([&] { return LinieAf(g, QStringLiteral("AFVIST")) < 0; }, 5000))
         << "the users are read again without the deleted one";
     Vent();
     EXPECT_EQ(PanelTekst(form->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
@@ -672,7 +672,7 @@ TEST_F(FLegaliseringTabtGemTest, ANewUserWhoseAnswerIsLostShowsAsStored)
     TQ27Grid *g = Grid(form);
     NyBruger(form, QStringLiteral("dlb04"), QStringLiteral("tabt"), QStringLiteral("nykode12"));
     ASSERT_TRUE(g->UpdateCurrentRow()) << PanelTekst(form->fmErrorPanel).toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return LinieAf(g, QStringLiteral("TABT")) >= 0; }, 10000))
+    ASSERT_TRUE(VentPaa([&] { return LinieAf(g, QStringLiteral("TABT")) >= 0; }, 10000))
         << PanelTekst(form->fmErrorPanel).toStdString();
     Vent();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM bruger WHERE bruger_id = 'TABT'"), 1);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
@@ -236,12 +237,12 @@ TEST_F(FMasterForReferencenumreTest, TheSearchItemShowsTheLoadingPanelUntilTheLi
     FDialog->edReferenceTekst->setText(QStringLiteral("HEKTAR"));
     FDialog->mniFind->trigger();
     EXPECT_TRUE(FDialog->panIndlaeser->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
     EXPECT_EQ(Numre(), QList<int>{300});
 
     FDialog->mniOphaevFind->trigger();
     EXPECT_TRUE(FDialog->edReferenceTekst->text().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
+    ASSERT_TRUE(VentPaa([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
     EXPECT_EQ(Numre().size(), 3);
 }
 
@@ -259,7 +260,7 @@ TEST_F(FMasterForReferencenumreTest, ThePickerStartsAtTheNextNumberAndTransfersT
         int aktuel = -1;
         I<TfrmMasterForReferencenumre>([&](TfrmMasterForReferencenumre *D) {
             EXPECT_TRUE(D->panIndlaeser->isVisible()) << "the list is read behind the loading panel";
-            ASSERT_TRUE(QTest::qWaitFor([D] { return !D->panIndlaeser->isVisible(); }, 5000));
+            ASSERT_TRUE(VentPaa([D] { return !D->panIndlaeser->isVisible(); }, 5000));
             EXPECT_EQ(D->grMasterForReferencenumre->GetObjectList()->Count(), 3);
             aktuel = D->AktuelMaster() ? D->AktuelMaster()->referenceNummer() : -1;
             EXPECT_EQ(D->pbOverfoer->isEnabled(), c.Overfoer);
@@ -284,8 +285,8 @@ TEST_F(FMasterForReferencenumreTest, F4InAProductionBranchCellPutsThePickedBranc
     I<TfrmProdgrene>([&valgt](TfrmProdgrene *D) {
         TfrmProduktionsgrene *ramme = D->frameProdgrene;
         TQ27Grid *g = ramme->grProduktionsgrene;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
+        ASSERT_TRUE(
+            VentPaa([ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
         for (int i = 0; i < g->GetObjectList()->Count() && valgt < 0; ++i) {
             const int nummer = static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer();
             if (nummer > 0) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
@@ -80,7 +81,7 @@ protected:
         if (!punkt)
             return nullptr;
         punkt->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Skaerm() && !Idx(Skaerm()).isEmpty(); }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Skaerm() && !Idx(Skaerm()).isEmpty(); }, 10000));
         Vent();
         return Skaerm();
     }

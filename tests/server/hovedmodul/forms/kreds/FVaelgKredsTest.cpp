@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
@@ -165,8 +166,8 @@ TEST_F(FVaelgKredsTest, TheMainWindowsChangeOfDistrictOpensTheProperty)
     EXPECT_EQ(FSystem->aktuelKredsnr(), 4);
     EXPECT_TRUE(FHovedvindue->windowTitle().contains(QStringLiteral("10001")))
         << FHovedvindue->windowTitle().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return forrigeModul.isNull(); }, 5000)) << "the module window was freed";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Opgavevalg(); }, 10000)) << "task selection started again";
+    EXPECT_TRUE(VentPaa([&] { return forrigeModul.isNull(); }, 5000)) << "the module window was freed";
+    EXPECT_TRUE(VentPaa([&] { return Opgavevalg(); }, 10000)) << "task selection started again";
 }
 
 // From the cash book, "&Skift kreds..." first stores the line being typed and waits for its save: while a
@@ -178,7 +179,7 @@ TEST_F(FVaelgKredsTest, TheCashBookLetsTheDistrictChangeOnlyWithItsPostingsSaved
     ASSERT_FALSE(HasFatalFailure());
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering"))->trigger();
     TfrmKasseregistrering *kassebog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [&] {
             kassebog = qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul());
             return kassebog && kassebog->framePosteringsGrid->ListeStatus() == 1;
@@ -187,7 +188,7 @@ TEST_F(FVaelgKredsTest, TheCashBookLetsTheDistrictChangeOnlyWithItsPostingsSaved
     Vent();
     TQ27Grid *grid = kassebog->framePosteringsGrid->grPosteringer;
     const auto editor = [grid] {
-        EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->tasterAktive() && grid->EditorHasFocus(); }, 5000));
+        EXPECT_TRUE(VentPaa([grid] { return grid->tasterAktive() && grid->EditorHasFocus(); }, 5000));
         return QApplication::focusWidget();
     };
     const auto kolonne = [grid] {
@@ -256,8 +257,7 @@ TEST_F(FVaelgKredsTest, TheCashBookLetsTheDistrictChangeOnlyWithItsPostingsSaved
     Vent();
     EXPECT_TRUE(vist);
     EXPECT_EQ(gemtVedDialogen, 1) << "stored before the dialog opened";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vindue.isNull() && Opgavevalg(); }, 10000))
-        << "task selection started again";
+    EXPECT_TRUE(VentPaa([&] { return vindue.isNull() && Opgavevalg(); }, 10000)) << "task selection started again";
     EXPECT_EQ(Ejendom(), 10001);
     EXPECT_EQ(gemte(), 1);
 }

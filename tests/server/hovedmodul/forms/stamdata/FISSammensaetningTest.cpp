@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
@@ -96,7 +97,7 @@ protected:
         grid->FocusCell(Kolonne(grid, Egenskab), grid->FixedRows() + Linie, true);
         QWidget *felt = grid->Editor();
         ASSERT_NE(felt, nullptr) << Egenskab << " of line " << Linie << " is editable";
-        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->EditorHasFocus(); }, 5000));
+        ASSERT_TRUE(VentPaa([grid] { return grid->EditorHasFocus(); }, 5000));
         // The whole value is replaced, as after a double click on it.
         auto *linje = qobject_cast<QLineEdit *>(felt);
         ASSERT_NE(linje, nullptr);

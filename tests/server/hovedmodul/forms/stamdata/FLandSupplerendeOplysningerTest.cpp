@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Lommeregner.h"
@@ -191,10 +192,10 @@ TEST_F(FLandSupplerendeOplysningerTest, TheToolBarRunsTheItemsAndRefreshKeepsThe
     TQ27ControlBar *bar = FForm->cbarLandSupplerendeOplysninger;
     const bool vist = bar->isVisible();
     FForm->mniVaerktoejslinie->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([bar, vist] { return bar->isVisible() != vist; }, 2000));
+    EXPECT_TRUE(VentPaa([bar, vist] { return bar->isVisible() != vist; }, 2000));
     if (!bar->isVisible())
         FForm->mniVaerktoejslinie->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 2000));
+    ASSERT_TRUE(VentPaa([bar] { return bar->isVisible(); }, 2000));
 
     const int linie = IndeksAf(300);
     ASSERT_GE(linie, 1) << "300 comes after 200";

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27ObjectControls.h"
@@ -47,10 +48,10 @@ protected:
         EXPECT_TRUE(punkt->isEnabled());
         punkt->trigger();
         TFrmStamdataKreds *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (form = qobject_cast<TFrmStamdataKreds *>(FHovedvindue->AktueltModul())) != nullptr; },
-            10000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form && form->Kreds(); }, 10000));
+        EXPECT_TRUE(
+            VentPaa([&] { return (form = qobject_cast<TFrmStamdataKreds *>(FHovedvindue->AktueltModul())) != nullptr; },
+                10000));
+        EXPECT_TRUE(VentPaa([&] { return form && form->Kreds(); }, 10000));
         Vent();
         return form;
     }
@@ -269,11 +270,11 @@ TEST_F(FStamdataKredsTabtSvarTest, ALostAnswerIsToldAndTheWindowThenShowsWhatThe
     const int raekke = form->grArkiv->FixedRows() + linie;
     ASSERT_EQ(form->grArkiv->Cells(kolonne, raekke).trimmed(), QStringLiteral("arkiv@demolandbo.dk"));
     QTest::keyClick(form->grArkiv, Qt::Key_Delete, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarLinier(); }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarLinier(); }, 5000));
     EXPECT_EQ(PanelTekst(form->fmErrorPanel).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kreds_afd WHERE afd_nr = 2 AND arkiv_mail = ''"), 1);
     // The window reads the district again: the department shows without its archive mail, as the server has it.
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] {
             const int i = LinieMedAfdNr(form->grArkiv, 2);
             return i >= 0 && form->grArkiv->Cells(kolonne, form->grArkiv->FixedRows() + i).trimmed().isEmpty();

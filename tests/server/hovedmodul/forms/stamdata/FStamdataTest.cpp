@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -52,7 +53,7 @@ protected:
     {
         Menu("mniStamdata")->trigger();
         TfrmStamdata *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [&] { return (form = qobject_cast<TfrmStamdata *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
         Vent();
         return form;
@@ -468,9 +469,9 @@ TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->rbKundesegmenter->isEnabled());
     Klik(form->rbKundesegmenter);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->rbKundesegmenter->isChecked(); }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return form->rbKundesegmenter->isChecked(); }, 10000));
     TQ27Grid *grid = form->fmKundesegmenter->grSupplerendeOplysninger;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->GetObjectList()->Count() == 3; }, 10000));
+    ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() == 3; }, 10000));
     int raekke = -1;
     for (int i = 0; i < grid->GetObjectList()->Count(); ++i) {
         const auto *linie = dynamic_cast<TSupplerendeOplysningBatchCO *>(grid->GetObjectList()->Objects(i));
@@ -504,7 +505,7 @@ TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
         + " AND system_nummer = 5001 AND boolsk = 1";
     if (t.Fejl) {
         EXPECT_FALSE(gemt);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->frameErrorPanel->HarLinier(); }, 10000));
+        ASSERT_TRUE(VentPaa([&] { return form->frameErrorPanel->HarLinier(); }, 10000));
         EXPECT_EQ(form->frameErrorPanel->LinjeFejl(0)->Code(), t.Fejl)
             << PanelTekst(form->frameErrorPanel).toStdString();
         EXPECT_FALSE(PanelTekst(form->frameErrorPanel).isEmpty());
@@ -512,7 +513,7 @@ TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
     } else {
         EXPECT_TRUE(gemt) << PanelTekst(form->frameErrorPanel).toStdString();
         EXPECT_FALSE(form->frameErrorPanel->HarFejl()) << PanelTekst(form->frameErrorPanel).toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(vaerdi) == 1; }, 10000));
+        ASSERT_TRUE(VentPaa([&] { return Count(vaerdi) == 1; }, 10000));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "client/ZipTestUtil.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
@@ -88,7 +89,7 @@ protected:
     TfrmIndlaesData *Aabn()
     {
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniIndlaesData"))->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Skaerm() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Skaerm() != nullptr; }, 10000));
         Vent();
         return Skaerm();
     }
@@ -149,7 +150,7 @@ TEST_F(IndlaesDataTest, ACashFileOfThirtyLinesBecomesThirtyPostingsAndTheTaskCho
     tilfoejHistorik(FormClass<TfrmIndlaesData>());
     tilfoejHistorik(FormClass<TfrmIndlaesData>());
     StartKasse(form, kKassefilter, Kassefil("kasse.csv", 30));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
     EXPECT_FALSE(kanGaaTilbage());
     EXPECT_FALSE(FHovedvindue->findChild<QAction *>(QStringLiteral("mniForrigeBillede"))->isEnabled());
     EXPECT_EQ(Posteringer(), foer + 30);
@@ -204,7 +205,7 @@ TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUs
     svar(KOVMessageBox::IDYES);
     FSystem->SetJsonTimeout(300);
     StartKasse(form, kKassefilter, sti);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 60000));
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Posteringer(), foer + kLinier);
 }
@@ -226,7 +227,7 @@ TEST_F(IndlaesDataTest, ALookUpThatRunsOutOfTimeGoesOnAfterTheSessionIsMadeAnew)
     // "Etabler forbindelse" once the server answers again.
     const auto etabler = [&](TSystemKlasse &System, QWidget *) {
         ++vist;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !stoppet; }, 10000));
+        EXPECT_TRUE(VentPaa([&] { return !stoppet; }, 10000));
         System.SetJsonTimeout(normal);
         System.SetversionTjekket(false);
         System.Connect(false);
@@ -250,7 +251,7 @@ TEST_F(IndlaesDataTest, ALookUpThatRunsOutOfTimeGoesOnAfterTheSessionIsMadeAnew)
     EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
     // Left while the server answers, not when the screen goes.
     form->edDatafilTilOverfoersel->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([form] { return form->edDatafilTilOverfoersel->hasFocus(); }, 5000));
+    EXPECT_TRUE(VentPaa([form] { return form->edDatafilTilOverfoersel->hasFocus(); }, 5000));
 }
 
 // The call that clears the server's work files before a transfer answers later than the client waits.
@@ -318,7 +319,7 @@ TEST_F(IndlaesDataTest, TheWaitForATransferCannotBeCancelledHalfwayAndTheFileIsP
     });
     kig.start(10);
     StartKasse(form, kKassefilter, sti);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
+    ASSERT_TRUE(VentPaa([this] { return Opgavevalg(); }, 60000));
     EXPECT_TRUE(vist);
     EXPECT_FALSE(afbryd);
     EXPECT_TRUE(note.contains(QStringLiteral("kan ikke afbrydes"))) << note.toStdString();
@@ -385,7 +386,7 @@ TEST_F(IndlaesDataTest, TheScreenIsNotLeftWithTheSetUpUnsavedAndGemSavesIt)
     form->mniGem->trigger();
     EXPECT_EQ(Count("SELECT count(*) FROM bankdata_opsaetning WHERE system_nummer = 5001"), 1);
     opgavevalg->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+    EXPECT_TRUE(VentPaa([this] { return Opgavevalg(); }, 10000));
 }
 
 TEST_F(IndlaesDataTest, TheServerRefusesAnArchiveThatClimbsOutOrHoldsTwoEntries)

@@ -12,6 +12,7 @@
 
 #include "common/VaelgFil.h"
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
 #include "controls/Q27ObjectControls.h"
@@ -135,7 +136,7 @@ protected:
         if (!punkt)
             return nullptr;
         punkt->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Vindue() && Vindue()->Opsaetning(); }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Vindue() && Vindue()->Opsaetning(); }, 10000));
         Vent();
         return Vindue();
     }
@@ -158,7 +159,7 @@ protected:
     {
         Skriv(Varer ? static_cast<QLineEdit *>(Form->edVareFilTilOverfoersel) : Form->edKundefilTilOverfoersel, Fil);
         Skriv(Varer ? Form->oedImportfilternavnVare : Form->oedImportfilternavnKunde, Filter);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->grResultat->GetObjectList()->Count() == Linier; }, 10000))
+        EXPECT_TRUE(VentPaa([&] { return Form->grResultat->GetObjectList()->Count() == Linier; }, 10000))
             << Form->grResultat->GetObjectList()->Count();
         Vent();
     }
@@ -169,8 +170,8 @@ protected:
         const int foer = FBeskeder.size();
         Form->mniOverfoerNu->trigger();
         QTest::qWait(50);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return FBeskeder.mid(foer).contains(Overfoert()) || Form->fmErrorPanel->HarFejl(); }, 20000))
+        EXPECT_TRUE(
+            VentPaa([&] { return FBeskeder.mid(foer).contains(Overfoert()) || Form->fmErrorPanel->HarFejl(); }, 20000))
             << FBeskeder.join(QLatin1Char('|')).toStdString() << " " << Form->fmErrorPanel->LinjeAntal();
         Vent();
     }
@@ -310,7 +311,7 @@ TEST_F(IndlaesKundevareTest, RetKildefilOpensTheFileAtTheCurrentLineAndReadsTheC
     ASSERT_TRUE(form->mniRetkildefil->isEnabled());
     form->mniRetkildefil->trigger();
     EXPECT_EQ(linie, 2);
-    EXPECT_TRUE(QTest::qWaitFor([form] { return !form->fmErrorPanel->HarFejl(); }, 5000));
+    EXPECT_TRUE(VentPaa([form] { return !form->fmErrorPanel->HarFejl(); }, 5000));
     Vent();
     ASSERT_EQ(form->grResultat->GetObjectList()->Count(), 3);
     EXPECT_EQ(form->grResultat->GetObjectList()->Objects(2)->Error(), nullptr);
@@ -348,7 +349,7 @@ TEST_F(IndlaesKundevareTest, F4ChoosesTheFileAndTheFilterOfTheFocusedEdit)
     EXPECT_EQ(liste, QStringLiteral("Importfilter, indlæs kunde"));
     EXPECT_EQ(form->oedImportfilternavnKunde->text(), kKundefilter);
     EXPECT_EQ(form->oedKundeNiveau->text(), QStringLiteral("E"));
-    EXPECT_TRUE(QTest::qWaitFor([form] { return form->grResultat->GetObjectList()->Count() == 1; }, 5000));
+    EXPECT_TRUE(VentPaa([form] { return form->grResultat->GetObjectList()->Count() == 1; }, 5000));
     EXPECT_EQ(form->AktuelArt(), TfrmIndlaesKundevare::ArtKunder);
 }
 
@@ -372,7 +373,7 @@ TEST_F(IndlaesKundevareTest, AMissingFileIsReportedAndKeepsTheFocus)
     ASSERT_NE(form, nullptr);
     Skriv(form->edKundefilTilOverfoersel, FFolder.filePath(QStringLiteral("findes-ikke.txt")));
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfrmIndlaesKundevare::FejlFilFindesIkke));
-    EXPECT_TRUE(QTest::qWaitFor([form] { return form->edKundefilTilOverfoersel->hasFocus(); }, 2000));
+    EXPECT_TRUE(VentPaa([form] { return form->edKundefilTilOverfoersel->hasFocus(); }, 2000));
 }
 
 TEST_F(IndlaesKundevareTest, ACustomerOfAKnownNumberIsUpdatedAndNumberZeroMakesANewOne)
@@ -456,7 +457,7 @@ TEST_F(IndlaesKundevareTest, TheFilterNameIsKeptInThePropertysSetUpUntilSlet)
 
     // Fortryd forgets the file, not the saved name.
     form->mniFortryd->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([form] { return form->grResultat->GetObjectList()->Count() == 0; }, 5000));
+    EXPECT_TRUE(VentPaa([form] { return form->grResultat->GetObjectList()->Count() == 0; }, 5000));
     EXPECT_TRUE(form->edKundefilTilOverfoersel->text().isEmpty());
     EXPECT_EQ(form->oedImportfilternavnKunde->text(), kKundefilter);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/VentPaa.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
@@ -221,8 +222,8 @@ TEST_F(FBetalingsArterIndlaesDataTest, TheDataImportChoosesOnlyPaymentTypes)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     FHovedvindue->findChild<QAction *>(QStringLiteral("mniIndlaesData"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return qobject_cast<TfrmIndlaesData *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000));
+    ASSERT_TRUE(
+        VentPaa([this] { return qobject_cast<TfrmIndlaesData *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000));
     Vent();
     auto *skaerm = qobject_cast<TfrmIndlaesData *>(FHovedvindue->AktueltModul());
     skaerm->UpdateControlStates();

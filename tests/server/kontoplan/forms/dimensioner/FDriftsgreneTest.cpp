@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
@@ -184,10 +185,10 @@ TEST_F(FDriftsgreneTest, TilknytKontiShowsTheLinkedAccountsAndKeepsThem)
     I<TfrmKontoplanDialog>([&](TfrmKontoplanDialog *Dialog) {
         vist = true;
         TFmKontoplan *frame = Dialog->frameKontoplan;
-        ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
+        ASSERT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
         EXPECT_TRUE(Dialog->windowTitle().endsWith(QStringLiteral("[Planteavl]")));
         frame->GaaTilKonto(101000);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [frame] {
                 const TKontoStateCO *konto = frame->AktuelKonto();
                 return !frame->henter() && konto && konto->kontonummer()->AsInteger() == 101000;

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27RadioButton.h"
 #include "kovtools/KOVDate.h"
@@ -221,7 +222,7 @@ TEST_F(FStederTabtSvarTest, ALostDeletionIsToldAndTheFramesListIsReadAgainWithTh
         TQ27Grid *g = f->grSteder;
         ASSERT_TRUE(Slet(f, 3));
         EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3")), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Raekke(g, 3) == -1; }, 5000))
+        EXPECT_TRUE(VentPaa([&] { return Raekke(g, 3) == -1; }, 5000))
             << "the list is read again without the deleted place";
         Vent();
         ASSERT_EQ(f->fmErrorPanel->LinjeAntal(), 1) << FBeskeder.join(QLatin1Char('|')).toStdString();

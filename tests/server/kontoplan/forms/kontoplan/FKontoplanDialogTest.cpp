@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
@@ -63,7 +64,7 @@ TEST_F(FKontoplanDialogTest, TheAccountAtThePrefixIsHandedBackWithItsTextAndLukH
         I<TfrmKontoplanDialog>([&](TfrmKontoplanDialog *Dialog) {
             titel = Dialog->windowTitle();
             TFmKontoplan *frame = Dialog->frameKontoplan;
-            ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 20000));
+            ASSERT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, 20000));
             Dialog->UpdateControlStates();
             overfoerAktiv = Dialog->pbOverfoer->isEnabled();
             const TKontoStateCO *konto = frame->AktuelKonto();
@@ -90,7 +91,7 @@ TEST_F(FKontoplanDialogTest, GoToAccountMovesToTheAccountTyped)
         bool aaben = false;
         I<TfrmKontoplanDialog>([&](TfrmKontoplanDialog *Dialog) {
             TFmKontoplan *frame = Dialog->frameKontoplan;
-            ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 20000));
+            ASSERT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, 20000));
             frame->edGaaTilKonto->setFocus();
             QTest::keyClicks(frame->edGaaTilKonto, QString::fromLatin1(tastet));
             QTest::keyClick(frame->edGaaTilKonto, Qt::Key_Return);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Panel.h"
@@ -117,7 +118,7 @@ TEST_F(FKontoplanTest, TheMainMenuOpensThePropertysChartWithTheWindowsMenusMerge
     // Going back to task selection closes the window and frees it.
     const QPointer<TfrmKontoplan> vindue = form;
     FHovedvindue->StartOpgavevalg();
-    EXPECT_TRUE(QTest::qWaitFor([this, &vindue] { return Opgavevalg() && !vindue; }, kVentMs));
+    EXPECT_TRUE(VentPaa([this, &vindue] { return Opgavevalg() && !vindue; }, kVentMs));
 }
 
 // The opened window has its keys: the grid has the focus, and a level's letter with Alt chooses that level.
@@ -126,7 +127,7 @@ TEST_F(FKontoplanTest, TheOpenedWindowFocusesTheGridAndTheLevelsAnswerTheirKeys)
     TfrmKontoplan *form = Aabn();
     ASSERT_NE(form, nullptr);
     TFmKontoplan *frame = form->frameMain;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [frame] {
             QWidget *fokus = QApplication::focusWidget();
             return fokus && (fokus == frame->grKonti || frame->grKonti->parentWidget()->isAncestorOf(fokus));
@@ -139,7 +140,7 @@ TEST_F(FKontoplanTest, TheOpenedWindowFocusesTheGridAndTheLevelsAnswerTheirKeys)
     } niveauer[] = {{Qt::Key_L, frame->rbLand}, {Qt::Key_N, frame->rbEjendom}};
     for (const auto &n : niveauer) {
         SCOPED_TRACE(n.Niveau->objectName().toStdString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return n.Niveau->isEnabled(); }, kVentMs));
+        ASSERT_TRUE(VentPaa([&] { return n.Niveau->isEnabled(); }, kVentMs));
         QTest::keyClick(QApplication::focusWidget(), n.Tast, Qt::AltModifier);
         EXPECT_TRUE(n.Niveau->isChecked());
         Indlaest(form);

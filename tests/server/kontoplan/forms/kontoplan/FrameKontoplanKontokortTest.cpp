@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27RadioButton.h"
@@ -98,7 +99,7 @@ TEST_F(FrameKontoplanKontokortVindueTest, F12AndCtrlROpenTheCardAndTheLinksForTh
         Kort->reject();
     });
     Tryk(form, Qt::Key_F12);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kortVist; }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return kortVist; }, kVentMs));
 
     QString periode;
     bool ejendom = false;
@@ -108,7 +109,7 @@ TEST_F(FrameKontoplanKontokortVindueTest, F12AndCtrlROpenTheCardAndTheLinksForTh
         Dialog->reject();
     });
     Tryk(form, Qt::Key_R, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !periode.isEmpty(); }, kVentMs));
+    ASSERT_TRUE(VentPaa([&] { return !periode.isEmpty(); }, kVentMs));
     EXPECT_EQ(
         periode, Praesentation(Aar() * 10000 + 101) + QStringLiteral("  -  ") + Praesentation(Aar() * 10000 + 1231));
     EXPECT_TRUE(ejendom);
@@ -117,7 +118,7 @@ TEST_F(FrameKontoplanKontokortVindueTest, F12AndCtrlROpenTheCardAndTheLinksForTh
     // Back to task selection: the window goes while the program still runs.
     const QPointer<TfrmKontoplan> vindue = form;
     FHovedvindue->StartOpgavevalg();
-    EXPECT_TRUE(QTest::qWaitFor([this, &vindue] { return Opgavevalg() && !vindue; }, kVentMs));
+    EXPECT_TRUE(VentPaa([this, &vindue] { return Opgavevalg() && !vindue; }, kVentMs));
 }
 
 class FrameKontoplanKontokortTest : public KontoplanVaertTest

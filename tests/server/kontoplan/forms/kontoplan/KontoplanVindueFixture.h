@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplan.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -25,7 +26,7 @@ protected:
             return nullptr;
         FHovedvindue->findChild<QAction *>(QStringLiteral("mniKontoplan"))->trigger();
         TfrmKontoplan *form = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [&] { return (form = qobject_cast<TfrmKontoplan *>(FHovedvindue->AktueltModul())) != nullptr; }, kVentMs));
         if (form)
             Indlaest(form);
@@ -35,7 +36,7 @@ protected:
     static void Indlaest(TfrmKontoplan *Form)
     {
         TFmKontoplan *frame = Form->frameMain;
-        EXPECT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
+        EXPECT_TRUE(VentPaa([frame] { return frame->faerdig() && !frame->henter(); }, kVentMs));
         Vent();
     }
 };

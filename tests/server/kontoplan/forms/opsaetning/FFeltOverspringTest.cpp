@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
@@ -236,7 +237,7 @@ TEST_F(FeltOverspringKassebogTest, TheMainWindowsItemsWorkOnceRegisteredAndClose
     QAction *kassebog = FHovedvindue->findChild<QAction *>(QStringLiteral("mniKasseregistrering"));
     ASSERT_NE(kassebog, nullptr);
     kassebog->trigger();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [this] { return qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul()) != nullptr; }, 10000));
     Vent();
     auto *kasse = qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul());
@@ -261,7 +262,7 @@ TEST_F(FeltOverspringKassebogTest, TheMainWindowsItemsWorkOnceRegisteredAndClose
     QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniOverspringKasseregistrering"));
     const int laesninger = Laesninger(*FServer, 1);
     FVenter.Ved([](TfrmFeltOverspring *Dialog) {
-        EXPECT_TRUE(QTest::qWaitFor([Dialog] { return ListeVist(Dialog); }, 5000));
+        EXPECT_TRUE(VentPaa([Dialog] { return ListeVist(Dialog); }, 5000));
         Skriv(Dialog, kPosteringstekst, 0, QStringLiteral("n"));
         QTest::mouseClick(Dialog->pbLuk, Qt::LeftButton);
     });

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27RadioButton.h"
@@ -136,7 +137,7 @@ TEST_F(GenerelOpsaetningTabtSvarTest, ALostSaveIsToldAndTheDialogShowsWhatTheSer
         // Another session sets the property's columns to "Udvidet" before the dialog reads again.
         Execute(
             "UPDATE generel_opsaetning SET vis_kolonner = 2 WHERE kreds_nr = 4 AND system_nummer = ?1", FSystemNummer);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->cmbVisKolonner->text() == QStringLiteral("Udvidet"); }))
+        EXPECT_TRUE(VentPaa([&] { return Dialog->cmbVisKolonner->text() == QStringLiteral("Udvidet"); }))
             << Dialog->cmbVisKolonner->text().toStdString();
         ASSERT_TRUE(Dialog->fmErrorPanel->HarLinier()) << "the message stays";
         EXPECT_EQ(Dialog->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());

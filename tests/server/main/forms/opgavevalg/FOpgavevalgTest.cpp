@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
@@ -138,7 +139,7 @@ protected:
         TfrmLogon logon;
         logon.SetArgumenter({});
         logon.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return logon.edUser->isEnabled(); }, 20000));
+        EXPECT_TRUE(VentPaa([&] { return logon.edUser->isEnabled(); }, 20000));
         QTest::keyClicks(logon.edUser, Bruger);
         QTest::keyClicks(logon.edPassword, Kode);
         if (!Ejendom.isEmpty())
@@ -151,7 +152,7 @@ protected:
         FHovedvindue->show();
         QApplication::setActiveWindow(FHovedvindue.get());
         FHovedvindue->StartOpgavevalg();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Vindue() != nullptr; }, 10000));
+        EXPECT_TRUE(VentPaa([this] { return Vindue() != nullptr; }, 10000));
         QTest::qWait(50);
         return Vindue();
     }
@@ -170,7 +171,7 @@ protected:
     {
         QApplication::setActiveWindow(FHovedvindue.get());
         Felt->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([Felt] { return Felt->hasFocus(); }, 2000));
+        ASSERT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); }, 2000));
         if (auto *edit = qobject_cast<QLineEdit *>(Felt))
             edit->selectAll();
         QTest::keyClick(Felt, Qt::Key_Delete);
@@ -200,7 +201,7 @@ protected:
     {
         Tast(Form->edEjendom, Nummer);
         Tryk(Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(VentPaa(
             [Form, Nummer] {
                 const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
                 return medlem && QString::number(medlem->ejendomsNummer()) == Nummer
@@ -285,7 +286,7 @@ TEST_F(OpgavevalgTest, AConsultantOpensAPropertyMakesANewTaskAndFindsItAgain)
     Vent();
     form = Vindue();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([form] { return form->cbMomsIBrug->isChecked(); }, 5000));
+    ASSERT_TRUE(VentPaa([form] { return form->cbMomsIBrug->isChecked(); }, 5000));
     EXPECT_FALSE(form->cbSkatIBrug->isChecked());
     EXPECT_TRUE(form->cbDriftIBrug->isChecked());
     EXPECT_EQ(form->edFradato->text(), QStringLiteral("01-07-25"));
@@ -309,14 +310,14 @@ TEST_F(OpgavevalgTest, NothingOfTheMiddleIsDrawnOverTheSidePanel)
         }
         return over.join(u',').toStdString();
     };
-    ASSERT_TRUE(QTest::qWaitFor(sidepanel, 5000));
+    ASSERT_TRUE(VentPaa(sidepanel, 5000));
     EXPECT_EQ(over(), "");
 
     QApplication::setActiveWindow(FHovedvindue.get());
     form->edEjendom->setFocus();
     QTest::keyClicks(form->edEjendom, QStringLiteral("10001"));
     QTest::keyClick(form->edEjendom, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([form, sidepanel] { return form->LogoIndlaest() && sidepanel(); }, 10000));
+    ASSERT_TRUE(VentPaa([form, sidepanel] { return form->LogoIndlaest() && sidepanel(); }, 10000));
     EXPECT_EQ(over(), "");
 }
 
@@ -356,7 +357,7 @@ TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)
     });
     // Enter on a composition box asks for the period.
     Tryk(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([form] { return form->fmErrorPanel->HarFejlkode(1501050); }, 10000))
+    ASSERT_TRUE(VentPaa([form] { return form->fmErrorPanel->HarFejlkode(1501050); }, 10000))
         << forslag.toStdString() << FBeskeder.join(QLatin1Char(';')).toStdString();
     const int aar = idag.year();
     EXPECT_EQ(forslag,
@@ -488,12 +489,12 @@ TEST_F(OpgavevalgTest, AnUnknownPropertyIsRefusedInThePanelWithoutAClientErrorRe
         return;
     Tast(form->edEjendom, QStringLiteral("99999"));
     QTest::keyClick(form->edEjendom, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4 - [Opgavevalg]"); }, 10000))
+    ASSERT_TRUE(
+        VentPaa([&] { return FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4 - [Opgavevalg]"); }, 10000))
         << FHovedvindue->windowTitle().toStdString();
     EXPECT_EQ(SystemKlasse()->aktueltMedlem(), nullptr);
     EXPECT_TRUE(form->laMedlemNavn->text().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->isVisible(); }));
+    ASSERT_TRUE(VentPaa([&] { return form->fmErrorPanel->isVisible(); }));
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1101001))
         << (form->fmErrorPanel->HarLinier() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : "no lines");
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
@@ -630,7 +631,7 @@ TEST_F(OpgavevalgTest, TheStatesOverviewItemOpensTheOverviewOfTheTasksPeriod)
     QStringList billeder;
     bool gaaTil = false;
     VedDialog<TfrmOpgoerelseStatusBillede>(form, [&](TfrmOpgoerelseStatusBillede *Dialog) {
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(VentPaa(
             [Dialog] { return Dialog->grid->GetObjectList() && Dialog->grid->GetObjectList()->Count() > 0; }, 5000));
         fra = Dialog->edFraDato->text();
         for (int i = 0; i < Dialog->grid->GetObjectList()->Count(); ++i)
@@ -685,7 +686,7 @@ TEST_F(OpgavevalgTest, TheEInvoiceSiteThatNoBrowserTakesIsToldOf)
         return;
     auto *efaktura = FHovedvindue->findChild<QAction *>(QStringLiteral("mniEfaktura"));
     ASSERT_NE(efaktura, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return efaktura->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([&] { return efaktura->isEnabled(); }));
     for (const bool aabnes : {true, false}) {
         SCOPED_TRACE(aabnes);
         QStringList aabnet;
@@ -734,7 +735,7 @@ TEST_F(OpgavevalgTest, TheStatusNoteItemLeavesTheTaskSelectionToCheckAgain)
         return;
     auto *statusseddel = FHovedvindue->findChild<QAction *>(QStringLiteral("mniStatusSeddel"));
     ASSERT_NE(statusseddel, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return statusseddel->isEnabled(); }));
+    ASSERT_TRUE(VentPaa([&] { return statusseddel->isEnabled(); }));
     // The status slip opens on its list of slips; declined, the slip closes too.
     FVentedeDialoger = {QStringLiteral("TfrmStatusseddelListe")};
     QString aabnet;
@@ -774,7 +775,7 @@ TEST_F(OpgavevalgLangsomStatusseddelTest, ASlowStatusNoteCheckIsNotMadeAgainByTh
     if (HasFatalFailure())
         return;
     const auto kald = [this] { return FServer->Log().count(QStringLiteral("findesStatusSeddel")); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kald() > 0; }, 20000)) << FServer->Log().right(3000).toStdString();
+    ASSERT_TRUE(VentPaa([&] { return kald() > 0; }, 20000)) << FServer->Log().right(3000).toStdString();
     QTest::qWait(4 * (TServerWait::MomentMs + 300));
     EXPECT_LE(kald(), 3);
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
@@ -795,7 +796,7 @@ TEST_F(OpgavevalgTest, F4ChoosesALegalisedPropertyAndOpensIt)
     QApplication::setActiveWindow(FHovedvindue.get());
     form->edEjendom->setFocus();
     Tryk(Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(VentPaa(
         [] { return SystemKlasse()->aktueltMedlem() && SystemKlasse()->aktueltMedlem()->ejendomsNummer() == 10002; },
         10000));
     Vent();

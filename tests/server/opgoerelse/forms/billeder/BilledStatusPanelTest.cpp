@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27ObjectControls.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/BilledStatusPanel.h"
@@ -67,11 +68,10 @@ TEST_F(BilledStatusPanelTest, EveryStateShowsItsWholeWordAndNaesteStaysInTheWind
         TfrmOpgorelseBillede *form = Aabn(kode);
         ASSERT_NE(form, nullptr);
         TBilledStatusPanel *panel = form->StatusPanel();
-        ASSERT_TRUE(
-            QTest::qWaitFor([panel] { return panel->edTilstandDrift->text() == QLatin1String("Beregnet"); }, 10000));
+        ASSERT_TRUE(VentPaa([panel] { return panel->edTilstandDrift->text() == QLatin1String("Beregnet"); }, 10000));
         // Loaded, the picture takes the width it gets, as in the main window.
         form->setGeometry(0, 0, kBredde, kHoejde);
-        ASSERT_TRUE(QTest::qWaitFor([form] { return form->width() == kBredde; }, 2000)) << form->width();
+        ASSERT_TRUE(VentPaa([form] { return form->width() == kBredde; }, 2000)) << form->width();
         for (const QLineEdit *tilstand :
             {panel->edTilstandMoms, panel->edTilstandDrift, panel->edTilstandLikv, panel->edTilstandSkat}) {
             SCOPED_TRACE(tilstand->objectName().toStdString());

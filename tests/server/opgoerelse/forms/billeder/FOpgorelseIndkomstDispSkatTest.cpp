@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
@@ -87,8 +88,7 @@ protected:
     // Waits until the picture has shown an answer after the Foer answers before.
     void VentPaaSvar(int Foer = 0)
     {
-        ASSERT_TRUE(
-            QTest::qWaitFor([this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
+        ASSERT_TRUE(VentPaa([this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
             << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
         Koer();
     }
@@ -691,7 +691,7 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, TheControlsOverviewAndTheVatRatesOpenFrom
     QObject vaert;
     VedDialog<TfrmKontrolUdfald>(&vaert, [&](TfrmKontrolUdfald *Dialog) {
         TfmKontrolUdfald *liste = Dialog->fmKontrolUdfald1;
-        EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->AntalUdfald() > 0; }, 5000));
+        EXPECT_TRUE(VentPaa([liste] { return liste->AntalUdfald() > 0; }, 5000));
         liste->grKontrolUdfald->setFocus();
         liste->GaaTilKontrol(104, true);
         liste->AccepterKontrolUdfald();

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -827,7 +828,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, F12OnTheBankLineOpensTheCardWhos
     QObject kontekst;
     VedDialog<TfrmKontokort>(&kontekst, [&](TfrmKontokort *Kort) {
         kortKonto = Kort->kontonummer->text();
-        if (!QTest::qWaitFor([Kort] { return Kort->AktuelLinie() != nullptr; }, 5000)) {
+        if (!VentPaa([Kort] { return Kort->AktuelLinie() != nullptr; }, 5000)) {
             QTest::keyClick(Kort, Qt::Key_Escape);
             return;
         }
@@ -838,7 +839,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, F12OnTheBankLineOpensTheCardWhos
         });
         Kort->gridPosteringer->setFocus();
         QTest::keyClick(Kort->gridPosteringer, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, 5000));
+        EXPECT_TRUE(VentPaa([&] { return !titel.isEmpty(); }, 5000));
         QTest::keyClick(Kort->gridPosteringer, Qt::Key_Escape);
     });
     QTest::keyClick(grid, Qt::Key_F12);
@@ -879,7 +880,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTabtSvarTest, ALostAnswerOnALineShowsT
     EXPECT_FALSE(FForm->grPrimaerKonti->UpdateCurrentRow());
     EXPECT_EQ(Count(statusposteringer), foer + 1);
 
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(VentPaa(
         [&] {
             const TOpgoerelseStateCO *efter = Linie(kBank);
             return efter && efter->ultimoBelob() == ultimo && !efter->Error() && !FForm->LinieAendret();

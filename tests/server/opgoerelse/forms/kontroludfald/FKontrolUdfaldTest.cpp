@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
@@ -80,7 +81,7 @@ protected:
         bool koert = false;
         QObject vaert;
         VedDialog<TfrmKontrolUdfald>(&vaert, [&](TfrmKontrolUdfald *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Dialog->fmKontrolUdfald1->AntalUdfald() > 0; }, 5000));
+            EXPECT_TRUE(VentPaa([Dialog] { return Dialog->fmKontrolUdfald1->AntalUdfald() > 0; }, 5000));
             Trin(Dialog);
             koert = true;
             Dialog->done(Q27ModalResult::mrOk);
@@ -313,7 +314,7 @@ TEST_F(KontrolUdfaldTest, OnA1280PixelScreenEveryColumnShowsWhole)
     IOversigten([](TfrmKontrolUdfald *Dialog) {
         Dialog->resize(1280, 740);
         TQ27Grid *grid = Dialog->fmKontrolUdfald1->grKontrolUdfald;
-        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->viewport()->width() > 1200; }, 2000));
+        ASSERT_TRUE(VentPaa([grid] { return grid->viewport()->width() > 1200; }, 2000));
         const QRect sidste = grid->CellRect(grid->ColCount() - 1, grid->FixedRows());
         EXPECT_FALSE(sidste.isEmpty()) << "the last column is behind the grid's edge";
         EXPECT_LE(sidste.right(), grid->viewport()->width());

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
@@ -235,7 +236,7 @@ TEST_F(MomsOpgoerelseTest, TheCaptionsStayInViewWhenTheReturnsAreScrolledRight)
     grid->setFocus();
     for (int k = 0; k < sidste; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->Col() == sidste && !grid->CellRect(sidste, tilsvar).isEmpty(); }))
+    ASSERT_TRUE(VentPaa([&] { return grid->Col() == sidste && !grid->CellRect(sidste, tilsvar).isEmpty(); }))
         << grid->Col();
     const QRect tekst = grid->CellRect(0, tilsvar);
     EXPECT_FALSE(tekst.isEmpty());
@@ -406,7 +407,7 @@ TEST_F(MomsOpgoerelseTest, TheTestOfTheTransferShowsTheServersReportInANote)
         Note->accept();
     });
     FDialog->mniTestOverfoer->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return titel == QStringLiteral("Testresultat"); }));
+    ASSERT_TRUE(VentPaa([&] { return titel == QStringLiteral("Testresultat"); }));
     EXPECT_TRUE(rapport.startsWith(
         QStringLiteral("Test af overførsel til SKAT: SE-nr. %1,").arg(Frame()->Angivelse(k - 1)->senr())))
         << rapport.toStdString();

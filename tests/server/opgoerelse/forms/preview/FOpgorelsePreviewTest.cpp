@@ -27,6 +27,7 @@
 #include <QTextEdit>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27TreeGrid.h"
@@ -385,7 +386,7 @@ TEST_F(FOpgorelsePreviewTest, TheChartsValueAxisReadsInTheProgramsNumberForm)
 {
     TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GD"));
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([form] { return VaerdiLabels(form->chartHistory).size() > 2; }));
+    ASSERT_TRUE(VentPaa([form] { return VaerdiLabels(form->chartHistory).size() > 2; }));
     const QStringList labels = VaerdiLabels(form->chartHistory);
     const QRegularExpression dansk(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*$"));
     for (const QString &label : labels)

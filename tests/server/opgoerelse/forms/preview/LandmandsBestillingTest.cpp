@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/VentPaa.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/opgoerelse/forms/preview/LandmandsBestilling.h"
@@ -65,7 +66,7 @@ TEST_F(LandmandsBestillingTest, AFarmerGoesOnOnlyWithAnOrderAndEditionOfTheList)
         EXPECT_EQ(LandmandMaaBestille(panel, nr, QString::fromLatin1(t.Udgave)), t.Maa);
         EXPECT_EQ(PanelKode(panel), t.Kode);
         if (t.Kode == 1905100) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == nr; })) << t.Nr;
+            EXPECT_TRUE(VentPaa([&] { return QApplication::focusWidget() == nr; })) << t.Nr;
         }
     }
 }

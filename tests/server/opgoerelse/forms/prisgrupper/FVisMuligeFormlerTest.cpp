@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
@@ -55,7 +56,7 @@ protected:
         dialog->Initialiser(Konto, 0, Vejledning, Overfoer);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker(*dialog) > 0; }, 5000));
+        EXPECT_TRUE(VentPaa([&] { return Raekker(*dialog) > 0; }, 5000));
         return dialog;
     }
 
@@ -152,7 +153,7 @@ TEST_F(FVisMuligeFormlerTest, ListsTheFormulasOfAnAccountWithTheirAccountsFollow
     ASSERT_TRUE(dialog->pbVisMuligeKonti->isEnabled());
     // A button's mnemonic clicks it a moment later.
     QTest::keyClick(dialog.get(), Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&vist] { return !vist.isEmpty(); }, 3000));
+    EXPECT_TRUE(VentPaa([&vist] { return !vist.isEmpty(); }, 3000));
     EXPECT_EQ(vist,
         QStringList(
             {QString::fromUtf8("Formel 2 kan anvendes på disse kontonumre."), QStringLiteral("6410-6410 0-99")}));
@@ -160,7 +161,7 @@ TEST_F(FVisMuligeFormlerTest, ListsTheFormulasOfAnAccountWithTheirAccountsFollow
     // The guidance of price-group postings: two lines a formula, the column says so, formula 2 stays.
     QApplication::setActiveWindow(dialog.get());
     QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->rbKonteringPrisgruppe->isChecked(); }, 3000));
+    EXPECT_TRUE(VentPaa([&] { return dialog->rbKonteringPrisgruppe->isChecked(); }, 3000));
     ASSERT_EQ(Raekker(*dialog), 12);
     EXPECT_FALSE(Linie(*dialog, 1)->formelVisible());
     EXPECT_EQ(Linie(*dialog, 1)->formelNummer(), 1);

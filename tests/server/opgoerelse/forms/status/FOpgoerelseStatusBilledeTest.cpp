@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
@@ -96,7 +97,7 @@ protected:
         bool koert = false;
         QObject vaert;
         VedDialog<TfrmOpgoerelseStatusBillede>(&vaert, [&](TfrmOpgoerelseStatusBillede *Dialog) {
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(VentPaa(
                 [Dialog] { return Dialog->grid->GetObjectList() && Dialog->grid->GetObjectList()->Count() > 0; },
                 5000));
             QCoreApplication::processEvents();
@@ -296,7 +297,7 @@ TEST_F(StatusBilledeTest, ThePictureStateShowsWhoSetEachStateAndNoTimeWithoutADa
         Dialog->UpdateControlStates();
         ASSERT_TRUE(Dialog->btnBilledtilstand->isEnabled());
         VedDialog<TfrmBilledTilstand>(Dialog, [&](TfrmBilledTilstand *Tilstand) {
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(VentPaa(
                 [Tilstand] { return Tilstand->grid->GetObjectList() && Tilstand->grid->GetObjectList()->Count() > 0; },
                 5000));
             titel = Tilstand->windowTitle();
@@ -337,7 +338,7 @@ TEST_F(StatusBilledeTest, TheOverviewAndThePictureStateShowTheirLastColumnWhole)
         Dialog->grid->GotoCell(0, Raekke(Dialog, QStringLiteral("FI")));
         Dialog->UpdateControlStates();
         VedDialog<TfrmBilledTilstand>(Dialog, [&](TfrmBilledTilstand *Tilstand) {
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(VentPaa(
                 [Tilstand] { return Tilstand->grid->GetObjectList() && Tilstand->grid->GetObjectList()->Count() > 0; },
                 5000));
             sesHelt(Tilstand->grid);

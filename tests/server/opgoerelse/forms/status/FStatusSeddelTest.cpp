@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Lommeregner.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
@@ -161,7 +162,7 @@ TEST_F(StatusSeddelTest, TheDialogFillsTheScreensWorkAreaAndItsCaptionNamesThePe
     TfrmStatusSeddel dialog;
     Aabn(dialog);
     const QRect omraade = dialog.screen()->availableGeometry();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry() == omraade; }))
+    EXPECT_TRUE(VentPaa([&] { return dialog.frameGeometry() == omraade; }))
         << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " " << dialog.frameGeometry().width()
         << "x" << dialog.frameGeometry().height();
     for (QWidget *felt : std::initializer_list<QWidget *>{dialog.lblStatus, dialog.lblStatusDato, dialog.lblStatusIni,

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/FOm.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -496,7 +497,7 @@ TEST_F(FSupplerendeOplysningerTest, TheISDistributionHeadsAColumnForEachParticip
             }
             return kolonner;
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return deltagere() == e.Deltagere; }));
+        ASSERT_TRUE(VentPaa([&] { return deltagere() == e.Deltagere; }));
         EXPECT_FALSE(dialog.errPanel->HarFejl()) << dialog.errPanel->LinjeTekst(0).toStdString();
     }
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
@@ -190,7 +191,7 @@ TEST_F(BestillingLandmandTest, F4InThePeriodOf411PicksThePeriodInVisPerioderAndT
             Dialog->reject();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, 5000));
+    ASSERT_TRUE(VentPaa([&] { return !titel.isEmpty(); }, 5000));
     EXPECT_EQ(titel, QStringLiteral("Vis perioder (Kasseliste)"));
     ASSERT_GT(fra, 0);
     EXPECT_EQ(Raekker(), QStringList({"411A*", "412A", "420A", "420B", "486A"}));

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Memo.h"
@@ -158,9 +159,9 @@ protected:
             if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == Nummer)
                 grid->GotoCell(0, grid->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FServer->Log().count(QStringLiteral("listUdgaver")) > foer; }));
+        ASSERT_TRUE(VentPaa([&] { return FServer->Log().count(QStringLiteral("listUdgaver")) > foer; }));
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Form()->grUdgaver->GetObjectList()->Count() > 0; }));
+        ASSERT_TRUE(VentPaa([&] { return Form()->grUdgaver->GetObjectList()->Count() > 0; }));
     }
 
     static void Tryk(QWidget *Modtager, QKeyCombination Taster)
@@ -206,7 +207,7 @@ TEST_F(BestillingTest, MovingOverTheOpenOrdersFetchesTheEditionsOnceTheCursorRes
     EXPECT_EQ(Numre(FForm->grBestilling), QStringList({"134", "420", "501", "545", "560", "600", "620"}));
     EXPECT_EQ(FForm->lbNavn->text(), QStringLiteral("Bestilling af udskrift Ejendom"));
     EXPECT_TRUE(Viser(TfrmBestilling::IngenKlarListe)) << Panel().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->grUdgaver->GetObjectList()->Count() > 0; }));
+    ASSERT_TRUE(VentPaa([&] { return FForm->grUdgaver->GetObjectList()->Count() > 0; }));
     // The set-up's start number puts the cursor on the first order from 500 on.
     EXPECT_EQ(static_cast<TBestillingStateCO *>(FForm->pocBestilling->CurrentObject())->bestillingsNummer(), 501);
     const int foer = Kald("listUdgaver");
@@ -217,7 +218,7 @@ TEST_F(BestillingTest, MovingOverTheOpenOrdersFetchesTheEditionsOnceTheCursorRes
     for (int i = 0; i < 9; ++i)
         Tryk(FForm->grBestilling, i % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
     Tryk(FForm->grBestilling, Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Kald("listUdgaver") == foer + 1; }));
+    ASSERT_TRUE(VentPaa([&] { return Kald("listUdgaver") == foer + 1; }));
     QTest::qWait(2 * TfrmBestilling::UdgaveForsinkelse);
     EXPECT_EQ(Kald("listUdgaver"), foer + 1);
 }
@@ -269,7 +270,7 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt"), raekker + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return besked; }));
+    ASSERT_TRUE(VentPaa([&] { return besked; }));
     EXPECT_EQ(type, QStringLiteral("AFP"));
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
 }
@@ -436,7 +437,7 @@ TEST_F(BestillingTest, TheCommandsFollowTheLevel)
 TEST_F(BestillingTest, TheScreenOpensInItsFieldsAndF6MovesThroughItsPanels)
 {
     Aaben();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
     EXPECT_EQ(QApplication::focusWidget(), FForm->edPeriodeFra)
         << QApplication::focusWidget()->objectName().toStdString();
     Tryk(QApplication::focusWidget(), Qt::Key_F6);
@@ -588,7 +589,7 @@ TEST_F(BestillingTest, AStartWaitsWhileADocumentOfItsNumberIsBeingSaved)
     });
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_GT(Kald("startBestillinger"), starter);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oversigt; }));
+    ASSERT_TRUE(VentPaa([&] { return oversigt; }));
 }
 
 TEST_F(BestillingTest, TheReportGeneratorRunsForThePropertyFromTheMenu)

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27ObjectControls.h"
@@ -101,10 +102,10 @@ protected:
         FForm->edBestillingsnummer->selectAll();
         QTest::keyClicks(FForm->edBestillingsnummer, QString::number(Nummer));
         QTest::keyClick(FForm->edBestillingsnummer, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return FForm->AktueltNummer() && FForm->AktueltNummer()->bestillingsNummer() == Nummer; }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Kald("listUdgaverLandKreds") > foer; }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->grUdgavenavne->GetObjectList()->Count() == 10; }));
+        ASSERT_TRUE(
+            VentPaa([&] { return FForm->AktueltNummer() && FForm->AktueltNummer()->bestillingsNummer() == Nummer; }));
+        ASSERT_TRUE(VentPaa([&] { return Kald("listUdgaverLandKreds") > foer; }));
+        ASSERT_TRUE(VentPaa([&] { return FForm->grUdgavenavne->GetObjectList()->Count() == 10; }));
     }
 
     TUdgaveLandKredsStateCO *Udgave(int Raekke) const
@@ -197,7 +198,7 @@ TEST_F(BestillingsnumreTabtSvarTest, ANewNumberWhoseAnswerIsLostIsShownAsStored)
     Tryk(Qt::Key_Up);
     const auto gemte = [this] { return Count("SELECT count(*) FROM bestilling WHERE nr = 777"); };
     EXPECT_EQ(gemte(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(VentPaa([&] {
         const int i = Raekke(777);
         return Numre().count(777) == 1 && i >= 0
             && ErGemt(Objekt<TBestillingsnummerStateCO>(form->grBestillingsnumre, i));
