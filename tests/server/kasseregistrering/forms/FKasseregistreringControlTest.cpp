@@ -364,6 +364,14 @@ public:
 class KasseregistreringUdgangTest : public KasseModulTest
 {
 protected:
+    // The defaults' save answers after a spell, so that the walk meets its wait however the machine schedules
+    // the call's thread (answered at once, a wait may end before its loop ran a timer).
+    QStringList ServerArgs() const override
+    {
+        return KasseModulTest::ServerArgs()
+            + QStringList{QStringLiteral("--slow-answers"), QStringLiteral("gemForvalgsLinie:200")};
+    }
+
     void SetUp() override
     {
         KasseModulTest::SetUp();
