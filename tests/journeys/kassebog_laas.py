@@ -72,9 +72,16 @@ def body(j):
     j.wait_focus_in("frmKonterBankdata")
     j.key_until(["alt+e"], lambda: any("Kontokoblinger" in t for t in j.window_titles()), '"Kontokoblinger"')
     # The link's dialog once for each line; Return on its last line transfers the parts.
+    def kobling_felt():
+        focus = j.probe("focus") or {}
+        return focus.get("text") if "frmFRegKontoKobling" in focus.get("within", []) else None
+
+    forrige = None
     for bilag in (98601, 98602):
         j.wait_window("Kontokoblinger", active=True)
-        j.wait_focus_in("frmFRegKontoKobling")
+        # The next line's dialog can open before the last one has gone: its own amount tells them apart.
+        j.wait(lambda: kobling_felt() not in (None, forrige), f"the dialog of voucher {bilag}")
+        forrige = kobling_felt()
         j.key("Return")
         j.wait(lambda: len(j.sql("SELECT id FROM eksternpostering WHERE system_nummer = 5001 AND bilag = ?", bilag))
                == 3, f"voucher {bilag} split")
