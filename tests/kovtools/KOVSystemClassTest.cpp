@@ -12,9 +12,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaa.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
@@ -693,10 +695,13 @@ TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
         caption = box->windowTitle();
         icon = box->icon();
         defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        if (c.Click == QMessageBox::NoButton)
+        if (c.Click == QMessageBox::NoButton) {
+            // The box takes no key before it is on the screen, which a busy machine brings late.
+            ASSERT_TRUE(VentPaa([box] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
             QTest::keyClick(box, Qt::Key_Escape);
-        else
+        } else {
             box->button(c.Click)->click();
+        }
     });
     EXPECT_EQ(ShowKOVMessageBox(QStringLiteral("Beskeden"), QStringLiteral("Titel"), c.Flags), c.Expected);
     EXPECT_EQ(text, QStringLiteral("Beskeden"));
