@@ -50,10 +50,12 @@ public:
         FKopi->Assign(FSoeg);
         KopierSoegning(FKopi, FSoeg);
         FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+        FStartOffset = FKopi->offset();
+        FStartFremad = FKopi->fremad();
     }
     void SetOnListeHentet(TListeHentet Handler) { FOnListeHentet = std::move(Handler); }
 
-    // Key -1 reads from the copy's own offset and direction; another negative key reads nothing; any other
+    // Key -1 reads the first page of the search copied last; another negative key reads nothing; any other
     // is one step past a row shown, whose paging value the page continues from.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override
     {
@@ -69,6 +71,11 @@ public:
                     const int graense = Frem ? Noegle - 1 : Noegle + 1;
                     FKopi->Setfremad(Frem);
                     FKopi->Setoffset(FSideVaerdier.value(graense, -1));
+                } else {
+                    // A read of the next page that began after a Find copied its search has moved the copy
+                    // on: the Find's first page starts where the search does.
+                    FKopi->Setfremad(FStartFremad);
+                    FKopi->Setoffset(FStartOffset);
                 }
                 FKopi->Setantal(Antal);
                 try {
@@ -140,6 +147,9 @@ private:
     QMutex FLaas;
     QHash<const TKOVForretningsKlasse *, int> FNoegler;
     QHash<int, qint64> FSideVaerdier;
+    // Where the search copied last starts its first page.
+    qint64 FStartOffset = -1;
+    bool FStartFremad = true;
     // From 1: a step back from the first key is no key of its own (-1 reads from the start).
     int FNaesteNoegle = 1;
 };

@@ -165,6 +165,24 @@ TEST_F(FKundeOpfoelgningTest, TheBalancesOfTheFirstFindAreThePostingsOnTheCustom
     EXPECT_EQ(form->Soegning()->antal(), 0);
 }
 
+// A Find while the page after the last list's rows is still being read: the fetch thread's read began
+// after the Find copied its search and moved the copy on past the last row; the Find's page still starts
+// where its search does. The calls are those of the two threads, in that order.
+TEST_F(FKundeOpfoelgningTest, AFindWhileTheNextPageIsReadListsFromTheStart)
+{
+    auto *form = AabnOgFind();
+    ASSERT_GT(Raekker(), 0);
+    TKundeOpfoelgningGridController *controller = form->GridController();
+    const int efterSidste = controller->KeyValue(Raekke(Raekker() - 1)) + 1;
+    controller->Opdater();
+    TKOVObjectList *naeste = controller->laesFraServer(efterSidste, true, 40);
+    EXPECT_EQ(naeste->Count(), 0);
+    FreeAndNilObjectList(naeste);
+    TKOVObjectList *foerste = controller->laesFraServer(-1, true, int(KunderIAlt()) + 10);
+    EXPECT_EQ(foerste->Count(), KunderIAlt());
+    FreeAndNilObjectList(foerste);
+}
+
 TEST_F(FKundeOpfoelgningTest, AReadOnlyPropertyNeverAsksForThePaidStates)
 {
     FSystem->SetreadAdgang(true);
