@@ -296,6 +296,7 @@ void TKOVIdle::Install()
 namespace {
 
 int gIdlePauses = 0;
+int gWaitLoops = 0;
 std::vector<std::function<void()>> gAfterPause;
 
 } // namespace
@@ -326,6 +327,21 @@ void TKOVIdlePause::AfterPause(std::function<void()> Work)
         gAfterPause.push_back(std::move(Work));
     else
         Work();
+}
+
+TKOVWaitLoop::TKOVWaitLoop()
+{
+    ++gWaitLoops;
+}
+
+TKOVWaitLoop::~TKOVWaitLoop()
+{
+    --gWaitLoops;
+}
+
+bool TKOVWaitLoop::Running()
+{
+    return gWaitLoops > 0;
 }
 
 void TKOVIdle::Idle()

@@ -19,3 +19,17 @@ public:
     // Runs Work once the last pause ends (at once when none is held), in the order given.
     static void AfterPause(std::function<void()> Work);
 };
+
+// Marks the event loop of a server call's wait, from the call until the loop has returned: an answered wait's
+// loop returns only once what its events opened meanwhile has closed.
+class TKOVWaitLoop
+{
+public:
+    TKOVWaitLoop();
+    ~TKOVWaitLoop();
+    TKOVWaitLoop(const TKOVWaitLoop &) = delete;
+    TKOVWaitLoop &operator=(const TKOVWaitLoop &) = delete;
+
+    // Whether a wait's loop runs.
+    static bool Running();
+};

@@ -7,14 +7,16 @@
 
 #include "kovtools/KOVIdlePause.h"
 
-// Whether Dialog, shown, takes a user's input: no server call waits, since the program holds every click
-// and key from its windows while one does (a deferred call of the window below may still be under way when
-// a dialog shows on a loaded machine), and the dialog is the active window, as a user meets it: focus and
-// keys reach its controls only then, and a loaded machine activates a window some ticks after it shows.
-// It asks for the activation itself and, after Ventet ticks of at most half a second, goes on without it.
+// Whether Dialog, shown, takes a user's input: no server call's wait runs, since the program holds every
+// click and key from its windows until a call is answered (a deferred call of the window below may still be
+// under way when a dialog shows on a loaded machine), and an action that waits on the event loop inside a
+// wait's loop keeps that loop, and what the answered call goes on to do, from returning; and the dialog is
+// the active window, as a user meets it: focus and keys reach its controls only then, and a loaded machine
+// activates a window some ticks after it shows. It asks for the activation itself and, after Ventet ticks of
+// at most half a second, goes on without it.
 inline bool DialogKlarTilBrugeren(QWidget *Dialog, int &Ventet)
 {
-    if (TKOVIdlePause::Held())
+    if (TKOVWaitLoop::Running())
         return false;
     if (Dialog->isActiveWindow() || Ventet >= 25)
         return true;

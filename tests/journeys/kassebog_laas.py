@@ -82,6 +82,8 @@ def body(j):
         # The next line's dialog can open before the last one has gone: its own amount tells them apart.
         j.wait(lambda: kobling_felt() not in (None, forrige), f"the dialog of voucher {bilag}")
         forrige = kobling_felt()
+        # The last line's split may still be saving: a key sent while the program waits is dropped.
+        j.wait_idle()
         j.key("Return")
         j.wait(lambda: len(j.sql("SELECT id FROM eksternpostering WHERE system_nummer = 5001 AND bilag = ?", bilag))
                == 3, f"voucher {bilag} split")

@@ -234,6 +234,7 @@ bool TServerWait::Run(const TTransfer &Transfer)
     }
 
     ++scope->FLoops;
+    const TKOVWaitLoop waitLoop;
     if (scope->FDepth++ == 0) {
         scope->FLasting = false;
         scope->FPresenter.WaitStarted();
