@@ -4,6 +4,7 @@
 // unanswered; and the check that every changing operation the client calls has its rule.
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -657,25 +658,70 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
         TRaekke{"IkkeGentagetUdenOmslag", "sletAlleEjendomsKontoAnvendtMarkering:1", IkkeGentagetUdenOmslag}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });
 
-// The names of the operations the client's facades call through their stubs.
-std::set<std::string> KlientensKald()
+// The texts of the client's sources, by path.
+std::map<QString, QString> KlientensKilder()
 {
-    std::set<std::string> kald;
-    static const QRegularExpression stubKald(QStringLiteral("Stub\\(\\)\\.(\\w+)\\("));
-    QDirIterator filer(QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/../../../src")), {QStringLiteral("*.cpp")},
-        QDir::Files, QDirIterator::Subdirectories);
+    std::map<QString, QString> kilder;
+    QDirIterator filer(QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/../../../src")),
+        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (filer.hasNext()) {
         QFile fil(filer.next());
-        if (!fil.open(QIODevice::ReadOnly))
+        if (fil.open(QIODevice::ReadOnly))
+            kilder.emplace(fil.fileName(), QString::fromUtf8(fil.readAll()));
+    }
+    return kilder;
+}
+
+// The calls ("Facade.operation") the client's facade objects make through their stubs: a source's stub is
+// the one its facade class declares (budget::BudgetFacade &Stub(), posteringer::TPosteringerFacadeStub &Stub()),
+// and an operation goes to the facade of those that declares it.
+std::set<std::string> KlientensKald()
+{
+    const std::map<QString, QString> kilder = KlientensKilder();
+    static const QRegularExpression stubErklaering(
+        QStringLiteral("\\w+::T?(\\w+?)(?:Stub)?\\s*&\\s*(?:T(\\w+)::)?Stub\\(\\)"));
+    static const QRegularExpression klasse(QStringLiteral("class\\s+T(\\w+)\\b"));
+    std::map<QString, QString> facadeAfKlasse;
+    for (const auto &[sti, tekst] : kilder) {
+        for (auto it = stubErklaering.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch fund = it.next();
+            QString navn = fund.captured(2);
+            if (navn.isEmpty()) {
+                // Declared inside the class: the last class opened before it.
+                for (auto k = klasse.globalMatch(tekst.left(fund.capturedStart())); k.hasNext();)
+                    navn = k.next().captured(1);
+            }
+            if (!navn.isEmpty())
+                facadeAfKlasse[navn] = fund.captured(1);
+        }
+    }
+    std::map<std::string, std::set<std::string>> operationer;
+    for (const TIdlModule &module : IdlModules())
+        for (std::size_t i = 0; i < module.Count; ++i)
+            for (std::size_t k = 0; k < module.Interfaces[i]->OperationCount; ++k)
+                operationer[std::string(module.Interfaces[i]->ShortName)].insert(
+                    std::string(module.Interfaces[i]->Operations[k].Name));
+    static const QRegularExpression stubKald(QStringLiteral("Stub\\(\\)\\.(\\w+)\\("));
+    static const QRegularExpression metode(QStringLiteral("\\bT(\\w+)::"));
+    std::set<std::string> kald;
+    for (const auto &[sti, tekst] : kilder) {
+        if (!sti.endsWith(QStringLiteral(".cpp")))
             continue;
-        const QString tekst = QString::fromUtf8(fil.readAll());
-        for (auto it = stubKald.globalMatch(tekst); it.hasNext();)
-            kald.insert(it.next().captured(1).toStdString());
+        std::set<std::string> facader;
+        for (auto it = metode.globalMatch(tekst); it.hasNext();)
+            if (const auto fundet = facadeAfKlasse.find(it.next().captured(1)); fundet != facadeAfKlasse.end())
+                facader.insert(fundet->second.toStdString());
+        for (auto it = stubKald.globalMatch(tekst); it.hasNext();) {
+            const std::string operation = it.next().captured(1).toStdString();
+            for (const std::string &facade : facader)
+                if (operationer[facade].contains(operation))
+                    kald.insert(TabtSvar::Kald(facade, operation));
+        }
     }
     return kald;
 }
 
-// The operations the stand-in serves as changes.
+// The calls the stand-in serves as changes.
 std::set<std::string> Aendringer()
 {
     static TDispatcher dispatcher;
@@ -688,7 +734,8 @@ std::set<std::string> Aendringer()
             for (std::size_t k = 0; skeleton && k < skeleton->Interface().OperationCount; ++k) {
                 const TStandinSkeleton::TServed *served = skeleton->Served(k);
                 if (served && served->Access.Kind() == TAccess::TKind::Change)
-                    aendringer.insert(std::string(skeleton->Interface().Operations[k].Name));
+                    aendringer.insert(
+                        TabtSvar::Kald(module.Interfaces[i]->ShortName, skeleton->Interface().Operations[k].Name));
             }
         }
     }
@@ -699,6 +746,8 @@ TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleN
 {
     const std::set<std::string> kald = KlientensKald();
     ASSERT_GT(kald.size(), 100u) << "the client's sources were not found";
+    ASSERT_TRUE(kald.contains("PosteringerFacade.savePostering") && kald.contains("KasseregistreringFacade.savePostering"))
+        << "the calls were not told apart by facade";
     const std::set<std::string> aendringer = Aendringer();
     std::string udenRegel;
     for (const std::string &navn : aendringer)
@@ -706,9 +755,11 @@ TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleN
             udenRegel += navn + ' ';
     EXPECT_EQ(udenRegel, "") << "changing operations without a rule";
     std::string forgaeves;
-    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer())
-        if (!aendringer.contains(std::string(operation.Navn)) || !kald.contains(std::string(operation.Navn)))
-            forgaeves += std::string(operation.Navn) + ' ';
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        const std::string navn = TabtSvar::Kald(operation.Facade, operation.Navn);
+        if (!aendringer.contains(navn) || !kald.contains(navn))
+            forgaeves += navn + ' ';
+    }
     EXPECT_EQ(forgaeves, "") << "rules of no changing operation the client calls";
 }
 

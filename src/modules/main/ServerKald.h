@@ -36,7 +36,7 @@ auto MedGenforsoeg(TCall Call)
     try {
         return Call();
     } catch (const ETabtSvar &E) {
-        if (!TabtSvar::MaaGentages(E.Operation()))
+        if (!TabtSvar::MaaGentages(E.Kald()))
             TabtSvar::RaiseMuligvisGemt();
     } catch (const EReconnected &) {
     } catch (const EKOVSaveException &E) {

@@ -97,7 +97,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         // out whether the call was carried out, so it is no fault of the client's to report.
         if (const TSystemKlasse *system = SystemKlasse();
             TJson_Controller::IsNoAnswer(e) && system && !system->GetSessionCookie().isEmpty()) {
-            TabtSvar::NoterTabt(Operation.Name);
+            TabtSvar::NoterTabt(iface.ShortName, Operation.Name);
             throw;
         }
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")

@@ -32,26 +32,31 @@ enum class TRegel {
     KanIkkeAfgoeres,
 };
 
+// One operation of one facade: two facades may serve operations of one name that are settled apart.
 struct TOperation
 {
+    std::string_view Facade;
     std::string_view Navn;
     TRegel Regel;
 };
 
-// Every changing operation the client calls, sorted by name.
+// Every changing operation the client calls, sorted by facade and name.
 std::span<const TOperation> Operationer();
-// The rule of Operation; null for an operation that changes nothing, which is repeated as it is.
-const TRegel *RegelFor(std::string_view Operation);
-// Whether a plain repeat of Operation is safe after its answer was lost.
-bool MaaGentages(std::string_view Operation);
+// A call as the marks below carry it: "Facade.operation".
+std::string Kald(std::string_view Facade, std::string_view Operation);
+// The rule of a call ("Facade.operation"); null for an operation that changes nothing, which is repeated
+// as it is.
+const TRegel *RegelFor(std::string_view Kald);
+// Whether a plain repeat of the call is safe after its answer was lost.
+bool MaaGentages(std::string_view Kald);
 
-// The transport gave Operation up without an answer during a session.
-void NoterTabt(std::string_view Operation);
-// The operation whose answer was lost last on this thread, taken (empty when none since the last take).
+// The transport gave Operation of Facade up without an answer during a session.
+void NoterTabt(std::string_view Facade, std::string_view Operation);
+// The call whose answer was lost last on this thread, taken (empty when none since the last take).
 std::string TagTabt();
-// The lost answer of Operation became a save's failure (the lost connection's error); GentagesGem takes
+// The lost answer of a call became a save's failure (the lost connection's error); GentagesGem takes
 // that mark and says whether a plain repeat of the save is safe.
-void NoterTabtGem(std::string_view Operation);
+void NoterTabtGem(std::string_view Kald);
 bool GentagesGem();
 // A call was answered on this thread; Besvarede counts them.
 void NoterBesvaret();
@@ -78,12 +83,13 @@ class ETabtSvar : public EReconnected
 {
     Q27_EXCEPTION_CLASS(ETabtSvar)
 public:
-    ETabtSvar(const QString &Message, std::string Operation)
+    ETabtSvar(const QString &Message, std::string Kald)
         : EReconnected(Message)
-        , FOperation(std::move(Operation))
+        , FKald(std::move(Kald))
     { }
-    const std::string &Operation() const { return FOperation; }
+    // The call whose answer was lost, "Facade.operation".
+    const std::string &Kald() const { return FKald; }
 
 private:
-    std::string FOperation;
+    std::string FKald;
 };
