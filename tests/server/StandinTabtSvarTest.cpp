@@ -746,7 +746,8 @@ TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleN
 {
     const std::set<std::string> kald = KlientensKald();
     ASSERT_GT(kald.size(), 100u) << "the client's sources were not found";
-    ASSERT_TRUE(kald.contains("PosteringerFacade.savePostering") && kald.contains("KasseregistreringFacade.savePostering"))
+    ASSERT_TRUE(
+        kald.contains("PosteringerFacade.savePostering") && kald.contains("KasseregistreringFacade.savePostering"))
         << "the calls were not told apart by facade";
     const std::set<std::string> aendringer = Aendringer();
     std::string udenRegel;

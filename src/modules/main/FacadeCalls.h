@@ -20,6 +20,7 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 namespace FacadeCalls {
 
@@ -145,21 +146,21 @@ void TakeAnswerOrObjections(
 }
 
 // Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
-// matched by Samme: then Obj takes the stored one. An object already stored is saved again as it stands by
-// its id, which stores nothing twice.
+// matched by Samme (the newest of those, as GemtKopi finds a screen's copy): then Obj takes the stored one.
+// An object already stored is saved again as it stands by its id, which stores nothing twice.
 template<class TObj, class TStates, class TSamme>
 bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
-    for (const auto &gemt : Gemte) {
-        if (gemt && Samme(*gemt)) {
-            TakeAnswer(Obj, gemt);
-            TQ27CorbaObject::ClearError(Obj);
-            return true;
-        }
-    }
-    return false;
+    const auto gemt = TabtSvar::NyesteGemte(
+        Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) { return Samme(*Gemt); });
+    if (!gemt)
+        return false;
+    TakeAnswer(Obj, gemt);
+    TQ27CorbaObject::ClearError(Obj);
+    return true;
 }
 
 // Takes the value that stands after a delete on the server into the object, which is deleted on the

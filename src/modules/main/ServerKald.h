@@ -90,24 +90,20 @@ auto MedGenforsoeg(TGetter Facade, TCall Call)
     return MedGenforsoeg([&] { return Call(std::invoke(Facade, SystemKlasse())); });
 }
 
-// A new object whose save lost its answer may be stored: its copy on the server is the newest object of
-// Liste (the server's list it joins) for which Samme, what identifies it, is true; null when there is none.
-// The copy found has a reference for the caller, so that the screen shows it and its next save changes it.
+// A new object whose save lost its answer may be stored: its copy on the server is the object of Liste (the
+// server's list it joins) for which Samme, what identifies it, is true, the newest of those; null when there
+// is none. The copy found has a reference for the caller, so that the screen shows it and its next save
+// changes it.
 template<class T, class TSamme>
 T *GemtKopi(const TKOVObjectList *Liste, TSamme Samme)
 {
-    T *nyeste = nullptr;
-    for (int i = 0; Liste && i < Liste->Count(); ++i) {
-        auto *obj = dynamic_cast<T *>(Liste->Objects(i));
-        if (!obj || TKOVCorbaObject::IsNewID(obj) || !Samme(obj))
-            continue;
-        // The server numbers its rows as it stores them.
-        const QString id = obj->ObjectID();
-        if (!nyeste || id.size() > nyeste->ObjectID().size()
-            || (id.size() == nyeste->ObjectID().size() && id > nyeste->ObjectID()))
-            nyeste = obj;
-    }
-    if (nyeste)
-        nyeste->IncRefCount();
-    return nyeste;
+    QList<T *> kandidater;
+    for (int i = 0; Liste && i < Liste->Count(); ++i)
+        if (auto *obj = dynamic_cast<T *>(Liste->Objects(i)))
+            kandidater.append(obj);
+    T *gemt = TabtSvar::NyesteGemte(
+        kandidater, [](T *Obj) { return TKOVCorbaObject::IsNewID(Obj) ? QString() : Obj->ObjectID(); }, Samme);
+    if (gemt)
+        gemt->IncRefCount();
+    return gemt;
 }

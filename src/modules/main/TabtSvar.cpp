@@ -577,7 +577,7 @@ const TRegel *RegelFor(std::string_view Kald)
             return std::pair(A.Facade, A.Navn) < B;
         });
     return fundet != std::end(kOperationer) && std::pair(fundet->Facade, fundet->Navn) == noegle ? &fundet->Regel
-                                                                                                  : nullptr;
+                                                                                                 : nullptr;
 }
 
 bool MaaGentages(std::string_view Kald)

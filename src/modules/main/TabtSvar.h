@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <QString>
 
@@ -65,6 +66,27 @@ std::uint64_t Besvarede();
 void NoterNySession(std::uint64_t Foer);
 // Whether the failure E is that new session, raised to the call that started when Besvarede was Foer.
 bool ErNySession(const std::exception &E, std::uint64_t Foer);
+
+// Of Kandidater, the server's copies of a change whose answer was lost, the one the server stored last for
+// which Samme, what identifies the change, holds: the server numbers its rows as it stores them, so an older
+// row that looks the same is never taken for it. Id gives a candidate's id, empty for one not stored; a
+// default value when none holds.
+template<class TKandidater, class TId, class TSamme>
+auto NyesteGemte(const TKandidater &Kandidater, TId Id, TSamme Samme)
+{
+    std::decay_t<decltype(*std::begin(Kandidater))> nyeste{};
+    QString nyesteId;
+    for (const auto &kandidat : Kandidater) {
+        const QString id = Id(kandidat);
+        if (id.isEmpty() || !Samme(kandidat))
+            continue;
+        if (nyesteId.isEmpty() || id.size() > nyesteId.size() || (id.size() == nyesteId.size() && id > nyesteId)) {
+            nyeste = kandidat;
+            nyesteId = id;
+        }
+    }
+    return nyeste;
+}
 
 // Whether a save failed on a lost connection: its error is the lost connection's.
 bool ErTabt(const EKOVSaveException &E);

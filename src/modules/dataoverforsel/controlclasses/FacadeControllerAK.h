@@ -14,6 +14,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 class TKOVObjectList;
@@ -48,22 +49,25 @@ public:
         return Kald(GetFacade());
     }
 
-    // A save retried as above; before the retry a rule still "[NEW]" takes the id FindId(facade) finds
-    // under its key, as the first call may have stored it.
+    // A save through the shared lost-answer step: after a lost answer a rule still "[NEW]" takes the id
+    // FindId(facade) finds under its key, as the first call may have stored it, and the save goes once more
+    // by that id, which stores nothing twice.
     template<class F, class G>
     static auto GemRegel(TKOVForretningsKlasse *Regel, F &&FindId, G &&Gem)
     {
-        try {
-            return Gem(GetFacade());
-        } catch (const EReconnected &) { }
-        if (Regel && Regel->ObjectID().startsWith(u"[NEW]")) {
-            TMultiError *fejl = nullptr;
-            const QString id = FindId(GetFacade(), fejl);
-            delete fejl;
-            if (!id.isEmpty())
-                TaskBroker()->ChangeObjectID(Regel, id);
-        }
-        return Gem(GetFacade());
+        decltype(Gem(GetFacade())) gemt{};
+        GemEnGang([&] { gemt = Gem(GetFacade()); },
+            [&] {
+                if (Regel && Regel->ObjectID().startsWith(u"[NEW]")) {
+                    TMultiError *fejl = nullptr;
+                    const QString id = FindId(GetFacade(), fejl);
+                    delete fejl;
+                    if (!id.isEmpty())
+                        TaskBroker()->ChangeObjectID(Regel, id);
+                }
+                return false;
+            });
+        return gemt;
     }
 
     // The error of a failure, the caller's: a save exception's error, the connection error after a lost

@@ -32,7 +32,6 @@
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/TabtSvar.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -399,16 +398,15 @@ protected:
     }
 };
 
-TEST_F(FVareteksterTabtSvarTest, ASaveWhoseAnswerIsLostIsToldAndTheListReadAgainHoldsOneRuleAndOnePosting)
+TEST_F(FVareteksterTabtSvarTest, ASaveWhoseAnswerIsLostTakesTheStoredRuleAndTheListHoldsOneRuleAndOnePosting)
 {
     Aabn();
     ASSERT_GE(SkrivKalkKonto(QStringLiteral("211000")), 0);
     const auto *regel = FForm->AktuelRegel();
     ForladRaekke();
-    // The screen reads its list again, as the server has it, without sending the save again; the message stays.
+    // The rule the lost call stored is found by its key and saved once more by its id: nothing to tell.
     EXPECT_TRUE(VentPaa([&] { return !FForm->IkkeGemt(regel); }, 5000));
-    EXPECT_EQ(PanelKoder(), QList<int>{1002});
-    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(PanelKoder(), QList<int>());
 
     QTest::keyClick(FForm->btnLuk, Qt::Key_Space);
     ASSERT_TRUE(VentPaa([this] { return !FForm->isVisible(); }, 5000));
