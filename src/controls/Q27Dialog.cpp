@@ -47,7 +47,7 @@ int TfrmQ27Dialog::exec()
             --selv->FLoekker;
     });
     // A key typed while the program was busy is no answer to a dialog the user has not seen yet.
-    TKOVButtonKeys::KunEfterVisning(this);
+    TKOVButtonKeys::KunEfterVisning(this, FSetMs);
     return TfrmQ27::exec();
 }
 

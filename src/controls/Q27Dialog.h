@@ -11,6 +11,7 @@
 #include <QPoint>
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVButtonKeys.h"
 #include "platform/Exception.h"
 
 class QAction;
@@ -54,6 +55,8 @@ public:
     void KontrollerAdgang();
 
     int exec() override;
+    // The dialog is a notice, which takes a key only once it has been seen (TKOVButtonKeys::kSetMs).
+    void SomBesked() { FSetMs = TKOVButtonKeys::kSetMs; }
     // Whether exec runs, also while a later dialog's loop runs above it.
     bool KoererLoekke() const { return FLoekker > 0; }
     void open() override;
@@ -75,6 +78,8 @@ protected:
 private:
     bool FAdgangKontrolleret = false;
     int FLoekker = 0;
+    // How long the dialog is on the screen before it takes a key.
+    int FSetMs = 0;
     // Where Loaded centred the dialog, until it is first shown.
     std::optional<QPoint> FCentreretPaa;
 };

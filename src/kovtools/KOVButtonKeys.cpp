@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,13 +12,14 @@
 
 namespace {
 
-// Swallows the keys that reach a box before its window is exposed.
+// Swallows the keys that reach a box before its window is exposed and has been for a while.
 class TTasterEfterVisning : public QObject
 {
 public:
-    explicit TTasterEfterVisning(QWidget *Box)
+    TTasterEfterVisning(QWidget *Box, int SetMs)
         : QObject(Box)
         , FBox(Box)
+        , FSetMs(SetMs)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -27,6 +29,12 @@ protected:
     {
         // The type first: the filter sees every event of the application.
         switch (Event->type()) {
+        case QEvent::Expose:
+            // The box is seen from the moment its window is on the screen.
+            if (const QWindow *handle = FBox->windowHandle();
+                Watched == handle && handle->isExposed() && !FVist.isValid())
+                FVist.start();
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
@@ -35,29 +43,34 @@ protected:
         default:
             return false;
         }
-        if (FVist)
+        if (FSet)
             return false;
         const auto *widget = qobject_cast<QWidget *>(Watched);
         if (!widget || widget->window() != FBox)
             return false;
         const QWindow *handle = FBox->windowHandle();
-        FVist = handle && handle->isExposed();
-        // Once the box is on the screen the guard has done its work: a box shown again gets a new one.
-        if (FVist)
+        if (!FVist.isValid() && handle && handle->isExposed())
+            FVist.start();
+        FSet = FVist.isValid() && FVist.elapsed() >= FSetMs;
+        // Once the box has been seen the guard has done its work: a box shown again gets a new one.
+        if (FSet)
             deleteLater();
-        return !FVist;
+        return !FSet;
     }
 
 private:
     QWidget *FBox;
-    bool FVist = false;
+    const int FSetMs;
+    // Since the box's window was first seen exposed.
+    QElapsedTimer FVist;
+    bool FSet = false;
 };
 
 } // namespace
 
-void TKOVButtonKeys::KunEfterVisning(QWidget *Box)
+void TKOVButtonKeys::KunEfterVisning(QWidget *Box, int SetMs)
 {
-    new TTasterEfterVisning(Box);
+    new TTasterEfterVisning(Box, SetMs);
 }
 
 void TKOVButtonKeys::Install()

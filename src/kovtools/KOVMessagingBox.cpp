@@ -93,7 +93,7 @@ int TfrmKOVMessagingBox::Execute(const QString &Caption, const QString &Message,
 {
     TfrmKOVMessagingBox box(Caption, Message, Details);
     box.setWindowModality(Qt::ApplicationModal);
-    TKOVButtonKeys::KunEfterVisning(&box);
+    TKOVButtonKeys::KunEfterVisning(&box, TKOVButtonKeys::kSetMs);
     const int result = box.exec();
     return result == KOVMessageBox::IDOK ? KOVMessageBox::IDOK : KOVMessageBox::IDCANCEL;
 }

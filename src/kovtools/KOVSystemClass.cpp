@@ -373,7 +373,7 @@ int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
     GivTitelPlads(&box);
-    TKOVButtonKeys::KunEfterVisning(&box);
+    TKOVButtonKeys::KunEfterVisning(&box, TKOVButtonKeys::kSetMs);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? ButtonId(box.standardButton(clicked)) : ButtonId(set.Escape);

@@ -14,6 +14,7 @@
 
 #include "KOVFormTestSupport.h"
 #include "common/VentPaa.h"
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
 
@@ -131,8 +132,9 @@ TEST_P(MessageBoxKeyTest, TheLetterAnswersAtOnce)
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        // A mnemonic works in the active window only.
+        // A mnemonic works in the active window only, and a question takes keys once it has been seen.
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::qWait(TKOVButtonKeys::kSetMs);
         // The button's underlined letter, whatever language its caption is in.
         const QKeySequence mnemonic = box->button(c.Button)->shortcut();
         ASSERT_FALSE(mnemonic.isEmpty());
@@ -175,6 +177,7 @@ TEST_P(QueuedKeyTest, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         aabenEfterKoeen = box->isVisible();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(TKOVButtonKeys::kSetMs);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         if (box->isVisible())
             box->reject();

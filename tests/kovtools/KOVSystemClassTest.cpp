@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "common/VentPaa.h"
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
@@ -696,9 +698,11 @@ TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
         icon = box->icon();
         defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         if (c.Click == QMessageBox::NoButton) {
-            // The box takes no key before it is on the screen, which a busy machine brings late.
-            ASSERT_TRUE(VentPaa([box] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
-            QTest::keyClick(box, Qt::Key_Escape);
+            // The box takes no key before it has been on the screen a while, which a busy machine brings late.
+            ASSERT_TRUE(VentPaa([box] {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return !box->isVisible();
+            }));
         } else {
             box->button(c.Click)->click();
         }
@@ -722,6 +726,31 @@ INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxTest,
         TBoxCase{MB_ABORTRETRYIGNORE + MB_ICONASTERISK, QMessageBox::Ignore, IDIGNORE, QMessageBox::Information,
             QMessageBox::Abort},
         TBoxCase{MB_RETRYCANCEL + MB_TOPMOST, QMessageBox::Retry, IDRETRY, QMessageBox::NoIcon, QMessageBox::Retry}));
+
+// A question takes no key before it has been on the screen long enough to be seen: a second Enter typed
+// right after the one that brought it up answers nothing; Enter once it has been seen answers it.
+TEST(MessageBoxKeyHoldTest, AKeyBeforeTheBoxHasBeenSeenAnswersNothing)
+{
+    bool svaretVedVisning = true;
+    OnModal([&](QWidget *W) {
+        auto *box = qobject_cast<QMessageBox *>(W);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(VentPaa([box] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
+        QTest::keyClick(box, Qt::Key_Return);
+        svaretVedVisning = !box->isVisible();
+        ASSERT_TRUE(VentPaa([box] {
+            QTest::keyClick(box, Qt::Key_Return);
+            return !box->isVisible();
+        }));
+    });
+    QElapsedTimer ur;
+    ur.start();
+    EXPECT_EQ(ShowKOVMessageBox(
+                  QString::fromUtf8("Vil du ophæve tjekket?"), QStringLiteral("Bekræft"), MB_YESNO + MB_ICONQUESTION),
+        IDYES);
+    EXPECT_FALSE(svaretVedVisning);
+    EXPECT_GE(ur.elapsed(), TKOVButtonKeys::kSetMs);
+}
 
 // A server text joins its lines with CR: each line stands on its own line in both boxes, whatever ends it.
 TEST(MessageBoxLinesTest, EachLineOfATextShowsOnItsOwnLine)

@@ -37,6 +37,7 @@ int TfrmStdCheckboxDialog::Vis(
     dialog->laLabel->setText(Tekst);
     dialog->cbCheckbox->setText(CheckboxTekst);
     dialog->cbCheckbox->setChecked(Afkrydset);
+    dialog->SomBesked();
     const int svar = dialog->exec();
     if (svar == Q27ModalResult::mrOk)
         Afkrydset = dialog->cbCheckbox->isChecked();

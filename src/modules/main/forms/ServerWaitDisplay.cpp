@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,11 @@
 #include <QWindow>
 
 #include "kovtools/KOVForm.h"
+
+// Qt's entry for a key as the window system delivers it (exported for its test library): the shortcut map
+// sees the press before the focused widget does, as with a key typed at the keyboard.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *Window, QEvent::Type Type, int Key, Qt::KeyboardModifiers Modifiers,
+    const QString &Text, bool AutoRepeat, ushort Count);
 
 namespace {
 
@@ -53,9 +59,6 @@ bool IsInput(QEvent::Type Type)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
@@ -71,6 +74,18 @@ bool IsInput(QEvent::Type Type)
     default:
         return false;
     }
+}
+
+bool IsKey(QEvent::Type Type)
+{
+    return Type == QEvent::KeyPress || Type == QEvent::KeyRelease || Type == QEvent::ShortcutOverride;
+}
+
+// The keys of the wait's window: its Escape and the mnemonic of "Af&bryd".
+bool IsCancelKey(const QKeyEvent *Key)
+{
+    return (Key->key() == Qt::Key_Escape && Key->modifiers() == Qt::NoModifier)
+        || (Key->key() == Qt::Key_B && Key->modifiers() == Qt::AltModifier);
 }
 
 } // namespace
@@ -173,9 +188,18 @@ void TServerWaitDisplay::WaitEnded()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
     }
     FHeldReleases.clear();
-    if (FEscapeTil)
-        QCoreApplication::postEvent(FEscapeTil, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    FEscapeTil = nullptr;
+    // One key a turn of the event loop: a key that opens a dialog leaves the ones after it to the dialog.
+    for (const THeldKey &key : FHeldKeys) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [key] {
+                if (QWindow *window = QGuiApplication::focusWindow())
+                    qt_handleKeyEvent(
+                        window, key.Type, key.Key, key.Modifiers, key.Text, key.AutoRepeat, ushort(key.Count));
+            },
+            Qt::QueuedConnection);
+    }
+    FHeldKeys.clear();
     const bool shown = FWindow && FWindow->isVisible();
     if (FWindow)
         FWindow->hide();
@@ -198,26 +222,26 @@ bool TServerWaitDisplay::InWindow(QObject *Receiver) const
     return false;
 }
 
-bool TServerWaitDisplay::ErEscapeTilDialog(const QObject *Receiver, const QKeyEvent *Key)
+bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
 {
-    if (Key->key() != Qt::Key_Escape || Key->modifiers() != Qt::NoModifier || Key->isAutoRepeat())
+    if (InWindow(Receiver) && IsCancelKey(Key))
         return false;
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    if (const auto *widget = qobject_cast<const QWidget *>(Receiver))
-        return widget->window() == modal;
-    return Receiver == modal->windowHandle();
+    // Taken: no shortcut runs on the press (its override accepted) and no parent widget sees it.
+    Key->accept();
+    if (Key->type() != QEvent::ShortcutOverride)
+        FHeldKeys.push_back(
+            {Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count()});
+    return true;
 }
 
 bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (!IsInput(Event->type()) || InWindow(Watched))
+    const QEvent::Type type = Event->type();
+    if (IsKey(type))
+        return HoldKey(Watched, static_cast<QKeyEvent *>(Event));
+    if (!IsInput(type) || InWindow(Watched))
         return false;
     // A mouse event is taken from the first that would get it, the window as a rule.
-    const QEvent::Type type = Event->type();
-    if (type == QEvent::KeyPress && ErEscapeTilDialog(Watched, static_cast<QKeyEvent *>(Event)))
-        FEscapeTil = Watched;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         FPressedDuring |= static_cast<QMouseEvent *>(Event)->button();
     } else if (type == QEvent::MouseButtonRelease) {

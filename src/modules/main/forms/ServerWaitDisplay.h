@@ -5,14 +5,18 @@
 // the menu runs nothing, no window closes) but go on repainting; a wait that lasts past a moment shows
 // a small window over the active one with "Af&bryd", or, for a call that may not be cancelled halfway,
 // with why it cannot be. The release of a mouse button pressed before the call reaches its window
-// after the call: the widget pressed holds the mouse until it sees it. Escape typed at a dialog while it waits
-// (the lines it reads as it opens) closes it after the call: only that key cannot do anything twice.
+// after the call: the widget pressed holds the mouse until it sees it. Keys typed while a call waits are
+// kept and go, in order, to the window that has the focus once it has ended, as in a program that blocks
+// while it waits (a question the call brings up takes none of them before it has been seen); clicks are
+// dropped. Only Escape and the mnemonic of "Af&bryd" reach the wait's own window.
 
 #include <memory>
 #include <vector>
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "modules/main/ServerWait.h"
 
@@ -47,8 +51,8 @@ protected:
 private:
     void MakeWindow(QWidget *Parent);
     bool InWindow(QObject *Receiver) const;
-    // Escape for the dialog that runs its own loop now: a window of the program's that a key may close.
-    static bool ErEscapeTilDialog(const QObject *Receiver, const QKeyEvent *Key);
+    // Keeps a key typed during the wait; true when the event is taken from its receiver.
+    bool HoldKey(QObject *Receiver, QKeyEvent *Key);
 
     // Goes with its parent, the window that was active when it was made.
     QPointer<QDialog> FWindow;
@@ -65,6 +69,15 @@ private:
         std::unique_ptr<QMouseEvent> Event;
     };
     std::vector<THeldRelease> FHeldReleases;
-    // The dialog's window that was given Escape while the call waited; it gets it after the call.
-    QPointer<QObject> FEscapeTil;
+    // A key as the window system gives it: the shortcuts see its press first, then the focused widget.
+    struct THeldKey
+    {
+        QEvent::Type Type;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+        bool AutoRepeat;
+        int Count;
+    };
+    std::vector<THeldKey> FHeldKeys;
 };

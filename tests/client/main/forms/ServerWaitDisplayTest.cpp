@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -189,9 +190,9 @@ TEST_F(ServerWaitDisplayTest, ADialogOpenedWhileAPromptCallWaitedIsNotCoveredAnd
     EXPECT_FALSE(Shown());
 }
 
-// A dialog that reads its lines as it opens (the account card): Escape typed while they load closes it once
-// they have come, and only once, whether typed at the dialog's window or at its focused control; other keys
-// typed meanwhile stay dropped.
+// A dialog that reads its lines as it opens (the account card): the keys typed while they load reach it, in
+// order, once they have come, whether typed at the dialog's window or at its focused control: a letter, then
+// Escape, which closes it, and only once.
 class TDialogMedKald : public QDialog
 {
 public:
@@ -255,7 +256,7 @@ TEST_F(ServerWaitDisplayTest, EscapeTypedAtADialogWhileItsLinesLoadClosesItAfter
         EXPECT_TRUE(tastet);
         EXPECT_FALSE(laestVedTast) << "typed while the call waited";
         EXPECT_TRUE(dialog.Laest);
-        EXPECT_TRUE(dialog.Felt->text().isEmpty());
+        EXPECT_EQ(dialog.Felt->text(), QStringLiteral("x"));
     }
     // The Escape held was the dialog's: the screen has no later Escape waiting for it.
     bool lukket = false;
@@ -346,8 +347,12 @@ TEST_F(ServerWaitDisplayTest, AfbrydEndsTheCallAndTheCommandsLaterCallsButNotThe
     }
 }
 
+// Keys typed meanwhile are kept for the window that has the focus once the call has ended.
 TEST_F(ServerWaitDisplayTest, WhileACallWaitsTheWindowsPaintButTakeNoInput)
 {
+    // The call starts from a button that takes no focus, as a menu item's does: the field keeps it.
+    FButton->setFocusPolicy(Qt::NoFocus);
+    FEdit->setFocus();
     int calls = 0;
     QObject::connect(FButton, &QPushButton::clicked, [&calls] {
         ++calls;
@@ -369,12 +374,38 @@ TEST_F(ServerWaitDisplayTest, WhileACallWaitsTheWindowsPaintButTakeNoInput)
     EXPECT_TRUE(FEdit->text().isEmpty());
     EXPECT_TRUE(FScreen.isVisible());
     EXPECT_GT(paintsDuring, 0);
+    EXPECT_TRUE(VentPaa([this] { return FEdit->text() == QStringLiteral("abc"); }, 60000))
+        << FEdit->text().toStdString();
 
     // Afterwards the screen is as usable as before.
-    QTest::keyClicks(FEdit, QStringLiteral("abc"));
-    EXPECT_EQ(FEdit->text(), QStringLiteral("abc"));
+    QTest::keyClicks(FEdit, QStringLiteral("def"));
+    EXPECT_EQ(FEdit->text(), QStringLiteral("abcdef"));
     QTest::mouseClick(FButton, Qt::LeftButton);
     EXPECT_EQ(calls, 2);
+}
+
+// A short-cut typed while a call waits (F5 while the cash book's last load call waits) runs once the call has
+// ended, and only then.
+TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsRunsAfterIt)
+{
+    QAction find(&FScreen);
+    find.setShortcut(Qt::Key_F5);
+    FScreen.addAction(&find);
+    FEdit->setFocus();
+    int runs = 0;
+    bool runDuringCall = false;
+    bool waiting = false;
+    QObject::connect(&find, &QAction::triggered, [&] {
+        ++runs;
+        runDuringCall = runDuringCall || waiting;
+    });
+    QTimer::singleShot(50, [this] { QTest::keyClick(FEdit, Qt::Key_F5); });
+    waiting = true;
+    EXPECT_TRUE(Call(TServerWait::MomentMs + 200));
+    waiting = false;
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(VentPaa([&runs] { return runs == 1; }, 60000));
+    EXPECT_FALSE(runDuringCall);
 }
 
 // A press that starts a call (a radio button checked as the mouse goes down, a field left for a grid) is let
