@@ -271,7 +271,7 @@ constexpr TOperation kOperationer[] = {
     {"ophaevLaasPaaOpgoerelser", Gentag},
     {"ophaevLaasPaaStatusSedler", Gentag},
     {"opretKalkuleKopiBestillingDefault", KanIkkeAfgoeres},
-    {"opretNyEjendom", KanIkkeAfgoeres},
+    {"opretNyEjendom", MatchIListe},
     {"opretPrimoForskelsBelob", KanIkkeAfgoeres},
     {"overfoerBestillinger", KanIkkeAfgoeres},
     {"overfoerBudgetDetailKtoKobl", KanIkkeAfgoeres},
