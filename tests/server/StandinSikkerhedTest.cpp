@@ -684,7 +684,7 @@ TEST_F(StandinSikkerhedTest, ANewPropertyIsFoundByTheMasterData)
     QList<int> koder;
     for (const generel::InvalidStateState &f : fejl)
         koder.append(f->errorCode());
-    EXPECT_EQ(koder, (QList<int>{1005060, 1005063}));
+    EXPECT_EQ(koder, (QList<int>{1517002, 1005063}));
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
     EXPECT_EQ(FFacade.hentValgTilNyEjendom(false, 0)->ejendomsNr(), 10004);
 

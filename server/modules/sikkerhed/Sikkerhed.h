@@ -49,7 +49,8 @@ constexpr TFejl kBrugertypeUkendt{1005042, "Brugertypen findes ikke."};
 constexpr TFejl kEjendomUkendt{1005050, "Ejendommen findes ikke."};
 constexpr TFejl kLegaliseringUkendt{1005051, "Legaliseringen findes ikke."};
 constexpr TFejl kLegaliseringFindes{1005052, "Brugeren er allerede legaliseret på ejendommen."};
-constexpr TFejl kEjendomsNrOptaget{1005060, "Ejendomsnummeret er allerede brugt i kredsen."};
+// The client's new-property dialog knows a taken number by its code, and proposes the next one.
+constexpr TFejl kEjendomsNrOptaget{1517002, "Ejendomsnummeret er allerede brugt i kredsen."};
 constexpr TFejl kEjendomsNrUgyldigt{1005061, "Ejendomsnummeret skal være større end 0."};
 constexpr TFejl kKontoplanUkendt{1005062, "Kontoplanen findes ikke."};
 constexpr TFejl kEjendomNavnMangler{1005063, "Ejendommen skal have et navn."};

@@ -459,7 +459,7 @@ constexpr TOperation kOperationer[] = {
     {"SikkerhedFacade", "landmandUpdateDownloadLog", KanIkkeAfgoeres},
     {"SikkerhedFacade", "logAf", Gentag},
     {"SikkerhedFacade", "logPaa", Gentag},
-    {"SikkerhedFacade", "opretNyEjendom", KanIkkeAfgoeres},
+    {"SikkerhedFacade", "opretNyEjendom", MatchIListe},
     {"SikkerhedFacade", "skiftPassword", KanIkkeAfgoeres},
     {"SikkerhedFacade", "sletBruger", KanIkkeAfgoeres},
     {"SikkerhedFacade", "sletKredsoplysninger", KanIkkeAfgoeres},

@@ -22,8 +22,10 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
@@ -51,6 +53,40 @@ auto TalFelt(int Antal, int Decimaler = 0, bool Tusinder = false)
         if (Tusinder)
             Felt->SetKOVThousandSeparator(true);
     };
+}
+
+// Whether Fejl, or an error of its list, refuses the number as taken.
+bool EjendomsNrOptaget(const TKOVError *Fejl)
+{
+    if (const auto *flere = dynamic_cast<const TMultiError *>(Fejl)) {
+        for (int i = 0; i < flere->Count(); ++i)
+            if (flere->GetError(i)->Code() == kEjendomsNrOptaget)
+                return true;
+        return false;
+    }
+    return Fejl && Fejl->Code() == kEjendomsNrOptaget;
+}
+
+// After a lost answer: whether the server holds the new property, found by its number in the district and
+// its name. A property of that number under another name was there before, and the repeat is refused.
+bool NyEjendomOprettet(TNyEjendomStateCO *Ejendom)
+{
+    TMedlemsoplysningerStateCO *medlem = nullptr;
+    try {
+        medlem = SystemKlasse()->stamoplysningerFacade()->hentStamoplysninger(
+            Ejendom->kredsNr(), Ejendom->ejendomsNr(), false);
+    } catch (const EKOVSaveException &) {
+        // The server refuses a number of no property.
+        return false;
+    }
+    if (!medlem)
+        return false;
+    const bool oprettet
+        = medlem->medlemNavn().simplified().compare(Ejendom->navn().simplified(), Qt::CaseInsensitive) == 0;
+    medlem->Free();
+    if (oprettet)
+        TQ27CorbaObject::ClearError(Ejendom);
+    return oprettet;
 }
 
 } // namespace
@@ -236,7 +272,10 @@ void TfrmOpretNyEjendom::Opret()
     }
     ejendom->Setdriftsgrene(driftsgrene);
     ejendom->Setkontoplan(rbLandbrug->isChecked() ? LandbrugKontoplan : ErhvervKontoplan);
-    SystemKlasse()->sikkerhedFacade()->opretNyEjendom(ejendom);
+    // Found after a lost answer, the property is made: OK again would meet it as a taken number and the
+    // next number would make a second one.
+    GemEnGang([ejendom] { SystemKlasse()->sikkerhedFacade()->opretNyEjendom(ejendom); },
+        [ejendom] { return NyEjendomOprettet(ejendom); });
 }
 
 void TfrmOpretNyEjendom::pbAnnullerClick()
@@ -251,7 +290,7 @@ void TfrmOpretNyEjendom::pbAnnullerClick()
 void TfrmOpretNyEjendom::VisOprettelsesfejl(const TKOVError *Fejl)
 {
     fmErrorPanel->VisPanel();
-    if (Fejl && Fejl->Code() == kEjendomsNrOptaget && NyEjendom()) {
+    if (EjendomsNrOptaget(Fejl) && NyEjendom()) {
         TNyEjendomStateCO *forslag = MedGenforsoeg([this] {
             return SystemKlasse()->sikkerhedFacade()->hentValgTilNyEjendom(FDemo, NyEjendom()->ejendomsNr());
         });

@@ -40,8 +40,8 @@ public:
     TNyEjendomStateCO *NyEjendom() const;
     // Fits the controls to the kind of creation, loads the operation types and asks for the proposal.
     void TilpasLayout();
-    // Shows a failed save: code 1517002 (number taken) brings the server's next number, the errors
-    // of a multiple error are kept in the panel.
+    // Shows a failed save: code 1517002 (number taken), alone or in a multiple error, brings the
+    // server's next number; the errors of a multiple error are kept in the panel.
     void VisOprettelsesfejl(const TKOVError *Fejl);
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
@@ -76,7 +76,8 @@ private:
     void VisDriftsgrene();
     void pbOkClick();
     void pbAnnullerClick();
-    // The session's commit: the ticked operation types and the chart of accounts, then the creation.
+    // The session's commit: the ticked operation types and the chart of accounts, then the creation;
+    // after a lost answer the property is looked for before the creation goes again.
     void Opret();
 
     bool FDemo;

@@ -1,6 +1,9 @@
 // The main window's administration items against the stand-in, logged on through the log-on dialog:
-// "Opret &ejendom" from the task selection creates a property and opens it there, and the national
-// administrator opens the chart of accounts without a property or a period.
+// "Opret &ejendom" from the task selection creates a property and opens it there, also when the answer
+// to the creation is lost, and the national administrator opens the chart of accounts without a property
+// or a period.
+
+#include <ostream>
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include "modules/kontoplan/forms/kontoplan/FKontoplan.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FNoConnection.h"
 #include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -69,6 +73,140 @@ TEST_F(FMainFormAdministrationTest, OpretEjendomCreatesAPropertyAndOpensItInTheT
         10000));
     EXPECT_FALSE(qobject_cast<TfrmOpgavevalg *>(FHovedvindue->AktueltModul())->TilladManglendePeriode());
 }
+
+// How the answer to the creation goes: as usual, lost with the server going on, or lost with the server
+// ending right after storing it.
+struct TOprettelse
+{
+    const char *Navn;
+    QStringList Tabt; // the stand-in's options that lose it
+
+    friend void PrintTo(const TOprettelse &O, std::ostream *Os) { *Os << O.Navn; }
+};
+
+class FOpretEjendomTabtSvarTest : public FMainFormAdministrationTest, public ::testing::WithParamInterface<TOprettelse>
+{
+protected:
+    QStringList ServerArgs() const override { return FMainFormAdministrationTest::ServerArgs() << GetParam().Tabt; }
+
+    void SetUp() override
+    {
+        FMainFormAdministrationTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TfrmNoConnection::Install();
+        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+        if (HasFatalFailure())
+            return;
+        FHovedvindue->OpdaterMenuer();
+        FOpret = Punkt("mniOpretEjendom");
+        ASSERT_NE(FOpret, nullptr);
+        ASSERT_TRUE(FOpret->isEnabled());
+        FVentedeDialoger << QStringLiteral("TfrmNoConnection") << QStringLiteral("TfrmOpretNyEjendom");
+    }
+
+    // The next no-connection box: the stand-in, when it ended, comes back on its database, and the user
+    // makes the connection again.
+    void VedIngenForbindelse()
+    {
+        const int port = FServer->Port();
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [this, port](TfrmNoConnection *D) {
+            ++FBokse;
+            if (!FServer->Running()) {
+                EXPECT_EQ(FServer->Stop(), 3);
+                if (!FServer->Start(FMainFormAdministrationTest::ServerArgs(), port)) {
+                    ADD_FAILURE() << FServer->StartFailure().toStdString();
+                    D->reject();
+                    return;
+                }
+            }
+            D->etablerForbindelse();
+        });
+    }
+
+    // "Opret &ejendom": the name typed, and Nummer over the proposed number unless it is empty, then OK. The
+    // proposal comes back; a dialog still open after OK is left with what its number field and panel show.
+    QString Opret(const QString &Navn, const QString &Nummer = QString())
+    {
+        QString forslag;
+        VedDialog<TfrmOpretNyEjendom>(FHovedvindue.get(), [&](TfrmOpretNyEjendom *D) {
+            if (!VentPaa([D] { return D->NyEjendom() != nullptr; })) {
+                ADD_FAILURE() << "no proposal";
+                D->reject();
+                return;
+            }
+            forslag = D->edEjendomsNr->text();
+            if (!Nummer.isEmpty()) {
+                D->edEjendomsNr->setFocus();
+                D->edEjendomsNr->selectAll();
+                QTest::keyClicks(D->edEjendomsNr, Nummer);
+            }
+            D->edNavn->setFocus();
+            QTest::keyClicks(D->edNavn, Navn);
+            // OK returns once the dialog has saved, or kept what it was refused.
+            QTest::mouseClick(D->pbOk, Qt::LeftButton);
+            if (D->isVisible()) {
+                FStodAaben = true;
+                FNummerEfter = D->edEjendomsNr->text();
+                FOptaget = D->fmErrorPanel->HarFejlkode(1517002);
+                FPanelTekst = D->fmErrorPanel->LinjeTekst(0);
+                D->reject();
+            }
+        });
+        FOpret->trigger();
+        return forslag;
+    }
+
+    QAction *FOpret = nullptr;
+    int FBokse = 0;
+    bool FStodAaben = false;
+    QString FNummerEfter;
+    bool FOptaget = false; // the panel refuses the number as taken
+    QString FPanelTekst;
+};
+
+// Once the connection is made again, the property is found by its number in the district: it stands once,
+// and the dialog goes on as after its creation, the task selection opening it.
+TEST_P(FOpretEjendomTabtSvarTest, ThePropertyStandsOnceAndIsOpened)
+{
+    VedIngenForbindelse();
+    EXPECT_EQ(Opret(QString::fromUtf8("Tabtgård")), QStringLiteral("10003"));
+    EXPECT_FALSE(FStodAaben) << FPanelTekst.toStdString();
+    EXPECT_EQ(FBokse, GetParam().Tabt.isEmpty() ? 0 : 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom WHERE navn = ?1", QString::fromUtf8("Tabtgård")), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom WHERE kreds_nr = 4 AND ejendoms_nummer = 10003 AND navn = ?1",
+                  QString::fromUtf8("Tabtgård")),
+        1);
+    EXPECT_TRUE(VentPaa([this] {
+        const TMedlemsoplysningerStateCO *medlem = FSystem->aktueltMedlem();
+        return medlem && medlem->ejendomsNummer() == 10003;
+    })) << "the new property is not the current one";
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "a fault of the program was reported";
+}
+
+// Østergård's number typed and the refusal lost: the property found under that number is not the one typed,
+// so the creation goes again and is refused as taken, with the next number proposed, as when it is answered.
+TEST_P(FOpretEjendomTabtSvarTest, ATakenNumberIsRefusedAsTakenWithTheNextNumber)
+{
+    VedIngenForbindelse();
+    const qint64 ejendomme = Count("SELECT count(*) FROM ejendom");
+    Opret(QString::fromUtf8("Tabtgård"), QStringLiteral("10001"));
+    EXPECT_TRUE(FStodAaben);
+    EXPECT_EQ(FBokse, GetParam().Tabt.isEmpty() ? 0 : 1);
+    EXPECT_TRUE(FOptaget) << FPanelTekst.toStdString();
+    EXPECT_EQ(FPanelTekst, QStringLiteral("Ejendomsnummeret er allerede brugt i kredsen."));
+    EXPECT_EQ(FNummerEfter, QStringLiteral("10003"));
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
+    EXPECT_EQ(FSystem->aktueltMedlem()->ejendomsNummer(), 10001);
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "a fault of the program was reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FOpretEjendomTabtSvarTest,
+    ::testing::Values(TOprettelse{"Besvaret", {}},
+        TOprettelse{"Tabt", {QStringLiteral("--drop-answers"), QStringLiteral("opretNyEjendom:1")}},
+        TOprettelse{"ServerenEnder", {QStringLiteral("--end-after-store"), QStringLiteral("opretNyEjendom")}}),
+    [](const ::testing::TestParamInfo<TOprettelse> &Info) { return std::string(Info.param.Navn); });
 
 // The national administrator has no property and no period: "Kontoplan" opens the chart all the same.
 TEST_F(FMainFormAdministrationTest, TheNationalAdministratorOpensTheChartWithoutAPeriod)

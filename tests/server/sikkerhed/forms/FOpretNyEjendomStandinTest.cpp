@@ -1,6 +1,7 @@
 // The new-property dialog "Opret ny ejendom (minimumskrav)" against the stand-in: the demo chart's
-// operation types, a demo property created with the ticked ones and legalised to its creator, and a
-// chart the stand-in lacks refused in the dialog's error panel with nothing created.
+// operation types, a demo property created with the ticked ones and legalised to its creator, a chart
+// the stand-in lacks refused in the dialog's error panel with nothing created, and a taken number
+// refused as taken with the next free number proposed in its place.
 
 #include <memory>
 
@@ -113,6 +114,25 @@ TEST_F(FOpretNyEjendomStandinTest, AChartWithoutOperationTypesIsRefusedAndNothin
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(1005062));
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
+}
+
+// Østergård has 10001: the refusal stays in the panel, and the number field holds the server's next number.
+TEST_F(FOpretNyEjendomStandinTest, ATakenNumberIsRefusedAsTakenAndTheNextNumberIsProposed)
+{
+    TfrmOpretNyEjendom dialog(false);
+    Aaben(dialog);
+    const qint64 ejendomme = Count("SELECT count(*) FROM ejendom");
+    QTest::keyClicks(dialog.edNavn, QString::fromUtf8("Tabtgård"));
+    dialog.edEjendomsNr->setFocus();
+    dialog.edEjendomsNr->selectAll();
+    QTest::keyClicks(dialog.edEjendomsNr, QStringLiteral("10001"));
+    QTest::mouseClick(dialog.pbOk, Qt::LeftButton);
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(1517002));
+    EXPECT_EQ(dialog.fmErrorPanel->LinjeTekst(0), QStringLiteral("Ejendomsnummeret er allerede brugt i kredsen."));
+    EXPECT_EQ(dialog.edEjendomsNr->text(), QStringLiteral("10003"));
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom"), ejendomme);
 }
 
