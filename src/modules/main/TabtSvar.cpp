@@ -449,7 +449,7 @@ constexpr TOperation kOperationer[] = {
     {"setDefaultStamdataFakturering", Gentag},
     {"setPrimoFraRealiseret", Gentag},
     {"setPrimoFraUltimoRegnskab", Gentag},
-    {"setbetalt", KanIkkeAfgoeres},
+    {"setbetalt", Gentag},
     {"skiftOpgoerelsesopgave", Gentag},
     {"skiftPassword", KanIkkeAfgoeres},
     {"skiftStatusForLeveranceStatus", Gentag},
