@@ -323,6 +323,8 @@ struct TTabtSvar
     // The stand-in ends after the store: it is back for the reconnect, or only for the next OK.
     bool Genstart = false;
     bool TilbageVedNytForsoeg = false;
+    // The stand-in stopped before OK and started again for the reconnect: the save reached no server.
+    bool StoppetFoerOk = false;
 };
 
 void PrintTo(const TTabtSvar &T, std::ostream *Os)
@@ -333,7 +335,8 @@ void PrintTo(const TTabtSvar &T, std::ostream *Os)
 // The payment of the newest unpaid invoice (1005 of 20 December) whose save or paid mark lost its answer, or whose
 // stand-in ended once it stored the payment: the payment is found in the cash book and not stored twice, the
 // invoice is marked paid, and the dialog closes with the first OK; a stand-in that is back only for the next OK
-// leaves 1630510 in the panel, and that OK finds the stored payment too.
+// leaves 1630510 in the panel, and that OK finds the stored payment too. A save that reached no server is sent
+// once more.
 class FKonterKontantSalgTabtSvarTest : public FBogfoerTest, public ::testing::WithParamInterface<TTabtSvar>
 {
 protected:
@@ -382,10 +385,12 @@ TEST_P(FKonterKontantSalgTabtSvarTest, ThePaymentIsStoredOnceAndTheInvoicePaid)
 
     ASSERT_NO_FATAL_FAILURE(AabnBetaling(id, 875, QStringLiteral("2")));
     TfrmKonterKontaltSalg *dialog = FBetaling.get();
+    if (c.StoppetFoerOk)
+        ASSERT_EQ(FServer->Stop(), 0);
     QTest::keyClick(dialog->btnOK, Qt::Key_Return);
     EXPECT_EQ(FSpurgt.size(), c.Afstemt ? 1 : 0) << FSpurgt.join(u'|').toStdString();
     EXPECT_EQ(Count(betalinger), 1) << "the payment is stored";
-    EXPECT_EQ(genforbindelser > 0, !c.Args.empty()) << "the answer went astray";
+    EXPECT_EQ(genforbindelser > 0, !c.Args.empty() || c.StoppetFoerOk) << "the answer went astray";
     EXPECT_EQ(dialog->isVisible(), c.TilbageVedNytForsoeg) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
     if (c.TilbageVedNytForsoeg) {
         EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::FejlIkkeGemt))
@@ -412,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(Svar, FKonterKontantSalgTabtSvarTest,
         TTabtSvar{"GemningTabtEfterBemaerkning", {"--drop-answers", "savePostering:1+1"}, true},
         TTabtSvar{"BetaltTabt", {"--drop-answers", "setbetalt:1"}},
         TTabtSvar{"SlutEfterGemning", {"--end-after-store", "savePostering"}, false, true},
-        TTabtSvar{"SlutEfterGemningTilbageVedNytForsoeg", {"--end-after-store", "savePostering"}, false, true, true}),
+        TTabtSvar{"SlutEfterGemningTilbageVedNytForsoeg", {"--end-after-store", "savePostering"}, false, true, true},
+        TTabtSvar{"NedeFoerGemning", {}, false, true, false, true}),
     [](const ::testing::TestParamInfo<TTabtSvar> &Info) { return std::string(Info.param.Navn); });
 
 // "Sen&d eFaktura" on the municipality's posted invoice asks first and sends it on Yes only.
