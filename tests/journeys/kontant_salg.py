@@ -1,9 +1,12 @@
 """A cash sale of Østergård (10001) as DEMO, by keyboard, on a day in early January, with December checked and
 reconciled: the cash customer's draft of 31 December, handed back by "Fakturaliste", is posted with Ctrl+B (the
 start question, the VAT notice and the question whether to lift December's check answered Yes); "Kontering af
-kontant salg" takes payment type 2, whose Enter and then Enter on the focused "OK" post the payment, the period's
-questions answered Yes: the payment posting "Betalt FA <number> Kunde 999999999900" is stored once with type 2
-(SQL), the invoice is paid and nothing is left open on the customer's account for it."""
+kontant salg" takes payment type 2, whose Enter and then Enter on the focused "OK" post the payment. The period's
+question answered No stores nothing and the panel says "Fakturaen kunne ikke markeres som betalt."; Enter in the
+payment type and on "OK" again, the question answered Yes, and the stand-in stores the payment and loses the answer:
+after "Etabler forbindelse" the client finds the payment in the cash book and marks the invoice paid, and the dialog
+closes. The payment posting "Betalt FA <number> Kunde 999999999900" is stored once with type 2 (SQL), the invoice is
+paid and nothing is left open on the customer's account for it."""
 
 import _fakturering
 import journey
@@ -53,17 +56,38 @@ def body(j):
         raise journey.JourneyFailure(f"posted as {number} after {asked}")
     number = number[0][0]
 
-    j.step("payment type 2, Enter, and Enter on the focused OK")
+    j.step("payment type 2, Enter, and Enter on the focused OK; No to the period's question")
+    tekst = f"Betalt FA {number} Kunde {KUNDE}"
     j.wait_focus("edBetalingsart")
     j.type("2")
     j.key("Return")
     j.wait_focus("btnOK")
     j.screenshot("kontant_salg", "Kontering af kontant salg")
     j.key("Return")
-    paid = answer_until(j, lambda: "Kontering af kontant salg" not in j.window_titles(), "the dialog closed")
+    asked = j.wait(lambda: open_window(j, QUESTIONS), "the period's question")
+    j.key_until(["n"], lambda: asked not in j.window_titles(), f'"{asked}" answered No')
+    j.wait_text("Fakturaen kunne ikke markeres som betalt.")
+    if j.sql("SELECT count(*) FROM eksternpostering WHERE tekst = ?", tekst) != [(0,)]:
+        raise journey.JourneyFailure(f'"{tekst}" is stored after No')
+
+    j.step("Enter in the payment type and on OK, Yes, and the answer of the stored payment lost")
+    # OK greys out with the error, and the user goes back to the payment type.
+    for _ in range(4):
+        focus = (j.probe("focus") or {}).get("name")
+        if focus == "edBetalingsart":
+            break
+        j.key("shift+Tab")
+        j.wait(lambda: (j.probe("focus") or {}).get("name") != focus, "the focus to move", deadline=5)
+    j.wait_focus("edBetalingsart")
+    j.key("Return")
+    j.wait_focus("btnOK")
+    j.key("Return")
+    paid = answer_until(j, lambda: "Ingen forbindelse" in j.window_titles(), '"Ingen forbindelse"')
+    j.key("Return")
+    j.wait_no_window("Ingen forbindelse")
+    j.wait_no_window("Kontering af kontant salg")
 
     j.step("the payment is in the books once, the invoice paid, nothing left open")
-    tekst = f"Betalt FA {number} Kunde {KUNDE}"
     payments = j.wait(lambda: j.sql("SELECT kode_betalingsart FROM eksternpostering WHERE system_nummer = 5001 AND "
                                     "tekst = ?", tekst), f'the posting "{tekst}"')
     if payments != [(2,)] or not paid:
@@ -77,4 +101,5 @@ def body(j):
         raise journey.JourneyFailure(f"invoice {number} leaves {open_sum / 100} open on account {account}")
 
 
-journey.run("kontant_salg", body, date="2027-01-02")
+# The first two saves of the payment are answered with the period's question; the third is stored, its answer lost.
+journey.run("kontant_salg", body, date="2027-01-02", standin_args=["--drop-answers", "savePostering:2+1"])

@@ -264,7 +264,7 @@ constexpr TOperation kOperationer[] = {
     {"FaktureringFacade", "saveVareListe", KanIkkeAfgoeres},
     {"FaktureringFacade", "saveVareListeRetKonto", KanIkkeAfgoeres},
     {"FaktureringFacade", "setDefaultStamdataFakturering", Gentag},
-    {"FaktureringFacade", "setbetalt", KanIkkeAfgoeres},
+    {"FaktureringFacade", "setbetalt", Gentag},
     {"FaktureringFacade", "tilfojOrdrerTilBlanket", KanIkkeAfgoeres},
     {"KasseregistreringFacade", "changePosteringDetail", KanIkkeAfgoeres},
     {"KasseregistreringFacade", "createUrlOnPost", KanIkkeAfgoeres},

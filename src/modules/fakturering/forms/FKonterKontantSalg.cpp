@@ -1,6 +1,7 @@
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
 
 #include <memory>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +39,15 @@ void FarvKontantFelt(QWidget *Felt, const QColor &Farve)
     QPalette p = Felt->palette();
     p.setColor(QPalette::Base, Farve);
     Felt->setPalette(p);
+}
+
+// Whether a save's failure is its answer lost on the way: the server may hold the payment.
+bool BetalingMuligvisGemt(const std::exception &E)
+{
+    if (dynamic_cast<const EReconnected *>(&E))
+        return true;
+    const auto *gem = dynamic_cast<const EKOVSaveException *>(&E);
+    return gem && TabtSvar::ErTabt(*gem);
 }
 
 } // namespace
@@ -181,10 +191,29 @@ bool TfrmKonterKontaltSalg::GemBetaling()
 {
     TEksternposteringStateCO *postering = LavPostering();
     const auto frigiv = qScopeGuard([postering] { TKOVForretningsKlasse::Free(postering); });
+    // A payment whose answer was lost is looked for in the cash book (its text and amount on its day) before it
+    // is sent again, also on the next OK when the server could not be read at once.
+    const auto gemt = [postering] {
+        if (!SystemKlasse()->kasseregistreringFacade()->posteringGemt(postering))
+            return false;
+        postering->SetError(nullptr);
+        return true;
+    };
+    try {
+        if (std::exchange(FBetalingUafklaret, false) && MedGenforsoeg(gemt))
+            return true;
+    } catch (const std::exception &) {
+        FBetalingUafklaret = true;
+        VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+        return false;
+    }
     for (;;) {
         try {
-            SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(postering);
-        } catch (const std::exception &) {
+            GemEnGang(
+                [postering] { SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(postering); },
+                gemt);
+        } catch (const std::exception &E) {
+            FBetalingUafklaret = BetalingMuligvisGemt(E);
             VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
             return false;
         }
@@ -195,8 +224,7 @@ bool TfrmKonterKontaltSalg::GemBetaling()
             return true;
         int accepteret = postering->posteringsTilstandsaendring();
         if (!TPeriodeSpoergsmaal::Bekraeft(spoergsmaal, accepteret)) {
-            // The question stays in the panel as what keeps the invoice unpaid.
-            VisFejl(fmErrorPanel, spoergsmaal->GetError(0), TFejlVisning{.Ryd = true, .Som = TfmErrorPanel::tyFejl});
+            VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
             return false;
         }
         postering->SetposteringsTilstandsaendring(accepteret);

@@ -55,8 +55,8 @@ protected:
 
 private:
     int Betalingsart() const;
-    // Saves the payment, putting a question the server asks back to the user and saving again on Yes; false,
-    // the reason in the panel, when the payment is not stored.
+    // Saves the payment once, putting a question the server asks back to the user and saving again on Yes;
+    // false, with 1630510 in the panel, when the payment is not stored.
     bool GemBetaling();
     void VisInfo();
     // After a lookup without error "OK" takes the focus.
@@ -66,4 +66,6 @@ private:
     double FBeloeb = 0;
     // The payment is in the cash book: a further OK only marks the invoice paid.
     bool FPosteringGemt = false;
+    // The last save lost its answer and the cash book could not be read: the server may hold the payment.
+    bool FBetalingUafklaret = false;
 };

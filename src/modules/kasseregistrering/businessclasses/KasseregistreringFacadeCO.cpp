@@ -1,6 +1,8 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOIntern.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QScopeGuard>
@@ -224,6 +226,22 @@ bool TKasseregistreringFacadeCO::posteringFindes(const TEksternposteringStateCO 
     kasseregistrering::EksternposteringStateArray svar;
     Guarded(&HandleCallError, true, [&] { svar = LaesGemtPostering(Stub(), Postering); });
     return !svar.isEmpty() && svar.first() && svar.first()->id() == Postering->ObjectID();
+}
+
+bool TKasseregistreringFacadeCO::posteringGemt(TEksternposteringStateCO *Postering)
+{
+    // The server numbers a key's postings as it stores them: a posting stored since is among the last.
+    constexpr int kSenesteUnderNoegle = 50;
+    TPosteringSave save;
+    save.Sent = Postering->GetState();
+    QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
+    Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, kSenesteUnderNoegle); });
+    const kasseregistrering::TEksternposteringState &sendt = *save.Sent;
+    const auto oere = [](double Beloeb) { return std::llround(Beloeb * 100); };
+    return std::any_of(underNoegle.cbegin(), underNoegle.cend(), [&](const auto &P) {
+        return P->kontoGrundkonto() == sendt.kontoGrundkonto() && P->kontoSpecifikation() == sendt.kontoSpecifikation()
+            && P->tekstPostering() == sendt.tekstPostering() && oere(P->belob()) == oere(sendt.belob());
+    });
 }
 
 void TKasseregistreringFacadeCO::deletePostering(TEksternposteringStateCO *Postering)

@@ -82,6 +82,9 @@ public:
     // Whether the server still holds the stored Postering (read by its place in the cash book): after a lost
     // answer to its deletion, whether the deletion was kept.
     bool posteringFindes(const TEksternposteringStateCO *Postering);
+    // Whether the server holds the new Postering as its save sent it: among the last postings under its key on its
+    // day one on its account with its text and amount. After a lost answer it tells whether the save was kept.
+    bool posteringGemt(TEksternposteringStateCO *Postering);
     // Deletes the posting on the server, then on the client; a posting of type 'L' is not sent.
     void deletePostering(TEksternposteringStateCO *Postering);
 

@@ -3,15 +3,18 @@
 // Annuller ending the handshake with nothing posted, the ticked notice sent as 200; the posted cash sale
 // opening "Kontering af kontant salg", whose payment posts the total and marks the invoice paid, and whose
 // refused paid mark makes the next OK retry only the mark; a payment in a checked period stored only once its
-// questions are answered Yes.
+// questions are answered Yes, a No saying it is not; a payment whose answer went astray stored once.
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -51,6 +54,7 @@ protected:
 
     void TearDown() override
     {
+        FBetaling.reset();
         FForm.reset();
         FaktureringSkaermTest::TearDown();
     }
@@ -95,7 +99,27 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // "Kontering af kontant salg" on the stored invoice Id paid with Beloeb, in FBetaling once its opening message
+    // shows: the payment type typed and Enter, until OK has the focus.
+    void AabnBetaling(const QString &Id, double Beloeb, const QString &Betalingsart)
+    {
+        TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(Id);
+        ASSERT_NE(blanket, nullptr);
+        FBetaling.reset(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
+        FBetaling->SaetBlanket(blanket, Beloeb);
+        TKOVForretningsKlasse::Free(blanket);
+        FBetaling->show();
+        QApplication::setActiveWindow(FBetaling.get());
+        ASSERT_TRUE(
+            VentPaa([this] { return FBetaling->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
+        FBetaling->edBetalingsart->setFocus();
+        QTest::keyClicks(FBetaling->edBetalingsart, Betalingsart);
+        QTest::keyClick(FBetaling->edBetalingsart, Qt::Key_Return);
+        ASSERT_TRUE(VentPaa([this] { return FBetaling->btnOK->hasFocus(); }));
+    }
+
     std::unique_ptr<TfrmFakturering> FForm;
+    std::unique_ptr<TfrmKonterKontaltSalg> FBetaling;
     QStringList FVejledninger;
     QStringList FTitler;
     QObject FVent;
@@ -205,22 +229,12 @@ TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
     const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
                                              "bogfoert = 1 AND betalt = 0 AND blanket_type = 2 ORDER BY faktura_dato "
                                              "DESC LIMIT 1"));
-    TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
-    ASSERT_NE(blanket, nullptr);
     const std::string betalinger = "SELECT count(*) FROM eksternpostering WHERE kode_betalingsart = 1 AND idfelt1 = "
                                    "'FA' AND tekst LIKE 'Betalt FA "
-        + std::to_string(blanket->fakturaNr()) + " Kunde %'";
+        + std::to_string(Count("SELECT faktura_nr FROM faktura_blanket WHERE id = ?1", id)) + " Kunde %'";
     const qint64 foer = Count(betalinger);
-    auto dialog = std::unique_ptr<TfrmKonterKontaltSalg>(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
-    dialog->SaetBlanket(blanket, 100);
-    TKOVForretningsKlasse::Free(blanket);
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    ASSERT_TRUE(VentPaa([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
-    dialog->edBetalingsart->setFocus();
-    QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("1"));
-    QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus(); }));
+    ASSERT_NO_FATAL_FAILURE(AabnBetaling(id, 100, QStringLiteral("1")));
+    TfrmKonterKontaltSalg *dialog = FBetaling.get();
     // The invoice is gone for a moment, a copy of its number and voucher staying: the payment is saved on
     // that voucher and the paid mark refused.
     const char *kopier = "INSERT INTO faktura_blanket (%1system_nummer, blanket_type, faktura_nr, faktura_dato, "
@@ -249,7 +263,7 @@ TEST_F(FBogfoerTest, AfterTheSavedPaymentARefusedPaidMarkIsRetriedAlone)
 
 // A payment dated in a checked and reconciled period comes back as the period's questions: put to the user, the
 // payment is stored and the invoice paid on Yes to each, and on No nothing is stored and the invoice stays
-// unpaid with the question in the panel. Enter on the focused OK goes on, as Space does.
+// unpaid, the panel saying so (1630510). Enter on the focused OK goes on, as Space does.
 TEST_F(FBogfoerTest, APaymentInACheckedPeriodIsStoredOnlyOnceTheQuestionsAreAnsweredYes)
 {
     const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
@@ -277,18 +291,9 @@ TEST_F(FBogfoerTest, APaymentInACheckedPeriodIsStoredOnlyOnceTheQuestionsAreAnsw
         {"Yes to each", KOVMessageBox::IDYES, 3, true},
     };
     for (const TCase &c : cases) {
-        TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
-        ASSERT_NE(blanket, nullptr);
-        auto dialog = std::unique_ptr<TfrmKonterKontaltSalg>(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
-        dialog->SaetBlanket(blanket, 100);
-        TKOVForretningsKlasse::Free(blanket);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        ASSERT_TRUE(VentPaa([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
-        dialog->edBetalingsart->setFocus();
-        QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("1"));
-        QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
-        ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus(); })) << c.Name;
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(AabnBetaling(id, 100, QStringLiteral("1")));
+        TfrmKonterKontaltSalg *dialog = FBetaling.get();
         FSpurgt.clear();
         FSvar = c.Svar;
         QTest::keyClick(dialog->btnOK, Qt::Key_Return);
@@ -297,13 +302,124 @@ TEST_F(FBogfoerTest, APaymentInACheckedPeriodIsStoredOnlyOnceTheQuestionsAreAnsw
         EXPECT_EQ(Count(betalinger), foer + (c.Betalt ? 1 : 0)) << c.Name;
         EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), c.Betalt ? 1 : 0) << c.Name;
         EXPECT_EQ(dialog->isVisible(), !c.Betalt) << c.Name;
-        EXPECT_EQ(dialog->fmErrorPanel->HarFejl(), !c.Betalt) << c.Name;
+        EXPECT_EQ(dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::FejlIkkeGemt), !c.Betalt) << c.Name;
+        EXPECT_EQ(dialog->fmErrorPanel->LinjeTekst(0),
+            c.Betalt ? QString() : QStringLiteral("Fakturaen kunne ikke markeres som betalt."))
+            << c.Name;
         EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND fra_dato = "
                       + std::to_string(fra)),
             c.Betalt ? 0 : 3)
             << c.Name << ": the states go with the stored payment only";
     }
 }
+
+// How the answer of the payment's calls goes astray.
+struct TTabtSvar
+{
+    const char *Navn;
+    std::vector<const char *> Args; // of the stand-in
+    // The invoice's month reconciled: "Bemærkning" asked and answered Yes before the payment is stored.
+    bool Afstemt = false;
+    // The stand-in ends after the store: it is back for the reconnect, or only for the next OK.
+    bool Genstart = false;
+    bool TilbageVedNytForsoeg = false;
+    // The stand-in stopped before OK and started again for the reconnect: the save reached no server.
+    bool StoppetFoerOk = false;
+};
+
+void PrintTo(const TTabtSvar &T, std::ostream *Os)
+{
+    *Os << T.Navn;
+}
+
+// The payment of the newest unpaid invoice (1005 of 20 December) whose save or paid mark lost its answer, or whose
+// stand-in ended once it stored the payment: the payment is found in the cash book and not stored twice, the
+// invoice is marked paid, and the dialog closes with the first OK; a stand-in that is back only for the next OK
+// leaves 1630510 in the panel, and that OK finds the stored payment too. A save that reached no server is sent
+// once more.
+class FKonterKontantSalgTabtSvarTest : public FBogfoerTest, public ::testing::WithParamInterface<TTabtSvar>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FBogfoerTest::ServerArgs();
+        for (const char *arg : GetParam().Args)
+            args << QString::fromLatin1(arg);
+        return args;
+    }
+};
+
+TEST_P(FKonterKontantSalgTabtSvarTest, ThePaymentIsStoredOnceAndTheInvoicePaid)
+{
+    const TTabtSvar &c = GetParam();
+    const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                             "bogfoert = 1 AND betalt = 0 AND blanket_type = 2 ORDER BY faktura_dato "
+                                             "DESC LIMIT 1"));
+    const qint64 dato = Count("SELECT faktura_dato FROM faktura_blanket WHERE id = ?1", id);
+    if (c.Afstemt)
+        Execute("INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (5001, "
+            + std::to_string(dato / 100 * 100 + 1) + ", " + std::to_string(dato / 100 * 100 + 31) + ", 'A')");
+    const std::string betalinger
+        = "SELECT count(*) FROM eksternpostering WHERE kode_betalingsart = 2 AND idfelt1 = "
+          "'FA' AND tekst = 'Betalt FA ' || (SELECT faktura_nr FROM faktura_blanket WHERE id = "
+        + id.toStdString() + ") || ' Kunde 3'";
+    ASSERT_EQ(Count(betalinger), 0);
+    // As "Etabler forbindelse": a new session with the property, on the stand-in started again where it ended.
+    const int port = FServer->Port();
+    bool tilbage = !c.TilbageVedNytForsoeg;
+    int genforbindelser = 0;
+    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+        ++genforbindelser;
+        System->ClearFacades();
+        if (!tilbage)
+            return false;
+        if (c.Genstart) {
+            FServer->Stop();
+            if (!FServer->Start(FBogfoerTest::ServerArgs(), port))
+                return false;
+        }
+        LogInd(Paalogning());
+        return true;
+    });
+    const auto nulstil = qScopeGuard([this] { FSystem->SetReconnectHandler({}); });
+
+    ASSERT_NO_FATAL_FAILURE(AabnBetaling(id, 875, QStringLiteral("2")));
+    TfrmKonterKontaltSalg *dialog = FBetaling.get();
+    if (c.StoppetFoerOk)
+        ASSERT_EQ(FServer->Stop(), 0);
+    QTest::keyClick(dialog->btnOK, Qt::Key_Return);
+    EXPECT_EQ(FSpurgt.size(), c.Afstemt ? 1 : 0) << FSpurgt.join(u'|').toStdString();
+    EXPECT_EQ(Count(betalinger), 1) << "the payment is stored";
+    EXPECT_EQ(genforbindelser > 0, !c.Args.empty() || c.StoppetFoerOk) << "the answer went astray";
+    EXPECT_EQ(dialog->isVisible(), c.TilbageVedNytForsoeg) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+    if (c.TilbageVedNytForsoeg) {
+        EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::FejlIkkeGemt))
+            << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), 0);
+        tilbage = true;
+    }
+    // Where the dialog is still open the user tries again: Enter in the payment type, Enter on OK.
+    if (dialog->isVisible()) {
+        dialog->edBetalingsart->setFocus();
+        QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
+        ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus() && dialog->btnOK->isEnabled(); }));
+        QTest::keyClick(dialog->btnOK, Qt::Key_Return);
+    }
+    EXPECT_EQ(Count(betalinger), 1) << "the payment is not stored twice";
+    EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), 1);
+    EXPECT_FALSE(dialog->isVisible()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
+    EXPECT_EQ(Count(kKasseDagsumAfvigelser), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FKonterKontantSalgTabtSvarTest,
+    ::testing::Values(TTabtSvar{"Besvaret", {}}, TTabtSvar{"GemningTabt", {"--drop-answers", "savePostering:1"}},
+        TTabtSvar{"GemningTabtEfterBemaerkning", {"--drop-answers", "savePostering:1+1"}, true},
+        TTabtSvar{"BetaltTabt", {"--drop-answers", "setbetalt:1"}},
+        TTabtSvar{"SlutEfterGemning", {"--end-after-store", "savePostering"}, false, true},
+        TTabtSvar{"SlutEfterGemningTilbageVedNytForsoeg", {"--end-after-store", "savePostering"}, false, true, true},
+        TTabtSvar{"NedeFoerGemning", {}, false, true, false, true}),
+    [](const ::testing::TestParamInfo<TTabtSvar> &Info) { return std::string(Info.param.Navn); });
 
 // "Sen&d eFaktura" on the municipality's posted invoice asks first and sends it on Yes only.
 TEST_F(FBogfoerTest, SendEFakturaAsksAndSendsThePostedInvoice)
