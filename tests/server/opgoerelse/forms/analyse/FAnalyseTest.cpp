@@ -8,6 +8,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -246,6 +248,80 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 1), rest - 150);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
+
+// How the branch figure's posting loses its answer, if at all.
+struct TTabtPostering
+{
+    const char *Navn;
+    std::vector<const char *> Tilvalg; // the stand-in's options
+    // The stand-in ends after storing the pair; the reconnect starts it again on its database, as the user
+    // does from "Ingen forbindelse".
+    bool Genstart;
+};
+
+class FAnalyseTabtPosteringTest : public FAnalyseTest, public ::testing::WithParamInterface<TTabtPostering>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FAnalyseTest::ServerArgs();
+        for (const char *t : GetParam().Tilvalg)
+            args << QString::fromLatin1(t);
+        return args;
+    }
+
+    // What the branch's postings on the account of "Salg af afgrøder" hold, in øre.
+    qint64 Gren(int Gren) const
+    {
+        return Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND konto = 101000 "
+                     "AND posterings_type = 'I' AND kode_produktionsgren = "
+            + std::to_string(Gren));
+    }
+};
+
+// 100 typed in "Kvæg" (branch 30) and left, then 100 again: however the first answer went, the pair is
+// stored once, the cell shows 100 without a message, and the second 100 posts nothing.
+TEST_P(FAnalyseTabtPosteringTest, TheSameFigureTypedAgainStoresOnePair)
+{
+    if (GetParam().Genstart) {
+        const int port = FServer->Port();
+        FSystem->SetReconnectHandler([this, port, genstartet = false](TSystemKlasse *System) mutable {
+            // The stand-in may still be on its way out when the client finds its answer missing.
+            if (!std::exchange(genstartet, true)) {
+                EXPECT_EQ(FServer->Stop(), 3) << "the stand-in ended after storing";
+                if (!FServer->Start(FAnalyseTest::ServerArgs(), port))
+                    return false;
+            }
+            System->ClearFacades();
+            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+            return true;
+        });
+    }
+    const qint64 kvaeg = Gren(30);
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const double foer = Tal(sd, kSalgAfAfgroeder, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0) << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 100.0);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0) << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 100.0);
+    FSystem->SetReconnectHandler({});
+    ASSERT_TRUE(Luk());
+
+    EXPECT_EQ(Postering(int(std::lround((100 - foer) * 100)), 30), 1);
+    EXPECT_EQ(Postering(int(std::lround((foer - 100) * 100)), 0), 1);
+    EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer + 2) << "one pair";
+    EXPECT_EQ(Gren(30) - kvaeg, std::lround((100 - foer) * 100)) << "branch 30 holds the typed 100";
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FAnalyseTabtPosteringTest,
+    ::testing::Values(TTabtPostering{"Answered", {}, false},
+        TTabtPostering{"AnswerLost", {"--drop-answers", "savePostering:1"}, false},
+        TTabtPostering{"ServerEndsAfterStoring", {"--end-after-store", "savePostering"}, true}),
+    [](const ::testing::TestParamInfo<TTabtPostering> &Info) { return std::string(Info.param.Navn); });
 
 // The full calculation: a detail line counts in the first sum line below it and in every later one of a
 // higher level, a line not printed in none.
