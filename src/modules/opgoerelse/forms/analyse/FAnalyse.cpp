@@ -56,8 +56,8 @@
 #include "modules/opgoerelse/forms/analyse/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/analyse/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/opgoerelse/forms/billeder/Posteringspar.h"
-#include "modules/opgoerelse/forms/billeder/PosteringsparGem.h"
 #include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseKolonneOverskriftStateCO.h"
@@ -1080,7 +1080,7 @@ TKOVError *TfrmAnalyse::BogfoerDifference(TAnalyseNrDataStateCO *Linie, int Kolo
         TMultiError *modtaget = nullptr;
         try {
             // After a lost answer the pair is looked for on the server before it goes again.
-            TPosteringsparGem(postering, mod).Gem(niveau, modtaget);
+            TPosteringGem(postering, mod).Gem(niveau, modtaget);
         } catch (const EKOVSaveException &E) {
             delete modtaget;
             const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);

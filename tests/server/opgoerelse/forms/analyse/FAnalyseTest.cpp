@@ -8,7 +8,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -283,20 +282,8 @@ protected:
 // stored once, the cell shows 100 without a message, and the second 100 posts nothing.
 TEST_P(FAnalyseTabtPosteringTest, TheSameFigureTypedAgainStoresOnePair)
 {
-    if (GetParam().Genstart) {
-        const int port = FServer->Port();
-        FSystem->SetReconnectHandler([this, port, genstartet = false](TSystemKlasse *System) mutable {
-            // The stand-in may still be on its way out when the client finds its answer missing.
-            if (!std::exchange(genstartet, true)) {
-                EXPECT_EQ(FServer->Stop(), 3) << "the stand-in ended after storing";
-                if (!FServer->Start(FAnalyseTest::ServerArgs(), port))
-                    return false;
-            }
-            System->ClearFacades();
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-            return true;
-        });
-    }
+    if (GetParam().Genstart)
+        GenstartVedGenforbindelse(FAnalyseTest::ServerArgs());
     const qint64 kvaeg = Gren(30);
     TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
     ASSERT_NE(sd, nullptr);

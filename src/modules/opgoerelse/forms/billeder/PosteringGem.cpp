@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/forms/billeder/PosteringsparGem.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ bool SomPostering(const TPosteringStateCO *Gemt, const TPosteringStateCO *Sendt)
     const auto oere = [](double Beloeb) { return std::llround(Beloeb * 100); };
     const auto dag = [](const TKOVDate *Dato) { return Dato ? Dato->AsInteger() : 0; };
     return dag(Gemt->dato()) == dag(Sendt->dato()) && Gemt->posteringsTypeKode() == Sendt->posteringsTypeKode()
-        && Gemt->debetKredit() == Sendt->debetKredit() && Gemt->tekstPostering() == Sendt->tekstPostering()
+        && Gemt->tekstPostering() == Sendt->tekstPostering()
         && TQ27CorbaObject::IntFromNull(Gemt->bilagPostering()) == TQ27CorbaObject::IntFromNull(Sendt->bilagPostering())
         && oere(Gemt->belob()) == oere(Sendt->belob()) && Gemt->regnskabsType() == Sendt->regnskabsType()
         && kode(Gemt->kodeProduktionsgren()) == kode(Sendt->kodeProduktionsgren())
@@ -61,9 +61,8 @@ bool TagGemtPostering(TPosteringStateCO *Postering, const QStringList &Foer)
 {
     TKOVObjectList *liste = KontoensPosteringer(Postering);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    TPosteringStateCO *kopi = GemtKopi<TPosteringStateCO>(liste, [&](TPosteringStateCO *P) {
-        return !Foer.contains(P->ObjectID()) && SomPostering(P, Postering);
-    });
+    TPosteringStateCO *kopi = GemtKopi<TPosteringStateCO>(
+        liste, [&](TPosteringStateCO *P) { return !Foer.contains(P->ObjectID()) && SomPostering(P, Postering); });
     if (!kopi)
         return false;
     const QString id = kopi->ObjectID();
@@ -78,29 +77,36 @@ bool TagGemtPostering(TPosteringStateCO *Postering, const QStringList &Foer)
 
 } // namespace
 
-TPosteringsparGem::TPosteringsparGem(TPosteringStateCO *Postering, TPosteringStateCO *Mod)
+TPosteringGem::TPosteringGem(TPosteringStateCO *Postering, TPosteringStateCO *Mod)
     : FPostering(Postering)
     , FMod(Mod)
 {
     if (!TKOVCorbaObject::IsNewID(FPostering))
         return;
     FFoer = SomDenne(FPostering);
-    if (TKOVCorbaObject::IsNewID(FMod))
+    if (FMod && TKOVCorbaObject::IsNewID(FMod))
         FModFoer = SomDenne(FMod);
 }
 
-void TPosteringsparGem::Gem(int Niveau, TMultiError *&Spoergsmaal)
+void TPosteringGem::Gem(int Niveau, TMultiError *&Spoergsmaal)
 {
-    GemEnGang([&] { SystemKlasse()->posteringerFacade()->savePostering(Niveau, FMod, FPostering, Spoergsmaal); },
+    GemEnGang(
+        [&] {
+            TPosteringerFacadeCO *facade = SystemKlasse()->posteringerFacade();
+            if (FMod)
+                facade->savePostering(Niveau, FMod, FPostering, Spoergsmaal);
+            else
+                facade->saveStatuspostering(Niveau, FPostering, Spoergsmaal);
+        },
         [this] { return Gemt(); });
 }
 
-bool TPosteringsparGem::Gemt()
+bool TPosteringGem::Gemt()
 {
     if (!TKOVCorbaObject::IsNewID(FPostering) || !TagGemtPostering(FPostering, FFoer))
         return false;
-    // The pair is stored in one: the counter-posting is there too.
-    if (TKOVCorbaObject::IsNewID(FMod))
+    // A pair is stored in one: the counter-posting is there too.
+    if (FMod && TKOVCorbaObject::IsNewID(FMod))
         TagGemtPostering(FMod, FModFoer);
     return true;
 }
