@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <QString>
+#include <QStringList>
 
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
@@ -66,6 +67,24 @@ protected:
         TJson_Controller::SetErrorReportSender(
             [](const QString &Rapport) { SystemKlasse()->stamoplysningerFacade()->logMirtaKlientFejl(Rapport); });
         FRapporterer = true;
+    }
+
+    // The stand-in ends after storing a call (--end-after-store): the client's next reconnect starts it again
+    // on its database with Args and logs on anew, as the user does from "Ingen forbindelse".
+    void GenstartVedGenforbindelse(const QStringList &Args)
+    {
+        const int port = FServer->Port();
+        FSystem->SetReconnectHandler([this, port, Args, genstartet = false](TSystemKlasse *System) mutable {
+            // The stand-in may still be on its way out when the client finds its answer missing.
+            if (!std::exchange(genstartet, true)) {
+                EXPECT_EQ(FServer->Stop(), 3) << "the stand-in ended after storing";
+                if (!FServer->Start(Args, port))
+                    return false;
+            }
+            System->ClearFacades();
+            LogOn(FUser, FPassword);
+            return true;
+        });
     }
 
     // The log-on of SetUp.

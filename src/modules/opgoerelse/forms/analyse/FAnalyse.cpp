@@ -56,6 +56,7 @@
 #include "modules/opgoerelse/forms/analyse/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/analyse/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/opgoerelse/forms/billeder/Posteringspar.h"
 #include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOpgoerelseTilvalg.h"
@@ -1078,7 +1079,8 @@ TKOVError *TfrmAnalyse::BogfoerDifference(TAnalyseNrDataStateCO *Linie, int Kolo
     for (;;) {
         TMultiError *modtaget = nullptr;
         try {
-            system->posteringerFacade()->savePostering(niveau, mod, postering, modtaget);
+            // After a lost answer the pair is looked for on the server before it goes again.
+            TPosteringGem(postering, mod).Gem(niveau, modtaget);
         } catch (const EKOVSaveException &E) {
             delete modtaget;
             const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);

@@ -31,6 +31,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 
@@ -441,7 +442,6 @@ bool TfmPosteringer::GemPostering(TPosteringStateCO *P)
             TfrmQ27::VisFejl(FFejlPanel, P->Error(), nullptr, false);
         GenvisPosteringer(P);
     });
-    TPosteringerFacadeCO *facade = SystemKlasse()->posteringerFacade();
     const QChar type = P->posteringsTypeKode();
     if (ErModposteringsType(P) && !P->Modpostering()) {
         OpretModpostering(P);
@@ -452,12 +452,13 @@ bool TfmPosteringer::GemPostering(TPosteringStateCO *P)
     int niveau = 0;
     for (;;) {
         TMultiError *modtaget = nullptr;
+        // After a lost answer a new posting is looked for on the server before it goes again.
         if (type == u'U') {
-            facade->saveStatuspostering(niveau, P, modtaget);
+            TPosteringGem(P).Gem(niveau, modtaget);
         } else {
             TPosteringStateCO *c = P->Modpostering();
             try {
-                facade->savePostering(niveau, c, P, modtaget);
+                TPosteringGem(P, c).Gem(niveau, modtaget);
             } catch (const EKOVSaveException &) {
                 delete modtaget;
                 // The user moved onto the counter-posting: the pair goes again when that line is left.

@@ -5,9 +5,14 @@
 // columns, and the refusals that keep the typed figure in its cell and the window open.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <initializer_list>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +20,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27FormAdgang.h"
@@ -196,6 +202,14 @@ protected:
             + std::to_string(Oere) + " AND kode_produktionsgren = " + std::to_string(Gren));
     }
 
+    // What the branch's postings on the account of "Salg af afgrøder" hold, in øre.
+    qint64 Gren(int Gren) const
+    {
+        return Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND konto = 101000 "
+                     "AND posterings_type = 'I' AND kode_produktionsgren = "
+            + std::to_string(Gren));
+    }
+
     std::unique_ptr<TfrmMainForm> FHoved;
     int FSvar = KOVMessageBox::IDYES;
     qint64 FDemoPosteringer = 0;
@@ -245,6 +259,110 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 3), 250.0);
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 1), rest - 150);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// How the branch figure's posting loses its answer, if at all.
+struct TTabtPostering
+{
+    const char *Navn;
+    std::vector<const char *> Tilvalg; // the stand-in's options
+    // The stand-in ends after storing the pair; the reconnect starts it again on its database, as the user
+    // does from "Ingen forbindelse".
+    bool Genstart;
+};
+
+class FAnalyseTabtPosteringTest : public FAnalyseTest, public ::testing::WithParamInterface<TTabtPostering>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FAnalyseTest::ServerArgs();
+        for (const char *t : GetParam().Tilvalg)
+            args << QString::fromLatin1(t);
+        return args;
+    }
+};
+
+// 100 typed in "Kvæg" (branch 30) and left, then 100 again: however the first answer went, the pair is
+// stored once, the cell shows 100 without a message, and the second 100 posts nothing.
+TEST_P(FAnalyseTabtPosteringTest, TheSameFigureTypedAgainStoresOnePair)
+{
+    if (GetParam().Genstart)
+        GenstartVedGenforbindelse(FAnalyseTest::ServerArgs());
+    const qint64 kvaeg = Gren(30);
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const double foer = Tal(sd, kSalgAfAfgroeder, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0) << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 100.0);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0) << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 100.0);
+    FSystem->SetReconnectHandler({});
+    ASSERT_TRUE(Luk());
+
+    EXPECT_EQ(Postering(int(std::lround((100 - foer) * 100)), 30), 1);
+    EXPECT_EQ(Postering(int(std::lround((foer - 100) * 100)), 0), 1);
+    EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer + 2) << "one pair";
+    EXPECT_EQ(Gren(30) - kvaeg, std::lround((100 - foer) * 100)) << "branch 30 holds the typed 100";
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FAnalyseTabtPosteringTest,
+    ::testing::Values(TTabtPostering{"Answered", {}, false},
+        TTabtPostering{"AnswerLost", {"--drop-answers", "savePostering:1"}, false},
+        TTabtPostering{"ServerEndsAfterStoring", {"--end-after-store", "savePostering"}, true}),
+    [](const ::testing::TestParamInfo<TTabtPostering> &Info) { return std::string(Info.param.Navn); });
+
+// 100, 0 and 100 again in "Kvæg": the last call is under way when the stand-in is killed, before it stores
+// anything. The posting of the first 100 is just like it, but it was there before: the pair goes once more, and
+// branch 30 holds the 100 the cell shows.
+TEST_F(FAnalyseTest, AnEarlierPostingOfTheSameFigureIsNotTakenForALostOne)
+{
+    const qint64 kvaeg = Gren(30);
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const double foer = Tal(sd, kSalgAfAfgroeder, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QString::number(foer));
+    ASSERT_EQ(AnalysePosteringer(), FDemoPosteringer + 4);
+
+    // The stand-in again, slow to carry out a posting; killed while it waits, it is started again at once.
+    const int port = FServer->Port();
+    EXPECT_EQ(FServer->Stop(), 0);
+    ASSERT_TRUE(FServer->Start(
+        FAnalyseTest::ServerArgs() << QStringLiteral("--slow-answers") << QStringLiteral("savePostering:4000"), port));
+    std::atomic<bool> draebt = false;
+    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+        if (draebt.exchange(false)) {
+            FServer->Stop();
+            if (!FServer->Start(FAnalyseTest::ServerArgs(), port))
+                return false;
+        }
+        System->ClearFacades();
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        return true;
+    });
+    std::thread draeber;
+    const auto vent = qScopeGuard([&draeber] {
+        if (draeber.joinable())
+            draeber.join();
+    });
+    const qint64 pid = FServer->Pid();
+    draeber = std::thread([pid, &draebt] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        draebt = true;
+        ::kill(pid_t(pid), SIGKILL);
+    });
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    draeber.join();
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0) << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 100.0);
+    FSystem->SetReconnectHandler({});
+    ASSERT_TRUE(Luk());
+    EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer + 6) << "three pairs";
+    EXPECT_EQ(Gren(30) - kvaeg, std::lround((100 - foer) * 100)) << "branch 30 holds the typed 100";
 }
 
 // The full calculation: a detail line counts in the first sum line below it and in every later one of a

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QPushButton>
@@ -134,6 +135,16 @@ protected:
         FDialog->show();
         Vent();
         return FDialog.get();
+    }
+
+    // The entry mode on the bank account.
+    TDialog *AabnPaaBanken()
+    {
+        return Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+            TQ27KontoNr konto;
+            konto.SetAsInteger(kBank);
+            D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+        });
     }
 
     // The bank account's statement line, with a reference of the test's.
@@ -296,11 +307,7 @@ TEST_F(FStatusEfterposteringerTest, AProposalIsPostedWithItsCounterPostingAndCou
         1);
     EXPECT_DOUBLE_EQ(d->neDifferenceBeloeb->GetKOVValue(), 1000 - beloeb);
 
-    d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
-        TQ27KontoNr konto;
-        konto.SetAsInteger(kBank);
-        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
-    });
+    d = AabnPaaBanken();
     int efterposteringer = 0;
     for (const TPosteringStateCO *p : Vist(d))
         efterposteringer += p->posteringsTypeKode() == u'E' && TfmPosteringer::ErGemt(p);
@@ -345,11 +352,7 @@ TEST_F(FStatusEfterposteringerTest, TheFirstModeSearchesTheAccountThePictureOrEv
 {
     GemStatus(kBank, 1000, DemoDato(0, 1231));
     GemStatus(kPrivat, 2000, DemoDato(0, 1231));
-    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
-        TQ27KontoNr konto;
-        konto.SetAsInteger(kBank);
-        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
-    });
+    TDialog *d = AabnPaaBanken();
     EXPECT_TRUE(d->rbAktuelKonto->isChecked());
     EXPECT_FALSE(d->panSum->isVisible());
     EXPECT_EQ(VisteKonti(d), QList<int>{kBank});
@@ -407,11 +410,7 @@ TEST_F(FStatusEfterposteringerTest, TheOpeningModeShowsLastPeriodsStatusPostings
 // A question of the server: declined, the typed line stays in the grid unsaved; confirmed, it is stored.
 TEST_F(FStatusEfterposteringerTest, AQuestionDeclinedKeepsTheRowUnsavedAndConfirmedSavesIt)
 {
-    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
-        TQ27KontoNr konto;
-        konto.SetAsInteger(kBank);
-        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
-    });
+    TDialog *d = AabnPaaBanken();
     TPosteringStateCO *ny = Ny(d);
     ASSERT_NE(ny, nullptr);
     Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
@@ -475,15 +474,81 @@ TEST_F(FStatusEfterposteringerTest, ARefusedSaveKeepsTheRowWithItsOwnError)
     }
 }
 
+// A typed line of the kind, with how its save's answer gets lost, if at all.
+struct TTabtLinie
+{
+    const char *Navn;
+    char Type; // "U" a status posting, "E" an adjusting posting with its counter-posting
+    std::vector<const char *> Tilvalg; // the stand-in's options
+    // The stand-in ends after storing; the reconnect starts it again on its database.
+    bool Genstart;
+};
+
+class FStatusEfterposteringerTabtTest : public FStatusEfterposteringerTest,
+                                        public ::testing::WithParamInterface<TTabtLinie>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FStatusEfterposteringerTest::ServerArgs();
+        for (const char *t : GetParam().Tilvalg)
+            args << QString::fromLatin1(t);
+        return args;
+    }
+};
+
+// A new line on the bank account (a pair against the equity account) stored however its answer went: once,
+// without a message, the rows then stored; a new amount typed on it and left changes the stored posting
+// rather than adding one.
+TEST_P(FStatusEfterposteringerTabtTest, ALineIsStoredOnceAndItsNextChangeChangesIt)
+{
+    if (GetParam().Genstart)
+        GenstartVedGenforbindelse(FStatusEfterposteringerTest::ServerArgs());
+    const QString type(QLatin1Char(GetParam().Type));
+    const std::string hvor = "posterings_type = '" + type.toStdString() + "' AND konto IN (601000, 701000)";
+    TDialog *d = AabnPaaBanken();
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), type);
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("700"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    const bool par = GetParam().Type == 'E';
+    if (par) {
+        ASSERT_TRUE(Forlad(d));
+        ASSERT_NE(ny->Modpostering(), nullptr);
+        Skriv(d, ny->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    }
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_FALSE(d->frameErrorPanel->HarLinier()) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal(hvor + " AND konto = 601000 AND belob_oere = 70000"), 1);
+    EXPECT_EQ(Antal(hvor), par ? 2 : 1) << "stored once";
+    EXPECT_TRUE(TfmPosteringer::ErGemt(ny));
+    EXPECT_TRUE(!par || TfmPosteringer::ErGemt(ny->Modpostering()));
+    FSystem->SetReconnectHandler({});
+
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("800"));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal(hvor + " AND konto = 601000 AND belob_oere = 80000"), 1);
+    EXPECT_EQ(Antal(hvor), par ? 2 : 1) << "changed, not added";
+    if (par) {
+        EXPECT_EQ(Antal(hvor + " AND konto = 701000 AND belob_oere = -80000"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FStatusEfterposteringerTabtTest,
+    ::testing::Values(TTabtLinie{"StatusAnswered", 'U', {}, false},
+        TTabtLinie{"StatusAnswerLost", 'U', {"--drop-answers", "saveStatuspostering:1"}, false},
+        TTabtLinie{"PairAnswered", 'E', {}, false},
+        TTabtLinie{"PairAnswerLost", 'E', {"--drop-answers", "savePostering:1"}, false},
+        TTabtLinie{"PairServerEndsAfterStoring", 'E', {"--end-after-store", "savePostering"}, true}),
+    [](const ::testing::TestParamInfo<TTabtLinie> &Info) { return std::string(Info.param.Navn); });
+
 // Deleting a stored status posting and a stored pair removes them from grid and server; the flag follows.
 TEST_F(FStatusEfterposteringerTest, DeleteRemovesAStatusPostingAndAPairWithItsCounterPosting)
 {
     GemStatus(kBank, 1000, DemoDato(0, 1231));
-    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
-        TQ27KontoNr konto;
-        konto.SetAsInteger(kBank);
-        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
-    });
+    TDialog *d = AabnPaaBanken();
     ASSERT_FALSE(Vist(d).isEmpty());
     TPosteringStateCO *status = Vist(d).first();
     ASSERT_TRUE(TfmPosteringer::ErGemt(status));
@@ -517,11 +582,7 @@ TEST_F(FStatusEfterposteringerTest, DeleteRemovesAStatusPostingAndAPairWithItsCo
 // debit line goes to the credit line at once, which cannot be typed there, and both are stored again.
 TEST_F(FStatusEfterposteringerTest, TheCreditLineFollowsItsDebitLine)
 {
-    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
-        TQ27KontoNr konto;
-        konto.SetAsInteger(kBank);
-        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
-    });
+    TDialog *d = AabnPaaBanken();
     TPosteringStateCO *ny = Ny(d);
     ASSERT_NE(ny, nullptr);
     Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("E"));
