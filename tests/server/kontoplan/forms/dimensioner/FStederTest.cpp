@@ -234,12 +234,13 @@ TEST_F(FStederTabtSvarTest, ALostDeletionIsToldAndTheFramesListIsReadAgainWithTh
     });
 }
 
-// How the answer of a new place's save goes: it comes; it is lost once the server has stored the place; the
-// stand-in ends once it has stored it and is started again on the same port and database before "Etabler
+// How the answer of a new place's save at a level goes: it comes; it is lost once the server has stored the place;
+// the stand-in ends once it has stored it and is started again on the same port and database before "Etabler
 // forbindelse".
 struct TGemTilfaelde
 {
     const char *Navn;
+    char Niveau; // 'E' or 'K'
     const char *Tilvalg;
     const char *Vaerdi;
     bool Genstart;
@@ -278,7 +279,12 @@ protected:
         });
     }
 
-    int Gemte() const { return int(FServer->Log().count(QStringLiteral("saveEjendomsSted"))); }
+    // The saves of the level's places the server has carried out.
+    int Gemte() const
+    {
+        return int(FServer->Log().count(
+            GetParam().Niveau == 'E' ? QStringLiteral("saveEjendomsSted") : QStringLiteral("saveKredsSted")));
+    }
 
     // A new line typed as a user does: its number, name and first day, the row left upwards.
     void SkrivNytSted(TQ27Grid *Grid, const QString &Fra)
@@ -297,9 +303,12 @@ TEST_P(FStederGemTest, ANewPlaceIsShownAsStoredAndTheDialogCloses)
 {
     const int fra = DemoDato(0, 101);
     const QString fraTekst = QStringLiteral("0101%1").arg(fra / 10000 % 100, 2, 10, QLatin1Char('0'));
-    const QString sted = QStringLiteral("system_nummer = 5001 AND kode = 4 AND dato_fra = %1").arg(fra);
+    const QChar niveau = QLatin1Char(GetParam().Niveau);
+    const QString sted = QStringLiteral("kreds_nr = 4 AND system_nummer = %1 AND kode = 4 AND dato_fra = %2")
+                             .arg(niveau == u'E' ? 5001 : -1)
+                             .arg(fra);
     bool lukket = false;
-    Vaelg(QLatin1Char('E'), false, [&](TfrmSteder *D) {
+    Vaelg(niveau, false, [&](TfrmSteder *D) {
         TfmSteder *f = D->fmSteder;
         TQ27Grid *g = f->grSteder;
         f->mniNytSted->trigger();
@@ -329,9 +338,10 @@ TEST_P(FStederGemTest, ANewPlaceIsShownAsStoredAndTheDialogCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Svar, FStederGemTest,
-    testing::Values(TGemTilfaelde{"answered", nullptr, nullptr, false},
-        TGemTilfaelde{"lost", "--drop-answers", "saveEjendomsSted:1", false},
-        TGemTilfaelde{"standinEnded", "--end-after-store", "saveEjendomsSted", true}),
+    testing::Values(TGemTilfaelde{"answered", 'E', nullptr, nullptr, false},
+        TGemTilfaelde{"lost", 'E', "--drop-answers", "saveEjendomsSted:1", false},
+        TGemTilfaelde{"standinEnded", 'E', "--end-after-store", "saveEjendomsSted", true},
+        TGemTilfaelde{"districtLost", 'K', "--drop-answers", "saveKredsSted:1", false}),
     [](const testing::TestParamInfo<TGemTilfaelde> &I) { return std::string(I.param.Navn); });
 
 // "&Fortryd rettelse" on a line never stored takes it away and sends nothing, from the cell's editor too.
@@ -350,7 +360,7 @@ TEST_F(FStederTest, UndoOnANewLineSendsNothing)
         QTest::keyClick(g->Editor(), Qt::Key_Z, Qt::ControlModifier);
         Vent();
         EXPECT_EQ(Raekke(g, 4), -1) << "the line is gone";
-        EXPECT_LE(g->GetObjectList()->Count(), antal + 1) << "at most the empty line";
+        EXPECT_EQ(g->GetObjectList()->Count(), antal) << "the lines as before Ctrl+Y";
         QTest::mouseClick(D->pbLuk, Qt::LeftButton);
         lukket = VentPaa([&] { return !D->isVisible(); });
     });
