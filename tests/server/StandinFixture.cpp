@@ -619,6 +619,17 @@ void StandinTest::LogOn(const QString &User, const QString &Password)
     broker.createSession(Credential(User), Credential(Password));
 }
 
+bool StandinTest::LogOnAgain(TSystemKlasse *System)
+{
+    System->ClearFacades();
+    try {
+        LogOn(FUser, FPassword);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 // Runs Sql with the optional text Parameter on the server's database; the first column of the first row

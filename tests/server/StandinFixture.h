@@ -193,6 +193,9 @@ protected:
 
     // Opens the global session through the generated session-broker stub.
     void LogOn(const QString &User, const QString &Password);
+    // A reconnect handler's work as the no-connection dialog's "Etabler forbindelse" does it: new facades and a
+    // new session as the last user LogOn used; false when the server does not answer, and the session stays lost.
+    bool LogOnAgain(TSystemKlasse *System);
     // Writes the q27.conf; with an endpoint once the server's port is known.
     void WriteConfig(const QString &Endpoint);
     // The row count of an SQL query on the server's database (read while the server runs).

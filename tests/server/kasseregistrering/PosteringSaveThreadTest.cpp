@@ -97,13 +97,7 @@ protected:
         // As the real reconnect: a new session, made on the GUI thread.
         FSystem->SetReconnectHandler([this](TSystemKlasse *System) {
             ++FReconnects;
-            System->ClearFacades();
-            try {
-                LogOn(FUser, FPassword);
-            } catch (const std::exception &) {
-                return false;
-            }
-            return true;
+            return LogOnAgain(System);
         });
         FRamme = std::make_unique<TRamme>();
     }

@@ -262,6 +262,18 @@ int TKontoplanOvrigeFacadeCO::SaveSted(
     return 0;
 }
 
+bool TKontoplanOvrigeFacadeCO::StedGemt(int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer)
+{
+    // The server refuses a new place on a number and first day the level sees already, so one it owns there is
+    // the one sent.
+    kontoplanovrige::StederStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listSteder(KredsNummer, SystemNummer, 0, 0); });
+    const int fra = DatoTal(Sted->datoFra());
+    return TagGemt(Sted, gemte, [&](const kontoplanovrige::TStederState &Gemt) {
+        return Gemt.kodeSted() == Sted->kodeSted() && Gemt.datoFra() == fra && int(Gemt.kontoNiveau()) == Niveau;
+    });
+}
+
 void TKontoplanOvrigeFacadeCO::DeleteSted(const TKOVDate *Dato, int KodeSted, int Niveau, int KredsNummer,
     [[maybe_unused]] TStederStateCO *Sted, int SystemNummer)
 {

@@ -94,6 +94,9 @@ public:
 
     // Places; a null date travels as 0. SaveSted sends no date.
     int SaveSted(const TKOVDate *Dato, int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer);
+    // Whether the new place Sted, whose save lost its answer, is stored at the level: a place of its number and
+    // first day that the level owns, which Sted then takes.
+    bool StedGemt(int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer);
     // The place object is left as it is; a failure carries its error in the raised exception.
     void DeleteSted(
         const TKOVDate *Dato, int KodeSted, int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer);

@@ -87,6 +87,11 @@ bool TfrmSteder::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     return VisFejlIPanel(fmSteder->fmErrorPanel, Error, Control);
 }
 
+bool TfrmSteder::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    return Genvejspunkt(Event, {fmSteder->mniFortrydRettelse}) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
+}
+
 bool TfrmSteder::VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,
     TKOVForretningsKlasse *&Sted, bool &Aendret)
 {

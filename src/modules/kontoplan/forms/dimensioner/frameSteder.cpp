@@ -79,8 +79,17 @@ void TStederGridController::Gem(TStederStateCO *Linie)
 {
     const TStederSelectionController &k = *FKriterier;
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->SaveSted(
-        Linie->datoFra(), k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
+    // A new place whose answer was lost is looked for before the save goes again: its repeat would be refused
+    // as a place of the same number and first day.
+    GemEnGang(
+        [&] {
+            SystemKlasse()->kontoplanOvrigeFacade()->SaveSted(
+                Linie->datoFra(), k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
+        },
+        [&] {
+            return SystemKlasse()->kontoplanOvrigeFacade()->StedGemt(
+                k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
+        });
 }
 
 void TStederGridController::Slet(TStederStateCO *Linie)
@@ -388,7 +397,13 @@ void TfmSteder::FortrydRettelse()
     if (TStederStateCO *sted = AktueltSted()) {
         grSteder->CancelCellEdit();
         esSteder->Rollback();
-        FHentning->genvisLinie(sted);
+        // A line never stored is all change: undone, it goes, and nothing is sent for it.
+        if (!sted->Stored() && !ErAlleSteder(sted)) {
+            grSteder->RemoveObject(sted);
+            grSteder->RedrawList();
+        } else {
+            FHentning->genvisLinie(sted);
+        }
     }
     fmErrorPanel->RydFejl();
     OpdaterKontroller();

@@ -43,15 +43,7 @@ protected:
         if (HasFatalFailure())
             return;
         // As the no-connection dialog: a new session when the server answers, else the session stays lost.
-        FSystem->SetReconnectHandler([this](TSystemKlasse *System) {
-            System->ClearFacades();
-            try {
-                LogOn(FUser, FPassword);
-            } catch (const std::exception &) {
-                return false;
-            }
-            return true;
-        });
+        FSystem->SetReconnectHandler([this](TSystemKlasse *System) { return LogOnAgain(System); });
         Aabn();
     }
 

@@ -4,6 +4,8 @@
 // unsaved with its key open; a property's own place is deleted, which the picker reports; and a user of
 // type 70 gives a place its SE number and changes nothing else.
 
+#include <utility>
+
 #include <QPushButton>
 
 #include "common/VentPaa.h"
@@ -17,6 +19,7 @@
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
+#include "platform/Kalender.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -229,6 +232,141 @@ TEST_F(FStederTabtSvarTest, ALostDeletionIsToldAndTheFramesListIsReadAgainWithTh
         EXPECT_EQ(f->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
         QTest::mouseClick(D->pbLuk, Qt::LeftButton);
     });
+}
+
+// How the answer of a new place's save at a level goes: it comes; it is lost once the server has stored the place;
+// the stand-in ends once it has stored it and is started again on the same port and database before "Etabler
+// forbindelse".
+struct TGemTilfaelde
+{
+    const char *Navn;
+    char Niveau; // 'E' or 'K'
+    const char *Tilvalg;
+    const char *Vaerdi;
+    bool Genstart;
+};
+
+void PrintTo(const TGemTilfaelde &T, std::ostream *Os)
+{
+    *Os << T.Navn;
+}
+
+class FStederGemTest : public FStederTest, public testing::WithParamInterface<TGemTilfaelde>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FStederTest::ServerArgs();
+        if (const TGemTilfaelde &t = GetParam(); t.Tilvalg)
+            args << QString::fromLatin1(t.Tilvalg) << QString::fromLatin1(t.Vaerdi);
+        return args;
+    }
+
+    void SetUp() override
+    {
+        FStederTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // "Etabler forbindelse": a stand-in that ends is started again first; the session is opened anew.
+        FSystem->SetReconnectHandler([this, genstart = GetParam().Genstart](TSystemKlasse *System) mutable {
+            if (std::exchange(genstart, false)) {
+                const int port = FServer->Port();
+                FServer->Stop();
+                if (!FServer->Start(FStederTest::ServerArgs(), port))
+                    return false;
+            }
+            return LogOnAgain(System);
+        });
+    }
+
+    // The saves of the level's places the server has carried out.
+    int Gemte() const
+    {
+        return int(FServer->Log().count(
+            GetParam().Niveau == 'E' ? QStringLiteral("saveEjendomsSted") : QStringLiteral("saveKredsSted")));
+    }
+
+    // A new line typed as a user does: its number, name and first day, the row left upwards.
+    void SkrivNytSted(TQ27Grid *Grid, const QString &Fra)
+    {
+        const int linie = Grid->GetObjectList()->Count() - 1;
+        Skriv(Grid, Kolonne(Grid, QStringLiteral("kodeSted")), linie, QStringLiteral("4"));
+        Skriv(Grid, Kolonne(Grid, QStringLiteral("tekstSted")), linie, QStringLiteral("Nordmark"));
+        Skriv(Grid, Kolonne(Grid, QStringLiteral("datoFra")), linie, Fra);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+};
+
+// Whatever became of the answer, the grid shows the place as stored, with the initials and day of its change,
+// the row is left and "L&uk" closes: the place is stored once, and nothing was sent by itself.
+TEST_P(FStederGemTest, ANewPlaceIsShownAsStoredAndTheDialogCloses)
+{
+    const int fra = DemoDato(0, 101);
+    const QString fraTekst = QStringLiteral("0101%1").arg(fra / 10000 % 100, 2, 10, QLatin1Char('0'));
+    const QChar niveau = QLatin1Char(GetParam().Niveau);
+    const QString sted = QStringLiteral("kreds_nr = 4 AND system_nummer = %1 AND kode = 4 AND dato_fra = %2")
+                             .arg(niveau == u'E' ? 5001 : -1)
+                             .arg(fra);
+    bool lukket = false;
+    Vaelg(niveau, false, [&](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        f->mniNytSted->trigger();
+        SkrivNytSted(g, fraTekst);
+        const auto gemt = [&]() -> const TStederStateCO * {
+            const int linie = Raekke(g, 4);
+            const auto *s = linie < 0 ? nullptr : static_cast<const TStederStateCO *>(Linie(g, linie));
+            return s && s->Stored() && !TKOVCorbaObject::IsNewID(s) && s->ajourfoertInitialer() == u"DEMO" ? s
+                                                                                                           : nullptr;
+        };
+        ASSERT_TRUE(VentPaa([&] { return gemt() && !f->fmErrorPanel->HarFejl(); }))
+            << PanelTekst(f->fmErrorPanel).toStdString();
+        EXPECT_EQ(gemt()->ajourfoertDato()->AsInteger(), Kalender::IDag().toString(u"yyyyMMdd").toInt());
+        EXPECT_EQ(gemt()->tekstSted(), QStringLiteral("Nordmark"));
+        EXPECT_EQ(Gemte(), 1) << "sent once, not again by itself";
+
+        const int raekke = g->Row();
+        QTest::keyClick(g, Qt::Key_Up);
+        EXPECT_TRUE(VentPaa([&] { return g->Row() != raekke; })) << "the row is left";
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+        lukket = VentPaa([&] { return !D->isVisible(); });
+        EXPECT_FALSE(f->fmErrorPanel->HarFejl()) << PanelTekst(f->fmErrorPanel).toStdString();
+        EXPECT_EQ(Gemte(), 1) << "nothing sent again";
+    });
+    EXPECT_TRUE(lukket) << "L&uk closes";
+    EXPECT_EQ(Steder(sted), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FStederGemTest,
+    testing::Values(TGemTilfaelde{"answered", 'E', nullptr, nullptr, false},
+        TGemTilfaelde{"lost", 'E', "--drop-answers", "saveEjendomsSted:1", false},
+        TGemTilfaelde{"standinEnded", 'E', "--end-after-store", "saveEjendomsSted", true},
+        TGemTilfaelde{"districtLost", 'K', "--drop-answers", "saveKredsSted:1", false}),
+    [](const testing::TestParamInfo<TGemTilfaelde> &I) { return std::string(I.param.Navn); });
+
+// "&Fortryd rettelse" on a line never stored takes it away and sends nothing, from the cell's editor too.
+TEST_F(FStederTest, UndoOnANewLineSendsNothing)
+{
+    bool lukket = false;
+    Vaelg(QLatin1Char('E'), false, [&](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        const int antal = g->GetObjectList()->Count();
+        f->mniNytSted->trigger();
+        const int linie = g->GetObjectList()->Count() - 1;
+        Skriv(g, Kolonne(g, QStringLiteral("kodeSted")), linie, QStringLiteral("4"));
+        Skriv(g, Kolonne(g, QStringLiteral("tekstSted")), linie, QStringLiteral("Nordmark"));
+        ASSERT_NE(g->Editor(), nullptr);
+        QTest::keyClick(g->Editor(), Qt::Key_Z, Qt::ControlModifier);
+        Vent();
+        EXPECT_EQ(Raekke(g, 4), -1) << "the line is gone";
+        EXPECT_EQ(g->GetObjectList()->Count(), antal) << "the lines as before Ctrl+Y";
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+        lukket = VentPaa([&] { return !D->isVisible(); });
+    });
+    EXPECT_TRUE(lukket);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveEjendomsSted")), 0);
+    EXPECT_EQ(Steder(QStringLiteral("kode = 4")), 0);
 }
 
 } // namespace FStederTest
