@@ -429,7 +429,7 @@ constexpr TOperation kOperationer[] = {
     {"PosteringerFacade", "autoGenererEfterpostering", KanIkkeAfgoeres},
     {"PosteringerFacade", "autoGenererStatuspostering", KanIkkeAfgoeres},
     {"PosteringerFacade", "createUrlOnPost", KanIkkeAfgoeres},
-    {"PosteringerFacade", "deletePostering", LaesTilbage},
+    {"PosteringerFacade", "deletePostering", KanIkkeAfgoeres},
     {"PosteringerFacade", "deleteStatusPostering", KanIkkeAfgoeres},
     {"PosteringerFacade", "fjernUrlPaaPostering", KanIkkeAfgoeres},
     {"PosteringerFacade", "flytPosteringerFraEenKonto", KanIkkeAfgoeres},
