@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include "kovtools/GridBase.h"
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVIdlePause.h"
 
@@ -235,6 +236,9 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
     const QString argument = Line.section(u' ', 1);
     if (command == QLatin1String("windows"))
         return ProbeWindows();
+    // Whether a question or dialog shown now lets a key typed at it go unanswered, as it has not been seen.
+    if (command == QLatin1String("keyhold"))
+        return TKOVButtonKeys::HolderTaster();
     if (command == QLatin1String("painted"))
         return ProbeTimes(Malet);
     if (command == QLatin1String("repainted"))

@@ -1,5 +1,8 @@
 #include "kovtools/KOVButtonKeys.h"
 
+#include <algorithm>
+#include <set>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +15,15 @@
 
 namespace {
 
+class TTasterEfterVisning;
+
+// The guards of the boxes shown now; the GUI thread's.
+std::set<const TTasterEfterVisning *> &Vagter()
+{
+    static std::set<const TTasterEfterVisning *> vagter;
+    return vagter;
+}
+
 // Swallows the keys that reach a box before its window is exposed and has been for a while.
 class TTasterEfterVisning : public QObject
 {
@@ -22,7 +34,11 @@ public:
         , FSetMs(SetMs)
     {
         QCoreApplication::instance()->installEventFilter(this);
+        Vagter().insert(this);
     }
+    ~TTasterEfterVisning() override { Vagter().erase(this); }
+
+    bool Holder() const { return FBox->isVisible() && (!FVist.isValid() || FVist.elapsed() < FSetMs); }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
@@ -71,6 +87,11 @@ private:
 void TKOVButtonKeys::KunEfterVisning(QWidget *Box, int SetMs)
 {
     new TTasterEfterVisning(Box, SetMs);
+}
+
+bool TKOVButtonKeys::HolderTaster()
+{
+    return std::any_of(Vagter().begin(), Vagter().end(), [](const TTasterEfterVisning *Vagt) { return Vagt->Holder(); });
 }
 
 void TKOVButtonKeys::Install()

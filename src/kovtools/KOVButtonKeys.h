@@ -22,6 +22,8 @@ public:
     // queue reaches it before. The message boxes and notices hold kSetMs; every other product dialog run
     // modally takes keys once it is exposed.
     static void KunEfterVisning(QWidget *Box, int SetMs = 0);
+    // Whether a box shown now still lets its keys go unanswered: not on the screen yet, or not long enough.
+    static bool HolderTaster();
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -496,10 +496,14 @@ class Journey:
     # to take a key in before the next key or look.
     KEY_GAP = 0.05
 
-    def key(self, *keys, settle=KEY_GAP):
+    def key(self, *keys, settle=KEY_GAP, unseen=False):
         """Presses the keys one by one. A caller that next waits for the keys' effect passes settle=0: the wait
-        looks again until it comes, and the next key still keeps its distance."""
+        looks again until it comes, and the next key still keeps its distance. A key goes to a question only once
+        the question has been on the screen long enough to be seen, as a user reads it first, unless unseen: a
+        question takes no key before."""
         for index, k in enumerate(keys):
+            if not unseen:
+                self.wait(lambda: self.probe("keyhold") is not True, "the question on the screen to be seen")
             pause = self._last_key + self.KEY_GAP - time.monotonic()
             if pause > 0:
                 time.sleep(pause)
