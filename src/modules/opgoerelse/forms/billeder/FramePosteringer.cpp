@@ -740,8 +740,8 @@ void TfmPosteringer::VisPosteringer(const TKOVObjectList *Liste)
     }
 }
 
-// A debit "E" or "I" posting and the first credit posting of the list with the same run, date, reporter and
-// stored state (and for "E" the same closing date) belong together.
+// A debit "E" or "I" posting and the first credit posting of the list with the same sub-type, date, running
+// number, property, reporter and stored state (and for "E" the same closing date) belong together.
 void TfmPosteringer::KoblModposteringer()
 {
     const TKOVObjectList *liste = grPosteringer->GetObjectList();
