@@ -140,7 +140,9 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDepreciationPicturesListTheD
             QList<double> efterposteringer;
             for (const posteringer::PosteringState &p :
                 FStub.udtraekKontoPosteringer(FSystemNummer, kMaskiner, a->kontoSpecifikation())) {
-                if (p->posteringsTypeKode() == u'E')
+                // The counter-postings come with them, on their own accounts.
+                if (p->posteringsTypeKode() == u'E' && p->kontoGrundkonto() == kMaskiner
+                    && p->kontoSpecifikation() == a->kontoSpecifikation())
                     efterposteringer.append(p->belob());
             }
             QList<double> forventet;

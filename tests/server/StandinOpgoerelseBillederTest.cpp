@@ -6,6 +6,7 @@
 // their activation, the postings behind the lines, the check of an opening balance, and the client's facade
 // object on the same picture.
 
+#include <algorithm>
 #include <map>
 
 #include "StandinFixture.h"
@@ -403,10 +404,18 @@ TEST_F(StandinOpgoerelseBillederTest, AnUnknownPropertyATaskChoiceMissingAndABad
 // The postings behind the lines, one account's line, and the opening balance against last year's statement.
 TEST_F(StandinOpgoerelseBillederTest, PostingsLinesAndOpeningBalancesOfOneAccount)
 {
+    // The grain's internal turnover comes with its counter-posting, under one running number.
     const posteringer::PosteringStateArray korn = FStub.udtraekKontoPosteringer(kOestergaard, kKorn / 100, 0);
-    ASSERT_EQ(korn.size(), 1);
-    EXPECT_EQ(korn[0]->posteringsTypeKode(), u'I');
-    EXPECT_EQ(FStub.udtraekBilledPosteringer(kOestergaard, QStringLiteral("KK")).size(), 1);
+    ASSERT_EQ(korn.size(), 2);
+    QList<int> konti;
+    for (const posteringer::PosteringState &p : korn) {
+        EXPECT_EQ(p->posteringsTypeKode(), u'I');
+        EXPECT_EQ(p->lobenummerPostering(), korn[0]->lobenummerPostering());
+        konti.append(p->kontoGrundkonto());
+    }
+    std::sort(konti.begin(), konti.end());
+    EXPECT_EQ(konti, (QList<int>{kKorn / 100, 2210}));
+    EXPECT_EQ(FStub.udtraekBilledPosteringer(kOestergaard, QStringLiteral("KK")).size(), 2);
     EXPECT_EQ(FStub.udtraekAllePosteringer(kOestergaard).size(),
         Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND (dato BETWEEN "
             + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231))

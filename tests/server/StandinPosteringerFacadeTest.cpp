@@ -229,6 +229,9 @@ TEST_F(StandinPosteringerFacadeTest, APostingIsStoredWithItsCounterPosting)
     EXPECT_EQ(Count("SELECT modpostering_id FROM postering WHERE id = ?1", mod->ObjectID()),
         postering->ObjectID().toLongLong());
     EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE id = ?1", mod->ObjectID()), -125040);
+    // The two differ in their side only, so that a client reading them back pairs them.
+    EXPECT_GT(postering->lobenummerPostering(), 0);
+    EXPECT_EQ(mod->lobenummerPostering(), postering->lobenummerPostering());
 
     // Changed and saved again: the same two rows.
     const QString id = postering->ObjectID();

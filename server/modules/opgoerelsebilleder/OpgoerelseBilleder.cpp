@@ -704,13 +704,19 @@ posteringer::PosteringStateArray PeriodensPosteringer(
     const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
     std::string where = std::string(kPeriodensPosteringer) + Betingelse;
     if (!Intervaller.isEmpty()) {
-        where += " AND (";
-        for (qsizetype i = 0; i < Intervaller.size(); ++i) {
-            const int n = 5 + int(i) * 2;
-            where += (i ? " OR p.konto BETWEEN ?" : "p.konto BETWEEN ?") + std::to_string(n) + " AND ?"
-                + std::to_string(n + 1);
-        }
-        where += ")";
+        const auto paaKonti = [&Intervaller](const std::string &Postering) {
+            std::string konti;
+            for (qsizetype i = 0; i < Intervaller.size(); ++i) {
+                const int n = 5 + int(i) * 2;
+                konti += (i ? " OR " : "") + Postering + ".konto BETWEEN ?" + std::to_string(n) + " AND ?"
+                    + std::to_string(n + 1);
+            }
+            return konti;
+        };
+        // A posting on the accounts comes with its counter-posting, wherever that goes: the two are entered and
+        // changed as one.
+        where += " AND (" + paaKonti("p") + " OR EXISTS (SELECT 1 FROM postering m WHERE m.id = p.modpostering_id AND ("
+            + paaKonti("m") + ")))";
     }
     return Posteringer(Db, where, [&](TSqlStatement &Q) {
         Q.Bind(1, SystemNummer).Bind(2, periode.Fra).Bind(3, periode.Til).Bind(4, DagFoer(periode.Fra));
@@ -879,8 +885,9 @@ qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Kon
         "kvantum2_hundrededele, belob_oere, regnskabs_type, kode_produktionsgren, kode_sted, kode_godkend, "
         "kode_aflusning, kode_virkprivat, kode_person, kode_ajour, kode_moms, idfelt1, idfelt2, ajour_dato, "
         "ajour_ini, tekst_fra_kontoplan, url_oprindelse, url, modpostering_id) "
-        "VALUES (?1, ?2, '', ?3, ?3, ' ', (SELECT COALESCE(MAX(loebenummer), 0) + 1 FROM postering "
-        "WHERE system_nummer = ?1 AND dato = ?3 AND posterings_type = ?2), ?4, ?5, ?6, 0, ?7, 0, ?8, 'F', -1, -1, "
+        "VALUES (?1, ?2, '', ?3, ?3, ' ', COALESCE((SELECT loebenummer FROM postering WHERE id = ?9), "
+        "(SELECT COALESCE(MAX(loebenummer), 0) + 1 FROM postering WHERE system_nummer = ?1 AND dato = ?3 "
+        "AND posterings_type = ?2)), ?4, ?5, ?6, 0, ?7, 0, ?8, 'F', -1, -1, "
         "' ', ' ', ' ', ' ', ' ', 0, '', 0, ?3, 'DEMO', 0, ' ', '', NULLIF(?9, 0))")
         .Bind(1, SystemNummer)
         .Bind(2, type)
@@ -1188,7 +1195,7 @@ void RegisterHandlers(TDispatcher &D)
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return PeriodensPosteringer(Db, A.systemNummer, ""); });
     });
 
-    // The postings on the picture's own accounts.
+    // The postings on the picture's own accounts, with their counter-postings.
     facade.udtraekBilledPosteringer(TAccess::Read, [](TCall &C, TFacade::TUdtraekBilledPosteringer &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             KontrollerBillede(Db, A.systemNummer, A.billedKode);

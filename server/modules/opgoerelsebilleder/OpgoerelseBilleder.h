@@ -28,7 +28,7 @@ struct TOpgavePeriode
 TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer);
 
 // A statement posting of the demo data (amounts in øre, quantities in hundredths), linked to its
-// counter-posting when Mod is not 0; answers its row.
+// counter-posting when Mod is not 0 and then under its running number; answers its row.
 qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, const char *Tekst, qint64 BelobOere,
     qint64 Kvantum1 = 0, qint64 Mod = 0);
 // A statement posting of the demo data on Konto and its counter-posting on Mod.

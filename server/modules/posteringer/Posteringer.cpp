@@ -237,8 +237,9 @@ void KontrollerKonto(sqlite3 *Db, const TPosteringState &P, generel::InvalidStat
         QStringLiteral("Kontonummeret %1 findes ikke i kontoplanen.").arg(konto, 6, 10, QChar(u'0')), P.id()));
 }
 
-// Stores a posting (new: under the next running number of its date and type) and answers its row.
-qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const TCall &Call)
+// Stores a posting (new: under Loebenummer, or without one the next running number of its date and type) and
+// answers its row.
+qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const TCall &Call, int Loebenummer = 0)
 {
     qint64 row = Hovedmodul::RowOfId(P.id());
     if (row != 0) {
@@ -248,7 +249,9 @@ qint64 GemPostering(sqlite3 *Db, const TPosteringState &P, const TCall &Call)
             row = 0;
     }
     int loebenummer = P.lobenummerPostering();
-    if (row == 0) {
+    if (row == 0 && Loebenummer > 0) {
+        loebenummer = Loebenummer;
+    } else if (row == 0) {
         TSqlStatement q(Db,
             "SELECT COALESCE(MAX(loebenummer), 0) + 1 FROM postering WHERE system_nummer = ?1 AND dato = ?2 "
             "AND posterings_type = ?3");
@@ -1162,7 +1165,11 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
     if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
         return;
     const qint64 id = GemPostering(Db, postering, Call);
-    const qint64 modId = GemPostering(Db, mod, Call);
+    // The two halves of a pair differ in their side only: a new counter-posting takes the posting's running
+    // number.
+    TSqlStatement nummer(Db, "SELECT loebenummer FROM postering WHERE id = ?1");
+    nummer.Bind(1, id).Step();
+    const qint64 modId = GemPostering(Db, mod, Call, int(nummer.Int(0)));
     TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1").Bind(1, id).Bind(2, modId).Run();
     TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1").Bind(1, modId).Bind(2, id).Run();
     Postering = LaesPostering(Db, id);

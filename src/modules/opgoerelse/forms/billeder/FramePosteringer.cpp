@@ -427,7 +427,10 @@ void TfmPosteringer::esMainKOVPostCommit()
     TPosteringStateCO *p = AktuelPostering();
     if (!p)
         return;
+    // Stays false when the save raises.
+    FLinieGemt = false;
     const bool gemt = GemPostering(p);
+    FLinieGemt = gemt;
     if (FOnEfterCommit)
         FOnEfterCommit(gemt);
 }
@@ -708,6 +711,18 @@ bool TfmPosteringer::FjernLinkTilArkivdokument(TPosteringStateCO *Postering)
     return fjernet;
 }
 
+bool TfmPosteringer::GemAktuelLinie()
+{
+    // An unchanged line is not committed and stays as it was stored.
+    FLinieGemt = true;
+    if (!grPosteringer->UpdateCurrentRow() || !FLinieGemt)
+        return false;
+    const TPosteringStateCO *p = AktuelPostering();
+    if (!ErGemt(p) || p->Error())
+        return false;
+    return !ErModposteringsType(p) || (p->Modpostering() && ErGemt(p->Modpostering()));
+}
+
 void TfmPosteringer::OpdaterSletMenu()
 {
     TPosteringStateCO *p = AktuelPostering();
@@ -720,15 +735,15 @@ void TfmPosteringer::VisPosteringer(const TKOVObjectList *Liste)
     RydModposteringer();
     if (Liste && Liste->Count() > 0) {
         grPosteringer->ShowList(Liste);
-        KobModposteringer();
+        KoblModposteringer();
     } else {
         grPosteringer->RydListe();
     }
 }
 
-// A debit "E" or "I" posting and the first credit posting of the list with the same run, date, reporter and
-// stored state (and for "E" the same closing date) belong together.
-void TfmPosteringer::KobModposteringer()
+// A debit "E" or "I" posting and the first credit posting of the list with the same sub-type, date, running
+// number, property, reporter and stored state (and for "E" the same closing date) belong together.
+void TfmPosteringer::KoblModposteringer()
 {
     const TKOVObjectList *liste = grPosteringer->GetObjectList();
     if (!liste)

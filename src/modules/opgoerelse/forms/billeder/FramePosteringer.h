@@ -72,6 +72,9 @@ public:
     bool FjernLinkTilArkivdokument(TPosteringStateCO *Postering);
     void GenvisPosteringer(TPosteringStateCO *Postering);
     void OpdaterSletMenu();
+    // Stores the current line when it is changed; true when its posting is then stored as shown, with its
+    // counter-posting where it has one.
+    bool GemAktuelLinie();
 
     // The rules of the grid, also for tests.
     bool MaaRetteRaekke(TPosteringStateCO *Postering) const;
@@ -107,12 +110,14 @@ private:
     bool SletStatuspostering(TPosteringStateCO *P);
     bool SletPosteringMedModpostering(TPosteringStateCO *P);
     void FjernLokalt(TPosteringStateCO *P);
-    void KobModposteringer();
+    void KoblModposteringer();
     void RydModposteringer();
     void AabnBilag();
 
     TfmErrorPanel *FFejlPanel = nullptr;
     bool FPrimoTilstand = false;
+    // Whether the last commit of a line reached the server.
+    bool FLinieGemt = false;
     TNotify FOnFoerCommit;
     TEfterCommit FOnEfterCommit;
     TFeltRegel FOnFeltRegel;

@@ -899,12 +899,11 @@ void TfrmStatusEfterposteringer::LinkTilArkiv()
         return;
     }
     // The document is the one of the voucher number stored: the line is stored first, a number just typed
-    // over it with it, so that the posting never points at another voucher's document.
-    if (!framePosteringer->grPosteringer->UpdateCurrentRow())
+    // over it with it, so that the posting never points at another voucher's document. A line that is not
+    // stored by that (its counter-posting still to be typed, refused, its questions declined) is not linked.
+    if (!framePosteringer->GemAktuelLinie())
         return;
     TPosteringStateCO *p = framePosteringer->AktuelPostering();
-    if (!p || !TfmPosteringer::ErGemt(p) || p->Error())
-        return;
     TMultiError *fejl = nullptr;
     framePosteringer->LinkTilArkivdokument(p, fejl);
     const std::unique_ptr<TMultiError> ejet(fejl);

@@ -1,8 +1,10 @@
 // The status and adjusting postings dialog against the stand-in on Østergård (property 10001): a proposal for
 // the bank account's line taken with its counter-posting and stored, the difference then what is still
 // missing; the three searches of the first mode; last period's status postings in the opening mode; a
-// question declined and confirmed; a refusal kept on its row; deletions; and the flag the opener receives.
+// question declined and confirmed; a refusal kept on its row; deletions; a stored pair read back and changed
+// with its one counter-posting; archive links of stored lines only; and the flag the opener receives.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/billeder/Posteringspar.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -51,6 +54,7 @@ using TDialog = TfrmStatusEfterposteringer;
 constexpr int kBank = 601000;
 constexpr int kEgenkapital = 701000;
 constexpr int kPrivat = 711000;
+constexpr int kMaskinarbejde = 142000;
 constexpr int kStortBeloeb = 1703012;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
@@ -119,6 +123,71 @@ protected:
         TMultiError *spoergsmaal = nullptr;
         FSystem->posteringerFacade()->saveStatuspostering(64, p, spoergsmaal);
         delete spoergsmaal;
+    }
+
+    // An adjusting posting of Beloeb off the bank with its counter-posting on Mod, stored together as
+    // "Slut postering" stores them.
+    void GemPar(int Mod, double Beloeb, int Bilag, const QString &Tekst)
+    {
+        const TPosteringspar par;
+        const auto udfyld = [&](TPosteringStateCO *P, int Konto, bool Kredit) {
+            TQ27KontoNr konto;
+            konto.SetAsInteger(Konto);
+            P->Setkontonummer(&konto);
+            P->SetkontoGrundkonto(Konto / 100);
+            P->SetkontoSpecifikation(Konto % 100);
+            P->SetposteringsTypeKode(QLatin1Char('E'));
+            P->SetregnskabsType(QLatin1Char('F'));
+            P->SetdebetKredit(QLatin1Char(Kredit ? 'K' : 'D'));
+            P->Setbelob(Kredit ? Beloeb : -Beloeb);
+            P->SetbilagPostering(Bilag);
+            P->SettekstPostering(Tekst);
+            P->SetsystemNummer(FSystem->aktueltMedlem()->systemNummer());
+            TKOVDate dato;
+            dato.SetAsInteger(FSystem->opgaveValgFradato());
+            P->Setdato(&dato);
+            dato.SetAsInteger(FSystem->opgaveValgTildato());
+            P->SetdatoUltimo(&dato);
+        };
+        udfyld(par.Postering(), kBank, false);
+        udfyld(par.Mod(), Mod, true);
+        par.Forbind();
+        TMultiError *spoergsmaal = nullptr;
+        FSystem->posteringerFacade()->savePostering(64, par.Mod(), par.Postering(), spoergsmaal);
+        delete spoergsmaal;
+        ASSERT_EQ(par.Postering()->Error(), nullptr);
+    }
+
+    // The year's result as the statement's adjusting postings move it: their sum on the result accounts.
+    qint64 Resultat() const
+    {
+        return Count(
+            "SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE posterings_type = 'E' AND konto < 600000");
+    }
+
+    // The stored posting of the grid on Konto with voucher Bilag.
+    static TPosteringStateCO *Gemt(TDialog *D, int Konto, int Bilag)
+    {
+        for (TPosteringStateCO *p : Vist(D))
+            if (TfmPosteringer::ErGemt(p) && !p->kontonummer()->IsEmpty() && p->kontonummer()->AsInteger() == Konto
+                && p->bilagPostering() == Bilag)
+                return p;
+        return nullptr;
+    }
+
+    // Mode 1 on the bank's account alone, or on every account.
+    TDialog *AabnIndtast(bool KunBanken)
+    {
+        TDialog *d = Aabn(TDialog::TilstandIndtast, [KunBanken](TDialog *D) {
+            TQ27KontoNr konto;
+            konto.SetAsInteger(kBank);
+            D->SaetOpIndtast(nullptr, nullptr, KunBanken ? &konto : nullptr, QStringLiteral("FI"), KunBanken);
+        });
+        if (!KunBanken) {
+            d->rbAlleKonti->click();
+            Vent();
+        }
+        return d;
     }
 
     qint64 Antal(const std::string &Betingelse) const
@@ -308,10 +377,127 @@ TEST_F(FStatusEfterposteringerTest, AProposalIsPostedWithItsCounterPostingAndCou
     EXPECT_DOUBLE_EQ(d->neDifferenceBeloeb->GetKOVValue(), 1000 - beloeb);
 
     d = AabnPaaBanken();
-    int efterposteringer = 0;
-    for (const TPosteringStateCO *p : Vist(d))
-        efterposteringer += p->posteringsTypeKode() == u'E' && TfmPosteringer::ErGemt(p);
-    EXPECT_EQ(efterposteringer, 1);
+    TPosteringStateCO *bank = Gemt(d, kBank, 12);
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(bank->Modpostering(), nullptr);
+    EXPECT_EQ(bank->Modpostering()->kontonummer()->AsInteger(), kEgenkapital);
+}
+
+// A stored pair read back, on the bank's account alone or among all accounts: the two lines are each other's
+// counter-posting, and a changed voucher, reference, text or amount of the bank's line is stored with that one
+// counter-posting (the voucher, the reference and the amount mirrored on it), without a new line; the bank's
+// line and the year's result move by the amount only.
+TEST_F(FStatusEfterposteringerTest, AChangedLoadedPairKeepsItsOneCounterPosting)
+{
+    const struct
+    {
+        const char *Navn;
+        const char *Egenskab;
+        const char *Tekst;
+        const char *Forventet;
+    } tilfaelde[] = {
+        {"voucher", "bilagPostering", "777", "bilag = 777"},
+        {"reference", "idfelt1", "AB", "idfelt1 = 'AB'"},
+        {"text", "", "Rettet", "tekst = 'Slut'"},
+        {"amount", "belob", "-800", "belob_oere = 80000"},
+    };
+    for (const bool kunBanken : {true, false}) {
+        for (const auto &t : tilfaelde) {
+            SCOPED_TRACE(std::string(t.Navn) + (kunBanken ? ", the bank's account" : ", all accounts"));
+            Execute("DELETE FROM postering WHERE posterings_type = 'E'");
+            GemPar(kMaskinarbejde, 500, 12, QStringLiteral("Slut"));
+            const qint64 resultat = Resultat();
+            TDialog *d = AabnIndtast(kunBanken);
+            TPosteringStateCO *bank = Gemt(d, kBank, 12);
+            TPosteringStateCO *mod = Gemt(d, kMaskinarbejde, 12);
+            ASSERT_NE(bank, nullptr);
+            ASSERT_NE(mod, nullptr);
+            EXPECT_EQ(bank->Modpostering(), mod);
+            EXPECT_EQ(mod->Modpostering(), bank);
+
+            Skriv(d, bank, QString::fromLatin1(t.Egenskab), QString::fromLatin1(t.Tekst));
+            ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+            const QList<TPosteringStateCO *> vist = Vist(d);
+            const auto efterposteringer = std::count_if(
+                vist.cbegin(), vist.cend(), [](const TPosteringStateCO *P) { return P->posteringsTypeKode() == u'E'; });
+            EXPECT_EQ(efterposteringer, 2) << "no new counter-posting line";
+            EXPECT_EQ(bank->Modpostering(), mod);
+            EXPECT_EQ(Antal("posterings_type = 'E'"), 2);
+            EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 142000 AND " + std::string(t.Forventet)), 1);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM postering p JOIN postering m ON m.id = p.modpostering_id "
+                            "WHERE p.konto = 601000 AND m.konto = 142000 AND m.modpostering_id = p.id"),
+                1);
+            const bool beloeb = std::string(t.Egenskab) == "belob";
+            EXPECT_EQ(Resultat(), resultat + (beloeb ? 30000 : 0));
+            EXPECT_EQ(Antal("konto = 601000 AND posterings_type = 'E' AND belob_oere = "
+                          + std::string(beloeb ? "-80000" : "-50000")),
+                1);
+        }
+    }
+}
+
+// Two pairs on one voucher read back: each bank line is paired with its own counter-posting, and a changed
+// amount of one goes to its counter-posting only.
+TEST_F(FStatusEfterposteringerTest, PairsOfOneVoucherAreEachPairedWithTheirOwn)
+{
+    GemPar(kMaskinarbejde, 500, 777, QStringLiteral("Maskinarbejde"));
+    GemPar(kEgenkapital, 300, 777, QStringLiteral("Indskud"));
+    TDialog *d = AabnIndtast(true);
+    QList<TPosteringStateCO *> bank;
+    for (TPosteringStateCO *p : Vist(d))
+        if (TfmPosteringer::ErGemt(p) && p->kontonummer()->AsInteger() == kBank)
+            bank.append(p);
+    ASSERT_EQ(bank.size(), 2);
+    for (TPosteringStateCO *p : bank) {
+        ASSERT_NE(p->Modpostering(), nullptr);
+        EXPECT_EQ(p->Modpostering()->belob(), -p->belob());
+        EXPECT_EQ(p->Modpostering()->tekstPostering(), p->tekstPostering());
+    }
+    TPosteringStateCO *indskud = bank.first()->belob() == -300 ? bank.first() : bank.last();
+    Skriv(d, indskud, QStringLiteral("belob"), QStringLiteral("-400"));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 4);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 701000 AND belob_oere = 40000"), 1);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 142000 AND belob_oere = 50000"), 1);
+}
+
+// "Link til arkivdokument" chosen on a loaded pair whose voucher number was just typed over (500 to the archive's
+// 10450), the line not left: the pair is stored first with the one counter-posting, and both carry the voucher
+// and its document.
+TEST_F(FStatusEfterposteringerTest, ALinkOnALoadedPairStoresItWithItsCounterPostingFirst)
+{
+    GemPar(kMaskinarbejde, 500, 500, QStringLiteral("Slut"));
+    TDialog *d = AabnIndtast(true);
+    TPosteringStateCO *bank = Gemt(d, kBank, 500);
+    ASSERT_NE(bank, nullptr);
+    Skriv(d, bank, QStringLiteral("bilagPostering"), QStringLiteral("10450"));
+    d->UpdateControlStates();
+    ASSERT_TRUE(d->mniLinkTilArkivdokument->isEnabled());
+    d->mniLinkTilArkivdokument->trigger();
+    Vent();
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 2);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND bilag = 10450 AND url_oprindelse = 'A' AND url <> ''"), 2);
+    EXPECT_FALSE(d->frameErrorPanel->HarLinier()) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+}
+
+// A line whose store is declined at the server's question is not linked: the document asked for would be that of
+// the voucher number stored, not the one shown.
+TEST_F(FStatusEfterposteringerTest, ALinkIsNotAskedForALineThatIsNotStored)
+{
+    GemPar(kMaskinarbejde, 500, 10450, QStringLiteral("Slut"));
+    TDialog *d = AabnIndtast(true);
+    TPosteringStateCO *bank = Gemt(d, kBank, 10450);
+    ASSERT_NE(bank, nullptr);
+    Skriv(d, bank, QStringLiteral("bilagPostering"), QStringLiteral("12000"));
+    Skriv(d, bank, QStringLiteral("belob"), QStringLiteral("-2000000"));
+    Svar(KOVMessageBox::IDNO);
+    d->UpdateControlStates();
+    ASSERT_TRUE(d->mniLinkTilArkivdokument->isEnabled());
+    d->mniLinkTilArkivdokument->trigger();
+    Vent();
+    EXPECT_EQ(FSpurgt.size(), 1);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND bilag = 10450 AND url = ''"), 2);
+    EXPECT_TRUE(bank->url().isEmpty());
 }
 
 // "Link til arkivdokument" chosen on a stored posting whose voucher number was just typed over (500 to the
