@@ -1,12 +1,13 @@
 """A lost answer on a statement picture's line, as DEMO on Østergård (10001): in "Korn" a new "Beløb ultimo" is typed
 on 1010 05 and the stand-in ends right after storing its status posting, before its answer; once it is back and the
 connection is made again, the picture tells that the change may be kept and shows the line as the server holds it,
-at the typed amount and without an error, before anything is typed again: the change is stored once."""
+at the typed amount and without an error, before anything is typed again: the change is stored once. "Næste" then
+goes on from the grain to the pigs, as before the reconnect: the new session is told the open picture."""
 
 import journey
 
 LINE, ULTIMO = "1010 05", 8
-KORN = "Korn"
+KORN, SVIN = "Korn", "Svin"
 TYPED = -1190587.0
 BOX = "Ingen forbindelse"
 MAYBE_KEPT = "ændringen kan være gemt"
@@ -64,8 +65,10 @@ def body(j):
     if MAYBE_KEPT not in str(j.texts()):
         raise journey.JourneyFailure("the message that the change may be kept is gone")
 
-    j.step('"Næste" leaves the picture: the line is not left changed')
+    j.step('"Næste" goes on to the pigs: the line is not left changed')
     j.key_until(["alt+ae"], lambda: j.window_titles()[-1:] != [KORN], '"Næste" on from the picture')
+    if j.window_titles()[-1:] != [SVIN]:
+        raise journey.JourneyFailure(f'"Næste" from "{KORN}" went to {j.window_titles()[-1:]}, not "{SVIN}"')
     if j.sql(STATUS_POSTINGS) != stored:
         raise journey.JourneyFailure(f"the status postings {j.sql(STATUS_POSTINGS)}")
 

@@ -102,6 +102,7 @@ class StandinTabtSvarTest : public StandinPaaloggetTest, public ::testing::WithP
 public:
     using StandinPaaloggetTest::Count;
     using StandinPaaloggetTest::Execute;
+    using StandinPaaloggetTest::FServer;
     using StandinPaaloggetTest::LogInd;
     using StandinPaaloggetTest::LogOn;
 
@@ -517,12 +518,35 @@ void NyBruger(StandinTabtSvarTest &T)
     EXPECT_EQ(T.Count("SELECT count(*) FROM bruger WHERE upper(bruger_id) = 'TABTSVAR'"), 1);
 }
 
+// The supplementary calls the stand-in received after the last new session, in order.
+QStringList SupplerendeKaldEfterGenforbindelse(const QString &Log)
+{
+    const QStringList linier = Log.split(u'\n');
+    qsizetype fra = -1;
+    for (qsizetype i = 0; i < linier.size(); ++i)
+        if (linier.at(i).contains(QLatin1String("SessionBroker.createSession")))
+            fra = i;
+    QStringList kald;
+    static const QRegularExpression operation(QStringLiteral("SupplerendeOplysningerFacade\\.(\\w+)"));
+    for (qsizetype i = fra + 1; fra >= 0 && i < linier.size(); ++i)
+        if (const QRegularExpressionMatch m = operation.match(linier.at(i)); m.hasMatch())
+            kald.append(m.captured(1));
+    return kald;
+}
+
 // Read back by its id or key. A supplementary answer (its reference number and production branch, on the
-// property's level) whose carried-out pass lost its answer: the line stands saved, the value once. A posting
-// of a form: the form stands posted, so the handshake ends there.
+// property's level) whose carried-out pass lost its answer: once the connection is made again, as the
+// no-connection box makes it, it is read back, not sent again; the line stands saved, the value once. A
+// posting of a form: the form stands posted, so the handshake ends there.
 void LaestTilbage(StandinTabtSvarTest &T)
 {
     constexpr int kAnsatte = 110100;
+    SystemKlasse()->SetReconnectHandler([](TSystemKlasse *System) {
+        System->ClearFacades();
+        System->Connect(false);
+        System->GenaabnEjendom();
+        return true;
+    });
     const int aar = Kalender::IDag().year();
     auto *param = T.Ny<TSupplerendeOplysningerParamStateCO>();
     param->SetdialogBetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING);
@@ -547,6 +571,9 @@ void LaestTilbage(StandinTabtSvarTest &T)
     linie->saetOplysning(0, QStringLiteral("7"));
     TOpdateringsTilstand tilstand;
     EXPECT_NO_THROW(linie->commitTilServer(param, &tilstand));
+    EXPECT_EQ(SupplerendeKaldEfterGenforbindelse(T.FServer->WaitForLog(
+                  [](const QString &Log) { return Log.contains(QLatin1String("hentSupplerendeOplysning")); })),
+        QStringList{QStringLiteral("hentSupplerendeOplysning")});
     EXPECT_EQ(linie->Error(), nullptr);
     EXPECT_EQ(T.Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 110100 AND system_nummer = 5001 AND "
                       "dato_start = "

@@ -256,6 +256,11 @@ public:
     // Registers the client with a session opened anew and opens the current property in it again (the
     // new session holds neither); EEjendomLaast when another user has locked the property meanwhile.
     void GenaabnEjendom();
+    // Run by GenaabnEjendom on the GUI thread once the new session holds the current property, for what a
+    // screen above had told the old session (the statement's open picture); the module installs it at
+    // start-up. What it raises fails the re-opening.
+    using TEfterGenaabning = std::function<void()>;
+    static void SetEfterGenaabning(TEfterGenaabning Hook);
     // GUI thread: GenaabnEjendom, once, when a session opened on another thread waits for it. A failure
     // is not raised: the calls that follow meet the server's refusal.
     void GenaabnVentendeEjendom();

@@ -48,6 +48,12 @@ TSystemKlasse::TAutoUpdateStarter &AutoUpdateStarter()
     return starter;
 }
 
+TSystemKlasse::TEfterGenaabning &EfterGenaabning()
+{
+    static TSystemKlasse::TEfterGenaabning hook;
+    return hook;
+}
+
 TSystemKlasse::TNoConnectionDialog &NoConnectionDialog()
 {
     static TSystemKlasse::TNoConnectionDialog dialog;
@@ -193,6 +199,13 @@ void TSystemKlasse::GenaabnEjendom()
     if (!aktueltMedlem() || readAdgang())
         throw EEjendomLaast(QStringLiteral("Ejendommen er låst af en anden bruger"));
     OpdaterHovedvindueTitel();
+    if (EfterGenaabning())
+        EfterGenaabning()();
+}
+
+void TSystemKlasse::SetEfterGenaabning(TEfterGenaabning Hook)
+{
+    EfterGenaabning() = std::move(Hook);
 }
 
 void TSystemKlasse::GenaabnVentendeEjendom()

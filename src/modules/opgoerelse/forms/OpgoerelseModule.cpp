@@ -101,6 +101,7 @@ void RegisterOpgoerelseModule()
             TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
         });
     RegistrerTjeneste<TAabnBillede>(TBilledController::AabnBillede);
+    TSystemKlasse::SetEfterGenaabning(&TBilledController::GenaktiverAabentBillede);
     RegistrerTjeneste<TVisOpgaveOversigt>(TfrmOpgaveOversigt::VisOpgaveOversigt);
     RegistrerTjeneste<THentBruttoraekkefolge>(
         [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); });

@@ -131,11 +131,9 @@ void TfrmGemSkabelon::FindGemtKopi()
         return S->skabelontype() == type && S->navn() == FSendt.Navn && S->kredsNummer() == FSendt.KredsNummer
             && S->systemNummer() == FSendt.SystemNummer && !FSendt.Foer.contains(S->ObjectID());
     });
-    if (!FGemtKopi)
-        return;
-    const QString navn = edNavn->text();
-    pocMain->SetObject(FGemtKopi);
-    edNavn->setText(navn);
+    // The stored copy becomes the current row, so that its name stands in the field and OK changes it.
+    if (const int raekke = FGemtKopi ? grSkabelon->RowOfObject(FGemtKopi) : -1; raekke >= 0)
+        grSkabelon->GotoCell(-1, raekke);
 }
 
 void TfrmGemSkabelon::Indlaes()

@@ -298,8 +298,11 @@ bool TBilledController::AktiverBillede(const QString &Kode)
             }
             const std::unique_ptr<TMultiError> advarsler(modtaget);
             c.FAktiveret = aktiveret;
-            if (!advarsler || advarsler->Count() == 0)
+            if (!advarsler || advarsler->Count() == 0) {
+                c.FAktiveretKode = Kode;
+                c.FAccepteredeAdvarsler = vaegt;
                 return true;
+            }
             vaegt = BekraeftAdvarsler(advarsler.get());
             if (vaegt == 0)
                 return false;
@@ -312,6 +315,25 @@ bool TBilledController::AktiverBillede(const QString &Kode)
             hoved->AktueltModul()->visFejlmeddelelse(kopi.get(), nullptr);
         }
         return false;
+    }
+}
+
+void TBilledController::GenaktiverAabentBillede()
+{
+    TBilledController &c = Instans();
+    TSystemKlasse *system = SystemKlasse();
+    if (!c.FAktuelBilledform || !system)
+        return;
+    const QString kode = c.FAktuelBilledform->BilledKode();
+    // The picture stays open as it is: the answer and any warnings were the first activation's.
+    TMultiError *advarsler = nullptr;
+    const auto frigiv = qScopeGuard([&advarsler] { delete advarsler; });
+    try {
+        system->opgoerelseBillederFacade()->aktiverBillede(
+            advarsler, kode == c.FAktiveretKode ? c.FAccepteredeAdvarsler : 0, kode);
+    } catch (const EKOVSaveException &E) {
+        // The reconnect stands all the same; the picture tells why "N&æste" may not go on from it.
+        TfrmQ27::VisFejl(c.BilledFejlPanel(), TfrmQ27::KaldetsFejl(E));
     }
 }
 

@@ -87,6 +87,9 @@ public:
     // Asks the server for the next picture and shows it; a warning the user refuses leaves the picture
     // open where it is.
     static void VisNaesteBillede();
+    // The server keeps per session the picture the user is on, and "N&æste" goes on from it: a session made
+    // anew (a reconnect) is told the open picture again, with the warnings the user accepted for it.
+    static void GenaktiverAabentBillede();
     // Activates the picture and shows it; False when the activation was refused.
     static bool AabnBillede(const QString &Kode);
     static bool VisBilledeForForm(TfrmQ27Class FormKlasse);
@@ -131,6 +134,9 @@ private:
     QPointer<TfmErrorPanel> FFejlpanel;
     TfrmQ27Class FVentendeKlasse;
     bool FAktiveret = true;
+    // The picture last activated and the warnings accepted for it.
+    QString FAktiveretKode;
+    int FAccepteredeAdvarsler = 0;
     std::vector<TBilledValgtInfo> FHistorik;
     int FHistorikIndeks = 0;
     bool FNavigerer = false;

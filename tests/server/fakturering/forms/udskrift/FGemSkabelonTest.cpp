@@ -272,10 +272,16 @@ TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
     dialog.btnOkClick();
     EXPECT_EQ(dialog.Resultat(), nullptr);
     EXPECT_EQ(gemte(), 1);
+    // The stored copy is the current row, the one the user sees marked.
+    const auto erKopien = [](const TKOVForretningsKlasse *Obj) {
+        const auto *skabelon = dynamic_cast<const TUdskriftSkabelonStateCO *>(Obj);
+        return skabelon && skabelon->navn() == QStringLiteral("Østergårds faktura");
+    };
     ASSERT_TRUE(VentPaaLoekken([&] {
-        const auto *vist = dynamic_cast<const TUdskriftSkabelonStateCO *>(dialog.pocMain->CurrentObject());
-        return vist && vist->navn() == QStringLiteral("Østergårds faktura");
-    })) << "the stored copy is shown";
+        return erKopien(dialog.grSkabelon->ObjectOfRow(dialog.grSkabelon->Row()))
+            && erKopien(dialog.pocMain->CurrentObject());
+    })) << "the stored copy is shown: "
+        << dialog.grSkabelon->Cells(2, dialog.grSkabelon->Row()).toStdString();
     EXPECT_TRUE(Vist(dialog).contains(QStringLiteral("Østergårds faktura")));
     EXPECT_EQ(dialog.edNavn->text(), QStringLiteral("Østergårds faktura"));
 

@@ -1,15 +1,20 @@
 // The statement pictures against the stand-in, as the demo consultant works on Østergård (property 10001,
 // system number 5001) in its task period: the statement menu holds the task's pictures, a picture of a
-// statement that another session has open comes up with error 1702104 and "N&æste" off, and the picture
-// that opens once the statement is free again marks it in use for this session.
+// statement that another session has open comes up with error 1702104 and "N&æste" off, the picture
+// that opens once the statement is free again marks it in use for this session, and "N&æste" goes on from
+// the open picture after a reconnect.
 
 #include <array>
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
+#include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -17,6 +22,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FNoConnection.h"
 #include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
@@ -76,6 +82,7 @@ protected:
             // The fixture frees the system object, not the window; the open picture lets go of its mark.
             FHoved->AabnModul(FormClass<TfrmStandinTestStart>(), false, false);
             Koer();
+            TSystemKlasse::SetNoConnectionDialog({});
             FSystem->SetHovedvindue(nullptr);
             FSystem->SetTitelOpdatering(nullptr);
             SetSystemKlasse(nullptr);
@@ -157,6 +164,50 @@ TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErr
     indlaan->UpdateControlStates();
     EXPECT_TRUE(indlaan->pbNaeste->isEnabled());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5001 AND bruger_id = 'DEMO'"), 1);
+}
+
+// The server keeps the picture the user is on in the session. The stand-in restarted while Korn is open: the
+// next call logs on anew and goes again, or the connection is made again through the no-connection box after a
+// "N&æste" that found no server; either way "N&æste" goes on to Slagtesvin, not to the task's first picture.
+TEST_F(BilledControllerStandinTest, AfterAReconnectNaesteGoesOnFromTheOpenPicture)
+{
+    TBilledController::OpbygOpgoerelsesMenu(
+        FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
+    const auto aktuel = [this] {
+        const auto *billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
+        return billede ? billede->BilledKode() : QString();
+    };
+    for (const bool boks : {false, true}) {
+        SCOPED_TRACE(boks ? "the no-connection box" : "a new session handed out");
+        TfrmOpgorelseBillede *korn = Klik("mniKK");
+        ASSERT_NE(korn, nullptr);
+        ASSERT_EQ(korn->BilledKode(), QStringLiteral("KK"));
+        const int port = FServer->Port();
+        FServer->Stop();
+        if (boks) {
+            // The session is made again as the program makes it, with the user's log-on.
+            FSystem->SetConnectHandler(nullptr);
+            FSystem->SetUserName(QStringLiteral("DEMO"));
+            FSystem->SetPassWord(QStringLiteral("demo"));
+            TfrmNoConnection::Install();
+            bool forbundet = false;
+            VedDialog<TfrmNoConnection>(korn, [this, port, &forbundet](TfrmNoConnection *D) {
+                ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+                QTest::mouseClick(D->pbEtabelerForbndelse, Qt::LeftButton);
+                forbundet = true;
+            });
+            QTest::mouseClick(korn->pbNaeste, Qt::LeftButton);
+            ASSERT_TRUE(VentPaa([&] { return forbundet && !QApplication::activeModalWidget(); }));
+            Koer();
+            ASSERT_EQ(aktuel(), QStringLiteral("KK")) << "the call that found no server went nowhere";
+            TSystemKlasse::SetNoConnectionDialog({});
+        } else {
+            ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+        }
+        QTest::mouseClick(korn->pbNaeste, Qt::LeftButton);
+        ASSERT_TRUE(VentPaa([&] { return !aktuel().isEmpty() && aktuel() != QStringLiteral("KK"); }));
+        EXPECT_EQ(aktuel(), QStringLiteral("BS"));
+    }
 }
 
 } // namespace BilledControllerStandinTest
