@@ -6,6 +6,7 @@ kind and locked: a posting into it is refused in Danish with nothing stored."""
 import os
 
 import journey
+from _kassebog import answer_refresh, fetch_bank_file, open_cash_book
 
 BILAG, BE, KONTONR, BELOEB, MOMS = 3, 5, 6, 11, 12
 LAAST = "Perioden er låst. Posteringer i den kan ikke ændres."
@@ -16,22 +17,9 @@ def stored(j, bilag):
                  "WHERE system_nummer = 5001 AND bilag = ?", bilag)
 
 
-def answer_refresh(j):
-    """The screen's deferred question whether to refresh the statement the new data touch: No."""
-    if any("Advarsel" in t for t in j.window_titles()) and any(
-            "Vil du opfriske" in c.get("text", "") for c in j.texts()):
-        j.key("n")
-        return True
-    return False
-
-
 def body(j):
     j.step("log-on and the cash book")
-    j.log_on()
-    j.key("alt+k")
-    j.key("alt+s")
-    j.wait_window("Kasseregistrering")
-    day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
+    day = open_cash_book(j)
     aar = day // 10000
 
     def type_posting(dato, bilag, konto, beloeb, moms=None):
@@ -60,16 +48,7 @@ def body(j):
     with open(sti, "wb") as f:
         f.write((f"Dato;Tekst;Beløb;Bilag\r\n{dato};\"SEAS-NVE el aconto\";-1.850,00;98601\r\n"
                  f"{dato};\"SEAS-NVE el aconto\";-1.900,00;98602\r\n").encode("cp1252"))
-    j.choose_item("mniKonterBankdata")
-    j.wait_window("Konter bankdata")
-    j.key("ctrl+h")
-    j.wait_window("Hent bankfil")
-    j.wait_focus("fileNameEdit")
-    j.type(sti)
-    j.key("Return")
-    j.wait_no_window("Hent bankfil")
-    j.wait_text("SEAS-NVE el aconto", "frmKonterBankdata")
-    j.wait_focus_in("frmKonterBankdata")
+    fetch_bank_file(j, sti, "SEAS-NVE el aconto")
     j.key_until(["alt+e"], lambda: any("Kontokoblinger" in t for t in j.window_titles()), '"Kontokoblinger"')
     # The link's dialog once for each line; Return on its last line transfers the parts.
     def kobling_felt():

@@ -1,10 +1,13 @@
 // Østergård's column set-ups and production budget on the stand-in through the generated budget stub:
 // the seeded set-ups of both kinds, a set-up whose budget column needs a task that is made only on the
-// repeated call, and the extents and contribution margins per column with the typed extent's colour.
+// repeated call, a copy of the follow-up's set-up that keeps each column's task, and the extents and contribution
+// margins per column with the typed extent's colour.
 
+#include <algorithm>
 #include <string>
 
 #include <QDate>
+#include <QMap>
 
 #include "StandinFixture.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
@@ -142,6 +145,52 @@ TEST_F(StandinBudget20KolonnerTest, ABudgetColumnWithoutItsTaskAsksAndThenMakesI
     FFacade.deleteKolonneOpsaetning(kOestergaard, aktuel->id());
     EXPECT_EQ(FFacade.hentAktuelleKolonneOpsaetning(kOestergaard, KolonneOpsType(0))->kolonneOpsNavn(),
         QStringLiteral("Default kolonne opsætning"));
+}
+
+TEST_F(StandinBudget20KolonnerTest, ACopyOfTheFollowUpsSetUpKeepsEveryColumnsTaskAndItsExpectedResult)
+{
+    // The expected result (column 3) of each account line of the follow-up's current set-up.
+    const auto forventet = [this] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatRaabalanceLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FFacade.listResultatRaabalance(kOestergaard, 1, kolonner, linier, fejl, false, false, true, true,
+            QStringLiteral("BRUG_CONFIG"), true, true);
+        EXPECT_TRUE(fejl.isEmpty());
+        QMap<int, double> tal;
+        for (const auto &l : linier) {
+            if (l->kontoGrund() != 0)
+                tal.insert(l->kontoGrund() * 100 + l->kontoSpec(), l->resultatKol3());
+        }
+        return tal;
+    };
+    const QMap<int, double> original = forventet();
+    ASSERT_FALSE(original.isEmpty());
+    EXPECT_TRUE(std::any_of(original.begin(), original.end(), [](double T) { return T != 0; }));
+
+    // "Gem som" "Kopi" with nothing changed: the columns as the set-up lists them, under a new set-up.
+    const auto opsaetning = FFacade.hentAktuelleKolonneOpsaetning(kOestergaard, KolonneOpsType(1));
+    const budget::KolonneOpstillingStateArray kolonner
+        = FFacade.listKolonneOpstillingTilKolonneOpsaetning(kOestergaard, KolonneOpsType(1), opsaetning->id());
+    auto kopi = std::make_shared<budget::TKolonneOpsaetningState>();
+    kopi->setId(QStringLiteral("[NEW]1"));
+    kopi->setKolonneOpsNavn(QStringLiteral("Kopi"));
+    generel::InvalidStateStates fejl;
+    FFacade.saveKolonneOpsaetningMedOpstilling(kOestergaard, fejl, false, KolonneOpsType(1), kopi, kolonner, 1);
+    EXPECT_TRUE(fejl.isEmpty());
+    const auto aktuel = FFacade.hentAktuelleKolonneOpsaetning(kOestergaard, KolonneOpsType(1));
+    EXPECT_EQ(aktuel->kolonneOpsNavn(), QStringLiteral("Kopi"));
+    ASSERT_NE(aktuel->id(), opsaetning->id());
+
+    const budget::KolonneOpstillingStateArray kopiens
+        = FFacade.listKolonneOpstillingTilKolonneOpsaetning(kOestergaard, KolonneOpsType(1), aktuel->id());
+    ASSERT_EQ(kopiens.size(), kolonner.size());
+    for (qsizetype i = 0; i < kolonner.size(); ++i)
+        EXPECT_EQ(kopiens[i]->budgetOpgaveID(), kolonner[i]->budgetOpgaveID()) << int(kolonner[i]->opgType());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kolonne k JOIN budget_kolonne_opsaetning s ON s.id = k.opsaetning_id "
+                    "WHERE s.navn = 'Kopi' AND k.opg_type IN (8, 9) AND k.budget_opgave_id IS NULL"),
+        0);
+    EXPECT_EQ(forventet(), original);
 }
 
 TEST_F(StandinBudget20KolonnerTest, TheProductionBudgetFollowsTheExtents)

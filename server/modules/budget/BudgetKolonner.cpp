@@ -146,7 +146,7 @@ int KolonneDag(int Dato, int Aar, bool Sidste)
 }
 
 // Saves the set-up with its columns. A budget column whose task is missing is asked about (nothing is
-// stored) unless confirmed, and then the task is made.
+// stored) unless confirmed, and then the task is made; any other column keeps the property's task it names.
 void GemMedOpstilling(sqlite3 *Db, int SystemNummer, int Type, const budget::TKolonneOpsaetningState &O,
     const budget::KolonneOpstillingStateArray &Kolonner, bool Bekraeftet, const QString &UserId,
     generel::InvalidStateStates &Fejl)
@@ -176,6 +176,9 @@ void GemMedOpstilling(sqlite3 *Db, int SystemNummer, int Type, const budget::TKo
             opgave = KolonnensOpgave(Db, SystemNummer, kolonne, fra, til);
             if (opgave == 0 && !Bekraeftet)
                 Fejl.append(Besked(Db, kKolonneOpgaveOprettes, kolonne.id(), {QString::number(kolonne.kolonneNr())}));
+        } else if (Hovedmodul::RowOfId(kolonne.budgetOpgaveID()) > 0) {
+            // The forecast and the trial balance read their figures through the task the column names.
+            opgave = KolonnensOpgave(Db, SystemNummer, kolonne, fra, til);
         }
         raekker.append({k, fra, til, opgave});
     }
@@ -217,7 +220,7 @@ void GemMedOpstilling(sqlite3 *Db, int SystemNummer, int Type, const budget::TKo
         else
             q.BindNull(15);
         q.Run();
-        if (Type == 0 && r.Opgave != 0) {
+        if (Type == 0 && r.Opgave != 0 && k.opgType() == budget::OpgaveType::BUDGETOPGAVE) {
             TSqlStatement(Db, "UPDATE budget_opgave SET kolonne_nr = ?2 WHERE id = ?1")
                 .Bind(1, r.Opgave)
                 .Bind(2, k.kolonneNr())

@@ -231,6 +231,9 @@ void TfrmKasseregistrering::framePosteringsGridreqOphaevDialogKOVExecute()
     if (!postering || !frame->BekraeftSpoergsmaal(postering))
         return;
     const THoldtPostering holdt(postering);
+    // The lines that got the same questions (the other lines of a voucher the account links split) go with
+    // the answer too, so that the voucher is stored whole; they are not read again, which would drop them.
+    const QList<TEksternposteringStateCO *> sendt = frame->GemBesvarede(postering);
     mniNyPostering->setEnabled(false);
     mniSletPostering->setEnabled(false);
     frame->grPosteringer->SetRowModified();
@@ -242,10 +245,13 @@ void TfrmKasseregistrering::framePosteringsGridreqOphaevDialogKOVExecute()
     if (index >= 0)
         grid->RedrawRow(index);
     if (!postering->Error())
-        frame->GenlaesFejlramte();
+        frame->GenlaesFejlramte(sendt);
     if (!HarFejl(postering->Error()) && frame->Visning() == 0) {
-        FOpfrisketISpoergsmaal = true;
-        Opfrisk();
+        // A reload would drop the lines kept in error that the server does not hold.
+        if (!frame->HarUafklaredeLinier()) {
+            FOpfrisketISpoergsmaal = true;
+            Opfrisk();
+        }
         reqListSummer->PostRequest(nullptr);
     }
 }

@@ -11,6 +11,18 @@ constexpr int kAfstemningUndo = 1610112;
 // Yes/No with the question icon, and with No the default.
 constexpr int kNejForvalgt = 256;
 
+// The texts of a question but the server's value, which is the last line of its additional text.
+QStringList UdenVaerdi(const TKOVError *Spoergsmaal)
+{
+    const QStringList *tillaeg = Spoergsmaal->AdditionalText();
+    return tillaeg && !tillaeg->isEmpty() ? tillaeg->mid(0, tillaeg->size() - 1) : QStringList();
+}
+
+bool SammeSpoergsmaal(const TKOVError *A, const TKOVError *B)
+{
+    return A->Code() == B->Code() && A->Text() == B->Text() && UdenVaerdi(A) == UdenVaerdi(B);
+}
+
 } // namespace
 
 bool TPeriodeSpoergsmaal::Bekraeft(
@@ -54,4 +66,21 @@ bool TPeriodeSpoergsmaal::Bekraeft(
         }
     }
     return false;
+}
+
+bool TPeriodeSpoergsmaal::BesvaresAf(const TPosteringError *Liste, const TPosteringError *Besvaret)
+{
+    if (!Liste || !Besvaret || Liste->Count() == 0)
+        return false;
+    for (int i = 0; i < Liste->Count(); ++i) {
+        const TKOVError *spoergsmaal = Liste->GetError(i);
+        if (!TPosteringError::IsQuestionCode(spoergsmaal->Code()))
+            return false;
+        bool besvaret = false;
+        for (int j = 0; j < Besvaret->Count() && !besvaret; ++j)
+            besvaret = SammeSpoergsmaal(spoergsmaal, Besvaret->GetError(j));
+        if (!besvaret)
+            return false;
+    }
+    return true;
 }

@@ -21,4 +21,8 @@ public:
     // the posting's next save sends as its posteringsTilstandsaendring. Each question keeps its texts.
     static bool Bekraeft(
         TPosteringError *Liste, int &Accepteret, const std::function<bool(TKOVError *Spoergsmaal)> &Spoerg = {});
+
+    // Whether the answer accepted to the questions of Besvaret answers those of Liste as well: Liste holds
+    // questions only, each of them one of Besvaret's, with its code and its texts but the value line.
+    static bool BesvaresAf(const TPosteringError *Liste, const TPosteringError *Besvaret);
 };

@@ -826,10 +826,12 @@ bool TfmPosteringsGrid::BekraeftSpoergsmaal(TEksternposteringStateCO *Postering)
 {
     auto *liste = Postering ? dynamic_cast<TPosteringError *>(Postering->Error()) : nullptr;
     int accepteret = Postering ? Postering->posteringsTilstandsaendring() : 0;
-    // With more postings in error the question tells how many more an undone state leaves to be checked.
+    // With more postings in error the question tells how many more an undone state leaves to be checked. The
+    // question keeps its texts, by which the other lines that got it are known.
     const auto spoerg = [this](TKOVError *Fejl) {
         QStringList &tillaeg = Fejl->EnsureAdditionalText();
         const QString tekst = Fejl->Text();
+        const QStringList foer = tillaeg;
         const int fejlramte = AntalFejlramte(true, false, nullptr, nullptr);
         if (fejlramte > 1) {
             Fejl->SetText(tekst + QStringLiteral("%s"));
@@ -851,12 +853,8 @@ bool TfmPosteringsGrid::BekraeftSpoergsmaal(TEksternposteringStateCO *Postering)
             tillaeg = {start + QString::number(fejlramte - 1) + QStringLiteral(" fejlramte posteringer.")};
         }
         const bool ja = SystemKlasse()->ShowError(Fejl, nullptr) == 6;
-        const int brud = int(Fejl->Text().indexOf(QStringLiteral("\r\n")));
-        if (brud >= 0) {
-            Fejl->SetText(Fejl->Text().left(brud));
-            if (!tillaeg.isEmpty())
-                tillaeg.removeLast();
-        }
+        Fejl->SetText(tekst);
+        Fejl->EnsureAdditionalText() = foer;
         return ja;
     };
     if (!TPeriodeSpoergsmaal::Bekraeft(liste, accepteret, spoerg))
@@ -1016,19 +1014,53 @@ void TfmPosteringsGrid::mniAccepterAflusningsfejlClick()
     grPosteringer->RedrawCurrentRow();
 }
 
-void TfmPosteringsGrid::GenlaesFejlramte()
+QList<TEksternposteringStateCO *> TfmPosteringsGrid::GemBesvarede(TEksternposteringStateCO *Postering)
+{
+    QList<TEksternposteringStateCO *> sendt;
+    const auto *besvaret = Postering ? dynamic_cast<const TPosteringError *>(Postering->Error()) : nullptr;
+    if (!besvaret || !FGemmeTraad)
+        return sendt;
+    TKOVObjectList *liste = grPosteringer->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+        if (postering == Postering || ErIKoe(postering)
+            || !TPeriodeSpoergsmaal::BesvaresAf(dynamic_cast<const TPosteringError *>(postering->Error()), besvaret))
+            continue;
+        postering->SetposteringsTilstandsaendring(Postering->posteringsTilstandsaendring());
+        postering->SetError(nullptr);
+        FGemmeTraad->Enqueue(postering);
+        sendt.append(postering);
+        grPosteringer->RedrawRow(i);
+    }
+    return sendt;
+}
+
+void TfmPosteringsGrid::GenlaesFejlramte(const QList<TEksternposteringStateCO *> &Sendt)
 {
     if (!VentPaaGemning())
         return;
     TKOVObjectList *liste = grPosteringer->GetObjectList();
     for (int i = liste->Count() - 1; i >= 0; --i) {
         auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
-        if (!postering->Error())
+        if (!postering->Error() || Sendt.contains(postering) || HarSpoergsmaal(postering))
             continue;
         FortrydPostering(postering);
         if (!VentPaaGemning())
             return;
     }
+}
+
+bool TfmPosteringsGrid::HarUafklaredeLinier()
+{
+    if (!VentPaaGemning())
+        return true;
+    TKOVObjectList *liste = grPosteringer->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        auto *postering = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+        if (postering->Error() && (TKOVCorbaObject::IsNewID(postering) || HarSpoergsmaal(postering)))
+            return true;
+    }
+    return false;
 }
 
 void TfmPosteringsGrid::RydFejlPaaAlle()

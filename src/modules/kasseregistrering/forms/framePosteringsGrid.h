@@ -86,7 +86,14 @@ public:
     bool ErFejlramt(TEksternposteringStateCO *Postering, bool Fejl, bool Spoergsmaal) const;
     bool KanForlade();
     bool BekraeftSpoergsmaal(TEksternposteringStateCO *Postering);
-    void GenlaesFejlramte();
+    // After Postering's questions were accepted: every other line whose questions the answer answers goes to
+    // the save thread again with it. Answers the lines sent.
+    QList<TEksternposteringStateCO *> GemBesvarede(TEksternposteringStateCO *Postering);
+    // Reads again the postings in error but the lines Sendt and the lines that hold questions, which stay
+    // with their errors.
+    void GenlaesFejlramte(const QList<TEksternposteringStateCO *> &Sendt);
+    // Whether a line the server does not hold as shown is kept in error: a new line, or one with questions.
+    bool HarUafklaredeLinier();
     void RydFejlPaaAlle();
     bool HarFejlramte(bool Fejl, bool Spoergsmaal, const TKOVDate *Fra, const TKOVDate *Til);
     int AntalFejlramte(bool Fejl, bool Spoergsmaal, const TKOVDate *Fra, const TKOVDate *Til);

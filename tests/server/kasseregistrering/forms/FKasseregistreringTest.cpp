@@ -49,8 +49,10 @@
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -63,6 +65,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontokoblinger/forms/FKontoKobOversigt.h"
+#include "modules/kontokoblinger/forms/FRegKontoKobling.h"
 #include "modules/kontokoblinger/forms/frameKontokobOversigt.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
@@ -81,6 +84,7 @@
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/bestilling/FBestillingLandmand.h"
 #include "platform/KOVMessages.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -972,6 +976,215 @@ TEST_F(KasseregistreringIndtastningTest, AChangeInTheReconciledDecemberAsksEachQ
     for (int flag : std::as_const(FFlag))
         EXPECT_EQ(flag & 0x0F, 0x04) << flag;
     EXPECT_EQ(Gemte(kBilag, kBilag), 1);
+}
+
+// The current year reconciled up to today. A coupling's question whether to post into the period is
+// answered Yes; the question whether to undo the reconciliation with FSvar. Every coupling dialog is
+// accepted with "Ov&erfør" as it comes.
+class KasseregistreringAfstemtTest : public KasseregistreringIndtastningTest
+{
+protected:
+    void SetUp() override
+    {
+        KasseregistreringIndtastningTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return Request.Text.contains(QStringLiteral("kontokoblingen")) ? int(KOVMessageBox::IDYES) : FSvar;
+        });
+        FVentedeDialoger.append(QStringLiteral("TfrmFRegKontoKobling"));
+        QObject::connect(&FOverfoer, &QTimer::timeout, [] {
+            auto *d = qobject_cast<TfrmFRegKontoKobling *>(QApplication::activeModalWidget());
+            if (d && d->isVisible() && !d->property("overfoert").toBool()) {
+                d->setProperty("overfoert", true);
+                d->btnOverfoer->click();
+            }
+        });
+        FOverfoer.start(20);
+    }
+
+    void TearDown() override
+    {
+        FOverfoer.stop();
+        RegistrerTjeneste<TKonterBankdata>(std::move(FBankdialog));
+        KasseregistreringIndtastningTest::TearDown();
+    }
+
+    static int Idag()
+    {
+        return Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day();
+    }
+
+    void Afstem() const
+    {
+        Execute("INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (5001, "
+            + std::to_string(Idag() / 10000 * 10000 + 101) + ", " + std::to_string(Idag()) + ", 'A')");
+    }
+    qint64 Afstemt() const
+    {
+        return Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND tilstand = 'A' AND "
+                     "til_dato = "
+            + std::to_string(Idag()));
+    }
+
+    // "Konter bankdata (&W)" with the bank-data dialog answering one line of today on 3310-00, which the
+    // account link splits, through the demo's bank link (6010-00, "O").
+    void KonterBanklinie(int Bilag)
+    {
+        FBankdialog = RegistrerTjeneste<TKonterBankdata>([Bilag](QWidget *, TTilknytSammenhaengCO *&Kobling) {
+            auto *linie = CreateNew<TBankdataKassepostCO>();
+            linie->dato()->SetAsInteger(Idag());
+            linie->Settekst(QStringLiteral("SEAS-NVE el aconto"));
+            linie->Setbelob(-1000);
+            linie->Setbilag(Bilag);
+            linie->konto()->SetAsInteger(331000);
+            auto *linier = new TKOVObjectList;
+            linier->Add(linie);
+            Kobling = CreateNew<TTilknytSammenhaengCO>();
+            Kobling->kontonummer()->SetAsInteger(601000);
+            Kobling->Setbetalingsart(QStringLiteral("O"));
+            return linier;
+        });
+        Grid()->setFocus();
+        FForm->UpdateControlStates();
+        ASSERT_TRUE(FForm->mniKonterBankdata->isEnabled());
+        FForm->mniKonterBankdata->trigger();
+    }
+
+    // The lines of the voucher in the grid, as "account amount", and how many of them carry an error.
+    QStringList Linier(int Bilag, int &Fejlramte) const
+    {
+        QStringList linier;
+        Fejlramte = 0;
+        TKOVObjectList *liste = Grid()->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i) {
+            auto *p = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+            if (p->bilagPostering() != Bilag)
+                continue;
+            linier.append(QStringLiteral("%1 %2").arg(p->kontonummer()->AsInteger()).arg(p->belob()));
+            Fejlramte += p->Error() && Tekstfarve(p) == kRoed ? 1 : 0;
+        }
+        linier.sort();
+        return linier;
+    }
+    // The voucher's stored postings, as "account amount", by account.
+    QStringList Gemt(int Bilag) const
+    {
+        QStringList gemt;
+        const std::string hvor
+            = " FROM eksternpostering WHERE system_nummer = 5001 AND bilag = " + std::to_string(Bilag);
+        const qint64 antal = Count("SELECT count(*)" + hvor);
+        for (qint64 i = 0; i < antal; ++i) {
+            const std::string raekke = hvor + " ORDER BY konto, id LIMIT 1 OFFSET " + std::to_string(i);
+            gemt.append(QStringLiteral("%1 %2")
+                            .arg(Count("SELECT konto" + raekke))
+                            .arg(Count("SELECT belob_oere" + raekke) / 100));
+        }
+        return gemt;
+    }
+
+    QTimer FOverfoer;
+    TKonterBankdata::TFunktion FBankdialog;
+};
+
+// A line the account link splits in the reconciled period: each coupled line comes back with the question.
+// No stores nothing and keeps the lines in the grid with their error; Yes (at once, or on the line the user
+// goes back to after No) sends every line again with the answer, so the voucher is stored whole and balances.
+TEST_F(KasseregistreringAfstemtTest, EveryLineOfAVoucherTheLinkSplitGoesWithTheAnswerAndNoKeepsThemAll)
+{
+    const struct
+    {
+        const char *Navn;
+        int Bilag;
+        bool FoerstNej;
+        QStringList Linier; // account and amount, by account
+        qint64 Sum; // of the voucher in SQL, in øre
+    } tilfaelde[] = {
+        {"bank line into three", 9221, true,
+            {QStringLiteral("331000 -800"), QStringLiteral("601000 1000"), QStringLiteral("711000 -200")}, 0},
+        {"typed line into two", 9301, false, {QStringLiteral("331000 -400"), QStringLiteral("711000 -100")}, -50000},
+    };
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        Afstem();
+        FBeskeder.clear();
+        FSvar = t.FoerstNej ? KOVMessageBox::IDNO : KOVMessageBox::IDYES;
+        if (t.Bilag == 9221) {
+            KonterBanklinie(t.Bilag);
+            if (HasFatalFailure())
+                return;
+        } else {
+            TastLinie(Idag(), t.Bilag, QStringLiteral("3310"), QStringLiteral("-500"));
+        }
+        const QString afstemt = QStringLiteral("Perioden er afstemt. Vil du ophæve afstemningen?");
+        ASSERT_TRUE(VentPaa([&] { return FBeskeder.join(QLatin1Char('|')).contains(afstemt); }, kVentMs))
+            << FBeskeder.join(QLatin1Char('|')).toStdString();
+        int fejlramte = 0;
+        if (t.FoerstNej) {
+            ASSERT_TRUE(Frame()->VentPaaGemning());
+            EXPECT_TRUE(Gemt(t.Bilag).isEmpty());
+            EXPECT_EQ(Linier(t.Bilag, fejlramte), t.Linier);
+            EXPECT_EQ(fejlramte, t.Linier.size());
+            EXPECT_EQ(Afstemt(), 1);
+            // On another line of the voucher its question is asked again.
+            FSvar = KOVMessageBox::IDYES;
+            FBeskeder.clear();
+            TEksternposteringStateCO *anden = nullptr;
+            TKOVObjectList *liste = Grid()->GetObjectList();
+            for (int i = 0; i < liste->Count() && !anden; ++i) {
+                auto *p = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+                if (p->bilagPostering() == t.Bilag && p != FForm->AktuelPostering())
+                    anden = p;
+            }
+            ASSERT_NE(anden, nullptr);
+            FForm->GaaTilPostering(anden);
+            ASSERT_TRUE(VentPaa([&] { return FBeskeder.join(QLatin1Char('|')).contains(afstemt); }, kVentMs));
+        }
+        ASSERT_TRUE(VentPaa([&] { return Gemt(t.Bilag).size() == t.Linier.size(); }, kVentMs))
+            << Gemt(t.Bilag).join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        EXPECT_EQ(Gemt(t.Bilag), t.Linier);
+        EXPECT_EQ(Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = "
+                      + std::to_string(t.Bilag)),
+            t.Sum);
+        EXPECT_EQ(Afstemt(), 0);
+        ASSERT_TRUE(VentPaa([&] { return Linier(t.Bilag, fejlramte) == t.Linier && fejlramte == 0; }, kVentMs))
+            << Linier(t.Bilag, fejlramte).join(QLatin1Char('|')).toStdString() << " / " << fejlramte;
+    }
+}
+
+// Yes to the question of a line in this year's reconciliation answers no other question: a line of last
+// year's December, whose questions were answered No, stays in the grid with them and is not stored.
+TEST_F(KasseregistreringAfstemtTest, ALineWithOtherQuestionsStaysWithThemWhenAnotherIsAnswered)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    Afstem();
+    FSvar = KOVMessageBox::IDNO;
+    // Each line's questions are asked once the cursor is back on it.
+    TastLinie(DemoDato(1, 1216), kBilag + 1, QStringLiteral("2010"), QStringLiteral("41"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Tryk(Qt::Key_Up);
+    ASSERT_TRUE(VentPaa([this] { return !FBeskeder.isEmpty(); }, kVentMs));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDYES;
+    TastLinie(Idag(), kBilag + 2, QStringLiteral("2010"), QStringLiteral("42"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Tryk(Qt::Key_Up);
+    ASSERT_TRUE(VentPaa([this] { return Gemte(kBilag + 2, kBilag + 2) == 1; }, kVentMs))
+        << FBeskeder.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    EXPECT_EQ(Afstemt(), 0);
+    EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 0);
+    int fejlramte = 0;
+    EXPECT_EQ(Linier(kBilag + 1, fejlramte), QStringList{QStringLiteral("201000 41")});
+    EXPECT_EQ(fejlramte, 1);
 }
 
 TEST_F(KasseregistreringIndtastningTest, DefaultsFillANewRowAndAreKeptAndSumsFollowTheTyping)
