@@ -91,7 +91,8 @@ void TKOVButtonKeys::KunEfterVisning(QWidget *Box, int SetMs)
 
 bool TKOVButtonKeys::HolderTaster()
 {
-    return std::any_of(Vagter().begin(), Vagter().end(), [](const TTasterEfterVisning *Vagt) { return Vagt->Holder(); });
+    return std::any_of(
+        Vagter().begin(), Vagter().end(), [](const TTasterEfterVisning *Vagt) { return Vagt->Holder(); });
 }
 
 void TKOVButtonKeys::Install()

@@ -503,7 +503,8 @@ class Journey:
         question takes no key before."""
         for index, k in enumerate(keys):
             if not unseen:
-                self.wait(lambda: self.probe("keyhold") is not True, "the question on the screen to be seen")
+                self.wait(lambda: (self.probe("keyhold") or {}).get("hold") is not True,
+                          "the question on the screen to be seen")
             pause = self._last_key + self.KEY_GAP - time.monotonic()
             if pause > 0:
                 time.sleep(pause)
