@@ -449,6 +449,17 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     l->setUltimoBelob(Kr(ultimo.Belob));
     l->setUltimoKvantum1(Kr(ultimo.Kvantum1));
     l->setUltimoKvantum2(Kr(ultimo.Kvantum2));
+    // The closing in its two parts: what the last day's status postings entered, and what the postings give
+    // where none did. Together they are the closing, so a picture that posts the typed closing less both
+    // parts posts the change, which the status posting takes as such.
+    const TTal indtastet = S.HarStatus ? S.Status : TTal();
+    const TTal laast = ultimo - indtastet;
+    l->setUltimoSaldoIndtastetBelob(Kr(indtastet.Belob));
+    l->setUltimoSaldoIndtastetKvantum1(Kr(indtastet.Kvantum1));
+    l->setUltimoSaldoIndtastetKvantum2(Kr(indtastet.Kvantum2));
+    l->setUltimoSaldoBeregnetLaastBelob(Kr(laast.Belob));
+    l->setUltimoSaldoBeregnetLaastKvantum1(Kr(laast.Kvantum1));
+    l->setUltimoSaldoBeregnetLaastKvantum2(Kr(laast.Kvantum2));
     // The operating accounts below 6000 show the period's result, the balance accounts their closing.
     const TTal saldo = ErResultatkonto(Konto) ? S.Aaret() : ultimo;
     l->setSaldoBelob(Kr(saldo.Belob));

@@ -33,6 +33,7 @@
 #include "modules/StandinModules.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
+#include "modules/opgoerelse/Opgoerelse.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/posteringer/Posteringer.h"
 #include "modules/posteringer/Posteringsfortegn.h"
@@ -62,6 +63,9 @@ constexpr double kStortBeloebGraense = 1000000;
 // account's opening apart from last year's closing is asked first.
 constexpr int kPrimoDato = 1703010;
 constexpr int kPrimoAfviger = 1703011;
+// An adjusting or internal-turnover posting on an account whose closing a status posting of the period's last day
+// fixes: it would move the line's movements and not its closing, and the books would no longer agree.
+constexpr int kUltimoFastsat = 1703013;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
 constexpr int kSammeKonto = 1510000;
@@ -235,6 +239,29 @@ void KontrollerKonto(sqlite3 *Db, const TPosteringState &P, generel::InvalidStat
         return;
     Fejl.append(Besked(kKontoUkendt,
         QStringLiteral("Kontonummeret %1 findes ikke i kontoplanen.").arg(konto, 6, 10, QChar(u'0')), P.id()));
+}
+
+// A posting other than a status posting, dated in the property's task period, on an account with a status posting
+// of the period's last day.
+void KontrollerUltimoFastsat(sqlite3 *Db, const TPosteringState &P, generel::InvalidStateStates &Fejl)
+{
+    if (P.posteringsTypeKode() == u'U')
+        return;
+    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, P.systemNummer());
+    if (!opgave || P.dato() < opgave->opgoerelseFradato() || P.dato() > opgave->opgoerelseTildato())
+        return;
+    const int konto = P.kontoGrundkonto() * 100 + P.kontoSpecifikation();
+    TSqlStatement q(
+        Db, "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto = ?2 AND posterings_type = 'U' AND dato = ?3");
+    q.Bind(1, P.systemNummer()).Bind(2, konto).Bind(3, opgave->opgoerelseTildato());
+    if (!q.Step())
+        return;
+    Fejl.append(Besked(kUltimoFastsat,
+        QString::fromUtf8("Konto %1-%2 har en statuspostering på periodens sidste dag, som fastsætter dens ultimo: "
+                          "en efterpostering flytter ikke linien. Ret ultimo i stedet.")
+            .arg(P.kontoGrundkonto(), 4, 10, QChar(u'0'))
+            .arg(P.kontoSpecifikation(), 2, 10, QChar(u'0')),
+        P.id()));
 }
 
 // Stores a posting (new: under the next running number of its date and type) and answers its row.
@@ -884,8 +911,13 @@ void RegisterHandlers(TDispatcher &D)
                     = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), f.kontoGrund() * 100 + f.kontoSpec(),
                         f.kodeSted(), f.kodeProduktionsgren(), f.kodeVirkprivat(), f.kodePerson());
                 p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
-                p->setKvantum1Postering(f.kvantum1());
-                p->setKvantum2Postering(f.kvantum2());
+                p->setKvantum1Postering(f.kvantum1() == -1e125 ? 0 : f.kvantum1());
+                p->setKvantum2Postering(f.kvantum2() == -1e125 ? 0 : f.kvantum2());
+                // No difference is no change of the closing.
+                if (Hovedmodul::Hundrededele(C, p->belob()) == 0
+                    && Hovedmodul::Hundrededele(C, p->kvantum1Postering()) == 0
+                    && Hovedmodul::Hundrededele(C, p->kvantum2Postering()) == 0)
+                    return;
                 TilUltimo(Db, *p);
                 generel::InvalidStateStates meddelelser;
                 GemStatus(Db, C, p, A.fejl1, meddelelser);
@@ -1161,6 +1193,10 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
     KontrollerKonto(Db, mod, ModpostFejl);
     if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
         return;
+    KontrollerUltimoFastsat(Db, postering, PosteringFejl);
+    KontrollerUltimoFastsat(Db, mod, ModpostFejl);
+    if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
+        return;
     const qint64 id = GemPostering(Db, postering, Call);
     const qint64 modId = GemPostering(Db, mod, Call);
     TSqlStatement(Db, "UPDATE postering SET modpostering_id = ?2 WHERE id = ?1").Bind(1, id).Bind(2, modId).Run();
@@ -1189,6 +1225,9 @@ constexpr struct
     {kPrimoDato, "En primopostering skal dateres et år før opgavens slutdato."},
     {kPrimoAfviger,
         "Primosaldoen kommer ikke til at stemme med sidste års ultimosaldo. Vil du gemme primoposteringen alligevel?"},
+    {kUltimoFastsat,
+        "Kontoen har en statuspostering på periodens sidste dag, som fastsætter dens ultimo: en efterpostering "
+        "flytter ikke linien. Ret ultimo i stedet."},
 };
 
 void SeedDemo(sqlite3 *Db)
