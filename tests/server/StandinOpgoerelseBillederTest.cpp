@@ -459,7 +459,7 @@ TEST_F(StandinOpgoerelseBillederTest, AClosingLessItsTwoPartsIsTheChangeOneStatu
 
 // An adjusting posting on a line whose closing a status posting of the period's last day fixes would move its
 // movements only: the save is refused in the first error list, by itself and in the combined call, and nothing
-// is stored; the counter-posting's account likewise in its own list.
+// is stored; the counter-posting's account likewise in its own list. The status posting's proposal is stored.
 TEST_F(StandinOpgoerelseBillederTest, AnAdjustingPostingOnALineItsStatusPostingClosesIsRefused)
 {
     generel::InvalidStateStates fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal;
@@ -518,13 +518,26 @@ TEST_F(StandinOpgoerelseBillederTest, AnAdjustingPostingOnALineItsStatusPostingC
     EXPECT_EQ(out->fejl().front()->errorCode(), 1703013);
     EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
 
-    // On a line without such a status posting an adjusting posting is stored.
+    // On a line without such a status posting an adjusting posting is stored, and on the line the proposal, what its
+    // movements still lack of the closing the status posting fixed.
     posteringer::PosteringState p = efterpostering(kBank, -300);
     posteringer::PosteringState m = efterpostering(611000, 300);
     posteringer::TPosteringerFacadeStub().savePostering(
         0, p, m, 4, 1, fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
     EXPECT_TRUE(fejl.isEmpty() && fejlModpost.isEmpty());
     EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer + 2);
+    auto konto = std::make_shared<posteringer::TKontoNummer14CifretState>();
+    konto->setKontoGrundkonto(kKorn / 100);
+    konto->setKodeSted(-1);
+    konto->setKodeProduktionsgren(-1);
+    const posteringer::PosteringStateArray forslag = FStub.listForslagPosteringer(kOestergaard, u'E', konto);
+    ASSERT_EQ(forslag.size(), 1);
+    p = efterpostering(kKorn, forslag[0]->belob());
+    m = efterpostering(611000, -forslag[0]->belob());
+    posteringer::TPosteringerFacadeStub().savePostering(
+        64, p, m, 4, 1, fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && fejlModpost.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer + 4);
 }
 
 // The postings behind the lines, one account's line, and the opening balance against last year's statement.

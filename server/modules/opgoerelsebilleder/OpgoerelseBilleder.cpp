@@ -730,6 +730,20 @@ posteringer::PosteringStateArray PeriodensPosteringer(
     });
 }
 
+} // namespace
+
+std::optional<TStatusForskel> StatusForskel(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int Konto)
+{
+    const TSummer summer = Summer(Db, SystemNummer, P.Fra, P.Til, {{Konto, Konto}});
+    const auto s = summer.find(Konto);
+    if (s == summer.end() || !s->second.HarStatus)
+        return std::nullopt;
+    const TTal forskel = s->second.Status - (s->second.Primo + s->second.OmsaetningIAlt());
+    return TStatusForskel{forskel.Belob, forskel.Kvantum1, forskel.Kvantum2};
+}
+
+namespace {
+
 // The posting that closes the account's line on its status: the status of the period's last day less the
 // line's calculated closing, on that day, as a new posting of the type asked; none while the line has no
 // status or agrees with it.

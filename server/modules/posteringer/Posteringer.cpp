@@ -241,20 +241,43 @@ void KontrollerKonto(sqlite3 *Db, const TPosteringState &P, generel::InvalidStat
         QStringLiteral("Kontonummeret %1 findes ikke i kontoplanen.").arg(konto, 6, 10, QChar(u'0')), P.id()));
 }
 
-// A posting other than a status posting, dated in the property's task period, on an account with a status posting
-// of the period's last day.
-void KontrollerUltimoFastsat(sqlite3 *Db, const TPosteringState &P, generel::InvalidStateStates &Fejl)
+// A posting other than a status posting, dated in the property's task period, on an account whose closing a status
+// posting of the period's last day fixes: only the one that brings the movements to that closing (the status
+// posting's proposal, its amount or its quantities) keeps the line agreeing with its closing.
+void KontrollerUltimoFastsat(
+    sqlite3 *Db, const TCall &Call, const TPosteringState &P, generel::InvalidStateStates &Fejl)
 {
-    if (P.posteringsTypeKode() == u'U')
+    if (P.posteringsTypeKode() == u'U' || !Opgoerelse::StoredOpgave(Db, P.systemNummer()))
         return;
-    const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, P.systemNummer());
-    if (!opgave || P.dato() < opgave->opgoerelseFradato() || P.dato() > opgave->opgoerelseTildato())
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, P.systemNummer());
+    if (P.dato() < periode.Fra || P.dato() > periode.Til)
         return;
     const int konto = P.kontoGrundkonto() * 100 + P.kontoSpecifikation();
-    TSqlStatement q(
-        Db, "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto = ?2 AND posterings_type = 'U' AND dato = ?3");
-    q.Bind(1, P.systemNummer()).Bind(2, konto).Bind(3, opgave->opgoerelseTildato());
-    if (!q.Step())
+    std::optional<OpgoerelseBilleder::TStatusForskel> forskel
+        = OpgoerelseBilleder::StatusForskel(Db, P.systemNummer(), periode, konto);
+    if (!forskel)
+        return;
+    // A stored posting that is changed lacks its own figures again.
+    TSqlStatement gemt(Db,
+        "SELECT belob_oere, kvantum1_hundrededele, kvantum2_hundrededele FROM postering WHERE id = ?1 AND "
+        "system_nummer = ?2 AND konto = ?3 AND posterings_type IN ('E', 'I') AND dato BETWEEN ?4 AND ?5");
+    gemt.Bind(1, Hovedmodul::RowOfId(P.id()))
+        .Bind(2, P.systemNummer())
+        .Bind(3, konto)
+        .Bind(4, periode.Fra)
+        .Bind(5, periode.Til);
+    if (gemt.Step()) {
+        forskel->Belob += gemt.Int(0);
+        forskel->Kvantum1 += gemt.Int(1);
+        forskel->Kvantum2 += gemt.Int(2);
+    }
+    // Each figure the posting carries must be what the movements lack of it.
+    const auto passer = [&Call](double Vaerdi, qint64 Forskel) {
+        const qint64 tal = Vaerdi == -1e125 ? 0 : Hovedmodul::Hundrededele(Call, Vaerdi);
+        return tal == 0 || tal == Forskel;
+    };
+    if (passer(P.belob(), forskel->Belob) && passer(P.kvantum1Postering(), forskel->Kvantum1)
+        && passer(P.kvantum2Postering(), forskel->Kvantum2))
         return;
     Fejl.append(Besked(kUltimoFastsat,
         QString::fromUtf8("Konto %1-%2 har en statuspostering på periodens sidste dag, som fastsætter dens ultimo: "
@@ -1193,8 +1216,8 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
     KontrollerKonto(Db, mod, ModpostFejl);
     if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
         return;
-    KontrollerUltimoFastsat(Db, postering, PosteringFejl);
-    KontrollerUltimoFastsat(Db, mod, ModpostFejl);
+    KontrollerUltimoFastsat(Db, Call, postering, PosteringFejl);
+    KontrollerUltimoFastsat(Db, Call, mod, ModpostFejl);
     if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
         return;
     const qint64 id = GemPostering(Db, postering, Call);
