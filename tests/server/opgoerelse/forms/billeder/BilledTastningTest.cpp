@@ -188,8 +188,13 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
         {"KK", 101000, "ultimoBelob", "belob_oere", TLagring::Status, -1000, 2},
         {"KK", 101005, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 12.5, 1},
         {"VL", 401000, "ultimoBelob", "belob_oere", TLagring::Status, 750, 2},
-        // Template 7: the pigs' closing number.
+        // Template 7: the pigs' income and its quantity, then their closing number.
+        {"BS", 111000, "saldoBelob", "belob_oere", TLagring::SlutPostering, -2000, 2},
+        {"BS", 111000, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, -3, 1},
         {"BS", 111000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 4, 1},
+        // Template 9 on two more pictures.
+        {"VM", 301000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 120, 2},
+        {"VT", 131000, "ultimoBelob", "belob_oere", TLagring::Status, -234, 2},
         // Template 6: a balance line's closing.
         {"BN", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 1000, 2},
         // Template 15: private consumption's and the owners' closing, and a closing quantity.
