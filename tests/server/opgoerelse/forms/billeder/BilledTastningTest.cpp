@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
@@ -149,8 +151,7 @@ TEST_F(BilledTastningTest, TheFigureACellHoldsTypedAgainLeavesThePictureFree)
     for (const Qt::Key tast : {Qt::Key_Return, Qt::Key_Tab}) {
         SCOPED_TRACE(tast == Qt::Key_Return ? "Enter" : "Tab");
         ASSERT_NE(Aabn(QStringLiteral("FI")), nullptr);
-        TOpgoerelseStateCO *linie = Linie(601005);
-        ASSERT_NE(linie, nullptr);
+        ASSERT_NE(Linie(601005), nullptr);
         const QString vist = Vist(601005, QStringLiteral("ultimoBelob"));
         ASSERT_EQ(vist, QStringLiteral("12.500,00"));
         const qint64 posteringer = Count("SELECT count(*) FROM postering");
@@ -161,6 +162,61 @@ TEST_F(BilledTastningTest, TheFigureACellHoldsTypedAgainLeavesThePictureFree)
         EXPECT_EQ(Vist(601005, QStringLiteral("ultimoBelob")), vist);
         EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
     }
+}
+
+// Every editable figure of every demo picture, on the first line that may edit it, typed as it shows and ended with
+// Enter: no change of the line, nothing stored, no dialog, and the picture may be left.
+TEST_F(BilledTastningTest, EveryEditableCellTypedAsItShowsChangesNothing)
+{
+    int celler = 0;
+    for (const char *kode : {"FI", "KK", "BS", "VT", "VL", "VM", "AOD", "AOS", "EJ", "BN"}) {
+        SCOPED_TRACE(kode);
+        ASSERT_NE(Aabn(QString::fromLatin1(kode)), nullptr);
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        ASSERT_GT(grid->GetObjectList()->Count(), 0);
+        TObjectListColumns *kolonner = grid->KOVColumns();
+        for (int i = 0; i < kolonner->Count(); ++i) {
+            const TObjectColumn *kolonne = kolonner->GetItem(i);
+            const QString egenskab = kolonne->PropertyName;
+            const bool tal
+                = kolonne->ColType == tyNumeric || kolonne->ColType == tyDouble || kolonne->ColType == tyInteger;
+            if (!kolonne->Editable || !tal)
+                continue;
+            // The first line whose cell opens an editor.
+            int konto = -1;
+            QString vist;
+            for (int r = 0; r < grid->GetObjectList()->Count() && konto < 0; ++r) {
+                auto *linie = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(r));
+                grid->setFocus();
+                grid->FocusCell(Kolonne(egenskab), grid->FixedRows() + r, true);
+                Koer();
+                if (grid->Editor() && grid->Col() == Kolonne(egenskab)) {
+                    konto = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
+                    vist = Vist(konto, egenskab);
+                }
+            }
+            if (konto < 0)
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 of %2: \"%3\"").arg(egenskab).arg(konto).arg(vist).toStdString());
+            ++celler;
+            const qint64 posteringer = Count("SELECT count(*) FROM postering");
+            bool dialog = false;
+            QObject kontekst;
+            VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+                dialog = true;
+                D->reject();
+            });
+            // Typed without the thousands' separators, as a user types a figure.
+            Skriv(konto, egenskab, QString(vist).remove(u'.'));
+            EXPECT_FALSE(FForm->LinieAendret());
+            EXPECT_TRUE(FForm->KanForlade());
+            EXPECT_FALSE(dialog);
+            EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+            EXPECT_EQ(Vist(konto, egenskab), vist);
+            FForm->frameErrorPanel->Ryd(true);
+        }
+    }
+    EXPECT_GE(celler, 30);
 }
 
 // Each kind of editable cell of the demo's pictures, typed changed by a little, the same again, and back to the
