@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 
 #include "controls/Q27Grid.h"
@@ -127,10 +128,7 @@ protected:
             D->kneModKonto->selectAll();
             QTest::keyClicks(D->kneModKonto, QStringLiteral("611000"));
             QTest::keyClick(D->kneModKonto, Qt::Key_Return);
-            for (int i = 0; i < 40 && D->isVisible() && !(Afvist && D->fmErrorPanel->HarFejlkode(Afvist)); ++i) {
-                QTest::qWait(25);
-                QApplication::processEvents();
-            }
+            EXPECT_TRUE(VentPaa([&] { return !D->isVisible() || (Afvist && D->fmErrorPanel->HarFejlkode(Afvist)); }));
             Lukket = !D->isVisible();
             if (D->isVisible())
                 D->btnAnnuller->click();
