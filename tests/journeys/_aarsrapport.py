@@ -1,6 +1,6 @@
 """The annual report (printout 600) as the user gets it on paper: ordered on "Bestilling af udskrift Ejendom",
-produced once, viewed, and its pages 1 to 3 printed to a PDF file through "Udskriv..." ("Udskriv til fil", "Sider fra
-1 til 3"); its result statement on page 3 read back as text."""
+produced once, viewed, and its first pages printed to a PDF file through "Udskriv..." ("Udskriv til fil", "Sider fra
+1 til 3", or to its last page); its result statement on page 3 and its balance read back as text."""
 
 import os
 import re
@@ -44,6 +44,12 @@ def tab_to(j, name, presses=20):
 def printed_result_page(j):
     """Orders, produces and views 600 A from the main window and prints its pages 1 to 3 to a PDF file; answers the
     text of page 3, the result statement."""
+    return printed_pages(j)[2]
+
+
+def printed_pages(j, last=3):
+    """Orders, produces and views 600 A from the main window and prints its pages 1 to last (None: all) to a PDF
+    file; answers the text of each page printed."""
     j.step("the ordering screen")
     j.choose_item("mniBestillingEjendom")
     j.wait_window("Bestilling")
@@ -88,10 +94,12 @@ def printed_result_page(j):
     # The count shows "af 0" until the printout is unpacked.
     pages = int(j.wait(lambda: (c := j.control("lbSideAf")) and re.fullmatch(r"af [1-9]\d*", c["text"])
                        and c["text"][3:], "the viewer's page count"))
-    if pages < 4:
-        raise journey.JourneyFailure(f"the annual report has {pages} pages, the range 1-3 would not be a part")
+    if last is None:
+        last = pages
+    elif pages <= last:
+        raise journey.JourneyFailure(f"the annual report has {pages} pages, the range 1-{last} would not be a part")
 
-    j.step('pages 1 to 3 printed to a file through "Udskriv..."')
+    j.step(f'pages 1 to {last} printed to a file through "Udskriv..."')
     pdf = os.path.join(j.dir, "aarsrapport.pdf")
     press(j, "ctrl+p", lambda: any(w["title"] == "Udskriv" and w["active"] for w in j.windows()), "the print dialog")
     j.wait(lambda: (c := j.control("printers")) and c["text"].startswith("Udskriv til fil"),
@@ -112,20 +120,21 @@ def printed_result_page(j):
     j.key("Tab")
     j.wait_focus("to")
     j.key("ctrl+a")
-    j.type("3")
+    j.type(str(last))
     j.key("alt+u")
     j.wait_no_window("Udskriv")
 
     text = j.wait(lambda: os.path.exists(pdf) and (out := subprocess.run(["pdftotext", "-layout", pdf, "-"],
                   capture_output=True, text=True)).returncode == 0 and out.stdout, "the PDF file")
     # pdftotext ends every page with a form feed.
-    if text.count("\f") != 3:
-        raise journey.JourneyFailure(f"the file holds {text.count(chr(12))} pages, expected 3:\n{text}")
-    first, second, third = text.split("\f")[:3]
+    if text.count("\f") != last:
+        raise journey.JourneyFailure(f"the file holds {text.count(chr(12))} pages, expected {last}:\n{text}")
+    printed = text.split("\f")[:last]
+    first, second, third = printed[:3]
     if "Årsrapport" not in first or "Indholdsfortegnelse" not in second or "Resultatopgørelse" not in third:
         raise journey.JourneyFailure(f"the file's pages are not the report's first three:\n{text}")
 
-    return third
+    return printed
 
 
 def driftsresultat(page):

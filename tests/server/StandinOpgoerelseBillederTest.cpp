@@ -401,6 +401,146 @@ TEST_F(StandinOpgoerelseBillederTest, AnUnknownPropertyATaskChoiceMissingAndABad
     }
 }
 
+// The closing of a line in its two parts, what the last day's status postings entered and what the postings give:
+// the property-value picture posts the typed closing less both, and one status posting then closes the line on
+// what was typed, each time, with the change only; the same figure again is no change and stores nothing.
+TEST_F(StandinOpgoerelseBillederTest, AClosingLessItsTwoPartsIsTheChangeOneStatusPostingMakes)
+{
+    static constexpr int kPrivat = 711000;
+    const auto linie = [this] { return Beregn(QStringLiteral("EJ"), true).Primaer.at(kPrivat); };
+    const auto status = [this] {
+        return Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto = 711000 AND "
+                     "posterings_type = 'U' AND dato = "
+            + std::to_string(DemoDato(0, 1231)));
+    };
+    const auto indtast = [&](double Ultimo, double Kvantum1) {
+        const opgoerelsebilleder::OpgoerelseState l = linie();
+        auto f = std::make_shared<posteringer::TForeslagStatusposteringState>();
+        f->setSystemNummer(kOestergaard);
+        f->setRegnskabsType(u'F');
+        f->setKontoGrund(kPrivat / 100);
+        f->setKodeSted(-1);
+        f->setKodeProduktionsgren(-1);
+        f->setKodePerson(u' ');
+        f->setKodeVirkprivat(u' ');
+        f->setBelob(Ultimo - l->ultimoSaldoBeregnetLaastBelob() - l->ultimoSaldoIndtastetBelob());
+        f->setKvantum1(Kvantum1 - l->ultimoSaldoBeregnetLaastKvantum1() - l->ultimoSaldoIndtastetKvantum1());
+        generel::InvalidStateStates fejl1, fejl2, spoergsmaal;
+        posteringer::TPosteringerFacadeStub().autoGenererStatuspostering(f, 0, fejl1, fejl2, spoergsmaal);
+        EXPECT_TRUE(fejl1.isEmpty() && fejl2.isEmpty() && spoergsmaal.isEmpty());
+    };
+    const opgoerelsebilleder::OpgoerelseState foer = linie();
+    EXPECT_EQ(Oere(foer->ultimoSaldoBeregnetLaastBelob()), Oere(foer->ultimoBelob())) << "no status posting yet";
+    EXPECT_EQ(foer->ultimoSaldoIndtastetBelob(), 0);
+    const double ultimo = foer->ultimoBelob();
+    const struct
+    {
+        const char *Navn;
+        double Ultimo;
+        double Kvantum1;
+        qint64 Raekker;
+    } trin[] = {
+        {"a hundred more", ultimo + 100, 0, 1},
+        {"the same again", ultimo + 100, 0, 1},
+        {"back to the first", ultimo, 0, 2},
+        {"a quantity", ultimo, 12.5, 3},
+    };
+    for (const auto &t : trin) {
+        SCOPED_TRACE(t.Navn);
+        indtast(t.Ultimo, t.Kvantum1);
+        const opgoerelsebilleder::OpgoerelseState l = linie();
+        EXPECT_EQ(Oere(l->ultimoBelob()), Oere(t.Ultimo));
+        EXPECT_DOUBLE_EQ(l->ultimoKvantum1(), t.Kvantum1);
+        EXPECT_EQ(Oere(l->ultimoSaldoIndtastetBelob()), Oere(t.Ultimo)) << "the status postings set the closing";
+        EXPECT_EQ(l->ultimoSaldoBeregnetLaastBelob(), 0);
+        EXPECT_EQ(status(), t.Raekker);
+        EXPECT_EQ(Statement('U', kPrivat, DemoDato(0, 1231)), Oere(t.Ultimo));
+    }
+}
+
+// An adjusting posting on a line whose closing a status posting of the period's last day fixes would move its
+// movements only: the save is refused in the first error list, by itself and in the combined call, and nothing
+// is stored; the counter-posting's account likewise in its own list. The status posting's proposal is stored.
+TEST_F(StandinOpgoerelseBillederTest, AnAdjustingPostingOnALineItsStatusPostingClosesIsRefused)
+{
+    generel::InvalidStateStates fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal;
+    posteringer::PosteringState status = Statuspostering(kKorn, -4956514.58);
+    posteringer::PosteringState mod = Statuspostering(701000, 4956514.58);
+    posteringer::TPosteringerFacadeStub().savePostering(
+        64, status, mod, 4, 1, fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
+    ASSERT_TRUE(fejl.isEmpty() && fejlModpost.isEmpty() && spoergsmaal.isEmpty());
+    const qint64 foer = Count("SELECT count(*) FROM postering");
+    const auto efterpostering = [](int Konto, double Belob) {
+        posteringer::PosteringState p = Statuspostering(Konto, Belob);
+        p->setPosteringsTypeKode(u'E');
+        p->setDato(DemoDato(0, 101));
+        p->setDatoUltimo(DemoDato(0, 1231));
+        return p;
+    };
+    const struct
+    {
+        const char *Navn;
+        int Konto;
+        int Modkonto;
+        bool Afvist;
+        bool ModAfvist;
+    } tilfaelde[] = {
+        {"on the line", kKorn, 611000, true, false},
+        {"against the line", 611000, kKorn, false, true},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        posteringer::PosteringState p = efterpostering(t.Konto, -300);
+        posteringer::PosteringState m = efterpostering(t.Modkonto, 300);
+        posteringer::TPosteringerFacadeStub().savePostering(
+            0, p, m, 4, 1, fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
+        ASSERT_EQ(fejl.size(), t.Afvist ? 1 : 0);
+        ASSERT_EQ(fejlModpost.size(), t.ModAfvist ? 1 : 0);
+        const generel::InvalidStateState &e = t.Afvist ? fejl.front() : fejlModpost.front();
+        EXPECT_EQ(e->errorCode(), 1703013);
+        EXPECT_TRUE(e->errorText().contains(QStringLiteral("1010-00"))) << e->errorText().toStdString();
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
+    }
+
+    auto in = std::make_shared<opgoerelsebilleder::TBundledCallsInState>();
+    in->setId(QStringLiteral("[NEW]b4"));
+    in->setSysNummer(kOestergaard);
+    in->setBilledUndertype(QStringLiteral("KK"));
+    in->setUdfoerSavePostering(true);
+    in->setUdfoerBeregnOpgoerelse(true);
+    auto inOut = std::make_shared<opgoerelsebilleder::TBundledCallsInOutState>();
+    inOut->setPostering(efterpostering(kKorn, -300));
+    inOut->setModPostering(efterpostering(611000, 300));
+    opgoerelsebilleder::BundledCallsOutState out;
+    FStub.DoBundledCalls(in, inOut, out);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->bundledCallStat(), BundledCallStatus::PRE_SAVEPOSTERING);
+    ASSERT_EQ(out->fejl().size(), 1);
+    EXPECT_EQ(out->fejl().front()->errorCode(), 1703013);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
+
+    // On a line without such a status posting an adjusting posting is stored, and on the line the proposal, what its
+    // movements still lack of the closing the status posting fixed.
+    posteringer::PosteringState p = efterpostering(kBank, -300);
+    posteringer::PosteringState m = efterpostering(611000, 300);
+    posteringer::TPosteringerFacadeStub().savePostering(
+        0, p, m, 4, 1, fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && fejlModpost.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer + 2);
+    auto konto = std::make_shared<posteringer::TKontoNummer14CifretState>();
+    konto->setKontoGrundkonto(kKorn / 100);
+    konto->setKodeSted(-1);
+    konto->setKodeProduktionsgren(-1);
+    const posteringer::PosteringStateArray forslag = FStub.listForslagPosteringer(kOestergaard, u'E', konto);
+    ASSERT_EQ(forslag.size(), 1);
+    p = efterpostering(kKorn, forslag[0]->belob());
+    m = efterpostering(611000, -forslag[0]->belob());
+    posteringer::TPosteringerFacadeStub().savePostering(
+        64, p, m, 4, 1, fejl, meddelelser, fejlModpost, meddelelserModpost, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && fejlModpost.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer + 4);
+}
+
 // The postings behind the lines, one account's line, and the opening balance against last year's statement.
 TEST_F(StandinOpgoerelseBillederTest, PostingsLinesAndOpeningBalancesOfOneAccount)
 {

@@ -449,6 +449,17 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     l->setUltimoBelob(Kr(ultimo.Belob));
     l->setUltimoKvantum1(Kr(ultimo.Kvantum1));
     l->setUltimoKvantum2(Kr(ultimo.Kvantum2));
+    // The closing in its two parts: what the last day's status postings entered, and what the postings give
+    // where none did. Together they are the closing, so a picture that posts the typed closing less both
+    // parts posts the change, which the status posting takes as such.
+    const TTal indtastet = S.HarStatus ? S.Status : TTal();
+    const TTal laast = ultimo - indtastet;
+    l->setUltimoSaldoIndtastetBelob(Kr(indtastet.Belob));
+    l->setUltimoSaldoIndtastetKvantum1(Kr(indtastet.Kvantum1));
+    l->setUltimoSaldoIndtastetKvantum2(Kr(indtastet.Kvantum2));
+    l->setUltimoSaldoBeregnetLaastBelob(Kr(laast.Belob));
+    l->setUltimoSaldoBeregnetLaastKvantum1(Kr(laast.Kvantum1));
+    l->setUltimoSaldoBeregnetLaastKvantum2(Kr(laast.Kvantum2));
     // The operating accounts below 6000 show the period's result, the balance accounts their closing.
     const TTal saldo = ErResultatkonto(Konto) ? S.Aaret() : ultimo;
     l->setSaldoBelob(Kr(saldo.Belob));
@@ -724,6 +735,20 @@ posteringer::PosteringStateArray PeriodensPosteringer(
             Q.Bind(5 + int(i) * 2, Intervaller[i].Fra).Bind(6 + int(i) * 2, Intervaller[i].Til);
     });
 }
+
+} // namespace
+
+std::optional<TStatusForskel> StatusForskel(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int Konto)
+{
+    const TSummer summer = Summer(Db, SystemNummer, P.Fra, P.Til, {{Konto, Konto}});
+    const auto s = summer.find(Konto);
+    if (s == summer.end() || !s->second.HarStatus)
+        return std::nullopt;
+    const TTal forskel = s->second.Status - (s->second.Primo + s->second.OmsaetningIAlt());
+    return TStatusForskel{forskel.Belob, forskel.Kvantum1, forskel.Kvantum2};
+}
+
+namespace {
 
 // The posting that closes the account's line on its status: the status of the period's last day less the
 // line's calculated closing, on that day, as a new posting of the type asked; none while the line has no

@@ -4,6 +4,7 @@
 // property, and the module's handler, schema and demo-data hooks.
 
 #include <map>
+#include <optional>
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_s.h"
 
@@ -53,6 +54,16 @@ constexpr double NavnekontoPristalsPct = 2.5;
 // period P: with VisAlle every account of the chart among them, else only the lines with an amount.
 opgoerelsebilleder::OpgoerelseStateArray Kontolinier(
     sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int KontoFra, int KontoTil, bool VisAlle);
+// What the postings of the period P still lack of the closing that a status posting of its last day fixes on the
+// account: that closing less the opening and the movements, in øre and hundredths; none without such a status
+// posting.
+struct TStatusForskel
+{
+    qint64 Belob = 0;
+    qint64 Kvantum1 = 0;
+    qint64 Kvantum2 = 0;
+};
+std::optional<TStatusForskel> StatusForskel(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int Konto);
 // The calculation of a picture for the task period: -1 never calculated, 0 calculated, 1 affected since.
 int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode);
 // Marks the picture calculated for the task period; refuses a picture the chart lacks and a locked task.

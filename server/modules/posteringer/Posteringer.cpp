@@ -33,6 +33,7 @@
 #include "modules/StandinModules.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
+#include "modules/opgoerelse/Opgoerelse.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/posteringer/Posteringer.h"
 #include "modules/posteringer/Posteringsfortegn.h"
@@ -62,6 +63,9 @@ constexpr double kStortBeloebGraense = 1000000;
 // account's opening apart from last year's closing is asked first.
 constexpr int kPrimoDato = 1703010;
 constexpr int kPrimoAfviger = 1703011;
+// An adjusting or internal-turnover posting on an account whose closing a status posting of the period's last day
+// fixes: it would move the line's movements and not its closing, and the books would no longer agree.
+constexpr int kUltimoFastsat = 1703013;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
 constexpr int kSammeKonto = 1510000;
@@ -235,6 +239,52 @@ void KontrollerKonto(sqlite3 *Db, const TPosteringState &P, generel::InvalidStat
         return;
     Fejl.append(Besked(kKontoUkendt,
         QStringLiteral("Kontonummeret %1 findes ikke i kontoplanen.").arg(konto, 6, 10, QChar(u'0')), P.id()));
+}
+
+// A posting other than a status posting, dated in the property's task period, on an account whose closing a status
+// posting of the period's last day fixes: only the one that brings the movements to that closing (the status
+// posting's proposal, its amount or its quantities) keeps the line agreeing with its closing.
+void KontrollerUltimoFastsat(
+    sqlite3 *Db, const TCall &Call, const TPosteringState &P, generel::InvalidStateStates &Fejl)
+{
+    if (P.posteringsTypeKode() == u'U' || !Opgoerelse::StoredOpgave(Db, P.systemNummer()))
+        return;
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, P.systemNummer());
+    if (P.dato() < periode.Fra || P.dato() > periode.Til)
+        return;
+    const int konto = P.kontoGrundkonto() * 100 + P.kontoSpecifikation();
+    std::optional<OpgoerelseBilleder::TStatusForskel> forskel
+        = OpgoerelseBilleder::StatusForskel(Db, P.systemNummer(), periode, konto);
+    if (!forskel)
+        return;
+    // A stored posting that is changed lacks its own figures again.
+    TSqlStatement gemt(Db,
+        "SELECT belob_oere, kvantum1_hundrededele, kvantum2_hundrededele FROM postering WHERE id = ?1 AND "
+        "system_nummer = ?2 AND konto = ?3 AND posterings_type IN ('E', 'I') AND dato BETWEEN ?4 AND ?5");
+    gemt.Bind(1, Hovedmodul::RowOfId(P.id()))
+        .Bind(2, P.systemNummer())
+        .Bind(3, konto)
+        .Bind(4, periode.Fra)
+        .Bind(5, periode.Til);
+    if (gemt.Step()) {
+        forskel->Belob += gemt.Int(0);
+        forskel->Kvantum1 += gemt.Int(1);
+        forskel->Kvantum2 += gemt.Int(2);
+    }
+    // Each figure the posting carries must be what the movements lack of it.
+    const auto passer = [&Call](double Vaerdi, qint64 Forskel) {
+        const qint64 tal = Vaerdi == -1e125 ? 0 : Hovedmodul::Hundrededele(Call, Vaerdi);
+        return tal == 0 || tal == Forskel;
+    };
+    if (passer(P.belob(), forskel->Belob) && passer(P.kvantum1Postering(), forskel->Kvantum1)
+        && passer(P.kvantum2Postering(), forskel->Kvantum2))
+        return;
+    Fejl.append(Besked(kUltimoFastsat,
+        QString::fromUtf8("Konto %1-%2 har en statuspostering på periodens sidste dag, som fastsætter dens ultimo: "
+                          "en efterpostering flytter ikke linien. Ret ultimo i stedet.")
+            .arg(P.kontoGrundkonto(), 4, 10, QChar(u'0'))
+            .arg(P.kontoSpecifikation(), 2, 10, QChar(u'0')),
+        P.id()));
 }
 
 // Stores a posting (new: under Loebenummer, or without one the next running number of its date and type) and
@@ -887,8 +937,13 @@ void RegisterHandlers(TDispatcher &D)
                     = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), f.kontoGrund() * 100 + f.kontoSpec(),
                         f.kodeSted(), f.kodeProduktionsgren(), f.kodeVirkprivat(), f.kodePerson());
                 p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
-                p->setKvantum1Postering(f.kvantum1());
-                p->setKvantum2Postering(f.kvantum2());
+                p->setKvantum1Postering(f.kvantum1() == -1e125 ? 0 : f.kvantum1());
+                p->setKvantum2Postering(f.kvantum2() == -1e125 ? 0 : f.kvantum2());
+                // No difference is no change of the closing.
+                if (Hovedmodul::Hundrededele(C, p->belob()) == 0
+                    && Hovedmodul::Hundrededele(C, p->kvantum1Postering()) == 0
+                    && Hovedmodul::Hundrededele(C, p->kvantum2Postering()) == 0)
+                    return;
                 TilUltimo(Db, *p);
                 generel::InvalidStateStates meddelelser;
                 GemStatus(Db, C, p, A.fejl1, meddelelser);
@@ -1164,6 +1219,10 @@ void GemMedModpostering(sqlite3 *Db, const TCall &Call, posteringer::PosteringSt
     KontrollerKonto(Db, mod, ModpostFejl);
     if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
         return;
+    KontrollerUltimoFastsat(Db, Call, postering, PosteringFejl);
+    KontrollerUltimoFastsat(Db, Call, mod, ModpostFejl);
+    if (!PosteringFejl.isEmpty() || !ModpostFejl.isEmpty())
+        return;
     const qint64 id = GemPostering(Db, postering, Call);
     // The two halves of a pair differ in their side only: a new counter-posting takes the posting's running
     // number.
@@ -1196,6 +1255,9 @@ constexpr struct
     {kPrimoDato, "En primopostering skal dateres et år før opgavens slutdato."},
     {kPrimoAfviger,
         "Primosaldoen kommer ikke til at stemme med sidste års ultimosaldo. Vil du gemme primoposteringen alligevel?"},
+    {kUltimoFastsat,
+        "Kontoen har en statuspostering på periodens sidste dag, som fastsætter dens ultimo: en efterpostering "
+        "flytter ikke linien. Ret ultimo i stedet."},
 };
 
 void SeedDemo(sqlite3 *Db)

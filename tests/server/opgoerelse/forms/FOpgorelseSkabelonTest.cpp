@@ -80,25 +80,7 @@ protected:
         OpgoerelseBilledeSkaermTest::TearDown();
     }
 
-    // Opens the registered picture of the code, loaded.
-    TfrmSkabelonBillede *Aabn(const QString &Kode)
-    {
-        FForm.reset();
-        Koer();
-        const TBilledInfo *info = TBilledController::FindBillede(Kode);
-        if (!info)
-            return nullptr;
-        QObject *objekt = info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr));
-        FForm.reset(qobject_cast<TfrmSkabelonBillede *>(objekt));
-        if (!FForm) {
-            delete objekt;
-            return nullptr;
-        }
-        FForm->resize(1200, 800);
-        FForm->show();
-        Koer();
-        return FForm.get();
-    }
+    TfrmSkabelonBillede *Aabn(const QString &Kode) { return AabnBillede(Kode); }
 
     static TOpgoerelseStateCO *NyLinie(bool Gemt, QChar Type, int KontoGrund)
     {

@@ -4,13 +4,14 @@
 // share. The statement module registered, DEMO logged on with Østergård (10001) open, and the message boxes'
 // texts recorded in FBeskeder and answered by Svar(). A statement picture's test adds full access for the task
 // selection's year (with last year's before it unless SidsteAar() says no), answers from FSvar (Yes once it
-// runs out), and the picture in FForm, closed before the server goes.
+// runs out), and the picture in FForm, closed before the server goes; AabnBillede opens a registered picture in it.
 
 #include <memory>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 #include "kovtools/KOVMessagingBox.h"
@@ -18,6 +19,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -85,6 +87,27 @@ protected:
     }
 
     int Svar() override { return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst(); }
+
+    // Opens the registered picture of the code in FForm at the size, loaded; null when the code has no picture of
+    // the form's class.
+    TForm *AabnBillede(const QString &Kode, QSize Stoerrelse = QSize(1200, 800))
+    {
+        FForm.reset();
+        Koer();
+        const TBilledInfo *info = TBilledController::FindBillede(Kode);
+        if (!info)
+            return nullptr;
+        QObject *objekt = info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr));
+        FForm.reset(qobject_cast<TForm *>(objekt));
+        if (!FForm) {
+            delete objekt;
+            return nullptr;
+        }
+        FForm->resize(Stoerrelse);
+        FForm->show();
+        Koer();
+        return FForm.get();
+    }
 
     std::unique_ptr<TForm> FForm;
     QList<int> FSvar;

@@ -293,6 +293,9 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
             FLinieAendret = true;
     });
     esPrimaerkonti->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
+    // A line left with the figures it had (the same figure typed again) is committed by nothing.
+    pocPrimaerKonto->SetOnKOVPreChange(
+        [this](QObject *) { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
     VisRaekkefejl(esPrimaerkonti, frameErrorPanel);
 }
 
@@ -835,9 +838,11 @@ void TfrmOpgorelseBillede::TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString
     } else if (Egenskab == QLatin1String("tjekKode")) {
         FLinieAendret = true;
     } else {
+        // A figure counts as changed only where it differs from the one the server gave: the figure a cell
+        // holds, typed again, leaves the line as it was.
         for (const auto &[felt, kalder] : FPosteringsfelter) {
             if (felt.compare(Egenskab, Qt::CaseInsensitive) == 0)
-                FLinieAendret = true;
+                FLinieAendret = !LinieUaendret(Linie);
         }
     }
 }
@@ -913,6 +918,20 @@ void TfrmOpgorelseBillede::GemLinie()
         }));
         throw EKOVSaveException(linie);
     }
+}
+
+bool TfrmOpgorelseBillede::LinieUaendret(TOpgoerelseStateCO *Linie) const
+{
+    if (!Linie || ErNyLinie(Linie) || Linie->Error() || Linie->tjekKode() != Linie->gemtTjekKode())
+        return false;
+    return std::none_of(FPosteringsfelter.begin(), FPosteringsfelter.end(),
+        [Linie](const auto &Felt) { return TPosteringsGruppeFunktioner::ErAendret(Linie, Felt.first); });
+}
+
+void TfrmOpgorelseBillede::SlipUaendretLinie(TOpgoerelseStateCO *Linie)
+{
+    if (FLinieAendret && !FGemmerLinie && !FFortryder && LinieUaendret(Linie))
+        FLinieAendret = false;
 }
 
 bool TfrmOpgorelseBillede::KanForlade()

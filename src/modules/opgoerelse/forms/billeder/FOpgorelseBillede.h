@@ -319,6 +319,11 @@ private:
     void TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl);
     void CelleFarver(TOpgoerelseStateCO *Linie, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) const;
     void GemLinie();
+    // A stored line without an error whose check mark and registered figures equal what the server last gave it
+    // holds no change, whatever was typed into it.
+    bool LinieUaendret(TOpgoerelseStateCO *Linie) const;
+    // Clears LinieAendret when the line holds no change, as its commit would.
+    void SlipUaendretLinie(TOpgoerelseStateCO *Linie);
     bool ToemPrimaerGrid();
     void GaaTilFoersteFejlKonto();
     void AnvendSortering();

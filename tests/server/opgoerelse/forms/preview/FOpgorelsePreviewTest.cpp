@@ -64,25 +64,7 @@ protected:
         OpgoerelseBilledeSkaermTest::TearDown();
     }
 
-    // Opens the registered picture of the code, loaded.
-    TfrmOpgorelsePreview *Aabn(const QString &Kode)
-    {
-        FForm.reset();
-        Koer();
-        const TBilledInfo *info = TBilledController::FindBillede(Kode);
-        if (!info)
-            return nullptr;
-        QObject *objekt = info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr));
-        FForm.reset(qobject_cast<TfrmOpgorelsePreview *>(objekt));
-        if (!FForm) {
-            delete objekt;
-            return nullptr;
-        }
-        FForm->resize(1280, 800);
-        FForm->show();
-        Koer();
-        return FForm.get();
-    }
+    TfrmOpgorelsePreview *Aabn(const QString &Kode) { return AabnBillede(Kode, QSize(1280, 800)); }
 
     static QStringList Faner(const QTabWidget *Faner)
     {

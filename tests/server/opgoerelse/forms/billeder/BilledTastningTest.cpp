@@ -1,0 +1,359 @@
+// Figures typed into the statement pictures' editable cells against the stand-in, as the demo consultant works on
+// Østergård (property 10001) in its task period: the figure a cell already holds typed again changes nothing and
+// leaves the picture free to be left; a figure typed into a cell whose line function makes a status posting is one
+// status posting that makes the line show what was typed, and one finished in "Slut postering" is its change posted
+// once against the cash; the year's result moves by what reaches the result accounts. An adjusting posting on a line
+// whose closing a status posting fixes is refused in "Slut postering".
+
+#include <cmath>
+#include <memory>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "common/VentPaa.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
+
+namespace StandinTest {
+namespace BilledTastningTest {
+
+class BilledTastningTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
+{
+protected:
+    void TearDown() override
+    {
+        FForm.reset();
+        Koer();
+        EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+        OpgoerelseBilledeSkaermTest::TearDown();
+    }
+
+    TfrmSkabelonBillede *Aabn(const QString &Kode) { return AabnBillede(Kode, QSize(1400, 800)); }
+
+    // The line of the account (basic account * 100 + sub-account); null when the picture shows none.
+    TOpgoerelseStateCO *Linie(int Konto) const
+    {
+        TKOVObjectList *linier = FForm->grPrimaerKonti->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i) {
+            auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+            if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
+                return l;
+        }
+        return nullptr;
+    }
+
+    int Raekke(int Konto) const
+    {
+        TKOVObjectList *linier = FForm->grPrimaerKonti->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i) {
+            auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+            if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
+                return FForm->grPrimaerKonti->FixedRows() + i;
+        }
+        return -1;
+    }
+
+    int Kolonne(const QString &Egenskab) const
+    {
+        int kolonne = -1;
+        FForm->grPrimaerKonti->FindColumnByProperty(Egenskab, false, kolonne);
+        return kolonne;
+    }
+
+    // Types the text over the cell of the account's line and the property, as the user would, and ends it with
+    // the key.
+    void Skriv(int Konto, const QString &Egenskab, const QString &Tekst, Qt::Key Tast = Qt::Key_Return)
+    {
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        const int raekke = Raekke(Konto);
+        const int kolonne = Kolonne(Egenskab);
+        ASSERT_GE(raekke, 0) << Konto;
+        ASSERT_GE(kolonne, 0) << Egenskab.toStdString();
+        grid->setFocus();
+        grid->FocusCell(kolonne, raekke, true);
+        Koer();
+        QWidget *editor = grid->Editor();
+        ASSERT_NE(editor, nullptr) << Egenskab.toStdString();
+        if (auto *felt = qobject_cast<QLineEdit *>(editor))
+            felt->selectAll();
+        QTest::keyClicks(editor, Tekst);
+        QTest::keyClick(editor, Tast);
+        Koer();
+    }
+
+    // The cell's text as the grid shows it.
+    QString Vist(int Konto, const QString &Egenskab) const
+    {
+        return FForm->grPrimaerKonti->Cells(Kolonne(Egenskab), Raekke(Konto));
+    }
+
+    // The year's result as the stand-in works it out, in øre in the statement's sign: the balances of the result
+    // accounts, which the income disposition takes along as its linked lines.
+    static qint64 Resultat()
+    {
+        opgoerelsebilleder::OpgoerelseStateArray primaer, sekundaer;
+        notater::NotatStateArray notater;
+        supplerendeoplysninger::SupplerendeOplysningStateArray primaerSuppl, sekundaerSuppl;
+        generel::InvalidStateStates meddelelser;
+        opgoerelsebilleder::TOpgoerelseBillederFacadeStub().beregnOpgoerelse(2, QStringLiteral("IDS"), 5001, false,
+            false, false, primaer, sekundaer, notater, primaerSuppl, sekundaerSuppl, meddelelser);
+        qint64 resultat = 0;
+        for (const auto &l : sekundaer) {
+            if (l->kontoGrund() < 6000)
+                resultat += std::llround(l->saldoBelob() * 100);
+        }
+        return resultat;
+    }
+
+    // Finishes the next "Slut postering" against the cash: the amount it proposes into Foreslaaet, and whether it
+    // closed, or refused with the code Afvist (then it is cancelled).
+    void SlutMod(QObject *Kontekst, double &Foreslaaet, bool &Lukket, int Afvist = 0)
+    {
+        VedDialog<TfrmStatusEfterPosteringLilleDialog>(Kontekst, [&, Afvist](TfrmStatusEfterPosteringLilleDialog *D) {
+            Foreslaaet = D->neOensketBeloeb->GetKOVValue();
+            D->kneModKonto->setFocus();
+            D->kneModKonto->selectAll();
+            QTest::keyClicks(D->kneModKonto, QStringLiteral("611000"));
+            QTest::keyClick(D->kneModKonto, Qt::Key_Return);
+            EXPECT_TRUE(VentPaa([&] { return !D->isVisible() || (Afvist && D->fmErrorPanel->HarFejlkode(Afvist)); }));
+            Lukket = !D->isVisible();
+            if (D->isVisible())
+                D->btnAnnuller->click();
+        });
+    }
+};
+
+// How a cell's change is stored.
+enum class TLagring {
+    Status, // one status posting of the period's last day holds the closing typed
+    SlutPostering, // "Slut postering" posts the change on the line's account against the cash
+};
+
+// The figure "Ultimo" of the bank's sub-account already shows, typed again and ended with Enter or Tab, is no
+// change of the line: the picture may be left, and no posting dialog or posting follows.
+TEST_F(BilledTastningTest, TheFigureACellHoldsTypedAgainLeavesThePictureFree)
+{
+    for (const Qt::Key tast : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tast == Qt::Key_Return ? "Enter" : "Tab");
+        ASSERT_NE(Aabn(QStringLiteral("FI")), nullptr);
+        ASSERT_NE(Linie(601005), nullptr);
+        const QString vist = Vist(601005, QStringLiteral("ultimoBelob"));
+        ASSERT_EQ(vist, QStringLiteral("12.500,00"));
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        Skriv(601005, QStringLiteral("ultimoBelob"), QStringLiteral("12500,00"), tast);
+        EXPECT_FALSE(FForm->LinieAendret());
+        EXPECT_TRUE(FForm->KanForlade());
+        EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlIkkeGemt));
+        EXPECT_EQ(Vist(601005, QStringLiteral("ultimoBelob")), vist);
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    }
+}
+
+// Every editable figure of every demo picture, on the first line that may edit it, typed as it shows and ended with
+// Enter: no change of the line, nothing stored, no dialog, and the picture may be left.
+TEST_F(BilledTastningTest, EveryEditableCellTypedAsItShowsChangesNothing)
+{
+    int celler = 0;
+    for (const char *kode : {"FI", "KK", "BS", "VT", "VL", "VM", "AOD", "AOS", "EJ", "BN"}) {
+        SCOPED_TRACE(kode);
+        ASSERT_NE(Aabn(QString::fromLatin1(kode)), nullptr);
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        ASSERT_GT(grid->GetObjectList()->Count(), 0);
+        TObjectListColumns *kolonner = grid->KOVColumns();
+        for (int i = 0; i < kolonner->Count(); ++i) {
+            const TObjectColumn *kolonne = kolonner->GetItem(i);
+            const QString egenskab = kolonne->PropertyName;
+            const bool tal
+                = kolonne->ColType == tyNumeric || kolonne->ColType == tyDouble || kolonne->ColType == tyInteger;
+            if (!kolonne->Editable || !tal)
+                continue;
+            // The first line whose cell opens an editor.
+            int konto = -1;
+            QString vist;
+            for (int r = 0; r < grid->GetObjectList()->Count() && konto < 0; ++r) {
+                auto *linie = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(r));
+                grid->setFocus();
+                grid->FocusCell(Kolonne(egenskab), grid->FixedRows() + r, true);
+                Koer();
+                if (grid->Editor() && grid->Col() == Kolonne(egenskab)) {
+                    konto = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
+                    vist = Vist(konto, egenskab);
+                }
+            }
+            if (konto < 0)
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 of %2: \"%3\"").arg(egenskab).arg(konto).arg(vist).toStdString());
+            ++celler;
+            const qint64 posteringer = Count("SELECT count(*) FROM postering");
+            bool dialog = false;
+            QObject kontekst;
+            VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+                dialog = true;
+                D->reject();
+            });
+            // Typed without the thousands' separators, as a user types a figure.
+            Skriv(konto, egenskab, QString(vist).remove(u'.'));
+            EXPECT_FALSE(FForm->LinieAendret());
+            EXPECT_TRUE(FForm->KanForlade());
+            EXPECT_FALSE(dialog);
+            EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+            EXPECT_EQ(Vist(konto, egenskab), vist);
+            FForm->frameErrorPanel->Ryd(true);
+        }
+    }
+    EXPECT_GE(celler, 30);
+}
+
+// Each kind of editable cell of the demo's pictures, typed changed by a little, the same again, and back to the
+// first: the line shows each figure typed, the stand-in holds exactly the change once (the closing in one status
+// posting of the last day more, or an adjusting posting of the change against the cash), the same figure again
+// stores nothing and leaves the picture free, and the year's result moves by the change on a result account only.
+TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
+{
+    const struct
+    {
+        const char *Kode;
+        int Konto;
+        const char *Egenskab;
+        const char *Kolonne; // the posting's column of the figure
+        TLagring Lagring;
+        double Aendring;
+        int Decimaler;
+    } celler[] = {
+        // Template 1: the bank's closing and movements.
+        {"FI", 601000, "ultimoBelob", "belob_oere", TLagring::SlutPostering, -500, 2},
+        {"FI", 601000, "omsaetningBelob", "belob_oere", TLagring::SlutPostering, 250, 2},
+        // Template 9: the grain sales' income, then its closing and quantity, and wages' closing.
+        {"KK", 101000, "saldoBelob", "belob_oere", TLagring::SlutPostering, -300, 2},
+        {"KK", 101005, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, 10, 1},
+        {"KK", 101000, "ultimoBelob", "belob_oere", TLagring::Status, -1000, 2},
+        {"KK", 101005, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 12.5, 1},
+        {"VL", 401000, "ultimoBelob", "belob_oere", TLagring::Status, 750, 2},
+        // Template 7: the pigs' income and its quantity, then their closing number.
+        {"BS", 111000, "saldoBelob", "belob_oere", TLagring::SlutPostering, -2000, 2},
+        {"BS", 111000, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, -3, 1},
+        {"BS", 111000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 4, 1},
+        // Template 9 on two more pictures.
+        {"VM", 301000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 120, 2},
+        {"VT", 131000, "ultimoBelob", "belob_oere", TLagring::Status, -234, 2},
+        // Template 6: a balance line's closing.
+        {"BN", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 1000, 2},
+        // Template 15: private consumption's and the owners' closing, and a closing quantity.
+        {"EJ", 711000, "ultimoBelob", "belob_oere", TLagring::Status, 100, 2},
+        {"EJ", 690000, "ultimoBelob", "belob_oere", TLagring::Status, 444.44, 2},
+        {"EJ", 711000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 2.5, 1},
+    };
+    for (const auto &c : celler) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
+        const QString egenskab = QString::fromLatin1(c.Egenskab);
+        ASSERT_NE(Aabn(QString::fromLatin1(c.Kode)), nullptr);
+        TOpgoerelseStateCO *linie = Linie(c.Konto);
+        ASSERT_NE(linie, nullptr);
+        const double foer = linie->GetPropertyByName(egenskab).toDouble();
+        const bool resultatkonto = c.Konto < 600000 && egenskab.endsWith(QStringLiteral("Belob"));
+        const std::string status = std::string("FROM postering WHERE system_nummer = 5001 AND posterings_type = 'U' "
+                                               "AND dato = ")
+            + std::to_string(DemoDato(0, 1231)) + " AND konto = " + std::to_string(c.Konto);
+        const std::string efter = "FROM postering WHERE system_nummer = 5001 AND posterings_type = 'E' AND konto = "
+            + std::to_string(c.Konto);
+        const qint64 statusFoer = Count("SELECT count(*) " + status);
+        const qint64 efterFoer = Count(std::string("SELECT COALESCE(SUM(") + c.Kolonne + "), 0) " + efter);
+        const qint64 resultatFoer = Resultat();
+        const struct
+        {
+            const char *Navn;
+            double Tal;
+            int NyeStatus;
+        } trin[] = {
+            {"changed", foer + c.Aendring, 1},
+            {"the same again", foer + c.Aendring, 1},
+            {"back to the first", foer, 2},
+        };
+        for (const auto &t : trin) {
+            SCOPED_TRACE(t.Navn);
+            const double tal = std::round(t.Tal * 100) / 100;
+            const double vist = Linie(c.Konto)->GetPropertyByName(egenskab).toDouble();
+            const double aendring = std::round((tal - vist) * 100) / 100;
+            double foreslaaet = 0;
+            bool lukket = false;
+            {
+                QObject kontekst;
+                if (c.Lagring == TLagring::SlutPostering && aendring != 0)
+                    SlutMod(&kontekst, foreslaaet, lukket);
+                Skriv(c.Konto, egenskab, QString::number(tal, 'f', c.Decimaler).replace(u'.', u','));
+                FForm->grPrimaerKonti->UpdateCurrentRow();
+                Koer();
+            }
+            ASSERT_NE(Linie(c.Konto), nullptr);
+            EXPECT_DOUBLE_EQ(Linie(c.Konto)->GetPropertyByName(egenskab).toDouble(), tal);
+            EXPECT_FALSE(FForm->LinieAendret());
+            EXPECT_TRUE(FForm->KanForlade());
+            if (c.Lagring == TLagring::Status) {
+                EXPECT_EQ(Count("SELECT count(*) " + status), statusFoer + t.NyeStatus);
+                EXPECT_EQ(Count(std::string("SELECT COALESCE(SUM(") + c.Kolonne + "), 0) " + status),
+                    std::llround(tal * 100));
+            } else {
+                if (aendring != 0) {
+                    EXPECT_TRUE(lukket);
+                    // The dialog's "Beløb" is the amount; a quantity goes in its own fields.
+                    if (egenskab.endsWith(QStringLiteral("Belob"))) {
+                        EXPECT_DOUBLE_EQ(std::abs(foreslaaet), std::abs(aendring));
+                    }
+                }
+                EXPECT_EQ(Count(std::string("SELECT COALESCE(SUM(") + c.Kolonne + "), 0) " + efter) - efterFoer,
+                    std::llround((tal - foer) * 100));
+            }
+            EXPECT_EQ(Resultat() - resultatFoer, resultatkonto ? std::llround((tal - foer) * 100) : 0);
+        }
+    }
+}
+
+// "Indkomst" of the grain sales once a status posting of the last day fixes their closing: "Slut postering"
+// proposes the change and the stand-in refuses its posting, which the dialog shows; nothing is posted and the
+// line keeps its closing.
+TEST_F(BilledTastningTest, IncomeOnALineItsStatusPostingClosesIsRefusedInSlutPostering)
+{
+    ASSERT_NE(Aabn(QStringLiteral("KK")), nullptr);
+    ASSERT_NE(Linie(101000), nullptr);
+    const double ultimo = std::round((Linie(101000)->ultimoBelob() - 1111.11) * 100) / 100;
+    Skriv(101000, QStringLiteral("ultimoBelob"), QString::number(ultimo, 'f', 2).replace(u'.', u','));
+    FForm->grPrimaerKonti->UpdateCurrentRow();
+    Koer();
+    ASSERT_DOUBLE_EQ(Linie(101000)->ultimoBelob(), ultimo);
+    const qint64 posteringer = Count("SELECT count(*) FROM postering");
+    const qint64 resultat = Resultat();
+    const double indkomst = Linie(101000)->saldoBelob();
+    double foreslaaet = 0;
+    bool lukket = true;
+    {
+        QObject kontekst;
+        SlutMod(&kontekst, foreslaaet, lukket, 1703013);
+        Skriv(101000, QStringLiteral("saldoBelob"), QString::number(indkomst - 300, 'f', 2).replace(u'.', u','));
+        FForm->grPrimaerKonti->UpdateCurrentRow();
+        Koer();
+    }
+    EXPECT_DOUBLE_EQ(foreslaaet, -300);
+    EXPECT_FALSE(lukket) << "the refusal keeps the dialog open with it";
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    EXPECT_EQ(Resultat(), resultat);
+    FForm->Fortryd();
+    Koer();
+    ASSERT_NE(Linie(101000), nullptr);
+    EXPECT_DOUBLE_EQ(Linie(101000)->ultimoBelob(), ultimo);
+}
+
+} // namespace BilledTastningTest
+} // namespace StandinTest
