@@ -13,7 +13,7 @@ q27_add_module(budget
     SCREENS fakturering kasseregistrering kontoplan/forms lagereksport)
 q27_add_module(dataoverforsel GROUND generel SCREENS budget/forms kontoplan/forms opgoerelse/forms)
 q27_add_module(efaktura SCREENS dataoverforsel)
-q27_add_module(fakturering GROUND bankdata SCREENS kasseregistrering/forms kontoplan/forms kurser udskrifter)
+q27_add_module(fakturering GROUND bankdata SCREENS generel kasseregistrering/forms kontoplan/forms kurser udskrifter)
 q27_add_module(generel)
 # The printouts' overview that hovedmodul's screens open is declared with the printouts' ground and defined
 # with their screens.

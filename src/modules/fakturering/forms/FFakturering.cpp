@@ -18,6 +18,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/generel/co/PeriodeStateCO.h"
@@ -35,7 +36,6 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
-#include "modules/fakturering/forms/SkaermGenveje.h"
 #include "modules/fakturering/forms/frameFakturering.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -606,12 +606,6 @@ bool TfrmFakturering::eventFilter(QObject *Watched, QEvent *Event)
         && static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier && !FLukker && !FIndlaeser) {
         if (SoegefeltF4(Watched))
             return true;
-    }
-    // Ctrl+Z in a header field is "&Fortryd" of the form, not the field's own undo of its typing.
-    if (Event->type() == QEvent::ShortcutOverride && !FLukker && mniFortryd->isEnabled()
-        && static_cast<QKeyEvent *>(Event)->keyCombination() == mniFortryd->shortcut()[0]) {
-        Event->ignore();
-        return true;
     }
     const bool ind = Event->type() == QEvent::FocusIn;
     const bool ud = Event->type() == QEvent::FocusOut;

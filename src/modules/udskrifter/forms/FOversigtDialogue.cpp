@@ -21,6 +21,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27StandardMenuer.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -195,7 +196,7 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
     SaetGenindlaesning(
         [this] { KaldOgVisFejl(fmErrorPanel, [this] { fmOversigtDialogue->Indlaes(QStringLiteral("-1")); }); });
     // A cell editor would take Ctrl+U, Ctrl+Z and the others for its own.
-    new TGridKommandoTaster(this, {f->grOversigt},
+    new TSkaermGenveje(this, {f->grOversigt},
         {mniVisUdskrift, mniUdskriv, mniPDFPrint, mniOverfoer, mniSletLinie, mniFortryd, mniRegnemaskine, mniNotater,
             mniKontroller});
 

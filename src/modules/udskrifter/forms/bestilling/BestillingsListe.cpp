@@ -109,37 +109,6 @@ QSize GridRum(const TQ27Grid *Grid, int Raekker)
     return {bredde + kant, hoejde + kant};
 }
 
-TGridKommandoTaster::TGridKommandoTaster(
-    QWidget *Dialog, const QList<TQ27Grid *> &Grids, const QList<QAction *> &Kommandoer)
-    : QObject(Dialog)
-{
-    for (TQ27Grid *grid : Grids)
-        FGrids.append(grid);
-    for (QAction *kommando : Kommandoer)
-        FKommandoer.append(kommando);
-    qApp->installEventFilter(this);
-}
-
-bool TGridKommandoTaster::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Event->type() != QEvent::ShortcutOverride || !Watched->isWidgetType())
-        return QObject::eventFilter(Watched, Event);
-    // The editor floats over its grid on the grid's parent: the grid tells whether its editor is focused.
-    bool iGrid = false;
-    for (const QPointer<TQ27Grid> &grid : FGrids)
-        iGrid = iGrid || (grid && grid->HarFokus() && !Watched->inherits("TQ27Grid"));
-    if (!iGrid)
-        return QObject::eventFilter(Watched, Event);
-    const QKeySequence taster(static_cast<QKeyEvent *>(Event)->keyCombination());
-    for (const QPointer<QAction> &kommando : FKommandoer) {
-        if (kommando && kommando->isEnabled() && kommando->shortcut() == taster) {
-            Event->ignore();
-            return true;
-        }
-    }
-    return QObject::eventFilter(Watched, Event);
-}
-
 QMenuBar *OpretBestillingsListeMenuer(
     TfrmQ27 *Dialog, const char *BarNavn, int HelpContext, TBestillingsListeMenuer &Punkter)
 {

@@ -1,14 +1,11 @@
 #pragma once
 
 // What the ordering windows and dialogs share: a read of the ordering facade, the server's questions before
-// an order, the hint of who changed a row, the room of a grid, their menus and their command keys inside a
-// grid's cell editor.
+// an order, the hint of who changed a row, the room of a grid and their menus.
 
 #include <functional>
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QSize>
 
 class QAction;
@@ -62,19 +59,3 @@ struct TBestillingsListeMenuer
 // shown only: the dialog's own help action has the key), the dialog's own (HelpContext) and the about box.
 QMenuBar *OpretBestillingsListeMenuer(
     TfrmQ27 *Dialog, const char *BarNavn, int HelpContext, TBestillingsListeMenuer &Punkter);
-
-// Lets the short-cuts of the commands through while a cell editor of one of the grids has the focus: a
-// text editor would take Ctrl+Y, Ctrl+Z and Ctrl+Del for its own redo, undo and word deletion. Owned by
-// the dialog.
-class TGridKommandoTaster : public QObject
-{
-public:
-    TGridKommandoTaster(QWidget *Dialog, const QList<TQ27Grid *> &Grids, const QList<QAction *> &Kommandoer);
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
-
-private:
-    QList<QPointer<TQ27Grid>> FGrids;
-    QList<QPointer<QAction>> FKommandoer;
-};

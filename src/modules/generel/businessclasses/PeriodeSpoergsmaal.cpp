@@ -1,4 +1,4 @@
-#include "modules/kasseregistrering/forms/PeriodeSpoergsmaal.h"
+#include "modules/generel/businessclasses/PeriodeSpoergsmaal.h"
 
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
