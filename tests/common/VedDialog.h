@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVIdlePause.h"
 
 // Whether Dialog, shown, takes a user's input: no server call's wait runs, since the program holds every
@@ -12,11 +13,12 @@
 // under way when a dialog shows on a loaded machine), and an action that waits on the event loop inside a
 // wait's loop keeps that loop, and what the answered call goes on to do, from returning; and the dialog is
 // the active window, as a user meets it: focus and keys reach its controls only then, and a loaded machine
-// activates a window some ticks after it shows. It asks for the activation itself and, after Ventet ticks of
-// at most half a second, goes on without it.
+// activates a window some ticks after it shows; and it has been on the screen long enough to be seen, as a
+// question takes no key before. It asks for the activation itself and, after Ventet ticks of at most half a
+// second, goes on without it.
 inline bool DialogKlarTilBrugeren(QWidget *Dialog, int &Ventet)
 {
-    if (TKOVWaitLoop::Running())
+    if (TKOVWaitLoop::Running() || TKOVButtonKeys::HolderTaster())
         return false;
     if (Dialog->isActiveWindow() || Ventet >= 25)
         return true;
