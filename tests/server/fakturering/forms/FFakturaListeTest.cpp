@@ -1,8 +1,8 @@
 // "Fakturaliste" against the stand-in as DEMO on Østergård (10001), with 150 posted invoices more than the
 // demo's: the first page of 85 and the next of 40 read from the boundary row's key through a copy of the
 // search the screen binds; "Betalt" ticked by keys reaches the server, and a refused mark shows the stored
-// state under the error; Ctrl+B shows the sums; "Ov&erfør" of two rows in single mode refuses; the default
-// period's start. With the demo's own forms, answered slowly: a new search
+// state under the error; Ctrl+B shows the sums; "Ov&erfør" of two rows in single mode refuses; Ctrl+F5 shows
+// the reset search; the default period's start. With the demo's own forms, answered slowly: a new search
 // started while a page is read lists each form once, though a row of the last search lives on.
 
 #include <memory>
@@ -312,6 +312,46 @@ TEST_F(FFakturaListeTest, SendPdfRefusesADraftAndACustomerWithoutAddress)
     form->mniSendPDF->trigger();
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(TfmFakturaListe::FejlIngenEmail))
         << form->fmErrorPanel->LinjeTekst(0).toStdString();
+}
+
+// "Ryd søge felter" (Ctrl+F5) after a search typed into the fields: the fields show the search as the list
+// opened on it, the focus in "Kunde nr.", and F5 then lists by that search.
+TEST_F(FFakturaListeTest, CtrlF5ShowsTheResetSearchInTheFieldsAndTheNextFindUsesIt)
+{
+    auto *form = Aabn();
+    const auto felter = [form] {
+        return QStringList{form->edfakturaNr->text(), form->edKundeNr->text(), form->ednavn->text(),
+            form->odfraDato->text(), form->odtilDato->text(), QString::number(form->ocCmbBlanketType->ItemIndex()),
+            QString::number(form->ocCmbForsendelse->ItemIndex()), QString::number(form->ocCmbStatus->ItemIndex())}
+            .join(QLatin1Char('/'))
+            .toStdString();
+    };
+    const std::string nulstillet = felter();
+    const int fra = form->Soegning()->fraDato()->AsInteger();
+    const auto skriv = [](QWidget *Felt, const QString &Tekst) {
+        Felt->setFocus();
+        QTest::keyClick(Felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Felt, Tekst);
+    };
+    skriv(form->edKundeNr, QStringLiteral("3"));
+    skriv(form->odtilDato, QStringLiteral("31122026"));
+    form->ocCmbStatus->setFocus();
+    QTest::keyClick(form->ocCmbStatus, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    skriv(form->ednavn, QString::fromUtf8("Nordgård"));
+    QTest::keyClick(form->ednavn, Qt::Key_F5);
+    ASSERT_TRUE(VentPaa([&] { return Raekker() > 0 && Raekker() < 85; })) << felter();
+    ASSERT_NE(felter(), nulstillet);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(felter(), nulstillet);
+    EXPECT_TRUE(form->edKundeNr->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; })) << Raekker() << " rows";
+    EXPECT_EQ(felter(), nulstillet);
+    EXPECT_EQ(form->Soegning()->fraDato()->AsInteger(), fra);
+    EXPECT_EQ(form->Soegning()->status(), 0);
 }
 
 TEST_F(FFakturaListeTest, TheDefaultPeriodStartsOnTheLast30JuneBeforeJulyElseOn1January)
