@@ -1,9 +1,12 @@
 """Posting and the invoice list of Østergård (10001) as DEMO, by keyboard, with 150 generated posted invoices:
-"&Fakturaliste..." (Ctrl+F) from "Fakturaindtastning" shows the first page of the default period and hands the
-riding club's straw draft back with "Ov&erfør"; Ctrl+B asks the start question and the VAT notice, whose ticked
+"&Fakturaliste..." (Ctrl+F) from "Fakturaindtastning" shows the first page of the default period; F5 pressed as
+soon as it shows, while the pages next to it may still be read, lists each form once, and Ctrl+End then reads the
+rest in a few pages (the stand-in's log); "Ov&erfør" hands the riding club's straw draft back; Ctrl+B asks the start question and the VAT notice, whose ticked
 "Vis ikke denne dialog igen." is sent as 200 (SQL), and posts the draft: numbered, its postings on the voucher
 (SQL), 1630512 shown; the list again finds the new invoice at its head, and its "Betalt" ticked reaches the
 server (SQL); "L&uk" closes the list."""
+
+import os
 
 import journey
 
@@ -37,6 +40,16 @@ def open_list(j):
     j.wait(lambda: list_rows(j) > 0, "the first page")
 
 
+def list_calls(j):
+    with open(os.path.join(j.dir, "standin.log"), "rb") as log:
+        return log.read().decode(errors="replace").count("listFakturaListe")
+
+
+def numbers_twice(j):
+    numbers = [row[1].strip() for row in j.grid("grFakturaListe").get("cells", [])[1:] if row and len(row) > 4]
+    return sorted({n for n in numbers if n not in ("", "0") and numbers.count(n) > 1})
+
+
 def in_period(j):
     # The period the list proposes ("Fra dato", day, month, year): every kind of form from that day on.
     text = "".join(ch for ch in ((j.control("odfraDato") or {}).get("text") or "") if ch.isdigit())
@@ -59,8 +72,25 @@ def body(j):
     j.wait_window("Fakturaindtastning", active=True)
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
     open_list(j)
-    expected = min(85, in_period(j))
+    # Find puts the cursor in the grid's "Vælg", a check box of its own.
+    j.key_until(["F5"], lambda: (j.probe("focus") or {}).get("class") in ("TQ27Grid", "TGridCheckBoxField"),
+                "the cursor in the list after F5")
+    forms = in_period(j)
+    expected = min(85, forms)
     j.wait(lambda: list_rows(j) == expected, f"the first page of {expected} (the list shows {list_rows(j)})")
+    j.wait_idle()
+    if list_rows(j) != expected or numbers_twice(j):
+        raise journey.JourneyFailure(f"after the early F5 the list shows {list_rows(j)} rows, twice: {numbers_twice(j)}")
+
+    j.step("Ctrl+End reads the rest of the period, each form once")
+    calls = list_calls(j)
+    j.key("ctrl+End", settle=0)
+    j.wait(lambda: list_rows(j) == forms, f"every form of the period, {forms} (the list shows {list_rows(j)})")
+    j.wait_idle()
+    pages = -(-(forms - expected) // 40) + 2
+    if list_rows(j) != forms or numbers_twice(j) or list_calls(j) - calls > pages:
+        raise journey.JourneyFailure(f"after Ctrl+End the list shows {list_rows(j)} rows of {forms}, twice: "
+                                     f"{numbers_twice(j)}, read in {list_calls(j) - calls} calls")
 
     j.step("Ov&erfør hands the straw draft back")
     target = j.wait(lambda: row_where(j, lambda r: r[2].strip() == "Kladde" and "Rideklub" in r[4]),

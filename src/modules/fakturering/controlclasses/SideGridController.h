@@ -1,11 +1,12 @@
 #pragma once
 
 // The subject half of the invoicing lists' paging grids: pages read on the fetch thread from a copy of the
-// screen's search (the screen binds the search itself, so the thread never changes it), each row keyed by
-// its place among the rows read, and the page continued from the boundary row's own paging value.
+// screen's search (the screen binds the search itself, so the thread never changes it), each row of a search
+// keyed by its place among the rows read, and the page continued from the boundary row's own paging value.
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QHash>
 #include <QMutex>
@@ -39,41 +40,56 @@ public:
         , FPanel(Panel)
         , FUventet(std::move(Uventet))
     { }
-    ~TSideGridController() override { TKOVForretningsKlasse::Free(FKopi); }
+    ~TSideGridController() override
+    {
+        Slip(FNoegler);
+        TKOVForretningsKlasse::Free(FKopi);
+    }
 
-    // Copies the screen's search for the next pages; on the GUI thread, before a read is started.
+    // Copies the screen's search for the next pages; on the GUI thread, before a read is started. The new
+    // search keys its rows afresh: a row the last one read (which the identity map hands out again) keeps no
+    // key or paging value of it.
     void Opdater()
     {
-        const QMutexLocker laas(&FLaas);
-        if (!FSoeg)
-            return;
-        FKopi->Assign(FSoeg);
-        KopierSoegning(FKopi, FSoeg);
-        FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
-        FStartOffset = FKopi->offset();
-        FStartFremad = FKopi->fremad();
+        QHash<TKOVForretningsKlasse *, int> forrige;
+        {
+            const QMutexLocker laas(&FLaas);
+            forrige = std::exchange(FNoegler, {});
+            FSideVaerdier.clear();
+            if (FSoeg) {
+                FKopi->Assign(FSoeg);
+                KopierSoegning(FKopi, FSoeg);
+                FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
+                FStartOffset = FKopi->offset();
+                FStartFremad = FKopi->fremad();
+            }
+        }
+        Slip(forrige);
     }
     void SetOnListeHentet(TListeHentet Handler) { FOnListeHentet = std::move(Handler); }
 
     // Key -1 reads the first page of the search copied last; another negative key reads nothing; any other
-    // is one step past a row shown, whose paging value the page continues from.
+    // is one step past a row of that search, whose paging value the page continues from (past a key of an
+    // earlier search, nothing is read).
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override
     {
         TKOVObjectList *liste = nullptr;
         {
             const QMutexLocker laas(&FLaas);
+            // The fetcher moved the boundary row's key one step on; the row itself is one step back.
+            const int graense = Frem ? Noegle - 1 : Noegle + 1;
             if (Noegle < -1) {
                 FKopi->Setfremad(true);
                 liste = new TKOVObjectList;
+            } else if (Noegle >= 0 && !FSideVaerdier.contains(graense)) {
+                liste = new TKOVObjectList;
             } else {
                 if (Noegle >= 0) {
-                    // The fetcher moved the boundary row's key one step on; the row itself is one step back.
-                    const int graense = Frem ? Noegle - 1 : Noegle + 1;
                     FKopi->Setfremad(Frem);
-                    FKopi->Setoffset(FSideVaerdier.value(graense, -1));
+                    FKopi->Setoffset(FSideVaerdier.value(graense));
                 } else {
-                    // A read of the next page that began after a Find copied its search has moved the copy
-                    // on: the Find's first page starts where the search does.
+                    // A page read since the search was copied has moved the copy on: the first page starts
+                    // where the search does.
                     FKopi->Setfremad(FStartFremad);
                     FKopi->Setoffset(FStartOffset);
                 }
@@ -90,8 +106,8 @@ public:
                 if (!liste)
                     liste = new TKOVObjectList;
                 for (int i = 0; i < liste->Count(); ++i) {
-                    auto *raekke = dynamic_cast<TRaekke *>(liste->Objects(i));
-                    NoegleAf(raekke, raekke ? SideVaerdi(raekke) : -1);
+                    const auto *raekke = dynamic_cast<const TRaekke *>(liste->Objects(i));
+                    NoegleAf(liste->Objects(i), raekke ? SideVaerdi(raekke) : -1);
                 }
                 EfterSide(FKopi);
             }
@@ -127,15 +143,24 @@ protected:
     virtual void EfterSide(TSoeg *) { }
 
 private:
-    int NoegleAf(const TKOVForretningsKlasse *Obj, qint64 Vaerdi)
+    // A key holds its row, so that no other row comes to the row's address while the key stands.
+    int NoegleAf(TKOVForretningsKlasse *Obj, qint64 Vaerdi)
     {
         auto fundet = FNoegler.constFind(Obj);
         if (fundet != FNoegler.constEnd())
             return *fundet;
         const int noegle = FNaesteNoegle++;
+        if (Obj)
+            Obj->IncRefCount();
         FNoegler.insert(Obj, noegle);
         FSideVaerdier.insert(noegle, Vaerdi);
         return noegle;
+    }
+    // Gives back the rows' references, outside the lock: a row may go with its last reference.
+    static void Slip(const QHash<TKOVForretningsKlasse *, int> &Noegler)
+    {
+        for (auto it = Noegler.constBegin(); it != Noegler.constEnd(); ++it)
+            TKOVForretningsKlasse::Free(it.key());
     }
 
     TSoeg *FSoeg;
@@ -145,11 +170,13 @@ private:
     TListeHentet FOnListeHentet;
     // Guards the copy and the keys, which both threads use.
     QMutex FLaas;
-    QHash<const TKOVForretningsKlasse *, int> FNoegler;
+    // The rows of the current search, each with a reference.
+    QHash<TKOVForretningsKlasse *, int> FNoegler;
     QHash<int, qint64> FSideVaerdier;
     // Where the search copied last starts its first page.
     qint64 FStartOffset = -1;
     bool FStartFremad = true;
-    // From 1: a step back from the first key is no key of its own (-1 reads from the start).
+    // From 1: a step back from the first key is no key of its own (-1 reads from the start). The keys go on
+    // counting through every search, so that a key of the search before names no row of the next.
     int FNaesteNoegle = 1;
 };

@@ -548,7 +548,8 @@ void TfmFakturaListe::RydSoegefelter()
         FSoeg->tilDato()->SetAsInteger(SlutDato);
     FSoeg->SetblanketType(StandardBlanketType());
     esFakturaListeSoegeParam->Stop();
-    pocFakturaListeSoegeParam->SetObject(FSoeg);
+    // The search stays the current object, so the fields show its reset values only when told to.
+    pocFakturaListeSoegeParam->PerformFieldAction(KOVFieldAction::Show);
     edKundeNr->setFocus();
 }
 

@@ -1,14 +1,16 @@
 // "Fakturaliste" against the stand-in as DEMO on Østergård (10001), with 150 posted invoices more than the
 // demo's: the first page of 85 and the next of 40 read from the boundary row's key through a copy of the
 // search the screen binds; "Betalt" ticked by keys reaches the server, and a refused mark shows the stored
-// state under the error; Ctrl+B shows the sums; "Ov&erfør" of two rows in single mode refuses; the default
-// period's start.
+// state under the error; Ctrl+B shows the sums; "Ov&erfør" of two rows in single mode refuses; Ctrl+F5 shows
+// the reset search; the default period's start. With the demo's own forms, answered slowly: a new search
+// started while a page is read lists each form once, though a row of the last search lives on.
 
 #include <memory>
 #include <string>
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 #include "common/FakePrintKoe.h"
@@ -101,6 +103,28 @@ protected:
     {
         return int(Count("SELECT faktura_nr FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 1 AND "
                          "betalt = 0 AND kunde_nr = 3 AND blanket_type = 2"));
+    }
+};
+
+// The demo's own forms of Østergård, each page answered slowly, so that a search starts while a page is read.
+class FFakturaListeSideTest : public FaktureringListeTest<TfmFakturaListe, TFakturaListeStateCO>
+{
+protected:
+    TQ27Grid *Liste() const override { return FForm->grFakturaListe; }
+
+    QStringList ServerArgs() const override
+    {
+        return FaktureringListeTest::ServerArgs()
+            + QStringList{QStringLiteral("--slow-answers"), QStringLiteral("listFakturaListe:300")};
+    }
+
+    int Kald() const { return int(FServer->Log().count(QStringLiteral("listFakturaListe"))); }
+
+    // The forms of the default period: the list's rows.
+    int Former() const
+    {
+        return int(Count("SELECT count(*) FROM faktura_blanket WHERE system_nummer = 5001 AND faktura_dato >= "
+            + std::to_string(FForm->Soegning()->fraDato()->AsInteger())));
     }
 };
 
@@ -290,6 +314,46 @@ TEST_F(FFakturaListeTest, SendPdfRefusesADraftAndACustomerWithoutAddress)
         << form->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
+// "Ryd søge felter" (Ctrl+F5) after a search typed into the fields: the fields show the search as the list
+// opened on it, the focus in "Kunde nr.", and F5 then lists by that search.
+TEST_F(FFakturaListeTest, CtrlF5ShowsTheResetSearchInTheFieldsAndTheNextFindUsesIt)
+{
+    auto *form = Aabn();
+    const auto felter = [form] {
+        return QStringList{form->edfakturaNr->text(), form->edKundeNr->text(), form->ednavn->text(),
+            form->odfraDato->text(), form->odtilDato->text(), QString::number(form->ocCmbBlanketType->ItemIndex()),
+            QString::number(form->ocCmbForsendelse->ItemIndex()), QString::number(form->ocCmbStatus->ItemIndex())}
+            .join(QLatin1Char('/'))
+            .toStdString();
+    };
+    const std::string nulstillet = felter();
+    const int fra = form->Soegning()->fraDato()->AsInteger();
+    const auto skriv = [](QWidget *Felt, const QString &Tekst) {
+        Felt->setFocus();
+        QTest::keyClick(Felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Felt, Tekst);
+    };
+    skriv(form->edKundeNr, QStringLiteral("3"));
+    skriv(form->odtilDato, QStringLiteral("31122026"));
+    form->ocCmbStatus->setFocus();
+    QTest::keyClick(form->ocCmbStatus, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    skriv(form->ednavn, QString::fromUtf8("Nordgård"));
+    QTest::keyClick(form->ednavn, Qt::Key_F5);
+    ASSERT_TRUE(VentPaa([&] { return Raekker() > 0 && Raekker() < 85; })) << felter();
+    ASSERT_NE(felter(), nulstillet);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(felter(), nulstillet);
+    EXPECT_TRUE(form->edKundeNr->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(VentPaa([&] { return Raekker() == 85; })) << Raekker() << " rows";
+    EXPECT_EQ(felter(), nulstillet);
+    EXPECT_EQ(form->Soegning()->fraDato()->AsInteger(), fra);
+    EXPECT_EQ(form->Soegning()->status(), 0);
+}
+
 TEST_F(FFakturaListeTest, TheDefaultPeriodStartsOnTheLast30JuneBeforeJulyElseOn1January)
 {
     const struct
@@ -325,6 +389,46 @@ TEST_F(FFakturaListeTest, TheAmountsShowWholeOnA1280PixelScreen)
             EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->Cells(kolonne, r)), grid->ColWidths(kolonne))
                 << grid->Cells(kolonne, r).toStdString();
     }
+}
+
+// The oldest row is marked, so the selection keeps it through the next search, and another user saves its form,
+// which moves it to the head of the list. A new search, and another while that one's first page is still being
+// read, list each form once with the saved one first; Ctrl+End then asks for no page the list already holds.
+TEST_F(FFakturaListeSideTest, ANewSearchWhileThePageIsReadListsEachFormOnce)
+{
+    FForm = std::make_unique<TfmFakturaListe>(nullptr, nullptr, false, false, true);
+    FForm->show();
+    QApplication::setActiveWindow(FForm.get());
+    const int former = Former();
+    ASSERT_GE(former, 3);
+    // The first page, and the pages after and before it, which hold nothing.
+    ASSERT_TRUE(VentPaa([&] { return Raekker() == former && Kald() == 3; }));
+    TQ27Grid *grid = FForm->grFakturaListe;
+    GaaTil(former - 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_TRUE(VentPaa([&] { return Raekke(former - 1)->checked(); }));
+    ASSERT_EQ(FForm->Valg()->Count(), 1);
+    const qint64 gemt = Raekke(former - 1)->timestamp_Key();
+    Execute("UPDATE faktura_blanket SET noegle = (SELECT max(noegle) + 1 FROM faktura_blanket) WHERE system_nummer = "
+            "5001 AND noegle = "
+        + std::to_string(gemt));
+
+    QTest::keyClick(grid, Qt::Key_F5);
+    QTest::qWait(100);
+    QTest::keyClick(grid, Qt::Key_F5);
+    ASSERT_TRUE(VentPaa([&] { return Raekker() > 0 && Raekke(0)->timestamp_Key() > gemt; }));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Raekker() > former; }, 1500)) << Raekker() << " rows";
+    QSet<qint64> noegler;
+    for (int i = 0; i < Raekker(); ++i)
+        noegler.insert(Raekke(i)->timestamp_Key());
+    EXPECT_EQ(Raekker(), former);
+    EXPECT_EQ(noegler.size(), former);
+
+    const int kald = Kald();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Kald() > kald + 2; }, 1500)) << Kald() - kald << " calls";
+    EXPECT_EQ(Raekker(), former);
 }
 
 } // namespace FFakturaListeTest

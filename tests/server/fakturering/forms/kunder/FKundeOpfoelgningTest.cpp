@@ -166,7 +166,7 @@ TEST_F(FKundeOpfoelgningTest, TheBalancesOfTheFirstFindAreThePostingsOnTheCustom
 }
 
 // A Find while the page after the last list's rows is still being read: the fetch thread's read began
-// after the Find copied its search and moved the copy on past the last row; the Find's page still starts
+// after the Find copied its search, and its key, of the last search, reads nothing; the Find's page starts
 // where its search does. The calls are those of the two threads, in that order.
 TEST_F(FKundeOpfoelgningTest, AFindWhileTheNextPageIsReadListsFromTheStart)
 {
