@@ -21,6 +21,16 @@ def from_list(j, test, what):
     j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
 
 
+def draft_in_screen(j, kunde, what):
+    """Log-on, "Fakturaindtastning", and the draft of customer kunde handed back by "Fakturaliste"."""
+    j.log_on()
+    j.choose_item("mniFaktura")
+    j.wait_window("Fakturaindtastning", active=True)
+    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
+    from_list(j, lambda row: row[2].strip() == "Kladde" and row[3].strip() == str(kunde), what)
+    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(kunde), "the draft in the screen")
+
+
 def danish(value):
     """An amount as the printouts write it: 1.234,50."""
     whole, frac = f"{abs(value):.2f}".split(".")

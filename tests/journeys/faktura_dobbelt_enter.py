@@ -22,13 +22,7 @@ def body(j):
                          "bogfoert = 0 AND kunde_nr <> ? ORDER BY faktura_dato DESC LIMIT 1", KONTANTKUNDE)[0]
 
     j.step("log-on, Fakturaindtastning, and a draft from Fakturaliste")
-    j.log_on()
-    j.choose_item("mniFaktura")
-    j.wait_window("Fakturaindtastning", active=True)
-    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
-    _fakturering.from_list(j, lambda row: row[2].strip() == "Kladde" and row[3].strip() == str(kunde),
-                           f"the draft of customer {kunde}")
-    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(kunde), "the draft in the screen")
+    _fakturering.draft_in_screen(j, kunde, f"the draft of customer {kunde}")
 
     j.step("Ctrl+B; Enter on the start question and a second Enter 30 ms after it")
     j.key("ctrl+b")

@@ -40,13 +40,7 @@ def body(j):
         raise journey.JourneyFailure("the demo's December is not checked and reconciled")
 
     j.step("log-on, Fakturaindtastning, and the cash customer's draft from Fakturaliste")
-    j.log_on()
-    j.choose_item("mniFaktura")
-    j.wait_window("Fakturaindtastning", active=True)
-    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
-    _fakturering.from_list(j, lambda row: row[2].strip() == "Kladde" and row[3].strip() == str(KUNDE),
-                           "the cash customer's draft")
-    j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(KUNDE), "the draft in the screen")
+    _fakturering.draft_in_screen(j, KUNDE, "the cash customer's draft")
 
     j.step("Ctrl+B posts it, December's check lifted")
     j.key("ctrl+b")
