@@ -385,8 +385,9 @@ TEST_P(FKonterKontantSalgTabtSvarTest, ThePaymentIsStoredOnceAndTheInvoicePaid)
 
     ASSERT_NO_FATAL_FAILURE(AabnBetaling(id, 875, QStringLiteral("2")));
     TfrmKonterKontaltSalg *dialog = FBetaling.get();
-    if (c.StoppetFoerOk)
+    if (c.StoppetFoerOk) {
         ASSERT_EQ(FServer->Stop(), 0);
+    }
     QTest::keyClick(dialog->btnOK, Qt::Key_Return);
     EXPECT_EQ(FSpurgt.size(), c.Afstemt ? 1 : 0) << FSpurgt.join(u'|').toStdString();
     EXPECT_EQ(Count(betalinger), 1) << "the payment is stored";
