@@ -20,9 +20,9 @@ namespace StandinTest {
 
 inline bool ErUdeladt(const QString &Navn)
 {
-    static const QRegularExpression udeladt(
-        QStringLiteral("^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
-                       "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato)$"));
+    static const QRegularExpression udeladt(QStringLiteral(
+        "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
+        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato)$"));
     return udeladt.match(Navn).hasMatch();
 }
 

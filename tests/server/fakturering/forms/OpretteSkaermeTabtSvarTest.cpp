@@ -63,16 +63,16 @@ void PrintTo(const TSkaerm &S, std::ostream *Os)
     *Os << S.Navn;
 }
 
-// The rows only one of two snapshots holds, each marked with the side it is on.
-QStringList Forskel(const QStringList &Besvaret, const QStringList &Tabt)
+// The rows only one of two snapshots holds, each marked with the side it is on; a row held twice on one side
+// and once on the other is one of them.
+QStringList Forskel(const QStringList &Besvaret, QStringList Tabt)
 {
     QStringList forskel;
     for (const QString &r : Besvaret)
-        if (!Tabt.contains(r))
+        if (!Tabt.removeOne(r))
             forskel << QStringLiteral("- ") + r;
     for (const QString &r : Tabt)
-        if (!Besvaret.contains(r))
-            forskel << QStringLiteral("+ ") + r;
+        forskel << QStringLiteral("+ ") + r;
     return forskel;
 }
 
@@ -227,9 +227,9 @@ public:
         form->mniNy->trigger();
         ASSERT_TRUE(VentPaa([&] { return grid->Col() == 0; }));
         QTest::qWait(50);
-        const std::pair<const char *, const char *> celler[] = {{"6", "nr"}, {"\t", "aktiv"},
-            {"\t", "indbetalMaadeType"}, {"Kontant", "indbetalMaadeType"}, {"\t", "supplerendeTekst"},
-            {"Typet nummer", "supplerendeTekst"}};
+        const std::pair<const char *, const char *> celler[]
+            = {{"6", "nr"}, {"\t", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Kontant", "indbetalMaadeType"},
+                {"\t", "supplerendeTekst"}, {"Typet nummer", "supplerendeTekst"}};
         for (const auto &[tekst, egenskab] : celler) {
             int kolonne = -1;
             ASSERT_NE(grid->FindColumnByProperty(QLatin1String(egenskab), false, kolonne), nullptr) << egenskab;
