@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
@@ -296,8 +297,15 @@ public:
         dialog.rbEjendom->setChecked(true);
         dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
         QTest::keyClick(dialog.btnOk, Qt::Key_Space);
-        if (Tabt && dialog.isVisible())
+        if (Tabt && dialog.isVisible()) {
+            // The dialog reads the templates again and marks the copy the server stored before OK is pressed again.
+            EXPECT_TRUE(VentPaaLoekken([&] {
+                const auto *kopi = dynamic_cast<const TUdskriftSkabelonStateCO *>(dialog.pocMain->CurrentObject());
+                return kopi && kopi->navn() == u"Østergårds faktura";
+            })) << Navn()
+                << ": the stored copy is not shown";
             QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+        }
         Lukket(&dialog);
     }
 
