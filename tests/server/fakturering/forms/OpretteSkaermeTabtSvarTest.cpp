@@ -35,6 +35,7 @@
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
@@ -181,6 +182,23 @@ public:
         editor->selectAll();
         QTest::keyClicks(editor, Tekst);
         Grid->UpdateCurrentCell();
+    }
+
+    // A new customer typed into the card and saved with Ctrl+M; pressed again, the key saves only what the card
+    // still holds unsaved, as its commands' states show.
+    void Kunde(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmKundeOpret>(nullptr, nullptr);
+        Vis(form.get());
+        Skriv(form->ednavn, QStringLiteral("Ny kunde ApS"));
+        Skriv(form->edadresse, QStringLiteral("Nyvej 1"));
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        if (Tabt) {
+            form->UpdateControlStates();
+            QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        }
+        form->btnAnnuller->click();
+        Lukket(form.get());
     }
 
     // Leaves the new row with Up, which saves it; where the answer was lost, Down and Up again.
@@ -362,6 +380,7 @@ TEST_P(OpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Vareliste", "saveVare", {"faktura_vare"}, &OpretteSkaermeTabtSvarTest::Vare},
+        TSkaerm{"Kunde", "saveKunde", {"faktura_kunde"}, &OpretteSkaermeTabtSvarTest::Kunde},
         TSkaerm{"Betalingsbetingelser", "saveBetalBeting", {"faktura_betalbeting"},
             &OpretteSkaermeTabtSvarTest::BetalBeting},
         TSkaerm{"Indbetalingsmaader", "saveIndbetalMaade", {"faktura_indbetalmaade"},
