@@ -287,6 +287,38 @@ public:
         Lukket(form.get());
     }
 
+    // "Fakturaindtastning" on the riding club's straw draft: its first line's quantity typed as 7, the line saved
+    // as it is left for the next; where the answer was lost the line is left once more.
+    void BlanketLinie(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmFakturering>();
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->pocBlanket->CurrentObject() != nullptr; }));
+        const QString id = QString::number(
+            Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = 5"));
+        form->VisBlanketMedId(id);
+        TQ27Grid *grid = form->grBlanketLinier;
+        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList() && grid->GetObjectList()->Count() >= 1; }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QStringLiteral("antal"));
+        ASSERT_TRUE(VentPaa([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        QTest::qWait(20);
+        qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        const auto forlad = [grid] {
+            grid->GotoCell(0, grid->FixedRows() + 1);
+            QCoreApplication::processEvents();
+        };
+        forlad();
+        if (Tabt) {
+            grid->GotoCell(0, grid->FixedRows());
+            forlad();
+        }
+        form->close();
+        Lukket(form.get());
+    }
+
     // "Gem skabelon som": the country's invoice template stored as the property's own under a name of its own.
     void Skabelon(bool Tabt)
     {
@@ -358,8 +390,10 @@ public:
 TEST_P(OpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
 {
     const TSkaerm &s = GetParam();
+    const QStringList foer = Raekker();
     ASSERT_NO_FATAL_FAILURE((this->*s.Job)(false)) << s.Navn;
     const QStringList besvaret = Raekker();
+    ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
 
     ASSERT_NO_FATAL_FAILURE(
         NyStandin({QStringLiteral("--drop-answers"), QLatin1String(s.Operation) + QStringLiteral(":1")}));
@@ -386,6 +420,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
         TSkaerm{"Indbetalingsmaader", "saveIndbetalMaade", {"faktura_indbetalmaade"},
             &OpretteSkaermeTabtSvarTest::IndbetalMaade},
         TSkaerm{"Blanket", "saveBlanket", {"faktura_blanket", "faktura_linie"}, &OpretteSkaermeTabtSvarTest::Blanket},
+        TSkaerm{"BlanketLinie", "saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::BlanketLinie},
         TSkaerm{"GemSkabelonSom", "saveUdskriftSkabelon", {"udskrift_skabelon"}, &OpretteSkaermeTabtSvarTest::Skabelon},
         TSkaerm{"KontantSalg", "savePostering", {"eksternpostering", "faktura_blanket", "kasse_dagsum"},
             &OpretteSkaermeTabtSvarTest::KontantSalg}),
