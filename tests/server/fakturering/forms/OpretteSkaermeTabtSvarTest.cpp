@@ -120,6 +120,7 @@ protected:
         return Form;
     }
 
+    // Types Tekst into Felt and leaves it with Tab.
     static void Skriv(QLineEdit *Felt, const QString &Tekst)
     {
         QApplication::setActiveWindow(Felt->window());
