@@ -1,0 +1,432 @@
+// The invoicing screens that store an object or post money, each job run twice against the stand-in as DEMO on
+// Østergård (10001, system 5001): once plainly, once on a fresh stand-in that loses the first answer of the job's
+// operation after storing it, the reconnect made as "Etabler forbindelse" does it, the save key pressed again and
+// the screen closed. The tables the job touches must hold the same rows both times (ids, times, dates of change
+// and users aside), and the screen must close.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
+#include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FFakturering.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FKonterKontantSalg.h"
+#include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/kunder/FKundeOpret.h"
+#include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
+#include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "server/TabelRaekker.h"
+#include "server/fakturering/forms/FaktureringSkaermFixture.h"
+
+namespace StandinTest {
+namespace OpretteSkaermeTabtSvarTest {
+
+class OpretteSkaermeTabtSvarTest;
+
+// A screen's job: opened, typed into and saved; where the answer was lost (Tabt) saved once more; closed.
+using TJob = void (OpretteSkaermeTabtSvarTest::*)(bool Tabt);
+
+struct TSkaerm
+{
+    const char *Navn;
+    const char *Operation; // whose first answer is lost
+    std::vector<const char *> Tabeller;
+    TJob Job;
+};
+
+void PrintTo(const TSkaerm &S, std::ostream *Os)
+{
+    *Os << S.Navn;
+}
+
+// The rows only one of two snapshots holds, each marked with the side it is on; a row held twice on one side
+// and once on the other is one of them.
+QStringList Forskel(const QStringList &Besvaret, QStringList Tabt)
+{
+    QStringList forskel;
+    for (const QString &r : Besvaret)
+        if (!Tabt.removeOne(r))
+            forskel << QStringLiteral("- ") + r;
+    for (const QString &r : Tabt)
+        forskel << QStringLiteral("+ ") + r;
+    return forskel;
+}
+
+class OpretteSkaermeTabtSvarTest : public FaktureringSkaermTest, public ::testing::WithParamInterface<TSkaerm>
+{
+protected:
+    void TearDown() override
+    {
+        FSystem->SetReconnectHandler({});
+        FaktureringSkaermTest::TearDown();
+    }
+
+    const char *Navn() const { return GetParam().Navn; }
+
+    QStringList Raekker() const
+    {
+        QStringList raekker;
+        for (const char *tabel : GetParam().Tabeller)
+            raekker << TabelRaekker(FServer->DatabasePath(), QLatin1String(tabel));
+        return raekker;
+    }
+
+    // A fresh stand-in on the demo data with Args besides, on the port of the one before; logged on anew.
+    void NyStandin(const QStringList &Args)
+    {
+        const int port = FServer->Port();
+        ASSERT_EQ(FServer->Stop(), 0) << Navn();
+        const QString db = FServer->DatabasePath();
+        for (const QString &fil : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")})
+            QFile::remove(fil);
+        ASSERT_NO_FATAL_FAILURE(PrepareDatabase(db));
+        ASSERT_TRUE(FServer->Start(ServerArgs() << Args, port)) << FServer->StartFailure().toStdString();
+        FSystem->ClearFacades();
+        LogInd(Paalogning());
+    }
+
+    // Shows Form and makes it the active window.
+    template<class F>
+    F *Vis(F *Form)
+    {
+        Form->show();
+        QApplication::setActiveWindow(Form);
+        return Form;
+    }
+
+    // Types Tekst into Felt and leaves it with Tab.
+    static void Skriv(QLineEdit *Felt, const QString &Tekst)
+    {
+        QApplication::setActiveWindow(Felt->window());
+        Felt->setFocus();
+        EXPECT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
+        Felt->selectAll();
+        QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Tab);
+    }
+
+    void Lukket(QWidget *Form)
+    {
+        EXPECT_TRUE(VentPaa([Form] { return !Form->isVisible(); })) << Navn() << ": the screen stays open";
+    }
+
+public:
+    // "Vareliste": item 90 renamed in its row, saved as the row is left.
+    void Vare(bool Tabt)
+    {
+        std::unique_ptr<TfrmVareListe> liste(TfrmQ27Dialog::Create<TfrmVareListe>(nullptr));
+        liste->Forbered(nullptr, true);
+        Vis(liste.get());
+        ASSERT_TRUE(VentPaa([&] {
+            return liste->Hentning() && !liste->Hentning()->henter()
+                && liste->grVareListe->GetObjectList()->Count() > 0;
+        }));
+        TQ27Grid *grid = liste->grVareListe;
+        TVareStateCO *gebyr = nullptr;
+        for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
+            if (auto *v = static_cast<TVareStateCO *>(grid->GetObjectList()->Objects(i)); v->vareNr() == u"90")
+                gebyr = v;
+        ASSERT_NE(gebyr, nullptr);
+        int kolonne = -1;
+        grid->FindColumnByProperty(QStringLiteral("navn"), false, kolonne);
+        grid->setFocus();
+        grid->FocusCell(kolonne, grid->RowOfObject(gebyr), true);
+        QWidget *felt = grid->Editor();
+        ASSERT_NE(felt, nullptr);
+        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(felt, QStringLiteral("Ekspeditionsgebyr"));
+        grid->UpdateCurrentCell();
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        liste->btnLuk->click();
+        Lukket(liste.get());
+    }
+
+    // The current row's cell Egenskab, edited with F2 to hold Tekst.
+    static void SkrivCelle(TQ27Grid *Grid, const char *Egenskab, const QString &Tekst)
+    {
+        int kolonne = -1;
+        ASSERT_NE(Grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
+        Grid->setFocus();
+        Grid->GotoCell(kolonne, Grid->Row());
+        ASSERT_TRUE(VentPaa([&] { return Grid->Col() == kolonne; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << Egenskab;
+        editor->selectAll();
+        QTest::keyClicks(editor, Tekst);
+        Grid->UpdateCurrentCell();
+    }
+
+    // A new customer typed into the card and saved with Ctrl+M; pressed again, the key saves only what the card
+    // still holds unsaved, as its commands' states show.
+    void Kunde(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmKundeOpret>(nullptr, nullptr);
+        Vis(form.get());
+        Skriv(form->ednavn, QStringLiteral("Ny kunde ApS"));
+        Skriv(form->edadresse, QStringLiteral("Nyvej 1"));
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        if (Tabt) {
+            form->UpdateControlStates();
+            QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        }
+        form->btnAnnuller->click();
+        Lukket(form.get());
+    }
+
+    // Leaves the new row with Up, which saves it; where the answer was lost, Down and Up again.
+    static void ForladRaekke(bool Tabt)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+        if (Tabt) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // New terms "Netto 30" numbered 7, of the first type, saved as the row is left with Up.
+    void BetalBeting(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmBetalingsBetingelser>(nullptr, true);
+        Vis(form.get());
+        TQ27Grid *grid = form->grid;
+        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }));
+        grid->setFocus();
+        form->UpdateControlStates();
+        form->mniNy->trigger();
+        auto *ny = dynamic_cast<TBetalBetingStateCO *>(form->AktuelRaekke());
+        ASSERT_NE(ny, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "nr", QStringLiteral("7")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "navn", QStringLiteral("Netto 30")));
+        // The type is chosen in its combo box.
+        ny->SetbetalingsType(1);
+        ForladRaekke(Tabt);
+        form->btnLuk->click();
+        Lukket(form.get());
+    }
+
+    // A new method numbered 6, "Kontant" with a text of its own, saved as the row is left with Up.
+    void IndbetalMaade(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmIndbetalMaade>(nullptr, true);
+        Vis(form.get());
+        TQ27Grid *grid = form->grid;
+        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }));
+        grid->setFocus();
+        form->UpdateControlStates();
+        form->mniNy->trigger();
+        ASSERT_TRUE(VentPaa([&] { return grid->Col() == 0; }));
+        QTest::qWait(50);
+        const std::pair<const char *, const char *> celler[]
+            = {{"6", "nr"}, {"\t", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Kontant", "indbetalMaadeType"},
+                {"\t", "supplerendeTekst"}, {"Typet nummer", "supplerendeTekst"}};
+        for (const auto &[tekst, egenskab] : celler) {
+            int kolonne = -1;
+            ASSERT_NE(grid->FindColumnByProperty(QLatin1String(egenskab), false, kolonne), nullptr) << egenskab;
+            if (QLatin1String(tekst) == QLatin1String("\t"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
+            ASSERT_TRUE(VentPaa([&] { return grid->Col() == kolonne; })) << egenskab << ": column " << grid->Col();
+        }
+        ForladRaekke(Tabt);
+        form->btnLuk->click();
+        Lukket(form.get());
+    }
+
+    static TBlanketStateCO *Blanket(const TfrmFakturering &Form)
+    {
+        return static_cast<TBlanketStateCO *>(Form.pocBlanket->CurrentObject());
+    }
+
+    // "Fakturaindtastning": a new form (Ctrl+A) for Søndergård (2), whose header is saved once the customer is
+    // applied; where the answer was lost the customer is applied again. Closing saves what is left unsaved.
+    void Blanket(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmFakturering>();
+        const auto blanket = [&] { return static_cast<TBlanketStateCO *>(form->pocBlanket->CurrentObject()); };
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return blanket() != nullptr; }));
+        QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(VentPaa([&] { return blanket() && blanket()->kundeNr() <= 0; }));
+        Skriv(form->edKundenr, QStringLiteral("2"));
+        if (Tabt)
+            Skriv(form->edKundenr, QStringLiteral("2"));
+        ASSERT_TRUE(VentPaa([&] { return !TKOVCorbaObject::IsNewID(blanket()->ObjectID()); }))
+            << Navn() << ": the header is saved";
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Fakturaindtastning" on the riding club's straw draft: its first line's quantity typed as 7, the line saved
+    // as it is left for the next; where the answer was lost the line is left once more.
+    void BlanketLinie(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmFakturering>();
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->pocBlanket->CurrentObject() != nullptr; }));
+        const QString id = QString::number(
+            Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = 5"));
+        form->VisBlanketMedId(id);
+        TQ27Grid *grid = form->grBlanketLinier;
+        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList() && grid->GetObjectList()->Count() >= 1; }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        grid->GaaTilKolonne(QStringLiteral("antal"));
+        ASSERT_TRUE(VentPaa([] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }));
+        QTest::qWait(20);
+        qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        const auto forlad = [grid] {
+            grid->GotoCell(0, grid->FixedRows() + 1);
+            QCoreApplication::processEvents();
+        };
+        forlad();
+        if (Tabt) {
+            grid->GotoCell(0, grid->FixedRows());
+            forlad();
+        }
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Gem skabelon som": the country's invoice template stored as the property's own under a name of its own.
+    void Skabelon(bool Tabt)
+    {
+        Execute("INSERT INTO udskrift_skabelon (version, kreds_nummer, system_nummer, skabelontype, navn, skabelon, "
+                "ajour_dato, ajour_ini) VALUES (1, 0, 0, 'UDSKTYPE_FAKTURA', 'Land faktura', '<report/>', 20261201, "
+                "'DEMO')");
+        TUdskriftSkabelonSoegeParamCO *soeg = CreateNew<TUdskriftSkabelonSoegeParamCO>();
+        soeg->SethentSkabelon(true);
+        soeg->SetkredsNummer(4);
+        soeg->SetsystemNummer(5001);
+        TKOVObjectList *alle = UdskrifterFacade()->listUdskriftSkabelon(soeg);
+        TKOVForretningsKlasse::Free(soeg);
+        TUdskriftSkabelonStateCO *land = nullptr;
+        for (int i = 0; i < alle->Count(); ++i)
+            if (auto *s = static_cast<TUdskriftSkabelonStateCO *>(alle->Objects(i)); s->navn() == u"Land faktura") {
+                land = s;
+                land->IncRefCount();
+            }
+        alle->ClearItems();
+        delete alle;
+        ASSERT_NE(land, nullptr);
+        const auto frigiv = qScopeGuard([land] { TKOVForretningsKlasse::Free(land); });
+        TfrmGemSkabelon dialog;
+        dialog.SaetSkabelon(land);
+        Vis(&dialog);
+        dialog.rbEjendom->setChecked(true);
+        dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
+        QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+        if (Tabt && dialog.isVisible()) {
+            // The dialog reads the templates again and marks the copy the server stored before OK is pressed again.
+            EXPECT_TRUE(VentPaaLoekken([&] {
+                const auto *kopi = dynamic_cast<const TUdskriftSkabelonStateCO *>(dialog.pocMain->CurrentObject());
+                return kopi && kopi->navn() == u"Østergårds faktura";
+            })) << Navn()
+                << ": the stored copy is not shown";
+            QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+        }
+        Lukket(&dialog);
+    }
+
+    // "Kontering af kontant salg": the newest unpaid invoice paid with payment type 2, OK with Enter.
+    void KontantSalg(bool Tabt)
+    {
+        const QString id = QString::number(Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND "
+                                                 "bogfoert = 1 AND betalt = 0 AND blanket_type = 2 ORDER BY "
+                                                 "faktura_dato DESC LIMIT 1"));
+        TBlanketStateCO *blanket = TFakturaUtilController::HentBlanketMedId(id);
+        ASSERT_NE(blanket, nullptr);
+        std::unique_ptr<TfrmKonterKontaltSalg> dialog(TfrmQ27Dialog::Create<TfrmKonterKontaltSalg>(nullptr));
+        dialog->SaetBlanket(blanket, 875);
+        TKOVForretningsKlasse::Free(blanket);
+        Vis(dialog.get());
+        ASSERT_TRUE(VentPaa([&] { return dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::InfoKontant); }));
+        dialog->edBetalingsart->setFocus();
+        QTest::keyClicks(dialog->edBetalingsart, QStringLiteral("2"));
+        QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
+        ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus(); }));
+        QTest::keyClick(dialog->btnOK, Qt::Key_Return);
+        if (Tabt && dialog->isVisible()) {
+            dialog->edBetalingsart->setFocus();
+            QTest::keyClick(dialog->edBetalingsart, Qt::Key_Return);
+            ASSERT_TRUE(VentPaa([&] { return dialog->btnOK->hasFocus() && dialog->btnOK->isEnabled(); }));
+            QTest::keyClick(dialog->btnOK, Qt::Key_Return);
+        }
+        Lukket(dialog.get());
+    }
+};
+
+TEST_P(OpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    const TSkaerm &s = GetParam();
+    const QStringList foer = Raekker();
+    ASSERT_NO_FATAL_FAILURE((this->*s.Job)(false)) << s.Navn;
+    const QStringList besvaret = Raekker();
+    ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
+
+    ASSERT_NO_FATAL_FAILURE(
+        NyStandin({QStringLiteral("--drop-answers"), QLatin1String(s.Operation) + QStringLiteral(":1")}));
+    // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
+    int genforbindelser = 0;
+    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+        ++genforbindelser;
+        System->ClearFacades();
+        LogInd(Paalogning());
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE((this->*s.Job)(true)) << s.Navn;
+    EXPECT_GT(genforbindelser, 0) << s.Navn << ": the answer of " << s.Operation << " was not lost";
+    const QStringList forskel = Forskel(besvaret, Raekker());
+    EXPECT_TRUE(forskel.isEmpty()) << s.Navn << ": the rows differ (- answered only, + lost only):\n"
+                                   << forskel.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"Vareliste", "saveVare", {"faktura_vare"}, &OpretteSkaermeTabtSvarTest::Vare},
+        TSkaerm{"Kunde", "saveKunde", {"faktura_kunde"}, &OpretteSkaermeTabtSvarTest::Kunde},
+        TSkaerm{"Betalingsbetingelser", "saveBetalBeting", {"faktura_betalbeting"},
+            &OpretteSkaermeTabtSvarTest::BetalBeting},
+        TSkaerm{"Indbetalingsmaader", "saveIndbetalMaade", {"faktura_indbetalmaade"},
+            &OpretteSkaermeTabtSvarTest::IndbetalMaade},
+        TSkaerm{"Blanket", "saveBlanket", {"faktura_blanket", "faktura_linie"}, &OpretteSkaermeTabtSvarTest::Blanket},
+        TSkaerm{"BlanketLinie", "saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::BlanketLinie},
+        TSkaerm{"GemSkabelonSom", "saveUdskriftSkabelon", {"udskrift_skabelon"}, &OpretteSkaermeTabtSvarTest::Skabelon},
+        TSkaerm{"KontantSalg", "savePostering", {"eksternpostering", "faktura_blanket", "kasse_dagsum"},
+            &OpretteSkaermeTabtSvarTest::KontantSalg}),
+    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+
+} // namespace OpretteSkaermeTabtSvarTest
+} // namespace StandinTest
