@@ -46,7 +46,7 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/controlclasses/SelectionListController.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermMenu.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -197,7 +197,7 @@ TfmFakturaListe::TfmFakturaListe(
     grFakturaListe->SetKOVAutoCommit(true);
     const bool opdatering = Opdateringsret();
     grFakturaListe->SetKOVEditable(opdatering);
-    TListeSkaerm::VisMarkering<TFakturaListeStateCO>(grFakturaListe, kFakturaVaelgKolonne);
+    VisMarkering<TFakturaListeStateCO>(grFakturaListe, kFakturaVaelgKolonne);
     // The mark is the list's own and never saved; it chooses the row for "Ov&erfør".
     grFakturaListe->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Col, const QVariant &Value, TKOVError *&) {
         if (TFakturaListeStateCO *raekke = FakturaRaekke(Obj); raekke && Col == kFakturaVaelgKolonne) {
@@ -218,7 +218,7 @@ TfmFakturaListe::TfmFakturaListe(
             Tekst = QColor(Qt::red);
     });
     pocFakturaListe->SetOnKOVChange([this](QObject *) {
-        if (FGenindlaesning.MaaRyddes())
+        if (MaaRyddes())
             fmErrorPanel->RydFejl();
     });
     // The commit may come as the row is left, when the current row is already the next one.
@@ -259,7 +259,7 @@ TfmFakturaListe::TfmFakturaListe(
     FSoeg->SetopfriskBetalt(FOpfriskBetalt);
     pocFakturaListeSoegeParam->SetObject(FSoeg);
     esFakturaListeSoegeParam->Commit();
-    FGenindlaesning.Saet(this, [this] { Find(); });
+    ListensGenindlaesning([this] { Find(); });
     SetFirstControl(edKundeNr);
     QMetaObject::invokeMethod(this, &TfmFakturaListe::FocusFirstControl, Qt::QueuedConnection);
     FKlar = true;
@@ -268,7 +268,7 @@ TfmFakturaListe::TfmFakturaListe(
 
 TfmFakturaListe::~TfmFakturaListe()
 {
-    TListeSkaerm::LukListe(FHentning, FGridController, grFakturaListe, pocFakturaListe, pocFakturaListeSoegeParam);
+    LukListe(FHentning, FGridController, grFakturaListe, pocFakturaListe, pocFakturaListeSoegeParam);
     FValg.reset();
     FResultat->ClearItems();
     for (TFakturaListeStateCO *raekke : std::exchange(FBetaltAendret, {}))
@@ -290,16 +290,15 @@ int TfmFakturaListe::StandardBlanketType() const
 
 void TfmFakturaListe::OpretMenu()
 {
-    mainMenu = TListeSkaerm::Menulinje(this);
+    mainMenu = TSkaermMenu::Menulinje(this);
     const auto menu
-        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
+        = [this](const char *Navn, const QString &Caption) { return TSkaermMenu::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
-    mniExportafdatatilExcel
-        = TListeSkaerm::TilExcel(this, administration, "mniExportafdatatilExcel", [this] { EksporterTilExcel(); });
-    mniVisudskrift = TListeSkaerm::VisUdskrift(
-        this, hoved, "mniVisudskrift", QStringLiteral("V&is udskrift"), [this] { VisUdskrift(); });
-    mniUdskriv = TListeSkaerm::Udskriv(this, hoved, [this] { Udskriv(); });
+    mniExportafdatatilExcel = TilExcelPunkt(administration, "mniExportafdatatilExcel", [this] { EksporterTilExcel(); });
+    mniVisudskrift
+        = VisUdskriftPunkt(hoved, "mniVisudskrift", QStringLiteral("V&is udskrift"), [this] { VisUdskrift(); });
+    mniUdskriv = UdskrivPunkt(hoved, [this] { Udskriv(); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniSletkladder
         = Handling(this, "mniSletkladder").Caption(QStringLiteral("Slet kladder")).Menu(rediger).Kald([this] {
@@ -309,11 +308,11 @@ void TfmFakturaListe::OpretMenu()
         MarkerAlle();
     });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = TListeSkaerm::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
-    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
+    mniViskontokort = TSkaermMenu::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TSkaermMenu::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = TListeSkaerm::Find(this, funktioner, QStringLiteral("&Find"), [this] { Find(); });
-    mniNySoegning = TListeSkaerm::RydSoegefelter(this, funktioner, [this] { RydSoegefelter(); });
+    mniFind = FindPunkt(funktioner, QStringLiteral("&Find"), [this] { Find(); });
+    mniNySoegning = RydSoegefelterPunkt(funktioner, [this] { RydSoegefelter(); });
     mniMasseSend
         = Handling(this, "mniMasseSend").Caption(QStringLiteral("Send eFaktura (&Q)")).Menu(funktioner).Kald([this] {
               SendEFaktura();
@@ -325,7 +324,7 @@ void TfmFakturaListe::OpretMenu()
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner);
-    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner);
+    mniRegnemaskine = TSkaermMenu::Regnemaskine(this, funktioner);
     mniBeregnsum = Handling(this, "mniBeregnsum")
                        .Caption(QStringLiteral("&Beregn sum"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
@@ -340,7 +339,7 @@ void TfmFakturaListe::OpretMenu()
 
 void TfmFakturaListe::OpretVaerktoejslinie()
 {
-    tbFakturaliste = TListeSkaerm::Vaerktoejslinie(this, "tbFakturaliste", mniVisToolbar);
+    tbFakturaliste = TSkaermMenu::Vaerktoejslinie(this, "tbFakturaliste", mniVisToolbar);
     Build(tbFakturaliste,
         Genvejsknapper(
             {{Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},
@@ -370,11 +369,10 @@ void TfmFakturaListe::ByggeGridControllere()
     // Only the first page after opening refreshes the paid states; the rows arrive unmarked.
     FGridController->SetOnListeHentet([this](TKOVObjectList *Liste) {
         FOpfriskBetalt = false;
-        TListeSkaerm::FjernMarkeringer(Liste);
+        FjernMarkeringer(Liste);
     });
-    FHentning
-        = TListeSkaerm::NyHentning(QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true);
-    FGenindlaesning.Foelg(FHentning.get());
+    FHentning = NyHentning(QStringLiteral("FakturaListeliste"), grFakturaListe, FGridController.get(), true);
+    FoelgGenindlaesning(FHentning.get());
 }
 
 void TfmFakturaListe::ListFakturaListe()
@@ -389,14 +387,14 @@ void TfmFakturaListe::ListFakturaListe()
 
 void TfmFakturaListe::Find()
 {
-    TListeSkaerm::TomListe(fmErrorPanel, grFakturaListe);
+    TomListe(fmErrorPanel, grFakturaListe);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetopfriskBetalt(FOpfriskBetalt);
     OpdaterAktivtFelt(pocFakturaListeSoegeParam);
     if (!FHentning)
         ByggeGridControllere();
-    TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
+    HentFoersteSide(FHentning.get(), FGridController.get());
     esFakturaListeSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -654,11 +652,6 @@ void TfmFakturaListe::Overfoer()
     done(Q27ModalResult::mrOk);
 }
 
-void TfmFakturaListe::MarkerAlle()
-{
-    TListeSkaerm::MarkerAlle(grFakturaListe);
-}
-
 void TfmFakturaListe::SletKladder()
 {
     fmErrorPanel->RydFejl();
@@ -738,7 +731,7 @@ void TfmFakturaListe::BeregnSum()
 bool TfmFakturaListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocFakturaListeSoegeParam);
-    return TListeSkaerm::SoegningIkkeUdfoert(esFakturaListeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
+    return SoegningIkkeUdfoert(esFakturaListeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfmFakturaListe::EksporterTilExcel()
@@ -771,7 +764,7 @@ void TfmFakturaListe::VisKontokort()
                     raekke->ajourDato(), SystemKlasse()->aktueltMedlemSystemNummer());
             });
         });
-        TListeSkaerm::SaetKontokortKonto(konto, raekke->kontoGrund(), raekke->kontoSpec());
+        TSkaermMenu::SaetKontokortKonto(konto, raekke->kontoGrund(), raekke->kontoSpec());
     }
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "modules/fakturering/forms/FListeSkaerm.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
 
 class QAction;
 class QMenuBar;
@@ -80,7 +79,6 @@ public:
     void VisUdskrift();
     void SendPdf();
     void Overfoer();
-    void MarkerAlle();
     void SletKladder();
     void SendEFaktura();
     void BeregnSum();
@@ -147,7 +145,6 @@ private:
     std::unique_ptr<TSelectionListController> FValg;
     std::unique_ptr<TFakturaListeGridController> FGridController;
     std::unique_ptr<TThreadFetchGridController> FHentning;
-    TListeGenindlaesning FGenindlaesning;
     bool FFlereValg = false;
     bool FForskelligeKonti = false;
     bool FOverfoerTilladt = false;

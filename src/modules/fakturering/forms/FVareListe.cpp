@@ -36,7 +36,7 @@
 #include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/controlclasses/VareGridController.h"
 #include "modules/fakturering/forms/FRetKonto.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermMenu.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -683,7 +683,7 @@ void TfrmVareListe::VisKontokort()
         if (!foreslaaet)
             return;
         periode = *foreslaaet;
-        TListeSkaerm::SaetKontokortKonto(konto, vare->kontoGrund(), vare->kontoSpec());
+        TSkaermMenu::SaetKontokortKonto(konto, vare->kontoGrund(), vare->kontoSpec());
     }
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 
@@ -17,6 +16,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
@@ -294,7 +294,7 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     OpdaterVaelgere();
     // The grid's commands also work while a cell is being typed in: the cell editor would take
     // Ctrl+Del, Ctrl+Z and Ctrl+Y for its own text editing.
-    qApp->installEventFilter(this);
+    new TSkaermGenveje(this, {grPosteringer}, pmGrid->actions());
 
     // Creation: read-only until the first load knows better.
     FVenter = false;
@@ -585,23 +585,6 @@ void TfmPosteringsGrid::ListeHentet(int Kind)
         FListeStatus = 2;
         grPosteringer->GenvisEditor();
     }
-}
-
-bool TfmPosteringsGrid::eventFilter(QObject *Watched, QEvent *Event)
-{
-
-    if (Event->type() == QEvent::ShortcutOverride && Watched->isWidgetType()
-        && isAncestorOf(static_cast<QWidget *>(Watched)) && grPosteringer->HarFokus()) {
-        const auto *tast = static_cast<QKeyEvent *>(Event);
-        const QKeySequence sekvens(tast->keyCombination());
-        for (const QAction *item : pmGrid->actions()) {
-            if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == sekvens) {
-                Event->ignore();
-                return true;
-            }
-        }
-    }
-    return TframeQ27::eventFilter(Watched, Event);
 }
 
 bool TfmPosteringsGrid::event(QEvent *Event)

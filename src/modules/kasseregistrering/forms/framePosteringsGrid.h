@@ -212,7 +212,6 @@ public:
 
 protected:
     bool event(QEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void ForbindKommandoer();

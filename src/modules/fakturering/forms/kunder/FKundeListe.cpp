@@ -38,7 +38,7 @@
 #include "modules/fakturering/controlclasses/ExportController.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/KundeGridController.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermMenu.h"
 #include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -131,8 +131,8 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     grKundeliste->PopupMenu()->addAction(pmiSlet);
     const bool opdatering = Opdateringsret();
     grKundeliste->SetKOVEditable(opdatering);
-    TListeSkaerm::VisMarkering<TKundeListStateCO>(grKundeliste, kVaelgKolonne);
-    TListeSkaerm::MarkerPaaKlienten<TKundeListStateCO>(grKundeliste, kVaelgKolonne, opdatering);
+    VisMarkering<TKundeListStateCO>(grKundeliste, kVaelgKolonne);
+    MarkerPaaKlienten<TKundeListStateCO>(grKundeliste, kVaelgKolonne, opdatering);
     grKundeliste->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             const TKundeListStateCO *raekke = KundeRaekke(Obj);
@@ -152,7 +152,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
         QTimer::singleShot(0, this, [this] { HentAlle(); });
     });
     pocKundeliste->SetOnKOVChange([this](QObject *) {
-        if (FGenindlaesning.MaaRyddes())
+        if (MaaRyddes())
             fmErrorPanel->RydFejl();
     });
     VisRaekkefejl(esKundeliste, fmErrorPanel);
@@ -178,30 +178,29 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
     KaldOgVisFejlIBoks(
         [this, sysNr] { FPelvarSalg = SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(sysNr); });
-    FGenindlaesning.Saet(this, [this] { Find(); });
+    ListensGenindlaesning([this] { Find(); });
     SetFirstControl(ednavn);
     QMetaObject::invokeMethod(this, &TfrmKundeListe::FocusFirstControl, Qt::QueuedConnection);
 }
 
 TfrmKundeListe::~TfrmKundeListe()
 {
-    TListeSkaerm::LukListe(FHentning, FGridController, grKundeliste, pocKundeliste, pocKundeSoegeParam);
+    LukListe(FHentning, FGridController, grKundeliste, pocKundeliste, pocKundeSoegeParam);
     TKOVForretningsKlasse::Free(FSoeg);
     TKOVForretningsKlasse::Free(FValgt);
 }
 
 void TfrmKundeListe::OpretMenu()
 {
-    mainMenu = TListeSkaerm::Menulinje(this);
+    mainMenu = TSkaermMenu::Menulinje(this);
     const auto menu
-        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
+        = [this](const char *Navn, const QString &Caption) { return TSkaermMenu::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&ministration"));
-    mniExportafdatatilExcel
-        = TListeSkaerm::TilExcel(this, administration, "mniExportafdatatilExcel", [this] { EksporterTilExcel(); });
-    mniVisUdskrift = TListeSkaerm::VisUdskrift(
-        this, hoved, "mniVisUdskrift", QStringLiteral("V&is Udskrift"), [this] { Udskriv(true); });
-    mniUdskriv = TListeSkaerm::Udskriv(this, hoved, [this] { Udskriv(false); });
+    mniExportafdatatilExcel = TilExcelPunkt(administration, "mniExportafdatatilExcel", [this] { EksporterTilExcel(); });
+    mniVisUdskrift
+        = VisUdskriftPunkt(hoved, "mniVisUdskrift", QStringLiteral("V&is Udskrift"), [this] { Udskriv(true); });
+    mniUdskriv = UdskrivPunkt(hoved, [this] { Udskriv(false); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniSletkunde = Handling(this, "mniSletkunde")
                        .Caption(QStringLiteral("Slet kunde"))
@@ -216,8 +215,8 @@ void TfrmKundeListe::OpretMenu()
                         .Kald([this] { MarkerAlle(); });
     pmiSlet = Handling(this, "pmiSlet").Caption(QStringLiteral("&Slet")).Folger(mniSletkunde);
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = TListeSkaerm::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
-    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
+    mniViskontokort = TSkaermMenu::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TSkaermMenu::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniOpretkunde = Handling(this, "mniOpretkunde")
                         .Caption(QStringLiteral("&Opret/ret kunde"))
@@ -225,9 +224,9 @@ void TfrmKundeListe::OpretMenu()
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { OpretRetKunde(); });
-    mniFind = TListeSkaerm::Find(this, funktioner, QStringLiteral("F&ind"), [this] { Find(); });
-    mniNySoegning = TListeSkaerm::RydSoegefelter(this, funktioner, [this] { RydSoegefelter(); });
-    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner);
+    mniFind = FindPunkt(funktioner, QStringLiteral("F&ind"), [this] { Find(); });
+    mniNySoegning = RydSoegefelterPunkt(funktioner, [this] { RydSoegefelter(); });
+    mniRegnemaskine = TSkaermMenu::Regnemaskine(this, funktioner);
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
@@ -236,7 +235,7 @@ void TfrmKundeListe::OpretMenu()
 
 void TfrmKundeListe::OpretVaerktoejslinie()
 {
-    tbKundeliste = TListeSkaerm::Vaerktoejslinie(this, "tbKundeliste", mniVisToolbar);
+    tbKundeliste = TSkaermMenu::Vaerktoejslinie(this, "tbKundeliste", mniVisToolbar);
     Build(tbKundeliste,
         Genvejsknapper(
             {{Q27_CONTROL(sbOpretkunde), mniOpretkunde, QStringLiteral("Opret/ret kunde"), QStringLiteral("Ctrl+O")},
@@ -263,16 +262,16 @@ void TfrmKundeListe::ListKunder()
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FHentning.reset();
     FGridController = std::make_unique<TKundeGridController>(grKundeliste, FSoeg, fmErrorPanel);
-    FGridController->SetOnListeHentet([](TKOVObjectList *Liste) { TListeSkaerm::FjernMarkeringer(Liste); });
-    FHentning = TListeSkaerm::NyHentning(QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), false);
-    FGenindlaesning.Foelg(FHentning.get());
+    FGridController->SetOnListeHentet([](TKOVObjectList *Liste) { FjernMarkeringer(Liste); });
+    FHentning = NyHentning(QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), false);
+    FoelgGenindlaesning(FHentning.get());
     FHentning->genlaesLinie(-1);
     grKundeliste->GotoCell(0, grKundeliste->Row());
 }
 
 void TfrmKundeListe::Find()
 {
-    TListeSkaerm::TomListe(fmErrorPanel, grKundeliste);
+    TomListe(fmErrorPanel, grKundeliste);
     OpdaterAktivtFelt(pocKundeSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
@@ -282,7 +281,7 @@ void TfrmKundeListe::Find()
     if (!FHentning)
         ListKunder();
     else
-        TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
+        HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -314,7 +313,7 @@ void TfrmKundeListe::HentAlle()
     FListeVist = true;
     if (FHentning)
         FHentning->Suspender();
-    TListeSkaerm::TomListe(fmErrorPanel, grKundeliste);
+    TomListe(fmErrorPanel, grKundeliste);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->Setantal(std::numeric_limits<int>::max());
@@ -432,15 +431,10 @@ void TfrmKundeListe::SletKunder()
         grKundeliste->RedrawCurrentRow();
 }
 
-void TfrmKundeListe::MarkerAlle()
-{
-    TListeSkaerm::MarkerAlle(grKundeliste);
-}
-
 bool TfrmKundeListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocKundeSoegeParam);
-    return TListeSkaerm::SoegningIkkeUdfoert(esKundeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
+    return SoegningIkkeUdfoert(esKundeSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfrmKundeListe::EksporterTilExcel()
@@ -519,7 +513,7 @@ void TfrmKundeListe::VisKundeKontokort(QWidget *Owner, int KontoGrund, int Konto
     });
     periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
     periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
-    TListeSkaerm::SaetKontokortKonto(konto, KontoGrund, KontoSpec);
+    TSkaermMenu::SaetKontokortKonto(konto, KontoGrund, KontoSpec);
     TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, periode, -1, -1, true);
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "modules/fakturering/forms/FListeSkaerm.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
 
 class QAction;
 class QMenuBar;
@@ -58,7 +57,6 @@ public:
     void Overfoer();
     void OpretRetKunde();
     void SletKunder();
-    void MarkerAlle();
     void EksporterTilExcel();
     // The customer list's printout of the ticked rows (else the current one) through its print template.
     void Udskriv(bool Preview);
@@ -127,5 +125,4 @@ private:
     bool FListeVist = false;
     std::unique_ptr<TKundeGridController> FGridController;
     std::unique_ptr<TThreadFetchGridController> FHentning;
-    TListeGenindlaesning FGenindlaesning;
 };

@@ -45,7 +45,7 @@
 #include "modules/fakturering/controlclasses/KundeOpfoelgningGridController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FFakturaListe.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermMenu.h"
 #include "modules/fakturering/forms/kunder/FKundeListe.h"
 #include "modules/fakturering/forms/udskrift/FVaelgUdskrift.h"
 #include "modules/fakturering/forms/udskrift/FakturaUdskriftController.h"
@@ -163,9 +163,9 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     grid->SetKOVTitleSort(false);
     const bool opdatering = Opdateringsret();
     grid->SetKOVEditable(opdatering);
-    TListeSkaerm::VisMarkering<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne);
+    VisMarkering<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne);
     // The tick marks a row for the printouts and the export.
-    TListeSkaerm::MarkerPaaKlienten<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne, opdatering);
+    MarkerPaaKlienten<TKundeOpfoelgningStateCO>(grid, kOpfoelgningVaelgKolonne, opdatering);
     grid->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             if (!opdatering || Egenskab != QString::number(kOpfoelgningVaelgKolonne))
@@ -200,42 +200,41 @@ TfrmKundeOpfoelgning::TfrmKundeOpfoelgning(QWidget *Owner, TKundeOpfoelgningSoeg
     FGridController = std::make_unique<TKundeOpfoelgningGridController>(grid, FSoeg, FOpfriskBetalt, fmErrorPanel);
     FGridController->SetOnListeHentet([this](TKOVObjectList *Liste) {
         FOpfriskBetalt = false;
-        TListeSkaerm::FjernMarkeringer(Liste);
+        FjernMarkeringer(Liste);
     });
-    FHentning = TListeSkaerm::NyHentning(QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), false);
+    FHentning = NyHentning(QStringLiteral("kundeOpfoelgningliste"), grid, FGridController.get(), false);
     SetFirstControl(ednavn);
     QMetaObject::invokeMethod(this, &TfrmKundeOpfoelgning::FocusFirstControl, Qt::QueuedConnection);
 }
 
 TfrmKundeOpfoelgning::~TfrmKundeOpfoelgning()
 {
-    TListeSkaerm::LukListe(
-        FHentning, FGridController, grKundeOpfoelgning, pocKundeOpfoelgning, pocKundeOpfoelgningSoegeParam);
+    LukListe(FHentning, FGridController, grKundeOpfoelgning, pocKundeOpfoelgning, pocKundeOpfoelgningSoegeParam);
     TKOVForretningsKlasse::Free(FSoeg);
 }
 
 void TfrmKundeOpfoelgning::OpretMenu()
 {
-    mainMenu = TListeSkaerm::Menulinje(this);
+    mainMenu = TSkaermMenu::Menulinje(this);
     const auto menu
-        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
+        = [this](const char *Navn, const QString &Caption) { return TSkaermMenu::Hovedmenu(mainMenu, Navn, Caption); };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = hoved->addMenu(QStringLiteral("Ad&minstration"));
-    mniDataTilExcel = TListeSkaerm::TilExcel(this, administration, "mniDataTilExcel", [this] { EksporterTilExcel(); });
-    mniVisudskrift = TListeSkaerm::VisUdskrift(
-        this, hoved, "mniVisudskrift", QStringLiteral("V&is udskrift..."), [this] { VisUdskrift(); });
-    mniUdskriv = TListeSkaerm::Udskriv(this, hoved, [this] { Udskriv(); }).Aktiv([this] { return FUdskrivTilladt; });
+    mniDataTilExcel = TilExcelPunkt(administration, "mniDataTilExcel", [this] { EksporterTilExcel(); });
+    mniVisudskrift
+        = VisUdskriftPunkt(hoved, "mniVisudskrift", QStringLiteral("V&is udskrift..."), [this] { VisUdskrift(); });
+    mniUdskriv = UdskrivPunkt(hoved, [this] { Udskriv(); }).Aktiv([this] { return FUdskrivTilladt; });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniMarkerAlle = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("&Marker alle")).Menu(rediger).Kald([this] {
         MarkerAlle();
     });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniKontokort = TListeSkaerm::VisKontokort(this, vis, "mniKontokort", [this] { VisKontokort(); });
-    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
+    mniKontokort = TSkaermMenu::VisKontokort(this, vis, "mniKontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TSkaermMenu::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = TListeSkaerm::Find(this, funktioner, QStringLiteral("F&ind"), [this] { Find(); });
-    mniNySoegning = TListeSkaerm::RydSoegefelter(this, funktioner, [this] { RydSoegefelter(); });
-    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner, [this] { Regnemaskine(); });
+    mniFind = FindPunkt(funktioner, QStringLiteral("F&ind"), [this] { Find(); });
+    mniNySoegning = RydSoegefelterPunkt(funktioner, [this] { RydSoegefelter(); });
+    mniRegnemaskine = TSkaermMenu::Regnemaskine(this, funktioner, [this] { Regnemaskine(); });
     mniFakturaliste = Handling(this, "mniFakturaliste")
                           .Caption(QStringLiteral("Fakturaliste"))
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
@@ -257,7 +256,7 @@ void TfrmKundeOpfoelgning::OpretMenu()
 
 void TfrmKundeOpfoelgning::OpretVaerktoejslinie()
 {
-    tbKundeOpfoelgning = TListeSkaerm::Vaerktoejslinie(this, "tbKundeOpfoelgning", mniVisToolbar);
+    tbKundeOpfoelgning = TSkaermMenu::Vaerktoejslinie(this, "tbKundeOpfoelgning", mniVisToolbar);
     Build(tbKundeOpfoelgning,
         Genvejsknapper(
             {{Q27_CONTROL(sbFind), mniFind, QStringLiteral("Find"), QStringLiteral("F5")},
@@ -297,13 +296,13 @@ void TfrmKundeOpfoelgning::VisInformation(const TKOVError *Fejl)
 
 void TfrmKundeOpfoelgning::Find()
 {
-    TListeSkaerm::TomListe(fmErrorPanel, grKundeOpfoelgning);
+    TomListe(fmErrorPanel, grKundeOpfoelgning);
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
     FSoeg->Setfremad(true);
     FSoeg->Setoffset(-1);
     FSoeg->SetopfriskBetalt(FOpfriskBetalt.load());
     FSoeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
-    TListeSkaerm::HentFoersteSide(FHentning.get(), FGridController.get());
+    HentFoersteSide(FHentning.get(), FGridController.get());
     esKundeOpfoelgningSoegeParam->Commit();
     GaaTilVaelg();
 }
@@ -416,12 +415,7 @@ TKOVObjectList *TfrmKundeOpfoelgning::Maalraekker()
 bool TfrmKundeOpfoelgning::SoegningAendret()
 {
     OpdaterAktivtFelt(pocKundeOpfoelgningSoegeParam);
-    return TListeSkaerm::SoegningIkkeUdfoert(esKundeOpfoelgningSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
-}
-
-void TfrmKundeOpfoelgning::MarkerAlle()
-{
-    TListeSkaerm::MarkerAlle(grKundeOpfoelgning);
+    return SoegningIkkeUdfoert(esKundeOpfoelgningSoegeParam, fmErrorPanel, AdvarselIkkeSoegt);
 }
 
 void TfrmKundeOpfoelgning::EksporterTilExcel()

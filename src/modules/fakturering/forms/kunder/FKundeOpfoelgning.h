@@ -65,7 +65,6 @@ public:
     void Find();
     void RydSoegefelter();
     void BeregnSum();
-    void MarkerAlle();
     void EksporterTilExcel();
     void VisKontokort();
     // The invoice list, of the current row's customer while the list has the focus.

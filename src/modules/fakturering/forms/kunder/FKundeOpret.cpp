@@ -45,7 +45,7 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermMenu.h"
 #include "modules/fakturering/forms/kunder/FKundeListe.h"
 #include "modules/fakturering/forms/udskrift/FAabnSkabelon.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -322,9 +322,9 @@ TfrmKundeOpret::~TfrmKundeOpret()
 
 void TfrmKundeOpret::OpretMenu()
 {
-    mainMenu = TListeSkaerm::Menulinje(this);
+    mainMenu = TSkaermMenu::Menulinje(this);
     const auto menu
-        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
+        = [this](const char *Navn, const QString &Caption) { return TSkaermMenu::Hovedmenu(mainMenu, Navn, Caption); };
     menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniNy = Handling(this, "mniNy")
@@ -340,8 +340,8 @@ void TfrmKundeOpret::OpretMenu()
                      .IFormen()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = TListeSkaerm::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
-    mniVisToolbar = TListeSkaerm::VisVaerktoejslinie(this, vis);
+    mniViskontokort = TSkaermMenu::VisKontokort(this, vis, "mniViskontokort", [this] { VisKontokort(); });
+    mniVisToolbar = TSkaermMenu::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniKundeliste = Handling(this, "mniKundeliste")
                         .Caption(QStringLiteral("K&undeliste..."))
@@ -352,7 +352,7 @@ void TfrmKundeOpret::OpretMenu()
                             OpdaterAktivtFelt(pocKunde);
                             VaelgKundeliste();
                         });
-    mniRegnemaskine = TListeSkaerm::Regnemaskine(this, funktioner);
+    mniRegnemaskine = TSkaermMenu::Regnemaskine(this, funktioner);
     mniGemkunde
         = Handling(this, "mniGemkunde")
               .Caption(QStringLiteral("Gem kunde"))
@@ -391,7 +391,7 @@ void TfrmKundeOpret::OpretMenu()
 
 void TfrmKundeOpret::OpretVaerktoejslinie()
 {
-    tbKunde = TListeSkaerm::Vaerktoejslinie(this, "tbKunde", mniVisToolbar);
+    tbKunde = TSkaermMenu::Vaerktoejslinie(this, "tbKunde", mniVisToolbar);
     Build(tbKunde,
         Genvejsknapper(
             {{Q27_CONTROL(sbNy), mniNy, QStringLiteral("Ny kunde"), QStringLiteral("Ctrl+Y")},

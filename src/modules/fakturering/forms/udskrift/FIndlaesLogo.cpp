@@ -26,7 +26,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
-#include "modules/fakturering/forms/ListeSkaerm.h"
+#include "modules/fakturering/forms/SkaermMenu.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -193,7 +193,7 @@ void TfrmIndlaesLogo::OpretMenu()
     tbLogo = new QToolBar(this);
     tbLogo->setObjectName(QStringLiteral("tbLogo"));
     const auto menu
-        = [this](const char *Navn, const QString &Caption) { return TListeSkaerm::Hovedmenu(mainMenu, Navn, Caption); };
+        = [this](const char *Navn, const QString &Caption) { return TSkaermMenu::Hovedmenu(mainMenu, Navn, Caption); };
 
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     acIndlaesFil = Handling(this, "acIndlaesFil")
