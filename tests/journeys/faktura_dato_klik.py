@@ -1,6 +1,6 @@
-"""Invoice entry of Østergård (10001) as DEMO: Ctrl+A starts a form for Søndergård (2); its "Faktura dato" changed and
-left by a click into the first line's "Varebetegnelse" stores the form with the date (SQL), and the clicked cell keeps
-the focus: the text typed next goes into that line, which is stored with it (SQL)."""
+"""Invoice entry of Østergård (10001) as DEMO: Ctrl+A starts a form for Søndergård (2); its "Faktura dato" changed
+and left by a click into the first line's "Varebetegnelse" stores the form with the date (SQL), and the clicked cell
+keeps the focus: the text typed next goes into that line, which is stored with it (SQL)."""
 
 import datetime
 
