@@ -738,9 +738,9 @@ void Bogfoer(sqlite3 *Db, const TCall &C, TFacade::TBogfoer &A)
 
 // --- Paid amounts
 
-// What is left to pay of the posted invoices among Rows, by form: what the postings on the customer's
-// account that carry the invoice's reference leave of the debt (the invoice's posting is negative there, a
-// payment positive).
+// What is left to pay of the posted invoices and credit notes among Rows, by form: what the postings on the
+// customer's account that carry the form's reference leave of the debt (the invoice's posting is negative there, a
+// payment positive); a credit note leaves what is owed to the customer, below 0.
 std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekke> &Rows)
 {
     std::map<qint64, qint64> rester;
@@ -762,11 +762,12 @@ std::map<qint64, qint64> Rester(sqlite3 *Db, int SysNr, const std::vector<TRaekk
     while (q.Step())
         summer[{int(q.Int(0)), q.Int(1)}] = q.Int(2);
     for (const TRaekke &r : Rows) {
-        if (r.Bogfoert && r.Type == kFaktura) {
-            const auto it = summer.find({r.FakturaNr, r.Konto});
-            // A paid invoice leaves nothing, whatever paid it: a payment, a credit note or the user's mark.
-            rester[r.Id] = r.Betalt ? 0 : std::max<qint64>(0, it == summer.end() ? 0 : -it->second);
-        }
+        if (!r.Bogfoert || (r.Type != kFaktura && r.Type != kKreditnota))
+            continue;
+        const auto it = summer.find({r.FakturaNr, r.Konto});
+        const qint64 rest = it == summer.end() ? 0 : -it->second;
+        // A paid form leaves nothing, whatever settled it: a payment, a credit note or the user's mark.
+        rester[r.Id] = r.Betalt ? 0 : r.Type == kFaktura ? std::max<qint64>(0, rest) : std::min<qint64>(0, rest);
     }
     return rester;
 }
@@ -885,9 +886,8 @@ bool Tom(double Beloeb)
 }
 
 // The follow-up of the customers of the search, in customer-number order from the offset in its
-// direction: each customer's balance up to the period's end, its opening balance before the period, the
-// unpaid invoices overdue by less and more than a month, and the first posting on its account that no
-// invoice made.
+// direction: each customer's balance of its own postings up to the period's end, its opening balance before the period,
+// the unpaid invoices overdue by less and more than a month, and the first posting on its account that no invoice made.
 std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKundeOpfoelgningSoegeParamState &S)
 {
     Hovedmodul::KontrollerEjendom(Db, S.sysNr());
@@ -917,10 +917,15 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         .Bind(8, S.navn().trimmed());
     if (S.offset() > 0)
         kunder.Bind(9, S.offset());
+    // A customer's own postings: those of its posted forms and their payments, which carry a form's reference,
+    // and on an account that is the customer's alone the payments that no form asked for too. Customers that share
+    // an account (the cash customer, the default and the miscellaneous ones) each have their own forms' balance.
     TSqlStatement saldo(Db,
         "SELECT coalesce(sum(CASE WHEN posterings_dato <= ?3 THEN belob_oere END), 0), "
         "coalesce(sum(CASE WHEN posterings_dato < ?4 THEN belob_oere END), 0), coalesce(max(posterings_dato), 0) "
-        "FROM eksternpostering WHERE system_nummer = ?1 AND konto = ?2");
+        "FROM eksternpostering WHERE system_nummer = ?1 AND konto = ?2 AND (CASE WHEN idfelt1 = 'FA' THEN idfelt2 IN "
+        "(SELECT faktura_nr FROM faktura_blanket WHERE system_nummer = ?1 AND konto = ?2 AND kunde_nr = ?5 AND "
+        "bogfoert = 1) ELSE (SELECT count(*) FROM faktura_kunde WHERE system_nummer = ?1 AND konto = ?2) = 1 END)");
     TSqlStatement fejl(Db,
         "SELECT belob_oere, posterings_dato FROM eksternpostering WHERE system_nummer = ?1 AND konto = ?2 AND "
         "idfelt1 <> 'FA' ORDER BY posterings_dato, id LIMIT 1");
@@ -934,7 +939,7 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
         const qint64 konto = kunder.Int(2);
         const fakturering::KundeState kunde = KundeAfTekst(kunder.Text(4));
         saldo.Reset();
-        saldo.Bind(1, S.sysNr()).Bind(2, konto).Bind(3, til).Bind(4, fra);
+        saldo.Bind(1, S.sysNr()).Bind(2, konto).Bind(3, til).Bind(4, fra).Bind(5, kunder.Int(1));
         saldo.Step();
         TOpfoelgning o;
         // What the customer owes: the postings on its account with their signs turned.

@@ -3,6 +3,7 @@
 // to its total on the customer's account; it heads the invoice list, raises the customer's follow-up balance
 // and prints with the same totals. A farmer's save on the property he only reads is refused, nothing stored.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -192,6 +193,62 @@ TEST_F(FaktureringFacadeStandinTest, AFormToSoendergaardIsPostedNumberedListedFo
     EXPECT_EQ(udskrift.Linier->Count(), 3);
     ASSERT_NE(udskrift.Kunde, nullptr);
     EXPECT_EQ(udskrift.Kunde->navn(), QStringLiteral("Søndergård"));
+}
+
+// Every demo customer's "Saldo" in the follow-up is the "Restsaldo" of its invoices and credit notes in the invoice
+// list, a payment that no form asked for aside, and what its own postings say (SQL): an open credit note leaves what
+// is owed to the customer, and customers that share an account each have their own forms' balance.
+TEST_F(FaktureringFacadeStandinTest, EachCustomersBalanceIsTheRestOfItsForms)
+{
+    // The demo's cash sale posted: the cash customer's account is shared with the default and miscellaneous ones.
+    const qint64 kontantsalg = Count("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND kunde_nr = "
+                                     "999999999900 AND bogfoert = 0");
+    ASSERT_GT(kontantsalg, 0);
+    // Dated today, so that the posting asks nothing of the date.
+    Execute("UPDATE faktura_blanket SET faktura_dato = " + Kalender::IDag().toString("yyyyMMdd").toStdString()
+        + " WHERE id = " + std::to_string(kontantsalg));
+    Bogfoer(QString::number(kontantsalg));
+    ASSERT_EQ(Count("SELECT bogfoert FROM faktura_blanket WHERE id = " + std::to_string(kontantsalg)), 1);
+    auto *soeg = Ny<TKundeOpfoelgningSoegeParamStateCO>();
+    soeg->SetsysNr(kOestergaard);
+    soeg->SetperiodeTil(Dato(99991231));
+    soeg->Setantal(2147483647);
+    TKOVObjectList *kunder = Facade().listKundeOpfoelgning(soeg);
+    ASSERT_NE(kunder, nullptr);
+    ASSERT_GT(kunder->Count(), 5);
+    for (int i = 0; i < kunder->Count(); ++i) {
+        const auto *kunde = static_cast<TKundeOpfoelgningStateCO *>(kunder->Objects(i));
+        SCOPED_TRACE(kunde->navn().toStdString());
+        auto *liste = Ny<TFakturaListeSoegeParamStateCO>();
+        liste->SetsysNr(kOestergaard);
+        liste->SetkundeNr(kunde->kundeNr());
+        liste->Setoffset(-1);
+        liste->Setfremad(true);
+        liste->Setantal(2147483647);
+        TKOVObjectList *former = Facade().listFakturaListe(kOestergaard, liste);
+        ASSERT_NE(former, nullptr);
+        qint64 rest = 0;
+        for (int f = 0; f < former->Count(); ++f)
+            rest += std::llround(static_cast<TFakturaListeStateCO *>(former->Objects(f))->restSaldo() * 100);
+        FreeAndNilObjectList(former);
+        const std::string konto = std::to_string(qint64(kunde->kontoGrund()) * 100 + kunde->kontoSpec());
+        const std::string egen = " FROM faktura_kunde WHERE system_nummer = 5001 AND konto = " + konto;
+        const std::string uden = Count("SELECT count(*)" + egen) == 1
+            ? std::to_string(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
+                                   "5001 AND idfelt1 <> 'FA' AND konto = "
+                + konto))
+            : std::string("0");
+        const qint64 saldo = std::llround(kunde->saldo() * 100);
+        EXPECT_EQ(saldo, rest - std::stoll(uden)) << "the forms leave " << rest;
+        EXPECT_EQ(saldo,
+            -Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
+                + konto
+                + " AND idfelt1 = 'FA' AND idfelt2 IN (SELECT faktura_nr FROM faktura_blanket WHERE "
+                  "system_nummer = 5001 AND bogfoert = 1 AND kunde_nr = "
+                + std::to_string(kunde->kundeNr()) + ")")
+                - std::stoll(uden));
+    }
+    FreeAndNilObjectList(kunder);
 }
 
 TEST_F(FaktureringFacadeStandinTest, AFarmersSaveOnThePropertyHeOnlyReadsIsRefusedAndNothingIsStored)

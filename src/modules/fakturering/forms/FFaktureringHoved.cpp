@@ -3,6 +3,8 @@
 
 #include "modules/fakturering/forms/FFakturering.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -333,7 +335,19 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
     if (ok && gemt) {
         esBlanket->Commit();
         const bool kontant = gemt->kundeNr() == KontantKundeNr && foer != KontantKundeNr;
+        // The saved form shows its lines anew, which hides the cell editor that a click into them has just opened:
+        // the grid holds the focus meanwhile (as the click's, which does not hand it on to the editor), else the
+        // hiding editor hands it to the header's first field, and the clicked cell takes it back.
+        TQ27Grid *grid = grBlanketLinier;
+        const bool iLinierne = grid->hasFocus() || grid->EditorHasFocus();
+        const int kolonne = grid->Col();
+        const int raekke = grid->Row();
+        if (iLinierne)
+            grid->setFocus(Qt::MouseFocusReason);
         VisBlanket(gemt);
+        // Selecting the cell anew makes the waiting empty line's object, as the click did.
+        if (iLinierne && grid->RowCount() > grid->FixedRows() && kolonne < grid->ColCount())
+            grid->FocusCell(kolonne, std::clamp(raekke, grid->FixedRows(), grid->RowCount() - 1), true);
         if (kontant) {
             FLukker = false;
             VisFejlTekst(FejlKontantKunde);

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QTextEdit>
@@ -1163,6 +1165,80 @@ TEST_F(FFaktureringTest, AClickOnAHeaderFieldLeavesTheLineForIt)
         QTest::qWait(50);
         EXPECT_EQ(QApplication::focusWidget(), t.Felt) << "and stays";
         EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
+    }
+}
+
+// The screen as the main window holds it: the maximised child of a work area, which takes the focus of a child that
+// hides while it has it.
+class FFaktureringModulTest : public FFaktureringTest
+{
+protected:
+    void TearDown() override
+    {
+        FForm.reset();
+        FArbejdsflade.reset();
+        FFaktureringTest::TearDown();
+    }
+
+    void AabnSomModul()
+    {
+        FArbejdsflade = std::make_unique<QMdiArea>();
+        FArbejdsflade->resize(1280, 800);
+        FForm = std::make_unique<TfrmFakturering>();
+        QMdiSubWindow *vindue = FArbejdsflade->addSubWindow(FForm.get(), Qt::SubWindow | Qt::FramelessWindowHint);
+        vindue->setWindowState(vindue->windowState() | Qt::WindowMaximized);
+        FArbejdsflade->show();
+        vindue->show();
+        FForm->show();
+        QApplication::setActiveWindow(FArbejdsflade.get());
+        ASSERT_TRUE(VentPaa([this] { return FForm->pocBlanket->CurrentObject() != nullptr; }));
+    }
+
+    std::unique_ptr<QMdiArea> FArbejdsflade;
+};
+
+// A click into a line after the invoice date was changed: the header is saved as it is left, which shows the form
+// anew, and the clicked cell keeps the focus, in the clicked column.
+TEST_F(FFaktureringModulTest, AClickIntoALineAfterTheInvoiceDateTakesTheClickedCell)
+{
+    AabnSomModul();
+    const struct
+    {
+        const char *Navn;
+        qint64 Kunde;
+        const char *Kolonne;
+    } tilfaelde[] = {{"a form not yet saved", 0, "antal"}, {"a customer's form", kSoendergaard, "salgsPris"}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        if (t.Kunde > 0) {
+            NyFakturaTil(t.Kunde);
+        } else {
+            QTest::keyClick(FForm.get(), Qt::Key_A, Qt::ControlModifier);
+            ASSERT_TRUE(VentPaa([this] { return Blanket() && TKOVCorbaObject::IsNewID(Blanket()->ObjectID()); }));
+        }
+        QLineEdit *dato = FForm->odFakturaDato;
+        dato->setFocus();
+        ASSERT_TRUE(VentPaa([dato] { return dato->hasFocus(); }));
+        dato->selectAll();
+        QTest::keyClick(dato, Qt::Key_Delete);
+        QTest::keyClicks(dato, Kalender::IDag().addDays(-3).toString(QStringLiteral("ddMMyyyy")));
+        TQ27Grid *grid = FForm->grBlanketLinier;
+        const int kolonne = grid->KolonneIndeks(QLatin1String(t.Kolonne));
+        ASSERT_GE(kolonne, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(kolonne, grid->FixedRows()).center());
+        EXPECT_TRUE(VentPaa([this] {
+            return !TKOVCorbaObject::IsNewID(Blanket()->ObjectID())
+                && Blanket()->fakturaDato()->AsInteger() == Kalender::IDag().addDays(-3).toString("yyyyMMdd").toInt();
+        })) << "the header is saved as it is left";
+        EXPECT_TRUE(VentPaa([grid] { return grid->EditorHasFocus(); }))
+            << "the focus is in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") << " "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        QTest::qWait(100);
+        EXPECT_TRUE(grid->EditorHasFocus()) << "and keeps it";
+        const TObjectColumn *aktuel = grid->GetCurrentColumn();
+        EXPECT_EQ(aktuel ? aktuel->PropertyName.toStdString() : std::string(), t.Kolonne);
+        EXPECT_EQ(grid->Row(), grid->FixedRows());
     }
 }
 

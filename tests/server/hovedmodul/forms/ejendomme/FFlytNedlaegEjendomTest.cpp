@@ -312,6 +312,35 @@ TEST_F(FFlytNedlaegEjendomTest, EveryWayIntoTheNewRowTakesTheWholePropertyNumber
     }
 }
 
+// Ctrl+Z in the action box of a new order undoes the row's edit: the number typed goes, the action is the new
+// order's "S" again, and Up leaves the row without storing an order.
+TEST_F(FFlytNedlaegEjendomTest, CtrlZInTheActionBoxUndoesTheRowsEdit)
+{
+    AabnSomKredsadministrator();
+    ASSERT_NE(Skaerm(), nullptr);
+    for (const char *handling : {"", "Flyt"}) {
+        SCOPED_TRACE(handling);
+        const int raekke = NyLinie();
+        GaaTil(raekke, kFra);
+        ASSERT_TRUE(VentPaa([this] { return FGrid->EditorHasFocus(); }, 5000));
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(kSoendergaard));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(FGrid->GetCurrentColumn()->PropertyName, kHandling);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(handling));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Bestilling(raekke)->ejendomFraNummer(), 0);
+        EXPECT_EQ(Bestilling(raekke)->kodeFlytSlet(), QStringLiteral("S"));
+        EXPECT_FALSE(FGrid->IsRowModified());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        Vent();
+        EXPECT_EQ(Bestillinger(), 0);
+        EXPECT_EQ(PanelKode(), 0);
+        Skaerm()->IndlaesOrdrer();
+        Vent();
+    }
+}
+
 TEST_F(FFlytNedlaegEjendomTest, WithoutTheDistrictUpdateRightNothingCanBeChanged)
 {
     LogInd(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"), QString());
