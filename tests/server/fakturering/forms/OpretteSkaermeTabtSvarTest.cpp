@@ -1,16 +1,10 @@
-// The invoicing screens that store an object or post money, each job run twice against the stand-in as DEMO on
-// Østergård (10001, system 5001): once plainly, once on a fresh stand-in that loses the first answer of the job's
-// operation after storing it, the reconnect made as "Etabler forbindelse" does it, the save key pressed again and
-// the screen closed. The tables the job touches must hold the same rows both times (ids, times, dates of change
-// and users aside), and the screen must close.
+// The invoicing screens that store an object or post money, each job answered and with its first answer lost.
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,101 +35,14 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
-#include "server/TabelRaekker.h"
+#include "server/OpretteSkaermeTabel.h"
 #include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
 namespace StandinTest {
 namespace OpretteSkaermeTabtSvarTest {
 
-class OpretteSkaermeTabtSvarTest;
-
-// A screen's job: opened, typed into and saved; where the answer was lost (Tabt) saved once more; closed.
-using TJob = void (OpretteSkaermeTabtSvarTest::*)(bool Tabt);
-
-struct TSkaerm
+class OpretteSkaermeTabtSvarTest : public TOpretteSkaermeTabel<FaktureringSkaermTest, OpretteSkaermeTabtSvarTest>
 {
-    const char *Navn;
-    const char *Operation; // whose first answer is lost
-    std::vector<const char *> Tabeller;
-    TJob Job;
-};
-
-void PrintTo(const TSkaerm &S, std::ostream *Os)
-{
-    *Os << S.Navn;
-}
-
-// The rows only one of two snapshots holds, each marked with the side it is on; a row held twice on one side
-// and once on the other is one of them.
-QStringList Forskel(const QStringList &Besvaret, QStringList Tabt)
-{
-    QStringList forskel;
-    for (const QString &r : Besvaret)
-        if (!Tabt.removeOne(r))
-            forskel << QStringLiteral("- ") + r;
-    for (const QString &r : Tabt)
-        forskel << QStringLiteral("+ ") + r;
-    return forskel;
-}
-
-class OpretteSkaermeTabtSvarTest : public FaktureringSkaermTest, public ::testing::WithParamInterface<TSkaerm>
-{
-protected:
-    void TearDown() override
-    {
-        FSystem->SetReconnectHandler({});
-        FaktureringSkaermTest::TearDown();
-    }
-
-    const char *Navn() const { return GetParam().Navn; }
-
-    QStringList Raekker() const
-    {
-        QStringList raekker;
-        for (const char *tabel : GetParam().Tabeller)
-            raekker << TabelRaekker(FServer->DatabasePath(), QLatin1String(tabel));
-        return raekker;
-    }
-
-    // A fresh stand-in on the demo data with Args besides, on the port of the one before; logged on anew.
-    void NyStandin(const QStringList &Args)
-    {
-        const int port = FServer->Port();
-        ASSERT_EQ(FServer->Stop(), 0) << Navn();
-        const QString db = FServer->DatabasePath();
-        for (const QString &fil : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")})
-            QFile::remove(fil);
-        ASSERT_NO_FATAL_FAILURE(PrepareDatabase(db));
-        ASSERT_TRUE(FServer->Start(ServerArgs() << Args, port)) << FServer->StartFailure().toStdString();
-        FSystem->ClearFacades();
-        LogInd(Paalogning());
-    }
-
-    // Shows Form and makes it the active window.
-    template<class F>
-    F *Vis(F *Form)
-    {
-        Form->show();
-        QApplication::setActiveWindow(Form);
-        return Form;
-    }
-
-    // Types Tekst into Felt and leaves it with Tab.
-    static void Skriv(QLineEdit *Felt, const QString &Tekst)
-    {
-        QApplication::setActiveWindow(Felt->window());
-        Felt->setFocus();
-        EXPECT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
-        Felt->selectAll();
-        QTest::keyClicks(Felt, Tekst);
-        QTest::keyClick(Felt, Qt::Key_Tab);
-    }
-
-    void Lukket(QWidget *Form)
-    {
-        EXPECT_TRUE(VentPaa([Form] { return !Form->isVisible(); })) << Navn() << ": the screen stays open";
-    }
-
 public:
     // "Vareliste": item 90 renamed in its row, saved as the row is left.
     void Vare(bool Tabt)
@@ -390,28 +297,10 @@ public:
 
 TEST_P(OpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
 {
-    const TSkaerm &s = GetParam();
-    const QStringList foer = Raekker();
-    ASSERT_NO_FATAL_FAILURE((this->*s.Job)(false)) << s.Navn;
-    const QStringList besvaret = Raekker();
-    ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
-
-    ASSERT_NO_FATAL_FAILURE(
-        NyStandin({QStringLiteral("--drop-answers"), QLatin1String(s.Operation) + QStringLiteral(":1")}));
-    // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
-    int genforbindelser = 0;
-    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
-        ++genforbindelser;
-        System->ClearFacades();
-        LogInd(Paalogning());
-        return true;
-    });
-    ASSERT_NO_FATAL_FAILURE((this->*s.Job)(true)) << s.Navn;
-    EXPECT_GT(genforbindelser, 0) << s.Navn << ": the answer of " << s.Operation << " was not lost";
-    const QStringList forskel = Forskel(besvaret, Raekker());
-    EXPECT_TRUE(forskel.isEmpty()) << s.Navn << ": the rows differ (- answered only, + lost only):\n"
-                                   << forskel.join(u'\n').toStdString();
+    KoerRaekke();
 }
+
+using TSkaerm = TOpretteSkaerm<OpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Vareliste", "saveVare", {"faktura_vare"}, &OpretteSkaermeTabtSvarTest::Vare},

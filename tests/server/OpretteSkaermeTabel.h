@@ -1,0 +1,141 @@
+#pragma once
+
+// A table of the screens that store an object or post money, each job run twice against the stand-in as DEMO on
+// Østergård (10001, system 5001): once plainly, once on a fresh stand-in that loses the first answer of the job's
+// operation after storing it, the reconnect made as "Etabler forbindelse" does it, the save key pressed again and
+// the screen closed. The tables the job touches must hold the same rows both times (ids, times, dates of change
+// and users aside), and the screen must close. A module's table derives TOpretteSkaermeTabel from its own screen
+// fixture, gives each job as a member and runs KoerRaekke in its TEST_P.
+
+#include <ostream>
+#include <vector>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include "common/VentPaa.h"
+#include "modules/main/SystemKlasse.h"
+#include "server/TabelRaekker.h"
+
+namespace StandinTest {
+
+// One screen's row: its job, opened, typed into and saved; where the answer was lost (Tabt) saved once more
+// as the user would; closed.
+template<class TTest>
+struct TOpretteSkaerm
+{
+    const char *Navn;
+    const char *Operation; // whose first answer is lost
+    std::vector<const char *> Tabeller;
+    void (TTest::*Job)(bool Tabt);
+
+    friend void PrintTo(const TOpretteSkaerm &S, std::ostream *Os) { *Os << S.Navn; }
+};
+
+// The rows only one of two snapshots holds, each marked with the side it is on; a row held twice on one side
+// and once on the other is one of them.
+inline QStringList Forskel(const QStringList &Besvaret, QStringList Tabt)
+{
+    QStringList forskel;
+    for (const QString &r : Besvaret)
+        if (!Tabt.removeOne(r))
+            forskel << QStringLiteral("- ") + r;
+    for (const QString &r : Tabt)
+        forskel << QStringLiteral("+ ") + r;
+    return forskel;
+}
+
+template<class TFixture, class TTest>
+class TOpretteSkaermeTabel : public TFixture, public ::testing::WithParamInterface<TOpretteSkaerm<TTest>>
+{
+protected:
+    void TearDown() override
+    {
+        this->FSystem->SetReconnectHandler({});
+        TFixture::TearDown();
+    }
+
+    const char *Navn() const { return this->GetParam().Navn; }
+
+    QStringList Raekker() const
+    {
+        QStringList raekker;
+        for (const char *tabel : this->GetParam().Tabeller)
+            raekker << TabelRaekker(this->FServer->DatabasePath(), QLatin1String(tabel));
+        return raekker;
+    }
+
+    // A fresh stand-in on the demo data with Args besides, on the port of the one before; logged on anew.
+    void NyStandin(const QStringList &Args)
+    {
+        const int port = this->FServer->Port();
+        ASSERT_EQ(this->FServer->Stop(), 0) << Navn();
+        const QString db = this->FServer->DatabasePath();
+        for (const QString &fil : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")})
+            QFile::remove(fil);
+        ASSERT_NO_FATAL_FAILURE(this->PrepareDatabase(db));
+        ASSERT_TRUE(this->FServer->Start(this->ServerArgs() << Args, port))
+            << this->FServer->StartFailure().toStdString();
+        this->FSystem->ClearFacades();
+        this->LogInd(this->Paalogning());
+    }
+
+    // The row: the job answered, then on a fresh stand-in with the job's first answer lost; the rows it leaves
+    // must be the same.
+    void KoerRaekke()
+    {
+        const TOpretteSkaerm<TTest> &s = this->GetParam();
+        TTest &test = static_cast<TTest &>(*this);
+        const QStringList foer = Raekker();
+        ASSERT_NO_FATAL_FAILURE((test.*s.Job)(false)) << s.Navn;
+        const QStringList besvaret = Raekker();
+        ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
+
+        ASSERT_NO_FATAL_FAILURE(
+            NyStandin({QStringLiteral("--drop-answers"), QLatin1String(s.Operation) + QStringLiteral(":1")}));
+        // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
+        int genforbindelser = 0;
+        this->FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+            ++genforbindelser;
+            System->ClearFacades();
+            this->LogInd(this->Paalogning());
+            return true;
+        });
+        ASSERT_NO_FATAL_FAILURE((test.*s.Job)(true)) << s.Navn;
+        EXPECT_GT(genforbindelser, 0) << s.Navn << ": the answer of " << s.Operation << " was not lost";
+        const QStringList forskel = Forskel(besvaret, Raekker());
+        EXPECT_TRUE(forskel.isEmpty()) << s.Navn << ": the rows differ (- answered only, + lost only):\n"
+                                       << forskel.join(u'\n').toStdString();
+    }
+
+    // Shows Form and makes it the active window.
+    template<class F>
+    static F *Vis(F *Form)
+    {
+        Form->show();
+        QApplication::setActiveWindow(Form);
+        return Form;
+    }
+
+    // Types Tekst into Felt and leaves it with Tab.
+    static void Skriv(QLineEdit *Felt, const QString &Tekst)
+    {
+        QApplication::setActiveWindow(Felt->window());
+        Felt->setFocus();
+        EXPECT_TRUE(VentPaa([Felt] { return Felt->hasFocus(); })) << Felt->objectName().toStdString();
+        Felt->selectAll();
+        QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Tab);
+    }
+
+    void Lukket(QWidget *Form)
+    {
+        EXPECT_TRUE(VentPaa([Form] { return !Form->isVisible(); })) << Navn() << ": the screen stays open";
+    }
+};
+
+} // namespace StandinTest
