@@ -19,6 +19,7 @@
 
 #include "common/VentPaa.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "server/TabelRaekker.h"
 
 namespace StandinTest {
@@ -29,7 +30,7 @@ template<class TTest>
 struct TOpretteSkaerm
 {
     const char *Navn;
-    const char *Operation; // whose first answer is lost
+    const char *Operation; // whose first answer is lost: "Facade.operation"
     std::vector<const char *> Tabeller;
     void (TTest::*Job)(bool Tabt);
 
@@ -90,13 +91,14 @@ protected:
     {
         const TOpretteSkaerm<TTest> &s = this->GetParam();
         TTest &test = static_cast<TTest &>(*this);
+        ASSERT_NE(TabtSvar::RegelFor(s.Operation), nullptr) << s.Navn << ": " << s.Operation << " has no rule";
+        const QString operation = QString::fromLatin1(s.Operation).section(u'.', 1);
         const QStringList foer = Raekker();
         ASSERT_NO_FATAL_FAILURE((test.*s.Job)(false)) << s.Navn;
         const QStringList besvaret = Raekker();
         ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
 
-        ASSERT_NO_FATAL_FAILURE(
-            NyStandin({QStringLiteral("--drop-answers"), QLatin1String(s.Operation) + QStringLiteral(":1")}));
+        ASSERT_NO_FATAL_FAILURE(NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":1")}));
         // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
         int genforbindelser = 0;
         this->FSystem->SetReconnectHandler([&](TSystemKlasse *System) {

@@ -303,18 +303,21 @@ TEST_P(OpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
 using TSkaerm = TOpretteSkaerm<OpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{"Vareliste", "saveVare", {"faktura_vare"}, &OpretteSkaermeTabtSvarTest::Vare},
-        TSkaerm{"Kunde", "saveKunde", {"faktura_kunde"}, &OpretteSkaermeTabtSvarTest::Kunde},
-        TSkaerm{"Betalingsbetingelser", "saveBetalBeting", {"faktura_betalbeting"},
+    ::testing::Values(
+        TSkaerm{"Vareliste", "FaktureringFacade.saveVare", {"faktura_vare"}, &OpretteSkaermeTabtSvarTest::Vare},
+        TSkaerm{"Kunde", "FaktureringFacade.saveKunde", {"faktura_kunde"}, &OpretteSkaermeTabtSvarTest::Kunde},
+        TSkaerm{"Betalingsbetingelser", "FaktureringFacade.saveBetalBeting", {"faktura_betalbeting"},
             &OpretteSkaermeTabtSvarTest::BetalBeting},
-        TSkaerm{"Indbetalingsmaader", "saveIndbetalMaade", {"faktura_indbetalmaade"},
+        TSkaerm{"Indbetalingsmaader", "FaktureringFacade.saveIndbetalMaade", {"faktura_indbetalmaade"},
             &OpretteSkaermeTabtSvarTest::IndbetalMaade},
-        TSkaerm{"Blanket", "saveBlanket", {"faktura_blanket", "faktura_linie"}, &OpretteSkaermeTabtSvarTest::Blanket},
-        TSkaerm{"BlanketLinie", "saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
+        TSkaerm{"Blanket", "FaktureringFacade.saveBlanket", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::Blanket},
+        TSkaerm{"BlanketLinie", "FaktureringFacade.saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
             &OpretteSkaermeTabtSvarTest::BlanketLinie},
-        TSkaerm{"GemSkabelonSom", "saveUdskriftSkabelon", {"udskrift_skabelon"}, &OpretteSkaermeTabtSvarTest::Skabelon},
-        TSkaerm{"KontantSalg", "savePostering", {"eksternpostering", "faktura_blanket", "kasse_dagsum"},
-            &OpretteSkaermeTabtSvarTest::KontantSalg}),
+        TSkaerm{"GemSkabelonSom", "UdskrifterFacade.saveUdskriftSkabelon", {"udskrift_skabelon"},
+            &OpretteSkaermeTabtSvarTest::Skabelon},
+        TSkaerm{"KontantSalg", "KasseregistreringFacade.savePostering",
+            {"eksternpostering", "faktura_blanket", "kasse_dagsum"}, &OpretteSkaermeTabtSvarTest::KontantSalg}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace OpretteSkaermeTabtSvarTest
