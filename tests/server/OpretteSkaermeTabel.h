@@ -33,6 +33,8 @@ struct TOpretteSkaerm
     const char *Operation; // whose first answer is lost: "Facade.operation"
     std::vector<const char *> Tabeller;
     void (TTest::*Job)(bool Tabt);
+    // The calls of the operation answered before the lost one, where the job's first calls store nothing.
+    int Foer = 0;
 
     friend void PrintTo(const TOpretteSkaerm &S, std::ostream *Os) { *Os << S.Navn; }
 };
@@ -98,7 +100,8 @@ protected:
         const QStringList besvaret = Raekker();
         ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
 
-        ASSERT_NO_FATAL_FAILURE(NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":1")}));
+        ASSERT_NO_FATAL_FAILURE(
+            NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":%1+1").arg(s.Foer)}));
         // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
         int genforbindelser = 0;
         this->FSystem->SetReconnectHandler([&](TSystemKlasse *System) {

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
@@ -21,6 +22,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
@@ -28,6 +30,7 @@
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
+#include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
@@ -227,6 +230,101 @@ public:
         Lukket(form.get());
     }
 
+    // "Fakturaindtastning" on the stored form Sql names.
+    std::unique_ptr<TfrmFakturering> AabnBlanket(const char *Sql)
+    {
+        auto form = std::make_unique<TfrmFakturering>();
+        Vis(form.get());
+        EXPECT_TRUE(VentPaa([&] { return form->pocBlanket->CurrentObject() != nullptr; }));
+        const QString id = QString::number(Count(Sql));
+        form->VisBlanketMedId(id);
+        EXPECT_TRUE(VentPaa([&] { return Blanket(*form) && Blanket(*form)->ObjectID() == id; })) << Navn();
+        return form;
+    }
+
+    static constexpr const char *kHalm
+        = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = 5";
+
+    // "Fakturaindtastning" on the riding club's straw draft: "N&y linie" after its one line, item 50 typed in the
+    // new line, which is saved as it is left for the first; where the answer was lost the new line is left once
+    // more.
+    void NyBlanketLinie(bool Tabt)
+    {
+        std::unique_ptr<TfrmFakturering> form = AabnBlanket(kHalm);
+        TQ27Grid *grid = form->grBlanketLinier;
+        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList() && grid->GetObjectList()->Count() == 1; }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        ASSERT_TRUE(VentPaa([&] { return form->mniNyLinie->isEnabled(); }));
+        form->mniNyLinie->trigger();
+        const auto linie = [&] { return static_cast<TBlanketLinieStateCO *>(form->pocBlanketLinier->CurrentObject()); };
+        ASSERT_TRUE(VentPaa([&] { return linie() && TKOVCorbaObject::IsNewID(linie()->ObjectID()); }));
+        const int raekke = grid->Row();
+        grid->GotoCell(0, raekke);
+        ASSERT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(
+            VentPaa([&] { return linie() && linie()->vareBetegnelse() == QString::fromUtf8("Mejetærskning"); }));
+        const auto forlad = [grid] {
+            grid->GotoCell(0, grid->FixedRows());
+            QCoreApplication::processEvents();
+        };
+        forlad();
+        if (Tabt) {
+            grid->GotoCell(0, raekke);
+            forlad();
+        }
+        form->close();
+        Lukket(form.get());
+    }
+
+    // Ctrl+B on the riding club's straw draft dated yesterday: Yes to the start question, OK to the VAT notice;
+    // the third call posts it. Where the answer was lost and the draft still shows unposted, Ctrl+B once more.
+    void Bogfoer(bool Tabt)
+    {
+        std::unique_ptr<TfrmFakturering> form = AabnBlanket(kHalm);
+        QObject vent;
+        const auto bogfoer = [&] {
+            VedDialog<TfrmStdCheckboxDialog>(&vent, [](TfrmStdCheckboxDialog *Dialog) {
+                Dialog->btnOk->setFocus();
+                QTest::keyClick(Dialog->btnOk, Qt::Key_Space);
+            });
+            QApplication::setActiveWindow(form.get());
+            form->grBlanketLinier->setFocus();
+            ASSERT_TRUE(VentPaa([&] { return form->isActiveWindow(); }));
+            QTest::keyClick(form->grBlanketLinier, Qt::Key_B, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        };
+        ASSERT_NO_FATAL_FAILURE(bogfoer());
+        if (Tabt && !form->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoBogfoert)) {
+            ASSERT_NO_FATAL_FAILURE(bogfoer());
+        }
+        EXPECT_TRUE(VentPaa([&] { return form->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoBogfoert); }))
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(Blanket(*form)->bogfoert()) << Navn() << ": the posted form shows";
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Fakturaindtastning" on the newest posted invoice: "Kopi til kladde" makes a new draft of it, shown. Where the
+    // answer was lost and the posted invoice still shows, the command once more.
+    void KopiBlanket(bool Tabt)
+    {
+        std::unique_ptr<TfrmFakturering> form = AabnBlanket("SELECT id FROM faktura_blanket WHERE system_nummer = "
+                                                            "5001 AND bogfoert = 1 ORDER BY noegle DESC LIMIT 1");
+        const QString id = Blanket(*form)->ObjectID();
+        ASSERT_TRUE(VentPaaLoekken([&] { return form->mniKopiTilKladde->isEnabled(); }));
+        form->mniKopiTilKladde->trigger();
+        if (Tabt && Blanket(*form)->ObjectID() == id && form->mniKopiTilKladde->isEnabled())
+            form->mniKopiTilKladde->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Blanket(*form)->ObjectID() != id; }))
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(Blanket(*form)->blanketType(), TfrmFakturering::btKladde) << Navn() << ": the copy shows";
+        form->close();
+        Lukket(form.get());
+    }
+
     // "Gem skabelon som": the country's invoice template stored as the property's own under a name of its own.
     void Skabelon(bool Tabt)
     {
@@ -317,7 +415,15 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
         TSkaerm{"GemSkabelonSom", "UdskrifterFacade.saveUdskriftSkabelon", {"udskrift_skabelon"},
             &OpretteSkaermeTabtSvarTest::Skabelon},
         TSkaerm{"KontantSalg", "KasseregistreringFacade.savePostering",
-            {"eksternpostering", "faktura_blanket", "kasse_dagsum"}, &OpretteSkaermeTabtSvarTest::KontantSalg}),
+            {"eksternpostering", "faktura_blanket", "kasse_dagsum"}, &OpretteSkaermeTabtSvarTest::KontantSalg},
+        TSkaerm{"NyBlanketLinie", "FaktureringFacade.saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::NyBlanketLinie},
+        TSkaerm{"Bogfoer", "FaktureringFacade.bogfoer",
+            {"faktura_blanket", "faktura_linie", "eksternpostering", "kasse_dagsum", "kasse_kontodagsum",
+                "faktura_momsvejledning_fravalgt", "ejendom_tal_konfiguration"},
+            &OpretteSkaermeTabtSvarTest::Bogfoer, 2},
+        TSkaerm{"KopiBlanket", "FaktureringFacade.kopiBlanket", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::KopiBlanket}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace OpretteSkaermeTabtSvarTest
