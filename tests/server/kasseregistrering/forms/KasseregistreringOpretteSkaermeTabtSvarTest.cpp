@@ -1,0 +1,185 @@
+// The cash book's jobs that post money, each answered and with its first answer lost: a new voucher line typed
+// and saved, and a posting deleted.
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/Modules.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/kasseregistrering/forms/DatoTastning.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
+
+namespace StandinTest {
+namespace KasseregistreringOpretteSkaermeTabtSvarTest {
+
+constexpr int kVentMs = 20000;
+// A voucher number the demo data does not use.
+constexpr int kBilag = 77001;
+
+class KasseregistreringOpretteSkaermeTabtSvarTest
+    : public TOpretteSkaermeTabel<KasseDialogTest, KasseregistreringOpretteSkaermeTabtSvarTest>
+{
+protected:
+    int Ejendom() const override { return 10001; }
+    // The cash book reads the user's own settings under his name.
+    TPaalogning Paalogning() const override { return {.Ejendom = Ejendom(), .BrugerNavn = true}; }
+
+    void SetUp() override
+    {
+        RegisterModules();
+        TOpretteSkaermeTabel::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDOK; });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        // The modules' registration installed the no-connection dialog; none is left to wait for an answer.
+        TSystemKlasse::SetNoConnectionDialog({});
+        TOpretteSkaermeTabel::TearDown();
+    }
+
+    // "Kasseregistrering" on the page that ends with the latest day, taking keys.
+    std::unique_ptr<TfrmKasseregistrering> Aabn()
+    {
+        auto form = std::make_unique<TfrmKasseregistrering>();
+        form->resize(1280, 800);
+        Vis(form.get());
+        EXPECT_TRUE(VentPaa([&] { return form->framePosteringsGrid->ListeStatus() == 1; }, kVentMs));
+        EXPECT_TRUE(VentPaaHentning(form->framePosteringsGrid));
+        return form;
+    }
+
+    static TQ27Grid *Grid(const TfrmKasseregistrering &Form) { return Form.framePosteringsGrid->grPosteringer; }
+
+    // The column of the cell cursor's property.
+    static QString Kolonne(TQ27Grid *Grid)
+    {
+        const TObjectColumn *kolonne = Grid->GetColumnByGridCol(Grid->Col());
+        return kolonne ? kolonne->PropertyName : QString();
+    }
+
+    // Tab until the cursor is in the column of Egenskab, then Tekst typed over what the cell shows.
+    static void Felt(TQ27Grid *Grid, const QString &Egenskab, const QString &Tekst)
+    {
+        for (int i = 0; i < 30 && Kolonne(Grid) != Egenskab; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(Kolonne(Grid), Egenskab);
+        ASSERT_TRUE(VentPaa([Grid] { return Grid->tasterAktive() && Grid->EditorHasFocus(); }));
+        // Ctrl+A is the screen's "Afstem": the cell's text is selected to be typed over.
+        if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            felt->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), Tekst);
+    }
+
+    static TEksternposteringStateCO *MedBilag(TQ27Grid *Grid, int Bilag)
+    {
+        const TKOVObjectList *liste = Grid->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i)
+            if (auto *p = static_cast<TEksternposteringStateCO *>(liste->Objects(i)); p->bilagPostering() == Bilag)
+                return p;
+        return nullptr;
+    }
+
+    // Closes the screen, which waits for its saves.
+    void Luk(std::unique_ptr<TfrmKasseregistrering> Form)
+    {
+        Form->close();
+        Lukket(Form.get());
+    }
+
+public:
+    // A line of voucher 77001 on 10 March, 1.250,40 on account 2010, typed into the new line and left with Return;
+    // where the answer was lost and the line shows an error, its amount typed again and Return.
+    void NyPostering(bool Tabt)
+    {
+        std::unique_ptr<TfrmKasseregistrering> form = Aabn();
+        TQ27Grid *grid = Grid(*form);
+        grid->setFocus();
+        grid->GotoCell(0, grid->RowCount() - 1);
+        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("posteringsDato"), Tastet(DemoDato(0, 310))));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("bilagPostering"), QString::number(kBilag)));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("kontonummer"), QStringLiteral("2010")));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("belob"), QStringLiteral("1250,40")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(form->framePosteringsGrid->VentPaaGemning());
+        TEksternposteringStateCO *linie = MedBilag(grid, kBilag);
+        ASSERT_NE(linie, nullptr) << Navn();
+        if (Tabt && linie->Error()) {
+            form->GaaTilPostering(linie);
+            QApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("belob"), QStringLiteral("1250,40")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(form->framePosteringsGrid->VentPaaGemning());
+        }
+        EXPECT_EQ(linie->Error(), nullptr) << Navn() << ": the line is stored";
+        Luk(std::move(form));
+    }
+
+    // The newest posting deleted with Ctrl+Del; where the answer was lost and the row still shows, Ctrl+Del again.
+    void Sletning(bool Tabt)
+    {
+        std::unique_ptr<TfrmKasseregistrering> form = Aabn();
+        TQ27Grid *grid = Grid(*form);
+        const int antal = grid->GetObjectList()->Count();
+        ASSERT_GT(antal, 0);
+        auto *postering = static_cast<TEksternposteringStateCO *>(grid->GetObjectList()->Objects(antal - 1));
+        const QString id = postering->ObjectID();
+        const auto slet = [&] {
+            grid->setFocus();
+            grid->GotoCell(0, antal - 1 + grid->FixedRows());
+            ASSERT_TRUE(VentPaa([grid] { return grid->tasterAktive(); }));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+            QApplication::processEvents();
+        };
+        ASSERT_NO_FATAL_FAILURE(slet());
+        const auto vist = [&] {
+            const TKOVObjectList *liste = grid->GetObjectList();
+            for (int i = 0; i < liste->Count(); ++i)
+                if (liste->Objects(i)->ObjectID() == id)
+                    return true;
+            return false;
+        };
+        if (Tabt && vist()) {
+            ASSERT_NO_FATAL_FAILURE(slet());
+        }
+        EXPECT_TRUE(VentPaa([&] { return !vist(); })) << Navn() << ": the deleted posting still shows";
+        Luk(std::move(form));
+    }
+};
+
+TEST_P(KasseregistreringOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TSkaerm = TOpretteSkaerm<KasseregistreringOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"NyPostering", "KasseregistreringFacade.savePostering",
+                          {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
+                          &KasseregistreringOpretteSkaermeTabtSvarTest::NyPostering},
+        TSkaerm{"Sletning", "KasseregistreringFacade.deletePostering",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
+            &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning}),
+    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+
+} // namespace KasseregistreringOpretteSkaermeTabtSvarTest
+} // namespace StandinTest
