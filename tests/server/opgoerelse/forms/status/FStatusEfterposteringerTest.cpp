@@ -45,9 +45,12 @@
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/status/StatusEfterposteringerTastning.h"
 
 namespace StandinTest {
 namespace FStatusEfterposteringerTest {
+
+using namespace StatusEfterposteringer;
 
 using TDialog = TfrmStatusEfterposteringer;
 
@@ -228,25 +231,6 @@ protected:
         return linie;
     }
 
-    static void Vent()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
-    static TQ27Grid *Grid(TDialog *D) { return D->framePosteringer->grPosteringer; }
-
-    static QList<TPosteringStateCO *> Vist(TDialog *D)
-    {
-        QList<TPosteringStateCO *> vist;
-        const TKOVObjectList *liste = Grid(D)->GetObjectList();
-        for (int i = 0; liste && i < liste->Count(); ++i)
-            vist.append(static_cast<TPosteringStateCO *>(liste->Objects(i)));
-        return vist;
-    }
-
     static QList<int> VisteKonti(TDialog *D)
     {
         QList<int> konti;
@@ -254,31 +238,6 @@ protected:
             if (!p->kontonummer()->IsEmpty())
                 konti.append(p->kontonummer()->AsInteger());
         return konti;
-    }
-
-    // Goes to the row of P and types Tekst into the column of Egenskab, as a user does.
-    static void Skriv(TDialog *D, TPosteringStateCO *P, const QString &Egenskab, const QString &Tekst)
-    {
-        TQ27Grid *grid = Grid(D);
-        grid->setFocus();
-        const int raekke = grid->RowOfObject(P);
-        ASSERT_GE(raekke, 0);
-        int kolonne = 0;
-        ASSERT_NE(grid->FindColumnByProperty(Egenskab, false, kolonne), nullptr) << Egenskab.toStdString();
-        grid->FocusCell(kolonne, raekke, true);
-        QWidget *felt = grid->Editor();
-        ASSERT_NE(felt, nullptr) << Egenskab.toStdString() << " is editable";
-        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(felt, Tekst);
-        grid->UpdateCurrentCell();
-    }
-
-    // Leaves the current row: it is committed, and the requests of the commit run.
-    static bool Forlad(TDialog *D)
-    {
-        const bool ok = Grid(D)->UpdateCurrentRow();
-        Vent();
-        return ok;
     }
 
     // Another session marks Østergård's statement open, or no longer open.
@@ -298,17 +257,6 @@ protected:
             FSpurgt.append(Request.Text);
             return Svar;
         });
-    }
-
-    static TPosteringStateCO *Ny(TDialog *D)
-    {
-        const QList<TPosteringStateCO *> vist = Vist(D);
-        for (TPosteringStateCO *p : vist)
-            if (!TfmPosteringer::ErGemt(p) && !p->ArrivedAsNew() && p->kontonummer()->IsEmpty())
-                return p;
-        D->framePosteringer->NyPostering(true);
-        Vent();
-        return Vist(D).isEmpty() ? nullptr : Vist(D).last();
     }
 
     struct TFriLinie

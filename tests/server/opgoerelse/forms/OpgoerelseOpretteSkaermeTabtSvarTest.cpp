@@ -1,0 +1,115 @@
+// The statement's screens that post money, each job answered and with its first answer lost: a branch's figure
+// typed into "Fordeling på driftsgrene", and a status posting and an adjusting pair typed into "Indtast
+// posteringer" on the bank account.
+
+#include <memory>
+#include <string>
+
+#include <QPushButton>
+
+#include "common/VentPaa.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
+#include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/opgoerelse/forms/analyse/AnalyseSkaermFixture.h"
+#include "server/opgoerelse/forms/status/StatusEfterposteringerTastning.h"
+
+namespace StandinTest {
+namespace OpgoerelseOpretteSkaermeTabtSvarTest {
+
+constexpr int kBank = 601000;
+constexpr int kEgenkapital = 701000;
+
+class OpgoerelseOpretteSkaermeTabtSvarTest
+    : public TOpretteSkaermeTabel<AnalyseSkaermTest, OpgoerelseOpretteSkaermeTabtSvarTest>
+{
+protected:
+    void SetUp() override
+    {
+        RegisterPosteringerClasses();
+        TOpretteSkaermeTabel::SetUp();
+    }
+
+    // "Indtast posteringer" on the bank account, with a new line typed as a posting of Type for 700 kr.; an
+    // adjusting posting's counter-posting goes on the equity account. Where the answer was lost and the line is
+    // not shown stored, its amount is typed again and the line left once more. OK closes the dialog.
+    void IndtastPostering(bool Tabt, QChar Type)
+    {
+        namespace Status = StatusEfterposteringer;
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+        std::unique_ptr<TfrmStatusEfterposteringer> d(TfrmQ27Dialog::Create<TfrmStatusEfterposteringer>(nullptr));
+        d->SetbilledTilstand(TfrmStatusEfterposteringer::TilstandIndtast);
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        d->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+        Vis(d.get());
+        Status::Vent();
+        TPosteringStateCO *ny = Status::Ny(d.get());
+        ASSERT_NE(ny, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Status::Skriv(d.get(), ny, QStringLiteral("posteringsTypeKode"), QString(Type)));
+        ASSERT_NO_FATAL_FAILURE(Status::Skriv(d.get(), ny, QStringLiteral("regnskabsType"), QStringLiteral("F")));
+        ASSERT_NO_FATAL_FAILURE(Status::Skriv(d.get(), ny, QStringLiteral("belob"), QStringLiteral("700")));
+        ASSERT_NO_FATAL_FAILURE(Status::Skriv(d.get(), ny, QStringLiteral("kontonummer"), QString::number(kBank)));
+        const bool par = Type == u'E';
+        if (par) {
+            ASSERT_TRUE(Status::Forlad(d.get()));
+            ASSERT_NE(ny->Modpostering(), nullptr);
+            ASSERT_NO_FATAL_FAILURE(
+                Status::Skriv(d.get(), ny->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital)));
+        }
+        Status::Forlad(d.get());
+        if (Tabt && !TfmPosteringer::ErGemt(ny)) {
+            ASSERT_NO_FATAL_FAILURE(Status::Skriv(d.get(), ny, QStringLiteral("belob"), QStringLiteral("700")));
+            Status::Forlad(d.get());
+        }
+        EXPECT_FALSE(d->frameErrorPanel->HarLinier()) << Navn() << ": " << d->frameErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(TfmPosteringer::ErGemt(ny)) << Navn() << ": the line shows stored";
+        EXPECT_TRUE(!par || TfmPosteringer::ErGemt(ny->Modpostering())) << Navn() << ": the counter-posting too";
+        d->btnOK->click();
+        Lukket(d.get());
+    }
+
+public:
+    // "Fordeling på driftsgrene": 100 typed in "Kvæg" (branch 30) of "Salg af afgrøder" and left with Tab; where the
+    // answer was lost, 100 typed again. The picture closes as the start module opens in its place.
+    void Fordeling(bool Tabt)
+    {
+        TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+        ASSERT_NE(sd, nullptr);
+        AnalyseSkaermTest::Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+        if (Tabt)
+            AnalyseSkaermTest::Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+        EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0) << Navn() << ": " << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 100.0) << Navn();
+        EXPECT_TRUE(Luk()) << Navn() << ": the picture stays open";
+    }
+
+    void Statuspostering(bool Tabt) { IndtastPostering(Tabt, u'U'); }
+    void Posteringspar(bool Tabt) { IndtastPostering(Tabt, u'E'); }
+};
+
+TEST_P(OpgoerelseOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TSkaerm = TOpretteSkaerm<OpgoerelseOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"FordelingPaaDriftsgrene", "PosteringerFacade.savePostering",
+                          {"postering", "analyse_billede_linie", "ejendom_tal_konfiguration"},
+                          &OpgoerelseOpretteSkaermeTabtSvarTest::Fordeling},
+        TSkaerm{"Statuspostering", "PosteringerFacade.saveStatuspostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::Statuspostering},
+        TSkaerm{"Posteringspar", "PosteringerFacade.savePostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::Posteringspar}),
+    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+
+} // namespace OpgoerelseOpretteSkaermeTabtSvarTest
+} // namespace StandinTest
