@@ -275,6 +275,14 @@ public:
             grid->GotoCell(0, raekke);
             forlad();
         }
+        const auto gemte = [grid] {
+            const TKOVObjectList *linier = grid->GetObjectList();
+            int n = 0;
+            for (int i = 0; i < linier->Count(); ++i)
+                n += TKOVCorbaObject::IsNewID(linier->Objects(i)->ObjectID()) ? 0 : 1;
+            return n;
+        };
+        EXPECT_TRUE(VentPaa([&] { return gemte() == 2; })) << Navn() << ": the new line shows stored";
         form->close();
         Lukket(form.get());
     }

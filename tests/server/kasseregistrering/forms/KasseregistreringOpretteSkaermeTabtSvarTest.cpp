@@ -15,6 +15,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -130,6 +131,7 @@ public:
             ASSERT_TRUE(form->framePosteringsGrid->VentPaaGemning());
         }
         EXPECT_EQ(linie->Error(), nullptr) << Navn() << ": the line is stored";
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(linie->ObjectID())) << Navn() << ": the line shows its stored posting";
         Luk(std::move(form));
     }
 

@@ -60,15 +60,16 @@ protected:
         if (par) {
             ASSERT_TRUE(Status::Forlad(d.get()));
             ASSERT_NE(ny->Modpostering(), nullptr);
-            ASSERT_NO_FATAL_FAILURE(
-                Status::Skriv(d.get(), ny->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital)));
+            ASSERT_NO_FATAL_FAILURE(Status::Skriv(
+                d.get(), ny->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital)));
         }
         Status::Forlad(d.get());
         if (Tabt && !TfmPosteringer::ErGemt(ny)) {
             ASSERT_NO_FATAL_FAILURE(Status::Skriv(d.get(), ny, QStringLiteral("belob"), QStringLiteral("700")));
             Status::Forlad(d.get());
         }
-        EXPECT_FALSE(d->frameErrorPanel->HarLinier()) << Navn() << ": " << d->frameErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_FALSE(d->frameErrorPanel->HarLinier())
+            << Navn() << ": " << d->frameErrorPanel->LinjeTekst(0).toStdString();
         EXPECT_TRUE(TfmPosteringer::ErGemt(ny)) << Navn() << ": the line shows stored";
         EXPECT_TRUE(!par || TfmPosteringer::ErGemt(ny->Modpostering())) << Navn() << ": the counter-posting too";
         d->btnOK->click();

@@ -28,7 +28,10 @@ inline void Vent()
     }
 }
 
-inline TQ27Grid *Grid(TfrmStatusEfterposteringer *D) { return D->framePosteringer->grPosteringer; }
+inline TQ27Grid *Grid(TfrmStatusEfterposteringer *D)
+{
+    return D->framePosteringer->grPosteringer;
+}
 
 // The postings the grid shows, in its order.
 inline QList<TPosteringStateCO *> Vist(TfrmStatusEfterposteringer *D)
