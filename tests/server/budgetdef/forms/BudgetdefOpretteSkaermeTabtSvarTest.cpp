@@ -56,6 +56,14 @@ protected:
         }
     }
 
+    // No error is shown, and Knap closes Form.
+    void LukUdenFejl(QWidget *Form, const TfmErrorPanel *Panel, QPushButton *Knap)
+    {
+        EXPECT_FALSE(Panel->HarLinier()) << Navn() << ": " << PanelTekst(Panel).toStdString();
+        QTest::keyClick(Knap, Qt::Key_Space);
+        Lukket(Form);
+    }
+
 public:
     // The budget versions: a new version 2 "Forsøg" (from the pop-up menu), saved as the row is left with Up.
     // "L&uk" closes.
@@ -77,10 +85,7 @@ public:
         Skriv(grid, 0, ny, QStringLiteral("2"));
         Skriv(grid, 1, ny, QString::fromUtf8("Forsøg"));
         ForladRaekke(grid, Qt::Key_Up, Tabt);
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier())
-            << Navn() << ": " << PanelTekst(dialog->fmErrorPanel).toStdString();
-        QTest::keyClick(dialog->btnLuk, Qt::Key_Space);
-        Lukket(dialog.get());
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnLuk);
     }
 
     // Supplementary budget information: the land-level value 42 of "Antal ansatte" in "Supplerende oplysninger
@@ -107,10 +112,7 @@ public:
         ASSERT_GE(ansatte, 0);
         Skriv(grid, 1, ansatte, QStringLiteral("42"));
         ForladRaekke(grid, ansatte > 0 ? Qt::Key_Up : Qt::Key_Down, Tabt);
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier())
-            << Navn() << ": " << PanelTekst(dialog->fmErrorPanel).toStdString();
-        QTest::keyClick(dialog->btnOK, Qt::Key_Space);
-        Lukket(dialog.get());
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOK);
     }
 
     // The code table of the supplementary items: a new value 9 "Fjerkræ" of item 101, saved as its row is left
@@ -135,10 +137,7 @@ public:
         Skriv(grid, 4, r, QStringLiteral("9"));
         Skriv(grid, 5, r, QString::fromUtf8("Fjerkræ"));
         ForladRaekke(grid, Qt::Key_Up, Tabt);
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier())
-            << Navn() << ": " << PanelTekst(dialog->fmErrorPanel).toStdString();
-        QTest::keyClick(dialog->btnOK, Qt::Key_Space);
-        Lukket(dialog.get());
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOK);
     }
 };
 
