@@ -33,6 +33,8 @@ struct TOpretteSkaerm
     const char *Operation; // whose first answer is lost: "Facade.operation"
     std::vector<const char *> Tabeller;
     void (TTest::*Job)(bool Tabt);
+    // The calls of the operation answered before the one whose answer is lost (a check pass before the store).
+    int Foer = 0;
 
     friend void PrintTo(const TOpretteSkaerm &S, std::ostream *Os) { *Os << S.Navn; }
 };
@@ -103,7 +105,8 @@ protected:
         const QStringList besvaret = Raekker();
         ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
 
-        ASSERT_NO_FATAL_FAILURE(NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":1")}));
+        const QString tabt = s.Foer > 0 ? QStringLiteral(":%1+1").arg(s.Foer) : QStringLiteral(":1");
+        ASSERT_NO_FATAL_FAILURE(NyStandin({QStringLiteral("--drop-answers"), operation + tabt}));
         // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
         int genforbindelser = 0;
         this->FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
