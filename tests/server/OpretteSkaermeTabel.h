@@ -76,6 +76,10 @@ protected:
     void NyStandin(const QStringList &Args)
     {
         const int port = this->FServer->Port();
+        // The property is let go on the stand-in that holds its lock, and the new one knows no session of this
+        // client: the log-on starts one afresh.
+        if (this->FSystem->aktueltMedlem())
+            this->FSystem->OpenMember(-1, -1, false);
         ASSERT_EQ(this->FServer->Stop(), 0) << Navn();
         const QString db = this->FServer->DatabasePath();
         for (const QString &fil : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")})
@@ -83,6 +87,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(this->PrepareDatabase(db));
         ASSERT_TRUE(this->FServer->Start(this->ServerArgs() << Args, port))
             << this->FServer->StartFailure().toStdString();
+        this->FSystem->SetSessionCookie(QString());
         this->FSystem->ClearFacades();
         this->LogInd(this->Paalogning());
     }

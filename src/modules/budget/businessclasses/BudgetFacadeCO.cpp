@@ -288,6 +288,17 @@ TValgmulighedStateCO *TBudgetFacadeCO::saveValgmulighed(TValgmulighedStateCO *Ob
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveValgmulighed(Id, Value); });
 }
 
+bool TBudgetFacadeCO::valgmulighedGemt(TValgmulighedStateCO *Obj)
+{
+    // A new value is known by its item and value, which no other value of the item may have.
+    budget::ValgmulighedStateArray valg;
+    Guarded(&HandleCallError, true, [&] { valg = Stub().listValgmuligheder(); });
+    return TagGemt(Obj, valg, [&](const budget::TValgmulighedState &Gemt) {
+        return Gemt.referenceNr() == Obj->referenceNr() && Gemt.refVaerdi() == Obj->refVaerdi()
+            && Gemt.tekst().trimmed() == Obj->tekst().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteValgmulighed(TValgmulighedStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteValgmulighed(Id); });

@@ -199,6 +199,8 @@ public:
     // Options of the supplementary lines.
     TKOVObjectList *listValgmuligheder();
     TValgmulighedStateCO *saveValgmulighed(TValgmulighedStateCO *Obj, const QString &Id);
+    // After a lost answer: whether the server holds the new value Obj, which then takes it.
+    bool valgmulighedGemt(TValgmulighedStateCO *Obj);
     void deleteValgmulighed(TValgmulighedStateCO *Obj);
 
     // Alternatives and budget tasks.

@@ -174,7 +174,8 @@ void TfrmSupploplysningerdropdown::Gem()
         return;
     }
     const TTimeglas timeglas;
-    SystemKlasse()->BudgetFacade()->saveValgmulighed(post, post->ObjectID());
+    GemEnGang([post] { SystemKlasse()->BudgetFacade()->saveValgmulighed(post, post->ObjectID()); },
+        [post] { return SystemKlasse()->BudgetFacade()->valgmulighedGemt(post); });
     fmErrorPanel->RydOgSkjul();
     grMain->RedrawCurrentRow();
 }

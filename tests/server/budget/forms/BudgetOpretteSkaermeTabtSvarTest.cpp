@@ -1,0 +1,148 @@
+// The budget screens that store an object, each job answered and with its first answer lost.
+
+#include <memory>
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VentPaa.h"
+#include "controls/FStdTexboxDialog.h"
+#include "controls/Q27BudgetGrid.h"
+#include "controls/frameErrorPanel.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
+#include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
+#include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
+#include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace StandinTest {
+namespace BudgetOpretteSkaermeTabtSvarTest {
+
+class BudgetOpretteSkaermeTabtSvarTest : public TOpretteSkaermeTabel<BudgetSkaermTest, BudgetOpretteSkaermeTabtSvarTest>
+{
+protected:
+    // The grid's steps of the budget screens.
+    using BudgetSkaermTest::Skriv;
+
+    void SetUp() override
+    {
+        TOpretteSkaermeTabel::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegisterUdskrifterModule();
+    }
+
+public:
+    // "Budgetopgaver": a new task (Ctrl+Y) of alternative 2 on place 1 from January next year, saved as the row
+    // is left; where the answer was lost the row is left once more. "OK" closes.
+    void Opgave(bool Tabt)
+    {
+        TfrmBudgetOpgaver dialog;
+        Vis(&dialog);
+        TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() >= 2; }));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        TBudgetOpgaveStateCO *ny = dialog.AktuelOpgave();
+        ASSERT_NE(ny, nullptr);
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        const int linie = grid->GetObjectList()->IndexOf(ny);
+        Skriv(grid, Kolonne(grid, QStringLiteral("alternativNr")), linie, QStringLiteral("2"));
+        Skriv(grid, Kolonne(grid, QStringLiteral("stedNr")), linie, QStringLiteral("1"));
+        Skriv(grid, Kolonne(grid, QStringLiteral("framdn")), linie, QStringLiteral("jan"));
+        Skriv(grid, Kolonne(grid, QStringLiteral("fraaar")), linie, QString::number(Hovedmodul::DemoAar() + 1));
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier())
+            << Navn() << ": " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        QTest::keyClick(dialog.pbOK, Qt::Key_Space);
+        Lukket(&dialog);
+    }
+
+    // The column set-up's "Gem som": the set-up stored under the new name "Egen opstilling" with OK; where the
+    // answer was lost OK is pressed again while the dialog is open. The set-up's "L&uk" closes it.
+    void KolonneOpsaetning(bool Tabt)
+    {
+        TfrmKolonneopsaetning dialog;
+        Vis(&dialog);
+        ASSERT_TRUE(VentPaa([&dialog] { return dialog.Kolonne(5) != nullptr; }, 5000));
+        bool lukket = false;
+        I<TfrmKolonneopsaetningGem>([&](TfrmKolonneopsaetningGem *D) {
+            D->edKolonneopsaetning->selectAll();
+            QTest::keyClicks(D->edKolonneopsaetning, QStringLiteral("Egen opstilling"));
+            QTest::keyClick(D->pbOK, Qt::Key_Space);
+            if (Tabt && D->isVisible())
+                QTest::keyClick(D->pbOK, Qt::Key_Space);
+            lukket = VentPaa([D] { return !D->isVisible(); });
+        });
+        QTest::keyClick(dialog.pbGemSom, Qt::Key_Space);
+        FVenter.reset();
+        EXPECT_TRUE(lukket) << Navn() << ": \"Gem som\" stays open";
+        QTest::keyClick(dialog.pbLuk, Qt::Key_Space);
+        Lukket(&dialog);
+    }
+
+    // "Udskrifter - Budget": the property's edition "Egen udgave" saved as "Til banken"; where the answer was
+    // lost saved as "Til banken" again, which saves the edition itself. "L&uk" closes.
+    void UdskriftsBestilling(bool Tabt)
+    {
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        std::unique_ptr<TfrmUdskriftsBestillingDialog> dialog(
+            TfrmQ27Dialog::Create<TfrmUdskriftsBestillingDialog>(nullptr));
+        dialog->Indret(700, false, false, true);
+        Vis(dialog.get());
+        Vent();
+        const int udgave = dialog->olcmbUdgaver->findText(QStringLiteral("Egen udgave"));
+        ASSERT_GE(udgave, 0);
+        dialog->olcmbUdgaver->setCurrentIndex(udgave);
+        emit dialog->olcmbUdgaver->activated(udgave);
+        Vent();
+        const auto gemSom = [&] {
+            I<TfrmStdTexboxDialog>([](TfrmStdTexboxDialog *D) {
+                D->teTextBox->setText(QStringLiteral("Til banken"));
+                D->btnOk->click();
+            });
+            dialog->btnGemSom->click();
+            FVenter.reset();
+            Vent();
+        };
+        gemSom();
+        if (Tabt)
+            gemSom();
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier())
+            << Navn() << ": " << PanelTekst(dialog->fmErrorPanel).toStdString();
+        EXPECT_EQ(dialog->AktuelBestilling()->udgave(), QStringLiteral("Til banken")) << Navn();
+        dialog->btnLuk->click();
+        Lukket(dialog.get());
+    }
+};
+
+TEST_P(BudgetOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TSkaerm = TOpretteSkaerm<BudgetOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"Budgetopgave", "BudgetFacade.saveBudgetOpgave", {"budget_opgave", "budget_kolonne"},
+                          &BudgetOpretteSkaermeTabtSvarTest::Opgave},
+        TSkaerm{"KolonneopsaetningGemSom", "BudgetFacade.saveKolonneOpsaetningMedOpstilling",
+            {"budget_kolonne_opsaetning", "budget_kolonne"}, &BudgetOpretteSkaermeTabtSvarTest::KolonneOpsaetning},
+        TSkaerm{"UdskriftsBestilling", "BudgetFacade.saveUdskriftsBestil",
+            {"budget_udskrift_bestil", "budget_udskrift_valg"},
+            &BudgetOpretteSkaermeTabtSvarTest::UdskriftsBestilling}),
+    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+
+} // namespace BudgetOpretteSkaermeTabtSvarTest
+} // namespace StandinTest

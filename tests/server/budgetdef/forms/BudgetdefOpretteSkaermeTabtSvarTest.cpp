@@ -1,0 +1,161 @@
+// The screens of the budget definition that store an object, each job answered and with its first answer lost,
+// as the national administrator LANDSADM.
+
+#include <memory>
+#include <string>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VentPaa.h"
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/forms/FBudgetSupploplysninger.h"
+#include "modules/budget/forms/FBudgetVersioner.h"
+#include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace StandinTest {
+namespace BudgetdefOpretteSkaermeTabtSvarTest {
+
+class BudgetdefOpretteSkaermeTabtSvarTest
+    : public TOpretteSkaermeTabel<BudgetSkaermTest, BudgetdefOpretteSkaermeTabtSvarTest>
+{
+protected:
+    using BudgetSkaermTest::Skriv;
+
+    // The national administrator changes the definition from a district of his own.
+    static constexpr int kLandsKreds = 775;
+
+    TPaalogning Paalogning() const override
+    {
+        return {.Bruger = QStringLiteral("LANDSADM"),
+            .Kode = QStringLiteral("landsadm"),
+            .Brugertype = 12,
+            .Ejendom = 0,
+            .BrugerNavn = true};
+    }
+
+    // Leaves the current row with Tast; where the answer was lost, comes back and leaves it once more.
+    static void ForladRaekke(TQ27Grid *Grid, Qt::Key Tast, bool Tabt)
+    {
+        const auto tast = [Grid](Qt::Key T) {
+            QTest::keyClick(Grid->Editor() ? Grid->Editor() : static_cast<QWidget *>(Grid), T);
+            Vent();
+        };
+        tast(Tast);
+        if (Tabt) {
+            tast(Tast == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+            tast(Tast);
+        }
+    }
+
+    // No error is shown, and Knap closes Form.
+    void LukUdenFejl(QWidget *Form, const TfmErrorPanel *Panel, QPushButton *Knap)
+    {
+        EXPECT_FALSE(Panel->HarLinier()) << Navn() << ": " << PanelTekst(Panel).toStdString();
+        QTest::keyClick(Knap, Qt::Key_Space);
+        Lukket(Form);
+    }
+
+public:
+    // The budget versions: a new version 2 "Forsøg" (from the pop-up menu), saved as the row is left with Up.
+    // "L&uk" closes.
+    void Version(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        std::unique_ptr<TfrmBudgetVersioner> dialog(TfrmQ27Dialog::Create<TfrmBudgetVersioner>());
+        dialog->Initialiser(QStringLiteral("-1"), 0);
+        Vis(dialog.get());
+        TQ27TreeGrid *grid = dialog->grVersion;
+        grid->setFocus();
+        Vent();
+        dialog->UpdateControlStates();
+        ASSERT_TRUE(dialog->mniNyVersion->isEnabled());
+        dialog->mniNyVersion->trigger();
+        Vent();
+        const int ny = grid->GetObjectList()->IndexOf(dialog->AktuelVersion());
+        ASSERT_GE(ny, 0);
+        Skriv(grid, 0, ny, QStringLiteral("2"));
+        Skriv(grid, 1, ny, QString::fromUtf8("Forsøg"));
+        ForladRaekke(grid, Qt::Key_Up, Tabt);
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnLuk);
+    }
+
+    // Supplementary budget information: the land-level value 42 of "Antal ansatte" in "Supplerende oplysninger
+    // A", saved as its row is left. "OK" closes.
+    void BudgetSup(bool Tabt)
+    {
+        FSystem->SetopgaveValgFradato(20260101);
+        FSystem->SetopgaveValgTildato(20261231);
+        std::unique_ptr<TfrmBudgetSupploplysninger> dialog(
+            TfrmQ27Dialog::Create<TfrmBudgetSupploplysninger>(static_cast<QWidget *>(nullptr)));
+        Vis(dialog.get());
+        TQ27ObjectComboBox *opgave = dialog->cmbOpgave;
+        opgave->setFocus();
+        for (int i = 0; i < opgave->Items()->Count() && opgave->text() != u"Supplerende oplysninger A"; ++i)
+            QTest::keyClick(opgave, Qt::Key_Down);
+        ASSERT_EQ(opgave->text(), QStringLiteral("Supplerende oplysninger A"));
+        QTest::keyClick(opgave, Qt::Key_Return);
+        Vent();
+        TQ27BudgetGrid *grid = dialog->grMain;
+        int ansatte = -1;
+        for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
+            if (static_cast<TBudgetSupLinieStateCO *>(Linie(grid, i))->tekst() == u"Antal ansatte")
+                ansatte = i;
+        ASSERT_GE(ansatte, 0);
+        Skriv(grid, 1, ansatte, QStringLiteral("42"));
+        ForladRaekke(grid, ansatte > 0 ? Qt::Key_Up : Qt::Key_Down, Tabt);
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOK);
+    }
+
+    // The code table of the supplementary items: a new value 9 "Fjerkræ" of item 101, saved as its row is left
+    // with Up. "OK" closes.
+    void Valgmulighed(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        std::unique_ptr<TfrmSupploplysningerdropdown> dialog(
+            TfrmQ27Dialog::Create<TfrmSupploplysningerdropdown>(static_cast<QWidget *>(nullptr)));
+        Vis(dialog.get());
+        TQ27BudgetGrid *grid = dialog->grMain;
+        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }));
+        grid->GotoCell(0, grid->FixedRows());
+        dialog->UpdateControlStates();
+        ASSERT_TRUE(dialog->mniNy->isEnabled());
+        dialog->mniNy->trigger();
+        Vent();
+        const int r = grid->GetObjectList()->IndexOf(dialog->AktuelPost());
+        ASSERT_GE(r, 0);
+        Skriv(grid, 0, r, QStringLiteral("101"));
+        Skriv(grid, 3, r, QStringLiteral("9"));
+        Skriv(grid, 4, r, QStringLiteral("9"));
+        Skriv(grid, 5, r, QString::fromUtf8("Fjerkræ"));
+        ForladRaekke(grid, Qt::Key_Up, Tabt);
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOK);
+    }
+};
+
+TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TSkaerm = TOpretteSkaerm<BudgetdefOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"BudgetVersion", "BudgetFacade.saveBudgetVersion", {"budget_version"},
+                          &BudgetdefOpretteSkaermeTabtSvarTest::Version},
+        TSkaerm{"Supplerende", "BudgetFacade.saveBudgetSup", {"budget_sup_vaerdi"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::BudgetSup},
+        TSkaerm{"Valgmulighed", "BudgetFacade.saveValgmulighed", {"budget_valgmulighed"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed}),
+    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+
+} // namespace BudgetdefOpretteSkaermeTabtSvarTest
+} // namespace StandinTest
