@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/VentPaa.h"
 #include "controls/Q27FormAdgang.h"

@@ -17,6 +17,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/forms/stamdata/FStamdata.h"
