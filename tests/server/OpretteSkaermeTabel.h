@@ -82,6 +82,8 @@ protected:
         ASSERT_TRUE(this->FServer->Start(this->ServerArgs() << Args, port))
             << this->FServer->StartFailure().toStdString();
         this->FSystem->ClearFacades();
+        // The session went with the stand-in before: a log-on that sent it would be told of a new one.
+        this->FSystem->SetSessionCookie(QString());
         this->LogInd(this->Paalogning());
     }
 
