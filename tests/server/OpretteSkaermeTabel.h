@@ -74,6 +74,9 @@ protected:
     void NyStandin(const QStringList &Args)
     {
         const int port = this->FServer->Port();
+        // The property is let go on the stand-in that holds its lock; the session goes with that stand-in.
+        if (this->FSystem->aktueltMedlem())
+            this->FSystem->OpenMember(-1, -1, false);
         ASSERT_EQ(this->FServer->Stop(), 0) << Navn();
         const QString db = this->FServer->DatabasePath();
         for (const QString &fil : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")})
@@ -82,7 +85,6 @@ protected:
         ASSERT_TRUE(this->FServer->Start(this->ServerArgs() << Args, port))
             << this->FServer->StartFailure().toStdString();
         this->FSystem->ClearFacades();
-        // The session went with the stand-in before: a log-on that sent it would be told of a new one.
         this->FSystem->SetSessionCookie(QString());
         this->LogInd(this->Paalogning());
     }
