@@ -17,6 +17,7 @@
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/forms/kreds/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FLegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
@@ -96,11 +97,11 @@ class HovedmodulOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<HovedmodulSkaermTest, HovedmodulOpretteSkaermeTabtSvarTest>
 {
 public:
-    // The users' administrators without a property: the system administrator gives a user access to a property,
-    // the district's administrator keeps its users and departments.
+    // The administrators without a property: the system administrator gives a user access to a property and
+    // makes a district's record, the district's administrator keeps its users and departments.
     TPaalogning Paalogning() const override
     {
-        if (QLatin1String(Navn()) == QLatin1String("Legalisering"))
+        if (QLatin1String(Navn()) == QLatin1String("Legalisering") || QLatin1String(Navn()) == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
         return {
             .Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Brugertype = 21, .Ejendom = 0};
@@ -199,6 +200,28 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "Stamoplysninger kreds" of district 77, which has no master data yet: its name typed into the empty record,
+    // saved with Enter; where the answer was lost, Enter again. The window is closed.
+    void Kreds(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(77);
+        auto form = std::make_unique<TFrmStamdataKreds>(nullptr);
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->Kreds() != nullptr; }, 10000));
+        ASSERT_EQ(form->Kreds()->kredsNr(), 77);
+        ASSERT_FALSE(form->Kreds()->Stored());
+        Skriv(form->edNavn, QStringLiteral("Sydjysk Landboforening"));
+        form->edNavn->setFocus();
+        QTest::keyClick(form->edNavn, Qt::Key_Return);
+        if (Tabt)
+            QTest::keyClick(form->edNavn, Qt::Key_Return);
+        EXPECT_TRUE(VentPaa([&] { return form->Kreds() && !TKOVCorbaObject::IsNewID(form->Kreds()); }))
+            << Navn() << ": the district is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        form->close();
+        Lukket(form.get());
+    }
 };
 
 TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -214,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"Legalisering", "SikkerhedFacade.gemLegalisering", {"legalisering"},
             &HovedmodulOpretteSkaermeTabtSvarTest::Legalisering},
         TSkaerm{"KredsAfdeling", "StamoplysningerFacade.saveKredsAfd", {"kreds_afd", "kreds_afd_kontakt"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::Afdeling}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::Afdeling},
+        TSkaerm{"Kreds", "StamoplysningerFacade.saveKreds", {"kreds", "kreds_opl", "kreds_afd"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Kreds}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest
