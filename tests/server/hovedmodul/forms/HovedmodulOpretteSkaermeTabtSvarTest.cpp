@@ -141,6 +141,7 @@ public:
         })) << Navn()
             << ": the new user is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
         EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         form->close();
         Lukket(form.get());
     }
@@ -168,6 +169,7 @@ public:
         })) << Navn()
             << ": the new legalisation is not shown as stored; " << PanelTekst(dialog->fmErrorPanel).toStdString();
         EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << PanelTekst(dialog->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         QTest::mouseClick(dialog->pbOk, Qt::LeftButton);
         Lukket(dialog.get());
     }
@@ -197,6 +199,7 @@ public:
         })) << Navn()
             << ": the new department is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
         EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         form->close();
         Lukket(form.get());
     }
@@ -219,6 +222,7 @@ public:
         EXPECT_TRUE(VentPaa([&] { return form->Kreds() && !TKOVCorbaObject::IsNewID(form->Kreds()); }))
             << Navn() << ": the district is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
         EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         form->close();
         Lukket(form.get());
     }
