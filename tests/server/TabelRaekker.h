@@ -2,8 +2,8 @@
 
 // The rows of a table of the stand-in's database, read while the server runs, as sorted texts of what two runs
 // of one job must agree on: the columns, and the keys of the JSON values held in them, that name ids, times,
-// dates of change or users are left out, and those of keys the server hands out (sort keys, running numbers)
-// and of its signed links.
+// dates of change or users are left out, and those of keys the server hands out (sort keys, running numbers),
+// of its signed links and of a password's salted hash, which a new salt makes anew each time.
 
 #include <QFile>
 #include <QJsonDocument>
@@ -22,7 +22,7 @@ inline bool ErUdeladt(const QString &Navn)
 {
     static const QRegularExpression udeladt(QStringLiteral(
         "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
-        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato)$"));
+        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|password_salt|password_hash)$"));
     return udeladt.match(Navn).hasMatch();
 }
 

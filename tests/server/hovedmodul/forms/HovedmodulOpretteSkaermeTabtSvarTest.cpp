@@ -1,99 +1,230 @@
-// The master-data screens that store an object, each job answered and with its first answer lost.
+// The master data screens that store a new object, each job answered and with its first answer lost.
 
+#include <memory>
 #include <string>
 
 #include <QAction>
-#include <QPointer>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
-#include "controls/Q27RadioButton.h"
+#include "controls/Q27PageControl.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
-#include "modules/hovedmodul/forms/stamdata/FStamdata.h"
-#include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"
-#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
+#include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/forms/kreds/FEjendomslegalisering.h"
+#include "modules/hovedmodul/forms/kreds/FLegalisering.h"
+#include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
+#include "modules/hovedmodul/forms/kreds/frameBrugere.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
+#include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/StandinPaaloggetFixture.h"
-#include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
 namespace HovedmodulOpretteSkaermeTabtSvarTest {
 
-// The screens run in the main window, logged on through the log-on dialog; a later log-on (a new stand-in,
-// "Etabler forbindelse") is a new session with the property opened again.
-class HovedvindueTest : public KasseModulTest
+class HovedmodulSkaermTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
     {
-        KasseModulTest::SetUp();
+        RegisterModules();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogInd(Paalogning());
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt << Request.Text;
+            return KOVMessageBox::IDYES;
+        });
     }
 
-    TPaalogning Paalogning() const { return {}; }
-
-    void LogInd(const TPaalogning &P)
+    void TearDown() override
     {
-        if (!FHovedvindue) {
-            KasseModulTest::LogInd(P.Bruger, P.Kode, QString::number(P.Ejendom));
-            return;
-        }
-        if (FSystem->aktueltMedlem())
-            FSystem->OpenMember(-1, -1, false);
-        LogOn(P.Bruger, P.Kode);
-        FSystem->OpenMember(kDemoKreds, P.Ejendom, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr) << "property " << P.Ejendom;
+        SetMessageBoxHook(nullptr);
+        StandinPaaloggetTest::TearDown();
     }
 
-    static constexpr int kDemoKreds = 4;
+    static int Linier(TQ27Grid *Grid) { return Grid->GetObjectList() ? Grid->GetObjectList()->Count() : 0; }
+
+    // The grid column of the property, or of the column without one numbered Nummer.
+    static int Kolonne(TQ27Grid *Grid, const QString &Egenskab, int Nummer = -1)
+    {
+        for (int c = 0; c < Grid->ColCount(); ++c) {
+            const TObjectColumn *k = Grid->GetColumnByGridCol(c);
+            if (k && (Nummer < 0 ? k->PropertyName == Egenskab : k->IsUnbound() && k->DesignIndex == Nummer))
+                return c;
+        }
+        return -1;
+    }
+
+    // Types Tekst into the cell of the current line, as a user does.
+    static void SkrivCelle(TQ27Grid *Grid, int Kolonne, const QString &Tekst)
+    {
+        ASSERT_GE(Kolonne, 0);
+        Grid->setFocus();
+        Grid->FocusCell(Kolonne, Grid->Row(), true);
+        QWidget *felt = Grid->Editor();
+        ASSERT_NE(felt, nullptr) << "column " << Kolonne << " is editable";
+        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(felt, Tekst);
+        Grid->UpdateCurrentCell();
+    }
+
+    static void SkrivCelle(TQ27Grid *Grid, const char *Egenskab, const QString &Tekst)
+    {
+        SkrivCelle(Grid, Kolonne(Grid, QLatin1String(Egenskab)), Tekst);
+    }
+
+    static QString PanelTekst(const TfmErrorPanel *Panel)
+    {
+        return Panel->HarLinier() ? Panel->LinjeTekst(0) : QString();
+    }
+
+    QStringList FSpurgt;
 };
 
 class HovedmodulOpretteSkaermeTabtSvarTest
-    : public TOpretteSkaermeTabel<HovedvindueTest, HovedmodulOpretteSkaermeTabtSvarTest>
+    : public TOpretteSkaermeTabel<HovedmodulSkaermTest, HovedmodulOpretteSkaermeTabtSvarTest>
 {
 public:
-    // "Stamdata", page "Kundesegmenter": segment 669130 ticked ("j") and saved as its row is left, a check pass
-    // before the store; where the store's answer was lost the row is left once more. The screen is left for the task
-    // selection.
-    void Kundesegment(bool Tabt)
+    // The administrators without a property: the system administrator gives a user access to a property and
+    // makes a district's record, the district's administrator keeps its users and departments.
+    TPaalogning Paalogning() const override
     {
-        FHovedvindue->findChild<QAction *>(QStringLiteral("mniStamdata"))->trigger();
-        QPointer<TfrmStamdata> form;
-        ASSERT_TRUE(VentPaa(
-            [&] { return (form = qobject_cast<TfrmStamdata *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
-        Vent();
-        ASSERT_TRUE(form->rbKundesegmenter->isEnabled());
-        TQ27RadioButton *side = form->rbKundesegmenter;
-        QTest::mouseClick(side, Qt::LeftButton, {}, QPoint(6, side->height() / 2));
-        ASSERT_TRUE(VentPaa([&] { return form->rbKundesegmenter->isChecked(); }, 10000));
-        TQ27Grid *grid = form->fmKundesegmenter->grSupplerendeOplysninger;
-        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() == 3; }, 10000));
-        int raekke = -1;
-        for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
-            if (static_cast<TSupplerendeOplysningBatchCO *>(grid->GetObjectList()->Objects(i))->referenceNummer()
-                == 669130)
-                raekke = grid->FixedRows() + i;
-        ASSERT_GE(raekke, 0);
-        int kolonne = -1;
-        ASSERT_NE(grid->FindColumnByProperty(QStringLiteral("oplysning01"), false, kolonne), nullptr);
+        if (QLatin1String(Navn()) == QLatin1String("Legalisering") || QLatin1String(Navn()) == QLatin1String("Kreds"))
+            return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
+        return {
+            .Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Brugertype = 21, .Ejendom = 0};
+    }
+
+    // Leaves the row, which saves it; where the answer was lost, once more.
+    static void GemRaekke(TQ27Grid *Grid, bool Tabt)
+    {
+        Grid->UpdateCurrentRow();
+        QCoreApplication::processEvents();
+        if (Tabt) {
+            Grid->UpdateCurrentRow();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // "Legalisering" of the district administrator: a new user of the district's employees typed into the
+    // new line ("&Ny") with his password, saved as the row is left. The window is closed.
+    void Bruger(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmLegalisering>(nullptr);
+        Vis(form.get());
+        TQ27Grid *g = form->frameBrugere->grBrugere;
+        ASSERT_TRUE(VentPaa([&] { return Linier(g) > 0; }, 10000));
+        const int foer = Linier(g);
+        form->mniNyBruger->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linier(g) > foer; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(g, "kredsID", QStringLiteral("dlb04")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(g, "brugerID", QStringLiteral("nybrug")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(g, "navn", QStringLiteral("Ny Medarbejder")));
+        ASSERT_NO_FATAL_FAILURE(
+            SkrivCelle(g, Kolonne(g, QString(), TfmBrugere::KodeKolonne), QStringLiteral("nykode12")));
+        GemRaekke(g, Tabt);
+        EXPECT_TRUE(VentPaa([&] {
+            const auto *ny = dynamic_cast<TBrugerStateCO *>(form->frameBrugere->pocBrugere->CurrentObject());
+            return ny && ny->brugerID() == u"NYBRUG" && ny->Stored();
+        })) << Navn()
+            << ": the new user is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Adgang til ejendom" on the farmer BONDE, as the users' window opens it: a new legalisation to
+    // Søndergård (3001) of type 31 ("&Ny"), saved as the row is left; "&OK" closes it.
+    void Legalisering(bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmEjendomslegalisering>(nullptr);
+        dialog->SaetFilter(QStringLiteral("DLB04"), QStringLiteral("BONDE"), TQ27CorbaObject::NullInt);
+        dialog->VisListe(nullptr);
+        Vis(dialog.get());
+        TQ27Grid *grid = dialog->grLegaliseringer;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 2; }));
+        dialog->mniNyLegalisering->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 3; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "ejendomsNummer", QStringLiteral("3001")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "brugerKredsID", QStringLiteral("dlb04")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "brugerID", QStringLiteral("bonde")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "brugerType", QStringLiteral("31")));
+        GemRaekke(grid, Tabt);
+        EXPECT_TRUE(VentPaa([&] {
+            const auto *ny = dynamic_cast<TBrugerLegaliseringStateCO *>(grid->GetCurrentObject());
+            return ny && ny->ejendomsNummer() == 3001 && !TKOVCorbaObject::IsNewID(ny);
+        })) << Navn()
+            << ": the new legalisation is not shown as stored; " << PanelTekst(dialog->fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << PanelTekst(dialog->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog->pbOk, Qt::LeftButton);
+        Lukket(dialog.get());
+    }
+
+    // "Stamoplysninger kreds" of the district administrator: a new department 3 on "&Skat" ("&Ny"), saved as
+    // the row is left. The window is closed.
+    void Afdeling(bool Tabt)
+    {
+        VaelgOpgaveAar(true);
+        auto form = std::make_unique<TFrmStamdataKreds>(nullptr);
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->Kreds() != nullptr; }, 10000));
+        form->pcKreds->setCurrentIndex(TFrmStamdataKreds::SkatFane);
+        TQ27Grid *grid = form->grSkat;
+        ASSERT_TRUE(VentPaa([&] { return grid->isVisible() && Linier(grid) == 2; }));
         grid->setFocus();
-        grid->FocusCell(kolonne, raekke, true);
-        ASSERT_NE(grid->Editor(), nullptr);
-        QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(grid->Editor(), QStringLiteral("j"));
-        grid->UpdateCurrentRow();
+        // "N&y" is enabled by the window's idle step while a grid has the focus.
+        ASSERT_TRUE(VentPaaLoekken([&] { return grid->HarFokus() && form->mniNy->isEnabled(); }));
+        form->mniNy->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 3; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "afdNr", QStringLiteral("3")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "navn", QStringLiteral("Afdeling Syd")));
+        GemRaekke(grid, Tabt);
+        EXPECT_TRUE(VentPaa([&] {
+            const auto *ny = dynamic_cast<TKredsAfdStateCO *>(form->pocSkat->CurrentObject());
+            return ny && ny->afdNr() == 3 && !TKOVCorbaObject::IsNewID(ny);
+        })) << Navn()
+            << ": the new department is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Stamoplysninger kreds" of district 77, which has no master data yet: its name typed into the empty record,
+    // saved with Enter; where the answer was lost, Enter again. The window is closed.
+    void Kreds(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(77);
+        auto form = std::make_unique<TFrmStamdataKreds>(nullptr);
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->Kreds() != nullptr; }, 10000));
+        ASSERT_EQ(form->Kreds()->kredsNr(), 77);
+        ASSERT_FALSE(form->Kreds()->Stored());
+        Skriv(form->edNavn, QStringLiteral("Sydjysk Landboforening"));
+        form->edNavn->setFocus();
+        QTest::keyClick(form->edNavn, Qt::Key_Return);
         if (Tabt)
-            grid->UpdateCurrentRow();
-        EXPECT_FALSE(form->frameErrorPanel->HarLinier())
-            << Navn() << ": " << form->frameErrorPanel->LinjeTekst(0).toStdString();
-        FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
-        EXPECT_TRUE(VentPaa([&] { return Opgavevalg() && (!form || !form->isVisible()); }))
-            << Navn() << ": the screen stays open";
+            QTest::keyClick(form->edNavn, Qt::Key_Return);
+        EXPECT_TRUE(VentPaa([&] { return form->Kreds() && !TKOVCorbaObject::IsNewID(form->Kreds()); }))
+            << Navn() << ": the district is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
     }
 };
 
@@ -105,8 +236,14 @@ TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnswer
 using TSkaerm = TOpretteSkaerm<HovedmodulOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{"Kundesegment", "SupplerendeOplysningerFacade.saveSupplerendeOplysning", {"suppl_vaerdi"},
-        &HovedmodulOpretteSkaermeTabtSvarTest::Kundesegment, 1}),
+    ::testing::Values(TSkaerm{"Bruger", "SikkerhedFacade.gemBruger", {"bruger", "bruger_opl", "legalisering"},
+                          &HovedmodulOpretteSkaermeTabtSvarTest::Bruger},
+        TSkaerm{"Legalisering", "SikkerhedFacade.gemLegalisering", {"legalisering"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Legalisering},
+        TSkaerm{"KredsAfdeling", "StamoplysningerFacade.saveKredsAfd", {"kreds_afd", "kreds_afd_kontakt"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Afdeling},
+        TSkaerm{"Kreds", "StamoplysningerFacade.saveKreds", {"kreds", "kreds_opl", "kreds_afd"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Kreds}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest

@@ -1,0 +1,116 @@
+// The statement administration's screens that store a new object, each job answered and with its first answer
+// lost.
+
+#include <memory>
+#include <string>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest {
+
+// The national administrator LANDSADM, who keeps the statement's pictures, with Østergård open.
+class OpgoerelseAdminSkaermTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModules();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt << Request.Text;
+            return KOVMessageBox::IDYES;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    TPaalogning Paalogning() const override
+    {
+        return {.Bruger = QStringLiteral("LANDSADM"), .Kode = QStringLiteral("landsadm"), .Brugertype = 12};
+    }
+
+    QStringList FSpurgt;
+};
+
+class OpgoerelseAdminOpretteSkaermeTabtSvarTest
+    : public TOpretteSkaermeTabel<OpgoerelseAdminSkaermTest, OpgoerelseAdminOpretteSkaermeTabtSvarTest>
+{
+public:
+    static int Linier(TQ27Grid *Grid) { return Grid->GetObjectList() ? Grid->GetObjectList()->Count() : 0; }
+
+    // Types Tekst into the cell of the property on the current line, as a user does.
+    static void SkrivCelle(TQ27Grid *Grid, const char *Egenskab, const QString &Tekst)
+    {
+        int kolonne = -1;
+        ASSERT_NE(Grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr) << Egenskab;
+        Grid->setFocus();
+        Grid->FocusCell(kolonne, Grid->Row(), true);
+        QWidget *felt = Grid->Editor();
+        ASSERT_NE(felt, nullptr) << Egenskab << " is editable";
+        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(felt, Tekst);
+        Grid->UpdateCurrentCell();
+    }
+
+    // "Billedrækkefølge": the sales picture SO, which has no placement, placed at 150 on the empty input line
+    // and saved as the row is left; where the answer was lost, left once more. "OK" closes the dialog.
+    void Placering(bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmBilledtilknytning>();
+        Vis(dialog.get());
+        TQ27Grid *grid = dialog->grBilledPlacering;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 14; }));
+        const int ny = Linier(grid);
+        grid->setFocus();
+        grid->GotoCell(1, grid->FixedRows() + ny);
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "loebeNr", QStringLiteral("150")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "undertype", QStringLiteral("SO")));
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        ASSERT_EQ(Linier(grid), 15);
+        const auto *placering = static_cast<TBilledPlaceringStateCO *>(grid->GetObjectList()->Objects(ny));
+        EXPECT_EQ(placering->undertype(), QStringLiteral("SO"));
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(placering)) << Navn() << ": the placement is shown as not stored";
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        dialog->btnLuk->click();
+        Lukket(dialog.get());
+    }
+};
+
+TEST_P(OpgoerelseAdminOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TSkaerm = TOpretteSkaerm<OpgoerelseAdminOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
+        &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering}),
+    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+
+} // namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest
+} // namespace StandinTest
