@@ -1,19 +1,27 @@
 // The statement's screens that post money, each job answered and with its first answer lost: a branch's figure
-// typed into "Fordeling på driftsgrene", and a status posting and an adjusting pair typed into "Indtast
-// posteringer" on the bank account.
+// typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
+// posteringer" on the bank account, and a new closing of the bank line posted by "Slut postering" from a picture.
 
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <QWidget>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -25,6 +33,17 @@ namespace OpgoerelseOpretteSkaermeTabtSvarTest {
 
 constexpr int kBank = 601000;
 constexpr int kEgenkapital = 701000;
+
+// A picture that recalculates through the combined call, which then carries the postings.
+class TSlutBillede : public QWidget, public IBilledGenberegning
+{
+public:
+    QString GenberegningBilledKode() const override { return QStringLiteral("FI"); }
+    int GenberegningBilledDele() const override { return 1; }
+    bool GenberegningVisAlle() const override { return false; }
+    bool GenberegningPrimaerSupplerendeKunNul() const override { return false; }
+    bool GenberegningSekundaerSupplerendeKunNul() const override { return false; }
+};
 
 class OpgoerelseOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<AnalyseSkaermTest, OpgoerelseOpretteSkaermeTabtSvarTest>
@@ -91,6 +110,45 @@ public:
         EXPECT_TRUE(Luk()) << Navn() << ": the picture stays open";
     }
 
+    // "Slut postering" of the bank line from a picture: a change of 1.000 kr. posted against the proposed
+    // equity account with Enter; where the answer was lost and the dialog is still open, Enter once more.
+    void SlutPostering(bool Tabt)
+    {
+        using TDialog = TfrmStatusEfterPosteringLilleDialog;
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+        TOpgoerelseStateCO *linie
+            = FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(6010, 0, QStringLiteral("FI"));
+        ASSERT_NE(linie, nullptr);
+        linie->Setregnskabstype(QLatin1Char('F'));
+        const auto enter = [](TDialog *D) {
+            D->kneModKonto->setFocus();
+            QTest::keyClick(D->kneModKonto, Qt::Key_Return);
+            QTest::qWait(50);
+            QApplication::processEvents();
+        };
+        QObject kontekst;
+        bool koert = false;
+        VedDialog<TDialog>(&kontekst, [&](TDialog *D) {
+            koert = true;
+            enter(D);
+            if (Tabt && D->isVisible())
+                enter(D);
+            EXPECT_FALSE(D->isVisible()) << Navn() << ": " << D->fmErrorPanel->LinjeTekst(0).toStdString();
+            if (D->isVisible())
+                D->btnAnnuller->click();
+        });
+        TSlutBillede billede;
+        TDialog::TOensket oensket;
+        oensket.Beloeb = 1000;
+        bool postet = false;
+        EXPECT_TRUE(
+            TDialog::SlutPostering(&billede, nullptr, -1, kEgenkapital, postet, TDialog::FlagBeloeb, oensket, linie))
+            << Navn();
+        linie->Free();
+        EXPECT_TRUE(koert) << Navn() << ": \"Slut postering\" did not open";
+        EXPECT_TRUE(postet) << Navn();
+    }
+
     void Statuspostering(bool Tabt) { IndtastPostering(Tabt, u'U'); }
     void Posteringspar(bool Tabt) { IndtastPostering(Tabt, u'E'); }
 };
@@ -109,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"Statuspostering", "PosteringerFacade.saveStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::Statuspostering},
         TSkaerm{"Posteringspar", "PosteringerFacade.savePostering", {"postering"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::Posteringspar}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::Posteringspar},
+        TSkaerm{"SlutPostering", "OpgoerelseBillederFacade.DoBundledCalls", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::SlutPostering}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest

@@ -23,10 +23,28 @@ class KontoplanOpretteSkaermeTabtSvarTest
 protected:
     using DimensionDialogTest::Skriv;
 
+    // The country's places are kept by the national administrator.
+    TPaalogning Paalogning() const override
+    {
+        if (GetParam().Job != &KontoplanOpretteSkaermeTabtSvarTest::LandsSted)
+            return DimensionDialogTest::Paalogning();
+        return {.Bruger = QStringLiteral("LANDSADM"),
+            .Kode = QStringLiteral("landsadm"),
+            .Brugertype = 12,
+            .Ejendom = 0,
+            .BrugerNavn = true};
+    }
+
 public:
     // "Steder" of the property: a new place (\"Nyt sted\") numbered 4, "Nordmark", from 1 January, saved as the row is
     // left with Up; where the answer was lost the row is left once more. "L&uk" closes.
-    void Sted(bool Tabt)
+    void Sted(bool Tabt) { StedPaa(QLatin1Char('E'), Tabt); }
+    // The same place at the district's level.
+    void KredsSted(bool Tabt) { StedPaa(QLatin1Char('K'), Tabt); }
+    // The same place at the country's level.
+    void LandsSted(bool Tabt) { StedPaa(QLatin1Char('L'), Tabt); }
+
+    void StedPaa(QChar Niveau, bool Tabt)
     {
         const int fra = DemoDato(0, 101);
         bool koert = false;
@@ -61,7 +79,7 @@ public:
         dato.SetAsInteger(fra);
         TKOVForretningsKlasse *sted = nullptr;
         bool aendret = false;
-        TModulDialoger::VaelgSted(nullptr, &dato, true, false, QLatin1Char('E'), sted, aendret);
+        TModulDialoger::VaelgSted(nullptr, &dato, true, false, Niveau, sted, aendret);
         FVenter.reset();
         TKOVForretningsKlasse::Free(sted);
         EXPECT_TRUE(koert) << Navn() << ": \"Steder\" did not open";
@@ -76,8 +94,12 @@ TEST_P(KontoplanOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnswere
 using TSkaerm = TOpretteSkaerm<KontoplanOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, KontoplanOpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{
-        "Steder", "KontoplanOvrigeFacade.saveEjendomsSted", {"sted"}, &KontoplanOpretteSkaermeTabtSvarTest::Sted}),
+    ::testing::Values(TSkaerm{"Steder", "KontoplanOvrigeFacade.saveEjendomsSted", {"sted"},
+                          &KontoplanOpretteSkaermeTabtSvarTest::Sted},
+        TSkaerm{"KredsSteder", "KontoplanOvrigeFacade.saveKredsSted", {"sted"},
+            &KontoplanOpretteSkaermeTabtSvarTest::KredsSted},
+        TSkaerm{"LandsSteder", "KontoplanOvrigeFacade.saveLandsSted", {"sted"},
+            &KontoplanOpretteSkaermeTabtSvarTest::LandsSted}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace KontoplanOpretteSkaermeTabtSvarTest
