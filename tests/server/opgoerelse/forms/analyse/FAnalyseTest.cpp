@@ -263,7 +263,7 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
 }
 
 // 100 typed in "Kvæg" (branch 30) and "Beregn": the picture worked out again from the postings shows the 100 typed,
-// which is what the branch's postings on the line's account hold beyond those of the branches' column 1.
+// which is what the postings of the column's branches hold.
 TEST_F(FAnalyseTest, ATypedDistributionIsWhatBeregnShows)
 {
     TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
@@ -277,6 +277,18 @@ TEST_F(FAnalyseTest, ATypedDistributionIsWhatBeregnShows)
     QTest::mouseClick(sd->pbBeregn, Qt::LeftButton);
     ASSERT_TRUE(VentPaa([sd] { return Tal(sd, kSalgAfAfgroeder, 3) == 100.0; }))
         << "shows " << Tal(sd, kSalgAfAfgroeder, 3);
+    // The year's postings of the line's group with the column's branches, in the statement's sign: the cash book's
+    // turned, the statement's own as they are.
+    const std::string periode = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND "
+        + std::to_string(DemoDato(0, 1231)) + " AND konto / 1000 = 101 AND kode_produktionsgren BETWEEN 30 AND 39";
+    EXPECT_EQ(Count("SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND "
+                    "posterings_type IN ('E', 'I') AND dato"
+                  + periode
+                  + ") - (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                    "posterings_dato"
+                  + periode + ")"),
+        10000)
+        << "the postings hold the 100 shown";
     EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
