@@ -184,6 +184,8 @@ public:
     // Fejl was shown in Hvor: when it says that the server may have kept a change, the nearest screen holding
     // Hvor that has a refresh reads again, once, after the messages and dialogs over it are closed.
     static void FejlVist(QWidget *Hvor, const TKOVError *Fejl);
+    // From that message until the screen's refresh has run: what it shows is not yet what the server holds.
+    bool GenindlaesningVenter() const { return FGenindlaesningVenter; }
 
     // Read-only screens: Skrivebeskyttet disables every input field inside Omraade (text, number, date,
     // list, check and radio fields, the platform's disabled look), so that nothing can be typed and nothing

@@ -174,7 +174,7 @@ def body(j):
     if korn[1] != "Salg af korn" or amount(korn[6]) != -4835000:
         raise journey.JourneyFailure(f"the linked grain line {korn}")
 
-    j.step("the distribution by branches as the printout and the database state it")
+    j.step("the distribution by branches in the statement's sign, as the database holds it")
     j.choose_item("mniAnalyseDriftsgrene")
     analyse = j.wait(lambda: (g := j.control("grAnalyse")) and any(r[2] == "Salg af afgrøder" and r[6].strip()
                                                                    for r in g["cells"]) and g, "the analysis")
@@ -182,15 +182,15 @@ def body(j):
     year = fra // 10000
     period = f"BETWEEN {year}0101 AND {year}1231"
     # The grain's sales at the closing figure typed above (its status posting of the year's last day), the other
-    # accounts of the group as their postings give them.
+    # accounts of the group as their postings give them; the query states them as the cash book does.
     status = f"system_nummer = 5001 AND posterings_type = 'U' AND dato = {year}1231"
     others = f"system_nummer = 5001 AND konto / 1000 = 101 AND konto NOT IN (SELECT konto FROM postering WHERE {status})"
     expected = j.sql(f"SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE {others} "
                      f"AND posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE "
                      f"{others} AND posterings_type IN ('E', 'I') AND dato {period}) - (SELECT "
                      f"COALESCE(SUM(belob_oere), 0) FROM postering WHERE {status} AND konto / 1000 = 101)")[0][0]
-    if amount(salg_afgroeder[6]) != round(expected / 100):
-        raise journey.JourneyFailure(f"the crops' sales {salg_afgroeder[6]}, the database {expected / 100:.2f}")
+    if amount(salg_afgroeder[6]) != round(-expected / 100):
+        raise journey.JourneyFailure(f"the crops' sales {salg_afgroeder[6]}, the database {-expected / 100:.2f}")
 
     j.step("the remarks overview opens with its rows")
     j.choose_item("mniBemaerkningerOversigt")

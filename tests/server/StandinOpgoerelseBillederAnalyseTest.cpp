@@ -34,9 +34,8 @@ protected:
         ASSERT_EQ(stamdata.hentStamoplysninger(4, 10001)->systemNummer(), kOestergaard);
     }
 
-    // The movements of Østergård's postings from Fra to Til in øre as the cash book and the statement's
-    // printout state them (a receipt positive, an adjusting posting's debit negative), that satisfy the
-    // condition on konto, gren and sted.
+    // The movements of Østergård's postings from Fra to Til in øre as the cash book states them (a receipt
+    // positive, an adjusting posting's debit negative), that satisfy the condition on konto, gren and sted.
     qint64 Sum(int Fra, int Til, const std::string &Hvor) const
     {
         const std::string periode = std::to_string(Fra) + " AND " + std::to_string(Til);
@@ -146,14 +145,15 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AnalysisFiguresAreTheSumsOfThePosti
             const AnalyseNrDataState l = Linie(billede, linieNr);
             ASSERT_TRUE(l) << linieNr;
             const std::string g = "konto / 1000 = " + std::to_string(gruppe);
-            EXPECT_NEAR(l->kol1Data(), double(Sum(fra, til, g + " AND " + c.Kolonne1)) / 100, 0.005) << linieNr;
-            EXPECT_NEAR(l->kol2Data(), double(Sum(fra, til, g + " AND " + c.Kolonne2)) / 100, 0.005) << linieNr;
-            EXPECT_NEAR(l->kol4Data(), double(Sum(fra, til, g)) / 100, 0.005) << linieNr;
+            // The sums of the cash book's sign turned into the statement's.
+            EXPECT_NEAR(l->kol1Data(), -double(Sum(fra, til, g + " AND " + c.Kolonne1)) / 100, 0.005) << linieNr;
+            EXPECT_NEAR(l->kol2Data(), -double(Sum(fra, til, g + " AND " + c.Kolonne2)) / 100, 0.005) << linieNr;
+            EXPECT_NEAR(l->kol4Data(), -double(Sum(fra, til, g)) / 100, 0.005) << linieNr;
             EXPECT_EQ(l->kol5Data(), kIngenVaerdi) << "a column without heading has no value";
         }
-        // Sales read positive and costs negative, as the statement's printout states them.
-        EXPECT_GT(Linie(billede, 110)->kol4Data(), 0.0);
-        EXPECT_LT(Linie(billede, 210)->kol4Data(), 0.0);
+        // Sales read negative and costs positive, in the statement's sign, which the picture's postings carry.
+        EXPECT_LT(Linie(billede, 110)->kol4Data(), 0.0);
+        EXPECT_GT(Linie(billede, 210)->kol4Data(), 0.0);
         EXPECT_EQ(Linie(billede, 100)->kol1Data(), kIngenVaerdi) << "a heading line";
         const AnalyseNrDataState indtaegter = Linie(billede, 190);
         const double salg = Linie(billede, 110)->kol4Data() + Linie(billede, 120)->kol4Data()
@@ -274,12 +274,13 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjus
 
     EXPECT_EQ(gem(), 0);
     EXPECT_EQ(Count(analysePosteringer), demo + 2);
-    // 150 more sales are a credit on the sales account with the branch, its counter-posting a debit.
+    // 150 more in the statement's sign are a debit on the sales account with the branch, its counter-posting a
+    // credit.
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
-                    "-15000 AND debet_kredit = 'K' AND kode_produktionsgren = 30"),
+                    "15000 AND debet_kredit = 'D' AND kode_produktionsgren = 30"),
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
-                    "15000 AND debet_kredit = 'D' AND kode_produktionsgren = -1"),
+                    "-15000 AND debet_kredit = 'K' AND kode_produktionsgren = -1"),
         1);
     EXPECT_EQ(Linie(billede(), 110)->kol3Data(), foer->kol3Data() + 150);
 }

@@ -302,7 +302,7 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, AClosingAmountOnAResultAccountMove
             << "the line adds up";
         EXPECT_EQ(resultat(), resultatFoer + t.Ialt);
         EXPECT_EQ(preview(), previewFoer + t.Ialt);
-        EXPECT_EQ(analyse(), analyseFoer + t.Ialt);
+        EXPECT_EQ(analyse(), analyseFoer - t.Ialt) << "the analysis in the statement's sign";
     }
     EXPECT_EQ(Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND konto = 101000 "
                     "AND posterings_type = 'U' AND dato = "

@@ -209,6 +209,12 @@ bool IInterval(const QList<TInterval> &Intervaller, int Konto)
     return false;
 }
 
+// The property-value picture's lines, whose quantity 2 the picture sends and reads in tens.
+QList<TInterval> Kvantum2ITiereIntervaller(sqlite3 *Db, int SystemNummer)
+{
+    return Intervaller(Db, SystemNummer, QStringLiteral("EJ"), true);
+}
+
 void SaetAktivtBillede(sqlite3 *Db, const std::string &Session, int SystemNummer, const QString &Kode)
 {
     TSqlStatement(
@@ -415,7 +421,8 @@ QString LinieId(int SystemNummer, int Fra, int Konto)
     return QStringLiteral("%1:%2:%3").arg(SystemNummer).arg(Fra).arg(Konto, 6, 10, QChar(u'0'));
 }
 
-OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst, const TKontoSummer &S)
+OpgoerelseState Linie(
+    int SystemNummer, int Fra, int Konto, const QString &Tekst, const TKontoSummer &S, bool Kvantum2ITiere)
 {
     auto l = std::make_shared<TOpgoerelseState>();
     l->setId(LinieId(SystemNummer, Fra, Konto));
@@ -456,7 +463,8 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     const TTal laast = ultimo - indtastet;
     l->setUltimoSaldoIndtastetBelob(Kr(indtastet.Belob));
     l->setUltimoSaldoIndtastetKvantum1(Kr(indtastet.Kvantum1));
-    l->setUltimoSaldoIndtastetKvantum2(Kr(indtastet.Kvantum2));
+    // A picture that counts the entered quantity 2 ten times reads it in tens.
+    l->setUltimoSaldoIndtastetKvantum2(Kr(indtastet.Kvantum2) / (Kvantum2ITiere ? 10 : 1));
     l->setUltimoSaldoBeregnetLaastBelob(Kr(laast.Belob));
     l->setUltimoSaldoBeregnetLaastKvantum1(Kr(laast.Kvantum1));
     l->setUltimoSaldoBeregnetLaastKvantum2(Kr(laast.Kvantum2));
@@ -503,10 +511,12 @@ OpgoerelseStateArray Linier(
         while (q.Step())
             summer.try_emplace(int(q.Int(0)));
     }
+    const QList<TInterval> tiere = Kvantum2ITiereIntervaller(Db, SystemNummer);
     OpgoerelseStateArray linier;
     for (const auto &[konto, s] : summer) {
         if (VisAlle || !s.Tom())
-            linier.append(Linie(SystemNummer, P.Fra, konto, KontoTekst(Db, SystemNummer, konto), s));
+            linier.append(
+                Linie(SystemNummer, P.Fra, konto, KontoTekst(Db, SystemNummer, konto), s, IInterval(tiere, konto)));
     }
     return linier;
 }
@@ -1024,6 +1034,11 @@ OpgoerelseStateArray Kontolinier(
     return Linier(Db, SystemNummer, P, {{KontoFra, KontoTil}}, VisAlle);
 }
 
+bool Kvantum2ITiere(sqlite3 *Db, int SystemNummer, int Konto)
+{
+    return IInterval(Kvantum2ITiereIntervaller(Db, SystemNummer), Konto);
+}
+
 int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
 {
     return Beregning(Db, SystemNummer, Kode);
@@ -1289,7 +1304,8 @@ void RegisterHandlers(TDispatcher &D)
             if (summer.empty() && tekst.isEmpty())
                 return std::make_shared<TOpgoerelseState>();
             const TKontoSummer tom;
-            return Linie(A.systemNummer, periode.Fra, konto, tekst, summer.empty() ? tom : summer.begin()->second);
+            return Linie(A.systemNummer, periode.Fra, konto, tekst, summer.empty() ? tom : summer.begin()->second,
+                Kvantum2ITiere(Db, A.systemNummer, konto));
         });
     });
 

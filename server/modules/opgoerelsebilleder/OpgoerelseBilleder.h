@@ -64,6 +64,9 @@ struct TStatusForskel
     qint64 Kvantum2 = 0;
 };
 std::optional<TStatusForskel> StatusForskel(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P, int Konto);
+// Whether the account is a line of the property-value picture, which sends the change of a closing quantity 2 as a
+// tenth and reads the part of it that the status postings entered as a tenth; the postings keep it as typed.
+bool Kvantum2ITiere(sqlite3 *Db, int SystemNummer, int Konto);
 // The calculation of a picture for the task period: -1 never calculated, 0 calculated, 1 affected since.
 int BilledeBeregning(sqlite3 *Db, int SystemNummer, const QString &Kode);
 // Marks the picture calculated for the task period; refuses a picture the chart lacks and a locked task.

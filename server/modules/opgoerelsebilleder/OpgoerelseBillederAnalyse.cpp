@@ -3,14 +3,14 @@
 // property; the analysis lines and the standard columns (distributions) at the national level; the unit
 // types, fixed. Each value is kept with its members as JSON. The pictures: each line of an analysis sums
 // the movements of the period on the accounts of its group (the first three digits of the basic account),
-// as the cash book states them (income positive, costs negative) like the statement's printout, into the columns that
-// have a heading, a column with intervals taking only the branches or places they cover, and column 1 without intervals
-// the rest that no other column covers; the columns a user types into in the projection, sensitivity and target
-// analyses (40, 50, 51) start at 0. A sum line adds up the ordinary lines back to the previous sum line of its level or
-// a higher one. Lines saved for the picture take the place of the calculated ones until the picture is deleted; a
-// changed figure asks first and, once confirmed, in a divided analysis makes an adjusting posting of the difference on
-// the line's account with the column's branch or place and its counter-posting without; the deletion of a line's
-// figures asks too.
+// in the statement's sign (costs positive, income negative), the sign the picture posts a typed figure's change in,
+// into the columns that have a heading, a column with intervals taking only the branches or places they cover, and
+// column 1 without intervals the rest that no other column covers; the columns a user types into in the projection,
+// sensitivity and target analyses (40, 50, 51) start at 0. A sum line adds up the ordinary lines back to the previous
+// sum line of its level or a higher one. Lines saved for the picture take the place of the calculated ones until the
+// picture is deleted; a changed figure asks first and, once confirmed, in a divided analysis makes an adjusting posting
+// of the difference on the line's account with the column's branch or place and its counter-posting without; the
+// deletion of a line's figures asks too.
 
 #include <array>
 #include <map>
@@ -29,7 +29,6 @@
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBillederAfskrivning.h"
 #include "modules/posteringer/Posteringer.h"
-#include "modules/posteringer/Posteringsfortegn.h"
 #include "modules/sikkerhed/Sikkerhed.h"
 
 namespace OpgoerelseBillederAfskrivning {
@@ -753,7 +752,7 @@ QList<AnalyseNrDataState> Beregnet(sqlite3 *Db, const TBillede &B)
                     continue;
                 for (int c = 0; c < kKolonner; ++c) {
                     if (iKolonne(m, c + 1))
-                        data[std::size_t(c)] += Posteringsfortegn::SomKassebog(m.Belob);
+                        data[std::size_t(c)] += m.Belob;
                 }
             }
         }
@@ -887,10 +886,9 @@ bool Efterposter(sqlite3 *Db, const TCall &C, const TBillede &B, const TAnalyseN
             p->setTekstPostering(QStringLiteral("Analyse %1 linie %2").arg(B.AnalyseNr).arg(Ny.linieNr()));
             return p;
         };
-        // The figures read as the cash book states them; the postings carry the statement's sign.
-        const double belob = Posteringsfortegn::SomKassebog(forskel);
-        posteringer::PosteringState p = postering(belob, true);
-        posteringer::PosteringState mod = postering(-belob, false);
+        // The figures are in the statement's sign, as the postings are.
+        posteringer::PosteringState p = postering(forskel, true);
+        posteringer::PosteringState mod = postering(-forskel, false);
         generel::InvalidStateStates fejlModpost;
         Posteringer::GemMedModpostering(Db, C, p, mod, Fejl, fejlModpost);
         Fejl.append(fejlModpost);

@@ -938,7 +938,11 @@ void RegisterHandlers(TDispatcher &D)
                         f.kodeSted(), f.kodeProduktionsgren(), f.kodeVirkprivat(), f.kodePerson());
                 p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
                 p->setKvantum1Postering(f.kvantum1() == -1e125 ? 0 : f.kvantum1());
-                p->setKvantum2Postering(f.kvantum2() == -1e125 ? 0 : f.kvantum2());
+                const double kvantum2 = f.kvantum2() == -1e125 ? 0 : f.kvantum2();
+                p->setKvantum2Postering(
+                    OpgoerelseBilleder::Kvantum2ITiere(Db, f.systemNummer(), f.kontoGrund() * 100 + f.kontoSpec())
+                        ? kvantum2 * 10
+                        : kvantum2);
                 // No difference is no change of the closing.
                 if (Hovedmodul::Hundrededele(C, p->belob()) == 0
                     && Hovedmodul::Hundrededele(C, p->kvantum1Postering()) == 0

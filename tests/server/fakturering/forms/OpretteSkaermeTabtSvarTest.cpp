@@ -180,20 +180,28 @@ public:
     }
 
     // "Fakturaindtastning": a new form (Ctrl+A) for Søndergård (2), whose header is saved once the customer is
-    // applied; where the answer was lost the customer is applied again. Closing saves what is left unsaved.
+    // applied, and stored once by that save; where the answer was lost the customer is applied again. Closing saves
+    // what is left unsaved.
     void Blanket(bool Tabt)
     {
         auto form = std::make_unique<TfrmFakturering>();
         const auto blanket = [&] { return static_cast<TBlanketStateCO *>(form->pocBlanket->CurrentObject()); };
+        const auto kladder = [this] {
+            return Count("SELECT count(*) FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND "
+                         "kunde_nr = 2");
+        };
         Vis(form.get());
         ASSERT_TRUE(VentPaa([&] { return blanket() != nullptr; }));
+        const qint64 foer = kladder();
         QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier);
         ASSERT_TRUE(VentPaa([&] { return blanket() && blanket()->kundeNr() <= 0; }));
         Skriv(form->edKundenr, QStringLiteral("2"));
-        if (Tabt)
-            Skriv(form->edKundenr, QStringLiteral("2"));
         ASSERT_TRUE(VentPaa([&] { return !TKOVCorbaObject::IsNewID(blanket()->ObjectID()); }))
             << Navn() << ": the header is saved";
+        // Checked at the save itself: a later save or the close could take a second copy's place.
+        EXPECT_EQ(kladder(), foer + 1) << Navn() << ": the header's save stored one form";
+        if (Tabt)
+            Skriv(form->edKundenr, QStringLiteral("2"));
         form->close();
         Lukket(form.get());
     }

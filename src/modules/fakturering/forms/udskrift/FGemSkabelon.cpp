@@ -233,6 +233,9 @@ void TfrmGemSkabelon::UpdateControlStates()
 
 void TfrmGemSkabelon::btnOkClick()
 {
+    // After a lost answer OK waits for the list read again, which marks the copy the server may have stored.
+    if (GenindlaesningVenter())
+        return;
     fmErrorPanel->RydFejl();
     if (!FSkabelon || edNavn->text().isEmpty())
         return;

@@ -291,5 +291,34 @@ TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
     EXPECT_EQ(dialog.Resultat()->niveau(), u'E');
 }
 
+// OK pressed again at once, before the list read again has marked the stored copy: nothing is stored a second time,
+// and OK once the copy is marked changes it.
+TEST_F(FGemSkabelonTabtSvarTest, OkPressedAgainBeforeTheCopyIsMarkedStoresNothingTwice)
+{
+    TSystemKlasse::SetNoConnectionDialog({});
+    TSkabelonRef land = Laes("Land faktura");
+    ASSERT_TRUE(land);
+    TfrmGemSkabelon dialog;
+    dialog.SaetSkabelon(land.get());
+    dialog.show();
+    dialog.rbEjendom->setChecked(true);
+    dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
+    ASSERT_TRUE(VentPaaLoekken([&] { return dialog.btnOk->isEnabled(); }));
+    const auto gemte
+        = [this] { return Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Østergårds faktura'"); };
+    dialog.btnOk->click();
+    dialog.btnOk->click();
+    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(dialog.Resultat(), nullptr);
+    ASSERT_TRUE(VentPaaLoekken([&] {
+        const auto *skabelon = dynamic_cast<const TUdskriftSkabelonStateCO *>(dialog.pocMain->CurrentObject());
+        return skabelon && skabelon->navn() == QStringLiteral("Østergårds faktura");
+    }));
+
+    dialog.btnOk->click();
+    ASSERT_NE(dialog.Resultat(), nullptr);
+    EXPECT_EQ(gemte(), 1);
+}
+
 } // namespace FGemSkabelonTest
 } // namespace StandinTest

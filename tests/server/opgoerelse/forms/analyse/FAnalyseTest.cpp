@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
@@ -90,6 +91,37 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
     ASSERT_NE(igen, nullptr);
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 3), 250.0);
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 1), rest - 150);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// 100 typed in "Kvæg" (branch 30) and "Beregn": the picture worked out again from the postings shows the 100 typed,
+// which is what the postings of the column's branches hold.
+TEST_F(FAnalyseTest, ATypedDistributionIsWhatBeregnShows)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const qint64 kvaeg = Gren(30);
+    const double foer = Tal(sd, kSalgAfAfgroeder, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    ASSERT_EQ(PanelKode(sd->fmErrorPanel), 0) << sd->fmErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_EQ(Gren(30) - kvaeg, std::lround((100 - foer) * 100));
+
+    QTest::mouseClick(sd->pbBeregn, Qt::LeftButton);
+    ASSERT_TRUE(VentPaa([sd] { return Tal(sd, kSalgAfAfgroeder, 3) == 100.0; }))
+        << "shows " << Tal(sd, kSalgAfAfgroeder, 3);
+    // The year's postings of the line's group with the column's branches, in the statement's sign: the cash book's
+    // turned, the statement's own as they are.
+    const std::string periode = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND "
+        + std::to_string(DemoDato(0, 1231)) + " AND konto / 1000 = 101 AND kode_produktionsgren BETWEEN 30 AND 39";
+    EXPECT_EQ(Count("SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND "
+                    "posterings_type IN ('E', 'I') AND dato"
+                  + periode
+                  + ") - (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                    "posterings_dato"
+                  + periode + ")"),
+        10000)
+        << "the postings hold the 100 shown";
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
 

@@ -255,6 +255,8 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
         {"EJ", 711000, "ultimoBelob", "belob_oere", TLagring::Status, 100, 2},
         {"EJ", 690000, "ultimoBelob", "belob_oere", TLagring::Status, 444.44, 2},
         {"EJ", 711000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 2.5, 1},
+        // Template 15's quantity 2, whose picture sends a tenth of the change.
+        {"EJ", 711000, "ultimoKvantum2", "kvantum2_hundrededele", TLagring::Status, 3, 0},
     };
     for (const auto &c : celler) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());

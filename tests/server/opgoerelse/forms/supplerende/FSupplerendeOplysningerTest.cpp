@@ -5,6 +5,8 @@
 // its error and a checked one asks; a farmer cannot change the district's value; and the dialog of the
 // main window's and task selection's items.
 
+#include <utility>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
@@ -321,6 +323,50 @@ TEST_F(FSupplerendeOplysningerTest, ALockedTaskRefusesAndACheckedOneAsks)
         EXPECT_EQ(Tekst(frame, kAnsatte, QStringLiteral("oplysning01")),
             svar == KOVMessageBox::IDYES ? QStringLiteral("4") : QString());
     }
+}
+
+// The stand-in ends once it has carried out the first call of a save; the reconnect starts it again on its database,
+// connects and opens the property anew, as "Etabler forbindelse" does.
+class FSupplerendeOplysningerGenstartTest : public FSupplerendeOplysningerTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FSupplerendeOplysningerTest::ServerArgs()
+            << QStringLiteral("--end-after-store") << QStringLiteral("saveSupplerendeOplysning");
+    }
+};
+
+// A value saved across the restart is there once, and the next one saves in the new session.
+TEST_F(FSupplerendeOplysningerGenstartTest, TheNextValueSavesInTheNewSession)
+{
+    LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    const int port = FServer->Port();
+    bool genstartet = false;
+    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+        if (!std::exchange(genstartet, true)) {
+            EXPECT_EQ(FServer->Stop(), 3) << "the stand-in ended after storing";
+            if (!FServer->Start(FSupplerendeOplysningerTest::ServerArgs(), port))
+                return false;
+        }
+        System->ClearFacades();
+        System->SetversionTjekket(false);
+        System->Connect(false);
+        System->GenaabnEjendom();
+        return true;
+    });
+    TfmSupplerendeOplysninger *frame = Frame(QStringLiteral("FI"));
+    for (const char *tal : {"9", "7"}) {
+        SCOPED_TRACE(tal);
+        Skriv(frame, kAnsatte, QString::fromLatin1(tal));
+        frame->grSupplerendeOplysninger->UpdateCurrentRow();
+        Vent();
+        EXPECT_FALSE(FPanel->HarFejl()) << FPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(Vaerdier(kAnsatte), "1:" + std::string(tal) + "00");
+        EXPECT_EQ(Tekst(frame, kAnsatte, QStringLiteral("oplysning01")), QString::fromLatin1(tal));
+    }
+    EXPECT_TRUE(genstartet);
 }
 
 TEST_F(FSupplerendeOplysningerTest, AFarmerCannotChangeTheDistrictsValue)
