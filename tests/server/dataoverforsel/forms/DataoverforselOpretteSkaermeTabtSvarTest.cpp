@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -25,6 +24,7 @@
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstIndividuelStateCO.h"
+#include "modules/dataoverforsel/forms/control/FControlBilagLink.h"
 #include "modules/dataoverforsel/forms/control/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselGruppeTilKonto.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselGrupper.h"
@@ -36,6 +36,7 @@
 #include "modules/dataoverforsel/forms/regler/FVareteksterIndidividuelAK.h"
 #include "modules/dataoverforsel/forms/regler/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/regler/FVareteksterKontokoblingAK.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/forms/FChromiumViewer.h"
@@ -350,13 +351,45 @@ public:
         GaaTil(grid, 0, QStringLiteral("kontonummer"));
         ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
         form->UpdateControlStates();
-        auto *slet = form->findChild<QAction *>(QStringLiteral("mniSletPostering"));
-        ASSERT_NE(slet, nullptr);
-        ASSERT_TRUE(slet->isEnabled()) << Navn();
-        slet->trigger();
+        form->Kommandoer.mniSletPostering->trigger();
         EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 3; }))
             << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
         QTest::mouseClick(form->btnParker, Qt::LeftButton);
+        Lukket(form.get());
+    }
+
+    // "Klar til link" on June's lines without a link: "Planteværn" deleted by "&Slet postering", the window
+    // closed with "N&æste".
+    void SletLinkLinie(bool)
+    {
+        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
+        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
+        TKOVDate fra;
+        fra.SetAsInteger(DemoDato(0, 601));
+        parametre->SetopfriskFraDato(&fra);
+        TKOVDate til;
+        til.SetAsInteger(DemoDato(0, 630));
+        parametre->SetopfriskTilDato(&til);
+        std::unique_ptr<TfrmControlBilagLink> form(TfrmQ27Dialog::Create<TfrmControlBilagLink>(nullptr));
+        form->Start(parametre);
+        form->HentLinier();
+        Vis(form.get());
+        const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
+        TQ27Grid *grid = form->grDetail;
+        const int antal = grid->GetObjectList()->Count();
+        int raekke = -1;
+        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+            if (auto *linie = dynamic_cast<TControlFakturaDetailStateCO *>(grid->ObjectOfRow(r));
+                linie && linie->tekstPostering() == QString::fromUtf8("Planteværn"))
+                raekke = r - grid->FixedRows();
+        ASSERT_GE(raekke, 0);
+        GaaTil(grid, raekke, QStringLiteral("kontonummer"));
+        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
+        form->UpdateControlStates();
+        form->Kommandoer.mniSletPostering->trigger();
+        EXPECT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() == antal - 1; }))
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        QTest::mouseClick(form->btnNaeste, Qt::LeftButton);
         Lukket(form.get());
     }
 };
@@ -392,7 +425,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
         TSkaerm{"Momskorrektion", "DataoverforselFacade.saveVaretekstMoms",
             {"varetekst_moms", "eksternpostering", "leverance", "leverance_placering"}, &TTest::Moms},
         TSkaerm{"SletFakturaLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
-            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletFakturaLinie}),
+            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletFakturaLinie},
+        TSkaerm{"SletLinkLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
+            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie}),
     [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace DataoverforselOpretteSkaermeTabtSvarTest
