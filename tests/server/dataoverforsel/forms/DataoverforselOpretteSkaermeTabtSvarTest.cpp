@@ -364,12 +364,8 @@ public:
     {
         TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
         const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
-        TKOVDate fra;
-        fra.SetAsInteger(DemoDato(0, 601));
-        parametre->SetopfriskFraDato(&fra);
-        TKOVDate til;
-        til.SetAsInteger(DemoDato(0, 630));
-        parametre->SetopfriskTilDato(&til);
+        parametre->opfriskFraDato()->SetAsInteger(DemoDato(0, 601));
+        parametre->opfriskTilDato()->SetAsInteger(DemoDato(0, 630));
         std::unique_ptr<TfrmControlBilagLink> form(TfrmQ27Dialog::Create<TfrmControlBilagLink>(nullptr));
         form->Start(parametre);
         form->HentLinier();
