@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,7 +135,8 @@ public:
         Lukket(Form);
     }
 
-    // A rule screen's new rule in its empty row, the row left upwards, and the screen closed with "Luk".
+    // A rule screen's new rule typed into its empty row, the row saved as leaving it does, and the screen closed
+    // with "Luk".
     template<class F>
     void NyRegel(const std::vector<std::pair<const char *, const char *>> &Celler, bool Tabt)
     {
@@ -261,7 +264,7 @@ public:
         Luk(form.get(), form->btnLuk, Tabt);
     }
 
-    // "Varetekst droppes": "Fragt retur" dropped as a VAT line.
+    // "Varetekst droppes": "Fragt retur" dropped.
     void Drop(bool Tabt) { NyRegel<TfrmVareteksterDropAK>({{"vareTekst", "Fragt retur"}}, Tabt); }
 
     // "Varetekst Land": "Kalkammonsalpeter 27" on 2110 00 nationally.
@@ -321,8 +324,7 @@ public:
     }
 
     // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states: its first line
-    // deleted by "&Slet postering" of the menu (in a cell Ctrl+Delete is the editor's), the window closed with
-    // "&Parkér".
+    // deleted with Ctrl+Delete ("&Slet postering"), the window closed with "&Parkér".
     void SletFakturaLinie(bool)
     {
         Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
@@ -350,16 +352,15 @@ public:
         const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
         GaaTil(grid, 0, QStringLiteral("kontonummer"));
         ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
-        form->UpdateControlStates();
-        form->Kommandoer.mniSletPostering->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 3; }))
             << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
         QTest::mouseClick(form->btnParker, Qt::LeftButton);
         Lukket(form.get());
     }
 
-    // "Klar til link" on June's lines without a link: "Planteværn" deleted by "&Slet postering", the window
-    // closed with "N&æste".
+    // "Klar til link" on June's lines without a link: "Planteværn" deleted with Ctrl+Delete, the window closed
+    // with "N&æste".
     void SletLinkLinie(bool)
     {
         TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
@@ -381,8 +382,7 @@ public:
         ASSERT_GE(raekke, 0);
         GaaTil(grid, raekke, QStringLiteral("kontonummer"));
         ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
-        form->UpdateControlStates();
-        form->Kommandoer.mniSletPostering->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_TRUE(VentPaa([&] { return grid->GetObjectList()->Count() == antal - 1; }))
             << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
         QTest::mouseClick(form->btnNaeste, Qt::LeftButton);
