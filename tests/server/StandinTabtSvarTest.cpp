@@ -791,5 +791,61 @@ TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleN
     EXPECT_EQ(forgaeves, "") << "rules of no changing operation the client calls";
 }
 
+// The creating and posting operations (their lost answer settled by a look-up, a read-back or a posting pair)
+// that no row of the creating screens' tables loses, and why.
+const std::map<std::string, const char *> kUdenRaekke = {};
+
+// The rows of the creating screens' tables: "Facade.operation" of each row's lost answer, with the row's name.
+std::multimap<std::string, QString> SkaermRaekker()
+{
+    std::multimap<std::string, QString> raekker;
+    static const QRegularExpression raekke(
+        QStringLiteral("TOpretteSkaerm<\\w+>\\{\\s*\"(\\w+)\",\\s*\"(\\w+\\.\\w+)\""));
+    static const QRegularExpression alias(QStringLiteral("using\\s+(\\w+)\\s*=\\s*TOpretteSkaerm<"));
+    QDirIterator filer(QDir::cleanPath(QStringLiteral(Q27_TEST_DATA_DIR "/..")),
+        {QStringLiteral("*OpretteSkaermeTabtSvarTest.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (filer.hasNext()) {
+        QFile fil(filer.next());
+        if (!fil.open(QIODevice::ReadOnly))
+            continue;
+        QString tekst = QString::fromUtf8(fil.readAll());
+        // A table may name its rows' type by an alias.
+        for (auto it = alias.globalMatch(tekst); it.hasNext();)
+            tekst.replace(QRegularExpression(QStringLiteral("\\b") + it.next().captured(1) + QStringLiteral("\\{")),
+                QStringLiteral("TOpretteSkaerm<T>{"));
+        for (auto it = raekke.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch fund = it.next();
+            raekker.emplace(fund.captured(2).toStdString(), fund.captured(1));
+        }
+    }
+    return raekker;
+}
+
+TEST(TabtSvarRegler, EveryCreatingOrPostingOperationIsARowOfTheScreensTablesOrSaysWhyNot)
+{
+    const std::multimap<std::string, QString> raekker = SkaermRaekker();
+    ASSERT_FALSE(raekker.empty()) << "the screens' tables were not found";
+    std::string udenRaekke;
+    std::string unoedigGrund;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        if (operation.Regel == TabtSvar::TRegel::Gentag || operation.Regel == TabtSvar::TRegel::KanIkkeAfgoeres)
+            continue;
+        const std::string navn = TabtSvar::Kald(operation.Facade, operation.Navn);
+        const bool harRaekke = raekker.contains(navn);
+        const auto grund = kUdenRaekke.find(navn);
+        if (!harRaekke && grund == kUdenRaekke.end())
+            udenRaekke += navn + ' ';
+        if (harRaekke && grund != kUdenRaekke.end())
+            unoedigGrund += navn + ' ';
+    }
+    EXPECT_EQ(udenRaekke, "") << "creating or posting operations with neither a row nor a reason";
+    EXPECT_EQ(unoedigGrund, "") << "operations with a row and a reason for none";
+    std::string ukendte;
+    for (const auto &[navn, raekke] : raekker)
+        if (!TabtSvar::RegelFor(navn))
+            ukendte += raekke.toStdString() + ' ';
+    EXPECT_EQ(ukendte, "") << "rows of operations the rule table does not hold";
+}
+
 } // namespace StandinTabtSvarTest
 } // namespace StandinTest
