@@ -25,6 +25,7 @@
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
@@ -391,6 +392,69 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
                     std::llround((tal - foer) * 100));
             }
             EXPECT_EQ(Resultat() - resultatFoer, resultatkonto ? std::llround((tal - foer) * 100) : 0);
+        }
+    }
+}
+
+// Each kind of cell that opens the price groups ("á pris", "Pris", "Pct." of the livestock write-down), on a line that
+// uses no unit price as none of the demo's does, typed changed by a little, the same again and back to the first: a
+// figure other than the line shows is refused with "no unit price" in the error panel, nothing is posted, the year's
+// result stays, and the line shows the figure it had.
+TEST_F(BilledTastningTest, EachPriceGroupCellOnALineWithoutAUnitPriceIsRefusedAndStoresNothing)
+{
+    const struct
+    {
+        const char *Kode;
+        int Konto; // 0: the first line
+        const char *Egenskab;
+        const char *Aendret; // the changed figure as typed
+    } celler[] = {
+        {"FA", 631000, "ultimoDiverseSuppl", "12,5"}, // 2
+        {"OE", 131000, "ultimoDiverseSuppl", "12,5"}, // 4
+        {"BN", 621000, "ultimoDiverseSuppl", "12,5"}, // 6
+        {"BS", 111000, "ultimoDiverseSuppl", "12,5"}, // 7
+        {"KK", 101005, "ultimoDiverseSuppl", "12,5"}, // 9
+    };
+    for (const auto &c : celler) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
+        const QString egenskab = QString::fromLatin1(c.Egenskab);
+        ASSERT_NE(Aabn(QString::fromLatin1(c.Kode)), nullptr);
+        ASSERT_GT(FForm->grPrimaerKonti->GetObjectList()->Count(), 0);
+        auto *foersteLinie = static_cast<TOpgoerelseStateCO *>(FForm->grPrimaerKonti->GetObjectList()->Objects(0));
+        const int konto = c.Konto ? c.Konto : foersteLinie->kontoGrund() * 100 + foersteLinie->kontoSpecifikation();
+        ASSERT_NE(Linie(konto), nullptr);
+        const QString foer = Vist(konto, egenskab);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        const qint64 resultat = Resultat();
+        for (const QString &tekst :
+            {QString::fromLatin1(c.Aendret), QString::fromLatin1(c.Aendret), QString(foer).remove(u'.')}) {
+            SCOPED_TRACE(tekst.toStdString());
+            FForm->frameErrorPanel->Ryd(true);
+            const bool aendring = tekst != QString(foer).remove(u'.');
+            bool dialog = false;
+            {
+                QObject kontekst;
+                VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+                    dialog = true;
+                    D->reject();
+                });
+                Skriv(konto, egenskab, tekst);
+                FForm->grPrimaerKonti->UpdateCurrentRow();
+                Koer();
+            }
+            ASSERT_NE(Linie(konto), nullptr);
+            EXPECT_EQ(Vist(konto, egenskab), foer);
+            EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris),
+                aendring);
+            if (aendring) {
+                ASSERT_EQ(FForm->frameErrorPanel->LinjeAntal(), 1);
+                EXPECT_EQ(FForm->frameErrorPanel->LinjeTekst(0), QStringLiteral("Linien anvender ikke enhedspris."));
+            }
+            EXPECT_FALSE(dialog);
+            EXPECT_FALSE(FForm->LinieAendret());
+            EXPECT_TRUE(FForm->KanForlade());
+            EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+            EXPECT_EQ(Resultat(), resultat);
         }
     }
 }
