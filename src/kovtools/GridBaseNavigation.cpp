@@ -228,8 +228,11 @@ void TxCustomGrid::KeyDown(int &Key, TShiftState Shift)
             MoveTopLeft(newTopLeft.X, newTopLeft.Y, true);
     }
     newCurrent.Y = std::max(FFixedRows, std::min(newCurrent.Y, FRowCount - 1));
-    const int firstCol = RowStartsAtFirstColumn(newCurrent.Y) ? 0 : FFixedCols;
-    newCurrent.X = std::max(firstCol, std::min(newCurrent.X, FColCount - 1));
+    // A key that moves nothing leaves the cursor where it is, on a fixed cell too.
+    if (!(newCurrent == FCurrent)) {
+        const int firstCol = RowStartsAtFirstColumn(newCurrent.Y) ? 0 : FFixedCols;
+        newCurrent.X = std::max(firstCol, std::min(newCurrent.X, FColCount - 1));
+    }
     if (!(newCurrent == FCurrent))
         FocusCell(newCurrent.X, newCurrent.Y, !(Shift & ssShift));
     if (needsInvalidating)

@@ -296,7 +296,7 @@ void TKOVObjectListCtrl::ConfigureEditor(TObjectColumn *Column)
 
 void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
 {
-    if (!isVisible() || FEnteringCell || GridCol < FirstColumnOfRow(ARow))
+    if (!isVisible() || FEnteringCell)
         return;
     // The focus is the grid's while its window is behind a box too: the new editor takes it back after.
     const QWidget *windowFocus = window()->focusWidget();
@@ -307,7 +307,8 @@ void TKOVObjectListCtrl::EnterCell(int GridCol, int ARow)
     const bool hadEditor = FEditor;
     FEditor = nullptr;
     TObj *current = FKOVLookupObjectController ? FKOVLookupObjectController->CurrentObject() : nullptr;
-    if (current && CanEditCell(GridCol, ARow)) {
+    // A cell before the row's first column is never edited: the editor of the cell left goes with it.
+    if (current && GridCol >= FirstColumnOfRow(ARow) && CanEditCell(GridCol, ARow)) {
         const QScopedValueRollback<bool> track(FTrackEditorChanges, false);
         TObjectColumn *column = GetColumnByGridCol(GridCol);
         TCellColumn cellColumn = GetCellColumn(current, GridCol);

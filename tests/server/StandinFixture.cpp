@@ -730,7 +730,10 @@ int RefusalCode(const std::function<void()> &Call)
 
 int DemoDato(int AarTilbage, int MaanedDag)
 {
-    return (Kalender::IDag().year() - AarTilbage) * 10000 + MaanedDag;
+    // The stand-in seeds last year's data as the current until the end of March.
+    const QDate idag = Kalender::IDag();
+    const int demoAar = idag.month() <= 3 ? idag.year() - 1 : idag.year();
+    return (demoAar - AarTilbage) * 10000 + MaanedDag;
 }
 
 } // namespace StandinTest

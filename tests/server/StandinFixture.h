@@ -271,8 +271,9 @@ inline std::string ResultatSql(int SystemNummer, int Fra, int Til)
         SystemNummer, "konto < 580000", " BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til));
 }
 
-// A day of the demo data, which counts its years back from the current one on the day it is seeded:
-// AarTilbage 0 is the current year, 1 last year, 2 the locked year before it. MaanedDag is e.g. 1231.
+// A day of the demo data, which counts its years back from the stand-in's demo year on the day it is seeded (the
+// current year, or last year until the end of March): AarTilbage 0 is that year, 1 the year before, 2 the locked
+// year before it. MaanedDag is e.g. 1231.
 int DemoDato(int AarTilbage, int MaanedDag);
 
 // The error code of the InvalidStateException Call raises; -1 for any other exception, 0 for none.

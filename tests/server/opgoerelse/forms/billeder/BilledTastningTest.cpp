@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -24,15 +25,57 @@
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace BilledTastningTest {
 
+// A picture of each template the demo's chart has none of, on accounts the demo posts on: the code, its template
+// and its account interval.
+const struct
+{
+    const char *Kode;
+    int Fra;
+    int Til;
+} kSaaedeBilleder[] = {
+    {"FA", 631000, 631099}, // 2
+    {"FP", 631000, 631099}, // 3
+    {"OE", 131000, 131099}, // 4
+    {"IK1", 621000, 621099}, // 5
+    {"NA", 621000, 621099}, // 8
+    {"LE", 301000, 301099}, // 12
+    {"ASS", 301000, 301099}, // 13
+    {"TB", 301000, 301099}, // 14
+    {"SM", 621000, 621099}, // 16
+    {"ZM", 621000, 621099}, // 17
+    {"DA", 621000, 621099}, // 18
+    {"LU", 631000, 631099}, // 19
+};
+
 class BilledTastningTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
 {
 protected:
+    void SetUp() override
+    {
+        OpgoerelseBilledeSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const auto &b : kSaaedeBilleder) {
+            const std::string kode = b.Kode;
+            Execute(
+                "INSERT OR IGNORE INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
+                "VALUES (1, '"
+                + kode + "', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), '" + kode
+                + "', 'SDL')");
+            Execute(
+                "INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, konto_til) "
+                "VALUES (1, '"
+                + kode + "', 1, " + std::to_string(b.Fra) + ", " + std::to_string(b.Til) + ")");
+        }
+    }
+
     void TearDown() override
     {
         FForm.reset();
@@ -167,7 +210,10 @@ TEST_F(BilledTastningTest, TheFigureACellHoldsTypedAgainLeavesThePictureFree)
 TEST_F(BilledTastningTest, EveryEditableCellTypedAsItShowsChangesNothing)
 {
     int celler = 0;
-    for (const char *kode : {"FI", "KK", "BS", "VT", "VL", "VM", "AOD", "AOS", "EJ", "BN"}) {
+    QList<const char *> koder{"FI", "KK", "BS", "VT", "VL", "VM", "AOD", "AOS", "EJ", "BN"};
+    for (const auto &b : kSaaedeBilleder)
+        koder.append(b.Kode);
+    for (const char *kode : koder) {
         SCOPED_TRACE(kode);
         ASSERT_NE(Aabn(QString::fromLatin1(kode)), nullptr);
         TQ27Grid *grid = FForm->grPrimaerKonti;
@@ -214,7 +260,7 @@ TEST_F(BilledTastningTest, EveryEditableCellTypedAsItShowsChangesNothing)
             FForm->frameErrorPanel->Ryd(true);
         }
     }
-    EXPECT_GE(celler, 30);
+    EXPECT_GE(celler, 60);
 }
 
 // Each kind of editable cell of the demo's pictures, typed changed by a little, the same again, and back to the
@@ -249,14 +295,43 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
         // Template 9 on two more pictures.
         {"VM", 301000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 120, 2},
         {"VT", 131000, "ultimoBelob", "belob_oere", TLagring::Status, -234, 2},
-        // Template 6: a balance line's closing.
-        {"BN", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 1000, 2},
         // Template 15: private consumption's and the owners' closing, and a closing quantity.
         {"EJ", 711000, "ultimoBelob", "belob_oere", TLagring::Status, 100, 2},
         {"EJ", 690000, "ultimoBelob", "belob_oere", TLagring::Status, 444.44, 2},
         {"EJ", 711000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 2.5, 1},
         // Template 15's quantity 2, whose picture sends a tenth of the change.
         {"EJ", 711000, "ultimoKvantum2", "kvantum2_hundrededele", TLagring::Status, 3, 0},
+        // The seeded pictures of the other templates, the adjusting postings on an account before the status
+        // postings that fix its closing. Template 2: movements of a debt; 3: the same.
+        {"FA", 631000, "omsaetningBelob", "belob_oere", TLagring::SlutPostering, -500, 2},
+        {"FP", 631000, "omsaetningBelob", "belob_oere", TLagring::SlutPostering, 300, 2},
+        // Template 5: the balance's figure and quantity; 8: the figure.
+        {"IK1", 621000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 150, 2},
+        {"IK1", 621000, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, 3, 1},
+        {"NA", 621000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 100, 2},
+        // Templates 12, 13 and 14: an income and its quantity.
+        {"LE", 301000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 80, 2},
+        {"LE", 301000, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, 2, 1},
+        {"ASS", 301000, "saldoBelob", "belob_oere", TLagring::SlutPostering, -90, 2},
+        {"ASS", 301000, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, 2, 1},
+        {"TB", 301000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 60, 2},
+        {"TB", 301000, "saldoKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, 2, 1},
+        // Templates 16 and 17: movements and closing; 19: the balance's figure.
+        {"SM", 621000, "omsaetningBelob", "belob_oere", TLagring::SlutPostering, 70, 2},
+        {"SM", 621000, "ultimoBelob", "belob_oere", TLagring::SlutPostering, -70, 2},
+        {"ZM", 621000, "omsaetningBelob", "belob_oere", TLagring::SlutPostering, 40, 2},
+        {"LU", 631000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 50, 2},
+        // Template 6: a balance line's closing.
+        {"BN", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 1000, 2},
+        // The closings and quantities of templates 2, 3, 5, 8 and 19 (basis, percentage and closing).
+        {"FA", 631000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 5, 1},
+        {"FP", 631000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 2, 1},
+        {"FP", 631000, "ultimoBelob", "belob_oere", TLagring::Status, -400, 2},
+        {"IK1", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 200, 2},
+        {"NA", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 250, 2},
+        {"LU", 631000, "ultimoKvantum2", "kvantum2_hundrededele", TLagring::Status, 2, 1},
+        {"LU", 631000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 1.5, 1},
+        {"LU", 631000, "ultimoBelob", "belob_oere", TLagring::Status, 300, 2},
     };
     for (const auto &c : celler) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
@@ -320,6 +395,96 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
             }
             EXPECT_EQ(Resultat() - resultatFoer, resultatkonto ? std::llround((tal - foer) * 100) : 0);
         }
+    }
+}
+
+// Each kind of cell that opens the price groups ("á pris", "Pris", "Pct." of the livestock write-down), on a line that
+// uses no unit price as none of the demo's does, typed changed by a little, the same again and back to the first: a
+// figure other than the line shows is refused with "no unit price" in the error panel, nothing is posted, the year's
+// result stays, and the line shows the figure it had.
+TEST_F(BilledTastningTest, EachPriceGroupCellOnALineWithoutAUnitPriceIsRefusedAndStoresNothing)
+{
+    const struct
+    {
+        const char *Kode;
+        int Konto; // 0: the first line
+        const char *Egenskab;
+        const char *Aendret; // the changed figure as typed
+    } celler[] = {
+        {"FA", 631000, "ultimoDiverseSuppl", "12,5"}, // 2
+        {"OE", 131000, "ultimoDiverseSuppl", "12,5"}, // 4
+        {"BN", 621000, "ultimoDiverseSuppl", "12,5"}, // 6
+        {"BS", 111000, "ultimoDiverseSuppl", "12,5"}, // 7
+        {"KK", 101005, "ultimoDiverseSuppl", "12,5"}, // 9
+    };
+    for (const auto &c : celler) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
+        const QString egenskab = QString::fromLatin1(c.Egenskab);
+        ASSERT_NE(Aabn(QString::fromLatin1(c.Kode)), nullptr);
+        ASSERT_GT(FForm->grPrimaerKonti->GetObjectList()->Count(), 0);
+        auto *foersteLinie = static_cast<TOpgoerelseStateCO *>(FForm->grPrimaerKonti->GetObjectList()->Objects(0));
+        const int konto = c.Konto ? c.Konto : foersteLinie->kontoGrund() * 100 + foersteLinie->kontoSpecifikation();
+        ASSERT_NE(Linie(konto), nullptr);
+        const QString foer = Vist(konto, egenskab);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        const qint64 resultat = Resultat();
+        for (const QString &tekst :
+            {QString::fromLatin1(c.Aendret), QString::fromLatin1(c.Aendret), QString(foer).remove(u'.')}) {
+            SCOPED_TRACE(tekst.toStdString());
+            FForm->frameErrorPanel->Ryd(true);
+            const bool aendring = tekst != QString(foer).remove(u'.');
+            bool dialog = false;
+            {
+                QObject kontekst;
+                VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+                    dialog = true;
+                    D->reject();
+                });
+                Skriv(konto, egenskab, tekst);
+                FForm->grPrimaerKonti->UpdateCurrentRow();
+                Koer();
+            }
+            ASSERT_NE(Linie(konto), nullptr);
+            EXPECT_EQ(Vist(konto, egenskab), foer);
+            EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris),
+                aendring);
+            if (aendring) {
+                ASSERT_EQ(FForm->frameErrorPanel->LinjeAntal(), 1);
+                EXPECT_EQ(FForm->frameErrorPanel->LinjeTekst(0), QStringLiteral("Linien anvender ikke enhedspris."));
+            }
+            EXPECT_FALSE(dialog);
+            EXPECT_FALSE(FForm->LinieAendret());
+            EXPECT_TRUE(FForm->KanForlade());
+            EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+            EXPECT_EQ(Resultat(), resultat);
+        }
+    }
+}
+
+// The read-only "Tekst" of the depreciation pictures' lines, clicked and typed into: no editor opens and the line
+// keeps its text.
+TEST_F(BilledTastningTest, ALineTextThatMayNotBeEditedOpensNoEditor)
+{
+    for (const char *kode : {"AOD", "AOS"}) {
+        SCOPED_TRACE(kode);
+        ASSERT_NE(Aabn(QString::fromLatin1(kode)), nullptr);
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        ASSERT_GT(grid->GetObjectList()->Count(), 0);
+        auto *linie = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(0));
+        const int konto = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
+        const QString tekst = Vist(konto, QStringLiteral("kontotekst"));
+        grid->setFocus();
+        grid->FocusCell(Kolonne(QStringLiteral("kontotekst")), Raekke(konto), true);
+        Koer();
+        QWidget *fokus = QApplication::focusWidget();
+        QTest::keyClicks(fokus ? fokus : grid, QStringLiteral("T"));
+        Koer();
+        EXPECT_TRUE(!grid->Editor() || !grid->Editor()->isVisible());
+        EXPECT_EQ(grid->Col(), Kolonne(QStringLiteral("kontotekst")));
+        EXPECT_EQ(Vist(konto, QStringLiteral("kontotekst")), tekst);
+        EXPECT_FALSE(FForm->LinieAendret());
+        QTest::keyClick(fokus ? fokus : grid, Qt::Key_Escape);
+        Koer();
     }
 }
 
