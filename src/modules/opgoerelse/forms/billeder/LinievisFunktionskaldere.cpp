@@ -116,6 +116,8 @@ bool TabstraktPrisgruppeDialogKalderSkabelon10::Kald(
     if (!Linie->enhedsprisAnvendt()) {
         TfrmQ27::VisFejl(
             billede->frameErrorPanel, TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris, {}, false);
+        // Left as typed, the refused figure would stand in the line as if kept, and the line as changed.
+        SaetTilbage(Linie);
         return false;
     }
     auto *skabelon10 = dynamic_cast<TSkabelon10OpgoerelsesBilledeFunktioner *>(Funktioner);
@@ -134,6 +136,11 @@ std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderJaNejKode::Star
     return start;
 }
 
+void TPrisgruppeDialogKalderJaNejKode::SaetTilbage(TOpgoerelseStateCO *Linie) const
+{
+    Linie->SetjaNejKode(Linie->beregnetJaNejKode());
+}
+
 std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderSats1::StartVaerdier(
     TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform)
 {
@@ -143,6 +150,11 @@ std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderSats1::StartVae
     return start;
 }
 
+void TPrisgruppeDialogKalderSats1::SaetTilbage(TOpgoerelseStateCO *Linie) const
+{
+    Linie->SetafskrivningsPct(Linie->beregnetAfskrivningsPct());
+}
+
 std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderSats2::StartVaerdier(
     TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform)
 {
@@ -150,6 +162,11 @@ std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderSats2::StartVae
     start->vaerdi = Linie->pristalsPct();
     start->saetSats2 = true;
     return start;
+}
+
+void TPrisgruppeDialogKalderSats2::SaetTilbage(TOpgoerelseStateCO *Linie) const
+{
+    Linie->SetpristalsPct(Linie->beregnetPristalsPct());
 }
 
 std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderSats2ErhvervsAndel::StartVaerdier(
@@ -162,6 +179,11 @@ std::unique_ptr<TPrisGruppeStartVaerdier> TPrisgruppeDialogKalderSats2ErhvervsAn
     start->saetSats3 = Linie->anvendtSats3();
     start->saetSats4 = Linie->anvendtSats4();
     return start;
+}
+
+void TPrisgruppeDialogKalderSats2ErhvervsAndel::SaetTilbage(TOpgoerelseStateCO *Linie) const
+{
+    Linie->SeterhvervsAndel(Linie->beregnetErhvervsAndel());
 }
 
 bool TSkabelon3LinievisFunktionskalder::Kald(

@@ -79,6 +79,8 @@ public:
     virtual std::unique_ptr<TPrisGruppeStartVaerdier> StartVaerdier(
         TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform)
         = 0;
+    // The field typed back at its calculated value: a line that uses no unit price keeps nothing of it.
+    virtual void SaetTilbage(TOpgoerelseStateCO *Linie) const = 0;
 };
 
 class TPrisgruppeDialogKalderJaNejKode : public TabstraktPrisgruppeDialogKalderSkabelon10
@@ -86,6 +88,7 @@ class TPrisgruppeDialogKalderJaNejKode : public TabstraktPrisgruppeDialogKalderS
 public:
     std::unique_ptr<TPrisGruppeStartVaerdier> StartVaerdier(
         TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform) override;
+    void SaetTilbage(TOpgoerelseStateCO *Linie) const override;
 };
 
 class TPrisgruppeDialogKalderSats1 : public TabstraktPrisgruppeDialogKalderSkabelon10
@@ -93,6 +96,7 @@ class TPrisgruppeDialogKalderSats1 : public TabstraktPrisgruppeDialogKalderSkabe
 public:
     std::unique_ptr<TPrisGruppeStartVaerdier> StartVaerdier(
         TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform) override;
+    void SaetTilbage(TOpgoerelseStateCO *Linie) const override;
 };
 
 class TPrisgruppeDialogKalderSats2 : public TabstraktPrisgruppeDialogKalderSkabelon10
@@ -100,6 +104,7 @@ class TPrisgruppeDialogKalderSats2 : public TabstraktPrisgruppeDialogKalderSkabe
 public:
     std::unique_ptr<TPrisGruppeStartVaerdier> StartVaerdier(
         TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform) override;
+    void SaetTilbage(TOpgoerelseStateCO *Linie) const override;
 };
 
 // The business share as the value of the rates the line uses.
@@ -108,6 +113,7 @@ class TPrisgruppeDialogKalderSats2ErhvervsAndel : public TabstraktPrisgruppeDial
 public:
     std::unique_ptr<TPrisGruppeStartVaerdier> StartVaerdier(
         TOpgoerelseStateCO *Linie, TfrmOpgorelseBillede *Billedform) override;
+    void SaetTilbage(TOpgoerelseStateCO *Linie) const override;
 };
 
 // The templates' own callers.

@@ -398,7 +398,8 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
     }
 }
 
-// Each kind of cell that opens the price groups ("á pris", "Pris", "Pct." of the livestock write-down), on a line that
+// Each kind of cell that opens the price groups ("á pris", "Pris", "Pct." of the livestock write-down, the
+// depreciation's "Pct.", "Pristal Pct." and "Genv."/"Saldo"), on a line that
 // uses no unit price as none of the demo's does, typed changed by a little, the same again and back to the first: a
 // figure other than the line shows is refused with "no unit price" in the error panel, nothing is posted, the year's
 // result stays, and the line shows the figure it had.
@@ -416,6 +417,12 @@ TEST_F(BilledTastningTest, EachPriceGroupCellOnALineWithoutAUnitPriceIsRefusedAn
         {"BN", 621000, "ultimoDiverseSuppl", "12,5"}, // 6
         {"BS", 111000, "ultimoDiverseSuppl", "12,5"}, // 7
         {"KK", 101005, "ultimoDiverseSuppl", "12,5"}, // 9
+        // 10, operations and tax: the depreciation's rates and its yes/no code.
+        {"AOD", 0, "afskrivningsPct", "5"},
+        {"AOD", 0, "pristalsPct", "5"},
+        {"AOD", 0, "jaNejKode", "J"},
+        {"AOS", 0, "afskrivningsPct", "5"},
+        {"AOS", 0, "jaNejKode", "J"},
     };
     for (const auto &c : celler) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
