@@ -86,6 +86,12 @@ constexpr TDemoKonto kKonti[] = {
     {6410, 2, "Mejetærsker"},
     {6410, 3, "Plov og harve"},
     {6410, 4, "Gammel vogn"},
+    // The tractor's lifetime as the depreciation pictures post it: operations on 6411 against 6449, tax on 6412
+    // against 6459.
+    {6411, 1, "Traktor, levetid drift"},
+    {6412, 1, "Traktor, levetid skat"},
+    {6449, 1, "Traktor, modkonto levetid drift"},
+    {6459, 1, "Traktor, modkonto levetid skat"},
     {6510, 0, "Indgående moms"},
     {6520, 0, "Udgående moms"},
     {6900, 0, "Mellemregning ejere"},

@@ -546,6 +546,32 @@ void MarkerTjekkedeLinier(
     }
 }
 
+// The lifetime of each line of the depreciation pictures: its change typed on a line is posted as an adjusting
+// posting beside the line's account, by the operating picture as the amount on the next basic account, by the
+// tax picture as quantity 1 two basic accounts on, so the period's adjusting postings there sum to it.
+void GivLevetider(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, const TOpgavePeriode &P, OpgoerelseStateArray &Linier)
+{
+    const bool drift = Kode == QLatin1String("AOD");
+    if (!drift && Kode != QLatin1String("AOS"))
+        return;
+    TSqlStatement q(Db,
+        std::string("SELECT konto, SUM(") + (drift ? "belob_oere" : "kvantum1_hundrededele")
+            + ") FROM postering WHERE system_nummer = ?1 AND posterings_type = 'E' AND dato BETWEEN ?2 AND ?3 "
+              "GROUP BY konto");
+    q.Bind(1, SystemNummer).Bind(2, P.Fra).Bind(3, P.Til);
+    std::map<int, qint64> summer;
+    while (q.Step())
+        summer[int(q.Int(0))] = q.Int(1);
+    const int ved = drift ? 100 : 200;
+    for (const OpgoerelseState &linie : Linier) {
+        if (!linie)
+            continue;
+        const auto s = summer.find(linie->kontoGrund() * 100 + ved + linie->kontoSpecifikation());
+        linie->setLevetid(s == summer.end() ? 0 : Kr(s->second));
+    }
+}
+
 struct TOpgoerelse
 {
     OpgoerelseStateArray Primaer;
@@ -582,6 +608,7 @@ TOpgoerelse BeregnOpgoerelse(sqlite3 *Db, int SystemNummer, const QString &Kode,
     if (BilledDele & 1) {
         result.Primaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, true), VisAlle);
         MarkerTjekkedeLinier(Db, SystemNummer, Kode, periode, result.Primaer);
+        GivLevetider(Db, SystemNummer, Kode, periode, result.Primaer);
     }
     if (BilledDele & 2)
         result.Sekundaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, false), VisAlle);

@@ -161,21 +161,26 @@ protected:
         return resultat;
     }
 
-    // Finishes the next "Slut postering" against the cash: the amount it proposes into Foreslaaet, and whether it
-    // closed, or refused with the code Afvist (then it is cancelled).
-    void SlutMod(QObject *Kontekst, double &Foreslaaet, bool &Lukket, int Afvist = 0)
+    // Finishes the next "Slut postering" against the cash, or with ModForslaget against the contra account it
+    // proposes: the amount it proposes into Foreslaaet, and whether it closed, or refused with the code Afvist
+    // (then it is cancelled).
+    void SlutMod(QObject *Kontekst, double &Foreslaaet, bool &Lukket, int Afvist = 0, bool ModForslaget = false)
     {
-        VedDialog<TfrmStatusEfterPosteringLilleDialog>(Kontekst, [&, Afvist](TfrmStatusEfterPosteringLilleDialog *D) {
-            Foreslaaet = D->neOensketBeloeb->GetKOVValue();
-            D->kneModKonto->setFocus();
-            D->kneModKonto->selectAll();
-            QTest::keyClicks(D->kneModKonto, QStringLiteral("611000"));
-            QTest::keyClick(D->kneModKonto, Qt::Key_Return);
-            EXPECT_TRUE(VentPaa([&] { return !D->isVisible() || (Afvist && D->fmErrorPanel->HarFejlkode(Afvist)); }));
-            Lukket = !D->isVisible();
-            if (D->isVisible())
-                D->btnAnnuller->click();
-        });
+        VedDialog<TfrmStatusEfterPosteringLilleDialog>(
+            Kontekst, [&, Afvist, ModForslaget](TfrmStatusEfterPosteringLilleDialog *D) {
+                Foreslaaet = D->neOensketBeloeb->GetKOVValue();
+                D->kneModKonto->setFocus();
+                if (!ModForslaget) {
+                    D->kneModKonto->selectAll();
+                    QTest::keyClicks(D->kneModKonto, QStringLiteral("611000"));
+                }
+                QTest::keyClick(D->kneModKonto, Qt::Key_Return);
+                EXPECT_TRUE(
+                    VentPaa([&] { return !D->isVisible() || (Afvist && D->fmErrorPanel->HarFejlkode(Afvist)); }));
+                Lukket = !D->isVisible();
+                if (D->isVisible())
+                    D->btnAnnuller->click();
+            });
     }
 };
 
@@ -183,6 +188,7 @@ protected:
 enum class TLagring {
     Status, // one status posting of the period's last day holds the closing typed
     SlutPostering, // "Slut postering" posts the change on the line's account against the cash
+    SlutPosteringVedSiden, // "Slut postering" posts the change beside the line's account against the contra proposed
 };
 
 // The figure "Ultimo" of the bank's sub-account already shows, typed again and ended with Enter or Tab, is no
@@ -278,6 +284,7 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
         TLagring Lagring;
         double Aendring;
         int Decimaler;
+        int Postkonto = 0; // with SlutPosteringVedSiden the account the change is posted on
     } celler[] = {
         // Template 1: the bank's closing and movements.
         {"FI", 601000, "ultimoBelob", "belob_oere", TLagring::SlutPostering, -500, 2},
@@ -332,6 +339,10 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
         {"LU", 631000, "ultimoKvantum2", "kvantum2_hundrededele", TLagring::Status, 2, 1},
         {"LU", 631000, "ultimoKvantum1", "kvantum1_hundrededele", TLagring::Status, 1.5, 1},
         {"LU", 631000, "ultimoBelob", "belob_oere", TLagring::Status, 300, 2},
+        // Template 10: the lifetime, as an amount on the next basic account (operations) or as quantity 1 two
+        // basic accounts on (tax).
+        {"AOD", 641001, "levetid", "belob_oere", TLagring::SlutPosteringVedSiden, 5, 2, 641101},
+        {"AOS", 641001, "levetid", "kvantum1_hundrededele", TLagring::SlutPosteringVedSiden, 7, 0, 641201},
     };
     for (const auto &c : celler) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
@@ -345,7 +356,7 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
                                                "AND dato = ")
             + std::to_string(DemoDato(0, 1231)) + " AND konto = " + std::to_string(c.Konto);
         const std::string efter = "FROM postering WHERE system_nummer = 5001 AND posterings_type = 'E' AND konto = "
-            + std::to_string(c.Konto);
+            + std::to_string(c.Lagring == TLagring::SlutPosteringVedSiden ? c.Postkonto : c.Konto);
         const qint64 statusFoer = Count("SELECT count(*) " + status);
         const qint64 efterFoer = Count(std::string("SELECT COALESCE(SUM(") + c.Kolonne + "), 0) " + efter);
         const qint64 resultatFoer = Resultat();
@@ -368,8 +379,8 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
             bool lukket = false;
             {
                 QObject kontekst;
-                if (c.Lagring == TLagring::SlutPostering && aendring != 0)
-                    SlutMod(&kontekst, foreslaaet, lukket);
+                if (c.Lagring != TLagring::Status && aendring != 0)
+                    SlutMod(&kontekst, foreslaaet, lukket, 0, c.Lagring == TLagring::SlutPosteringVedSiden);
                 Skriv(c.Konto, egenskab, QString::number(tal, 'f', c.Decimaler).replace(u'.', u','));
                 FForm->grPrimaerKonti->UpdateCurrentRow();
                 Koer();
