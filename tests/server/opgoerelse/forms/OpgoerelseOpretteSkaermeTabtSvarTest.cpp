@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QWidget>
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
@@ -26,6 +25,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/opgoerelse/forms/analyse/AnalyseSkaermFixture.h"
+#include "server/opgoerelse/forms/billeder/SlutTestBillede.h"
 #include "server/opgoerelse/forms/status/StatusEfterposteringerTastning.h"
 
 namespace StandinTest {
@@ -33,17 +33,6 @@ namespace OpgoerelseOpretteSkaermeTabtSvarTest {
 
 constexpr int kBank = 601000;
 constexpr int kEgenkapital = 701000;
-
-// A picture that recalculates through the combined call, which then carries the postings.
-class TSlutBillede : public QWidget, public IBilledGenberegning
-{
-public:
-    QString GenberegningBilledKode() const override { return QStringLiteral("FI"); }
-    int GenberegningBilledDele() const override { return 1; }
-    bool GenberegningVisAlle() const override { return false; }
-    bool GenberegningPrimaerSupplerendeKunNul() const override { return false; }
-    bool GenberegningSekundaerSupplerendeKunNul() const override { return false; }
-};
 
 class OpgoerelseOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<AnalyseSkaermTest, OpgoerelseOpretteSkaermeTabtSvarTest>
@@ -137,7 +126,7 @@ public:
             if (D->isVisible())
                 D->btnAnnuller->click();
         });
-        TSlutBillede billede;
+        TSlutTestBillede billede;
         TDialog::TOensket oensket;
         oensket.Beloeb = 1000;
         bool postet = false;

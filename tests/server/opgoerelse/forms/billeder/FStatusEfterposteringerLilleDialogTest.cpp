@@ -31,6 +31,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/billeder/SlutTestBillede.h"
 
 namespace StandinTest {
 namespace FStatusEfterposteringerLilleDialogTest {
@@ -40,17 +41,6 @@ using TDialog = TfrmStatusEfterPosteringLilleDialog;
 constexpr int kBank = 601000;
 constexpr int kEgenkapital = 701000;
 constexpr int kPrivat = 711000;
-
-// A picture that recalculates through the combined call.
-class TSlutTestBillede : public QWidget, public IBilledGenberegning
-{
-public:
-    QString GenberegningBilledKode() const override { return QStringLiteral("FI"); }
-    int GenberegningBilledDele() const override { return 1; }
-    bool GenberegningVisAlle() const override { return false; }
-    bool GenberegningPrimaerSupplerendeKunNul() const override { return false; }
-    bool GenberegningSekundaerSupplerendeKunNul() const override { return false; }
-};
 
 class FStatusEfterposteringerLilleDialogTest : public StandinPaaloggetTest
 {
