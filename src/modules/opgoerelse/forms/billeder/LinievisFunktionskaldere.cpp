@@ -226,9 +226,9 @@ void TSkabelon4EfterposteringSetter::Saet(
     (void)Modkonto;
     (void)Felt;
     if (Linie->efterposteringKvantum1() != Linie->beregnetEfterposteringKvantum1())
-        Forslag->Setantal(Linie->efterposteringKvantum1());
+        Forslag->Setantal(Linie->efterposteringKvantum1() - Linie->beregnetEfterposteringKvantum1());
     if (Linie->efterposteringBelob() != Linie->beregnetEfterposteringBelob())
-        Forslag->Setbelob(Linie->efterposteringBelob());
+        Forslag->Setbelob(Linie->efterposteringBelob() - Linie->beregnetEfterposteringBelob());
 }
 
 void TSkabelon10SkatEfterposteringSetter::Saet(
@@ -255,5 +255,5 @@ void TSkabelon18EfterposteringSetter::Saet(
     (void)Modkonto;
     (void)Felt;
     if (Linie->efterposteringExclBsbBelob() != Linie->beregnetEfterposteringExclBsbBelob())
-        Forslag->Setbelob(Linie->efterposteringExclBsbBelob());
+        Forslag->Setbelob(Linie->efterposteringExclBsbBelob() - Linie->beregnetEfterposteringExclBsbBelob());
 }

@@ -153,7 +153,8 @@ public:
     bool Kald(TAbstraktOpgoerelsesBilledeFunktioner *Funktioner, TOpgoerelseStateCO *Linie, TKOVError *&Fejl) override;
 };
 
-// The setters. Each compares a field with its computed value exactly.
+// The setters. Each compares a field with its computed value exactly. The line shows the adjusting postings
+// already made, so a setter proposes the change typed: the posting then makes the line show the figure typed.
 
 class TSkabelon4EfterposteringSetter : public TEfterposteringSetter
 {

@@ -42,7 +42,7 @@ const struct
 } kSaaedeBilleder[] = {
     {"FA", 631000, 631099}, // 2
     {"FP", 631000, 631099}, // 3
-    {"OE", 131000, 131099}, // 4
+    {"OE", 301000, 301099}, // 4
     {"IK1", 621000, 621099}, // 5
     {"NA", 621000, 621099}, // 8
     {"LE", 301000, 301099}, // 12
@@ -328,6 +328,10 @@ TEST_F(BilledTastningTest, EachKindOfCellStoresExactlyTheChangeTyped)
         {"SM", 621000, "ultimoBelob", "belob_oere", TLagring::SlutPostering, -70, 2},
         {"ZM", 621000, "omsaetningBelob", "belob_oere", TLagring::SlutPostering, 40, 2},
         {"LU", 631000, "saldoBelob", "belob_oere", TLagring::SlutPostering, 50, 2},
+        // Template 4: "Ovf. til privat" and its quantity; 18: "Bevægelser", the adjusting amount without BSB.
+        {"OE", 301000, "efterposteringBelob", "belob_oere", TLagring::SlutPostering, 0.75, 2},
+        {"OE", 301000, "efterposteringKvantum1", "kvantum1_hundrededele", TLagring::SlutPostering, 2, 1},
+        {"DA", 621000, "efterposteringExclBsbBelob", "belob_oere", TLagring::SlutPostering, 50, 2},
         // Template 6: a balance line's closing.
         {"BN", 621000, "ultimoBelob", "belob_oere", TLagring::Status, 1000, 2},
         // The closings and quantities of templates 2, 3, 5, 8 and 19 (basis, percentage and closing).
@@ -424,7 +428,7 @@ TEST_F(BilledTastningTest, EachPriceGroupCellOnALineWithoutAUnitPriceIsRefusedAn
         const char *Aendret; // the changed figure as typed
     } celler[] = {
         {"FA", 631000, "ultimoDiverseSuppl", "12,5"}, // 2
-        {"OE", 131000, "ultimoDiverseSuppl", "12,5"}, // 4
+        {"OE", 301000, "ultimoDiverseSuppl", "12,5"}, // 4
         {"BN", 621000, "ultimoDiverseSuppl", "12,5"}, // 6
         {"BS", 111000, "ultimoDiverseSuppl", "12,5"}, // 7
         {"KK", 101005, "ultimoDiverseSuppl", "12,5"}, // 9

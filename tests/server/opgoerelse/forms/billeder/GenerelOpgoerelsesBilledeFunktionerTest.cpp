@@ -570,8 +570,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheServersAdjustingPostingOrSlut
 
     TOpgoerelseStateCO *bank = Vaelg(kBank, "kontotekst");
     ASSERT_NE(bank, nullptr);
-    const double efterpostering = bank->beregnetEfterposteringExclBsbBelob() + 80;
-    bank->SetefterposteringExclBsbBelob(efterpostering);
+    bank->SetefterposteringExclBsbBelob(bank->beregnetEfterposteringExclBsbBelob() + 80);
     double oensket = 0;
     QString konto;
     QObject kontekst;
@@ -583,7 +582,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheServersAdjustingPostingOrSlut
     EXPECT_TRUE(Funktioner()->GenererEfterpostering(
         bank, QStringLiteral("efterposteringExclBsbBelob"), fejl, SetterKlasse<TSkabelon18EfterposteringSetter>()));
     EXPECT_EQ(fejl, nullptr);
-    EXPECT_DOUBLE_EQ(oensket, efterpostering);
+    EXPECT_DOUBLE_EQ(oensket, 80);
     EXPECT_TRUE(konto.startsWith(QStringLiteral("6010"))) << konto.toStdString();
     Koer();
 }
@@ -626,7 +625,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, ANewClosingAmountIsFinishedInSlu
     EXPECT_FALSE(Funktioner()->ErOptaget());
 }
 
-// The adjusting-posting setters fill the proposal from the line.
+// The adjusting-posting setters fill the proposal from the line: the change of what the line held.
 TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheSettersFillTheProposalFromTheLine)
 {
     const struct
@@ -644,6 +643,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheSettersFillTheProposalFromThe
         {"template 4, only the amount changed", SetterKlasse<TSkabelon4EfterposteringSetter>(), 0, 30, 0, -7, 30, 1200,
             -1},
         {"template 4, quantity and amount", SetterKlasse<TSkabelon4EfterposteringSetter>(), 4, 30, 0, 4, 30, 1200, -1},
+        {"template 4, both lowered", SetterKlasse<TSkabelon4EfterposteringSetter>(), -2, -0.75, 0, -2, -0.75, 1200, -1},
         {"template 10, tax", SetterKlasse<TSkabelon10SkatEfterposteringSetter>(), 0, 0, 3, 3, -7, 1202, 124905},
         {"template 10, operations", SetterKlasse<TSkabelon10DriftEfterposteringSetter>(), 0, 0, 3, -7, 3, 1201, 123905},
         {"template 18", SetterKlasse<TSkabelon18EfterposteringSetter>(), 0, 55, 0, -7, 55, 1200, -1},
@@ -652,12 +652,13 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheSettersFillTheProposalFromThe
         SCOPED_TRACE(t.Navn);
         TOpgoerelseStateCO *linie = CreateNew<TOpgoerelseStateCO>();
         TForeslagEfterposteringStateCO *forslag = CreateNew<TForeslagEfterposteringStateCO>();
-        linie->SetefterposteringKvantum1(t.Kvantum1);
-        linie->SetberegnetEfterposteringKvantum1(0);
-        linie->SetefterposteringBelob(t.Beloeb);
-        linie->SetefterposteringExclBsbBelob(t.Beloeb);
-        linie->SetberegnetEfterposteringBelob(0);
-        linie->SetberegnetEfterposteringExclBsbBelob(0);
+        // The line already holds adjusting postings: 12 of quantity 1 and 118,50.
+        linie->SetefterposteringKvantum1(12 + t.Kvantum1);
+        linie->SetberegnetEfterposteringKvantum1(12);
+        linie->SetefterposteringBelob(118.5 + t.Beloeb);
+        linie->SetefterposteringExclBsbBelob(118.5 + t.Beloeb);
+        linie->SetberegnetEfterposteringBelob(118.5);
+        linie->SetberegnetEfterposteringExclBsbBelob(118.5);
         linie->Setlevetid(10 + t.Levetid);
         linie->SetberegnetLevetid(10);
         forslag->SetkontoGrund(1200);
