@@ -727,29 +727,41 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, Template15sHiddenStatusPostingTa
 }
 
 // The depreciation family's price-group callers act only with the template-10 line functions; a line
-// without a unit price is refused with 1127100 in the panel. The quantity caller needs template 9's.
+// without a unit price is refused with 1127100 in the panel and its field set back to its calculated value.
+// The quantity caller needs template 9's.
 TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TemplateCallersDoNothingOnOtherLineFunctions)
 {
     Aabn();
     TOpgoerelseStateCO *linie = Vaelg(kBank, "kontotekst");
     ASSERT_NE(linie, nullptr);
     TGenerelOpgoerelsesBilledeFunktioner generel(FForm.get());
-    std::unique_ptr<TabstraktPrisgruppeDialogKalderSkabelon10> kaldere[] = {
-        std::make_unique<TPrisgruppeDialogKalderJaNejKode>(),
-        std::make_unique<TPrisgruppeDialogKalderSats1>(),
-        std::make_unique<TPrisgruppeDialogKalderSats2>(),
-        std::make_unique<TPrisgruppeDialogKalderSats2ErhvervsAndel>(),
+    const struct
+    {
+        std::shared_ptr<TabstraktPrisgruppeDialogKalderSkabelon10> Kalder;
+        const char *Felt;
+        QVariant Tastet;
+    } kaldere[] = {
+        {std::make_shared<TPrisgruppeDialogKalderJaNejKode>(), "jaNejKode", QChar(u'J')},
+        {std::make_shared<TPrisgruppeDialogKalderSats1>(), "afskrivningsPct", 12.5},
+        {std::make_shared<TPrisgruppeDialogKalderSats2>(), "pristalsPct", 3.5},
+        {std::make_shared<TPrisgruppeDialogKalderSats2ErhvervsAndel>(), "erhvervsAndel", 60.0},
     };
-    for (const auto &kalder : kaldere) {
+    for (const auto &k : kaldere) {
+        SCOPED_TRACE(k.Felt);
+        const QString felt = QString::fromLatin1(k.Felt);
+        const QVariant beregnet = linie->GetPropertyByName(felt);
         for (const bool enhedspris : {true, false}) {
             FForm->frameErrorPanel->RydOgSkjul();
             linie->SetenhedsprisAnvendt(enhedspris);
+            linie->SetPropertyByName(felt, k.Tastet);
             TKOVError *fejl = nullptr;
-            EXPECT_FALSE(kalder->Kald(&generel, linie, fejl));
+            EXPECT_FALSE(k.Kalder->Kald(&generel, linie, fejl));
             EXPECT_EQ(fejl, nullptr);
             EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris),
                 !enhedspris);
+            EXPECT_EQ(linie->GetPropertyByName(felt) == beregnet, !enhedspris);
             EXPECT_FALSE(generel.ErOptaget());
+            linie->SetPropertyByName(felt, beregnet);
         }
     }
     TKOVError *fejl = nullptr;
