@@ -791,10 +791,6 @@ TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleN
     EXPECT_EQ(forgaeves, "") << "rules of no changing operation the client calls";
 }
 
-// The creating and posting operations (their lost answer settled by a look-up, a read-back or a posting pair)
-// that no row of the creating screens' tables loses, and why.
-const std::map<std::string, const char *> kUdenRaekke = {};
-
 // The rows of the creating screens' tables: "Facade.operation" of each row's lost answer, with the row's name.
 std::multimap<std::string, QString> SkaermRaekker()
 {
@@ -821,25 +817,21 @@ std::multimap<std::string, QString> SkaermRaekker()
     return raekker;
 }
 
-TEST(TabtSvarRegler, EveryCreatingOrPostingOperationIsARowOfTheScreensTablesOrSaysWhyNot)
+// Every creating and posting operation (its lost answer settled by a look-up, a read-back or a posting pair) is
+// lost by a row of the creating screens' tables.
+TEST(TabtSvarRegler, EveryCreatingOrPostingOperationIsARowOfTheScreensTables)
 {
     const std::multimap<std::string, QString> raekker = SkaermRaekker();
     ASSERT_FALSE(raekker.empty()) << "the screens' tables were not found";
     std::string udenRaekke;
-    std::string unoedigGrund;
     for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
         if (operation.Regel == TabtSvar::TRegel::Gentag || operation.Regel == TabtSvar::TRegel::KanIkkeAfgoeres)
             continue;
         const std::string navn = TabtSvar::Kald(operation.Facade, operation.Navn);
-        const bool harRaekke = raekker.contains(navn);
-        const auto grund = kUdenRaekke.find(navn);
-        if (!harRaekke && grund == kUdenRaekke.end())
+        if (!raekker.contains(navn))
             udenRaekke += navn + ' ';
-        if (harRaekke && grund != kUdenRaekke.end())
-            unoedigGrund += navn + ' ';
     }
-    EXPECT_EQ(udenRaekke, "") << "creating or posting operations with neither a row nor a reason";
-    EXPECT_EQ(unoedigGrund, "") << "operations with a row and a reason for none";
+    EXPECT_EQ(udenRaekke, "") << "creating or posting operations without a row";
     std::string ukendte;
     for (const auto &[navn, raekke] : raekker)
         if (!TabtSvar::RegelFor(navn))

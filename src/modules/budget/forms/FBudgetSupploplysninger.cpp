@@ -406,9 +406,8 @@ void TfrmBudgetSupploplysninger::Gem()
     if (ErTom(linie))
         Erstat(linie, system->BudgetFacade()->deleteBudgetSup(systemNummer, kSoLandsNiveau, linie));
     else
-        Erstat(linie, MedGenforsoeg([&] {
-            return SystemKlasse()->BudgetFacade()->saveBudgetSup(systemNummer, kSoLandsNiveau, linie);
-        }));
+        Erstat(linie,
+            MedGenforsoeg([&] { return system->BudgetFacade()->saveBudgetSup(systemNummer, kSoLandsNiveau, linie); }));
 }
 
 void TfrmBudgetSupploplysninger::Slet()
