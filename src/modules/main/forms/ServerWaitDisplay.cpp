@@ -189,11 +189,18 @@ void TServerWaitDisplay::WaitEnded()
     }
     FHeldReleases.clear();
     // One key a turn of the event loop: a key that opens a dialog leaves the ones after it to the dialog.
+    // The window system may give the focus back from the wait's hidden window only after that (a loaded
+    // machine does): meanwhile the keys go to the screen that gets the focus back.
+    const QPointer<QDialog> waitWindow = FWindow;
+    const QPointer<QWidget> back = FFocusBefore ? FFocusBefore->window() : nullptr;
     for (const THeldKey &key : FHeldKeys) {
         QMetaObject::invokeMethod(
             qApp,
-            [key] {
-                if (QWindow *window = QGuiApplication::focusWindow())
+            [key, waitWindow, back] {
+                QWindow *window = QGuiApplication::focusWindow();
+                if (!window || !window->isVisible() || (waitWindow && window == waitWindow->windowHandle()))
+                    window = back && back->isVisible() ? back->windowHandle() : nullptr;
+                if (window)
                     qt_handleKeyEvent(
                         window, key.Type, key.Key, key.Modifiers, key.Text, key.AutoRepeat, ushort(key.Count));
             },

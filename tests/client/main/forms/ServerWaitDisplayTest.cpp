@@ -408,6 +408,20 @@ TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsRunsAfterIt)
     EXPECT_FALSE(runDuringCall);
 }
 
+// On a loaded machine the window system may give the focus back from the wait's window only after the keys
+// held have been let go (here it never does): they still go to the screen the focus goes back to, not to the
+// hidden wait window.
+TEST_F(ServerWaitDisplayTest, AKeyTypedWhileACallWaitsReachesTheScreenBeforeItsFocusIsBack)
+{
+    FEdit->setFocus();
+    QTimer::singleShot(50, [this] { QTest::keyClicks(FEdit, QStringLiteral("x")); });
+    WhenShown([this] { FScreen.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus); });
+    EXPECT_TRUE(Call(TServerWait::MomentMs + 300));
+    ASSERT_TRUE(FDisplay.Window());
+    ASSERT_EQ(QGuiApplication::focusWindow(), FDisplay.Window()->windowHandle());
+    EXPECT_TRUE(VentPaa([this] { return FEdit->text() == QStringLiteral("x"); }, 2000)) << FEdit->text().toStdString();
+}
+
 // A press that starts a call (a radio button checked as the mouse goes down, a field left for a grid) is let
 // go while the call waits: the window gets the release after the call, and the widget pressed is let go
 // and clicked, as when the user lets go later; a whole click meanwhile is still dropped.
