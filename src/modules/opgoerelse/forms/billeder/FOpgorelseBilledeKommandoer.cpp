@@ -747,8 +747,9 @@ void TfrmOpgorelseBillede::Regnemaskine()
         return;
     }
     if (TBilledFaellesKommandoer::HarFokus(grPrimaerKonti) && grPrimaerKonti->LommeregnerTilladt()) {
-        if (grPrimaerKonti->VisLommeregner())
-            FLinieAendret = true;
+        // A result goes into the cell as a typed figure: it changes the line only where it differs from the
+        // figure the server gave, and a cancelled calculator changes nothing.
+        grPrimaerKonti->VisLommeregner();
         return;
     }
     TQ27Lommeregner::VisLommeregner();

@@ -18,6 +18,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
@@ -208,6 +209,63 @@ TEST_F(BilledTastningTest, TheFigureACellHoldsTypedAgainLeavesThePictureFree)
         EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlIkkeGemt));
         EXPECT_EQ(Vist(601005, QStringLiteral("ultimoBelob")), vist);
         EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    }
+}
+
+// The calculator (Ctrl+Enter) over the grain's "Beløb ultimo", cancelled, transferring the figure the cell holds,
+// and transferring another: only the last is a change of the line, stored as one status posting of the closing;
+// after the others the picture may be left and nothing is stored.
+TEST_F(BilledTastningTest, TheCalculatorChangesTheLineOnlyByAFigureOtherThanTheCellHolds)
+{
+    const struct
+    {
+        const char *Navn;
+        const char *Taster; // typed into the calculator before "Overfør"; null: "Annuller"
+        int NyeStatus;
+    } tilfaelde[] = {{"cancelled", nullptr, 0}, {"the same figure", "", 0}, {"another figure", "C1234=", 1}};
+    const QString egenskab = QStringLiteral("ultimoBelob");
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        ASSERT_NE(Aabn(QStringLiteral("KK")), nullptr);
+        ASSERT_NE(Linie(101000), nullptr);
+        const QString vist = Vist(101000, egenskab);
+        const std::string status = "FROM postering WHERE posterings_type = 'U' AND konto = 101000 AND dato = "
+            + std::to_string(DemoDato(0, 1231));
+        const qint64 statusFoer = Count("SELECT count(*) " + status);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        grid->setFocus();
+        grid->FocusCell(Kolonne(egenskab), Raekke(101000), true);
+        Koer();
+        ASSERT_NE(grid->Editor(), nullptr);
+        bool aabnet = false;
+        QObject kontekst;
+        VedDialog<TQ27Lommeregner>(&kontekst, [&](TQ27Lommeregner *D) {
+            aabnet = true;
+            if (!t.Taster) {
+                D->pbAnnuller->click();
+                return;
+            }
+            for (const char *c = t.Taster; *c; ++c)
+                D->FormKeyPress(*c == 'C' ? int(TQ27Lommeregner::kClear) : int(*c));
+            D->pbOverfoer->click();
+        });
+        QTest::keyClick(grid->Editor(), Qt::Key_Return, Qt::ControlModifier);
+        Koer();
+        EXPECT_TRUE(aabnet);
+        grid->UpdateCurrentRow();
+        Koer();
+        EXPECT_FALSE(FForm->LinieAendret());
+        EXPECT_TRUE(FForm->KanForlade());
+        EXPECT_EQ(Count("SELECT count(*) " + status), statusFoer + t.NyeStatus);
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + t.NyeStatus);
+        if (t.NyeStatus) {
+            EXPECT_EQ(Count("SELECT COALESCE(SUM(belob_oere), 0) " + status), 123400);
+            EXPECT_DOUBLE_EQ(Linie(101000)->ultimoBelob(), 1234);
+        } else {
+            EXPECT_EQ(Vist(101000, egenskab), vist);
+        }
+        FForm->frameErrorPanel->Ryd(true);
     }
 }
 
