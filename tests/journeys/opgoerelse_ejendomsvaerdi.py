@@ -1,5 +1,6 @@
 """Figures typed over the statement's pictures as DEMO on Østergård (10001) with the statement started: the figure
-"Ultimo" of 6010 05 already shows, typed again with Enter, changes nothing and "Næste" goes on; on the grain's line,
+"Ultimo" of 6010 05 already shows, typed again with Enter, changes nothing, nor does the calculator opened on the cell
+(Ctrl+Enter) and cancelled, and "Næste" goes on; on the grain's line,
 whose "Beløb ultimo" a status posting of the year's last day now holds, "Indkomst" typed is refused in "Slut
 postering" with the stand-in's text and nothing is posted; in "Ejendomsværdi" "Ultimo" of 7110 00 and 6900 00 is each
 one status posting holding the figure typed, the line shows it, the same figure typed again stores nothing, and
@@ -9,7 +10,7 @@ import re
 
 import journey
 from _aarsrapport import printed_pages
-from opgoerelse_tal import closing_amount, figure, line_figure, next_picture, type_into
+from opgoerelse_tal import closing_amount, figure, line_figure, next_picture, to_cell, type_into
 
 INDLAAN, KORN_BILLEDE, EJENDOM = "Indlån og andre tilgodehavender", "Korn", "Ejendomsværdi"
 IKKE_GEMT = "Linien er ændret, men ikke gemt"
@@ -64,11 +65,17 @@ def body(j):
     year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
                  "WHERE system_nummer = 5001")[0][0]
 
-    j.step('"Ultimo" of 6010 05 typed as it shows, Enter, then "Næste"')
+    j.step('"Ultimo" of 6010 05 typed as it shows, Enter')
     shown = line_figure(j, "6010 05", "Ultimo")
     before = postings(j)
     type_into(j, "6010 05", "Ultimo", shown)
     not_trapped(j)
+    j.step('the calculator on the cell, cancelled, then "Næste"')
+    to_cell(j, "6010 05", "Ultimo")
+    j.key("ctrl+Return")
+    j.wait_window("Regnemaskine", active=True)
+    j.key("Escape")
+    j.wait_no_window("Regnemaskine")
     next_picture(j, KORN_BILLEDE)
     not_trapped(j)
     if postings(j) != before:
