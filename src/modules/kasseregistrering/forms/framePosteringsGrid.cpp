@@ -705,8 +705,13 @@ bool TfmPosteringsGrid::VentPaaGemning()
     }
     FVenter = true;
     try {
-        while (FGemmeTraad && !FGemmeTraad->WaitUntilSaved(30))
+        while (FGemmeTraad && !FGemmeTraad->WaitUntilSaved(30)) {
+            // The thread's synchronised calls are posted events. A wait inside a posted event's handler (the
+            // question asked after a save, during the wait of "Konter bankdata") is not always given them by
+            // the event loop, and the thread would wait for it for ever: they are delivered here first.
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
+        }
     } catch (...) {
         FVenter = false;
         RestoreCursor();
