@@ -66,12 +66,7 @@ def body(j):
     kvaeg = column(j, "Kvæg")
     before = amount(cell(j, row, kvaeg))
     # The picture opens with its buttons' first in focus: Tab goes on to the grid.
-    for _ in range(20):
-        focus = j.probe("focus") or {}
-        if focus.get("name") == GRID or GRID in focus.get("within", []):
-            break
-        j.key("Tab")
-    j.wait_focus_in(GRID)
+    j.tab_into(GRID)
     to_cell(j, row, kvaeg)
 
     j.step('100 into "Kvæg", Tab: the answer is lost')

@@ -335,12 +335,21 @@ class Journey:
     def wait_focus(self, name, deadline=DEFAULT_DEADLINE):
         return self.wait(lambda: (self.probe("focus") or {}).get("name") == name, f"the focus in {name}", deadline)
 
+    def focus_in(self, name):
+        """Whether the focus is in the named control or in a control inside it (a grid's cell editor)."""
+        focus = self.probe("focus") or {}
+        return focus.get("name") == name or name in focus.get("within", [])
+
     def wait_focus_in(self, name, deadline=DEFAULT_DEADLINE):
-        """The focus in the named control or in a control inside it (a grid's cell editor)."""
-        def inside():
-            focus = self.probe("focus") or {}
-            return focus.get("name") == name or name in focus.get("within", [])
-        return self.wait(inside, f"the focus in {name}", deadline)
+        return self.wait(lambda: self.focus_in(name), f"the focus in {name}", deadline)
+
+    def tab_into(self, name, presses=20):
+        """Tab until the focus is in the named control, as a user goes from a screen's first field to it."""
+        for _ in range(presses):
+            if self.focus_in(name):
+                break
+            self.key("Tab")
+        self.wait_focus_in(name)
 
     def grid(self, name):
         return self.control(name) or {}

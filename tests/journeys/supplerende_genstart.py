@@ -35,12 +35,7 @@ def body(j):
     j.key("alt+s")
     row = j.wait(lambda: row_of(j), f'"{ITEM}" listed')
     col = j.grid(GRID)["cells"][row].index("3")
-    for _ in range(20):
-        focus = j.probe("focus") or {}
-        if focus.get("name") == GRID or GRID in focus.get("within", []):
-            break
-        j.key("Tab")
-    j.wait_focus_in(GRID)
+    j.tab_into(GRID)
 
     j.step("9 typed: the stand-in ends after the save's first call, before its answer")
     type_value(j, row, col, "9")

@@ -8,6 +8,7 @@
 // fixture, gives each job as a member and runs KoerRaekke in its TEST_P.
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -18,8 +19,13 @@
 #include <QWidget>
 
 #include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/TabelRaekker.h"
 
 namespace StandinTest {
@@ -37,6 +43,8 @@ struct TOpretteSkaerm
     int Foer = 0;
 
     friend void PrintTo(const TOpretteSkaerm &S, std::ostream *Os) { *Os << S.Navn; }
+    // The row's test name.
+    static std::string Navngiv(const ::testing::TestParamInfo<TOpretteSkaerm> &Info) { return Info.param.Navn; }
 };
 
 // The rows only one of two snapshots holds, each marked with the side it is on; a row held twice on one side
@@ -51,6 +59,34 @@ inline QStringList Forskel(const QStringList &Besvaret, QStringList Tabt)
         forskel << QStringLiteral("+ ") + r;
     return forskel;
 }
+
+// A logged-on fixture for a table's screens that answers every question Yes and keeps its text in FSpurgt.
+// Registrer registers what the screens need, before the log-on.
+class TSpoergJaSkaermTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        Registrer();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt << Request.Text;
+            return KOVMessageBox::IDYES;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    virtual void Registrer() = 0;
+
+    QStringList FSpurgt;
+};
 
 template<class TFixture, class TTest>
 class TOpretteSkaermeTabel : public TFixture, public ::testing::WithParamInterface<TOpretteSkaerm<TTest>>
@@ -121,6 +157,9 @@ protected:
         EXPECT_TRUE(forskel.isEmpty()) << s.Navn << ": the rows differ (- answered only, + lost only):\n"
                                        << forskel.join(u'\n').toStdString();
     }
+
+    // The lines the grid holds.
+    static int Linier(TQ27Grid *Grid) { return Grid->GetObjectList() ? Grid->GetObjectList()->Count() : 0; }
 
     // Shows Form and makes it the active window.
     template<class F>

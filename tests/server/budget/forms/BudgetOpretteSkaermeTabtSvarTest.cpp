@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetOpretteSkaermeTabtSvarTest,
         TSkaerm{"UdskriftsBestilling", "BudgetFacade.saveUdskriftsBestil",
             {"budget_udskrift_bestil", "budget_udskrift_valg"},
             &BudgetOpretteSkaermeTabtSvarTest::UdskriftsBestilling}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace BudgetOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             &BudgetdefOpretteSkaermeTabtSvarTest::BudgetSup},
         TSkaerm{"Valgmulighed", "BudgetFacade.saveValgmulighed", {"budget_valgmulighed"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
             {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletFakturaLinie},
         TSkaerm{"SletLinkLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
             {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace DataoverforselOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
             &OpretteSkaermeTabtSvarTest::Bogfoer, 2},
         TSkaerm{"KopiBlanket", "FaktureringFacade.kopiBlanket", {"faktura_blanket", "faktura_linie"},
             &OpretteSkaermeTabtSvarTest::KopiBlanket}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace OpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -14,7 +14,6 @@
 #include "controls/Q27PageControl.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
@@ -28,33 +27,14 @@
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 #include "server/OpretteSkaermeTabel.h"
-#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace HovedmodulOpretteSkaermeTabtSvarTest {
 
-class HovedmodulSkaermTest : public StandinPaaloggetTest
+class HovedmodulSkaermTest : public TSpoergJaSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterModules();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
-    }
-
-    static int Linier(TQ27Grid *Grid) { return Grid->GetObjectList() ? Grid->GetObjectList()->Count() : 0; }
+    void Registrer() override { RegisterModules(); }
 
     // The grid column of the property, or of the column without one numbered Nummer.
     static int Kolonne(TQ27Grid *Grid, const QString &Egenskab, int Nummer = -1)
@@ -89,8 +69,6 @@ protected:
     {
         return Panel->HarLinier() ? Panel->LinjeTekst(0) : QString();
     }
-
-    QStringList FSpurgt;
 };
 
 class HovedmodulOpretteSkaermeTabtSvarTest
@@ -244,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
             &HovedmodulOpretteSkaermeTabtSvarTest::Afdeling},
         TSkaerm{"Kreds", "StamoplysningerFacade.saveKreds", {"kreds", "kreds_opl", "kreds_afd"},
             &HovedmodulOpretteSkaermeTabtSvarTest::Kreds}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
         TSkaerm{"Sletning", "KasseregistreringFacade.deletePostering",
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
             &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace KasseregistreringOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -8,38 +8,17 @@
 
 #include "common/VentPaa.h"
 #include "controls/frameErrorPanel.h"
-#include "kovtools/KOVMessagingBox.h"
-#include "kovtools/KOVSystemClass.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/sikkerhed/forms/FOpretNyEjendom.h"
 #include "server/OpretteSkaermeTabel.h"
-#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace MainOpretteSkaermeTabtSvarTest {
 
-class MainSkaermTest : public StandinPaaloggetTest
+class MainSkaermTest : public TSpoergJaSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterModules();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
-    }
-
-    QStringList FSpurgt;
+    void Registrer() override { RegisterModules(); }
 };
 
 class MainOpretteSkaermeTabtSvarTest : public TOpretteSkaermeTabel<MainSkaermTest, MainOpretteSkaermeTabtSvarTest>
@@ -77,7 +56,7 @@ using TSkaerm = TOpretteSkaerm<MainOpretteSkaermeTabtSvarTest>;
 INSTANTIATE_TEST_SUITE_P(Skaerme, MainOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"OpretEjendom", "SikkerhedFacade.opretNyEjendom",
         {"ejendom", "ejendom_stamdata", "ny_ejendom", "legalisering"}, &MainOpretteSkaermeTabtSvarTest::OpretEjendom}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace MainOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -10,8 +10,6 @@
 #include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVDate.h"
-#include "kovtools/KOVMessagingBox.h"
-#include "kovtools/KOVSystemClass.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
@@ -20,33 +18,14 @@
 #include "modules/notater/forms/frameNotatVedligehold.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "server/OpretteSkaermeTabel.h"
-#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace NotaterOpretteSkaermeTabtSvarTest {
 
-class NotaterSkaermTest : public StandinPaaloggetTest
+class NotaterSkaermTest : public TSpoergJaSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterModules();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
-    }
-
-    QStringList FSpurgt;
+    void Registrer() override { RegisterModules(); }
 };
 
 class NotaterOpretteSkaermeTabtSvarTest
@@ -97,7 +76,7 @@ using TSkaerm = TOpretteSkaerm<NotaterOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, NotaterOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Notat", "NotaterFacade.gemNotat", {"notat"}, &NotaterOpretteSkaermeTabtSvarTest::Notat}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace NotaterOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

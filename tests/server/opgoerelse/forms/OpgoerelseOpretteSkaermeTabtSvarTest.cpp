@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
             &OpgoerelseOpretteSkaermeTabtSvarTest::Posteringspar},
         TSkaerm{"SlutPostering", "OpgoerelseBillederFacade.DoBundledCalls", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::SlutPostering}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -12,53 +12,31 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
 #include "server/OpretteSkaermeTabel.h"
-#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest {
 
 // The national administrator LANDSADM, who keeps the statement's pictures, with Østergård open.
-class OpgoerelseAdminSkaermTest : public StandinPaaloggetTest
+class OpgoerelseAdminSkaermTest : public TSpoergJaSkaermTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterModules();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
-    }
+    void Registrer() override { RegisterModules(); }
 
     TPaalogning Paalogning() const override
     {
         return {.Bruger = QStringLiteral("LANDSADM"), .Kode = QStringLiteral("landsadm"), .Brugertype = 12};
     }
-
-    QStringList FSpurgt;
 };
 
 class OpgoerelseAdminOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<OpgoerelseAdminSkaermTest, OpgoerelseAdminOpretteSkaermeTabtSvarTest>
 {
 public:
-    static int Linier(TQ27Grid *Grid) { return Grid->GetObjectList() ? Grid->GetObjectList()->Count() : 0; }
-
     // Types Tekst into the cell of the property on the current line, as a user does.
     static void SkrivCelle(TQ27Grid *Grid, const char *Egenskab, const QString &Tekst)
     {
@@ -110,7 +88,7 @@ using TSkaerm = TOpretteSkaerm<OpgoerelseAdminOpretteSkaermeTabtSvarTest>;
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
         &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

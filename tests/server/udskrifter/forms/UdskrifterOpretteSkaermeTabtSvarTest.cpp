@@ -12,55 +12,35 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVMessagingBox.h"
-#include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/OpretteSkaermeTabel.h"
-#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace UdskrifterOpretteSkaermeTabtSvarTest {
 
 // The national administrator LANDSADM, who makes the land's sections and notes, with Østergård open.
-class UdskrifterLandSkaermTest : public StandinPaaloggetTest
+class UdskrifterLandSkaermTest : public TSpoergJaSkaermTest
 {
 protected:
-    void SetUp() override
+    void Registrer() override
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FSpurgt << Request.Text;
-            return KOVMessageBox::IDYES;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
     }
 
     TPaalogning Paalogning() const override
     {
         return {.Bruger = QStringLiteral("LANDSADM"), .Kode = QStringLiteral("landsadm"), .Brugertype = 12};
     }
-
-    QStringList FSpurgt;
 };
 
 class UdskrifterOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<UdskrifterLandSkaermTest, UdskrifterOpretteSkaermeTabtSvarTest>
 {
 public:
-    static int Antal(TQ27Grid *Grid) { return Grid->GetObjectList() ? Grid->GetObjectList()->Count() : 0; }
-
     // Types Tekst into the cell of the property on the current row and leaves it with Tab.
     static void SkrivCelle(TQ27Grid *Grid, const char *Egenskab, const QString &Tekst)
     {
@@ -81,22 +61,22 @@ public:
         Vis(dialog.get());
         TQ27Grid *afsnit = dialog->grAfsnit;
         TQ27Grid *noter = dialog->grNoter;
-        ASSERT_TRUE(VentPaa([&] { return Antal(afsnit) == 5; }));
+        ASSERT_TRUE(VentPaa([&] { return Linier(afsnit) == 5; }));
         int to = -1;
-        for (int i = 0; i < Antal(afsnit); ++i)
+        for (int i = 0; i < Linier(afsnit); ++i)
             if (static_cast<TAfsnitStateCO *>(afsnit->GetObjectList()->Objects(i))->afsnitNummer() == 2)
                 to = i;
         ASSERT_GE(to, 0);
         afsnit->setFocus();
         afsnit->GotoCell(0, afsnit->FixedRows() + to);
         ASSERT_TRUE(VentPaa([&] {
-            return Antal(noter) == 1
+            return Linier(noter) == 1
                 && static_cast<TNoteStateCO *>(noter->GetObjectList()->Objects(0))->note() == u"N2";
         }));
         noter->setFocus();
         noter->GotoCell(0, noter->FixedRows());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        ASSERT_TRUE(VentPaa([&] { return Antal(noter) == 2; }));
+        ASSERT_TRUE(VentPaa([&] { return Linier(noter) == 2; }));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(noter, "note", QStringLiteral("N4")));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(noter, "noteTekst", QStringLiteral("Gæld til realkredit")));
         const auto enter = [] {
@@ -125,7 +105,7 @@ using TSkaerm = TOpretteSkaerm<UdskrifterOpretteSkaermeTabtSvarTest>;
 INSTANTIATE_TEST_SUITE_P(Skaerme, UdskrifterOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"AfsnitNote", "BestillingsModulFacade.saveNote", {"best_note", "best_indgaar"},
         &UdskrifterOpretteSkaermeTabtSvarTest::Note}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace UdskrifterOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

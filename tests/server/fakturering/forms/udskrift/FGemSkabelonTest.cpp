@@ -254,24 +254,32 @@ protected:
         return FGemSkabelonTest::ServerArgs()
             << QStringLiteral("--drop-answers") << QStringLiteral("saveUdskriftSkabelon:1");
     }
+
+    // The dialog shown over the land's invoice template, the property's level chosen and the copy named.
+    void Forbered(TfrmGemSkabelon &Dialog)
+    {
+        TSystemKlasse::SetNoConnectionDialog({});
+        FLand = Laes("Land faktura");
+        ASSERT_TRUE(FLand);
+        Dialog.SaetSkabelon(FLand.get());
+        Dialog.show();
+        Dialog.rbEjendom->setChecked(true);
+        Dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
+    }
+
+    qint64 Gemte() { return Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Østergårds faktura'"); }
+
+    TSkabelonRef FLand = Ref(nullptr);
 };
 
 // After the message the dialog lists and shows the copy the server stored; OK then changes that copy.
 TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
 {
-    TSystemKlasse::SetNoConnectionDialog({});
-    TSkabelonRef land = Laes("Land faktura");
-    ASSERT_TRUE(land);
     TfrmGemSkabelon dialog;
-    dialog.SaetSkabelon(land.get());
-    dialog.show();
-    dialog.rbEjendom->setChecked(true);
-    dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
-    const auto gemte
-        = [this] { return Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Østergårds faktura'"); };
+    ASSERT_NO_FATAL_FAILURE(Forbered(dialog));
     dialog.btnOkClick();
     EXPECT_EQ(dialog.Resultat(), nullptr);
-    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(Gemte(), 1);
     // The stored copy is the current row, the one the user sees marked.
     const auto erKopien = [](const TKOVForretningsKlasse *Obj) {
         const auto *skabelon = dynamic_cast<const TUdskriftSkabelonStateCO *>(Obj);
@@ -287,7 +295,7 @@ TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
 
     dialog.btnOkClick();
     ASSERT_NE(dialog.Resultat(), nullptr);
-    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(Gemte(), 1);
     EXPECT_EQ(dialog.Resultat()->niveau(), u'E');
 }
 
@@ -295,20 +303,12 @@ TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
 // and OK once the copy is marked changes it.
 TEST_F(FGemSkabelonTabtSvarTest, OkPressedAgainBeforeTheCopyIsMarkedStoresNothingTwice)
 {
-    TSystemKlasse::SetNoConnectionDialog({});
-    TSkabelonRef land = Laes("Land faktura");
-    ASSERT_TRUE(land);
     TfrmGemSkabelon dialog;
-    dialog.SaetSkabelon(land.get());
-    dialog.show();
-    dialog.rbEjendom->setChecked(true);
-    dialog.edNavn->setText(QStringLiteral("Østergårds faktura"));
+    ASSERT_NO_FATAL_FAILURE(Forbered(dialog));
     ASSERT_TRUE(VentPaaLoekken([&] { return dialog.btnOk->isEnabled(); }));
-    const auto gemte
-        = [this] { return Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Østergårds faktura'"); };
     dialog.btnOk->click();
     dialog.btnOk->click();
-    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(Gemte(), 1);
     EXPECT_EQ(dialog.Resultat(), nullptr);
     ASSERT_TRUE(VentPaaLoekken([&] {
         const auto *skabelon = dynamic_cast<const TUdskriftSkabelonStateCO *>(dialog.pocMain->CurrentObject());
@@ -317,7 +317,7 @@ TEST_F(FGemSkabelonTabtSvarTest, OkPressedAgainBeforeTheCopyIsMarkedStoresNothin
 
     dialog.btnOk->click();
     ASSERT_NE(dialog.Resultat(), nullptr);
-    EXPECT_EQ(gemte(), 1);
+    EXPECT_EQ(Gemte(), 1);
 }
 
 } // namespace FGemSkabelonTest

@@ -107,7 +107,7 @@ using TSkaerm = TOpretteSkaerm<StamdataOpretteSkaermeTabtSvarTest>;
 INSTANTIATE_TEST_SUITE_P(Skaerme, StamdataOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Kundesegment", "SupplerendeOplysningerFacade.saveSupplerendeOplysning", {"suppl_vaerdi"},
         &StamdataOpretteSkaermeTabtSvarTest::Kundesegment, 1}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace StamdataOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KontoplanOpretteSkaermeTabtSvarTest,
             &KontoplanOpretteSkaermeTabtSvarTest::KredsSted},
         TSkaerm{"LandsSteder", "KontoplanOvrigeFacade.saveLandsSted", {"sted"},
             &KontoplanOpretteSkaermeTabtSvarTest::LandsSted}),
-    [](const ::testing::TestParamInfo<TSkaerm> &Info) { return std::string(Info.param.Navn); });
+    TSkaerm::Navngiv);
 
 } // namespace KontoplanOpretteSkaermeTabtSvarTest
 } // namespace StandinTest
