@@ -7,6 +7,9 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include <QStringList>
 
 #include "RequestLog.h"
 #include "StandinContext.h"
@@ -308,6 +311,35 @@ const TStandinSkeleton *TDispatcher::FindSkeleton(std::string_view Name) const
     return nullptr;
 }
 
+std::string TDispatcher::ResolveOperation(std::string_view Name, QString &Error) const
+{
+    const std::size_t dot = Name.rfind('.');
+    const std::string_view facade = dot == std::string_view::npos ? std::string_view() : Name.substr(0, dot);
+    const std::string_view method = Name.substr(dot == std::string_view::npos ? 0 : dot + 1);
+    std::vector<std::string> found;
+    for (const auto &skeleton : FSkeletons) {
+        const TWireInterface &iface = skeleton->Interface();
+        if (!facade.empty() && iface.ShortName != facade)
+            continue;
+        const TWireOperation *op = Wire::FindOperation(iface, method);
+        if (op && skeleton->Served(std::size_t(op - iface.Operations)))
+            found.push_back(std::string(iface.ShortName) + '.' + std::string(method));
+    }
+    if (found.size() == 1)
+        return found.front();
+    const QString name = QString::fromUtf8(Name.data(), qsizetype(Name.size()));
+    if (found.empty()) {
+        Error = QStringLiteral("%1 names no operation the stand-in serves").arg(name);
+    } else {
+        QStringList calls;
+        for (const std::string &call : found)
+            calls << QString::fromStdString(call);
+        Error = QStringLiteral("%1 is served by several facades (%2): name it Facade.operation")
+                    .arg(name, calls.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 TStandinSkeleton *TDispatcher::KnownSkeleton(std::string_view Name)
 {
     return const_cast<TStandinSkeleton *>(std::as_const(*this).FindSkeleton(Name));
@@ -381,15 +413,15 @@ TDispatcher::TResult TDispatcher::Call(
             if (served->Access.Kind() == TAccess::TKind::Change)
                 CheckPropertyCondition(Server, skeleton->PropertyCondition(), *right, *op, args.Pointers());
         }
-        if (const auto slow = Server.SlowAnswers.find(std::string(op->Name)); slow != Server.SlowAnswers.end())
+        if (const auto slow = Server.SlowAnswers.find(result.Operation); slow != Server.SlowAnswers.end())
             std::this_thread::sleep_for(std::chrono::milliseconds(slow->second));
         served->Invoke(call, args.Pointers(), args.ResultPointer());
-        if (const auto drop = Server.DropAnswers.find(std::string(op->Name)); drop != Server.DropAnswers.end()) {
+        if (const auto drop = Server.DropAnswers.find(result.Operation); drop != Server.DropAnswers.end()) {
             const int kald = drop->second.Calls.fetch_add(1);
             call.Unanswered
                 = call.Unanswered || (kald >= drop->second.Skip && kald < drop->second.Skip + drop->second.Drop);
         }
-        if (!Server.EndAfterStore.empty() && Server.EndAfterStore == op->Name
+        if (!Server.EndAfterStore.empty() && Server.EndAfterStore == result.Operation
             && Server.EndAfterStoreCalls.fetch_add(1) == Server.EndAfterStoreSkip) {
             RequestLog::Message(
                 QStringLiteral("ended after carrying out %1, before its answer").arg(Latin1(result.Operation)));

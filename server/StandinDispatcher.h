@@ -196,6 +196,10 @@ public:
 
     // The skeleton of the interface of that "facadeClassName"; null when no module serves it.
     const TStandinSkeleton *FindSkeleton(std::string_view Name) const;
+    // The served operation an option names, as the request log writes it ("<interface>.<operation>"): a name
+    // of that form, or a bare operation name that one interface alone serves. Empty, with Error saying why,
+    // when it names none or several.
+    std::string ResolveOperation(std::string_view Name, QString &Error) const;
 
     struct TResult
     {

@@ -101,7 +101,8 @@ Options:
                          closed unanswered (default 0), as when the network fails during a save
   --drop-answers OPERATION:[S+]N  N calls of OPERATION (after its first S, which are answered) are
                          carried out, but their connection is closed unanswered; may be given for
-                         several operations
+                         several operations. OPERATION is Facade.operation, or the operation's bare
+                         name where one facade alone serves it (so for the options below)
   --end-after-store OPERATION[:S]  the call of OPERATION after its first S (default 0) is carried
                          out, and the stand-in ends before its answer leaves (exit status 3)
   --slow-answers OPERATION:MS  each call of OPERATION waits MS milliseconds before it is carried out;
@@ -420,15 +421,6 @@ int Serve(const TOptions &Options)
 
     TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
     context.DropSaveAnswers = Options.DropSaveAnswers;
-    for (const auto &drop : Options.DropAnswers) {
-        TStandinContext::TDroppedAnswers &d = context.DropAnswers[drop.Operation.toStdString()];
-        d.Skip = drop.Skip;
-        d.Drop = drop.Drop;
-    }
-    context.EndAfterStore = Options.EndAfterStore.toStdString();
-    context.EndAfterStoreSkip = Options.EndAfterStoreSkip;
-    for (const auto &[operation, ms] : Options.SlowAnswers)
-        context.SlowAnswers[operation.toStdString()] = ms;
     // The port is taken before the start-up work, so that a second server gives up before it changes
     // anything; the clients that connect meanwhile wait for the first answers.
     TStandinServer server(context, Options.Limits);
@@ -446,6 +438,24 @@ int Serve(const TOptions &Options)
     try {
         for (const TStandinModule *module : StandinModules())
             module->RegisterHandlers(context.Dispatcher);
+        // The operations the options name, as "Facade.operation", once every handler is known.
+        const auto kald = [&](const QString &Navn) {
+            QString fejl;
+            std::string resolved = context.Dispatcher.ResolveOperation(Navn.toStdString(), fejl);
+            if (resolved.empty())
+                throw Exception(fejl);
+            return resolved;
+        };
+        for (const auto &drop : Options.DropAnswers) {
+            TStandinContext::TDroppedAnswers &d = context.DropAnswers[kald(drop.Operation)];
+            d.Skip = drop.Skip;
+            d.Drop = drop.Drop;
+        }
+        if (!Options.EndAfterStore.isEmpty())
+            context.EndAfterStore = kald(Options.EndAfterStore);
+        context.EndAfterStoreSkip = Options.EndAfterStoreSkip;
+        for (const auto &[operation, ms] : Options.SlowAnswers)
+            context.SlowAnswers[kald(operation)] = ms;
         // The demo data and what the options add are dated as of one day.
         const Hovedmodul::TDemoDag dag(Options.DemoDato.isValid() ? Options.DemoDato : Kalender::IDag());
         // The service account's password hash is checked (or made) beside the rest of the start-up work.

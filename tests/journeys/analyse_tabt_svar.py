@@ -98,4 +98,4 @@ def body(j):
         raise journey.JourneyFailure(f"the cell shows {cell(j, row, kvaeg)}")
 
 
-journey.run("analyse_tabt_svar", body, standin_args=["--drop-answers", "savePostering:1"])
+journey.run("analyse_tabt_svar", body, standin_args=["--drop-answers", "PosteringerFacade.savePostering:1"])

@@ -96,4 +96,4 @@ def body(j):
 
 
 # The first two saves of the payment are answered with the period's question; the third is stored, its answer lost.
-journey.run("kontant_salg", body, date="2027-01-02", standin_args=["--drop-answers", "savePostering:2+1"])
+journey.run("kontant_salg", body, date="2027-01-02", standin_args=["--drop-answers", "KasseregistreringFacade.savePostering:2+1"])

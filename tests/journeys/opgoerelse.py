@@ -212,4 +212,4 @@ def body(j):
 
 
 if __name__ == "__main__":
-    journey.run("opgoerelse", body, standin_args=["--end-after-store", "savePostering"])
+    journey.run("opgoerelse", body, standin_args=["--end-after-store", "PosteringerFacade.savePostering"])

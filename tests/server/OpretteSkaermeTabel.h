@@ -135,7 +135,7 @@ protected:
         const TOpretteSkaerm<TTest> &s = this->GetParam();
         TTest &test = static_cast<TTest &>(*this);
         ASSERT_NE(TabtSvar::RegelFor(s.Operation), nullptr) << s.Navn << ": " << s.Operation << " has no rule";
-        const QString operation = QString::fromLatin1(s.Operation).section(u'.', 1);
+        const QString operation = QString::fromLatin1(s.Operation);
         const QStringList foer = Raekker();
         ASSERT_NO_FATAL_FAILURE((test.*s.Job)(false)) << s.Navn;
         const QStringList besvaret = Raekker();
@@ -153,6 +153,14 @@ protected:
         });
         ASSERT_NO_FATAL_FAILURE((test.*s.Job)(true)) << s.Navn;
         EXPECT_GT(genforbindelser, 0) << s.Navn << ": the answer of " << s.Operation << " was not lost";
+        // The call whose answer the stand-in left out is the row's own, not one of the same name elsewhere.
+        const QString tabt = QStringLiteral(" connection dropped unanswered");
+        const QString log = this->FServer->WaitForLog([&](const QString &Log) { return Log.contains(tabt); });
+        QStringList tabte;
+        for (const QString &linie : log.split(u'\n'))
+            if (linie.contains(tabt))
+                tabte << linie.section(u' ', 3, 3);
+        EXPECT_EQ(tabte, QStringList{operation}) << s.Navn << ": the calls whose answer was lost";
         const QStringList forskel = Forskel(besvaret, Raekker());
         EXPECT_TRUE(forskel.isEmpty()) << s.Navn << ": the rows differ (- answered only, + lost only):\n"
                                        << forskel.join(u'\n').toStdString();

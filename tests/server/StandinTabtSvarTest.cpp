@@ -672,7 +672,7 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
-    ::testing::Values(TRaekke{"Posteringspar", "savePostering:1", Posteringspar},
+    ::testing::Values(TRaekke{"Posteringspar", "PosteringerFacade.savePostering:1", Posteringspar},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
             "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1,saveBudgetVersion:1,"
@@ -680,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
             NyIListen},
         TRaekke{"MatchIListeBruger", "gemBruger:1", NyBruger},
         TRaekke{"MatchIListeKreds", "saveKreds:1,saveKredsAfd:1,gemLegalisering:1", NyIKredsen},
-        TRaekke{"LaesTilbage", "bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},
+        TRaekke{"LaesTilbage", "FaktureringFacade.bogfoer:1+1,saveSupplerendeOplysning:1+2", LaestTilbage},
         TRaekke{"Gentag", "opdaterUdskrevet:1", Gentaget}, TRaekke{"IkkeGentaget", "kopiBlanket:1", IkkeGentaget},
         TRaekke{"IkkeGentagetUdenOmslag", "sletAlleEjendomsKontoAnvendtMarkering:1", IkkeGentagetUdenOmslag}),
     [](const ::testing::TestParamInfo<TRaekke> &Info) { return std::string(Info.param.Navn); });

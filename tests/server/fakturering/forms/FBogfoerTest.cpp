@@ -414,11 +414,13 @@ TEST_P(FKonterKontantSalgTabtSvarTest, ThePaymentIsStoredOnceAndTheInvoicePaid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Svar, FKonterKontantSalgTabtSvarTest,
-    ::testing::Values(TTabtSvar{"Besvaret", {}}, TTabtSvar{"GemningTabt", {"--drop-answers", "savePostering:1"}},
-        TTabtSvar{"GemningTabtEfterBemaerkning", {"--drop-answers", "savePostering:1+1"}, true},
+    ::testing::Values(TTabtSvar{"Besvaret", {}},
+        TTabtSvar{"GemningTabt", {"--drop-answers", "KasseregistreringFacade.savePostering:1"}},
+        TTabtSvar{"GemningTabtEfterBemaerkning", {"--drop-answers", "KasseregistreringFacade.savePostering:1+1"}, true},
         TTabtSvar{"BetaltTabt", {"--drop-answers", "setbetalt:1"}},
-        TTabtSvar{"SlutEfterGemning", {"--end-after-store", "savePostering"}, false, true},
-        TTabtSvar{"SlutEfterGemningTilbageVedNytForsoeg", {"--end-after-store", "savePostering"}, false, true, true},
+        TTabtSvar{"SlutEfterGemning", {"--end-after-store", "KasseregistreringFacade.savePostering"}, false, true},
+        TTabtSvar{"SlutEfterGemningTilbageVedNytForsoeg",
+            {"--end-after-store", "KasseregistreringFacade.savePostering"}, false, true, true},
         TTabtSvar{"NedeFoerGemning", {}, false, true, false, true}),
     [](const ::testing::TestParamInfo<TTabtSvar> &Info) { return std::string(Info.param.Navn); });
 

@@ -1664,7 +1664,7 @@ protected:
     QStringList ServerArgs() const override
     {
         return KasseregistreringIndtastningTest::ServerArgs()
-            << QStringLiteral("--drop-answers") << QStringLiteral("createUrlOnPost:1");
+            << QStringLiteral("--drop-answers") << QStringLiteral("KasseregistreringFacade.createUrlOnPost:1");
     }
 };
 

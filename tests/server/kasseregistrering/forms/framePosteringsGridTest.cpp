@@ -533,7 +533,7 @@ protected:
     QStringList ServerArgs() const override
     {
         return PosteringsGridTest::ServerArgs()
-            << QStringLiteral("--drop-answers") << QStringLiteral("deletePostering:1");
+            << QStringLiteral("--drop-answers") << QStringLiteral("KasseregistreringFacade.deletePostering:1");
     }
 };
 

@@ -175,8 +175,8 @@ TEST_P(FAnalyseTabtPosteringTest, TheSameFigureTypedAgainStoresOnePair)
 
 INSTANTIATE_TEST_SUITE_P(Svar, FAnalyseTabtPosteringTest,
     ::testing::Values(TTabtPostering{"Answered", {}, false},
-        TTabtPostering{"AnswerLost", {"--drop-answers", "savePostering:1"}, false},
-        TTabtPostering{"ServerEndsAfterStoring", {"--end-after-store", "savePostering"}, true}),
+        TTabtPostering{"AnswerLost", {"--drop-answers", "PosteringerFacade.savePostering:1"}, false},
+        TTabtPostering{"ServerEndsAfterStoring", {"--end-after-store", "PosteringerFacade.savePostering"}, true}),
     [](const ::testing::TestParamInfo<TTabtPostering> &Info) { return std::string(Info.param.Navn); });
 
 // 100, 0 and 100 again in "Kvæg": the last call is under way when the stand-in is killed, before it stores
@@ -195,8 +195,9 @@ TEST_F(FAnalyseTest, AnEarlierPostingOfTheSameFigureIsNotTakenForALostOne)
     // The stand-in again, slow to carry out a posting; killed while it waits, it is started again at once.
     const int port = FServer->Port();
     EXPECT_EQ(FServer->Stop(), 0);
-    ASSERT_TRUE(FServer->Start(
-        FAnalyseTest::ServerArgs() << QStringLiteral("--slow-answers") << QStringLiteral("savePostering:4000"), port));
+    ASSERT_TRUE(FServer->Start(FAnalyseTest::ServerArgs()
+            << QStringLiteral("--slow-answers") << QStringLiteral("PosteringerFacade.savePostering:4000"),
+        port));
     std::atomic<bool> draebt = false;
     FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
         if (draebt.exchange(false)) {

@@ -674,8 +674,8 @@ INSTANTIATE_TEST_SUITE_P(Svar, FStatusEfterposteringerTabtTest,
     ::testing::Values(TTabtLinie{"StatusAnswered", 'U', {}, false},
         TTabtLinie{"StatusAnswerLost", 'U', {"--drop-answers", "saveStatuspostering:1"}, false},
         TTabtLinie{"PairAnswered", 'E', {}, false},
-        TTabtLinie{"PairAnswerLost", 'E', {"--drop-answers", "savePostering:1"}, false},
-        TTabtLinie{"PairServerEndsAfterStoring", 'E', {"--end-after-store", "savePostering"}, true}),
+        TTabtLinie{"PairAnswerLost", 'E', {"--drop-answers", "PosteringerFacade.savePostering:1"}, false},
+        TTabtLinie{"PairServerEndsAfterStoring", 'E', {"--end-after-store", "PosteringerFacade.savePostering"}, true}),
     [](const ::testing::TestParamInfo<TTabtLinie> &Info) { return std::string(Info.param.Navn); });
 
 // Deleting a stored status posting and a stored pair removes them from grid and server; the flag follows.
