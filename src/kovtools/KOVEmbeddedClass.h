@@ -37,6 +37,8 @@ constexpr int Time = 4;
 constexpr int CprNr = 5;
 constexpr int CprDate = 6;
 constexpr int SENumber = 9;
+// A figure with a fraction in a field of whole numbers.
+constexpr int HeleTal = 10;
 } // namespace KOVInvalidValueCode
 
 class TKOVEmbeddedClass : public TObject

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QValidator>
 
+#include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVUtils.h"
 
@@ -17,6 +18,9 @@ namespace {
 // QLineEdit's own limit stays off: it would cut texts set from code.
 constexpr int NoPlatformLimit = 32767;
 constexpr QChar Backspace = QChar(8);
+// A field of whole numbers takes two decimals while they are typed, so that "3,00" may be typed; any other
+// fraction is refused where the figure is stored.
+constexpr int kHeleTalsDecimaler = 2;
 
 // Decimal digits of |Value| to 15 significant digits, and the number of them before the point
 // (may be 0 or negative for values below 1).
@@ -155,7 +159,7 @@ void TKOVNumEdit::SetKOVDecimaler(int Value)
         SetAllowedChars(true);
     } else {
         FMaxLength = Value + FKOVCifre + 1;
-        SetAllowedChars(false);
+        SetAllowedChars(true);
     }
 }
 
@@ -215,7 +219,18 @@ bool TKOVNumEdit::IsValidText(const QString &Text) const
             return false;
         }
     }
-    return digitsBefore <= FKOVCifre && (FKOVFloatingDecimals || digitsAfter <= FKOVDecimaler);
+    return digitsBefore <= FKOVCifre
+        && (FKOVFloatingDecimals || digitsAfter <= (HeleTal() ? kHeleTalsDecimaler : FKOVDecimaler));
+}
+
+void TKOVNumEdit::KontrollerHeleTal() const
+{
+    if (!HeleTal())
+        return;
+    const QString s = FilteredText();
+    const qsizetype sep = s.indexOf(FormatSettings().DecimalSeparator);
+    if (sep >= 0 && std::any_of(s.cbegin() + sep + 1, s.cend(), [](QChar C) { return C != u'0'; }))
+        throw EKOVInvalidValue(QStringLiteral("Feltet kan kun indeholde hele tal."), KOVInvalidValueCode::HeleTal);
 }
 
 // What a change by the user may leave: a valid text of at most MaxLength characters, holding
@@ -226,7 +241,7 @@ bool TKOVNumEdit::AcceptsInput(const QString &Text) const
         if (c == Backspace || (!FAllowedChars.contains(c) && c != FormatSettings().ThousandSeparator))
             return false;
     }
-    if (FMaxLength > 0 && Filtered(Text).size() > FMaxLength)
+    if (FMaxLength > 0 && Filtered(Text).size() > FMaxLength + (HeleTal() ? kHeleTalsDecimaler + 1 : 0))
         return false;
     return IsValidText(Text);
 }
@@ -346,7 +361,14 @@ void TKOVNumEdit::FormatText()
         SetOwnText(s);
         return;
     }
-    const qsizetype sep = s.indexOf(separator);
+    qsizetype sep = s.indexOf(separator);
+    // A whole number typed with a zero fraction ("3,00") is that number.
+    if (sep >= 0 && HeleTal() && std::all_of(s.cbegin() + sep + 1, s.cend(), [](QChar C) { return C == u'0'; })) {
+        s.truncate(sep);
+        if (s.isEmpty() || s == QLatin1String("-"))
+            s += u'0';
+        sep = -1;
+    }
     if (sep < 0) {
         if (FKOVDecimaler > 0)
             s += separator + QString(FKOVDecimaler, u'0');
@@ -382,6 +404,7 @@ void TKOVNumEdit::SetFocus()
 
 void TKOVNumEdit::DoEnter()
 {
+    FTekstVedIndgang = text();
     if (FKOVThousandSeparator) {
         // Tab entry selects the whole text; it stays selected without the separators.
         const bool allSelected = !text().isEmpty() && selectedText() == text();
@@ -396,6 +419,14 @@ void TKOVNumEdit::DoEnter()
 
 void TKOVNumEdit::DoExit()
 {
+    if (!AfviserBroekVedGem()) {
+        try {
+            KontrollerHeleTal();
+        } catch (const EKOVInvalidValue &) {
+            SetOwnText(FTekstVedIndgang);
+            Beep();
+        }
+    }
     FormatText();
     TKOVCustomEdit::DoExit();
 }

@@ -77,6 +77,12 @@ public:
     QString PrependZeros(const QString &Text) const;
     // True for a text the user may leave in the field (see the rules in the source).
     bool IsValidText(const QString &Text) const;
+    // A field of whole numbers: no decimals, fixed or floating.
+    bool HeleTal() const { return FKOVDecimaler == 0 && !FKOVFloatingDecimals; }
+    // A field of whole numbers takes the separator, so that the digits typed after it never join the whole
+    // number; a figure with a fraction other than zero is refused where it is stored, with EKOVInvalidValue
+    // of code KOVInvalidValueCode::HeleTal.
+    void KontrollerHeleTal() const;
 
     // Focuses the field; with thousand separators shown, the whole text is selected on entry.
     void SetFocus();
@@ -95,6 +101,9 @@ public:
 protected:
     // Formats the text when the focus leaves.
     virtual void FormatText();
+    // Whether the field refuses a fraction of a whole number where it stores its figure (KontrollerHeleTal);
+    // a field that stores nothing itself gives back, with a beep, the figure it held when it was entered.
+    virtual bool AfviserBroekVedGem() const { return false; }
 
     // The beep of a refused keystroke.
     virtual void Beep();
@@ -124,6 +133,8 @@ private:
     bool FKOVFloatingDecimals = false;
     bool FFormatting = false;
     int FMaxLength = 0;
+    // The text when the field was entered.
+    QString FTekstVedIndgang;
     bool FInternalChange = false;
     mutable bool FRejected = false;
     TKOVNumEditValidator *FValidator;

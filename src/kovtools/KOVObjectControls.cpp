@@ -427,6 +427,16 @@ void TKOVObjectNumEdit::ShowProperty(TKOVForretningsKlasse *Obj)
 
 void TKOVObjectNumEdit::WriteProperty(TKOVForretningsKlasse *Obj)
 {
+    try {
+        KontrollerHeleTal();
+    } catch (const EKOVInvalidValue &) {
+        // The field shows the figure the object holds.
+        SetShowing(true);
+        ShowProperty(Obj);
+        SetShowing(false);
+        SetFieldModified(false);
+        throw;
+    }
     Obj->SetPropertyByName(KOVObjectProperty(), QVariant(GetKOVValue()));
 }
 

@@ -235,6 +235,8 @@ protected:
     bool event(QEvent *Event) override;
     void Change() override;
     void DoExit() override;
+    // A bound field refuses a fraction of a whole number as it writes its property.
+    bool AfviserBroekVedGem() const override { return Bound(); }
     // The data type from the bound property: NT_Double for a floating-point property, else NT_Integer.
     void BindingChanged() override;
 

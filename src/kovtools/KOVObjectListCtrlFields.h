@@ -142,6 +142,8 @@ public:
 
 protected:
     bool AllowOneChar() const override { return false; }
+    // The grid refuses a fraction of a whole number as it stores the cell.
+    bool AfviserBroekVedGem() const override { return true; }
     // The number edit's own rewrites of its text are no user changes.
     void Change() override;
 };

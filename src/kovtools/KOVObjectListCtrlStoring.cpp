@@ -107,6 +107,7 @@ bool TKOVObjectListCtrl::StoreCellValue()
         session->Start();
     FPropertyBeingStored = column->PropertyName;
     QWidget *editor = FEditor;
+    bool refusedFraction = false;
     const int gridCol = Col();
     auto write = [&](const QVariant &Value) {
         if (!column->IsUnbound()) {
@@ -153,6 +154,7 @@ bool TKOVObjectListCtrl::StoreCellValue()
                     write(index < 0 && column->ComboUndefinedForBlank ? KUndefinedForBlank : index);
                 }
             } else if (auto *number = qobject_cast<TGridNumEditField *>(editor)) {
+                number->KontrollerHeleTal();
                 write(number->GetKOVValue());
             }
             break;
@@ -207,6 +209,7 @@ bool TKOVObjectListCtrl::StoreCellValue()
         if (column->ColType == tyDate)
             FDateInputInvalid = true;
         error.reset(TKOVError::CreateCode(p, E.Code, E.Message()));
+        refusedFraction = E.Code == KOVInvalidValueCode::HeleTal;
     } catch (...) {
         FPropertyBeingStored.clear();
         if (session)
@@ -228,6 +231,11 @@ bool TKOVObjectListCtrl::StoreCellValue()
             error.reset(newValueError);
         }
         if (!result || error) {
+            // The cell shows the figure it held before a fraction it refused.
+            if (refusedFraction) {
+                SendKOVMessage(FEditor, KOVMsg::GridDiscardEdit);
+                ShowCellEditor(column.get(), obj, Row(), gridCol);
+            }
             if (error)
                 ReportCellError(error.get());
             else

@@ -80,11 +80,45 @@ TEST_F(KOVNumEditTest, TypingKeepsDigitsWithinBounds)
     EXPECT_EQ(FEdit->text(), QStringLiteral("12,34"));
     EXPECT_EQ(FEdit->Beeps, 3);
 
-    // Without decimals the separator is no accepted character.
+    // Without decimals the separator is taken too, so that the digits after it never join the whole number.
     Configure(5, 0);
     FEdit->clear();
     QTest::keyClicks(FEdit, QStringLiteral("1,5"));
-    EXPECT_EQ(FEdit->text(), QStringLiteral("15"));
+    EXPECT_EQ(FEdit->text(), QStringLiteral("1,5"));
+}
+
+// A field of whole numbers that stores nothing itself: a zero fraction reads as the whole number, any other
+// fraction gives back the figure held before, with a beep; never ten or a hundred times the figure.
+TEST_F(KOVNumEditTest, AWholeNumberFieldNeverJoinsAFractionToTheNumber)
+{
+    struct TCase
+    {
+        const char *Typed;
+        const char *Shown;
+        int Beeps;
+    };
+    const TCase cases[] = {
+        {"45", "45", 0},
+        {"3,00", "3", 0},
+        {"-3,0", "-3", 0},
+        {",0", "0", 0},
+        {"4,5", "12", 1},
+        {"4,567", "12", 2}, // the third decimal is refused as it is typed
+        {"1.234", "1234", 0}, // the thousands point is dropped
+        {"12-", "-12", 0},
+    };
+    Configure(5, 0);
+    for (const TCase &c : cases) {
+        FEdit->SetKOVValue(12);
+        FEdit->Beeps = 0;
+        FEdit->setFocus();
+        FEdit->selectAll();
+        QTest::keyClicks(FEdit, QString::fromUtf8(c.Typed));
+        FNext->setFocus();
+        EXPECT_EQ(FEdit->text(), QString::fromUtf8(c.Shown)) << c.Typed;
+        EXPECT_EQ(FEdit->Beeps, c.Beeps) << c.Typed;
+        EXPECT_EQ(FEdit->GetKOVValue(), FEdit->text().toDouble()) << c.Typed;
+    }
 }
 
 TEST_F(KOVNumEditTest, MinusTogglesTheSign)

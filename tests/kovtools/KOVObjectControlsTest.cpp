@@ -224,6 +224,26 @@ protected:
     TBCKunde *FKunde;
 };
 
+// A bound field of whole numbers refuses a fraction as it writes: the error is shown, the field shows what
+// the object holds, and a zero fraction is the whole number.
+TEST_F(KOVObjectControlsTest, AWholeNumberFieldRefusesAFractionAndShowsWhatTheObjectHolds)
+{
+    FController->SetObject(FKunde);
+    TypeAndLeave(FAlder, QStringLiteral("4,5"));
+    EXPECT_EQ(FKunde->Alder(), 2);
+    EXPECT_EQ(FAlder->text(), QStringLiteral("2"));
+    EXPECT_FALSE(FAlder->FieldModified());
+    EXPECT_EQ(ShownCodes(), QList<int>{KOVInvalidValueCode::HeleTal});
+    ASSERT_FALSE(FScope.System->Errors.isEmpty());
+    EXPECT_EQ(FScope.System->Errors.first().Text, QStringLiteral("Feltet kan kun indeholde hele tal."));
+
+    FScope.System->Errors.clear();
+    TypeAndLeave(FAlder, QStringLiteral("3,00"));
+    EXPECT_EQ(FKunde->Alder(), 3);
+    EXPECT_EQ(FAlder->text(), QStringLiteral("3"));
+    EXPECT_TRUE(FScope.System->Errors.isEmpty());
+}
+
 TEST_F(KOVObjectControlsTest, ShowsTheCurrentObjectAndFollowsItsChanges)
 {
     FController->SetObject(FKunde);

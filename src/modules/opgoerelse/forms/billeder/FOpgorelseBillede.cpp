@@ -296,7 +296,9 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
     // A line left with the figures it had (the same figure typed again) is committed by nothing.
     pocPrimaerKonto->SetOnKOVPreChange(
         [this](QObject *) { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
-    VisRaekkefejl(esPrimaerkonti, frameErrorPanel);
+    // A figure the cell refused before it reached the line (a fraction of a whole number) leaves it unchanged.
+    VisRaekkefejl(esPrimaerkonti, frameErrorPanel,
+        [this] { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
 }
 
 void TfrmOpgorelseBillede::Loaded()

@@ -315,7 +315,11 @@ void TfrmStatusEfterposteringer::FormCreate()
             TfrmQ27::VisFejl(frameErrorPanel, p->Error(), nullptr, false);
     });
 
-    // The frame's own items and the dialog's share their work.
+    // The frame's own items and the dialog's share their work; their keys are the dialog's alone, since two
+    // items on one key would leave it to neither.
+    for (QAction *punkt :
+        {framePosteringer->mniNyPostering, framePosteringer->mniSletPostering, framePosteringer->mniFortryd})
+        framePosteringer->removeAction(punkt);
     framePosteringer->mniNyPostering->disconnect(framePosteringer);
     connect(framePosteringer->mniNyPostering, &QAction::triggered, mniNy, &QAction::trigger);
     framePosteringer->mniSletPostering->disconnect(framePosteringer);

@@ -21,6 +21,7 @@
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
@@ -537,6 +538,59 @@ TEST_F(BilledTastningTest, EachPriceGroupCellOnALineWithoutAUnitPriceIsRefusedAn
             EXPECT_TRUE(FForm->KanForlade());
             EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
             EXPECT_EQ(Resultat(), resultat);
+        }
+    }
+}
+
+// A cell of whole numbers ("BBR (Kvt2)" of the property values, a depreciation's "Levetid") typed with a fraction is
+// refused in the panel and shows the figure it held, storing nothing; the figure it holds typed with a zero fraction
+// is that figure, not a hundred times it, so nothing is stored either.
+TEST_F(BilledTastningTest, AFractionInACellOfWholeNumbersIsRefusedAndAZeroFractionIsTheWholeNumber)
+{
+    const struct
+    {
+        const char *Kode;
+        int Konto;
+        const char *Egenskab;
+    } celler[] = {
+        {"EJ", 690000, "ultimoKvantum2"},
+        {"EJ", 711000, "ultimoKvantum2"},
+        {"AOS", 641001, "levetid"},
+    };
+    for (const auto &c : celler) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Kode).arg(c.Konto).arg(c.Egenskab).toStdString());
+        const QString egenskab = QString::fromLatin1(c.Egenskab);
+        ASSERT_NE(Aabn(QString::fromLatin1(c.Kode)), nullptr);
+        ASSERT_NE(Linie(c.Konto), nullptr);
+        const QString foer = Vist(c.Konto, egenskab);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        for (const QString &tekst : {QStringLiteral("4,5"), QString(foer).remove(u'.') + QStringLiteral(",00")}) {
+            SCOPED_TRACE(tekst.toStdString());
+            FForm->frameErrorPanel->Ryd(true);
+            const bool broek = tekst == QLatin1String("4,5");
+            bool dialog = false;
+            {
+                QObject kontekst;
+                VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+                    dialog = true;
+                    D->reject();
+                });
+                Skriv(c.Konto, egenskab, tekst);
+                Koer();
+            }
+            EXPECT_EQ(Vist(c.Konto, egenskab), foer);
+            if (auto *felt = qobject_cast<QLineEdit *>(FForm->grPrimaerKonti->Editor()); felt && broek) {
+                EXPECT_EQ(felt->text(), QString(foer).remove(u'.'));
+            }
+            EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(KOVInvalidValueCode::HeleTal), broek);
+            if (broek) {
+                ASSERT_EQ(FForm->frameErrorPanel->LinjeAntal(), 1);
+                EXPECT_EQ(FForm->frameErrorPanel->LinjeTekst(0), QStringLiteral("Feltet kan kun indeholde hele tal."));
+            }
+            EXPECT_FALSE(dialog);
+            EXPECT_FALSE(FForm->LinieAendret());
+            EXPECT_TRUE(FForm->KanForlade());
+            EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -382,6 +383,35 @@ TEST_F(FStatusEfterposteringerTest, AChangedLoadedPairKeepsItsOneCounterPosting)
                 1);
         }
     }
+}
+
+// Ctrl+Z in the cell being edited runs "&Fortryd", as its menu item does: a new voucher typed on a stored pair is
+// undone in the cell, and leaving the line stores nothing on either half.
+TEST_F(FStatusEfterposteringerTest, CtrlZInTheCellUndoesTheLineAsFortrydDoes)
+{
+    Execute("DELETE FROM postering WHERE posterings_type = 'E'");
+    GemPar(kMaskinarbejde, 500, 12, QStringLiteral("Slut"));
+    TDialog *d = AabnIndtast(true);
+    TPosteringStateCO *bank = Gemt(d, kBank, 12);
+    ASSERT_NE(bank, nullptr);
+    TQ27Grid *grid = Grid(d);
+    grid->setFocus();
+    int kolonne = 0;
+    ASSERT_NE(grid->FindColumnByProperty(QStringLiteral("bilagPostering"), false, kolonne), nullptr);
+    grid->FocusCell(kolonne, grid->RowOfObject(bank), true);
+    auto *felt = qobject_cast<QLineEdit *>(grid->Editor());
+    ASSERT_NE(felt, nullptr);
+    felt->selectAll();
+    QTest::keyClicks(felt, QStringLiteral("777"));
+    QTest::keyClick(felt, Qt::Key_Z, Qt::ControlModifier);
+    Vent();
+    EXPECT_EQ(grid->Cells(kolonne, grid->RowOfObject(bank)), QStringLiteral("12"));
+    if (auto *editor = qobject_cast<QLineEdit *>(grid->Editor()); editor && editor->isVisible()) {
+        EXPECT_EQ(editor->text(), QStringLiteral("12"));
+    }
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'E' AND bilag = 777"), 0);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND bilag = 12"), 2);
 }
 
 // Two pairs on one voucher read back: each bank line is paired with its own counter-posting, and a changed
