@@ -1,5 +1,9 @@
 """What the invoicing journeys share: the invoice list ("Fakturaliste") read and walked by keyboard, a form handed
-back from it, and amounts as the printouts write them."""
+back from it, the questions of posting it answered, and amounts as the printouts write them."""
+
+import journey
+
+QUESTIONS = ("Bekræft", "Advarsel", "Bemærkning")
 
 
 def list_rows(j):
@@ -29,6 +33,23 @@ def draft_in_screen(j, kunde, what):
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() != "", "the form saved last")
     from_list(j, lambda row: row[2].strip() == "Kladde" and row[3].strip() == str(kunde), what)
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(kunde), "the draft in the screen")
+
+
+def open_window(j, titles):
+    return next((t for t in j.window_titles() if t in titles), None)
+
+
+def answer_until(j, done, what):
+    """Answers the questions (Yes) and the VAT notice (OK) as they come, until done() holds; the titles answered."""
+    answered = []
+    for _ in range(8):
+        shown = j.wait(lambda: done() or open_window(j, QUESTIONS + ("Momsvejledningen",)), f"a question or {what}")
+        if shown is True:
+            return answered
+        answered.append(shown)
+        j.key_until(["j" if shown in QUESTIONS else "Return"], lambda: shown not in j.window_titles(),
+                    f'"{shown}" answered')
+    raise journey.JourneyFailure(f"{what} did not come after {answered}")
 
 
 def danish(value):

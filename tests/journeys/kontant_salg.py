@@ -12,24 +12,6 @@ import _fakturering
 import journey
 
 KUNDE = 999999999900
-QUESTIONS = ("Bekræft", "Advarsel", "Bemærkning")
-
-
-def open_window(j, titles):
-    return next((t for t in j.window_titles() if t in titles), None)
-
-
-def answer_until(j, done, what):
-    """Answers the questions (Yes) and the VAT notice (OK) as they come, until done() holds; the titles answered."""
-    answered = []
-    for _ in range(8):
-        shown = j.wait(lambda: done() or open_window(j, QUESTIONS + ("Momsvejledningen",)), f"a question or {what}")
-        if shown is True:
-            return answered
-        answered.append(shown)
-        j.key_until(["j" if shown in QUESTIONS else "Return"], lambda: shown not in j.window_titles(),
-                    f'"{shown}" answered')
-    raise journey.JourneyFailure(f"{what} did not come after {answered}")
 
 
 def body(j):
@@ -44,7 +26,8 @@ def body(j):
 
     j.step("Ctrl+B posts it, December's check lifted")
     j.key("ctrl+b")
-    asked = answer_until(j, lambda: "Kontering af kontant salg" in j.window_titles(), '"Kontering af kontant salg"')
+    asked = _fakturering.answer_until(j, lambda: "Kontering af kontant salg" in j.window_titles(),
+                                      '"Kontering af kontant salg"')
     number = j.sql("SELECT faktura_nr FROM faktura_blanket WHERE id = ? AND bogfoert = 1", draft)
     if not number or "Advarsel" not in asked:
         raise journey.JourneyFailure(f"posted as {number} after {asked}")
@@ -58,7 +41,7 @@ def body(j):
     j.wait_focus("btnOK")
     j.screenshot("kontant_salg", "Kontering af kontant salg")
     j.key("Return")
-    asked = j.wait(lambda: open_window(j, QUESTIONS), "the period's question")
+    asked = j.wait(lambda: _fakturering.open_window(j, _fakturering.QUESTIONS), "the period's question")
     j.key_until(["n"], lambda: asked not in j.window_titles(), f'"{asked}" answered No')
     j.wait_text("Fakturaen kunne ikke markeres som betalt.")
     if j.sql("SELECT count(*) FROM eksternpostering WHERE tekst = ?", tekst) != [(0,)]:
@@ -76,7 +59,7 @@ def body(j):
     j.key("Return")
     j.wait_focus("btnOK")
     j.key("Return")
-    paid = answer_until(j, lambda: "Ingen forbindelse" in j.window_titles(), '"Ingen forbindelse"')
+    paid = _fakturering.answer_until(j, lambda: "Ingen forbindelse" in j.window_titles(), '"Ingen forbindelse"')
     j.key("Return")
     j.wait_no_window("Ingen forbindelse")
     j.wait_no_window("Kontering af kontant salg")

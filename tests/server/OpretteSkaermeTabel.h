@@ -4,9 +4,11 @@
 // Østergård (10001, system 5001): once plainly, once on a fresh stand-in that loses the first answer of the job's
 // operation after storing it, the reconnect made as "Etabler forbindelse" does it, the save key pressed again and
 // the screen closed. The tables the job touches must hold the same rows both times (ids, times, dates of change
-// and users aside), and the screen must close. A module's table derives TOpretteSkaermeTabel from its own screen
-// fixture, gives each job as a member and runs KoerRaekke in its TEST_P.
+// and users aside), and the screen must close; the job's call, once sent, waits with no cancel. A module's table
+// derives TOpretteSkaermeTabel from its own screen fixture, gives each job as a member and runs KoerRaekke in its
+// TEST_P.
 
+#include <atomic>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 #include "server/StandinPaaloggetFixture.h"
@@ -88,6 +92,36 @@ protected:
     QStringList FSpurgt;
 };
 
+// The transport while it lives: counts the calls of one operation ("Facade.operation") and those among them
+// that the GUI thread's wait would let the user cancel.
+class TAfbrydeligeKald : public TJson_Controller
+{
+public:
+    explicit TAfbrydeligeKald(const QString &Kald)
+        : FMaerke(QStringLiteral(".%1\",\"methodName\":\"%2\"").arg(Kald.section(u'.', 0, 0), Kald.section(u'.', 1)))
+    {
+        SetCurrent(this);
+    }
+    ~TAfbrydeligeKald() override { SetCurrent(nullptr); }
+
+    std::atomic<int> Sendt{0};
+    std::atomic<int> Afbrydelige{0};
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
+    {
+        if (RequestText.contains(FMaerke)) {
+            ++Sendt;
+            if (OnGuiThread() && TServerWait::UncancellableNote().isEmpty())
+                ++Afbrydelige;
+        }
+        return TJson_Controller::DoSend(RequestText);
+    }
+
+private:
+    const QString FMaerke;
+};
+
 template<class TFixture, class TTest>
 class TOpretteSkaermeTabel : public TFixture, public ::testing::WithParamInterface<TOpretteSkaerm<TTest>>
 {
@@ -137,7 +171,12 @@ protected:
         ASSERT_NE(TabtSvar::RegelFor(s.Operation), nullptr) << s.Navn << ": " << s.Operation << " has no rule";
         const QString operation = QString::fromLatin1(s.Operation);
         const QStringList foer = Raekker();
-        ASSERT_NO_FATAL_FAILURE((test.*s.Job)(false)) << s.Navn;
+        {
+            const TAfbrydeligeKald kald(QString::fromLatin1(s.Operation));
+            ASSERT_NO_FATAL_FAILURE((test.*s.Job)(false)) << s.Navn;
+            EXPECT_GT(kald.Sendt, 0) << s.Navn << ": " << s.Operation << " was not sent";
+            EXPECT_EQ(kald.Afbrydelige, 0) << s.Navn << ": the wait of " << s.Operation << " offers to cancel it";
+        }
         const QStringList besvaret = Raekker();
         ASSERT_NE(besvaret, foer) << s.Navn << ": the job stored nothing";
 

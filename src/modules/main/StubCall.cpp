@@ -12,6 +12,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 
@@ -70,6 +71,14 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
 
         ++marker;
         {
+            // Once a change is sent the server carries it out whatever the client does: a cancel would only
+            // hide that it was, and the user's next try would store it twice. A wait that says why already
+            // keeps its own words.
+            std::optional<TServerWait::TUncancellable> udenAfbrydelse;
+            if (TabtSvar::RegelFor(TabtSvar::Kald(iface.ShortName, Operation.Name))
+                && TServerWait::UncancellableNote().isEmpty())
+                udenAfbrydelse.emplace(
+                    QString::fromUtf8("Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs."));
             const TJson_Controller::TExpectedAnswer expected(Operation);
             answer = TJson_Controller::Send(requestText);
         }

@@ -199,6 +199,11 @@ void TfrmLogon::WaitStarted()
 
 void TfrmLogon::WaitLasting()
 {
+    // A change under way says that it may not be cancelled instead of offering to.
+    const QString note = TServerWait::UncancellableNote();
+    const QString vent = QString::fromUtf8("Venter på svar fra serveren ...");
+    lbVent->setText(note.isEmpty() ? vent : vent + QLatin1Char(' ') + note);
+    pbAfbryd->setVisible(note.isEmpty());
     panVent->show();
 }
 

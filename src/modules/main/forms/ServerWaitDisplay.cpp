@@ -231,10 +231,16 @@ bool TServerWaitDisplay::InWindow(QObject *Receiver) const
 
 bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
 {
-    if (InWindow(Receiver) && IsCancelKey(Key))
+    const bool cancelKey = IsCancelKey(Key);
+    // A cancel of a call that may not be cancelled is not kept either: let go afterwards it would close the
+    // screen that waited.
+    const bool mayCancel = TServerWait::UncancellableNote().isEmpty();
+    if (cancelKey && mayCancel && InWindow(Receiver))
         return false;
     // Taken: no shortcut runs on the press (its override accepted) and no parent widget sees it.
     Key->accept();
+    if (cancelKey && !mayCancel)
+        return true;
     if (Key->type() != QEvent::ShortcutOverride)
         FHeldKeys.push_back(
             {Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count()});

@@ -8,7 +8,8 @@
 // after the call: the widget pressed holds the mouse until it sees it. Keys typed while a call waits are
 // kept and go, in order, to the window that has the focus once it has ended, as in a program that blocks
 // while it waits (a question the call brings up takes none of them before it has been seen); clicks are
-// dropped. Only Escape and the mnemonic of "Af&bryd" reach the wait's own window.
+// dropped. Only Escape and the mnemonic of "Af&bryd" reach the wait's own window; in a wait that may not be
+// cancelled they are dropped too.
 
 #include <memory>
 #include <vector>

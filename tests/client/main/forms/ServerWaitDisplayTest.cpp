@@ -2,7 +2,8 @@
 // delay: a prompt call shows nothing (nor one made in a paint, nor over a dialog opened while it waited,
 // which takes its input), a slow one shows "Af&bryd" after the moment, cancelling ends the call and the
 // command's later calls, the windows take no input while a call waits but go on painting (and no form's idle
-// step runs), and a call that may not be cancelled halfway says so and runs to its end.
+// step runs), and a call that may not be cancelled halfway (every change sent to the server) says so, runs to
+// its end and drops the keys that would cancel it.
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,8 +29,11 @@
 #include <gtest/gtest.h>
 
 #include "common/VentPaa.h"
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/main/Json_Controller.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 
@@ -479,6 +484,80 @@ TEST_F(ServerWaitDisplayTest, ACallThatMayNotBeCancelledHalfwaySaysSoAndRunsToIt
     // The next wait may be cancelled again.
     WhenShown([this] { QTest::mouseClick(InWindow<QPushButton>("pbAfbryd"), Qt::LeftButton); });
     EXPECT_FALSE(Call(20000));
+}
+
+// A server that answers every call after Ms, as the transport waits for it: a cancelled wait fails the call.
+class TLangsomServer : public TJson_Controller
+{
+public:
+    int Ms = 1500;
+    bool Stoppet = false;
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &) override
+    {
+        if (!Call(Ms, &Stoppet))
+            throw EServerWaitCancelled(QStringLiteral("afbrudt"));
+        boost::system::error_code error;
+        return Wire::ParseJson("{}", error);
+    }
+};
+
+// A change sent to the server is carried out whatever the client does: its wait offers no "Af&bryd", and
+// Escape and Alt+B do nothing, not even afterwards at the screen they were typed at; a read's wait is cancelled
+// as before, and the keys typed at the screen meanwhile reach it afterwards.
+TEST_F(ServerWaitDisplayTest, AChangeSentToTheServerCannotBeCancelledAndAReadCan)
+{
+    const struct
+    {
+        const char *Navn;
+        std::function<void(sikkerhed::TSikkerhedFacadeStub &)> Kald;
+        bool Aendring;
+    } cases[] = {
+        {"a change", [](sikkerhed::TSikkerhedFacadeStub &F) { F.logAf(); }, true},
+        {"a read", [](sikkerhed::TSikkerhedFacadeStub &F) { F.listKredsoplysninger(); }, false},
+    };
+    TLangsomServer server;
+    TJson_Controller::SetCurrent(&server);
+    const auto tilbage = qScopeGuard([] { TJson_Controller::SetCurrent(nullptr); });
+    sikkerhed::TSikkerhedFacadeStub facade;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        // The screen that waits closes with Escape.
+        QDialog skaerm(&FScreen);
+        auto *felt = new QLineEdit(&skaerm);
+        skaerm.show();
+        QApplication::setActiveWindow(&skaerm);
+        felt->setFocus();
+        ASSERT_TRUE(VentPaa([felt] { return felt->hasFocus(); }));
+        bool afbryd = false;
+        QString note;
+        WhenShown([&] {
+            afbryd = InWindow<QPushButton>("pbAfbryd")->isVisible();
+            const QLabel *label = InWindow<QLabel>("lbIkkeAfbryd");
+            note = label->isVisible() ? label->text() : QString();
+            QTest::keyClicks(felt, QStringLiteral("x"));
+            QTest::keyClick(felt, Qt::Key_Escape);
+            QTest::keyClick(FDisplay.Window(), Qt::Key_B, Qt::AltModifier);
+            QTest::keyClick(FDisplay.Window(), Qt::Key_Escape);
+        });
+        server.Stoppet = false;
+        bool afbrudt = false;
+        try {
+            c.Kald(facade);
+        } catch (const EServerWaitCancelled &) {
+            afbrudt = true;
+        }
+        EXPECT_EQ(afbrudt, !c.Aendring);
+        EXPECT_EQ(server.Stoppet, !c.Aendring);
+        EXPECT_EQ(afbryd, !c.Aendring);
+        EXPECT_EQ(
+            note.toStdString(), c.Aendring ? "Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs." : "");
+        EXPECT_TRUE(VentPaa([felt] { return felt->text() == QStringLiteral("x"); })) << felt->text().toStdString();
+        // The Escape typed at the screen during a read reaches it after the letter; during a change it is gone.
+        EXPECT_EQ(QTest::qWaitFor([&skaerm] { return !skaerm.isVisible(); }, 500), !c.Aendring);
+        QTest::qWait(20);
+    }
 }
 
 } // namespace ServerWaitDisplayTest

@@ -1,6 +1,6 @@
 // The log-on dialog "Startklient" against the stand-in: the version check on start, the log-on with
 // user ID, password and property, the server's questions about the password, the property checks,
-// "&Afslut Q27", and the start of a second copy.
+// "&Afslut Q27", the wait of the log-on's change, and the start of a second copy.
 
 #include <functional>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
@@ -259,6 +260,41 @@ TEST_F(LogonTest, ASecondCopyInTheSameUserSessionIsRefused)
     EXPECT_TRUE(FBeskeder.isEmpty());
     foerste->Free();
     SetSystemKlasse(FSystem);
+}
+
+// The log-on's own change, sent to a slow server, waits with no "Af&bryd": the row says that it cannot be
+// cancelled, and the log-on completes.
+class LogonLangsomLogPaaTest : public LogonTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return LogonTest::ServerArgs()
+            + QStringList{
+                QStringLiteral("--slow-answers"), QStringLiteral("logPaa:%1").arg(TServerWait::MomentMs + 800)};
+    }
+};
+
+TEST_F(LogonLangsomLogPaaTest, TheWaitOfTheLogOnsChangeOffersNoCancel)
+{
+    Aaben();
+    bool vist = false;
+    bool afbryd = true;
+    QString tekst;
+    QTimer kig;
+    QObject::connect(&kig, &QTimer::timeout, [&] {
+        if (vist || !FForm->panVent->isVisible())
+            return;
+        vist = true;
+        afbryd = FForm->pbAfbryd->isVisible();
+        tekst = FForm->lbVent->text();
+    });
+    kig.start(10);
+    ASSERT_TRUE(LogInd(QStringLiteral("demo"), QStringLiteral("demo")));
+    EXPECT_TRUE(vist);
+    EXPECT_FALSE(afbryd);
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8("Ændringen kan ikke afbrydes undervejs"))) << tekst.toStdString();
+    EXPECT_TRUE(FSystem->LoggetPaa());
 }
 
 TEST(Q27MainArgumentsTest, ToolUpdateAndUpdateCheckAreReadFromTheArguments)
