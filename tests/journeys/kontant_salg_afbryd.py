@@ -65,4 +65,4 @@ def body(j):
 
 
 journey.run("kontant_salg_afbryd", body, date="2027-01-02",
-            standin_args=["--slow-answers", f"savePostering:{SLOW_MS}"])
+            standin_args=["--slow-answers", f"KasseregistreringFacade.savePostering:{SLOW_MS}"])
