@@ -201,7 +201,7 @@ TKOVForretningsKlasse *TKOVDatasetObject::ObjectFromRow(
     }
     auto *persistentHint = dynamic_cast<TKOVPersistentHint *>(Hint);
     auto *live = dynamic_cast<TKOVDatasetObject *>(obj);
-    if (persistentHint && persistentHint->Refresh() && live) {
+    if (persistentHint && live && persistentHint->Reloads(live)) {
         live->ReloadFromRow(Dataset, Offset, nullptr);
         live->Notify(nullptr, KOVNotice::Changed, nullptr);
     }

@@ -35,8 +35,10 @@ TKOVPersistentHint::TKOVPersistentHint(const TKOVClass *HintClass)
 void TKOVPersistentHint::Assign(TObject *Source)
 {
     TKOVHint::Assign(Source);
-    if (auto *source = dynamic_cast<TKOVPersistentHint *>(Source))
+    if (auto *source = dynamic_cast<TKOVPersistentHint *>(Source)) {
         FRefresh = source->FRefresh;
+        FKeepChanged = source->FKeepChanged;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

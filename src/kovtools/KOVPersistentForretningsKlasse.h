@@ -29,7 +29,8 @@ struct TKOVPersistentClassFunctions : TKOVClassFunctions
 };
 
 // The hint of persistent classes. With Refresh set, a store that returns an object that is already
-// live reloads the live object from the returned data.
+// live reloads the live object from the returned data; with KeepChanged too, but for a live object that
+// holds changes of an edit session (what the user typed and has not stored).
 class TKOVPersistentHint : public TKOVHint
 {
     KOV_CLASS(TKOVPersistentHint, TKOVHint)
@@ -39,11 +40,16 @@ public:
 
     bool Refresh() const { return FRefresh; }
     void SetRefresh(bool Value) { FRefresh = Value; }
+    bool KeepChanged() const { return FKeepChanged; }
+    void SetKeepChanged(bool Value) { FKeepChanged = Value; }
+    // Whether the returned data replaces what Live holds.
+    bool Reloads(const TKOVForretningsKlasse *Live) const { return FRefresh && !(FKeepChanged && Live->IsChanged()); }
 
     void Assign(TObject *Source) override;
 
 private:
     bool FRefresh = false;
+    bool FKeepChanged = false;
 };
 
 class TKOVPersistentForretningsKlasse : public TKOVForretningsKlasse

@@ -93,9 +93,10 @@ TCO *ReadOne(TCall Call, bool Reraise = true)
     });
 }
 
-// Whether a list read reloads the client objects already alive from the answer, or leaves their values
-// as they are (a screen that shows them as it first read them).
-enum class TRefresh { Reload, KeepLive };
+// Whether a list read reloads the client objects already alive from the answer, leaves their values as they
+// are (a screen that shows them as it first read them), or reloads all but those that hold what the user typed
+// and has not stored.
+enum class TRefresh { Reload, KeepLive, KeepChanged };
 
 // The client objects of a list of values, in the list built from the values of the hint.
 inline TKOVObjectList *ListFromStates(
@@ -105,7 +106,8 @@ inline TKOVObjectList *ListFromStates(
     auto *corbaHint = dynamic_cast<TKOVCorbaHint *>(hint.get());
     if (!corbaHint)
         throw EKOVFrameworkError(QStringLiteral("%1 is not a server-bound class").arg(Class->ClassName()));
-    corbaHint->SetRefresh(Refresh == TRefresh::Reload);
+    corbaHint->SetRefresh(Refresh != TRefresh::KeepLive);
+    corbaHint->SetKeepChanged(Refresh == TRefresh::KeepChanged);
     corbaHint->SetStates(std::move(States));
     corbaHint->SetStatesReadOnce(true);
     return Class->List(hint.get());

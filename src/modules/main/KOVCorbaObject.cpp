@@ -214,7 +214,7 @@ void TKOVCorbaObject::AddFromState(TKOVCorbaHint *Hint, const std::shared_ptr<TV
     TKOVForretningsKlasse *result = TaskBroker()->FindObject(fresh->ObjectID(), cls, true);
     if (result) {
         auto *live = dynamic_cast<TKOVCorbaObject *>(result);
-        if (Hint->Refresh() && live) {
+        if (live && Hint->Reloads(live)) {
             live->FState = Value;
             live->FReloading = true;
             {

@@ -24,6 +24,7 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -497,7 +498,11 @@ TEST_F(OpgoerelseBillederFacadeCOTest, EachMethodSendsItsArgumentsAndHandsOutThe
 TEST_F(OpgoerelseBillederFacadeCOTest, TheCacheGivesThePictureItWasMadeForWithItsSettings)
 {
     TOpgoerelseStateCO *live = GemtLinie();
+    // What the user typed into the line and has not stored.
+    TKOVEditSession indtastning;
+    indtastning.Start();
     live->SetkontoGrund(1020);
+    indtastning.Stop();
     Cache(CachedOut({{"meddelelser", 1703030}}));
     const struct
     {

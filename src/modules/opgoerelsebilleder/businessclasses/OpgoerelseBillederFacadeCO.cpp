@@ -122,13 +122,14 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
                 SekundaerSupplerendeStedOgPgrenKunNul, primaer, sekundaer, notater, primaerSupplerende,
                 sekundaerSupplerende, meddelelser);
         }
-        // Live lines keep what the user typed into them.
+        // Live lines keep what the user typed into them; the others show this picture's figures, also where the
+        // line of the same account is still live from another picture, which gives it the same id.
         TOwnedLists lister;
         TKOVObjectList *primaerListe = (BilledDele & DelPrimaerKonti)
-            ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(primaer), TRefresh::KeepLive))
+            ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(primaer), TRefresh::KeepChanged))
             : nullptr;
         TKOVObjectList *sekundaerListe = (BilledDele & DelSekundaerKonti)
-            ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(sekundaer), TRefresh::KeepLive))
+            ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(sekundaer), TRefresh::KeepChanged))
             : nullptr;
         TKOVObjectList *notatListe = (BilledDele & DelNotater)
             ? lister.Add(ListFromStates(TNotatStateCO::StaticClass(), ToStates(notater), TRefresh::KeepLive))

@@ -595,6 +595,37 @@ TEST_F(BilledTastningTest, AFractionInACellOfWholeNumbersIsRefusedAndAZeroFracti
     }
 }
 
+// A lifetime typed on the operating picture is that picture's: the tax picture's line shows what its own postings
+// hold, and a lifetime typed there proposes its own change.
+TEST_F(BilledTastningTest, EachDepreciationPictureShowsTheLifetimeOfItsOwnPostings)
+{
+    const QString levetid = QStringLiteral("levetid");
+    const std::string skatteposteringer = "SELECT COALESCE(SUM(kvantum1_hundrededele), 0) FROM postering WHERE "
+                                          "system_nummer = 5001 AND posterings_type = 'E' AND konto = 641201";
+    const double skat = Count(skatteposteringer) / 100.0;
+    ASSERT_NE(Aabn(QStringLiteral("AOD")), nullptr);
+    ASSERT_NE(Linie(641001), nullptr);
+    const double drift = Linie(641001)->levetid();
+    double foreslaaet = 0;
+    bool lukket = false;
+    {
+        QObject kontekst;
+        SlutMod(&kontekst, foreslaaet, lukket, 0, true);
+        Skriv(641001, levetid, QString::number(drift + 7, 'f', 2).replace(u'.', u','));
+        FForm->grPrimaerKonti->UpdateCurrentRow();
+        Koer();
+    }
+    ASSERT_TRUE(lukket);
+    EXPECT_DOUBLE_EQ(Linie(641001)->levetid(), drift + 7);
+
+    // The program frees the picture left only once the next one is open.
+    const std::unique_ptr<TfrmSkabelonBillede> forrige(FForm.release());
+    ASSERT_NE(Aabn(QStringLiteral("AOS")), nullptr);
+    ASSERT_NE(Linie(641001), nullptr);
+    EXPECT_DOUBLE_EQ(Linie(641001)->levetid(), skat);
+    EXPECT_DOUBLE_EQ(Count(skatteposteringer) / 100.0, skat);
+}
+
 // The read-only "Tekst" of the depreciation pictures' lines, clicked and typed into: no editor opens and the line
 // keeps its text.
 TEST_F(BilledTastningTest, ALineTextThatMayNotBeEditedOpensNoEditor)
