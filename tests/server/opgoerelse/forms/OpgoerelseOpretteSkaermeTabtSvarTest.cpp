@@ -2,6 +2,7 @@
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
 // posteringer" on the bank account, and a new closing of the bank line posted by "Slut postering" from a picture.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -99,9 +100,30 @@ public:
         EXPECT_TRUE(Luk()) << Navn() << ": the picture stays open";
     }
 
-    // "Slut postering" of the bank line from a picture: a change of 1.000 kr. posted against the proposed
-    // equity account with Enter; where the answer was lost and the dialog is still open, Enter once more.
+    // "Slut postering" of the bank line from a picture, the same change of 1.000 kr. twice on one day, each posted
+    // against the proposed equity account with Enter; where the answer was lost and the dialog is still open, Enter
+    // once more. With the first answer lost the stand-in also goes before the second Enter, so that this save reaches
+    // no server; "Etabler forbindelse" finds it started again on its database.
     void SlutPostering(bool Tabt)
+    {
+        ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [] { }));
+        ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [this, Tabt] {
+            if (!Tabt)
+                return;
+            const int port = FServer->Port();
+            ASSERT_EQ(FServer->Stop(), 0) << Navn();
+            FSystem->SetReconnectHandler([this, port](TSystemKlasse *System) {
+                if (!FServer->Running() && !FServer->Start(ServerArgs(), port))
+                    return false;
+                System->ClearFacades();
+                LogInd(Paalogning());
+                return true;
+            });
+        }));
+    }
+
+    // One change in the dialog; FoerEnter runs as it opens.
+    void SlutPosteringEnGang(bool Tabt, const std::function<void()> &FoerEnter)
     {
         using TDialog = TfrmStatusEfterPosteringLilleDialog;
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
@@ -119,6 +141,7 @@ public:
         bool koert = false;
         VedDialog<TDialog>(&kontekst, [&](TDialog *D) {
             koert = true;
+            FoerEnter();
             enter(D);
             if (Tabt && D->isVisible())
                 enter(D);
