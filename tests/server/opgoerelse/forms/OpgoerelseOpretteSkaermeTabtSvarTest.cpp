@@ -15,12 +15,12 @@
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
-#include "controls/Q27KontoNr.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/frameErrorPanel.h"
-#include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
@@ -113,7 +113,7 @@ public:
     // no server; "Etabler forbindelse" finds it started again on its database.
     void SlutPostering(bool Tabt)
     {
-        ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [] { }));
+        ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [] {}));
         ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [this, Tabt] {
             if (!Tabt)
                 return;
@@ -183,8 +183,8 @@ public:
                 "WHERE kontoplan_nr = 1 AND billed_kode = 'FP')");
         const TBilledInfo *info = TBilledController::FindBillede(QString::fromLatin1(Kode));
         ASSERT_NE(info, nullptr) << Navn();
-        std::unique_ptr<TfrmSkabelonBillede> billede(qobject_cast<TfrmSkabelonBillede *>(
-            info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr))));
+        std::unique_ptr<TfrmSkabelonBillede> billede(
+            qobject_cast<TfrmSkabelonBillede *>(info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr))));
         ASSERT_NE(billede, nullptr) << Navn();
         billede->resize(1400, 800);
         Vis(billede.get());

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
@@ -63,7 +64,8 @@ TabtSvar::TFoerGemning FoerGemning(const TPosteringStateCO *Postering)
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     TabtSvar::TFoerGemning foer;
     for (int i = 0; liste && i < liste->Count(); ++i)
-        if (const auto *p = dynamic_cast<const TPosteringStateCO *>(liste->Objects(i)); p && !TKOVCorbaObject::IsNewID(p))
+        if (const auto *p = dynamic_cast<const TPosteringStateCO *>(liste->Objects(i));
+            p && !TKOVCorbaObject::IsNewID(p))
             foer.Noter(p->ObjectID());
     return foer;
 }
@@ -93,13 +95,7 @@ bool TagGemtPostering(TPosteringStateCO *Postering, const TabtSvar::TFoerGemning
 TPosteringGem::TPosteringGem(TPosteringStateCO *Postering, TPosteringStateCO *Mod)
     : FPostering(Postering)
     , FMod(Mod)
-{
-    if (!TKOVCorbaObject::IsNewID(FPostering))
-        return;
-    FFoer = FoerGemning(FPostering);
-    if (FMod && TKOVCorbaObject::IsNewID(FMod))
-        FModFoer = FoerGemning(FMod);
-}
+{ }
 
 void TPosteringGem::Gem(int Niveau, TMultiError *&Spoergsmaal)
 {
@@ -114,7 +110,26 @@ void TPosteringGem::Gem(int Niveau, TMultiError *&Spoergsmaal)
 
 void TPosteringGem::Gem(const std::function<void()> &Send)
 {
+    NoterFoer();
     GemEnGang(Send, [this] { return Gemt(); });
+}
+
+void TPosteringGem::NoterFoer()
+{
+    if (FNoteret || !TKOVCorbaObject::IsNewID(FPostering))
+        return;
+    try {
+        FFoer = FoerGemning(FPostering);
+        if (FMod && TKOVCorbaObject::IsNewID(FMod))
+            FModFoer = FoerGemning(FMod);
+    } catch (const EKOVSaveException &) {
+        throw;
+    } catch (const std::exception &) {
+        // Nothing was sent: the save fails as one that lost its connection.
+        FPostering->SetError(TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrConnectionLost));
+        throw EKOVSaveException(FPostering);
+    }
+    FNoteret = true;
 }
 
 bool TPosteringGem::Gemt()

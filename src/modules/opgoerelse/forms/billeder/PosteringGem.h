@@ -10,8 +10,9 @@
 class TMultiError;
 class TPosteringStateCO;
 
-// Made just before the save, it notes the newest posting the server holds on each posting's account, so that
-// a posting stored before the save began is never taken for this one. After a lost answer the save is kept when
+// As its first save goes, it notes the newest posting the server holds on each posting's account, so that a
+// posting stored before the save began is never taken for this one; when the server cannot be read for it, the
+// save fails as one that lost its connection, having sent nothing. After a lost answer the save is kept when
 // the server holds a posting like it stored since: the postings then take in what the server stored (their
 // ids, so that a later save changes them), else the save goes once more. A posting already stored is saved by
 // its id, which stores nothing twice: it simply goes once more. A status posting alone is like it by its
@@ -31,10 +32,12 @@ public:
     void Gem(const std::function<void()> &Send);
 
 private:
+    void NoterFoer();
     bool Gemt();
 
     TPosteringStateCO *FPostering;
     TPosteringStateCO *FMod;
     TabtSvar::TFoerGemning FFoer;
     TabtSvar::TFoerGemning FModFoer;
+    bool FNoteret = false;
 };
