@@ -48,6 +48,9 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -115,6 +118,7 @@ public:
         RegisterDataoverforselClasses();
         RegisterFaktureringClasses();
         RegisterHovedmodulClasses();
+        RegisterKasseregistreringClasses();
         RegisterKontoplanClasses();
         RegisterNotaterClasses();
         RegisterOpgoerelseadminClasses();
@@ -145,6 +149,10 @@ public:
             args << QStringLiteral("--drop-answers") << tabt;
         return args;
     }
+
+    // The stand-in's arguments without the row's lost answers: it starts again on its database as the user's
+    // "Etabler forbindelse" finds it.
+    QStringList UdenTabteSvar() const { return StandinPaaloggetTest::ServerArgs(); }
 
     template<class T>
     T *Ny()
@@ -246,6 +254,59 @@ void Posteringspar(StandinTabtSvarTest &T)
     const QString foerste = par();
     EXPECT_NE(par(), foerste) << "the earlier pair was taken for the lost one";
     EXPECT_EQ(T.Count("SELECT count(*) FROM postering WHERE tekst = 'Tabt svar'"), 4);
+}
+
+// A cash-book payment as the cash sale sends it, the same payment stored before: the first answer lost after the
+// store is read back; a second whose save reaches no server (the stand-in stopped, started again at the reconnect)
+// is not taken for the first, and goes once more.
+void Kassepostering(StandinTabtSvarTest &T)
+{
+    const auto ny = [&T] {
+        auto *p = T.Ny<TEksternposteringStateCO>();
+        p->SetsystemNummer(kOestergaard);
+        p->posteringsDato()->SetAsInteger(DemoDato(0, 305));
+        p->SetposteringsType(QChar(u'E'));
+        TQ27KontoNr konto;
+        konto.SetKonto(2010, 0);
+        p->Setkontonummer(&konto);
+        p->SetkontoGrundkonto(2010);
+        p->SetkontoSpecifikation(0);
+        p->SetbilagPostering(77);
+        p->SettekstPostering(QStringLiteral("Tabt betaling"));
+        p->Setbelob(875);
+        return p;
+    };
+    TKasseregistreringFacadeCO &kasse = *SystemKlasse()->kasseregistreringFacade();
+    const auto gem = [&kasse](TEksternposteringStateCO *P) {
+        const TabtSvar::TFoerGemning foer = kasse.posteringerFoer(P);
+        GemEnGang([&] { SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(P); },
+            [&] { return SystemKlasse()->kasseregistreringFacade()->posteringGemt(P, foer); });
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(P));
+    };
+    const std::string betalinger = "SELECT count(*) FROM eksternpostering WHERE tekst = 'Tabt betaling'";
+    SystemKlasse()->SetaktuelKontoplan(SystemKlasse()->aktueltMedlem()->kontoplanNummer());
+    // The cash sale lets its payment go once stored.
+    TEksternposteringStateCO *foerste = ny();
+    gem(foerste);
+    std::erase(T.FHeld, foerste);
+    foerste->Free();
+    EXPECT_EQ(T.Count(betalinger), 1);
+
+    TEksternposteringStateCO *anden = ny();
+    const TabtSvar::TFoerGemning foer = kasse.posteringerFoer(anden);
+    const int port = T.FServer->Port();
+    ASSERT_EQ(T.FServer->Stop(), 0);
+    SystemKlasse()->SetReconnectHandler([&T, port](TSystemKlasse *System) {
+        if (!T.FServer->Running() && !T.FServer->Start(T.UdenTabteSvar(), port))
+            return false;
+        System->ClearFacades();
+        T.LogInd(TPaalogning{});
+        return true;
+    });
+    GemEnGang([&] { SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(anden); },
+        [&] { return SystemKlasse()->kasseregistreringFacade()->posteringGemt(anden, foer); });
+    SystemKlasse()->SetReconnectHandler({});
+    EXPECT_EQ(T.Count(betalinger), 2) << "the earlier payment was taken for the one that reached no server";
 }
 
 // The statement line's status postings, of a quantity typed on a picture and the hidden one of its closing
@@ -765,6 +826,7 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
     ::testing::Values(TRaekke{"Posteringspar", "savePostering:1+1", Posteringspar},
         TRaekke{"Statusposteringer", "saveStatuspostering:2,autoGenererStatuspostering:2", Statusposteringer},
+        TRaekke{"Kassepostering", "savePostering:1", Kassepostering},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
             "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1,saveBudgetVersion:1,"
