@@ -1,8 +1,9 @@
 """A lost answer on a statement picture's line, as DEMO on Østergård (10001): in "Korn" a new "Beløb ultimo" is typed
 on 1010 05 and the stand-in ends right after storing its status posting, before its answer; once it is back and the
-connection is made again, the picture tells that the change may be kept and shows the line as the server holds it,
-at the typed amount and without an error, before anything is typed again: the change is stored once. "Næste" then
-goes on from the grain to the pigs, as before the reconnect: the new session is told the open picture."""
+connection is made again, the picture reads back the status posting the server stored and shows the line as the
+server holds it, at the typed amount, without an error and with no message that the change may be kept, before
+anything is typed again: the change is stored once. "Næste" then goes on from the grain to the pigs, as before the
+reconnect: the new session is told the open picture."""
 
 import journey
 
@@ -56,14 +57,13 @@ def body(j):
     j.key("Return")
     j.wait_no_window(BOX)
 
-    j.step("the picture tells the change may be kept and shows the stored line")
-    j.wait_text(MAYBE_KEPT)
+    j.step("the picture reads the status posting back and shows the stored line")
     j.wait(lambda: (r := line(j)) and amount(r[ULTIMO]) == TYPED, f"the line at the typed amount: {line(j)}")
     stored = j.sql(STATUS_POSTINGS)
     if len(stored) != len(stored_before) + 1:
         raise journey.JourneyFailure(f"the status postings {stored_before} became {stored}")
-    if MAYBE_KEPT not in str(j.texts()):
-        raise journey.JourneyFailure("the message that the change may be kept is gone")
+    if MAYBE_KEPT in str(j.texts()):
+        raise journey.JourneyFailure("the picture says that a change it read back may be kept")
 
     j.step('"Næste" goes on to the pigs: the line is not left changed')
     j.key_until(["alt+ae"], lambda: j.window_titles()[-1:] != [KORN], '"Næste" on from the picture')

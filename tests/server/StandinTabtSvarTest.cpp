@@ -22,6 +22,7 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/dataoverforsel/co/GruppeStateCO.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/StandinModules.h"
@@ -47,6 +48,9 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -58,6 +62,7 @@
 #include "modules/notater/businessclasses/NotatTekstLinie.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseadminRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -113,6 +118,7 @@ public:
         RegisterDataoverforselClasses();
         RegisterFaktureringClasses();
         RegisterHovedmodulClasses();
+        RegisterKasseregistreringClasses();
         RegisterKontoplanClasses();
         RegisterNotaterClasses();
         RegisterOpgoerelseadminClasses();
@@ -143,6 +149,10 @@ public:
             args << QStringLiteral("--drop-answers") << tabt;
         return args;
     }
+
+    // The stand-in's arguments without the row's lost answers: it starts again on its database as the user's
+    // "Etabler forbindelse" finds it.
+    QStringList UdenTabteSvar() const { return StandinPaaloggetTest::ServerArgs(); }
 
     template<class T>
     T *Ny()
@@ -212,31 +222,173 @@ public:
     std::vector<TKOVForretningsKlasse *> FHeld;
 };
 
-// A posting pair, as "Slut postering" sends it: looked for by text, voucher and amount on its day.
+// A posting pair, as "Slut postering" sends it, the same pair posted before it: the lost one is read back among
+// what the server stored since its save began, so the earlier pair is not taken for it.
 void Posteringspar(StandinTabtSvarTest &T)
 {
-    auto *postering = T.Ny<TPosteringStateCO>();
-    auto *mod = T.Ny<TPosteringStateCO>();
-    for (const auto &[p, konto] : {std::pair{postering, kFoder}, std::pair{mod, kBank}}) {
-        p->SetposteringsTypeKode(QChar(u'E'));
-        TQ27KontoNr nummer;
-        nummer.SetAsInteger(konto);
-        p->Setkontonummer(&nummer);
-        p->Setdato(StandinTabtSvarTest::Dato(20250131));
-        p->SetregnskabsType(QChar(u'F'));
-        p->SettekstPostering(QStringLiteral("Tabt svar"));
+    const auto par = [&T] {
+        auto *postering = T.Ny<TPosteringStateCO>();
+        auto *mod = T.Ny<TPosteringStateCO>();
+        for (const auto &[p, konto] : {std::pair{postering, kFoder}, std::pair{mod, kBank}}) {
+            p->SetposteringsTypeKode(QChar(u'E'));
+            TQ27KontoNr nummer;
+            nummer.SetAsInteger(konto);
+            p->Setkontonummer(&nummer);
+            p->Setdato(StandinTabtSvarTest::Dato(DemoDato(0, 131)));
+            p->SetregnskabsType(QChar(u'F'));
+            p->SettekstPostering(QStringLiteral("Tabt svar"));
+            p->SetbilagPostering(77);
+        }
+        postering->Setbelob(1000.5);
+        mod->Setbelob(-1000.5);
+        mod->SetdebetKredit(QChar(u'K'));
+        postering->SetModpostering(mod);
+        mod->SetModpostering(postering);
+        TMultiError *spoergsmaal = nullptr;
+        TPosteringGem(postering, mod).Gem(0, spoergsmaal);
+        delete spoergsmaal;
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(postering));
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(mod));
+        return postering->ObjectID();
+    };
+    const QString foerste = par();
+    EXPECT_NE(par(), foerste) << "the earlier pair was taken for the lost one";
+    EXPECT_EQ(T.Count("SELECT count(*) FROM postering WHERE tekst = 'Tabt svar'"), 4);
+}
+
+// A cash-book payment as the cash sale sends it, the same payment stored before: the first answer lost after the
+// store is read back; a second whose save reaches no server (the stand-in stopped, started again at the reconnect)
+// is not taken for the first, and goes once more.
+void Kassepostering(StandinTabtSvarTest &T)
+{
+    const auto ny = [&T] {
+        auto *p = T.Ny<TEksternposteringStateCO>();
+        p->SetsystemNummer(kOestergaard);
+        p->posteringsDato()->SetAsInteger(DemoDato(0, 305));
+        p->SetposteringsType(QChar(u'E'));
+        TQ27KontoNr konto;
+        konto.SetKonto(2010, 0);
+        p->Setkontonummer(&konto);
+        p->SetkontoGrundkonto(2010);
+        p->SetkontoSpecifikation(0);
         p->SetbilagPostering(77);
+        p->SettekstPostering(QStringLiteral("Tabt betaling"));
+        p->Setbelob(875);
+        return p;
+    };
+    TKasseregistreringFacadeCO &kasse = *SystemKlasse()->kasseregistreringFacade();
+    const auto gem = [&kasse](TEksternposteringStateCO *P) {
+        const TabtSvar::TFoerGemning foer = kasse.posteringerFoer(P);
+        GemEnGang([&] { SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(P); },
+            [&] { return SystemKlasse()->kasseregistreringFacade()->posteringGemt(P, foer); });
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(P));
+    };
+    const std::string betalinger = "SELECT count(*) FROM eksternpostering WHERE tekst = 'Tabt betaling'";
+    SystemKlasse()->SetaktuelKontoplan(SystemKlasse()->aktueltMedlem()->kontoplanNummer());
+    // The cash sale lets its payment go once stored.
+    TEksternposteringStateCO *foerste = ny();
+    gem(foerste);
+    std::erase(T.FHeld, foerste);
+    foerste->Free();
+    EXPECT_EQ(T.Count(betalinger), 1);
+
+    TEksternposteringStateCO *anden = ny();
+    const TabtSvar::TFoerGemning foer = kasse.posteringerFoer(anden);
+    const int port = T.FServer->Port();
+    ASSERT_EQ(T.FServer->Stop(), 0);
+    SystemKlasse()->SetReconnectHandler([&T, port](TSystemKlasse *System) {
+        if (!T.FServer->Running() && !T.FServer->Start(T.UdenTabteSvar(), port))
+            return false;
+        System->ClearFacades();
+        T.LogInd(TPaalogning{});
+        return true;
+    });
+    GemEnGang([&] { SystemKlasse()->kasseregistreringFacade()->savePosteringUdenKontoSkift(anden); },
+        [&] { return SystemKlasse()->kasseregistreringFacade()->posteringGemt(anden, foer); });
+    SystemKlasse()->SetReconnectHandler({});
+    EXPECT_EQ(T.Count(betalinger), 2) << "the earlier payment was taken for the one that reached no server";
+}
+
+// The statement line's status postings, of a quantity typed on a picture and the hidden one of its closing
+// columns: repeated plainly after a lost answer, each stores a second posting (so their rule reads back); saved
+// through the step with the answer lost, once.
+void Statusposteringer(StandinTabtSvarTest &T)
+{
+    const std::string statusposteringer
+        = "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto = 601000 AND posterings_type = 'U'";
+    const int tilDato = int(T.Count("SELECT max(dato) FROM postering WHERE system_nummer = 5001 AND "
+                                    "posterings_type = 'U'"));
+    // A change of quantity 1 of the bank's closing, as the picture sends it.
+    const auto ny = [&T, tilDato] {
+        auto *postering = T.Ny<TPosteringStateCO>();
+        TQ27KontoNr nummer;
+        nummer.SetAsInteger(kBank);
+        postering->Setkontonummer(&nummer);
+        postering->SetkontoGrundkonto(kBank / 100);
+        postering->SetkontoSpecifikation(0);
+        postering->SetposteringsTypeKode(QChar(u'U'));
+        postering->SetregnskabsType(QChar(u'F'));
+        postering->Setdato(StandinTabtSvarTest::Dato(tilDato));
+        postering->SetdatoUltimo(StandinTabtSvarTest::Dato(tilDato));
+        postering->Setkvantum1Postering(5);
+        postering->Setbelob(0);
+        return postering;
+    };
+    auto *forslag = T.Ny<TForeslagStatusposteringStateCO>();
+    forslag->SetsystemNummer(kOestergaard);
+    forslag->SetkontoGrund(kBank / 100);
+    forslag->SetkontoSpec(0);
+    forslag->SetregnskabsType(QChar(u'F'));
+    forslag->SetkodeSted(-1);
+    forslag->SetkodeProduktionsgren(-1);
+    forslag->SetkodePerson(QChar(u' '));
+    forslag->SetkodeVirkprivat(QChar(u' '));
+    forslag->Setbelob(100);
+    forslag->Setkvantum1(0);
+    forslag->Setkvantum2(0);
+    TPosteringerFacadeCO &facade = *SystemKlasse()->posteringerFacade();
+    const struct
+    {
+        const char *Kald;
+        std::function<void(TPosteringStateCO *Postering)> Send;
+    } raekker[] = {
+        {"PosteringerFacade.saveStatuspostering",
+            [&](TPosteringStateCO *Postering) {
+                TMultiError *spoergsmaal = nullptr;
+                facade.saveStatuspostering(0, Postering, spoergsmaal);
+                delete spoergsmaal;
+            }},
+        {"PosteringerFacade.autoGenererStatuspostering",
+            [&](TPosteringStateCO *) {
+                TMultiError *fejl1 = nullptr;
+                TMultiError *fejl2 = nullptr;
+                TMultiError *spoergsmaal = nullptr;
+                facade.autoGenererStatuspostering(fejl1, forslag, 0, fejl2, spoergsmaal);
+                delete fejl1;
+                delete fejl2;
+                delete spoergsmaal;
+            }},
+    };
+    qint64 gemte = T.Count(statusposteringer);
+    for (const auto &r : raekker) {
+        SCOPED_TRACE(r.Kald);
+        const TabtSvar::TRegel *regel = TabtSvar::RegelFor(r.Kald);
+        ASSERT_NE(regel, nullptr);
+        EXPECT_EQ(*regel, TabtSvar::TRegel::Posteringspar);
+        TPosteringStateCO *postering = ny();
+        TPosteringGem gem(postering);
+        gem.Gem([&] { r.Send(postering); });
+        EXPECT_EQ(T.Count(statusposteringer), ++gemte) << "through the step";
+        TPosteringStateCO *igen = ny();
+        try {
+            r.Send(igen);
+            ADD_FAILURE() << "the answer was not lost";
+        } catch (const EKOVSaveException &) {
+            r.Send(igen);
+        }
+        gemte += 2;
+        EXPECT_EQ(T.Count(statusposteringer), gemte) << "the plain repeat stored no second posting";
     }
-    postering->Setbelob(1000.5);
-    mod->Setbelob(-1000.5);
-    mod->SetdebetKredit(QChar(u'K'));
-    postering->SetModpostering(mod);
-    mod->SetModpostering(postering);
-    TMultiError *spoergsmaal = nullptr;
-    GemEnGang([&] { SystemKlasse()->posteringerFacade()->savePostering(0, mod, postering, spoergsmaal); },
-        [&] { return SystemKlasse()->posteringerFacade()->posteringGemt(postering); });
-    delete spoergsmaal;
-    EXPECT_EQ(T.Count("SELECT count(*) FROM postering WHERE tekst = 'Tabt svar'"), 2);
 }
 
 // Saves the new Obj as its screen does, and checks that it took the stored object.
@@ -672,7 +824,9 @@ TEST_P(StandinTabtSvarTest, TheChangeIsStoredOnceAndNoErrorIsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regler, StandinTabtSvarTest,
-    ::testing::Values(TRaekke{"Posteringspar", "PosteringerFacade.savePostering:1", Posteringspar},
+    ::testing::Values(TRaekke{"Posteringspar", "PosteringerFacade.savePostering:1+1", Posteringspar},
+        TRaekke{"Statusposteringer", "saveStatuspostering:2,autoGenererStatuspostering:2", Statusposteringer},
+        TRaekke{"Kassepostering", "KasseregistreringFacade.savePostering:1", Kassepostering},
         TRaekke{"MatchIListe",
             "saveBlanket:1+1,saveBlanketLinie:1+1,saveKunde:2,saveBetalBeting:1,saveIndbetalMaade:1,"
             "saveVare:2,saveBudgetOpgave:1,gemNotat:1+1,gemBilledPlacering:1+2,saveNote:1,saveBudgetVersion:1,"

@@ -27,7 +27,8 @@ enum class TRegel {
     LaesTilbage,
     // A new object without an id: the list it joins is read and matched against what was sent.
     MatchIListe,
-    // A posting pair: matched by text, voucher and amount on its day.
+    // A posting, with its counter-posting or alone: the newest like it that the server stored after the save
+    // began (TFoerGemning).
     Posteringspar,
     // Cannot be told safely: not repeated; the user is told that the server may have kept the change.
     KanIkkeAfgoeres,
@@ -67,6 +68,12 @@ void NoterNySession(std::uint64_t Foer);
 // Whether the failure E is that new session, raised to the call that started when Besvarede was Foer.
 bool ErNySession(const std::exception &E, std::uint64_t Foer);
 
+// Whether the server gave the id A after B: it numbers its rows as it stores them.
+inline bool SenereId(const QString &A, const QString &B)
+{
+    return A.size() > B.size() || (A.size() == B.size() && A > B);
+}
+
 // Of Kandidater, the server's copies of a change whose answer was lost, the one the server stored last for
 // which Samme, what identifies the change, holds: the server numbers its rows as it stores them, so an older
 // row that looks the same is never taken for it. Id gives a candidate's id, empty for one not stored; a
@@ -80,13 +87,31 @@ auto NyesteGemte(const TKandidater &Kandidater, TId Id, TSamme Samme)
         const QString id = Id(kandidat);
         if (id.isEmpty() || !Samme(kandidat))
             continue;
-        if (nyesteId.isEmpty() || id.size() > nyesteId.size() || (id.size() == nyesteId.size() && id > nyesteId)) {
+        if (nyesteId.isEmpty() || SenereId(id, nyesteId)) {
             nyeste = kandidat;
             nyesteId = id;
         }
     }
     return nyeste;
 }
+
+// What a save of a new row knows of the server's rows before it is sent: the newest id it has seen. The row a
+// save whose answer was lost stored came after every one of them, so a row stored before the save began is
+// never taken for it, however like it it looks.
+class TFoerGemning
+{
+public:
+    void Noter(const QString &Id)
+    {
+        if (!Id.isEmpty() && SenereId(Id, FNyeste))
+            FNyeste = Id;
+    }
+    // Whether the server stored the row of Id after the save began; false for a row not stored.
+    bool Efter(const QString &Id) const { return !Id.isEmpty() && SenereId(Id, FNyeste); }
+
+private:
+    QString FNyeste;
+};
 
 // Whether a save failed on a lost connection: its error is the lost connection's.
 bool ErTabt(const EKOVSaveException &E);

@@ -191,15 +191,18 @@ bool TfrmKonterKontaltSalg::GemBetaling()
 {
     TEksternposteringStateCO *postering = LavPostering();
     const auto frigiv = qScopeGuard([postering] { TKOVForretningsKlasse::Free(postering); });
-    // A payment whose answer was lost is looked for in the cash book (its text and amount on its day) before it
-    // is sent again, also on the next OK when the server could not be read at once.
-    const auto gemt = [postering] {
-        if (!SystemKlasse()->kasseregistreringFacade()->posteringGemt(postering))
+    // A payment whose answer was lost is looked for in the cash book among the postings stored since its first
+    // save began before it is sent again, also on the next OK when the server could not be read at once.
+    const auto gemt = [this, postering] {
+        if (!SystemKlasse()->kasseregistreringFacade()->posteringGemt(postering, *FBetalingFoer))
             return false;
         postering->SetError(nullptr);
         return true;
     };
     try {
+        if (!FBetalingFoer)
+            FBetalingFoer = MedGenforsoeg(
+                [postering] { return SystemKlasse()->kasseregistreringFacade()->posteringerFoer(postering); });
         if (std::exchange(FBetalingUafklaret, false) && MedGenforsoeg(gemt))
             return true;
     } catch (const std::exception &) {

@@ -4,7 +4,10 @@
 // one cash-book posting on the invoice's customer account with the payment type the user picks, after
 // which the invoice is marked paid.
 
+#include <optional>
+
 #include "controls/Q27Dialog.h"
+#include "modules/main/TabtSvar.h"
 
 class QLineEdit;
 class QPushButton;
@@ -68,4 +71,7 @@ private:
     bool FPosteringGemt = false;
     // The last save lost its answer and the cash book could not be read: the server may hold the payment.
     bool FBetalingUafklaret = false;
+    // The newest posting under the payment's key before its first save: a payment found after a lost answer was
+    // stored since.
+    std::optional<TabtSvar::TFoerGemning> FBetalingFoer;
 };

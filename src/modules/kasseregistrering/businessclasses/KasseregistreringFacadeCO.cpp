@@ -19,6 +19,7 @@
 #include "modules/kasseregistrering/businessclasses/SumFelterStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 
 using namespace FacadeCalls;
 using namespace kasseregistreringfacade;
@@ -153,6 +154,42 @@ void TKasseregistreringFacadeCO::ApplySaveFailure(TEksternposteringStateCO *Post
     RaiseUnsaved(E, Postering);
 }
 
+bool SameValues(const kasseregistrering::TEksternposteringState &Sent,
+    const kasseregistrering::TEksternposteringState &Stored, bool TextFromChart, bool VoucherFromServer)
+{
+    // The server keeps amounts in øre.
+    constexpr double kHalvOere = 0.005;
+    return Sent.systemNummer() == Stored.systemNummer() && Sent.posteringsDato() == Stored.posteringsDato()
+        && KodeTegn(Sent.posteringsType()) == KodeTegn(Stored.posteringsType())
+        && KodeTegn(Sent.indberetterKode()) == KodeTegn(Stored.indberetterKode())
+        && Sent.posteringsundertype() == Stored.posteringsundertype()
+        && (Sent.bilagPostering() == Stored.bilagPostering() || (VoucherFromServer && Sent.bilagPostering() <= 0))
+        && Sent.kontoGrundkonto() == Stored.kontoGrundkonto()
+        && Sent.kontoSpecifikation() == Stored.kontoSpecifikation()
+        && (TextFromChart || Sent.tekstPostering() == Stored.tekstPostering())
+        && Sent.kvantum1Postering() == Stored.kvantum1Postering()
+        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && qAbs(Sent.belob() - Stored.belob()) < kHalvOere
+        && Sent.kodeMoms() == Stored.kodeMoms() && Sent.kodeSted() == Stored.kodeSted()
+        && Sent.kodeProduktionsgren() == Stored.kodeProduktionsgren()
+        && Sent.kodeBetalingsart() == Stored.kodeBetalingsart() && Sent.idfelt1() == Stored.idfelt1()
+        && Sent.idfelt2() == Stored.idfelt2() && Sent.tekstFraKontoplan() == Stored.tekstFraKontoplan();
+}
+
+kasseregistrering::EksternposteringState GemtPostering(const kasseregistrering::TEksternposteringState &Sent,
+    bool KontoChanged, const QList<kasseregistrering::EksternposteringState> &UnderKey,
+    const TabtSvar::TFoerGemning &Foer, const QSet<QString> &Skip)
+{
+    const int yesterday = Kalender::IDag().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
+    const bool textFromChart = KontoChanged && Sent.tekstFraKontoplan();
+    return TabtSvar::NyesteGemte(
+        UnderKey, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); },
+        [&](const kasseregistrering::EksternposteringState &P) {
+            return Foer.Efter(P->id()) && !Skip.contains(P->id())
+                && !TKOVCorbaObject::IsHeld(TEksternposteringStateCO::StaticClass(), P->id())
+                && P->ajourfoertDato() >= yesterday && SameValues(Sent, *P, textFromChart, true);
+        });
+}
+
 QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistreringFacadeCO::ReadUnderKey(
     const TPosteringSave &Save, int Count)
 {
@@ -228,20 +265,32 @@ bool TKasseregistreringFacadeCO::posteringFindes(const TEksternposteringStateCO 
     return !svar.isEmpty() && svar.first() && svar.first()->id() == Postering->ObjectID();
 }
 
-bool TKasseregistreringFacadeCO::posteringGemt(TEksternposteringStateCO *Postering)
+TabtSvar::TFoerGemning TKasseregistreringFacadeCO::posteringerFoer(TEksternposteringStateCO *Postering)
 {
-    // The server numbers a key's postings as it stores them: a posting stored since is among the last.
+    TPosteringSave save;
+    save.Sent = Postering->GetState();
+    QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> sidste;
+    // The server numbers a key's postings as it stores them: the last is the newest.
+    Guarded(&HandleCallError, true, [&] { sidste = ReadUnderKey(save, 1); });
+    TabtSvar::TFoerGemning foer;
+    for (const auto &p : sidste)
+        foer.Noter(p->id());
+    return foer;
+}
+
+bool TKasseregistreringFacadeCO::posteringGemt(TEksternposteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer)
+{
+    // A posting stored since is among the last under its key.
     constexpr int kSenesteUnderNoegle = 50;
     TPosteringSave save;
     save.Sent = Postering->GetState();
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
     Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, kSenesteUnderNoegle); });
-    const kasseregistrering::TEksternposteringState &sendt = *save.Sent;
-    const auto oere = [](double Beloeb) { return std::llround(Beloeb * 100); };
-    return std::any_of(underNoegle.cbegin(), underNoegle.cend(), [&](const auto &P) {
-        return P->kontoGrundkonto() == sendt.kontoGrundkonto() && P->kontoSpecifikation() == sendt.kontoSpecifikation()
-            && P->tekstPostering() == sendt.tekstPostering() && oere(P->belob()) == oere(sendt.belob());
-    });
+    const auto gemt = GemtPostering(*save.Sent, false, underNoegle, Foer);
+    if (!gemt)
+        return false;
+    UpdateFromSavedState(Postering, gemt->id(), gemt);
+    return true;
 }
 
 void TKasseregistreringFacadeCO::deletePostering(TEksternposteringStateCO *Postering)

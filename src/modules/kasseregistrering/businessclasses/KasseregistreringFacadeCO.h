@@ -16,6 +16,7 @@
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_decl.h"
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/TabtSvar.h"
 
 namespace generel {
 class TInvalidStateState;
@@ -82,9 +83,11 @@ public:
     // Whether the server still holds the stored Postering (read by its place in the cash book): after a lost
     // answer to its deletion, whether the deletion was kept.
     bool posteringFindes(const TEksternposteringStateCO *Postering);
-    // Whether the server holds the new Postering as its save sent it: among the last postings under its key on its
-    // day one on its account with its text and amount. After a lost answer it tells whether the save was kept.
-    bool posteringGemt(TEksternposteringStateCO *Postering);
+    // The newest posting under the new Postering's key, noted before its save for posteringGemt.
+    TabtSvar::TFoerGemning posteringerFoer(TEksternposteringStateCO *Postering);
+    // After a lost answer, whether the server stored the new Postering as its save sent it after Foer
+    // (GemtPostering): then the posting takes in the stored one.
+    bool posteringGemt(TEksternposteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer);
     // Deletes the posting on the server, then on the client; a posting of type 'L' is not sent.
     void deletePostering(TEksternposteringStateCO *Postering);
 

@@ -11,6 +11,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOSave.h"
@@ -55,48 +56,6 @@ bool NoAnswer(const std::exception &E)
 
 // How often one save is made again in a session the server handed out anew.
 constexpr int kNyeSessionerPrGemning = 3;
-
-// The server keeps amounts in øre.
-constexpr double kHalvOere = 0.005;
-
-// The values that the server keeps as they were sent; the text only when the server does not fill it
-// from the chart of accounts.
-bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState &Stored, bool TextFromChart)
-{
-    return Sent.systemNummer() == Stored.systemNummer() && Sent.posteringsDato() == Stored.posteringsDato()
-        && KodeTegn(Sent.posteringsType()) == KodeTegn(Stored.posteringsType())
-        && KodeTegn(Sent.indberetterKode()) == KodeTegn(Stored.indberetterKode())
-        && Sent.posteringsundertype() == Stored.posteringsundertype()
-        && Sent.bilagPostering() == Stored.bilagPostering() && Sent.kontoGrundkonto() == Stored.kontoGrundkonto()
-        && Sent.kontoSpecifikation() == Stored.kontoSpecifikation()
-        && (TextFromChart || Sent.tekstPostering() == Stored.tekstPostering())
-        && Sent.kvantum1Postering() == Stored.kvantum1Postering()
-        && Sent.kvantum2Postering() == Stored.kvantum2Postering() && qAbs(Sent.belob() - Stored.belob()) < kHalvOere
-        && Sent.kodeMoms() == Stored.kodeMoms() && Sent.kodeSted() == Stored.kodeSted()
-        && Sent.kodeProduktionsgren() == Stored.kodeProduktionsgren()
-        && Sent.kodeBetalingsart() == Stored.kodeBetalingsart() && Sent.idfelt1() == Stored.idfelt1()
-        && Sent.idfelt2() == Stored.idfelt2() && Sent.tekstFraKontoplan() == Stored.tekstFraKontoplan();
-}
-
-// The posting that a save whose answer was lost stored: the newest under its key with the values
-// sent, stamped by the server as updated from yesterday on, held by no object of this program and not
-// stored by this thread.
-EksternposteringState FindLost(const TEksternposteringState &Sent, bool KontoChanged,
-    const QList<EksternposteringState> &UnderKey, const QSet<QString> &StoredIds)
-{
-    const int yesterday = Kalender::IDag().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
-    const bool textFromChart = KontoChanged && Sent.tekstFraKontoplan();
-    for (auto it = UnderKey.crbegin(); it != UnderKey.crend(); ++it) {
-        const EksternposteringState &stored = *it;
-        if (!stored || stored->id().isEmpty() || StoredIds.contains(stored->id()))
-            continue;
-        if (TKOVCorbaObject::IsHeld(TEksternposteringStateCO::StaticClass(), stored->id()))
-            continue;
-        if (stored->ajourfoertDato() >= yesterday && SameValues(Sent, *stored, textFromChart))
-            return stored;
-    }
-    return nullptr;
-}
 
 // The posting takes Values under the identity that Identity has on the server: its id, running number,
 // the date the server holds it by and the update stamp.
@@ -146,11 +105,17 @@ struct TPosteringSaveThread::TSyncCall
 };
 
 // What the thread knows of saves whose answer was lost; GUI thread only. Unanswered: the new postings
-// whose last save may have been stored without its answer coming back (object id -> value sent).
-// StoredIds: the postings this thread stored, which a lost save can never be.
+// whose last save may have been stored without its answer coming back (object id -> value sent, and what the
+// server held as far as the thread knew when it was sent). StoredIds: the postings this thread stored, which a
+// lost save can never be.
 struct TPosteringSaveThread::TLostAnswers
 {
-    QHash<QString, EksternposteringState> Unanswered;
+    struct TSent
+    {
+        EksternposteringState Value;
+        TabtSvar::TFoerGemning Foer;
+    };
+    QHash<QString, TSent> Unanswered;
     QSet<QString> StoredIds;
 };
 
@@ -320,8 +285,10 @@ struct TPosteringSaveThread::TSaveRun
     bool SaveAgain = false;
     int NyeSessioner = 0;
 
-    // This attempt: the value whose answer an earlier save lost, the request and its answer.
+    // This attempt: the value whose answer an earlier save lost and what the server held before it, the request
+    // and its answer.
     TPosteringSave Lost;
+    TabtSvar::TFoerGemning LostFoer;
     TPosteringSave Save;
     bool Prepared = false;
 };
@@ -387,7 +354,9 @@ bool TPosteringSaveThread::StartAttempt(TSaveRun &Run)
     Run.Lost = TPosteringSave();
     Synchronize([&] {
         Run.Facade = SystemKlasse()->kasseregistreringFacade();
-        Run.Lost.Sent = FLost->Unanswered.value(Run.Postering->ObjectID());
+        const TLostAnswers::TSent sent = FLost->Unanswered.value(Run.Postering->ObjectID());
+        Run.Lost.Sent = sent.Value;
+        Run.LostFoer = sent.Foer;
         Run.Lost.KontoChanged = Run.Postering->kontoChanged();
     });
     Run.Save = TPosteringSave();
@@ -405,9 +374,22 @@ void TPosteringSaveThread::RecoverLostAnswer(TSaveRun &Run)
     Synchronize([&] {
         FLost->Unanswered.remove(Run.Postering->ObjectID());
         if (const EksternposteringState stored
-            = FindLost(*Run.Lost.Sent, Run.Lost.KontoChanged, underKey, FLost->StoredIds))
+            = GemtPostering(*Run.Lost.Sent, Run.Lost.KontoChanged, underKey, Run.LostFoer, FLost->StoredIds))
             TakeIdentity(Run.Postering, Run.Postering->GetState(), *stored, FLost->StoredIds);
     });
+}
+
+TabtSvar::TFoerGemning TPosteringSaveThread::KendtFoerGemning() const
+{
+    // What the cash book shows and what this thread stored were all stored before the save.
+    TabtSvar::TFoerGemning foer;
+    for (const QString &id : std::as_const(FLost->StoredIds))
+        foer.Noter(id);
+    const TKOVObjectList *vist = FGrid ? FGrid->GetObjectList() : nullptr;
+    for (int i = 0; vist && i < vist->Count(); ++i)
+        if (const TKOVForretningsKlasse *p = vist->Objects(i); p && !TKOVCorbaObject::IsNewID(p->ObjectID()))
+            foer.Noter(p->ObjectID());
+    return foer;
 }
 
 bool TPosteringSaveThread::Prepare(TSaveRun &Run)
@@ -422,7 +404,7 @@ bool TPosteringSaveThread::Prepare(TSaveRun &Run)
         }
         Run.Prepared = true;
         if (Run.WasNew)
-            FLost->Unanswered.insert(Run.Postering->ObjectID(), Run.Save.Sent);
+            FLost->Unanswered.insert(Run.Postering->ObjectID(), {Run.Save.Sent, KendtFoerGemning()});
         SetBackgroundCallRunning(false);
     });
     return Run.Prepared;

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include "modules/main/TabtSvar.h"
+
 class QObject;
 class TEksternposteringStateCO;
 class TQ27Grid;
@@ -80,6 +82,8 @@ private:
     bool StartAttempt(TSaveRun &Run);
     // Finds the posting that an earlier save stored without its answer, and takes its identity.
     void RecoverLostAnswer(TSaveRun &Run);
+    // What the server holds as far as the thread knows before a save: GUI thread only.
+    TabtSvar::TFoerGemning KendtFoerGemning() const;
     // Builds the request; false when it could not run.
     bool Prepare(TSaveRun &Run);
     // The server handed out a new session: the property is opened there again.

@@ -298,30 +298,6 @@ TKOVObjectList *TPosteringerFacadeCO::udtraekKontokort(int KontoGrund, TKontokor
     return kort;
 }
 
-bool TPosteringerFacadeCO::posteringGemt(const TPosteringStateCO *Postering)
-{
-    const int dato = DatoTal(Postering->dato());
-    const int konto = Postering->kontonummer() ? Postering->kontonummer()->AsInteger() : 0;
-    const int sysNr = Postering->systemNummer() > 0 ? Postering->systemNummer() : MedlemSystemNummer();
-    auto periode = std::make_shared<generel::TPeriodeState>();
-    periode->setFraDato(dato);
-    periode->setTilDato(dato);
-    posteringer::KontokortSummerState summer;
-    posteringer::KontokortPosteringStateArray linier;
-    Guarded(&HandleCallError, true, [&] {
-        linier = Stub().udtraekKontokort(
-            sysNr, periode, konto / 100, konto % 100, QChar(u' '), QChar(u' '), -1, -1, summer);
-    });
-    // The card carries its amounts in the statement's sign; in øre they are the posting's, or its negation.
-    const auto oere = [](double Beloeb) { return std::llabs(std::llround(Beloeb * 100)); };
-    const auto bilag = [](int Bilag) { return Bilag == TQ27CorbaObject::NullInt ? 0 : Bilag; };
-    return std::any_of(linier.cbegin(), linier.cend(), [&](const auto &Linie) {
-        return Linie && Linie->dato() == dato && Linie->tekstPostering() == Postering->tekstPostering()
-            && bilag(Linie->bilagPostering()) == bilag(Postering->bilagPostering())
-            && oere(Linie->belob()) == oere(Postering->belob()) && Linie->regnskabsType() == Postering->regnskabsType();
-    });
-}
-
 bool TPosteringerFacadeCO::fjernUrlPaaPostering(TPosteringStateCO *Postering)
 {
     bool fjernet = false;

@@ -92,10 +92,6 @@ public:
         TPeriodeStateCO *Periode, QChar KodePerson, int KodeProduktionsgren, int KodeSted, int SystemNummer,
         QChar KodeVirkprivat);
 
-    // Whether the server holds Postering as a save sent it: a posting of its property and account with its
-    // text, voucher and amount on its day. After a lost answer it tells whether the save was kept.
-    bool posteringGemt(const TPosteringStateCO *Postering);
-
     // Voucher links: the posting is reloaded from the one the server returns. fjernUrlPaaPostering is
     // false when the link was not removed (or after a failure the mapping swallows); createUrlOnPost's
     // errors come back as errors (severity 0).

@@ -1,21 +1,29 @@
 // The statement's screens that post money, each job answered and with its first answer lost: a branch's figure
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
-// posteringer" on the bank account, and a new closing of the bank line posted by "Slut postering" from a picture.
+// posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture, and
+// closing figures typed into pictures, which store status postings of their own.
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
@@ -99,9 +107,30 @@ public:
         EXPECT_TRUE(Luk()) << Navn() << ": the picture stays open";
     }
 
-    // "Slut postering" of the bank line from a picture: a change of 1.000 kr. posted against the proposed
-    // equity account with Enter; where the answer was lost and the dialog is still open, Enter once more.
+    // "Slut postering" of the bank line from a picture, the same change of 1.000 kr. twice on one day, each posted
+    // against the proposed equity account with Enter; where the answer was lost and the dialog is still open, Enter
+    // once more. With the first answer lost the stand-in also goes before the second Enter, so that this save reaches
+    // no server; "Etabler forbindelse" finds it started again on its database.
     void SlutPostering(bool Tabt)
+    {
+        ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [] {}));
+        ASSERT_NO_FATAL_FAILURE(SlutPosteringEnGang(Tabt, [this, Tabt] {
+            if (!Tabt)
+                return;
+            const int port = FServer->Port();
+            ASSERT_EQ(FServer->Stop(), 0) << Navn();
+            FSystem->SetReconnectHandler([this, port](TSystemKlasse *System) {
+                if (!FServer->Running() && !FServer->Start(ServerArgs(), port))
+                    return false;
+                System->ClearFacades();
+                LogInd(Paalogning());
+                return true;
+            });
+        }));
+    }
+
+    // One change in the dialog; FoerEnter runs as it opens.
+    void SlutPosteringEnGang(bool Tabt, const std::function<void()> &FoerEnter)
     {
         using TDialog = TfrmStatusEfterPosteringLilleDialog;
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
@@ -119,6 +148,7 @@ public:
         bool koert = false;
         VedDialog<TDialog>(&kontekst, [&](TDialog *D) {
             koert = true;
+            FoerEnter();
             enter(D);
             if (Tabt && D->isVisible())
                 enter(D);
@@ -137,6 +167,81 @@ public:
         EXPECT_TRUE(koert) << Navn() << ": \"Slut postering\" did not open";
         EXPECT_TRUE(postet) << Navn();
     }
+
+    // A closing figure typed into a picture's cell of the account's line, its calculated figure and Aendring, and
+    // ended with Enter: the picture stores it as a status posting of its own. Where the answer was lost and the
+    // line is not shown stored, the user saves the figure once more. The line shows the figure stored, with no
+    // message, and the picture closes.
+    void Lukkefelt(bool Tabt, const char *Kode, int Konto, const char *Egenskab, double Aendring)
+    {
+        VaelgOpgaveAar(true);
+        // The seeded picture of template 3, which the demo's chart has none of.
+        Execute("INSERT OR IGNORE INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
+                "VALUES (1, 'FP', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), 'FP', 'SDL')");
+        Execute("INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, konto_til) "
+                "SELECT 1, 'FP', 1, 631000, 631099 WHERE NOT EXISTS (SELECT 1 FROM opgoerelsesbillede_interval "
+                "WHERE kontoplan_nr = 1 AND billed_kode = 'FP')");
+        const TBilledInfo *info = TBilledController::FindBillede(QString::fromLatin1(Kode));
+        ASSERT_NE(info, nullptr) << Navn();
+        std::unique_ptr<TfrmSkabelonBillede> billede(
+            qobject_cast<TfrmSkabelonBillede *>(info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr))));
+        ASSERT_NE(billede, nullptr) << Navn();
+        billede->resize(1400, 800);
+        Vis(billede.get());
+        Koer();
+        TQ27Grid *grid = billede->grPrimaerKonti;
+        const QString egenskab = QString::fromLatin1(Egenskab);
+        const auto raekke = [grid, Konto]() -> int {
+            TKOVObjectList *linier = grid->GetObjectList();
+            for (int i = 0; linier && i < linier->Count(); ++i) {
+                const auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+                if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
+                    return grid->FixedRows() + i;
+            }
+            return -1;
+        };
+        const auto linie = [grid, &raekke] {
+            return static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(raekke() - grid->FixedRows()));
+        };
+        ASSERT_GE(raekke(), 0) << Navn();
+        int kolonne = -1;
+        grid->FindColumnByProperty(egenskab, false, kolonne);
+        ASSERT_GE(kolonne, 0) << Navn();
+        const double tal = std::round((linie()->GetPropertyByName(egenskab).toDouble() + Aendring) * 100) / 100;
+        const auto gem = [&] {
+            grid->setFocus();
+            grid->FocusCell(kolonne, raekke(), true);
+            Koer();
+            QWidget *editor = grid->Editor();
+            ASSERT_NE(editor, nullptr) << Navn();
+            if (auto *felt = qobject_cast<QLineEdit *>(editor))
+                felt->selectAll();
+            QTest::keyClicks(editor, QString::number(tal, 'f', 2).replace(u'.', u','));
+            QTest::keyClick(editor, Qt::Key_Return);
+            Koer();
+            grid->UpdateCurrentRow();
+            Koer();
+        };
+        ASSERT_NO_FATAL_FAILURE(gem());
+        const auto gemt = [&] { return !billede->LinieAendret() && !linie()->Error(); };
+        if (Tabt && !VentPaa(gemt, 2000)) {
+            ASSERT_NO_FATAL_FAILURE(gem());
+        }
+        EXPECT_TRUE(VentPaa(gemt)) << Navn() << ": the line is not shown stored";
+        EXPECT_DOUBLE_EQ(linie()->GetPropertyByName(egenskab).toDouble(), tal) << Navn();
+        EXPECT_TRUE(billede->KanForlade()) << Navn();
+        // Read back, the save is settled: nothing is left for the user to look after.
+        EXPECT_FALSE(billede->frameErrorPanel->HarLinier())
+            << Navn() << ": " << billede->frameErrorPanel->LinjeTekst(0).toStdString();
+        billede.reset();
+        Koer();
+    }
+
+    // Template 9's closing amount of the grain, template 3's closing quantity of a debt and template 15's closing
+    // amount of private consumption.
+    void LukkebeloebKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoBelob", 1234); }
+    void LukkekvantumGaeld(bool Tabt) { Lukkefelt(Tabt, "FP", 631000, "ultimoKvantum1", 2); }
+    void LukkebeloebEjendomsvaerdi(bool Tabt) { Lukkefelt(Tabt, "EJ", 711000, "ultimoBelob", 100); }
 
     void Statuspostering(bool Tabt) { IndtastPostering(Tabt, u'U'); }
     void Posteringspar(bool Tabt) { IndtastPostering(Tabt, u'E'); }
@@ -158,7 +263,13 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"Posteringspar", "PosteringerFacade.savePostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::Posteringspar},
         TSkaerm{"SlutPostering", "OpgoerelseBillederFacade.DoBundledCalls", {"postering"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::SlutPostering}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::SlutPostering},
+        TSkaerm{"LukkebeloebKorn", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebKorn},
+        TSkaerm{"LukkekvantumGaeld", "PosteringerFacade.saveStatuspostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumGaeld},
+        TSkaerm{"LukkebeloebEjendomsvaerdi", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebEjendomsvaerdi}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest

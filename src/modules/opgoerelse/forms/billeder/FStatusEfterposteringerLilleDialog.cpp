@@ -29,9 +29,8 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
-#include "modules/main/Q27CorbaObject.h"
-#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/opgoerelse/forms/billeder/Posteringspar.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -321,19 +320,13 @@ bool TfrmStatusEfterPosteringLilleDialog::GemPosteringer()
     par.Forbind();
 
     const bool samlet = dynamic_cast<IBilledGenberegning *>(parentWidget()) && TSystemKlasse::BundledCallsEnabled();
+    // After a lost answer the pair is looked for among what the server stored since, before it is sent again.
+    TPosteringGem gem(postering, mod);
     int niveau = 0;
     for (;;) {
         TMultiError *modtaget = nullptr;
         try {
-            // After a lost answer the pair is looked for on the posting's account before it is sent again.
-            GemEnGang([&] { SendPosteringer(niveau, postering, mod, modtaget); },
-                [&] {
-                    if (!SystemKlasse()->posteringerFacade()->posteringGemt(postering))
-                        return false;
-                    TQ27CorbaObject::ClearError(postering);
-                    TQ27CorbaObject::ClearError(mod);
-                    return true;
-                });
+            gem.Gem([&] { SendPosteringer(niveau, postering, mod, modtaget); });
         } catch (const EKOVSaveException &E) {
             delete modtaget;
             // Every refusal leaves the step unsaved, also one whose error sits on neither posting.

@@ -27,6 +27,7 @@
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/billeder/OpgoerelsesController.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/opgoerelse/forms/billeder/frameTilknyttedeKonti.h"
 #include "modules/opgoerelse/forms/kontroludfald/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/kontroludfald/frameKontroludfaldListe.h"
@@ -504,10 +505,24 @@ bool TGenerelOpgoerelsesBilledeFunktioner::DanSkjultStatuspostering(TOpgoerelseS
         if (Udfyld)
             Udfyld(Ejer, forslag, Linie);
 
+        // After a lost answer the status posting is looked for among what the server stored on the line's account
+        // since, before the proposal is sent again.
+        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(forslag->kontoGrund() * 100 + forslag->kontoSpec());
+        forventet->Setkontonummer(&konto);
+        forventet->SetposteringsTypeKode(QLatin1Char('U'));
+        forventet->SetregnskabsType(forslag->regnskabsType());
+        forventet->SetkodeSted(forslag->kodeSted());
+        forventet->SetkodeProduktionsgren(forslag->kodeProduktionsgren());
+        TPosteringGem gem(forventet);
         gemt = GemStatuspostering(
             Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
-                SystemKlasse()->posteringerFacade()->autoGenererStatuspostering(
-                    Fejl1, forslag, Niveau, Fejl2, Spoergsmaal);
+                gem.Gem([&] {
+                    SystemKlasse()->posteringerFacade()->autoGenererStatuspostering(
+                        Fejl1, forslag, Niveau, Fejl2, Spoergsmaal);
+                });
             });
         if (Fejl)
             Linie->SetError(Fejl->Clone());
@@ -659,12 +674,13 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GemKvantum1Statuspostering(TOpgoerels
         postering->SetdatoUltimo(&dato);
         postering->Setdato(&dato);
 
+        TPosteringGem gem(postering);
         int niveau = 0;
         for (;;) {
             TMultiError *spoergsmaal = nullptr;
             const auto ryd = qScopeGuard([&] { delete spoergsmaal; });
             try {
-                system->posteringerFacade()->saveStatuspostering(niveau, postering, spoergsmaal);
+                gem.Gem(niveau, spoergsmaal);
             } catch (const EKOVSaveException &E) {
                 TKOVError *fejl = E.Error() ? E.Error()->Clone()
                     : E.Object() && E.Object()->Error()

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
@@ -17,18 +18,32 @@
 
 namespace {
 
+// A branch or place left out is stored as none.
+int PosteringKode(int Kode)
+{
+    return Kode < 0 ? 0 : Kode;
+}
+
+int PosteringDag(const TKOVDate *Dato)
+{
+    return Dato ? Dato->AsInteger() : 0;
+}
+
+// The key of a posting on its account: its kind, accounting type, branch and place.
+bool SammeNoegle(const TPosteringStateCO *Gemt, const TPosteringStateCO *Sendt)
+{
+    return Gemt->posteringsTypeKode() == Sendt->posteringsTypeKode() && Gemt->regnskabsType() == Sendt->regnskabsType()
+        && PosteringKode(Gemt->kodeProduktionsgren()) == PosteringKode(Sendt->kodeProduktionsgren())
+        && PosteringKode(Gemt->kodeSted()) == PosteringKode(Sendt->kodeSted());
+}
+
 bool SomPostering(const TPosteringStateCO *Gemt, const TPosteringStateCO *Sendt)
 {
-    // A branch or place left out is stored as none.
-    const auto kode = [](int Kode) { return Kode < 0 ? 0 : Kode; };
     const auto oere = [](double Beloeb) { return std::llround(Beloeb * 100); };
-    const auto dag = [](const TKOVDate *Dato) { return Dato ? Dato->AsInteger() : 0; };
-    return dag(Gemt->dato()) == dag(Sendt->dato()) && Gemt->posteringsTypeKode() == Sendt->posteringsTypeKode()
+    return SammeNoegle(Gemt, Sendt) && PosteringDag(Gemt->dato()) == PosteringDag(Sendt->dato())
         && Gemt->tekstPostering() == Sendt->tekstPostering()
         && TQ27CorbaObject::IntFromNull(Gemt->bilagPostering()) == TQ27CorbaObject::IntFromNull(Sendt->bilagPostering())
-        && oere(Gemt->belob()) == oere(Sendt->belob()) && Gemt->regnskabsType() == Sendt->regnskabsType()
-        && kode(Gemt->kodeProduktionsgren()) == kode(Sendt->kodeProduktionsgren())
-        && kode(Gemt->kodeSted()) == kode(Sendt->kodeSted());
+        && oere(Gemt->belob()) == oere(Sendt->belob());
 }
 
 // The postings of Postering's account that the server holds; the caller frees the list.
@@ -42,27 +57,27 @@ TKOVObjectList *KontoensPosteringer(const TPosteringStateCO *Postering)
     });
 }
 
-// Ids of the postings like Postering that the server holds.
-QStringList SomDenne(const TPosteringStateCO *Postering)
+// What the server holds on Postering's account before its save.
+TabtSvar::TFoerGemning FoerGemning(const TPosteringStateCO *Postering)
 {
     TKOVObjectList *liste = KontoensPosteringer(Postering);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    QStringList ider;
-    for (int i = 0; liste && i < liste->Count(); ++i) {
-        const auto *p = dynamic_cast<const TPosteringStateCO *>(liste->Objects(i));
-        if (p && !TKOVCorbaObject::IsNewID(p) && SomPostering(p, Postering))
-            ider.append(p->ObjectID());
-    }
-    return ider;
+    TabtSvar::TFoerGemning foer;
+    for (int i = 0; liste && i < liste->Count(); ++i)
+        if (const auto *p = dynamic_cast<const TPosteringStateCO *>(liste->Objects(i));
+            p && !TKOVCorbaObject::IsNewID(p))
+            foer.Noter(p->ObjectID());
+    return foer;
 }
 
-// Postering takes in the newest posting like it that the server holds beyond Foer; false when there is none.
-bool TagGemtPostering(TPosteringStateCO *Postering, const QStringList &Foer)
+// Postering takes in the newest posting like it that the server stored after Foer; false when there is none.
+bool TagGemtPostering(TPosteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer, bool Alene)
 {
     TKOVObjectList *liste = KontoensPosteringer(Postering);
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    TPosteringStateCO *kopi = GemtKopi<TPosteringStateCO>(
-        liste, [&](TPosteringStateCO *P) { return !Foer.contains(P->ObjectID()) && SomPostering(P, Postering); });
+    TPosteringStateCO *kopi = GemtKopi<TPosteringStateCO>(liste, [&](TPosteringStateCO *P) {
+        return Foer.Efter(P->ObjectID()) && (Alene ? SammeNoegle(P, Postering) : SomPostering(P, Postering));
+    });
     if (!kopi)
         return false;
     const QString id = kopi->ObjectID();
@@ -80,33 +95,49 @@ bool TagGemtPostering(TPosteringStateCO *Postering, const QStringList &Foer)
 TPosteringGem::TPosteringGem(TPosteringStateCO *Postering, TPosteringStateCO *Mod)
     : FPostering(Postering)
     , FMod(Mod)
-{
-    if (!TKOVCorbaObject::IsNewID(FPostering))
-        return;
-    FFoer = SomDenne(FPostering);
-    if (FMod && TKOVCorbaObject::IsNewID(FMod))
-        FModFoer = SomDenne(FMod);
-}
+{ }
 
 void TPosteringGem::Gem(int Niveau, TMultiError *&Spoergsmaal)
 {
-    GemEnGang(
-        [&] {
-            TPosteringerFacadeCO *facade = SystemKlasse()->posteringerFacade();
-            if (FMod)
-                facade->savePostering(Niveau, FMod, FPostering, Spoergsmaal);
-            else
-                facade->saveStatuspostering(Niveau, FPostering, Spoergsmaal);
-        },
-        [this] { return Gemt(); });
+    Gem([&] {
+        TPosteringerFacadeCO *facade = SystemKlasse()->posteringerFacade();
+        if (FMod)
+            facade->savePostering(Niveau, FMod, FPostering, Spoergsmaal);
+        else
+            facade->saveStatuspostering(Niveau, FPostering, Spoergsmaal);
+    });
+}
+
+void TPosteringGem::Gem(const std::function<void()> &Send)
+{
+    NoterFoer();
+    GemEnGang(Send, [this] { return Gemt(); });
+}
+
+void TPosteringGem::NoterFoer()
+{
+    if (FNoteret || !TKOVCorbaObject::IsNewID(FPostering))
+        return;
+    try {
+        FFoer = FoerGemning(FPostering);
+        if (FMod && TKOVCorbaObject::IsNewID(FMod))
+            FModFoer = FoerGemning(FMod);
+    } catch (const EKOVSaveException &) {
+        throw;
+    } catch (const std::exception &) {
+        // Nothing was sent: the save fails as one that lost its connection.
+        FPostering->SetError(TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrConnectionLost));
+        throw EKOVSaveException(FPostering);
+    }
+    FNoteret = true;
 }
 
 bool TPosteringGem::Gemt()
 {
-    if (!TKOVCorbaObject::IsNewID(FPostering) || !TagGemtPostering(FPostering, FFoer))
+    if (!TKOVCorbaObject::IsNewID(FPostering) || !TagGemtPostering(FPostering, FFoer, !FMod))
         return false;
     // A pair is stored in one: the counter-posting is there too.
     if (FMod && TKOVCorbaObject::IsNewID(FMod))
-        TagGemtPostering(FMod, FModFoer);
+        TagGemtPostering(FMod, FModFoer, false);
     return true;
 }

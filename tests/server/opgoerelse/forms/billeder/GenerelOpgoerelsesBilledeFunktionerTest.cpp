@@ -33,7 +33,6 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/TabtSvar.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
@@ -875,8 +874,8 @@ protected:
     }
 };
 
-// After the message that the change may be kept the picture shows the line as the server holds it: at the
-// typed closing amount, without an error and not changed, so that nothing is posted twice.
+// The lost answer is read back: the picture shows the line as the server holds it, at the typed closing amount,
+// without an error or a message and not changed, and nothing is posted twice.
 TEST_F(GenerelOpgoerelsesBilledeFunktionerTabtSvarTest, ALostAnswerOnALineShowsTheLineTheServerKept)
 {
     FForm = std::make_unique<TfrmStatusTestBillede>();
@@ -890,13 +889,14 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTabtSvarTest, ALostAnswerOnALineShowsT
                                           "601000 AND posterings_type = 'U'";
     const qint64 foer = Count(statusposteringer);
     Skriv(kBank, "ultimoBelob", QString::number(ultimo, 'f', 2).replace(u'.', u','));
-    EXPECT_FALSE(FForm->grPrimaerKonti->UpdateCurrentRow());
+    FForm->grPrimaerKonti->UpdateCurrentRow();
     EXPECT_EQ(Count(statusposteringer), foer + 1);
 
     EXPECT_TRUE(VentPaa(
         [&] {
             const TOpgoerelseStateCO *efter = Linie(kBank);
-            return efter && efter->ultimoBelob() == ultimo && !efter->Error() && !FForm->LinieAendret();
+            return efter && efter->ultimoBelob() == ultimo && efter->beregnetUltimoBelob() == ultimo && !efter->Error()
+                && !FForm->LinieAendret();
         },
         5000));
     TOpgoerelseStateCO *efter = Linie(kBank);
@@ -905,8 +905,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTabtSvarTest, ALostAnswerOnALineShowsT
     EXPECT_DOUBLE_EQ(efter->beregnetUltimoBelob(), ultimo);
     EXPECT_EQ(efter->Error(), nullptr);
     EXPECT_EQ(FForm->grPrimaerKonti->GetCurrentObject(), efter) << "the cursor stays on the line";
-    ASSERT_TRUE(FForm->frameErrorPanel->HarLinier());
-    EXPECT_EQ(FForm->frameErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_FALSE(FForm->frameErrorPanel->HarLinier()) << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_TRUE(FForm->KanForlade());
     EXPECT_EQ(Count(statusposteringer), foer + 1);
 }
