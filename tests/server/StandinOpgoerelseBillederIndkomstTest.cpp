@@ -446,31 +446,59 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheInUseMarkIsSetAndClearedPerProp
     EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5002"), 1);
 }
 
-// While another session has the statement open its pictures are not activated here, and its mark is neither
-// taken over nor cleared by this session.
-TEST_F(StandinOpgoerelseBillederIndkomstTest, AnotherSessionsMarkKeepsThePicturesFromActivating)
+// While another session has the statement open its pictures are not activated here. Another user's mark is neither
+// taken over nor cleared by this session; a session of the user who holds the mark takes it over (his session
+// before lost its connection), and the lost session's own clearing then leaves it. A user without the right to
+// change the property is refused and leaves the mark as it was.
+TEST_F(StandinOpgoerelseBillederIndkomstTest, OnlyTheSameUsersNewSessionTakesOverTheMark)
 {
     int systemNummer = kOestergaard;
     int fra = DemoDato(0, 101);
     int til = DemoDato(0, 1231);
-    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
-    const auto marker = [&](bool IBrug) {
+    const auto marker = [&](TOtherSession &Session, bool IBrug) {
         void *args[] = {&systemNummer, &IBrug, &fra, &til};
-        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+        Session.Call(
+            opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     };
     const auto aktiver = [this] {
         generel::InvalidStateStates advarsler;
         return FStub.aktiverBillede(kOestergaard, QStringLiteral("FI"), advarsler, 0);
     };
-    ASSERT_TRUE(aktiver());
-    marker(true);
-    EXPECT_FALSE(aktiver());
-    FStub.markerOpgoerelseIBrug(kOestergaard, true, fra, til);
-    FStub.markerOpgoerelseIBrug(kOestergaard, false, fra, til);
-    EXPECT_FALSE(aktiver());
-    marker(false);
-    EXPECT_TRUE(aktiver());
-    // Our own mark does not keep our pictures from activating.
+    const std::string maerker = "SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5001";
+    const struct
+    {
+        const char *Bruger;
+        const char *Kode;
+        bool Overtages;
+    } tilfaelde[] = {
+        {"BONDE", "bonde", false},
+        {"DEMO", "demo", true},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Bruger);
+        TOtherSession anden(FServer->Port(), QString::fromLatin1(t.Bruger), QString::fromLatin1(t.Kode));
+        ASSERT_TRUE(aktiver());
+        marker(anden, true);
+        EXPECT_FALSE(aktiver());
+        FStub.markerOpgoerelseIBrug(kOestergaard, true, fra, til);
+        EXPECT_EQ(aktiver(), t.Overtages);
+        FStub.markerOpgoerelseIBrug(kOestergaard, false, fra, til);
+        EXPECT_EQ(Count(maerker), t.Overtages ? 0 : 1) << "cleared by the session that holds it";
+        FStub.markerOpgoerelseIBrug(kOestergaard, true, fra, til);
+        marker(anden, false);
+        EXPECT_TRUE(aktiver());
+        EXPECT_EQ(Count(maerker), t.Overtages ? 1 : 0);
+        FStub.markerOpgoerelseIBrug(kOestergaard, false, fra, til);
+    }
+
+    TOtherSession uden(FServer->Port(), QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"));
+    EXPECT_THROW(marker(uden, true), TWireFault);
+    EXPECT_EQ(Count(maerker), 0);
+    TOtherSession tabt(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    marker(tabt, true);
+    EXPECT_THROW(marker(uden, false), TWireFault);
+    EXPECT_THROW(marker(uden, true), TWireFault);
+    EXPECT_FALSE(aktiver()) << "the refusals left the mark of the session that holds it";
     FStub.markerOpgoerelseIBrug(kOestergaard, true, fra, til);
     EXPECT_TRUE(aktiver());
 }

@@ -524,6 +524,14 @@ void MarkerIBrug(sqlite3 *Db, const TCall &C, int SystemNummer, bool IBrug, int 
         .Run();
 }
 
+// Whether the statement's mark is held by another session of the caller's own user.
+bool MaerkeAfSammeBruger(sqlite3 *Db, const TCall &C, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT bruger_id FROM opgoerelse_i_brug WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    return C.User && q.Step() && q.Text(0) == C.User->UserId;
+}
+
 // -- The module -----------------------------------------------------------------------------------------------
 
 void RegisterHandlers(TDispatcher &D)
@@ -556,10 +564,13 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    // Another session's mark stays: its pictures are still open, and it clears the mark itself.
+    // Another user's mark stays: his pictures are still open, and he clears the mark himself. A new session of
+    // the user who holds it takes it over: the one before lost its connection, and its pictures are this one's.
     facade.markerOpgoerelseIBrug(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TMarkerOpgoerelseIBrug &A) {
-            if (OpgoerelseBilleder::IBrugIAndenSession(C, A.systemNummer))
+            if (OpgoerelseBilleder::IBrugIAndenSession(C, A.systemNummer)
+                && !(A.iBrug
+                    && C.Server.Db.With([&](sqlite3 *Db) { return MaerkeAfSammeBruger(Db, C, A.systemNummer); })))
                 return;
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { MarkerIBrug(Db, C, A.systemNummer, A.iBrug, A.fraDato, A.tilDato); });

@@ -322,7 +322,16 @@ void TBilledController::GenaktiverAabentBillede()
 {
     TBilledController &c = Instans();
     TSystemKlasse *system = SystemKlasse();
-    if (!c.FAktuelBilledform || !system)
+    if (!system)
+        return;
+    // The mark first: the server activates no picture and stores no change of a statement marked in use by
+    // another session, and the lost one keeps its mark.
+    try {
+        TfrmOpgorelseBilledeSuper::MarkerIBrugIgen();
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(c.BilledFejlPanel(), TfrmQ27::KaldetsFejl(E));
+    }
+    if (!c.FAktuelBilledform)
         return;
     const QString kode = c.FAktuelBilledform->BilledKode();
     // The picture stays open as it is: the answer and any warnings were the first activation's.

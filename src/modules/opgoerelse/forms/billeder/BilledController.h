@@ -88,7 +88,8 @@ public:
     // open where it is.
     static void VisNaesteBillede();
     // The server keeps per session the picture the user is on, and "N&æste" goes on from it: a session made
-    // anew (a reconnect) is told the open picture again, with the warnings the user accepted for it.
+    // anew (a reconnect) marks the statement in use again while a picture is open, and is told the open
+    // picture again, with the warnings the user accepted for it.
     static void GenaktiverAabentBillede();
     // Activates the picture and shows it; False when the activation was refused.
     static bool AabnBillede(const QString &Kode);

@@ -109,6 +109,18 @@ bool ErNyLinie(const TOpgoerelseStateCO *Linie)
     return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
 }
 
+// Whether the error, or one of its list, says that another session has the statement open.
+bool ErAabenAndetSted(const TKOVError *Fejl)
+{
+    if (const auto *liste = dynamic_cast<const TMultiError *>(Fejl)) {
+        for (int i = 0; i < liste->Count(); ++i) {
+            if (ErAabenAndetSted(liste->GetError(i)))
+                return true;
+        }
+    }
+    return Fejl && Fejl->Code() == TfrmOpgorelseBillede::FejlAabenAndetSted;
+}
+
 const QColor kBilledFejlFarve(0xFF, 0x00, 0x00);
 const QColor kBilledNiveauFarve(0x00, 0x80, 0x00);
 
@@ -873,7 +885,8 @@ void TfrmOpgorelseBillede::RegistrerPosteringsfelter(
 }
 
 // The commit of a line: the caller of the first registered amount field that differs from its computed
-// value makes the posting; its refusal keeps the line changed, red, with its error.
+// value makes the posting; its refusal keeps the line changed, red, with its error. While another session
+// has the statement open no figure can be stored: a stored line then shows again what the server holds.
 void TfrmOpgorelseBillede::GemLinie()
 {
     if (FFortryder || FGemmerLinie)
@@ -910,6 +923,15 @@ void TfrmOpgorelseBillede::GemLinie()
         }
         if (!fejl)
             break;
+        if (!ErNyLinie(linie) && ErAabenAndetSted(fejl)) {
+            const std::unique_ptr<TKOVError> afvist(fejl);
+            grPrimaerKonti->CancelCellEdit();
+            esPrimaerkonti->Rollback();
+            linie->SetError(nullptr);
+            TfrmQ27::VisFejl(frameErrorPanel, afvist.get());
+            grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
+            return;
+        }
         FLinieAendret = true;
         linie->SetError(fejl);
         TfrmQ27::VisFejl(frameErrorPanel, fejl);

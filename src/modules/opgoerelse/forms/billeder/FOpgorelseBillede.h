@@ -76,6 +76,8 @@ public:
     static constexpr int SpoergKontoUdenforBillede = 1702010;
     static constexpr int FejlJaNejKode = 1125008;
     static constexpr int FejlIkkeGemt = 1702011;
+    // The server's refusal of any change while another session has the statement open.
+    static constexpr int FejlAabenAndetSted = 1702104;
     // The framework's "Ugyldig værdi i feltet [...]".
     static constexpr int FejlUgyldigVaerdi = 53;
     // Error codes of the commands.

@@ -26,6 +26,17 @@ int &AabneBilledformer()
     return antal;
 }
 
+// The mark of the statement of the task period on the member; raises what the call raises.
+void SendMarkering(TSystemKlasse *System, bool IBrug)
+{
+    TKOVDate fra;
+    fra.SetAsInteger(System->opgaveValgFradato());
+    TKOVDate til;
+    til.SetAsInteger(System->opgaveValgTildato());
+    System->opgoerelseBillederFacade()->markerOpgoerelseIBrug(
+        System->aktueltMedlem()->systemNummer(), IBrug, &fra, &til);
+}
+
 } // namespace
 
 TfrmOpgorelseBilledeSuper::TfrmOpgorelseBilledeSuper(QWidget *Owner)
@@ -62,17 +73,19 @@ void TfrmOpgorelseBilledeSuper::MarkerIBrug(bool IBrug)
     TSystemKlasse *system = SystemKlasse();
     if (!system || !system->aktueltMedlem())
         return;
-    TKOVDate fra;
-    fra.SetAsInteger(system->opgaveValgFradato());
-    TKOVDate til;
-    til.SetAsInteger(system->opgaveValgTildato());
     try {
-        system->opgoerelseBillederFacade()->markerOpgoerelseIBrug(
-            system->aktueltMedlem()->systemNummer(), IBrug, &fra, &til);
+        SendMarkering(system, IBrug);
     } catch (const std::exception &E) {
         // The picture opens or closes all the same; the user learns that the mark failed.
         HaandterUndtagelse(system->Hovedvindue(), E);
     }
+}
+
+void TfrmOpgorelseBilledeSuper::MarkerIBrugIgen()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (AabneBilledformer() > 0 && system && system->aktueltMedlem())
+        SendMarkering(system, true);
 }
 
 bool TfrmOpgorelseBilledeSuper::BekraeftKode(int Kode, QWidget *Kontrol)

@@ -45,6 +45,9 @@ public:
 
     // The statement picture forms alive.
     static int AabneBilleder();
+    // A session made anew holds no mark: while a picture is open the statement is marked in use in it again.
+    // Raises what the call raises.
+    static void MarkerIBrugIgen();
 
     // A Yes/No question of the error text of Kode titled "Bekræft", after a beep; true for Yes.
     static bool BekraeftKode(int Kode, QWidget *Kontrol);

@@ -389,7 +389,7 @@ TEST_F(FAnalyseTest, ALetterInADistributionIsRefused)
 // typed figure kept, the sums unchanged, and the window stays open rather than losing the figure.
 TEST_F(FAnalyseTest, ARefusedDistributionKeepsTheFigureAndTheWindowOpen)
 {
-    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    TOtherSession anden(FServer->Port(), QStringLiteral("BONDE"), QStringLiteral("bonde"));
     {
         int systemNummer = 5001;
         bool iBrug = true;

@@ -1,23 +1,29 @@
 // The statement pictures against the stand-in, as the demo consultant works on Østergård (property 10001,
 // system number 5001) in its task period: the statement menu holds the task's pictures, a picture of a
-// statement that another session has open comes up with error 1702104 and "N&æste" off, the picture
+// statement that another user has open comes up with error 1702104 and "N&æste" off, the picture
 // that opens once the statement is free again marks it in use for this session, and "N&æste" goes on from
-// the open picture after a reconnect.
+// the open picture after a reconnect. A reconnect after a lost answer marks the statement in use in the new
+// session, so that the open picture's changes are stored; a change refused because another user has the
+// statement open leaves the line as the server holds it.
 
 #include <array>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
@@ -28,6 +34,8 @@
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
@@ -117,7 +125,7 @@ protected:
         return qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
     }
 
-    // The mark of the statement in use as another session of the demo consultant sets it.
+    // The mark of the statement in use as another session sets it.
     void AndenMarkerer(TOtherSession &Session, bool IBrug)
     {
         int systemNummer = 5001;
@@ -127,6 +135,43 @@ protected:
         Session.Call(
             opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     }
+
+    // The line of the account (basic account * 100 + sub-account) in the picture; null when none shows it.
+    static TOpgoerelseStateCO *Linie(TfrmOpgorelseBillede *Billede, int Konto)
+    {
+        TKOVObjectList *linier = Billede->grPrimaerKonti->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i) {
+            auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+            if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
+                return l;
+        }
+        return nullptr;
+    }
+
+    // Types the closing amount of the account's line, as the user would, and leaves the line.
+    static void SkrivUltimo(TfrmOpgorelseBillede *Billede, int Konto, double Beloeb)
+    {
+        TQ27Grid *grid = Billede->grPrimaerKonti;
+        int kolonne = -1;
+        grid->FindColumnByProperty(QStringLiteral("ultimoBelob"), false, kolonne);
+        grid->setFocus();
+        grid->FocusCell(kolonne, grid->FixedRows() + grid->GetObjectList()->IndexOf(Linie(Billede, Konto)), true);
+        QWidget *editor = grid->Editor();
+        ASSERT_NE(editor, nullptr);
+        if (auto *felt = qobject_cast<QLineEdit *>(editor))
+            felt->selectAll();
+        QTest::keyClicks(editor, QString::number(Beloeb, 'f', 2).replace(u'.', u','));
+        grid->UpdateCurrentCell();
+        grid->UpdateCurrentRow();
+    }
+
+    // The status postings on the repairs of machines, whose closing amount the machine station's picture posts.
+    qint64 Statusposteringer() const
+    {
+        return Count("SELECT COUNT(*) FROM postering WHERE system_nummer = 5001 AND konto = 321000 AND "
+                     "posterings_type = 'U'");
+    }
+    static constexpr int kVedligeholdelse = 321000;
 
     std::unique_ptr<TfrmMainForm> FHoved;
     QStringList FBeskeder;
@@ -139,7 +184,7 @@ TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErr
 {
     TBilledController::OpbygOpgoerelsesMenu(
         FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
-    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    TOtherSession anden(FServer->Port(), QStringLiteral("BONDE"), QStringLiteral("bonde"));
     AndenMarkerer(anden, true);
 
     TfrmOpgorelseBillede *korn = Klik("mniKK");
@@ -208,6 +253,94 @@ TEST_F(BilledControllerStandinTest, AfterAReconnectNaesteGoesOnFromTheOpenPictur
         ASSERT_TRUE(VentPaa([&] { return !aktuel().isEmpty() && aktuel() != QStringLiteral("KK"); }));
         EXPECT_EQ(aktuel(), QStringLiteral("BS"));
     }
+}
+
+// While another user has the statement open a changed closing amount is refused; the line then shows what the
+// server holds, without an error, so that the picture can be left.
+TEST_F(BilledControllerStandinTest, AChangeRefusedAsTheStatementIsOpenElsewhereSetsTheLineBack)
+{
+    TBilledController::OpbygOpgoerelsesMenu(
+        FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
+    FHoved->show();
+    TfrmOpgorelseBillede *maskinstation = Klik("mniVM");
+    ASSERT_NE(maskinstation, nullptr);
+    ASSERT_NE(Linie(maskinstation, kVedligeholdelse), nullptr);
+    const double holdt = Linie(maskinstation, kVedligeholdelse)->ultimoBelob();
+    TKOVDate fra;
+    fra.SetAsInteger(FSystem->opgaveValgFradato());
+    TKOVDate til;
+    til.SetAsInteger(FSystem->opgaveValgTildato());
+    FSystem->opgoerelseBillederFacade()->markerOpgoerelseIBrug(5001, false, &fra, &til);
+    TOtherSession anden(FServer->Port(), QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    AndenMarkerer(anden, true);
+    const qint64 foer = Statusposteringer();
+
+    SkrivUltimo(maskinstation, kVedligeholdelse, holdt + 100);
+    const TOpgoerelseStateCO *linie = Linie(maskinstation, kVedligeholdelse);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->ultimoBelob(), holdt);
+    EXPECT_EQ(linie->Error(), nullptr);
+    ASSERT_EQ(maskinstation->frameErrorPanel->LinjeAntal(), 1);
+    ASSERT_NE(maskinstation->frameErrorPanel->LinjeFejl(0), nullptr);
+    EXPECT_EQ(maskinstation->frameErrorPanel->LinjeFejl(0)->Code(), 1702104);
+    EXPECT_FALSE(maskinstation->LinieAendret());
+    EXPECT_TRUE(maskinstation->KanForlade());
+    EXPECT_EQ(Statusposteringer(), foer);
+    AndenMarkerer(anden, false);
+}
+
+// The stand-in stores the first hidden status posting and leaves the call unanswered.
+class BilledControllerTabtSvarTest : public BilledControllerStandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return BilledControllerStandinTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("autoGenererStatuspostering:1");
+    }
+};
+
+// The lost session stays logged on with its mark of the statement. Once the connection is made again through the
+// no-connection box the new session holds the mark, so that the next change of the open picture is stored and the
+// line shows it.
+TEST_F(BilledControllerTabtSvarTest, AfterAReconnectTheOpenPicturesChangesAreStored)
+{
+    TBilledController::OpbygOpgoerelsesMenu(
+        FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
+    FHoved->show();
+    TfrmOpgorelseBillede *maskinstation = Klik("mniVM");
+    ASSERT_NE(maskinstation, nullptr);
+    ASSERT_NE(Linie(maskinstation, kVedligeholdelse), nullptr);
+    const double foerst = Linie(maskinstation, kVedligeholdelse)->ultimoBelob() + 100;
+    const qint64 foer = Statusposteringer();
+    // The program registers its client at log-on, so that a new session takes over the property's lock.
+    delete FSystem->sikkerhedFacade()->logPaa(10001, true);
+    FSystem->SetConnectHandler(nullptr);
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FSystem->SetPassWord(QStringLiteral("demo"));
+    TfrmNoConnection::Install();
+    bool forbundet = false;
+    VedDialog<TfrmNoConnection>(maskinstation, [&forbundet](TfrmNoConnection *D) {
+        QTest::mouseClick(D->pbEtabelerForbndelse, Qt::LeftButton);
+        forbundet = true;
+    });
+    SkrivUltimo(maskinstation, kVedligeholdelse, foerst);
+    ASSERT_TRUE(VentPaa([&] { return forbundet && !QApplication::activeModalWidget(); }));
+    TSystemKlasse::SetNoConnectionDialog({});
+    ASSERT_TRUE(VentPaa([&] {
+        const TOpgoerelseStateCO *l = Linie(maskinstation, kVedligeholdelse);
+        return l && l->ultimoBelob() == foerst && !maskinstation->LinieAendret();
+    }));
+    ASSERT_EQ(Statusposteringer(), foer + 1);
+
+    const double igen = foerst + 100;
+    SkrivUltimo(maskinstation, kVedligeholdelse, igen);
+    ASSERT_TRUE(VentPaa([&] {
+        const TOpgoerelseStateCO *l = Linie(maskinstation, kVedligeholdelse);
+        return Statusposteringer() == foer + 2 && l && l->ultimoBelob() == igen && !l->Error();
+    })) << maskinstation->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(maskinstation->KanForlade());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5001 AND bruger_id = 'DEMO'"), 1);
 }
 
 } // namespace BilledControllerStandinTest
