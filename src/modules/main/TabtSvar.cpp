@@ -535,7 +535,7 @@ constexpr TOperation kOperationer[] = {
     {"UdskrifterFacade", "saveDialogueUdskrift", KanIkkeAfgoeres},
     {"UdskrifterFacade", "saveDlfExport", KanIkkeAfgoeres},
     {"UdskrifterFacade", "saveOversigt", KanIkkeAfgoeres},
-    {"UdskrifterFacade", "saveUdskriftSkabelon", KanIkkeAfgoeres},
+    {"UdskrifterFacade", "saveUdskriftSkabelon", MatchIListe},
     {"UdskrifterFacade", "sendPDFTilArkiv", KanIkkeAfgoeres},
     {"UdskrifterFacade", "sletDLFUdskrifter", KanIkkeAfgoeres},
     {"UdskrifterFacade", "udskrivKredsUdskrift", KanIkkeAfgoeres},

@@ -288,10 +288,15 @@ bool TfrmGemSkabelon::Gem()
         FSendt.Foer.insert(FSkabeloner->Objects(i)->ObjectID());
     if (gemmes == FGemtKopi)
         FSendt.Foer.remove(FGemtKopi->ObjectID());
+    // A new copy whose answer was lost is looked for among the templates before it goes again.
     TUdskriftSkabelonStateCO *gemt = nullptr;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&gemt, gemmes] {
-                gemt = MedGenforsoeg([gemmes] { return UdskrifterFacade()->saveUdskriftSkabelon(gemmes); });
+            [this, &gemt, gemmes] {
+                GemEnGang([&gemt, gemmes] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(gemmes); },
+                    [this, &gemt, gemmes] {
+                        gemt = gemmes;
+                        return UdskrifterFacade()->udskriftSkabelonGemt(gemmes, FSkabeloner.get());
+                    });
             },
             {.Ryd = true, .Obj = gemmes, .Fokus = edNavn}))
         return false;
