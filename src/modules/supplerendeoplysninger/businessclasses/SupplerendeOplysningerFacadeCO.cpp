@@ -329,7 +329,8 @@ bool TSupplerendeOplysningerFacadeCO::landslogGemt(TLandslogStateCO *Log, const 
     const int idag = Kalender::IDag().toString(u"yyyyMMdd").toInt();
     const QStringList sendteLinier = LandsloglinieTekster(StatesOf<TLandsloglinieStateCO>(Linier));
     return TagGemt(Log, logs, [&](const supplerendeoplysninger::TLandslogState &Gemt) {
-        // The lines read are the one run's, or, of several runs, those whose id begins with its id.
+        // The lines read are the one run's, or, of several runs, those whose id begins with its id; a run whose
+        // lines cannot be told is not taken.
         supplerendeoplysninger::LandsloglinieStateArray egne;
         for (const auto &l : std::as_const(linier))
             if (l && (logs.size() == 1 || l->id().startsWith(Gemt.id() + u'.')))

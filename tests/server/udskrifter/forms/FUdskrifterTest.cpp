@@ -1,9 +1,9 @@
 // The district's printout order, the export of professional information and the design packages against
-// the stand-in: the
-// previous year proposed, a period longer than a year or turned round kept in the dialog with its error,
-// the order recorded by the server; the export written in the encoding its XML declares, without a
-// byte-order mark, and nothing written for a blank answer or a wrong period; every package sent with the
-// bytes of its file and the chosen one put into service, and nothing sent while a chosen file is gone.
+// the stand-in: the previous year proposed, a period longer than a year or turned round kept in the dialog with
+// its error, the order recorded by the server, and told, not sent again, when its answer is lost; the export
+// written in the encoding its XML declares, without a byte-order mark, and nothing written for a blank answer or
+// a wrong period; every package sent with the bytes of its file and the chosen one put into service, and nothing
+// sent while a chosen file is gone.
 
 #include <memory>
 #include <utility>

@@ -98,8 +98,8 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    // After a lost answer the templates are read again as the server holds them; the name typed stays, and
-    // the copy the server may have stored is the one shown and stored again.
+    // After a lost answer that reading back could not settle, the templates are read again as the server holds
+    // them; the name typed stays, and the copy the server may have stored is the one shown and stored again.
     SaetGenindlaesning([this] {
         const QString navn = edNavn->text();
         SaetSkabelon(FSkabelon);
