@@ -165,6 +165,16 @@ bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
     return true;
 }
 
+// Whether Id is that of an object of Kendte, the list a screen had read before its save: a copy the server held
+// then is not the one a lost answer left behind.
+inline bool ErKendt(const TKOVObjectList *Kendte, const QString &Id)
+{
+    for (int i = 0; Kendte && i < Kendte->Count(); ++i)
+        if (const auto *obj = dynamic_cast<const TKOVCorbaObject *>(Kendte->Objects(i)); obj && obj->ObjectID() == Id)
+            return true;
+    return false;
+}
+
 // Takes the value that stands after a delete on the server into the object, which is deleted on the
 // client when nothing stands (no value or an empty id).
 template<class TValue>

@@ -111,6 +111,9 @@ public:
     bool kredsGemt(TKredsStateCO *Obj);
     bool kredsAfdGemt(TKredsAfdStateCO *Obj, int KredsNummer);
     TKredsAfdKontaktStateCO *saveKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj, int KredsNummer);
+    // After a lost answer: whether the server holds the new contact Obj, one of its department, name and function
+    // that is none of Kendte (the contacts the screen read before), which Obj then takes.
+    bool kredsAfdKontaktGemt(TKredsAfdKontaktStateCO *Obj, int KredsNummer, const TKOVObjectList *Kendte);
     // The server is asked even for an unstored object; the screens check that themselves.
     void deleteKredsAfd(bool Flag, TKredsAfdStateCO *Obj);
     void deleteKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj);

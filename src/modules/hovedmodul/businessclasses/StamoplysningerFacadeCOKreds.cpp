@@ -90,6 +90,20 @@ TKredsAfdKontaktStateCO *TStamoplysningerFacadeCO::saveKredsAfdKontakt(TKredsAfd
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveKredsAfdKontakt(KredsNummer, Value); });
 }
 
+bool TStamoplysningerFacadeCO::kredsAfdKontaktGemt(
+    TKredsAfdKontaktStateCO *Obj, int KredsNummer, const TKOVObjectList *Kendte)
+{
+    // The server takes any number of contacts of one name, so only one the screen had not read is the one sent.
+    hovedmodul::KredsState kreds;
+    hovedmodul::KredsAfdStateArray afdelinger;
+    hovedmodul::KredsAfdKontaktStateArray kontakter;
+    Guarded(&HandleCallError, true, [&] { Stub().listKreds(KredsNummer, kreds, afdelinger, kontakter); });
+    return TagGemt(Obj, kontakter, [&](const hovedmodul::TKredsAfdKontaktState &Gemt) {
+        return Gemt.afdNr() == Obj->afdNr() && Gemt.navn() == Obj->navn() && Gemt.funktion() == Obj->funktion()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TStamoplysningerFacadeCO::deleteKredsAfd(bool Flag, TKredsAfdStateCO *Obj)
 {
     DeleteOne(Obj, true, [&] { Stub().deleteKredsAfd(Obj->ObjectID(), Flag); });

@@ -1,5 +1,9 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
 
+#include <utility>
+
+#include <QStringList>
+
 #include "controls/AbstraktGridController.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_c.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
@@ -13,6 +17,7 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "platform/Kalender.h"
 
 using namespace FacadeCalls;
 using supplerendeoplysninger::SupplOplNiveau;
@@ -291,6 +296,53 @@ void TSupplerendeOplysningerFacadeCO::gemLandslog(TLandslogStateCO *Log, TKOVObj
     });
 }
 
+namespace {
+
+// A run's lines as what they select, sorted: the server numbers the lines itself.
+QStringList LandsloglinieTekster(const supplerendeoplysninger::LandsloglinieStateArray &Linier)
+{
+    QStringList tekster;
+    for (const auto &l : Linier)
+        if (l)
+            tekster << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                           .arg(l->hvisSaa(), l->feltnavn(), l->felttype(), l->filtertal())
+                           .arg(l->fra())
+                           .arg(l->fraSpec())
+                           .arg(l->til())
+                           .arg(l->tilSpec());
+    tekster.sort();
+    return tekster;
+}
+
+} // namespace
+
+bool TSupplerendeOplysningerFacadeCO::landslogGemt(TLandslogStateCO *Log, const TKOVObjectList *Linier)
+{
+    // The server takes any number of runs of one number and date: only one stored today with the settings and
+    // lines sent is taken for it.
+    const auto sendt = Log->GetState();
+    supplerendeoplysninger::LandslogStateArray logs;
+    supplerendeoplysninger::LandsloglinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().hentLandslog(sendt->refNr(), sendt->koerselsdato(), logs, linier, fejl); });
+    const int idag = Kalender::IDag().toString(u"yyyyMMdd").toInt();
+    const QStringList sendteLinier = LandsloglinieTekster(StatesOf<TLandsloglinieStateCO>(Linier));
+    return TagGemt(Log, logs, [&](const supplerendeoplysninger::TLandslogState &Gemt) {
+        // The lines read are the one run's, or, of several runs, those whose id begins with its id; a run whose
+        // lines cannot be told is not taken.
+        supplerendeoplysninger::LandsloglinieStateArray egne;
+        for (const auto &l : std::as_const(linier))
+            if (l && (logs.size() == 1 || l->id().startsWith(Gemt.id() + u'.')))
+                egne.append(l);
+        return Gemt.refNr() == sendt->refNr() && Gemt.koerselsdato() == sendt->koerselsdato()
+            && Gemt.hvisProcedure() == sendt->hvisProcedure() && Gemt.skatDriftKode() == sendt->skatDriftKode()
+            && Gemt.sumPrProdgren() == sendt->sumPrProdgren() && Gemt.sumPrSted() == sendt->sumPrSted()
+            && Gemt.aarFra() == sendt->aarFra() && Gemt.aarTil() == sendt->aarTil() && Gemt.ajourfoertDato() == idag
+            && LandsloglinieTekster(egne) == sendteLinier;
+    });
+}
+
 void TSupplerendeOplysningerFacadeCO::sletLandslog(TLandslogStateCO *Log)
 {
     DeleteOne(Log, false, [&] { Stub().sletLandslog(Log->ObjectID()); });
@@ -306,6 +358,22 @@ TKOVObjectList *TSupplerendeOplysningerFacadeCO::listLandSupplerendeOplysninger(
 void TSupplerendeOplysningerFacadeCO::gemLandSupplerendeOplysning(TLandSupplerendeOplysningStateCO *Oplysning)
 {
     SaveOne(Oplysning, [&](const auto &Value) { return Stub().gemLandSupplerendeOplysning(Value); });
+}
+
+bool TSupplerendeOplysningerFacadeCO::landSupplerendeOplysningGemt(
+    TLandSupplerendeOplysningStateCO *Oplysning, const TKOVObjectList *Kendte)
+{
+    // The server takes any number of values of one number and first day, so only one the screen had not read is
+    // the one sent. No place or branch travels as null and is stored as 0.
+    const auto sendt = Oplysning->GetState();
+    const auto tal = [](int Vaerdi) { return Vaerdi < 0 ? 0 : Vaerdi; };
+    supplerendeoplysninger::LandSupplerendeOplysningStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listLandSupplerendeOplysninger(-1, -1); });
+    return TagGemt(Oplysning, gemte, [&](const supplerendeoplysninger::TLandSupplerendeOplysningState &Gemt) {
+        return Gemt.referenceNummer() == sendt->referenceNummer()
+            && Gemt.gyldighedFraDato() == sendt->gyldighedFraDato() && tal(Gemt.sted()) == tal(sendt->sted())
+            && tal(Gemt.produktionsgren()) == tal(sendt->produktionsgren()) && !ErKendt(Kendte, Gemt.id());
+    });
 }
 
 void TSupplerendeOplysningerFacadeCO::sletLandSupplerendeOplysning(TLandSupplerendeOplysningStateCO *Oplysning)

@@ -118,10 +118,16 @@ public:
     void hentLandslog(TKOVDate *Koerselsdato, int ReferenceNummer, TMultiError *&Errors, TKOVObjectList *&Logs,
         TKOVObjectList *&Linier);
     void gemLandslog(TLandslogStateCO *Log, TKOVObjectList *Linier);
+    // After a lost answer: whether the server holds the new run Log with Linier, a run of its number, date,
+    // settings and lines stored today, the newest of those; Log then takes its id.
+    bool landslogGemt(TLandslogStateCO *Log, const TKOVObjectList *Linier);
     void sletLandslog(TLandslogStateCO *Log);
     // -1 and -1 list every period.
     TKOVObjectList *listLandSupplerendeOplysninger(int FraDato, int TilDato);
     void gemLandSupplerendeOplysning(TLandSupplerendeOplysningStateCO *Oplysning);
+    // After a lost answer: whether the server holds the new value Oplysning, one of its number, first day, place and
+    // branch that is none of Kendte (the values the screen read before), which Oplysning then takes.
+    bool landSupplerendeOplysningGemt(TLandSupplerendeOplysningStateCO *Oplysning, const TKOVObjectList *Kendte);
     void sletLandSupplerendeOplysning(TLandSupplerendeOplysningStateCO *Oplysning);
     TKOVObjectList *listMaster(const QString &ReferenceTekst);
     void saveMaster(TMasterStateCO *Master, TMultiError *&Errors);

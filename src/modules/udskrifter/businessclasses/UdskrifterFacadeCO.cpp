@@ -281,6 +281,28 @@ TUdskriftSkabelonStateCO *TUdskrifterFacadeCO::saveUdskriftSkabelon(TUdskriftSka
     return resultat;
 }
 
+bool TUdskrifterFacadeCO::udskriftSkabelonGemt(TUdskriftSkabelonStateCO *Skabelon, const TKOVObjectList *Kendte)
+{
+    // A stored template saved again by its id stores nothing twice.
+    if (!TKOVCorbaObject::IsNewID(Skabelon))
+        return false;
+    // The server takes any number of templates of one name, so only one of its owner, kind, name and design that
+    // the screen had not read is the one sent; it comes with its design, which the template keeps.
+    const auto sendt = Skabelon->GetState();
+    udskrifter::UdskriftSkabelonSoegeParam soeg = std::make_shared<udskrifter::TUdskriftSkabelonSoegeParam>();
+    soeg->setKredsNummer(sendt->kredsNummer());
+    soeg->setSystemNummer(sendt->systemNummer());
+    soeg->setHentSkabelon(true);
+    udskrifter::UdskriftSkabelonStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listUdskriftSkabelon(soeg); });
+    const auto ejer = [](int Nummer) { return Nummer > 0 ? Nummer : 0; };
+    return TagGemt(Skabelon, gemte, [&](const udskrifter::TUdskriftSkabelonState &Gemt) {
+        return ejer(Gemt.kredsNummer()) == ejer(sendt->kredsNummer())
+            && ejer(Gemt.systemNummer()) == ejer(sendt->systemNummer()) && Gemt.skabelontype() == sendt->skabelontype()
+            && Gemt.navn() == sendt->navn() && Gemt.skabelon() == sendt->skabelon() && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TUdskrifterFacadeCO::deleteUdskriftSkabelon(const TKOVObjectList *Skabeloner)
 {
     QList<QString> ids;

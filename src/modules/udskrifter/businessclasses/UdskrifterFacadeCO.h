@@ -134,6 +134,9 @@ public:
     // another id stays as it was: the object of that id is returned, with one reference for the caller.
     // An answer with an empty id fails the save (error 1003) and leaves the template as it was.
     TUdskriftSkabelonStateCO *saveUdskriftSkabelon(TUdskriftSkabelonStateCO *Skabelon);
+    // After a lost answer: whether the server holds the new template Skabelon, one of its owner, kind, name and
+    // design that is none of Kendte (the templates the screen read before), which Skabelon then takes.
+    bool udskriftSkabelonGemt(TUdskriftSkabelonStateCO *Skabelon, const TKOVObjectList *Kendte);
     // One call with the ids of all templates of the list (of TUdskriftSkabelonStateCO); only once it has
     // succeeded are they deleted on the client, in list order.
     void deleteUdskriftSkabelon(const TKOVObjectList *Skabeloner);

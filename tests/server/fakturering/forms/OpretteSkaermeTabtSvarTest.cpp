@@ -26,6 +26,7 @@
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
+#include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
@@ -34,6 +35,8 @@
 #include "modules/fakturering/forms/FVareListe.h"
 #include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
+#include "modules/fakturering/forms/udskrift/FOpsaetningUdskrifter.h"
+#include "modules/fakturering/forms/udskrift/SkabelonDesigner.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
@@ -381,6 +384,49 @@ public:
         Lukket(&dialog);
     }
 
+    // "Opsætning udskrifter": a new quote template stored with "Gem", named in "Gem Skabelon" at the property's
+    // level (where the answer was lost, OK once more once the dialog marks what it holds); "Gem" again then changes
+    // the template the screen shows.
+    void OpsaetningNySkabelon(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmOpsaetningUdskrifter>();
+        form->resize(1280, 760);
+        Vis(form.get());
+        ASSERT_TRUE(VentPaaLoekken([&] { return form->Designer() && form->mniNySkabelon->isEnabled(); }));
+        TOpsaetningUdskrifterController &controller = *FSystem->udskriftController();
+        controller.NewTemplate(QStringLiteral("UDSKTYPE_TILBUD"));
+        const auto navngiv = [](TfrmGemSkabelon *Dialog) {
+            Dialog->rbEjendom->setChecked(true);
+            Dialog->edNavn->setText(QStringLiteral("Østergårds tilbud"));
+            // OK is enabled by the dialog's idle step once a name stands.
+            EXPECT_TRUE(VentPaaLoekken([Dialog] { return Dialog->btnOk->isEnabled(); }));
+            Dialog->btnOk->click();
+        };
+        VedDialog<TfrmGemSkabelon>(form.get(), [&](TfrmGemSkabelon *Dialog) {
+            navngiv(Dialog);
+
+            if (Tabt && Dialog->isVisible()) {
+                EXPECT_TRUE(VentPaaLoekken([Dialog] {
+                    const auto *kopi = dynamic_cast<const TUdskriftSkabelonStateCO *>(Dialog->pocMain->CurrentObject());
+                    return kopi && kopi->navn() == u"Østergårds tilbud";
+                }));
+                navngiv(Dialog);
+            }
+            if (Dialog->isVisible())
+                Dialog->btnAnnuller->click();
+        });
+        form->Gem(false);
+        const auto *gemt = dynamic_cast<const TUdskriftSkabelonStateCO *>(controller.CurrentTemplate());
+        ASSERT_NE(gemt, nullptr);
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(gemt)) << Navn() << ": the new template is not shown as stored";
+        EXPECT_EQ(gemt->navn(), QStringLiteral("Østergårds tilbud"));
+        form->Gem(false);
+        EXPECT_EQ(Count("SELECT version FROM udskrift_skabelon WHERE navn = 'Østergårds tilbud'"), 2)
+            << Navn() << ": the next save changes the stored template";
+        form->close();
+        Lukket(form.get());
+    }
+
     // "Kontering af kontant salg": the newest unpaid invoice paid with payment type 2, OK with Enter.
     void KontantSalg(bool Tabt)
     {
@@ -430,6 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
             &OpretteSkaermeTabtSvarTest::BlanketLinie},
         TSkaerm{"GemSkabelonSom", "UdskrifterFacade.saveUdskriftSkabelon", {"udskrift_skabelon"},
             &OpretteSkaermeTabtSvarTest::Skabelon},
+        TSkaerm{"OpsaetningNySkabelon", "UdskrifterFacade.saveUdskriftSkabelon", {"udskrift_skabelon"},
+            &OpretteSkaermeTabtSvarTest::OpsaetningNySkabelon},
         TSkaerm{"KontantSalg", "KasseregistreringFacade.savePostering",
             {"eksternpostering", "faktura_blanket", "kasse_dagsum"}, &OpretteSkaermeTabtSvarTest::KontantSalg},
         TSkaerm{"NyBlanketLinie", "FaktureringFacade.saveBlanketLinie", {"faktura_blanket", "faktura_linie"},

@@ -8,24 +8,32 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27PageControl.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/forms/kreds/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FEjendomslegalisering.h"
+#include "modules/hovedmodul/forms/kreds/FLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FLegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
 #include "modules/hovedmodul/forms/kreds/frameBrugere.h"
+#include "modules/hovedmodul/forms/stamdata/FLandSupplerendeOplysninger.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
+#include "platform/Kalender.h"
 #include "server/OpretteSkaermeTabel.h"
 
 namespace StandinTest {
@@ -79,8 +87,14 @@ public:
     // makes a district's record, the district's administrator keeps its users and departments.
     TPaalogning Paalogning() const override
     {
-        if (QLatin1String(Navn()) == QLatin1String("Legalisering") || QLatin1String(Navn()) == QLatin1String("Kreds"))
+        const QLatin1String navn(Navn());
+        if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
+        if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel"))
+            return {.Bruger = QStringLiteral("LANDSADM"),
+                .Kode = QStringLiteral("landsadm"),
+                .Brugertype = 12,
+                .Ejendom = 0};
         return {
             .Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Brugertype = 21, .Ejendom = 0};
     }
@@ -182,6 +196,112 @@ public:
         Lukket(form.get());
     }
 
+    // "Stamoplysninger kreds" of the district administrator: a new contact of department 2 on "&Kontakt" ("&Ny"),
+    // saved as the row is left. The window is closed.
+    void Kontakt(bool Tabt)
+    {
+        VaelgOpgaveAar(true);
+        auto form = std::make_unique<TFrmStamdataKreds>(nullptr);
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->Kreds() != nullptr; }, 10000));
+        form->pcKreds->setCurrentIndex(TFrmStamdataKreds::KontaktFane);
+        TQ27Grid *grid = form->grKontakt;
+        ASSERT_TRUE(VentPaa([&] { return grid->isVisible() && Linier(grid) >= 2; }));
+        const int foer = Linier(grid);
+        grid->setFocus();
+        ASSERT_TRUE(VentPaaLoekken([&] { return grid->HarFokus() && form->mniNy->isEnabled(); }));
+        form->mniNy->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == foer + 1; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "afdNr", QStringLiteral("2")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "navn", QStringLiteral("Mette Holm")));
+        GemRaekke(grid, Tabt);
+        const auto gemt = [&] {
+            const auto *ny = dynamic_cast<TKredsAfdKontaktStateCO *>(form->pocKontakt->CurrentObject());
+            return ny && ny->navn() == u"Mette Holm" && !TKOVCorbaObject::IsNewID(ny) ? ny : nullptr;
+        };
+        EXPECT_TRUE(VentPaa([&] { return gemt() != nullptr; }))
+            << Navn() << ": the new contact is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        // Its next change goes to the contact the server holds.
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "navn", QStringLiteral("Mette Holm Jensen")));
+        GemRaekke(grid, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Land Supplerende oplysninger" of the national administrator: a new value 42 of 200 ("&Ny" on its line),
+    // valid from the task period's end, saved as the row is left and then changed to 43. The window is closed.
+    void LandOplysning(bool Tabt)
+    {
+        const int aar = Kalender::IDag().year();
+        FSystem->SetopgaveValgFradato(aar * 10000 + 101);
+        FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
+        auto form = std::make_unique<TfrmLandSupplerendeOplysninger>();
+        Vis(form.get());
+        TQ27Grid *grid = form->grLandSupplerendeOplysninger;
+        const auto linie = [&](bool Ny) {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (auto *o = static_cast<TLandSupplerendeOplysningStateCO *>(grid->GetObjectList()->Objects(i));
+                    o->referenceNummer() == 200 && TKOVCorbaObject::IsNewID(o) == Ny)
+                    return i;
+            return -1;
+        };
+        ASSERT_TRUE(VentPaa([&] { return linie(false) >= 0; }, 10000));
+        const int vaerdi = Kolonne(grid, QStringLiteral("indholdOversat"));
+        grid->setFocus();
+        grid->GotoCell(vaerdi, grid->FixedRows() + linie(false));
+        form->mniNy->trigger();
+        const int ny = linie(true);
+        ASSERT_GE(ny, 0);
+        grid->GotoCell(vaerdi, grid->FixedRows() + ny);
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, vaerdi, QStringLiteral("42")));
+        GemRaekke(grid, Tabt);
+        const auto *gemt = static_cast<TLandSupplerendeOplysningStateCO *>(grid->GetCurrentObject());
+        ASSERT_NE(gemt, nullptr);
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(gemt))
+            << Navn() << ": the new value is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, vaerdi, QStringLiteral("43")));
+        GemRaekke(grid, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Landskørsel" of the national administrator: the run of 200 chosen as the window opens, copied ("Kopi
+    // refnr.") as 300 and stored ("Gem refnr."); where the answer was lost, stored once more. The window is closed.
+    void Landskoersel(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmLandskoersel>();
+        VedDialog<TfrmAabnLandskoersel>(form.get(), [](TfrmAabnLandskoersel *Dialog) {
+            TQ27Grid *grid = Dialog->grKoersler;
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TLandslogStateCO *>(grid->GetObjectList()->Objects(i))->refNr() == 200)
+                    grid->GotoCell(0, grid->FixedRows() + i);
+            Dialog->pbOverfoer->click();
+        });
+        Vis(form.get());
+        ASSERT_TRUE(VentPaa([&] { return form->AktuelKoersel() && form->AktuelKoersel()->refNr() == 200; }));
+        form->mniKopi->trigger();
+        ASSERT_TRUE(form->AktuelKoersel() && TKOVCorbaObject::IsNewID(form->AktuelKoersel()));
+        Skriv(form->oedRefNr, QStringLiteral("300"));
+        form->mniGem->trigger();
+        if (Tabt)
+            form->mniGem->trigger();
+        const TLandslogStateCO *gemt = form->AktuelKoersel();
+        ASSERT_NE(gemt, nullptr);
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(gemt))
+            << Navn() << ": the run is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_EQ(gemt->refNr(), 300);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->HarAendringer());
+        form->close();
+        Lukket(form.get());
+    }
+
     // "Stamoplysninger kreds" of district 77, which has no master data yet: its name typed into the empty record,
     // saved with Enter; where the answer was lost, Enter again. The window is closed.
     void Kreds(bool Tabt)
@@ -221,7 +341,13 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"KredsAfdeling", "StamoplysningerFacade.saveKredsAfd", {"kreds_afd", "kreds_afd_kontakt"},
             &HovedmodulOpretteSkaermeTabtSvarTest::Afdeling},
         TSkaerm{"Kreds", "StamoplysningerFacade.saveKreds", {"kreds", "kreds_opl", "kreds_afd"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::Kreds}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::Kreds},
+        TSkaerm{"KredsKontakt", "StamoplysningerFacade.saveKredsAfdKontakt", {"kreds_afd_kontakt"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Kontakt},
+        TSkaerm{"LandOplysning", "SupplerendeOplysningerFacade.gemLandSupplerendeOplysning", {"suppl_vaerdi"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::LandOplysning},
+        TSkaerm{"Landskoersel", "SupplerendeOplysningerFacade.gemLandslog", {"suppl_landslog", "suppl_landsloglinie"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Landskoersel}),
     TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest

@@ -1,9 +1,9 @@
 // The district's printout order, the export of professional information and the design packages against
-// the stand-in: the
-// previous year proposed, a period longer than a year or turned round kept in the dialog with its error,
-// the order recorded by the server; the export written in the encoding its XML declares, without a
-// byte-order mark, and nothing written for a blank answer or a wrong period; every package sent with the
-// bytes of its file and the chosen one put into service, and nothing sent while a chosen file is gone.
+// the stand-in: the previous year proposed, a period longer than a year or turned round kept in the dialog with
+// its error, the order recorded by the server, and told, not sent again, when its answer is lost; the export
+// written in the encoding its XML declares, without a byte-order mark, and nothing written for a blank answer or
+// a wrong period; every package sent with the bytes of its file and the chosen one put into service, and nothing
+// sent while a chosen file is gone.
 
 #include <memory>
 #include <utility>
@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,12 +22,14 @@
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
@@ -118,6 +121,46 @@ TEST_F(FUdskrifterTest, TheDistrictOrderTakesAPeriodOfAtMostAYear)
                   + std::to_string(Dato(kSidsteAar, 101)) + " AND til_dato = " + std::to_string(Dato(kSidsteAar, 1231))
                   + " AND bestilt_af = 'DEMO'"),
         1);
+}
+
+// The stand-in records the district's order and leaves the call unanswered.
+class FKredsBestillingTabtSvarTest : public FUdskrifterTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FUdskrifterTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("udskrivKredsUdskrift:1");
+    }
+
+    qint64 Bestillinger() { return Count("SELECT COUNT(*) FROM kreds_udskrift"); }
+};
+
+// The server lists no orders, so an order whose answer was lost is not looked for: the user is told it may be
+// placed, the dialog stays open to be cancelled, and nothing is sent again without a key.
+TEST_F(FKredsBestillingTabtSvarTest, AnOrderWhoseAnswerIsLostIsToldAndNotSentAgain)
+{
+    // "Etabler forbindelse": the session is opened anew.
+    FSystem->SetReconnectHandler([this](TSystemKlasse *System) { return LogOnAgain(System); });
+    const auto glem = qScopeGuard([this] { FSystem->SetReconnectHandler({}); });
+    TfrmKredsBestilling form;
+    form.show();
+    QCoreApplication::processEvents();
+    // The failure leaves the dialog for the program's own display of errors.
+    bool muligvisGemt = false;
+    try {
+        form.btnUdskrivClick();
+    } catch (const EKOVSaveException &E) {
+        muligvisGemt = TabtSvar::ErMuligvisGemt(E.Error());
+    }
+    EXPECT_TRUE(muligvisGemt);
+    EXPECT_NE(form.result(), Q27ModalResult::mrOk);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Bestillinger(), 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("udskrivKredsUdskrift")), 1) << "sent once, not again by itself";
+    QTest::mouseClick(form.btnAnnuller, Qt::LeftButton);
+    EXPECT_EQ(form.result(), Q27ModalResult::mrCancel);
+    EXPECT_EQ(Bestillinger(), 1);
 }
 
 TEST_F(FUdskrifterTest, TheExportKeepsItsCharactersAndWritesNothingWithoutAnAnswer)

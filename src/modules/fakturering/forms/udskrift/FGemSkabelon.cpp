@@ -98,8 +98,8 @@ TfrmGemSkabelon::TfrmGemSkabelon(QWidget *Owner)
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    // After a lost answer the templates are read again as the server holds them; the name typed stays, and
-    // the copy the server may have stored is the one shown and stored again.
+    // After a lost answer that reading back could not settle, the templates are read again as the server holds
+    // them; the name typed stays, and the copy the server may have stored is the one shown and stored again.
     SaetGenindlaesning([this] {
         const QString navn = edNavn->text();
         SaetSkabelon(FSkabelon);
@@ -288,10 +288,15 @@ bool TfrmGemSkabelon::Gem()
         FSendt.Foer.insert(FSkabeloner->Objects(i)->ObjectID());
     if (gemmes == FGemtKopi)
         FSendt.Foer.remove(FGemtKopi->ObjectID());
+    // A new copy whose answer was lost is looked for among the templates before it goes again.
     TUdskriftSkabelonStateCO *gemt = nullptr;
     if (!KaldOgVisFejl(fmErrorPanel,
-            [&gemt, gemmes] {
-                gemt = MedGenforsoeg([gemmes] { return UdskrifterFacade()->saveUdskriftSkabelon(gemmes); });
+            [this, &gemt, gemmes] {
+                GemEnGang([&gemt, gemmes] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(gemmes); },
+                    [this, &gemt, gemmes] {
+                        gemt = gemmes;
+                        return UdskrifterFacade()->udskriftSkabelonGemt(gemmes, FSkabeloner.get());
+                    });
             },
             {.Ryd = true, .Obj = gemmes, .Fokus = edNavn}))
         return false;

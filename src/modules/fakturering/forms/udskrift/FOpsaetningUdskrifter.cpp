@@ -474,7 +474,8 @@ void TfrmOpsaetningUdskrifter::Gem(bool GemSom)
         TUdskriftSkabelonStateCO *gemt = nullptr;
         KaldOgVisFejlIBoks(
             [&gemt, skabelon] {
-                gemt = MedGenforsoeg([skabelon] { return UdskrifterFacade()->saveUdskriftSkabelon(skabelon); });
+                GemEnGang([&gemt, skabelon] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(skabelon); },
+                    [skabelon] { return UdskrifterFacade()->udskriftSkabelonGemt(skabelon, nullptr); });
             },
             {.Skaerm = this});
         // Only an answer under another id is a reference of its own.

@@ -474,7 +474,8 @@ void TfrmLandskoersel::GemKoersel()
     OpdaterAktivtFelt(pocKoersel);
     const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->gemLandslog(koersel, linier); });
+        TSupplerendeOplysningerFacadeCO *facade = SystemKlasse()->supplerendeOplysningerFacade();
+        GemEnGang([&] { facade->gemLandslog(koersel, linier); }, [&] { return facade->landslogGemt(koersel, linier); });
     });
     if (!gemt)
         return;

@@ -473,8 +473,12 @@ void TFrmStamdataKreds::GemAendredeRaekker()
                 grid->RedrawRow(index);
         }
     }
-    if (TKredsAfdKontaktStateCO *kontakt = grKontakt->IsRowModified() ? AktuelKontakt() : nullptr)
-        facade->saveKredsAfdKontakt(kontakt, FKredsNr);
+    if (TKredsAfdKontaktStateCO *kontakt = grKontakt->IsRowModified() ? AktuelKontakt() : nullptr) {
+        GemEnGang([&] { facade->saveKredsAfdKontakt(kontakt, FKredsNr); },
+            [&] { return facade->kredsAfdKontaktGemt(kontakt, FKredsNr, grKontakt->GetObjectList()); });
+        if (const int index = grKontakt->GetObjectList()->IndexOf(kontakt); index >= 0)
+            grKontakt->RedrawRow(index);
+    }
     QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
 }
 

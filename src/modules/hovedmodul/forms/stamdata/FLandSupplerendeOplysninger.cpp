@@ -94,7 +94,9 @@ void TLandOplysningGridController::Gem(TLandSupplerendeOplysningStateCO *Linie)
     if (Linie->gyldighedFraDato()->IsEmpty())
         Linie->gyldighedFraDato()->SetAsInteger(SystemKlasse()->opgaveValgTildato());
     Linie->Validate();
-    MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->gemLandSupplerendeOplysning(Linie); });
+    TSupplerendeOplysningerFacadeCO *facade = SystemKlasse()->supplerendeOplysningerFacade();
+    GemEnGang([&] { facade->gemLandSupplerendeOplysning(Linie); },
+        [&] { return facade->landSupplerendeOplysningGemt(Linie, FGrid ? FGrid->GetObjectList() : nullptr); });
 }
 
 void TLandOplysningGridController::Slet(TLandSupplerendeOplysningStateCO *Linie)
@@ -155,6 +157,7 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
     rbGyldige->setChecked(true);
     fmErrorPanel->SkjulPanel();
     OpretGrid();
+    FFag->SetGrid(grLandSupplerendeOplysninger);
     FHentning = std::make_unique<TSimpleFetchGridController>(grLandSupplerendeOplysninger, FFag.get());
 
     QString caption = QStringLiteral("Land Supplerende oplysninger");

@@ -28,6 +28,8 @@ public:
     void SetAlle(bool Value) { FAlle = Value; }
     // The line a new one takes its item from.
     void SetModel(TLandSupplerendeOplysningStateCO *Value) { FModel = Value; }
+    // The grid whose lines are the values read before a save.
+    void SetGrid(TQ27Grid *Value) { FGrid = Value; }
 
     bool tjekDubletter() override { return false; }
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
@@ -41,6 +43,7 @@ protected:
 private:
     bool FAlle = false;
     TLandSupplerendeOplysningStateCO *FModel = nullptr;
+    TQ27Grid *FGrid = nullptr;
 };
 
 class TfrmLandSupplerendeOplysninger : public TfrmQ27

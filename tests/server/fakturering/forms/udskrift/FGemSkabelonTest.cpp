@@ -23,6 +23,7 @@
 #include "modules/fakturering/forms/udskrift/FNySkabelon.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
@@ -272,13 +273,47 @@ protected:
     TSkabelonRef FLand = Ref(nullptr);
 };
 
+// The copy the server stored is read back: OK closes with it, as the server holds it with its design, and the
+// land's template stays as it was.
+TEST_F(FGemSkabelonTabtSvarTest, ACopyWhoseAnswerIsLostIsReadBackAndOkCloses)
+{
+    TfrmGemSkabelon dialog;
+    ASSERT_NO_FATAL_FAILURE(Forbered(dialog));
+    dialog.btnOkClick();
+    ASSERT_NE(dialog.Resultat(), nullptr) << dialog.fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(dialog.result(), Q27ModalResult::mrOk);
+    EXPECT_EQ(Gemte(), 1);
+    const TUdskriftSkabelonStateCO *kopi = dialog.Resultat();
+    EXPECT_EQ(
+        kopi->ObjectID(), QString::number(Count("SELECT id FROM udskrift_skabelon WHERE navn = 'Østergårds faktura'")));
+    EXPECT_EQ(kopi->niveau(), u'E');
+    EXPECT_EQ(kopi->skabelon(), QStringLiteral("<report/>"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon WHERE navn = 'Land faktura' AND system_nummer = 0"), 1);
+}
+
+// Besides, the read-back of the templates loses its answer too: the save's lost answer is told, and the list read
+// again marks the copy.
+class FGemSkabelonUlaestTest : public FGemSkabelonTabtSvarTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        // Answered: the test's own read and the dialog's; lost: the read-back.
+        return FGemSkabelonTabtSvarTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("listUdskriftSkabelon:2+1");
+    }
+};
+
 // After the message the dialog lists and shows the copy the server stored; OK then changes that copy.
-TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
+TEST_F(FGemSkabelonUlaestTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
 {
     TfrmGemSkabelon dialog;
     ASSERT_NO_FATAL_FAILURE(Forbered(dialog));
     dialog.btnOkClick();
     EXPECT_EQ(dialog.Resultat(), nullptr);
+    EXPECT_TRUE(
+        TabtSvar::ErMuligvisGemt(dialog.fmErrorPanel->HarLinier() ? dialog.fmErrorPanel->LinjeFejl(0) : nullptr))
+        << dialog.fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(Gemte(), 1);
     // The stored copy is the current row, the one the user sees marked.
     const auto erKopien = [](const TKOVForretningsKlasse *Obj) {
@@ -301,7 +336,7 @@ TEST_F(FGemSkabelonTabtSvarTest, ATemplateWhoseAnswerIsLostIsStoredOnce)
 
 // OK pressed again at once, before the list read again has marked the stored copy: nothing is stored a second time,
 // and OK once the copy is marked changes it.
-TEST_F(FGemSkabelonTabtSvarTest, OkPressedAgainBeforeTheCopyIsMarkedStoresNothingTwice)
+TEST_F(FGemSkabelonUlaestTest, OkPressedAgainBeforeTheCopyIsMarkedStoresNothingTwice)
 {
     TfrmGemSkabelon dialog;
     ASSERT_NO_FATAL_FAILURE(Forbered(dialog));
