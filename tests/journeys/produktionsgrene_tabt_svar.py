@@ -3,8 +3,6 @@ answer: "Eje&ndom", Ctrl+Y, 77, "Testgren" and Up store a new branch, and the st
 after "Etabler forbindelse" nothing is sent by itself: the grid shows the branch as stored, with its "Ajourført",
 and its row is left. "L&uk" closes "Produktionsgrene", the branch stored once."""
 
-import os
-
 import journey
 
 TITEL = "Produktionsgrene"
@@ -12,27 +10,10 @@ GRID = "grProduktionsgrene"
 BOX = "Ingen forbindelse"
 
 
-def in_grid(j):
-    """The focus in the grid or in its cell editor (which lies on the grid's parent, a "TGrid...Field")."""
-    focus = j.probe("focus") or {}
-    if focus.get("name") == GRID or GRID in focus.get("within", []):
-        return True
-    return focus.get("class", "").startswith("TGrid") and j.control(GRID) is not None
-
-
-def column(j, title):
-    """The grid's column whose title or sub-title is the text."""
-    g = j.grid(GRID)
-    for c in range(g.get("colCount", 0)):
-        if any(row[c].strip() == title for row in g["cells"][:g["fixedRows"]]):
-            return c
-    raise journey.JourneyFailure(f'no column "{title}" in {GRID}: {g.get("cells", [])[:g.get("fixedRows", 0)]}')
-
-
 def row_of(j, number):
     """The grid row of the branch; None while the grid shows none."""
     g = j.grid(GRID)
-    nr = column(j, "Nr.")
+    nr = j.grid_column(GRID, "Nr.")
     for r, cells in enumerate(g.get("cells", [])):
         if r >= g.get("fixedRows", 1) and len(cells) > nr and cells[nr].strip().lstrip("0") == number:
             return r
@@ -40,9 +21,8 @@ def row_of(j, number):
 
 
 def saves(j):
-    """The saves of a property's branch the stand-in has carried out, answered or not, by its request log."""
-    with open(os.path.join(j.dir, "standin.log"), encoding="utf-8", errors="replace") as f:
-        return f.read().count("saveEjendomsProduktionsgren")
+    """The saves of a property's branch the stand-in has carried out, answered or not."""
+    return j.standin_calls("saveEjendomsProduktionsgren")
 
 
 def branches(j):
@@ -65,11 +45,11 @@ def body(j):
     j.wait(lambda: (j.control("rbEjendom") or {}).get("checked"), '"Eje&ndom" checked')
 
     j.step('Ctrl+Y, 77 "Testgren" and Up: the answer is lost')
-    j.wait(lambda: in_grid(j) or j.key("Tab"), "the focus in the branches' grid by Tab", deadline=20)
+    j.tab_into(GRID)
     rows = len(j.grid(GRID).get("cells", []))
     j.key("ctrl+y")
     j.wait(lambda: len(j.grid(GRID).get("cells", [])) > rows, "a new line")
-    j.tab_to(GRID, column(j, "Nr."))
+    j.tab_to(GRID, j.grid_column(GRID, "Nr."))
     j.type("77")
     j.key("Tab")
     j.type("Testgren")
@@ -79,7 +59,7 @@ def body(j):
     j.step('"Etabler forbindelse": the stored branch is found, nothing sent again')
     j.key("Return")
     j.wait_no_window(BOX)
-    by, day, name = column(j, "Af"), column(j, "Dato"), column(j, "Navn")
+    by, day, name = j.grid_column(GRID, "Af"), j.grid_column(GRID, "Dato"), j.grid_column(GRID, "Navn")
 
     def stored():
         r = row_of(j, "77")

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <functional>
 #include <typeinfo>
-#include <utility>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +52,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/TabtGemFixture.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -542,57 +542,10 @@ TEST_F(FProdGreneTest, InAttachModeTheAnvendtTicksAttachAndDetachBranchesOfTheSt
     FreeAndNilObjectList(driftsgrene);
 }
 
-// How the answer of a new branch's save at a level goes: it comes; it is lost once the server has stored the
-// branch; the stand-in ends once it has stored it and is started again on the same port and database before
-// "Etabler forbindelse".
-struct TGemTilfaelde
-{
-    const char *Navn;
-    char Niveau; // 'E' or 'K'
-    const char *Tilvalg;
-    const char *Vaerdi;
-    bool Genstart;
-};
-
-void PrintTo(const TGemTilfaelde &T, std::ostream *Os)
-{
-    *Os << T.Navn;
-}
-
-class FProdGreneGemTest : public DimensionDialogTest, public testing::WithParamInterface<TGemTilfaelde>
+// How the answer of a new branch's save at a level goes.
+class FProdGreneGemTest : public TTabtGemTest<DimensionDialogTest>
 {
 protected:
-    QStringList ServerArgs() const override
-    {
-        QStringList args = DimensionDialogTest::ServerArgs();
-        if (const TGemTilfaelde &t = GetParam(); t.Tilvalg)
-            args << QString::fromLatin1(t.Tilvalg) << QString::fromLatin1(t.Vaerdi);
-        return args;
-    }
-
-    void SetUp() override
-    {
-        DimensionDialogTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // "Etabler forbindelse": a stand-in that ends is started again first; the session is opened anew.
-        FSystem->SetReconnectHandler([this, genstart = GetParam().Genstart](TSystemKlasse *System) mutable {
-            if (std::exchange(genstart, false)) {
-                const int port = FServer->Port();
-                FServer->Stop();
-                if (!FServer->Start(DimensionDialogTest::ServerArgs(), port))
-                    return false;
-            }
-            return LogOnAgain(System);
-        });
-    }
-
-    void TearDown() override
-    {
-        FSystem->SetReconnectHandler({});
-        DimensionDialogTest::TearDown();
-    }
-
     // The saves of the level's branches the server has carried out.
     int Gemte() const
     {
@@ -658,7 +611,7 @@ INSTANTIATE_TEST_SUITE_P(Svar, FProdGreneGemTest,
         TGemTilfaelde{"lost", 'E', "--drop-answers", "saveEjendomsProduktionsgren:1", false},
         TGemTilfaelde{"standinEnded", 'E', "--end-after-store", "saveEjendomsProduktionsgren", true},
         TGemTilfaelde{"districtLost", 'K', "--drop-answers", "saveKredsProduktionsgren:1", false}),
-    [](const testing::TestParamInfo<TGemTilfaelde> &I) { return std::string(I.param.Navn); });
+    FProdGreneGemTest::Navngiv);
 
 } // namespace FProdGreneTest
 } // namespace StandinTest

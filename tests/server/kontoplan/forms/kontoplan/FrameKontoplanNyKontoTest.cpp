@@ -2,8 +2,6 @@
 // number field is empty, in the grid and in the editor, and takes the number as typed; one whose save lost its
 // answer is shown as stored, and its next save changes it.
 
-#include <utility>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -18,6 +16,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "server/TabtGemFixture.h"
 #include "server/kontoplan/forms/kontoplan/KontoplanFrameFixture.h"
 
 namespace StandinTest {
@@ -57,57 +56,11 @@ TEST_F(FrameKontoplanNyKontoTest, ANewAccountShowsAnEmptyNumberReadyToType)
     EXPECT_EQ(ny->kontonummer()->AsInteger(), 311500);
 }
 
-// How the answer of the new account's save goes: it comes; it is lost once the server has stored the account; the
-// stand-in ends once it has stored it and is started again on the same port and database before "Etabler
-// forbindelse".
-struct TGemTilfaelde
-{
-    const char *Navn;
-    const char *Tilvalg;
-    const char *Vaerdi;
-    bool Genstart;
-};
-
-void PrintTo(const TGemTilfaelde &T, std::ostream *Os)
-{
-    *Os << T.Navn;
-}
-
-class FrameKontoplanNyKontoGemTest : public KontoplanVaertTest, public testing::WithParamInterface<TGemTilfaelde>
+// How the answer of the new account's save goes.
+class FrameKontoplanNyKontoGemTest : public TTabtGemTest<KontoplanVaertTest>
 {
 protected:
-    QStringList ServerArgs() const override
-    {
-        QStringList args = KontoplanVaertTest::ServerArgs();
-        if (const TGemTilfaelde &t = GetParam(); t.Tilvalg)
-            args << QString::fromLatin1(t.Tilvalg) << QString::fromLatin1(t.Vaerdi);
-        return args;
-    }
-
-    void SetUp() override
-    {
-        KontoplanVaertTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // "Etabler forbindelse": a stand-in that ends is started again first; the session is opened anew.
-        FSystem->SetReconnectHandler([this, genstart = GetParam().Genstart](TSystemKlasse *System) mutable {
-            if (std::exchange(genstart, false)) {
-                const int port = FServer->Port();
-                FServer->Stop();
-                if (!FServer->Start(KontoplanVaertTest::ServerArgs(), port))
-                    return false;
-            }
-            return LogOnAgain(System);
-        });
-    }
-
-    void TearDown() override
-    {
-        FSystem->SetReconnectHandler({});
-        KontoplanVaertTest::TearDown();
-    }
-
-    int Gemte() const { return int(FServer->Log().count(QStringLiteral("saveEjendomskonto"))); }
+    int Gemte() const { return Kaldt(QStringLiteral("saveEjendomskonto")); }
 
     // The property's accounts 1010 50 of the text.
     int Konti(const QString &Tekst) const
@@ -175,10 +128,10 @@ TEST_P(FrameKontoplanNyKontoGemTest, TheStoredAccountIsShownAndItsNextSaveChange
 }
 
 INSTANTIATE_TEST_SUITE_P(Svar, FrameKontoplanNyKontoGemTest,
-    testing::Values(TGemTilfaelde{"answered", nullptr, nullptr, false},
-        TGemTilfaelde{"lost", "--drop-answers", "saveEjendomskonto:1", false},
-        TGemTilfaelde{"standinEnded", "--end-after-store", "saveEjendomskonto", true}),
-    [](const testing::TestParamInfo<TGemTilfaelde> &I) { return std::string(I.param.Navn); });
+    testing::Values(TGemTilfaelde{"answered", 'E', nullptr, nullptr, false},
+        TGemTilfaelde{"lost", 'E', "--drop-answers", "saveEjendomskonto:1", false},
+        TGemTilfaelde{"standinEnded", 'E', "--end-after-store", "saveEjendomskonto", true}),
+    FrameKontoplanNyKontoGemTest::Navngiv);
 
 } // namespace FrameKontoplanNyKontoTest
 } // namespace StandinTest
