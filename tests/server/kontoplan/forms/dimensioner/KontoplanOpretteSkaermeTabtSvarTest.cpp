@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "common/VentPaa.h"
@@ -20,6 +21,10 @@
 #include "modules/kontoplan/forms/dimensioner/frameSamleProduktionsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/frameSteder.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
+#include "modules/kontoplan/forms/kontoplan/KontoOverskrift.h"
+#include "modules/kontoplan/forms/overskrifter/FOverskriftslinieDialog.h"
+#include "modules/kontoplan/forms/overskrifter/FProdGrensOverskriftslinieDialog.h"
+#include "modules/kontoplan/forms/overskrifter/ProdGrensOverskrift.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
@@ -183,6 +188,96 @@ public:
         EXPECT_TRUE(koert) << Navn() << ": \"Samleproduktionsgren\" did not open";
     }
 
+    // "Rediger overskrifter" of "Produktionsgrene" on the heading "Husdyr" (20): a new sub-heading 20 "Svin" typed
+    // into the dialog's new line and saved as the row is left with Up; where the answer was lost the row is left
+    // once more. "L&uk" closes both.
+    void ProdGrenOverskrift(bool Tabt)
+    {
+        bool koert = false;
+        I<TfrmProdgrene>([&](TfrmProdgrene *D) {
+            TfrmProduktionsgrene *f = D->frameProdgrene;
+            ASSERT_TRUE(VentPaa([f] { return !f->Hentning()->henter(); }));
+            QTreeWidgetItemIterator it(f->tvOverskrifter);
+            while (*it && TProduktionsgrensOverskriftsController::StartNummer(*it) != 20)
+                ++it;
+            ASSERT_NE(*it, nullptr) << "the heading 20";
+            f->tvOverskrifter->setCurrentItem(*it);
+            f->OpdaterKontroller();
+            ASSERT_TRUE(f->mniRedigerOverskrifter->isEnabled());
+            auto linier = std::make_shared<TModalDialogVenter<TProdGrensOverskriftsliniedialog>>();
+            linier->Ved([&](TProdGrensOverskriftsliniedialog *L) {
+                koert = true;
+                TQ27Grid *g = L->grOverskriftslinier;
+                g->setFocus();
+                const int linie = Linier(g) - 1;
+                Skriv(g, Kolonne(g, QStringLiteral("fraProduktionsGren")), linie, QStringLiteral("20"));
+                Skriv(g, Kolonne(g, QStringLiteral("overskriftsTekst")), linie, QStringLiteral("Svin"));
+                ForladOp(Tabt);
+                EXPECT_FALSE(L->frameErrorPanel->HarFejl())
+                    << Navn() << ": " << PanelTekst(L->frameErrorPanel).toStdString();
+                QTest::mouseClick(L->btnLuk, Qt::LeftButton);
+                Lukket(L);
+                if (L->isVisible())
+                    L->reject();
+            });
+            f->mniRedigerOverskrifter->trigger();
+            QTest::mouseClick(D->btnLuk, Qt::LeftButton);
+            Lukket(D);
+        });
+        bool aendret = false;
+        TModulDialoger::VaelgProduktionsgren(QStringLiteral("0"), QLatin1Char('E'), true, aendret);
+        FVenter.reset();
+        EXPECT_TRUE(koert) << Navn() << ": the heading lines did not open";
+    }
+
+    // "Overskriftslinier" of the property's chart on the heading "Udgifter" (2000 00): a new line 3500 00
+    // "Brændstof" saved as the row is left with Up; where the answer was lost the row is left once more. "L&uk"
+    // closes.
+    void KontoOverskrift(bool Tabt)
+    {
+        QTreeWidget trae;
+        TKontoOverskriftTreeViewController overskrifter(&trae);
+        const TKontoPlanParameter parameter(FSystem->aktuelKontoplan(), 4, FSystem->aktueltMedlem()->systemNummer());
+        overskrifter.Indlaes(parameter);
+        const QList<QTreeWidgetItem *> udgifter
+            = trae.findItems(QStringLiteral("Udgifter"), Qt::MatchEndsWith | Qt::MatchRecursive);
+        ASSERT_EQ(udgifter.size(), 1);
+        trae.setCurrentItem(udgifter.first());
+        bool koert = false;
+        I<TOverskriftsliniedialog>([&](TOverskriftsliniedialog *L) {
+            koert = true;
+            TQ27Grid *g = L->grOverskriftslinier;
+            ASSERT_TRUE(VentPaa([g] { return Linier(g) > 1; }));
+            QApplication::setActiveWindow(L);
+            g->setFocus();
+            // The number's cell opens its editor once the cursor stands in it.
+            g->GotoCell(g->KolonneIndeks(QStringLiteral("kontonummer")), g->FixedRows() + Linier(g) - 1);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("350000"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8("Brændstof"));
+            ForladOp(Tabt);
+            EXPECT_FALSE(L->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(L->fmErrorPanel).toStdString();
+            QTest::mouseClick(L->pbLuk, Qt::LeftButton);
+            Lukket(L);
+        });
+        overskrifter.RedigerOverskrifter(parameter, 2);
+        FVenter.reset();
+        EXPECT_TRUE(koert) << Navn() << ": \"Overskriftslinier\" did not open";
+    }
+
+    // Leaves the row with Up, which saves it; where the answer was lost, Down and Up again.
+    static void ForladOp(bool Tabt)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        Vent();
+        if (Tabt) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            Vent();
+        }
+    }
+
     // The chart of accounts of the property: "Ny konto", 1010 50 "Testkonto", saved as the row is left with Down;
     // where the answer was lost the row is left once more. The chart is closed.
     void Konto(bool Tabt) { KontoPaa(nullptr, Tabt); }
@@ -264,7 +359,11 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KontoplanOpretteSkaermeTabtSvarTest,
         TSkaerm{"NyKredskonto", "KontoplanFacade.saveKredskonto", {"konto_niveau"},
             &KontoplanOpretteSkaermeTabtSvarTest::KredsKonto},
         TSkaerm{"NyLandskonto", "KontoplanFacade.saveLandskonto", {"konto_niveau"},
-            &KontoplanOpretteSkaermeTabtSvarTest::LandsKonto}),
+            &KontoplanOpretteSkaermeTabtSvarTest::LandsKonto},
+        TSkaerm{"ProdGrenOverskrift", "KontoplanOvrigeFacade.saveProduktionsgrenOverskrift", {"overskrift"},
+            &KontoplanOpretteSkaermeTabtSvarTest::ProdGrenOverskrift},
+        TSkaerm{"KontoOverskrift", "KontoplanFacade.saveKontoOverskrift", {"overskrift"},
+            &KontoplanOpretteSkaermeTabtSvarTest::KontoOverskrift}),
     TSkaerm::Navngiv);
 
 } // namespace KontoplanOpretteSkaermeTabtSvarTest
