@@ -368,6 +368,14 @@ class Journey:
             self.wait(lambda: self.grid(grid).get("row") != row, f"the cursor of {grid} to move")
         raise JourneyFailure(f"the cursor of {grid} did not reach row {target}")
 
+    def grid_column(self, grid, title):
+        """The grid's column whose title or sub-title is the text."""
+        g = self.grid(grid)
+        for c in range(g.get("colCount", 0)):
+            if any(row[c].strip() == title for row in g["cells"][:g["fixedRows"]]):
+                return c
+        raise JourneyFailure(f'no column "{title}" in {grid}: {g.get("cells", [])[:g.get("fixedRows", 0)]}')
+
     def tab_to(self, grid, col, presses=25):
         """Tabs through the grid's cells until its cursor stands in the column."""
         for _ in range(presses):
@@ -543,6 +551,11 @@ class Journey:
 
     # ------------------------------------------------------------------------------------------------
     # The stand-in's database
+
+    def standin_calls(self, operation):
+        """How often the stand-in's request log names the operation: its calls, answered or not."""
+        with open(os.path.join(self.dir, "standin.log"), encoding="utf-8", errors="replace") as f:
+            return f.read().count(operation)
 
     def sql(self, query, *params):
         con = sqlite3.connect(f"file:{self.db}?mode=ro", uri=True, timeout=10)

@@ -240,6 +240,21 @@ void TKontoplanFacadeCO::SaveKonto(
         GenindlaesUnderkonti(Konto);
 }
 
+bool TKontoplanFacadeCO::KontoGemt(QChar Niveau, TKontoStateCO *Konto)
+{
+    // The server refuses a new account under a number its level sees already, so one of that number the level
+    // owns is the one sent.
+    kontoplan::KontoState gemt;
+    kontoplan::SupplerendeTeksterState tekst;
+    const int kreds = Niveau == u'L' ? -1 : Konto->kredsNummer();
+    const int system = Niveau == u'E' ? Konto->systemNummer() : -1;
+    Guarded(&HandleCallError, true, [&] {
+        gemt = Stub().hentKontoGennemlaest(kreds, system, Konto->kontoplanNummer(), KontoNummer(Konto), Niveau, tekst);
+    });
+    return TagGemt(Konto, kontoplan::KontoStateArray{gemt},
+        [&](const kontoplan::TKontoState &Gemt) { return Gemt.ejerNiveau() == Niveau; });
+}
+
 void TKontoplanFacadeCO::GenindlaesUnderkonti(TKontoStateCO *Grundkonto)
 {
     std::unique_ptr<TKOVHint> hint(TKontoStateCO::StaticClass()->CreateHint());

@@ -63,6 +63,9 @@ public:
     // Aendret: more than the used mark changed. Saving a basic account above property level also
     // reloads its live sub-accounts. Any other level sends nothing.
     void SaveKonto(QChar Niveau, TKontoStateCO *Konto, bool Bekraeftet, bool Aendret, TMultiError *&Fejl);
+    // Whether the new account, whose save at the level lost its answer, is stored: the account of its number
+    // that the level owns, which Konto then takes.
+    bool KontoGemt(QChar Niveau, TKontoStateCO *Konto);
     // Nothing is read back.
     void saveKontoOverskrift(
         int KontoplanNummer, int KredsNummer, TKontoOverskriftStateCO *Overskrift, int SystemNummer);

@@ -140,6 +140,26 @@ int TKontoplanOvrigeFacadeCO::SaveProduktionsgren(TProduktionsgrenStateCO *Produ
     return 0;
 }
 
+bool TKontoplanOvrigeFacadeCO::ProduktionsgrenGemt(TProduktionsgrenStateCO *Produktionsgren)
+{
+    // The server refuses a new branch under a number its level sees already, so one of that number the level
+    // owns is the one sent.
+    const QChar niveau = Produktionsgren->ejerNiveau();
+    auto soeg = std::make_shared<kontoplanovrige::TListProduktionsGreneSoegeParamState>();
+    soeg->setKredsNummer(niveau == u'L' ? -1 : Produktionsgren->kredsNummer());
+    soeg->setSystemNummer(niveau == u'E' ? Produktionsgren->systemNummer() : -1);
+    soeg->setListType(kontoplanovrige::ListTyper::VIS_ALLE);
+    soeg->setFraProduktionsGren(Produktionsgren->produktionsGrensNummer());
+    soeg->setAntal(1);
+    soeg->setFremad(true);
+    kontoplanovrige::ProduktionsgrenStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listProduktionsgrene(soeg); });
+    return TagGemt(Produktionsgren, gemte, [&](const kontoplanovrige::TProduktionsgrenState &Gemt) {
+        return Gemt.produktionsGrensNummer() == Produktionsgren->produktionsGrensNummer()
+            && Gemt.ejerNiveau() == niveau;
+    });
+}
+
 bool TKontoplanOvrigeFacadeCO::DeleteProduktionsgren(int Niveau, TProduktionsgrenStateCO *Produktionsgren)
 {
     Guarded(&HandleSaveError, Produktionsgren, [&] {
@@ -172,6 +192,22 @@ int TKontoplanOvrigeFacadeCO::saveSamleProduktionsgrenInterval(
         return Stub().saveSamleProduktionsgrenInterval(KredsNummer, SystemNummer, SamleProduktionsGrensNummer, Value);
     });
     return 0;
+}
+
+bool TKontoplanOvrigeFacadeCO::SamleProduktionsgrenIntervalGemt(
+    TSamleProduktionsgrensIntervalStateCO *Interval, int KredsNummer, int SamleProduktionsGrensNummer, int SystemNummer)
+{
+    // The server refuses a new interval that overlaps one of the collective branch's, so one of the same
+    // numbers is the one sent.
+    kontoplanovrige::SamleProduktionsgrensIntervalStateArray gemte;
+    kontoplanovrige::SamleProduktionsgrenState hoved;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listSamleProduktionsgrene(KredsNummer, SystemNummer, SamleProduktionsGrensNummer, hoved);
+    });
+    return TagGemt(Interval, gemte, [&](const kontoplanovrige::TSamleProduktionsgrensIntervalState &Gemt) {
+        return Gemt.fraProduktionsGrensNummer() == Interval->fraProduktionsGrensNummer()
+            && Gemt.tilProduktionsGrensNummer() == Interval->tilProduktionsGrensNummer();
+    });
 }
 
 void TKontoplanOvrigeFacadeCO::deleteSamleProduktionsgrenInterval(

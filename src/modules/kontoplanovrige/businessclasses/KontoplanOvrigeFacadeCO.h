@@ -68,12 +68,19 @@ public:
         int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer);
     // Saved at the branch's own ejerNiveau; 0.
     int SaveProduktionsgren(TProduktionsgrenStateCO *Produktionsgren);
+    // Whether the new branch, whose save lost its answer, is stored at the level of its "ejerNiveau": a branch of
+    // its number that the level owns, which the branch then takes.
+    bool ProduktionsgrenGemt(TProduktionsgrenStateCO *Produktionsgren);
     // True when it returns: the branch becomes what the server answered (the entry of the level above
     // that shows through), or is deleted for an answer without id.
     bool DeleteProduktionsgren(int Niveau, TProduktionsgrenStateCO *Produktionsgren);
 
     // Intervals of a collective production branch.
     int saveSamleProduktionsgrenInterval(TSamleProduktionsgrensIntervalStateCO *Interval, int KredsNummer,
+        int SamleProduktionsGrensNummer, int SystemNummer);
+    // Whether the new interval, whose save lost its answer, is stored in the collective branch: an interval of
+    // its first and last number, which the interval then takes.
+    bool SamleProduktionsgrenIntervalGemt(TSamleProduktionsgrensIntervalStateCO *Interval, int KredsNummer,
         int SamleProduktionsGrensNummer, int SystemNummer);
     // The interval object is left as it is; the screen deletes it.
     void deleteSamleProduktionsgrenInterval(

@@ -613,9 +613,13 @@ void TfrmKundeOpret::GemKonto(TKontoStateCO *Konto)
     TMultiError *fejl = nullptr;
     KaldOgVisFejl(fmErrorPanel1,
         [Konto, &fejl] {
-            MedGenforsoeg([Konto, &fejl] {
-                SystemKlasse()->kontoplanFacade()->SaveKonto(QLatin1Char('E'), Konto, true, true, fejl);
-            });
+            // A new account whose answer was lost is looked for before the save goes again: its repeat would be
+            // refused as an account of the same number.
+            GemEnGang(
+                [Konto, &fejl] {
+                    SystemKlasse()->kontoplanFacade()->SaveKonto(QLatin1Char('E'), Konto, true, true, fejl);
+                },
+                [Konto] { return SystemKlasse()->kontoplanFacade()->KontoGemt(QLatin1Char('E'), Konto); });
         },
         {.Obj = Konto, .Bip = true, .KastUdenFejl = false});
     const std::unique_ptr<TMultiError> frigiv(fejl);

@@ -129,7 +129,10 @@ void TProdGrenGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
     }
     gren->SetejerNiveau(FValg->GetNiveauTegn());
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->SaveProduktionsgren(gren);
+    // A new branch whose answer was lost is looked for before the save goes again: its repeat would be refused
+    // as a branch of the same number.
+    GemEnGang([&] { SystemKlasse()->kontoplanOvrigeFacade()->SaveProduktionsgren(gren); },
+        [&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgrenGemt(gren); });
 }
 
 void TProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)

@@ -76,8 +76,17 @@ TKOVObjectList *TSamleProdGrenGridController::laesFraServer(int Noegle, bool, in
 void TSamleProdGrenGridController::Gem(TSamleProduktionsgrensIntervalStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->saveSamleProduktionsgrenInterval(Linie, SystemKlasse()->aktuelKredsnr(),
-        FHoved ? FHoved->samleProduktionsGrensNummer() : 0, FHoved ? FHoved->systemNummer() : ValgtSystemNummer());
+    const int kreds = SystemKlasse()->aktuelKredsnr();
+    const int samle = FHoved ? FHoved->samleProduktionsGrensNummer() : 0;
+    const int system = FHoved ? FHoved->systemNummer() : ValgtSystemNummer();
+    // A new interval whose answer was lost is looked for before the save goes again: its repeat would be
+    // refused as overlapping itself.
+    GemEnGang(
+        [&] { SystemKlasse()->kontoplanOvrigeFacade()->saveSamleProduktionsgrenInterval(Linie, kreds, samle, system); },
+        [&] {
+            return SystemKlasse()->kontoplanOvrigeFacade()->SamleProduktionsgrenIntervalGemt(
+                Linie, kreds, samle, system);
+        });
 }
 
 void TSamleProdGrenGridController::Slet(TSamleProduktionsgrensIntervalStateCO *Linie)

@@ -482,10 +482,16 @@ bool TFmKontoplan::GemKonto(TKontoStateCO *Konto)
     const QChar niveau = GemmeNiveau();
     Konto->SaveObject();
     TKontoplanFacadeCO *facade = SystemKlasse()->kontoplanFacade();
+    // A new account whose answer was lost is looked for before the save goes again: its repeat would be refused
+    // as an account of the same number.
+    const auto gem = [&](bool Bekraeftet, TMultiError *&Fejl) {
+        GemEnGang([&] { facade->SaveKonto(niveau, Konto, Bekraeftet, FAendret, Fejl); },
+            [&] { return facade->KontoGemt(niveau, Konto); });
+    };
     std::unique_ptr<TMultiError> advarsler;
     if (niveau == QLatin1Char('E')) {
         TMultiError *fejl = nullptr;
-        facade->SaveKonto(niveau, Konto, false, FAendret, fejl);
+        gem(false, fejl);
         advarsler.reset(fejl);
     } else {
         advarsler = std::make_unique<TMultiError>();
@@ -502,7 +508,7 @@ bool TFmKontoplan::GemKonto(TKontoStateCO *Konto)
             return false;
         }
         TMultiError *fejl = nullptr;
-        facade->SaveKonto(niveau, Konto, true, FAendret, fejl);
+        gem(true, fejl);
         delete fejl;
     }
     FAendret = false;

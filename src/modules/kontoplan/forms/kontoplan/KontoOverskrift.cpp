@@ -61,18 +61,26 @@ void TKontoOverskriftController::Gem(
 {
     Overskrift->SetkontoNiveau(kontoplan::KontoNiveauer(Niveau));
     Overskrift->SaveObject();
-    SystemKlasse()->kontoplanFacade()->saveKontoOverskrift(
-        Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
-
     auto *param = CreateNew<TListKontoOverskrifterParamStateCO>();
     const auto frigivParam = qScopeGuard([param] { TKOVForretningsKlasse::Free(param); });
     param->SetkontoplanNummer(Parameter.kontoplanNummer);
     param->SetkredsNummer(Parameter.kredsNummer);
     param->SetsystemNummer(Parameter.systemNummer);
-    TKOVObjectList *gemte
-        = MedGenforsoeg([&] { return SystemKlasse()->kontoplanFacade()->listKontoOverskrifter(param); });
-    TKontoOverskrift adapter;
-    TagGemtOverskrift(adapter, Overskrift, gemte);
+    const auto tagGemt = [&](bool MedTekst) {
+        TKOVObjectList *gemte
+            = MedGenforsoeg([&] { return SystemKlasse()->kontoplanFacade()->listKontoOverskrifter(param); });
+        TKontoOverskrift adapter;
+        return TagGemtOverskrift(adapter, Overskrift, gemte, MedTekst);
+    };
+    // A heading whose answer was lost is looked for at its place with its text before the save goes again: a new
+    // one's repeat would be refused as a heading where one stands.
+    GemEnGang(
+        [&] {
+            SystemKlasse()->kontoplanFacade()->saveKontoOverskrift(
+                Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
+        },
+        [&] { return tagGemt(true); });
+    tagGemt(false);
 }
 
 void TKontoOverskriftController::GemMedTekst(

@@ -213,7 +213,8 @@ bool TdlgSupplerendeTekster::Gem()
     TMultiError *spurgt = nullptr;
     const bool kaldt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->SaveKonto(FNiveau, FKonto, true, true, spurgt); });
+        GemEnGang([&] { SystemKlasse()->kontoplanFacade()->SaveKonto(FNiveau, FKonto, true, true, spurgt); },
+            [&] { return SystemKlasse()->kontoplanFacade()->KontoGemt(FNiveau, FKonto); });
     });
     const std::unique_ptr<TMultiError> advarsler(spurgt);
     if (!kaldt || (advarsler && advarsler->Count() > 0))

@@ -294,14 +294,17 @@ void TOverskriftsRetter::VisTekst(QTreeWidgetItem *Node)
     Node->setText(0, FAdapter()->Med(overskrift).VisningsTekst());
 }
 
-void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste)
+bool TagGemtOverskrift(
+    TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste, bool MedTekst)
 {
     const int fra = Adapter.Med(Overskrift).FraNummer();
     const int gren = Adapter.GrenNiveau();
+    const QString tekst = Adapter.Tekst();
     QString id;
     for (int i = 0; Liste && i < Liste->Count() && id.isEmpty(); ++i) {
         auto *gemt = static_cast<TKOVForretningsKlasse *>(Liste->Items(i));
-        if (Adapter.Med(gemt).FraNummer() == fra && Adapter.GrenNiveau() == gren)
+        if (Adapter.Med(gemt).FraNummer() == fra && Adapter.GrenNiveau() == gren
+            && (!MedTekst || Adapter.Tekst() == tekst))
             id = gemt->ObjectID();
     }
     // The list's object of that id goes first: the id is then free for the heading, which holds the
@@ -309,6 +312,7 @@ void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Over
     FreeAndNilObjectList(Liste);
     if (!id.isEmpty() && id != Overskrift->ObjectID())
         TaskBroker()->ChangeObjectID(Overskrift, id);
+    return !id.isEmpty();
 }
 
 void VisTraeMenu(TKOVTreeView *Tree, QMenu *Menu, const QPoint &Punkt)

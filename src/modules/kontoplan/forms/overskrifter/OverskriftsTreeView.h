@@ -190,8 +190,10 @@ private:
 // A heading's save answers nothing, so a heading saved as new, or as the own one of a level below its
 // owner, still has the id it was sent with, under which a further save would make it again. It takes the
 // id of the heading that the level's list, read after the save, holds at its place (start number and
-// depth). Frees Liste.
-void TagGemtOverskrift(TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste);
+// depth), with MedTekst only one that holds its text too (a save whose answer was lost). Frees Liste; whether
+// there was one.
+bool TagGemtOverskrift(
+    TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste, bool MedTekst = false);
 
 // Shows the tree's pop-up menu at Punkt (on its viewport) once a change of its selection has run to the
 // end.

@@ -57,14 +57,23 @@ void TProduktionsOverskriftController::Gem(
     Overskrift->SetkontoNiveau(TNiveau::TilKontoNiveau(KontoNiveau));
     Overskrift->SaveObject();
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->saveProduktionsgrenOverskrift(
-        Valg.KredsNummer(), Overskrift, Valg.SystemNummer());
-    TKOVObjectList *gemte = MedGenforsoeg([&] {
-        return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgrenOverskrifter(
-            Valg.KredsNummer(), Valg.SystemNummer());
-    });
-    TProdgrensOverskrift adapter;
-    TagGemtOverskrift(adapter, Overskrift, gemte);
+    const auto tagGemt = [&](bool MedTekst) {
+        TKOVObjectList *gemte = MedGenforsoeg([&] {
+            return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgrenOverskrifter(
+                Valg.KredsNummer(), Valg.SystemNummer());
+        });
+        TProdgrensOverskrift adapter;
+        return TagGemtOverskrift(adapter, Overskrift, gemte, MedTekst);
+    };
+    // A heading whose answer was lost is looked for at its place with its text before the save goes again: a new
+    // one's repeat would be refused as a heading where one stands.
+    GemEnGang(
+        [&] {
+            SystemKlasse()->kontoplanOvrigeFacade()->saveProduktionsgrenOverskrift(
+                Valg.KredsNummer(), Overskrift, Valg.SystemNummer());
+        },
+        [&] { return tagGemt(true); });
+    tagGemt(false);
 }
 
 bool TProduktionsOverskriftController::Slet(

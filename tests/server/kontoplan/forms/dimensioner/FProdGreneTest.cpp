@@ -2,7 +2,8 @@
 // consultant DEMO: a new branch saved at property level and a number the level shows already refused
 // with 1100049; deleting asks "Bekræft" only where it should; and the collective branch dialog
 // "Samleproduktionsgren", whose interval 0100-0199 makes the loaded branches show it in "Indgår i"; the
-// heading tree, which refuses another heading while errors are shown.
+// heading tree, which refuses another heading while errors are shown; a new branch typed in, whose answer is
+// lost, shown as stored.
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27RadioButton.h"
@@ -26,6 +28,7 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -47,7 +50,10 @@
 #include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/TabtGemFixture.h"
+#include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
 namespace FProdGreneTest {
@@ -535,6 +541,77 @@ TEST_F(FProdGreneTest, InAttachModeTheAnvendtTicksAttachAndDetachBranchesOfTheSt
     FreeAndNilObjectList(tilknyttede);
     FreeAndNilObjectList(driftsgrene);
 }
+
+// How the answer of a new branch's save at a level goes.
+class FProdGreneGemTest : public TTabtGemTest<DimensionDialogTest>
+{
+protected:
+    // The saves of the level's branches the server has carried out.
+    int Gemte() const
+    {
+        return int(FServer->Log().count(GetParam().Niveau == 'E' ? QStringLiteral("saveEjendomsProduktionsgren")
+                                                                 : QStringLiteral("saveKredsProduktionsgren")));
+    }
+};
+
+// Whatever became of the answer, the grid shows the branch as stored, with the initials and day of its change,
+// the row is left and "L&uk" closes: the branch is stored once, and nothing was sent by itself.
+TEST_P(FProdGreneGemTest, ANewBranchIsShownAsStoredTheRowIsLeftAndTheDialogCloses)
+{
+    const QChar niveau = QLatin1Char(GetParam().Niveau);
+    bool lukket = false;
+    I<TfrmProdgrene>([&](TfrmProdgrene *D) {
+        TfrmProduktionsgrene *f = D->frameProdgrene;
+        TQ27Grid *g = f->grProduktionsgrene;
+        ASSERT_TRUE(VentPaa([f, g] { return !f->Hentning()->henter() && g->GetObjectList()->Count() > 1; }));
+        QApplication::setActiveWindow(D);
+        f->OpdaterKontroller();
+        f->mniOpretPgren->trigger();
+        const int linie = g->Row() - g->FixedRows();
+        Skriv(g, Kolonne(g, QStringLiteral("produktionsGrensNummer")), linie, QStringLiteral("77"));
+        Skriv(g, Kolonne(g, QStringLiteral("produktionsGrensTekst")), linie, QStringLiteral("Testgren"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        const int af = Kolonne(g, QStringLiteral("ajourfoertInitialer"));
+        const auto raekke = [g] {
+            for (int i = 0; i < g->GetObjectList()->Count(); ++i)
+                if (static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer() == 77)
+                    return g->FixedRows() + i;
+            return -1;
+        };
+        ASSERT_TRUE(VentPaa([&] { return raekke() >= 0 && g->Cells(af, raekke()) == u"DEMO"; }))
+            << PanelTekst(f->errPanel).toStdString();
+        const auto *gren = static_cast<const TProduktionsgrenStateCO *>(g->ObjectOfRow(raekke()));
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(gren));
+        EXPECT_EQ(gren->ajourfoertDato()->AsInteger(), Kalender::IDag().toString(u"yyyyMMdd").toInt());
+        EXPECT_EQ(g->Cells(Kolonne(g, QStringLiteral("produktionsGrensTekst")), raekke()), QStringLiteral("Testgren"));
+        EXPECT_FALSE(f->errPanel->HarFejl()) << PanelTekst(f->errPanel).toStdString();
+        EXPECT_EQ(Gemte(), 1) << "sent once, not again by itself";
+
+        const int foer = g->Row();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_TRUE(VentPaa([&] { return g->Row() != foer; })) << "the row is left";
+        QTest::mouseClick(D->btnLuk, Qt::LeftButton);
+        lukket = VentPaa([&] { return !D->isVisible(); });
+        EXPECT_FALSE(f->errPanel->HarFejl()) << PanelTekst(f->errPanel).toStdString();
+        EXPECT_EQ(Gemte(), 1) << "nothing sent again";
+    });
+    bool aendret = false;
+    TModulDialoger::VaelgProduktionsgren(QStringLiteral("0"), niveau, true, aendret);
+    FVenter.reset();
+    EXPECT_TRUE(lukket) << "L&uk closes";
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM produktionsgren WHERE kreds_nr = 4 AND system_nummer = %1 "
+                                   "AND nummer = 77 AND tekst = 'Testgren'")
+                        .arg(niveau == u'E' ? 5001 : -1)
+                        .toStdString()),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FProdGreneGemTest,
+    testing::Values(TGemTilfaelde{"answered", 'E', nullptr, nullptr, false},
+        TGemTilfaelde{"lost", 'E', "--drop-answers", "saveEjendomsProduktionsgren:1", false},
+        TGemTilfaelde{"standinEnded", 'E', "--end-after-store", "saveEjendomsProduktionsgren", true},
+        TGemTilfaelde{"districtLost", 'K', "--drop-answers", "saveKredsProduktionsgren:1", false}),
+    FProdGreneGemTest::Navngiv);
 
 } // namespace FProdGreneTest
 } // namespace StandinTest

@@ -4,8 +4,6 @@
 // unsaved with its key open; a property's own place is deleted, which the picker reports; and a user of
 // type 70 gives a place its SE number and changes nothing else.
 
-#include <utility>
-
 #include <QPushButton>
 
 #include "common/VentPaa.h"
@@ -20,6 +18,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 #include "platform/Kalender.h"
+#include "server/TabtGemFixture.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -234,56 +233,14 @@ TEST_F(FStederTabtSvarTest, ALostDeletionIsToldAndTheFramesListIsReadAgainWithTh
     });
 }
 
-// How the answer of a new place's save at a level goes: it comes; it is lost once the server has stored the place;
-// the stand-in ends once it has stored it and is started again on the same port and database before "Etabler
-// forbindelse".
-struct TGemTilfaelde
-{
-    const char *Navn;
-    char Niveau; // 'E' or 'K'
-    const char *Tilvalg;
-    const char *Vaerdi;
-    bool Genstart;
-};
-
-void PrintTo(const TGemTilfaelde &T, std::ostream *Os)
-{
-    *Os << T.Navn;
-}
-
-class FStederGemTest : public FStederTest, public testing::WithParamInterface<TGemTilfaelde>
+// How the answer of a new place's save at a level goes.
+class FStederGemTest : public TTabtGemTest<FStederTest>
 {
 protected:
-    QStringList ServerArgs() const override
-    {
-        QStringList args = FStederTest::ServerArgs();
-        if (const TGemTilfaelde &t = GetParam(); t.Tilvalg)
-            args << QString::fromLatin1(t.Tilvalg) << QString::fromLatin1(t.Vaerdi);
-        return args;
-    }
-
-    void SetUp() override
-    {
-        FStederTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // "Etabler forbindelse": a stand-in that ends is started again first; the session is opened anew.
-        FSystem->SetReconnectHandler([this, genstart = GetParam().Genstart](TSystemKlasse *System) mutable {
-            if (std::exchange(genstart, false)) {
-                const int port = FServer->Port();
-                FServer->Stop();
-                if (!FServer->Start(FStederTest::ServerArgs(), port))
-                    return false;
-            }
-            return LogOnAgain(System);
-        });
-    }
-
     // The saves of the level's places the server has carried out.
     int Gemte() const
     {
-        return int(FServer->Log().count(
-            GetParam().Niveau == 'E' ? QStringLiteral("saveEjendomsSted") : QStringLiteral("saveKredsSted")));
+        return Kaldt(GetParam().Niveau == 'E' ? QStringLiteral("saveEjendomsSted") : QStringLiteral("saveKredsSted"));
     }
 
     // A new line typed as a user does: its number, name and first day, the row left upwards.
@@ -342,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Svar, FStederGemTest,
         TGemTilfaelde{"lost", 'E', "--drop-answers", "saveEjendomsSted:1", false},
         TGemTilfaelde{"standinEnded", 'E', "--end-after-store", "saveEjendomsSted", true},
         TGemTilfaelde{"districtLost", 'K', "--drop-answers", "saveKredsSted:1", false}),
-    [](const testing::TestParamInfo<TGemTilfaelde> &I) { return std::string(I.param.Navn); });
+    FStederGemTest::Navngiv);
 
 // "&Fortryd rettelse" on a line never stored takes it away and sends nothing, from the cell's editor too.
 TEST_F(FStederTest, UndoOnANewLineSendsNothing)
