@@ -155,7 +155,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveBudgetDefLinieIntv", KanIkkeAfgoeres},
     {"BudgetFacade", "saveBudgetDefLinieUpdateInterval", KanIkkeAfgoeres},
     {"BudgetFacade", "saveBudgetDetailKtoKobl", KanIkkeAfgoeres},
-    {"BudgetFacade", "saveBudgetKontering", KanIkkeAfgoeres},
+    {"BudgetFacade", "saveBudgetKontering", MatchIListe},
     {"BudgetFacade", "saveBudgetKopiTilAndenEjendom", KanIkkeAfgoeres},
     {"BudgetFacade", "saveBudgetMasterKtoKobl", KanIkkeAfgoeres},
     {"BudgetFacade", "saveBudgetOpfolgningTimeStampTilDato", KanIkkeAfgoeres},

@@ -330,6 +330,8 @@ public:
     // Reloads the one posting from the server.
     void listBudgetKontering(TBudgetKonteringStateCO *Obj);
     TBudgetKonteringStateCO *saveBudgetKontering(TBudgetKonteringStateCO *Obj);
+    // After a lost answer: whether the server holds the new link Obj, which then takes it.
+    bool budgetKonteringGemt(TBudgetKonteringStateCO *Obj);
     void deleteBudgetKontering(TBudgetKonteringStateCO *Obj);
     void kopierBudgetKontoSammenhaengVersioner(
         TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal);

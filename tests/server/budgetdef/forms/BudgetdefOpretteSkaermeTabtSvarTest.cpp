@@ -13,8 +13,10 @@
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
@@ -139,6 +141,32 @@ public:
         ForladRaekke(grid, Qt::Key_Up, Tabt);
         LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOK);
     }
+
+    // "Budgetkonto-sammenhænge": a new link 3000 00 - 3999 99 "Maskiner" of version 0 typed into the empty last
+    // row and saved as the row is left with Up; then, where the answer was lost after the message, its text
+    // changed to "Maskiner og redskaber" and left again. "OK" closes.
+    void Kontering([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        std::unique_ptr<TfrmBudgetKontering> dialog(TfrmQ27Dialog::Create<TfrmBudgetKontering>());
+        dialog->VaelgVersion(0);
+        Vis(dialog.get());
+        TQ27BudgetGrid *grid = dialog->grMain;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 1; })) << "version 0's link";
+        const auto skriv = [grid](const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), 1, Tekst);
+        };
+        skriv("tekst", QStringLiteral("Maskiner"));
+        skriv("tmpKonteringKontoFra", QStringLiteral("300000"));
+        skriv("tmpKonteringKontoTil", QStringLiteral("399999"));
+        ForladRaekke(grid, Qt::Key_Up, false);
+        // The table's reconnect logs on anew in district 4, where the links may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 2; }));
+        skriv("tekst", QStringLiteral("Maskiner og redskaber"));
+        ForladRaekke(grid, Qt::Key_Up, false);
+        LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -154,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Supplerende", "BudgetFacade.saveBudgetSup", {"budget_sup_vaerdi"},
             &BudgetdefOpretteSkaermeTabtSvarTest::BudgetSup},
         TSkaerm{"Valgmulighed", "BudgetFacade.saveValgmulighed", {"budget_valgmulighed"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed},
+        TSkaerm{"Kontering", "BudgetFacade.saveBudgetKontering", {"budget_kontering"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kontering}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest
