@@ -168,7 +168,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveInvesteringFinansKontrolLinie", Gentag},
     {"BudgetFacade", "saveInvesteringFinansLinie", Gentag},
     {"BudgetFacade", "saveInvesteringFinansRaabalanceLinie", Gentag},
-    {"BudgetFacade", "saveKalkuleDefinition", KanIkkeAfgoeres},
+    {"BudgetFacade", "saveKalkuleDefinition", MatchIListe},
     {"BudgetFacade", "saveKalkuleKommentar", KanIkkeAfgoeres},
     {"BudgetFacade", "saveKalkuleKontoInterval", KanIkkeAfgoeres},
     {"BudgetFacade", "saveKalkuleLinie", KanIkkeAfgoeres},

@@ -98,6 +98,8 @@ public:
     TKOVObjectList *listKalkuleDefinition();
     TKOVObjectList *listKalkuleDefinitionPaaDato(int Dato);
     TKalkuledefinitionStateCO *saveKalkuleDefinition(TKalkuledefinitionStateCO *Obj, const QString &KopiFraId);
+    // After a lost answer: whether the server holds the new definition Obj, which then takes it.
+    bool kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj);
     void deleteKalkuleDefinitionPaaDato(int Dato);
     void deleteKalkuleDefinitioner(const QStringList &Ids);
     TKOVObjectList *listKalkulelinieKopiState(

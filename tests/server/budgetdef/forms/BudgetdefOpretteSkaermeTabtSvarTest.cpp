@@ -16,10 +16,13 @@
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
 #include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/hovedmodul/Hovedmodul.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -167,6 +170,51 @@ public:
         ForladRaekke(grid, Qt::Key_Up, false);
         LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
     }
+
+    // "Kalkuleoversigt": a new definition (Ctrl+Y) 300 - 300 "Kvæg" of next year, saved as its row is left; then,
+    // where the answer was lost after the message, renamed "Kvæg og får" and left again. The window closes.
+    void Kalkuledefinition([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const QString aar = QString::number(Hovedmodul::DemoAar() + 1);
+        auto form = std::make_unique<TfrmKalkuleoversigt>();
+        Vis(form.get());
+        TQ27BudgetGrid *grid = form->grid;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        grid->GotoCell(Kolonne(grid, QStringLiteral("navn")), grid->FixedRows());
+        form->UpdateControlStates();
+        form->NyKalkuledefinition();
+        Vent();
+        const auto linie = [grid](const QString &Navn) {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TKalkuledefinitionStateCO *>(Linie(grid, i))->navn() == Navn)
+                    return i;
+            return -1;
+        };
+        const int ny = linie(QString());
+        ASSERT_GE(ny, 0);
+        const auto skriv = [grid](int Raekke, const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), Raekke, Tekst);
+        };
+        skriv(ny, "prodgrenFra", QStringLiteral("300"));
+        skriv(ny, "prodgrenTil", QStringLiteral("300"));
+        skriv(ny, "navn", QString::fromUtf8("Kvæg"));
+        skriv(ny, "periodeFra", QStringLiteral("0101") + aar);
+        skriv(ny, "periodeTil", QStringLiteral("3112") + aar);
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        // The table's reconnect logs on anew in district 4, where the definitions may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const int kvaeg = linie(QString::fromUtf8("Kvæg"));
+        ASSERT_GE(kvaeg, 0) << Navn();
+        skriv(kvaeg, "navn", QString::fromUtf8("Kvæg og får"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        form->close();
+        Lukket(form.get());
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -184,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Valgmulighed", "BudgetFacade.saveValgmulighed", {"budget_valgmulighed"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed},
         TSkaerm{"Kontering", "BudgetFacade.saveBudgetKontering", {"budget_kontering"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::Kontering}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kontering},
+        TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest
