@@ -205,7 +205,7 @@ constexpr TOperation kOperationer[] = {
     {"DataoverforselFacade", "deleteVaretekstMoms", KanIkkeAfgoeres},
     {"DataoverforselFacade", "gemGruppe", MatchIListe},
     {"DataoverforselFacade", "gemKonteringsregl", Gentag},
-    {"DataoverforselFacade", "gemLaanRegel", KanIkkeAfgoeres},
+    {"DataoverforselFacade", "gemLaanRegel", LaesTilbage},
     {"DataoverforselFacade", "gemLaanTilKonto", KanIkkeAfgoeres},
     {"DataoverforselFacade", "gemLeveranceStatus", KanIkkeAfgoeres},
     {"DataoverforselFacade", "gemLeveringsfrekevens", KanIkkeAfgoeres},
