@@ -334,7 +334,7 @@ constexpr TOperation kOperationer[] = {
     {"KontrolFacade", "accepterKontroludfald", KanIkkeAfgoeres},
     {"KontrolFacade", "flytAcceptAfKontroludfald", KanIkkeAfgoeres},
     {"KontrolFacade", "gemKontrolDefinition", KanIkkeAfgoeres},
-    {"KontrolFacade", "gemKontrolKopi", KanIkkeAfgoeres},
+    {"KontrolFacade", "gemKontrolKopi", MatchIListe},
     {"KontrolFacade", "gemKontrolOplysning", KanIkkeAfgoeres},
     {"KontrolFacade", "gemKontrolUdfald", KanIkkeAfgoeres},
     {"KontrolFacade", "ophaevAcceptAfKontroludfald", Gentag},
