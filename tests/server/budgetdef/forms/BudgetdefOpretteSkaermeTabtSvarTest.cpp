@@ -23,6 +23,7 @@
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -59,6 +60,15 @@ protected:
             tast(Tast == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
             tast(Tast);
         }
+    }
+
+    // After the first save the new object is shown as stored, and no error (nor that the server may have kept
+    // it) is shown.
+    void SomGemt(const TfmErrorPanel *Panel, const TKOVForretningsKlasse *Obj)
+    {
+        EXPECT_FALSE(Panel->HarLinier()) << Navn() << ": " << PanelTekst(Panel).toStdString();
+        ASSERT_NE(Obj, nullptr) << Navn();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(Obj)) << Navn() << ": shown as not stored";
     }
 
     // No error is shown, and Knap closes Form.
@@ -146,8 +156,8 @@ public:
     }
 
     // "Budgetkonto-sammenhænge": a new link 3000 00 - 3999 99 "Maskiner" of version 0 typed into the empty last
-    // row and saved as the row is left with Up; then, where the answer was lost after the message, its text
-    // changed to "Maskiner og redskaber" and left again. "OK" closes.
+    // row and saved as the row is left with Up, and shown as stored; then its text changed to "Maskiner og
+    // redskaber" and left again. "OK" closes.
     void Kontering([[maybe_unused]] bool Tabt)
     {
         FSystem->SetAktuelKredsnr(kLandsKreds);
@@ -166,13 +176,14 @@ public:
         // The table's reconnect logs on anew in district 4, where the links may only be read.
         FSystem->SetAktuelKredsnr(kLandsKreds);
         ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 2; }));
+        ASSERT_NO_FATAL_FAILURE(SomGemt(dialog->frameErrorPanel, Linie(grid, 1)));
         skriv("tekst", QStringLiteral("Maskiner og redskaber"));
         ForladRaekke(grid, Qt::Key_Up, false);
         LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
     }
 
-    // "Kalkuleoversigt": a new definition (Ctrl+Y) 300 - 300 "Kvæg" of next year, saved as its row is left; then,
-    // where the answer was lost after the message, renamed "Kvæg og får" and left again. The window closes.
+    // "Kalkuleoversigt": a new definition (Ctrl+Y) 300 - 300 "Kvæg" of next year, saved as its row is left and
+    // shown as stored; then renamed "Kvæg og får" and left again. The window closes.
     void Kalkuledefinition([[maybe_unused]] bool Tabt)
     {
         FSystem->SetAktuelKredsnr(kLandsKreds);
@@ -208,6 +219,7 @@ public:
         FSystem->SetAktuelKredsnr(kLandsKreds);
         const int kvaeg = linie(QString::fromUtf8("Kvæg"));
         ASSERT_GE(kvaeg, 0) << Navn();
+        ASSERT_NO_FATAL_FAILURE(SomGemt(form->fmErrorPanel, Linie(grid, kvaeg)));
         skriv(kvaeg, "navn", QString::fromUtf8("Kvæg og får"));
         EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
         Vent();

@@ -153,7 +153,7 @@ public:
     }
 
     // "Realkredit": the private share of Østergård's fixed-rate loan 10001-2015-01 typed as 25 and its row left
-    // with Down; then 30, left with Up. "OK" closes.
+    // with Down, no error shown; then 30, left with Up. "OK" closes.
     void Laan([[maybe_unused]] bool Tabt)
     {
         auto form = Aabn<TfrmDataoverforselRealkredit>();
@@ -170,6 +170,9 @@ public:
             EXPECT_TRUE(VentPaa([grid] { return !grid->IsRowModified(); })) << Navn();
         };
         skriv("25", raekke + 1 < grid->GetObjectList()->Count() ? Qt::Key_Down : Qt::Key_Up);
+        // Read back, it shows no error, nor that the server may have kept the change.
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
         skriv("30", raekke > 0 ? Qt::Key_Up : Qt::Key_Down);
         EXPECT_FALSE(form->fmErrorPanel->HarLinier())
             << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
