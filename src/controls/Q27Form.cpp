@@ -40,6 +40,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
@@ -630,9 +631,10 @@ void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
 
 void TfrmQ27::Genindlaes()
 {
-    // The message box that told of the loss, or another window over the screen, is answered first.
+    // The message box that told of the loss, or another window over the screen, is answered first; a server
+    // call that waits finishes first, for the reading would free the objects it saves.
     const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != window() && !modal->isAncestorOf(this)) {
+    if ((modal && modal != window() && !modal->isAncestorOf(this)) || TKOVWaitLoop::Running()) {
         QTimer::singleShot(50, this, [this] { Genindlaes(); });
         return;
     }

@@ -19,6 +19,7 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVSystemClass.h"
 
 namespace Q27FormServerKaldTest {
@@ -110,6 +111,26 @@ protected:
     std::vector<int> FSvar;
     QStringList FSpurgt;
 };
+
+// The screen reads again after a message that the server may have kept a change, but not while a server call
+// waits: the reading would free the objects the call saves.
+TEST_F(Q27FormServerKald, TheReadingAfterAMayBeSavedMessageWaitsForTheCallUnderWay)
+{
+    FScope.System->MuligvisGemtKode = 1002;
+    TKaldForm form;
+    int laest = 0;
+    form.SaetGenindlaesning([&laest] { ++laest; });
+    form.show();
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1002, QStringLiteral("Kan være gemt")));
+    {
+        const TKOVWaitLoop kald;
+        form.Panel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+        QTest::qWait(200);
+        EXPECT_EQ(laest, 0) << "read while the call waited";
+    }
+    ASSERT_TRUE(VentPaa([&laest] { return laest == 1; }));
+    EXPECT_EQ(form.Panel->LinjeTekst(0), QStringLiteral("Kan være gemt"));
+}
 
 TEST_F(Q27FormServerKald, WarningsAreConfirmedOneByOneAndTheCallIsSentAgainWithTheAcceptLevel)
 {

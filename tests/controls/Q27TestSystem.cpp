@@ -3,6 +3,11 @@
 #include "controls/Q27Form.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 
+bool TQ27TestSystem::MuligvisGemt(const TKOVError *Error) const
+{
+    return Error && MuligvisGemtKode != 0 && Error->Code() == MuligvisGemtKode;
+}
+
 int TQ27TestSystem::ShowError(TKOVError *Error, QWidget *Control)
 {
     if (Error && !Forms.isEmpty() && !(Error->Style() & 0x20) && Forms.last()->visFejlmeddelelse(Error, Control))

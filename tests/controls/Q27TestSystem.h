@@ -45,6 +45,8 @@ public:
     // The framework's texts, the newest form's adjustment, then the fallback text of unknown codes.
     void GetErrorText(TKOVError *Error) override;
     quint32 KeepAlive(quint32 LastTick) override { return LastTick; }
+    // An error of the code MuligvisGemtKode says that the server may have kept the change.
+    bool MuligvisGemt(const TKOVError *Error) const override;
 
     QList<TfrmQ27 *> Forms;
     int Brugertype = 10;
@@ -58,6 +60,8 @@ public:
     std::atomic<bool> UpdatePending{false};
     std::atomic<bool> OpdaterVedKonflikt{true};
     bool ReconnectResult = true;
+    // The code of the errors that say the server may have kept a change; 0 for none.
+    int MuligvisGemtKode = 0;
     int Reconnects = 0;
     int UpdatesStarted = 0;
     QList<bool> Saved;

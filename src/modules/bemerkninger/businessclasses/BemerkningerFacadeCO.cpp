@@ -146,6 +146,13 @@ TLandsBemerkningerKopiStateCO *TBemerkningerFacadeCO::saveLandsBemerkningerKopi(
     return SaveOne(Kopi, [&](const auto &Value) { return Stub().saveLandsBemerkningerKopi(Value); });
 }
 
+bool TBemerkningerFacadeCO::landsBemerkningerKopiGemt(TLandsBemerkningerKopiStateCO *Kopi)
+{
+    decltype(Stub().listLandsBemerkningerKopi()) gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listLandsBemerkningerKopi(); });
+    return KopiordreGemt(Kopi, gemte);
+}
+
 void TBemerkningerFacadeCO::deleteLandsBemerkningerKopi(TLandsBemerkningerKopiStateCO *Kopi)
 {
     DeleteOne(Kopi, false, [&] { Stub().deleteLandsBemerkningerKopi(Kopi->ObjectID()); });

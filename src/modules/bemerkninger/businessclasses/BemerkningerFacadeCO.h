@@ -77,6 +77,8 @@ public:
     TKOVObjectList *listLandsBemerkningerKopiNotCopied();
     // The order takes the stored order's id and values; returned.
     TLandsBemerkningerKopiStateCO *saveLandsBemerkningerKopi(TLandsBemerkningerKopiStateCO *Kopi);
+    // After a lost answer: whether the server holds the new order Kopi, which then takes it.
+    bool landsBemerkningerKopiGemt(TLandsBemerkningerKopiStateCO *Kopi);
     void deleteLandsBemerkningerKopi(TLandsBemerkningerKopiStateCO *Kopi);
     // Carries out the pending orders. Errors (the caller's) receives the server's errors followed by
     // "Antal kopieret <n>" (code 9), unless an error of code 9 is among them.

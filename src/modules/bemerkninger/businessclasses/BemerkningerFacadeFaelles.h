@@ -1,7 +1,7 @@
 #pragma once
 
-// What the facades of both remarks versions do alike: the copy orders by running number, the count
-// message of a copy run, and the save of an overview line with its copy source.
+// What the facades of both remarks versions do alike: the copy orders by running number, a new order found
+// after a lost answer, the count message of a copy run, and the save of an overview line with its copy source.
 
 #include <exception>
 #include <memory>
@@ -26,6 +26,20 @@ inline TKOVObjectList *EfterLbnr(TKOVObjectList *List)
         List->Sort();
     }
     return List;
+}
+
+// Whether the new copy order Kopi, whose save lost its answer, is among Gemte (the server's orders): one not
+// carried out yet with the source, remark date and target that were sent, which Kopi then takes.
+template<class TCO, class TStates>
+bool KopiordreGemt(TCO *Kopi, const TStates &Gemte)
+{
+    const auto sendt = Kopi->GetState();
+    return FacadeCalls::TagGemt(Kopi, Gemte, [&](const auto &Gemt) {
+        return Gemt.flytDato() == 0 && Gemt.miljoFra() == sendt->miljoFra() && Gemt.miljoTil() == sendt->miljoTil()
+            && Gemt.bestillingsNummerFra() == sendt->bestillingsNummerFra() && Gemt.afsnitFra() == sendt->afsnitFra()
+            && Gemt.delafsnitFra() == sendt->delafsnitFra() && Gemt.bemFraDato() == sendt->bemFraDato()
+            && Gemt.bestillingsNummerTil() == sendt->bestillingsNummerTil();
+    });
 }
 
 // A copy run: Errors is a new list, the server's errors if any, then the count message unless the

@@ -90,6 +90,13 @@ TLandsBemerkninger2KopiStateCO *TBemerkninger2FacadeCO::saveLandsBemerkningerKop
     return SaveOne(Kopi, [&](const auto &Value) { return Stub().saveLandsBemerkningerKopi(Value); });
 }
 
+bool TBemerkninger2FacadeCO::landsBemerkningerKopiGemt(TLandsBemerkninger2KopiStateCO *Kopi)
+{
+    decltype(Stub().listLandsBemerkningerKopi()) gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listLandsBemerkningerKopi(); });
+    return KopiordreGemt(Kopi, gemte);
+}
+
 TLandsBemerkninger2KopiStateCO *TBemerkninger2FacadeCO::deleteLandsBemerkningerKopi(
     TLandsBemerkninger2KopiStateCO *Kopi)
 {

@@ -58,6 +58,8 @@ public:
     TKOVObjectList *listLandsBemerkningerKopiNotCopied();
     // The order takes the stored order's id and values; returned.
     TLandsBemerkninger2KopiStateCO *saveLandsBemerkningerKopi(TLandsBemerkninger2KopiStateCO *Kopi);
+    // After a lost answer: whether the server holds the new order Kopi, which then takes it.
+    bool landsBemerkningerKopiGemt(TLandsBemerkninger2KopiStateCO *Kopi);
     // Null once deleted; the order itself while the program is closing after a failure.
     TLandsBemerkninger2KopiStateCO *deleteLandsBemerkningerKopi(TLandsBemerkninger2KopiStateCO *Kopi);
     // Carries out the pending orders. Fejl (the caller's) receives the server's errors followed by

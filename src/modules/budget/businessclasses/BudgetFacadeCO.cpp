@@ -106,6 +106,18 @@ TKalkuledefinitionStateCO *TBudgetFacadeCO::saveKalkuleDefinition(
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveKalkuleDefinition(KopiFraId, Value); });
 }
 
+bool TBudgetFacadeCO::kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj)
+{
+    // A new definition is known by its first day, its branches and its name among the definitions of that day.
+    budget::KalkuledefinitionStateArray gemte;
+    const int fra = DatoTal(Obj->periodeFra());
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKalkuleDefinitionPaaDato(fra); });
+    return TagGemt(Obj, gemte, [&](const budget::TKalkuledefinitionState &Gemt) {
+        return Gemt.periodeFra() == fra && Gemt.prodgrenFra() == Obj->prodgrenFra()
+            && Gemt.prodgrenTil() == Obj->prodgrenTil() && Gemt.navn().trimmed() == Obj->navn().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteKalkuleDefinitionPaaDato(int Dato)
 {
     BudgetPlainSave([&] { Stub().deleteKalkuleDefinitionPaaDato(Dato); });

@@ -98,6 +98,8 @@ public:
     TKOVObjectList *listKalkuleDefinition();
     TKOVObjectList *listKalkuleDefinitionPaaDato(int Dato);
     TKalkuledefinitionStateCO *saveKalkuleDefinition(TKalkuledefinitionStateCO *Obj, const QString &KopiFraId);
+    // After a lost answer: whether the server holds the new definition Obj, which then takes it.
+    bool kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj);
     void deleteKalkuleDefinitionPaaDato(int Dato);
     void deleteKalkuleDefinitioner(const QStringList &Ids);
     TKOVObjectList *listKalkulelinieKopiState(
@@ -330,6 +332,8 @@ public:
     // Reloads the one posting from the server.
     void listBudgetKontering(TBudgetKonteringStateCO *Obj);
     TBudgetKonteringStateCO *saveBudgetKontering(TBudgetKonteringStateCO *Obj);
+    // After a lost answer: whether the server holds the new link Obj, which then takes it.
+    bool budgetKonteringGemt(TBudgetKonteringStateCO *Obj);
     void deleteBudgetKontering(TBudgetKonteringStateCO *Obj);
     void kopierBudgetKontoSammenhaengVersioner(
         TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal);

@@ -117,6 +117,17 @@ TBudgetKonteringStateCO *TBudgetFacadeCO::saveBudgetKontering(TBudgetKonteringSt
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetKontering(Value); });
 }
 
+bool TBudgetFacadeCO::budgetKonteringGemt(TBudgetKonteringStateCO *Obj)
+{
+    // A new link is known by its version, account interval and text.
+    budget::BudgetKonteringStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listBudgetKonteringer(Obj->versionNr()); });
+    return TagGemt(Obj, gemte, [&](const budget::TBudgetKonteringState &Gemt) {
+        return Gemt.konteringKontoFra() == Obj->konteringKontoFra()
+            && Gemt.konteringKontoTil() == Obj->konteringKontoTil() && Gemt.tekst().trimmed() == Obj->tekst().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteBudgetKontering(TBudgetKonteringStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetKontering(Id); });

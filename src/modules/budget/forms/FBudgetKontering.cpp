@@ -157,7 +157,10 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     esMain->SetOnKOVPostCommit([this](QObject *) {
         if (TBudgetKonteringStateCO *kontering = AktuelKontering()) {
             const TTimeglas timeglas;
-            SystemKlasse()->BudgetFacade()->saveBudgetKontering(kontering);
+            // A new link whose answer was lost is looked for before the save goes again, which would store it
+            // twice.
+            GemEnGang([kontering] { SystemKlasse()->BudgetFacade()->saveBudgetKontering(kontering); },
+                [kontering] { return SystemKlasse()->BudgetFacade()->budgetKonteringGemt(kontering); });
         }
         frameErrorPanel->RydFejl();
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });

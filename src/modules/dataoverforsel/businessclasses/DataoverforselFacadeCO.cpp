@@ -548,6 +548,34 @@ void TDataoverforselFacadeCO::gemLaanRegel(int KredsNr, int SystemNummer, TLaanR
     DovGemOgHent(Regel, [&](const auto &Value) { return Stub().gemLaanRegel(KredsNr, SystemNummer, Value); });
 }
 
+bool TDataoverforselFacadeCO::laanRegelGemt(int KredsNr, int SystemNummer, TLaanRegelStateCO *Regel)
+{
+    dataoverforsel::LaanRegelStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listLaanRegler(KredsNr, SystemNummer); });
+    // A new loan is known by its property and number; a stored one holds the change when its codes, group and
+    // private share are those sent.
+    const auto sendt = [Regel](const dataoverforsel::TLaanRegelState &Gemt) {
+        return Gemt.laanRegelId() == Regel->laanRegelId() && Gemt.laanRenteId() == Regel->laanRenteId()
+            && Gemt.laanValutaId() == Regel->laanValutaId() && Gemt.laanPrincipId() == Regel->laanPrincipId()
+            && Gemt.laanVirkPrivId() == Regel->laanVirkPrivId() && Gemt.laanEjerId() == Regel->laanEjerId()
+            && Gemt.isinKode().trimmed() == Regel->isinKode().trimmed()
+            && qAbs(Gemt.privPct() - Regel->privPct()) < 0.005;
+    };
+    if (TKOVCorbaObject::IsNewID(Regel))
+        return TagGemt(Regel, gemte, [&](const dataoverforsel::TLaanRegelState &Gemt) {
+            return Gemt.systemnr() == Regel->systemnr() && Gemt.Laanenr().trimmed() == Regel->Laanenr().trimmed()
+                && sendt(Gemt);
+        });
+    for (const auto &gemt : std::as_const(gemte)) {
+        if (gemt && gemt->id() == Regel->ObjectID() && sendt(*gemt)) {
+            FacadeCalls::TakeAnswer(Regel, gemt);
+            TQ27CorbaObject::ClearError(Regel);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TDataoverforselFacadeCO::gemLaanTilKonto(int KredsNr, int SystemNummer, TLaanTilKontoStateCO *Linie,
     TLaanRegelStateCO *Regel, TKOVObjectList *&Omsaetning, TKOVObjectList *&Status, TKOVObjectList *&Efterpostering)
 {

@@ -155,6 +155,8 @@ public:
     void listLaanTilKonto(int KredsNr, int SystemNummer, TLaanRegelStateCO *Regel, TKOVObjectList *&Omsaetning,
         TKOVObjectList *&Status, TKOVObjectList *&Efterpostering);
     void gemLaanRegel(int KredsNr, int SystemNummer, TLaanRegelStateCO *Regel);
+    // After a lost answer: whether the server holds the loan Regel as it was sent, which then takes it.
+    bool laanRegelGemt(int KredsNr, int SystemNummer, TLaanRegelStateCO *Regel);
     // Saves the line and replaces the three lists (their objects released) by the server's.
     void gemLaanTilKonto(int KredsNr, int SystemNummer, TLaanTilKontoStateCO *Linie, TLaanRegelStateCO *Regel,
         TKOVObjectList *&Omsaetning, TKOVObjectList *&Status, TKOVObjectList *&Efterpostering);

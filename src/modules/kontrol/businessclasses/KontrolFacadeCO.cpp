@@ -264,6 +264,16 @@ void TKontrolFacadeCO::gemKontrolKopi(int TabelType, TKontrolKopiStateCO *Kopi)
     SaveOne(Kopi, [&](const kontrol::KontrolKopiState &Value) { return Stub().gemKontrolKopi(TabelType, Value); });
 }
 
+bool TKontrolFacadeCO::kontrolKopiGemt(int TabelType, TKontrolKopiStateCO *Kopi)
+{
+    // A new order is known by its range among the orders of its kind.
+    kontrol::KontrolKopiStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().hentKontrolKopiList(TabelType); });
+    return TagGemt(Kopi, gemte, [&](const kontrol::TKontrolKopiState &Gemt) {
+        return Gemt.kontrolKopiFra() == Kopi->kontrolKopiFra() && Gemt.kontrolKopiTil() == Kopi->kontrolKopiTil();
+    });
+}
+
 void TKontrolFacadeCO::sletKontrolKopi(TKontrolKopiStateCO *Kopi)
 {
     Guarded(&HandleObjectSaveError, Kopi, [&] {

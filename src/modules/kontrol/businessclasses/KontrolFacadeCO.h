@@ -105,6 +105,8 @@ public:
     // Copy orders (lists of TKontrolKopiStateCO) and the target of a formula-element copy.
     TKOVObjectList *hentKontrolKopiList(int TabelType);
     void gemKontrolKopi(int TabelType, TKontrolKopiStateCO *Kopi);
+    // After a lost answer: whether the server holds the new order Kopi, which then takes it.
+    bool kontrolKopiGemt(int TabelType, TKontrolKopiStateCO *Kopi);
     // The order is deleted on the client.
     void sletKontrolKopi(TKontrolKopiStateCO *Kopi);
     // Raises the server's refusal of the target.

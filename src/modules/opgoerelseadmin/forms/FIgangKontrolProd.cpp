@@ -23,6 +23,7 @@
 #include "modules/hovedmodul/forms/OmraadeSkaerme.h"
 #include "modules/kontoplan/forms/dimensioner/DimensionLinier.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -101,7 +102,10 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
     esMain->SetOnKOVPostCommit([this](QObject *) {
         if (TKontrolKopiStateCO *kopi = AktuelKopi()) {
             const TTimeglas timeglas;
-            SystemKlasse()->kontrolFacade()->gemKontrolKopi(FTabelType, kopi);
+            // A new order whose answer was lost is looked for before the save goes again, which would store it
+            // twice.
+            GemEnGang([this, kopi] { SystemKlasse()->kontrolFacade()->gemKontrolKopi(FTabelType, kopi); },
+                [this, kopi] { return SystemKlasse()->kontrolFacade()->kontrolKopiGemt(FTabelType, kopi); });
         }
         QTimer::singleShot(0, this, [this] { OpdaterMenu(); });
     });

@@ -75,8 +75,14 @@ TLBemKopiKald LBemKopiKald(TFacade *(TSystemKlasse::*Facade)())
         .ListAlle = [facade] { return facade()->listLandsBemerkningerKopi(); },
         .ListIkkeKopierede = [facade] { return facade()->listLandsBemerkningerKopiNotCopied(); },
         .NyLinie = [] { return CreateNew<TKopi>(); },
-        .Gem
-        = [facade](TKOVForretningsKlasse *Linie) { facade()->saveLandsBemerkningerKopi(static_cast<TKopi *>(Linie)); },
+        // A new order whose answer was lost is looked for before the save goes again, which would store a second
+        // order.
+        .Gem =
+            [facade](TKOVForretningsKlasse *Linie) {
+                auto *kopi = static_cast<TKopi *>(Linie);
+                GemEnGang([&] { facade()->saveLandsBemerkningerKopi(kopi); },
+                    [&] { return facade()->landsBemerkningerKopiGemt(kopi); });
+            },
         .Slet
         = [facade](
               TKOVForretningsKlasse *Linie) { facade()->deleteLandsBemerkningerKopi(static_cast<TKopi *>(Linie)); },
@@ -102,7 +108,6 @@ TfrmLBemKopiBase::TfrmLBemKopiBase(QWidget *Owner)
 TfrmLBemKopiBase::~TfrmLBemKopiBase()
 {
     TfmNiveauRamme::FrigivGrid(gridLBemKopi, pocLBemKopi);
-    SaetGenindlaesning([this] { LaesListe(); });
 }
 
 void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskrift, TLBemKopiKald Kald)
@@ -178,6 +183,7 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
 
     rbIkkeKopierede->setChecked(true);
     LaesListe();
+    SaetGenindlaesning([this] { LaesListe(); });
     SetFirstControl(grid);
 }
 
@@ -305,7 +311,7 @@ void TfrmLBemKopiBase::esLBemKopiKOVPostCommit()
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     const TTimeglas timeglas;
-    MedGenforsoeg([this, linie] { FKald.Gem(linie); });
+    FKald.Gem(linie);
 }
 
 void TfrmLBemKopiBase::UpdateControlStates()

@@ -46,6 +46,19 @@ void TUdlaesDebetKreditFacadeCO::saveUdlaesInterval(
         [&] { TakeRemainingAnswer(Interval, Stub().saveUdlaesInterval(IntervalType, Interval->GetState())); });
 }
 
+bool TUdlaesDebetKreditFacadeCO::udlaesIntervalGemt(
+    udlaesdebetkredit::UdlaesIntervalType IntervalType, TUdlaesIntervalStateCO *Interval)
+{
+    udlaesdebetkredit::UdlaesIntervalStateArray gemte;
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { gemte = Stub().listIntervaller(IntervalType); });
+    // A new interval is known by its accounts and sign among those of its kind.
+    return TagGemt(Interval, gemte, [Interval](const udlaesdebetkredit::TUdlaesIntervalState &Gemt) {
+        return Gemt.fraInterval() == Interval->fraInterval() && Gemt.tilInterval() == Interval->tilInterval()
+            && Gemt.tilKontonummer() == Interval->tilKontonummer() && Gemt.vendFortegn() == Interval->vendFortegn();
+    });
+}
+
 void TUdlaesDebetKreditFacadeCO::deleteUdlaesInterval(TUdlaesIntervalStateCO *Interval)
 {
     // A new interval's "[NEW]" id means nothing to the server, which may refuse it and keep the row.

@@ -36,6 +36,8 @@ public:
     TKOVObjectList *listIntervaller(udlaesdebetkredit::UdlaesIntervalType IntervalType);
     // Sends the interval and takes the answer into it.
     void saveUdlaesInterval(udlaesdebetkredit::UdlaesIntervalType IntervalType, TUdlaesIntervalStateCO *Interval);
+    // After a lost answer: whether the server holds the new interval Interval, which then takes it.
+    bool udlaesIntervalGemt(udlaesdebetkredit::UdlaesIntervalType IntervalType, TUdlaesIntervalStateCO *Interval);
     // Deletes a stored interval on the server, and any interval on the client.
     void deleteUdlaesInterval(TUdlaesIntervalStateCO *Interval);
 

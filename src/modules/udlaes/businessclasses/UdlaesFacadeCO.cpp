@@ -13,6 +13,21 @@ using namespace FacadeCalls;
 
 namespace {
 
+// The filter and each of its types, by position, take the stored filter Gemt.
+void UdlaesTagFilter(TExportFilterStateCO *Filter, const udlaes::ExportFilterState &Gemt)
+{
+    TakeAnswer(Filter, Gemt);
+    // The answer's types in the order they were sent.
+    const TKOVObjectList *typer = Filter->exportFilterTyper();
+    const udlaes::ExportFilterTypeStateArray &gemte = Gemt->exportFilterTyper();
+    for (int i = 0; i < gemte.size() && i < typer->Count(); ++i)
+        TakeAnswer(static_cast<TExportFilterTypeStateCO *>(typer->Objects(i)), gemte[i]);
+}
+
+} // namespace
+
+namespace {
+
 // The current property's system number; 0 without one.
 int UdlaesSystemNummer()
 {
@@ -60,14 +75,30 @@ TExportFilterStateCO *TUdlaesFacadeCO::saveExportFilter(int KredsNr, int SystemN
             TakeRemainingAnswer(Filter, saved);
             return;
         }
-        TakeAnswer(Filter, saved);
-        // The answer's types in the order they were sent.
-        const TKOVObjectList *typer = Filter->exportFilterTyper();
-        const udlaes::ExportFilterTypeStateArray &gemte = saved->exportFilterTyper();
-        for (int i = 0; i < gemte.size() && i < typer->Count(); ++i)
-            TakeAnswer(static_cast<TExportFilterTypeStateCO *>(typer->Objects(i)), gemte[i]);
+        UdlaesTagFilter(Filter, saved);
     });
     return Filter;
+}
+
+bool TUdlaesFacadeCO::exportFilterGemt(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter)
+{
+    if (!TKOVCorbaObject::IsNewID(Filter))
+        return false;
+    udlaes::ExportFilterStateArray gemte;
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true,
+        [&] { gemte = Stub().listExportFiltre(KredsNr, SystemNummer, QString()); });
+    // A new filter is known by its name at its level.
+    const udlaes::ExportFilterState gemt = TabtSvar::NyesteGemte(
+        gemte, [](const udlaes::ExportFilterState &F) { return F ? F->id() : QString(); },
+        [Filter](const udlaes::ExportFilterState &F) {
+            return F->ejerNiveau() == Filter->ejerNiveau()
+                && F->filterNavn().trimmed() == Filter->filterNavn().trimmed();
+        });
+    if (!gemt)
+        return false;
+    UdlaesTagFilter(Filter, gemt);
+    TQ27CorbaObject::ClearError(Filter);
+    return true;
 }
 
 void TUdlaesFacadeCO::deleteExportFilter(TExportFilterStateCO *Filter)
@@ -98,6 +129,19 @@ TUdlaesSkabelonStateCO *TUdlaesFacadeCO::saveUdlaesSkabelon(
     TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Skabelon,
         [&] { TakeRemainingAnswer(Skabelon, Stub().saveUdlaesSkabelon(KredsNr, SystemNummer, Skabelon->GetState())); });
     return Skabelon;
+}
+
+bool TUdlaesFacadeCO::udlaesSkabelonGemt(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon)
+{
+    udlaes::UdlaesSkabelonStateArray gemte;
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { gemte = Stub().listUdlaesSkabeloner(KredsNr, SystemNummer); });
+    // A new template is known by its name at its level and its filter.
+    return TagGemt(Skabelon, gemte, [Skabelon](const udlaes::TUdlaesSkabelonState &Gemt) {
+        return Gemt.ejerNiveau() == Skabelon->ejerNiveau()
+            && Gemt.skabelonNavn().trimmed() == Skabelon->skabelonNavn().trimmed()
+            && Gemt.exportFilterId() == Skabelon->exportFilterId();
+    });
 }
 
 void TUdlaesFacadeCO::deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon)

@@ -36,6 +36,8 @@ public:
 
     // Sends the filter with its types and takes the answer back: the filter, then each type by position.
     TExportFilterStateCO *saveExportFilter(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter);
+    // After a lost answer: whether the server holds the new filter Filter, which then takes it with its types.
+    bool exportFilterGemt(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter);
     // Deletes a stored filter on the server (with the current property's system number, 0 for none), and
     // any filter on the client.
     void deleteExportFilter(TExportFilterStateCO *Filter);
@@ -44,6 +46,8 @@ public:
     TKOVObjectList *listExportFiltre(int KredsNr, int SystemNummer, const QString &FilterId);
 
     TUdlaesSkabelonStateCO *saveUdlaesSkabelon(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon);
+    // After a lost answer: whether the server holds the new template Skabelon, which then takes it.
+    bool udlaesSkabelonGemt(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon);
     // Deletes a stored template on the server, and any template on the client.
     void deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon);
     TKOVObjectList *listUdlaesSkabeloner(int KredsNr, int SystemNummer);

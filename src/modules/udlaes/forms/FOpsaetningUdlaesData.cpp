@@ -441,7 +441,10 @@ void TfrmOpsaetningUdlaesData::mniGemClick()
     const bool ok = KaldOgVisFejl(fmErrorPanel,
         [&] {
             const TTimeglas timeglas;
-            MedGenforsoeg([&] { gemt = system->udlaesFacade()->saveExportFilter(kredsNummer, systemNummer, filter); });
+            // A new filter whose answer was lost is looked for before the save goes again, which would store a
+            // second filter of its name.
+            GemEnGang([&] { gemt = system->udlaesFacade()->saveExportFilter(kredsNummer, systemNummer, filter); },
+                [&] { return system->udlaesFacade()->exportFilterGemt(kredsNummer, systemNummer, filter); });
         },
         {.Ryd = true, .Obj = filter});
     if (!ok)

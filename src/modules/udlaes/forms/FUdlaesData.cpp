@@ -687,10 +687,17 @@ void TfrmUdlaesData::mniGemClick()
     TUdlaesDataStateCO *data = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel,
         [&] {
-            MedGenforsoeg([&] {
-                gemt = system->udlaesFacade()->saveUdlaesSkabelon(
-                    system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon);
-            });
+            // A new template whose answer was lost is looked for before the save goes again, which would store
+            // a second template of its name.
+            GemEnGang(
+                [&] {
+                    gemt = system->udlaesFacade()->saveUdlaesSkabelon(
+                        system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon);
+                },
+                [&] {
+                    return system->udlaesFacade()->udlaesSkabelonGemt(
+                        system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon);
+                });
         },
         {.Ryd = true, .Obj = skabelon});
     if (!ok)

@@ -231,10 +231,11 @@ void TfrmUdlaesInterval::GemLinie()
     const bool gemt = KaldOgVisFejl(frameErrorPanel,
         [&] {
             const TTimeglas timeglas;
-            MedGenforsoeg([&] {
-                SystemKlasse()->udlaesDebetKreditFacade()->saveUdlaesInterval(
-                    udlaesdebetkredit::UdlaesIntervalType(FType), linie);
-            });
+            const auto type = udlaesdebetkredit::UdlaesIntervalType(FType);
+            // A new interval whose answer was lost is looked for before the save goes again, which would store
+            // it twice.
+            GemEnGang([&] { SystemKlasse()->udlaesDebetKreditFacade()->saveUdlaesInterval(type, linie); },
+                [&] { return SystemKlasse()->udlaesDebetKreditFacade()->udlaesIntervalGemt(type, linie); });
         },
         {.Ryd = true, .Obj = linie});
     if (gemt && FGrid)

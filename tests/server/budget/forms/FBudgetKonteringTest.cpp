@@ -167,8 +167,8 @@ protected:
     }
 };
 
-// After the message the version's links are read again: the new row is the stored link, and a change to it
-// stores no second one.
+// The link the server stored is found among the version's links: the new row is the stored link, and a change
+// to it stores no second one.
 TEST_F(FBudgetKonteringTabtSvarTest, ANewLinkWhoseAnswerIsLostIsShownAsStored)
 {
     TSystemKlasse::SetNoConnectionDialog({});

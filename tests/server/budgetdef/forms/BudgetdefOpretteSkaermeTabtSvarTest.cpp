@@ -13,11 +13,17 @@
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
+#include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -54,6 +60,15 @@ protected:
             tast(Tast == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
             tast(Tast);
         }
+    }
+
+    // After the first save the new object is shown as stored, and no error (nor that the server may have kept
+    // it) is shown.
+    void SomGemt(const TfmErrorPanel *Panel, const TKOVForretningsKlasse *Obj)
+    {
+        EXPECT_FALSE(Panel->HarLinier()) << Navn() << ": " << PanelTekst(Panel).toStdString();
+        ASSERT_NE(Obj, nullptr) << Navn();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(Obj)) << Navn() << ": shown as not stored";
     }
 
     // No error is shown, and Knap closes Form.
@@ -139,6 +154,79 @@ public:
         ForladRaekke(grid, Qt::Key_Up, Tabt);
         LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOK);
     }
+
+    // "Budgetkonto-sammenhænge": a new link 3000 00 - 3999 99 "Maskiner" of version 0 typed into the empty last
+    // row and saved as the row is left with Up, and shown as stored; then its text changed to "Maskiner og
+    // redskaber" and left again. "OK" closes.
+    void Kontering([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        std::unique_ptr<TfrmBudgetKontering> dialog(TfrmQ27Dialog::Create<TfrmBudgetKontering>());
+        dialog->VaelgVersion(0);
+        Vis(dialog.get());
+        TQ27BudgetGrid *grid = dialog->grMain;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 1; })) << "version 0's link";
+        const auto skriv = [grid](const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), 1, Tekst);
+        };
+        skriv("tekst", QStringLiteral("Maskiner"));
+        skriv("tmpKonteringKontoFra", QStringLiteral("300000"));
+        skriv("tmpKonteringKontoTil", QStringLiteral("399999"));
+        ForladRaekke(grid, Qt::Key_Up, false);
+        // The table's reconnect logs on anew in district 4, where the links may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 2; }));
+        ASSERT_NO_FATAL_FAILURE(SomGemt(dialog->frameErrorPanel, Linie(grid, 1)));
+        skriv("tekst", QStringLiteral("Maskiner og redskaber"));
+        ForladRaekke(grid, Qt::Key_Up, false);
+        LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
+    }
+
+    // "Kalkuleoversigt": a new definition (Ctrl+Y) 300 - 300 "Kvæg" of next year, saved as its row is left and
+    // shown as stored; then renamed "Kvæg og får" and left again. The window closes.
+    void Kalkuledefinition([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const QString aar = QString::number(Hovedmodul::DemoAar() + 1);
+        auto form = std::make_unique<TfrmKalkuleoversigt>();
+        Vis(form.get());
+        TQ27BudgetGrid *grid = form->grid;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        grid->GotoCell(Kolonne(grid, QStringLiteral("navn")), grid->FixedRows());
+        form->UpdateControlStates();
+        form->NyKalkuledefinition();
+        Vent();
+        const auto linie = [grid](const QString &Navn) {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TKalkuledefinitionStateCO *>(Linie(grid, i))->navn() == Navn)
+                    return i;
+            return -1;
+        };
+        const int ny = linie(QString());
+        ASSERT_GE(ny, 0);
+        const auto skriv = [grid](int Raekke, const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), Raekke, Tekst);
+        };
+        skriv(ny, "prodgrenFra", QStringLiteral("300"));
+        skriv(ny, "prodgrenTil", QStringLiteral("300"));
+        skriv(ny, "navn", QString::fromUtf8("Kvæg"));
+        skriv(ny, "periodeFra", QStringLiteral("0101") + aar);
+        skriv(ny, "periodeTil", QStringLiteral("3112") + aar);
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        // The table's reconnect logs on anew in district 4, where the definitions may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const int kvaeg = linie(QString::fromUtf8("Kvæg"));
+        ASSERT_GE(kvaeg, 0) << Navn();
+        ASSERT_NO_FATAL_FAILURE(SomGemt(form->fmErrorPanel, Linie(grid, kvaeg)));
+        skriv(kvaeg, "navn", QString::fromUtf8("Kvæg og får"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        form->close();
+        Lukket(form.get());
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -154,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Supplerende", "BudgetFacade.saveBudgetSup", {"budget_sup_vaerdi"},
             &BudgetdefOpretteSkaermeTabtSvarTest::BudgetSup},
         TSkaerm{"Valgmulighed", "BudgetFacade.saveValgmulighed", {"budget_valgmulighed"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::Valgmulighed},
+        TSkaerm{"Kontering", "BudgetFacade.saveBudgetKontering", {"budget_kontering"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kontering},
+        TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest

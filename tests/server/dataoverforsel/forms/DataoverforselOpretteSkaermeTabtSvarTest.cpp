@@ -23,6 +23,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
+#include "modules/dataoverforsel/businessclasses/LaanRegelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstIndividuelStateCO.h"
@@ -30,6 +31,7 @@
 #include "modules/dataoverforsel/forms/control/FControlFaktura.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselGruppeTilKonto.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselGrupper.h"
+#include "modules/dataoverforsel/forms/leverance/FDataoverforselRealkredit.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselVareGruppe.h"
 #include "modules/dataoverforsel/forms/regler/FBilagskonteringAK.h"
 #include "modules/dataoverforsel/forms/regler/FLeverandoerMellemregningAK.h"
@@ -148,6 +150,34 @@ public:
             SkrivCelle(grid, ny, QLatin1String(egenskab), QString::fromUtf8(tekst));
         grid->UpdateCurrentRow();
         Luk(form.get(), form->btnLuk, Tabt);
+    }
+
+    // "Realkredit": the private share of Østergård's fixed-rate loan 10001-2015-01 typed as 25 and its row left
+    // with Down, no error shown; then 30, left with Up. "OK" closes.
+    void Laan([[maybe_unused]] bool Tabt)
+    {
+        auto form = Aabn<TfrmDataoverforselRealkredit>();
+        TQ27Grid *grid = form->gLaan;
+        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 1; }));
+        int raekke = -1;
+        for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
+            if (static_cast<TLaanRegelStateCO *>(grid->GetObjectList()->Objects(i))->Laanenr() == u"10001-2015-01")
+                raekke = i;
+        ASSERT_GE(raekke, 0);
+        const auto skriv = [&](const char *Pct, Qt::Key Tast) {
+            SkrivCelle(grid, raekke, QStringLiteral("privPct"), QLatin1String(Pct));
+            QTest::keyClick(QApplication::focusWidget(), Tast);
+            EXPECT_TRUE(VentPaa([grid] { return !grid->IsRowModified(); })) << Navn();
+        };
+        skriv("25", raekke + 1 < grid->GetObjectList()->Count() ? Qt::Key_Down : Qt::Key_Up);
+        // Read back, it shows no error, nor that the server may have kept the change.
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        skriv("30", raekke > 0 ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        QTest::mouseClick(form->btnOk, Qt::LeftButton);
+        Lukket(form.get());
     }
 
     // "Dataoverførsel grupper" from the main menu: group 13/1 "Bindegarn" typed after Ctrl+Y and stored by
@@ -420,6 +450,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
             &TTest::Kontokobling},
         TSkaerm{"Momskorrektion", "DataoverforselFacade.saveVaretekstMoms",
             {"varetekst_moms", "eksternpostering", "leverance", "leverance_placering"}, &TTest::Moms},
+        TSkaerm{"Realkredit", "DataoverforselFacade.gemLaanRegel", {"laan"}, &TTest::Laan},
         TSkaerm{"SletFakturaLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
             {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletFakturaLinie},
         TSkaerm{"SletLinkLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +17,8 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
+#include "modules/opgoerelseadmin/forms/FIgangKontrolProd.h"
+#include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "server/OpretteSkaermeTabel.h"
 
 namespace StandinTest {
@@ -76,6 +79,69 @@ public:
         dialog->btnLuk->click();
         Lukket(dialog.get());
     }
+
+    // "Igangsæt kontroldefinitioner til produktion": a new copy order 200 - 250 on the input line, saved as the
+    // row is left with Up; then its end changed to 260 and left again. "OK" closes the dialog.
+    void KontrolKopi([[maybe_unused]] bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmIgangKontrolProd>();
+        dialog->SkiftTabelType(0);
+        Vis(dialog.get());
+        TQ27Grid *grid = dialog->gMain;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 1; }));
+        const auto skriv = [grid](const char *Egenskab, const QString &Tekst) {
+            grid->setFocus();
+            grid->GotoCell(0, grid->FixedRows() + 1);
+            ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, Egenskab, Tekst));
+        };
+        ASSERT_NO_FATAL_FAILURE(skriv("kontrolKopiFra", QStringLiteral("200")));
+        ASSERT_NO_FATAL_FAILURE(skriv("kontrolKopiTil", QStringLiteral("250")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 2 && !grid->IsRowModified(); })) << Navn();
+        ASSERT_NO_FATAL_FAILURE(skriv("kontrolKopiTil", QStringLiteral("260")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_TRUE(VentPaa([&] { return !grid->IsRowModified(); })) << Navn();
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier())
+            << Navn() << ": " << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        Lukket(dialog.get());
+    }
+
+    // "Kopiering af landsbemærkninger" of either version: "Ny Linie", a new order from 600 to 999, saved as the row
+    // is left; then its target changed to 998 and left again. "L&uk" closes the dialog.
+    template<class TDialog>
+    void LBemKopi([[maybe_unused]] bool Tabt)
+    {
+        auto dialog = std::make_unique<TDialog>();
+        Vis(dialog.get());
+        TQ27Grid *grid = dialog->gridLBemKopi;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 1; }));
+        QTest::mouseClick(dialog->pbNyLinie, Qt::LeftButton);
+        ASSERT_EQ(Linier(grid), 2);
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(grid->GetObjectList()->Objects(grid->Row() - grid->FixedRows())));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "bestillingsNummerFra", QStringLiteral("600")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "bestillingsNummerTil", QStringLiteral("999")));
+        // The row is left for the other line.
+        const auto forlad = [&] {
+            QTest::keyClick(QApplication::focusWidget(), grid->Row() == grid->FixedRows() ? Qt::Key_Down : Qt::Key_Up);
+            EXPECT_TRUE(VentPaa([&] { return !grid->IsRowModified(); })) << Navn();
+        };
+        forlad();
+        int ordre = -1;
+        for (int i = 0; i < Linier(grid); ++i)
+            if (grid->GetObjectList()->Objects(i)->GetPropertyByName(QStringLiteral("bestillingsNummerTil")).toInt()
+                == 999)
+                ordre = i;
+        ASSERT_GE(ordre, 0) << Navn();
+        grid->GotoCell(0, grid->FixedRows() + ordre);
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "bestillingsNummerTil", QStringLiteral("998")));
+        forlad();
+        EXPECT_EQ(Linier(grid), 2) << Navn();
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier())
+            << Navn() << ": " << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        QTest::mouseClick(dialog->pbLuk, Qt::LeftButton);
+        Lukket(dialog.get());
+    }
 };
 
 TEST_P(OpgoerelseAdminOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -87,7 +153,13 @@ using TSkaerm = TOpretteSkaerm<OpgoerelseAdminOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
-        &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering}),
+                          &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
+        TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::KontrolKopi},
+        TSkaerm{"LBemKopi", "BemerkningerFacade.saveLandsBemerkningerKopi", {"bem_kopi"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LBemKopi<TfrmLBemKopi>},
+        TSkaerm{"LBem2Kopi", "Bemerkninger2Facade.saveLandsBemerkningerKopi", {"bem_kopi"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LBemKopi<TfrmLBem2Kopi>}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest

@@ -31,7 +31,6 @@
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
-#include "modules/main/TabtSvar.h"
 #include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
 #include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
 #include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
@@ -344,8 +343,9 @@ protected:
     }
 };
 
-// After the message the screen shows the template the server stored, found by its name and level, so that the
-// next "Gem" changes it: one template, which the export record names.
+// The template the server stored is found by its name, level and filter and shown as stored, without the
+// may-be-saved message and without a second save, so that the next "Gem" changes it: one template, which the
+// export record names.
 TEST_F(FUdlaesDataTabtSvarTest, ANewTemplateWhoseAnswerIsLostIsShownAsStoredAndSavedOnce)
 {
     TSystemKlasse::SetNoConnectionDialog({});
@@ -364,8 +364,11 @@ TEST_F(FUdlaesDataTabtSvarTest, ANewTemplateWhoseAnswerIsLostIsShownAsStoredAndS
         return Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'R7 ny skabelon' AND system_nummer = 5001");
     };
     FForm->mniGem->trigger();
-    ASSERT_TRUE(VentPaa([this] { return Linier(FForm->fmErrorPanel).contains(TabtSvar::MuligvisGemtTekst()); }, 10000));
+    ASSERT_TRUE(VentPaa([this] { return !TKOVCorbaObject::IsNewID(FForm->Skabelon()); }, 10000))
+        << Linier(FForm->fmErrorPanel).join(u'\n').toStdString();
+    EXPECT_FALSE(FForm->fmErrorPanel->HarLinier()) << Linier(FForm->fmErrorPanel).join(u'\n').toStdString();
     EXPECT_EQ(skabeloner(), 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveUdlaesSkabelon")), 1) << "sent once";
     ASSERT_TRUE(VentPaa([this] { return NyeUdenId(FForm.get()).isEmpty(); }, 10000))
         << NyeUdenId(FForm.get()).join(u' ').toStdString();
     EXPECT_EQ(FForm->edUdlaesskabelon->text(), QStringLiteral("R7 ny skabelon"));

@@ -523,8 +523,11 @@ void TfrmKalkuleoversigt::GemKalkuledefinition()
     if (!KaldOgVisFejl(fmErrorPanel,
             [definition, &kilde] {
                 const TTimeglas timeglas;
-                MedGenforsoeg(
-                    [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); });
+                // A new definition whose answer was lost is looked for before the save goes again, which would
+                // store it (and the lines copied into it) twice.
+                GemEnGang(
+                    [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); },
+                    [definition] { return SystemKlasse()->BudgetFacade()->kalkuleDefinitionGemt(definition); });
             },
             {.Ryd = true, .Obj = definition, .KastUdenFejl = false}))
         return;

@@ -630,7 +630,9 @@ void TfrmDataoverforselRealkredit::GemLaan()
     const int system = SystemNr();
     // A refusal goes to the session's error event with the loan: the row stays, with what was typed.
     const TTimeglas timeglas;
-    MedGenforsoeg([&] { RealkreditFacade()->gemLaanRegel(kreds, system, laan); });
+    // A loan whose answer was lost is read back before the save goes again.
+    GemEnGang([&] { RealkreditFacade()->gemLaanRegel(kreds, system, laan); },
+        [&] { return RealkreditFacade()->laanRegelGemt(kreds, system, laan); });
     gLaan->RedrawCurrentRow();
 }
 
