@@ -1,8 +1,8 @@
 """A new export template as DEMO on Østergård (10001) whose save loses its answer: in "Udlæs data" "Ny", the name
 "R7 ny skabelon", "Hent Eksportfilter" → "Standard" → "Overfør" and "Gem"; the stand-in stores the template and
-leaves the call unanswered. After "Etabler forbindelse" the panel tells that the change may be kept, and the screen
-shows the template the stand-in stored, found by its name and level; "Gem" again changes that one: one template of
-the name, which the property's export record names."""
+leaves the call unanswered. After "Etabler forbindelse" the screen shows the template the stand-in stored, found by its
+name and level, with no word that the change may be kept; "Gem" again changes that one: one template of the name,
+which the property's export record names."""
 
 import journey
 
@@ -50,9 +50,10 @@ def body(j):
     j.wait_window("Ingen forbindelse")
     j.key("Return")
     j.wait_no_window("Ingen forbindelse")
-    j.wait_text("ændringen kan være gemt. Se efter, hvad der nu står, før du prøver igen.")
     gemt = j.wait(lambda: j.sql(SKABELONER, NAVN), "the template stored")
     j.wait(lambda: (j.control("edUdlaesskabelon") or {}).get("text") == NAVN, "the stored template shown")
+    if any("ændringen kan være gemt" in (c.get("text") or "") for c in j.texts(TITEL)):
+        raise journey.JourneyFailure("the stored template was found, yet the panel says it may be kept")
 
     j.step('"Gem" again: the stored one changed')
     j.choose_item("mniGem")

@@ -33,7 +33,7 @@ protected:
     QStringList ServerArgs() const override
     {
         return TSpoergJaSkaermTest::ServerArgs()
-            << QStringLiteral("--drop-answers") << QStringLiteral("deleteLandsBemerkningerKopi:1");
+            << QStringLiteral("--drop-answers") << QStringLiteral("BemerkningerFacade.deleteLandsBemerkningerKopi:1");
     }
 
     static QStringList PanelLinier(const TfmErrorPanel *Panel)
