@@ -16,9 +16,9 @@ using enum TRegel;
 // or deletion whose repeat could store twice is not repeated on its own: where its screen reads back what
 // the server holds, the rule says how; everywhere else the user is told (KanIkkeAfgoeres).
 constexpr TOperation kOperationer[] = {
-    {"BankdataFacade", "gemBankdataKontoTekst", KanIkkeAfgoeres},
+    {"BankdataFacade", "gemBankdataKontoTekst", MatchIListe},
     {"BankdataFacade", "gemBankdataKontoTekster", KanIkkeAfgoeres},
-    {"BankdataFacade", "gemBankdataSammenhaeng", KanIkkeAfgoeres},
+    {"BankdataFacade", "gemBankdataSammenhaeng", MatchIListe},
     {"BankdataFacade", "kopierBankdataKontoTeksterTilAndenEjendom", KanIkkeAfgoeres},
     {"BankdataFacade", "kopierKontorelationer", KanIkkeAfgoeres},
     {"BankdataFacade", "overfoerIndlaesDataZipped", KanIkkeAfgoeres},
