@@ -69,7 +69,8 @@ public:
         bool koert = false;
         FVaelg.Ved([&](TfrmVaelgOpsaetningBankdata *D) {
             koert = true;
-            SkrivNyRaekke(D->grSammenhaeng, {{"navn", "Testbank"}, {"filterNavn", "Demobanken"}, {"betalingsart", "O"}});
+            SkrivNyRaekke(
+                D->grSammenhaeng, {{"navn", "Testbank"}, {"filterNavn", "Demobanken"}, {"betalingsart", "O"}});
             ForladRaekke(QStringLiteral("gemBankdataSammenhaeng"), Tabt);
             EXPECT_FALSE(D->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(D->fmErrorPanel).toStdString();
             QTest::mouseClick(D->btnAnnuller, Qt::LeftButton);
