@@ -196,6 +196,8 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
             .MenuBar(mmKoblingDetail),
         {kontoKobling, koblingDetail});
     tbKoblingDetail->setProperty("HelpContext", ToolbarHelpContext);
+    for (TQ27ObjectDateEdit *dato : {odgyldigFra, odgyldigTil})
+        dato->SetEditMask(QStringLiteral("!99-99-99;0;_"));
     edkontoTekst->setEnabled(false);
     edOprindelse->setEnabled(false);
     edkontoTekst->setReadOnly(true);
@@ -533,10 +535,17 @@ bool TfrmKoblingDetail::GemKobling()
     const TKoblingDetailSelectionController &k = *FKriterier;
     const auto gem = [&] {
         const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
-                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-        });
+        // A new link whose answer was lost is looked for before the save goes again, which would store a second
+        // link under the next running number; found, it is the link the lines are read for.
+        GemEnGang(
+            [&] {
+                SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
+                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+            },
+            [&] {
+                return SystemKlasse()->kontokoblingerFacade()->KoblingGemt(kobling, quint8(k.AktueltNiveau()),
+                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
+            });
     };
     const auto opdater = [this](const EKOVSaveException &) { UpdateControlStates(); };
     if (!KaldOgVisFejl(

@@ -135,10 +135,15 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
         if (TKontokoblingStateCO *kobling = AktuelKobling()) {
             const TKontokobOversigtSelectionController &k = *FKriterier;
             const TTimeglas timeglas;
-            MedGenforsoeg([&] {
-                SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
-                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-            });
+            GemEnGang(
+                [&] {
+                    SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
+                        SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+                },
+                [&] {
+                    return SystemKlasse()->kontokoblingerFacade()->KoblingGemt(kobling, quint8(k.AktueltNiveau()),
+                        SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
+                });
         }
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
