@@ -14,12 +14,7 @@ BOX = "Ingen forbindelse"
 
 
 def column(j, title):
-    """The grid's column whose title is the text."""
-    g = j.grid(GRID)
-    for c in range(g.get("colCount", 0)):
-        if any(row[c].strip() == title for row in g["cells"][:g["fixedRows"]]):
-            return c
-    raise journey.JourneyFailure(f'no column "{title}" in {GRID}: {g.get("cells", [])[:g.get("fixedRows", 0)]}')
+    return j.grid_column(GRID, title)
 
 
 def rows_named(j, name):

@@ -532,21 +532,7 @@ bool TfrmKoblingDetail::GemKobling()
         return false;
     if (!aendret && kobling->Stored())
         return true;
-    const TKoblingDetailSelectionController &k = *FKriterier;
-    const auto gem = [&] {
-        const TTimeglas timeglas;
-        // A new link whose answer was lost is looked for before the save goes again, which would store a second
-        // link under the next running number; found, it is the link the lines are read for.
-        GemEnGang(
-            [&] {
-                SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
-                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-            },
-            [&] {
-                return SystemKlasse()->kontokoblingerFacade()->KoblingGemt(kobling, quint8(k.AktueltNiveau()),
-                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
-            });
-    };
+    const auto gem = [&] { ::GemKobling(kobling, *FKriterier); };
     const auto opdater = [this](const EKOVSaveException &) { UpdateControlStates(); };
     if (!KaldOgVisFejl(
             fmErrorPanel, gem, {.Ryd = true, .Fokus = edkoblingNavn, .KastUdenFejl = false, .Derefter = opdater}))
