@@ -53,6 +53,9 @@ constexpr int MenuHelpContext = 40010000;
 // Set while a control-bar toggle is passed on to the other open forms, so that each follows once.
 bool ToggleInProgress = false;
 
+// The screen whose refresh after a lost answer runs just now; null for none.
+TfrmQ27 *sGenindlaeser = nullptr;
+
 std::vector<TfrmQ27 *> &LiveForms()
 {
     static std::vector<TfrmQ27 *> forms;
@@ -629,6 +632,11 @@ void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
     QTimer::singleShot(0, skaerm, [skaerm] { skaerm->Genindlaes(); });
 }
 
+bool TfrmQ27::GenindlaeserOmkring(const QWidget *Widget)
+{
+    return sGenindlaeser && Widget && sGenindlaeser->isAncestorOf(Widget);
+}
+
 void TfrmQ27::Genindlaes()
 {
     // The message box that told of the loss, or another window over the screen, is answered first; a server
@@ -641,7 +649,10 @@ void TfrmQ27::Genindlaes()
     FGenindlaesningVenter = false;
     const std::unique_ptr<TKOVError> fejl = std::move(FGenindlaesningFejl);
     const QPointer<QWidget> hvor = std::exchange(FGenindlaesningPanel, nullptr);
-    FGenindlaesning();
+    {
+        const QScopedValueRollback genindlaeser(sGenindlaeser, this);
+        FGenindlaesning();
+    }
     // Many a list's reading clears or hides the panel first: the message that explains what the user now
     // sees stays.
     auto *panel = dynamic_cast<TfmErrorPanel *>(hvor.data());

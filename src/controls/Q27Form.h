@@ -186,6 +186,8 @@ public:
     static void FejlVist(QWidget *Hvor, const TKOVError *Fejl);
     // From that message until the screen's refresh has run: what it shows is not yet what the server holds.
     bool GenindlaesningVenter() const { return FGenindlaesningVenter; }
+    // Whether Widget lies in a screen whose refresh after such a message runs just now.
+    static bool GenindlaeserOmkring(const QWidget *Widget);
 
     // Read-only screens: Skrivebeskyttet disables every input field inside Omraade (text, number, date,
     // list, check and radio fields, the platform's disabled look), so that nothing can be typed and nothing

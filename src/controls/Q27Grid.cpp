@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "controls/Q27EmbeddedObjInterface.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/VisMulighederController.h"
@@ -376,6 +377,10 @@ void TQ27Grid::RydListe()
 
 void TQ27Grid::GenindlaesListe(const TKOVList *Liste)
 {
+    // Read anew after a lost answer, the list shows what the server holds: the row typed, whose save the server
+    // may have kept, goes with the old list instead of being saved again by leaving it.
+    if (IsRowModified() && TfrmQ27::GenindlaeserOmkring(this))
+        CancelCellEdit();
     try {
         RydListe();
     } catch (const std::exception &) {

@@ -212,7 +212,7 @@ TKOVDateEdit::~TKOVDateEdit() = default;
 void TKOVDateEdit::YearAttributesChanged()
 {
     const TKOVYearAttributes *ya = FKOVYearAttr.get();
-    SetEditMask(BuildMask(ya->FourDigits(), ya->Separator(), *ya->Characters()));
+    TKOVMaskEdit::SetEditMask(BuildMask(ya->FourDigits(), ya->Separator(), *ya->Characters()));
     SetPreferredWidth(DefaultWidth(ya->FourDigits(), ya->Separator()));
     ShowValue();
 }
@@ -228,6 +228,19 @@ void TKOVDateEdit::SetKOVYearAttr(const TKOVYearAttributes *Value)
 void TKOVDateEdit::SetKOVDefaultValues(const TDateDefaultValues *Value)
 {
     FKOVDefaultValues->Assign(Value);
+}
+
+void TKOVDateEdit::SetEditMask(const QString &Value)
+{
+    TKOVYearAttributes *ya = FKOVYearAttr.get();
+    for (const bool fire : {false, true}) {
+        if (Value == BuildMask(fire, ya->Separator(), *ya->Characters())) {
+            if (ya->FourDigits() != fire)
+                ya->SetFourDigits(fire);
+            return;
+        }
+    }
+    TKOVMaskEdit::SetEditMask(Value);
 }
 
 TKOVDate *TKOVDateEdit::GetDate()

@@ -90,6 +90,7 @@ class TKOVDateEdit : public TKOVEmbeddedEdit
 {
     Q_OBJECT
     Q_PROPERTY(bool KOVAutoCompleteDate READ KOVAutoCompleteDate WRITE SetKOVAutoCompleteDate)
+    Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
 
 public:
     explicit TKOVDateEdit(QWidget *Parent = nullptr);
@@ -105,6 +106,10 @@ public:
     void SetKOVAutoCompleteDate(bool Value) { FKOVAutoCompleteDate = Value; }
     // True while an error of this edit is being shown.
     bool ShowingError() const { return FShowingError; }
+
+    // A date mask gives the year its digits: "!99-99-99;0;_" two, as the year settings' two-digit mask is, so
+    // that what is typed is read in the mask's width; the mask is then the one the year settings build.
+    void SetEditMask(const QString &Value);
 
     // The date after storing the text (raises what StoreText raises).
     TKOVDate *GetDate();

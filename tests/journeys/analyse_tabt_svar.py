@@ -20,12 +20,7 @@ def amount(text):
 
 
 def column(j, title):
-    """The grid's column whose title rows hold the text."""
-    g = j.grid(GRID)
-    for c in range(g.get("colCount", 0)):
-        if any(row[c].strip() == title for row in g["cells"][:g["fixedRows"]]):
-            return c
-    raise journey.JourneyFailure(f'no column "{title}": {g.get("cells", [])[:g.get("fixedRows", 0)]}')
+    return j.grid_column(GRID, title)
 
 
 def row_of(j, text):

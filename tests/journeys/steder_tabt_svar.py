@@ -23,12 +23,7 @@ def in_grid(j):
 
 
 def column(j, title):
-    """The grid's column whose title or sub-title is the text."""
-    g = j.grid(GRID)
-    for c in range(g.get("colCount", 0)):
-        if any(row[c].strip() == title for row in g["cells"][:g["fixedRows"]]):
-            return c
-    raise journey.JourneyFailure(f'no column "{title}" in {GRID}: {g.get("cells", [])[:g.get("fixedRows", 0)]}')
+    return j.grid_column(GRID, title)
 
 
 def row_of(j, number):

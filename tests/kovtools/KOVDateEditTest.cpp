@@ -338,4 +338,36 @@ TEST_F(KOVDateEditTest, TypingIntoATextShorterThanTheMaskFillsTheMaskFirst)
     EXPECT_EQ(Stored(), 20240111);
 }
 
+// A date edit given a date mask reads what is typed in the mask's width: the two-digit mask takes day, month and
+// year as six digits, also without completing blanks from today, as the product's date fields do.
+TEST_F(KOVDateEditTest, AnEditMaskGivesTheYearItsDigits)
+{
+    struct TCase
+    {
+        const char *Mask;
+        bool AutoComplete;
+        const char *Typed;
+        int Stored;
+        const char *Shown;
+    };
+    const TCase cases[] = {
+        {"!99-99-99;0;_", false, "010126", 20260101, "01-01-26"},
+        {"!99-99-99;0;_", false, "311299", 19991231, "31-12-99"},
+        {"!99-99-99;0;_", true, "0101", 20240101, "01-01-24"},
+        {"!99-99-9999;0;_", false, "01012026", 20260101, "01-01-2026"},
+        {"!99-99-9999;0;_", true, "010126", 20260101, "01-01-2026"},
+    };
+    for (const TCase &c : cases) {
+        const QString mask = QString::fromLatin1(c.Mask);
+        FEdit->SetKOVAutoCompleteDate(c.AutoComplete);
+        FEdit->setProperty("EditMask", mask);
+        FEdit->SetText(QString());
+        TypeAndLeave(QString::fromLatin1(c.Typed));
+        EXPECT_EQ(FEdit->EditMask(), mask) << c.Mask << " " << c.Typed;
+        EXPECT_EQ(Stored(), c.Stored) << c.Mask << " " << c.Typed;
+        EXPECT_EQ(FEdit->EditText(), QString::fromLatin1(c.Shown)) << c.Mask << " " << c.Typed;
+        EXPECT_TRUE(FScope.System->Errors.isEmpty()) << c.Mask << " " << c.Typed;
+    }
+}
+
 } // namespace KOVDateEditTest

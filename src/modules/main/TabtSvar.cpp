@@ -16,9 +16,9 @@ using enum TRegel;
 // or deletion whose repeat could store twice is not repeated on its own: where its screen reads back what
 // the server holds, the rule says how; everywhere else the user is told (KanIkkeAfgoeres).
 constexpr TOperation kOperationer[] = {
-    {"BankdataFacade", "gemBankdataKontoTekst", KanIkkeAfgoeres},
+    {"BankdataFacade", "gemBankdataKontoTekst", MatchIListe},
     {"BankdataFacade", "gemBankdataKontoTekster", KanIkkeAfgoeres},
-    {"BankdataFacade", "gemBankdataSammenhaeng", KanIkkeAfgoeres},
+    {"BankdataFacade", "gemBankdataSammenhaeng", MatchIListe},
     {"BankdataFacade", "kopierBankdataKontoTeksterTilAndenEjendom", KanIkkeAfgoeres},
     {"BankdataFacade", "kopierKontorelationer", KanIkkeAfgoeres},
     {"BankdataFacade", "overfoerIndlaesDataZipped", KanIkkeAfgoeres},
@@ -294,11 +294,11 @@ constexpr TOperation kOperationer[] = {
     {"KontoKoblingerFacade", "deleteLandDetailKobling", KanIkkeAfgoeres},
     {"KontoKoblingerFacade", "deleteLandKobling", KanIkkeAfgoeres},
     {"KontoKoblingerFacade", "saveEjendomDetailKobling", KanIkkeAfgoeres},
-    {"KontoKoblingerFacade", "saveEjendomKobling", KanIkkeAfgoeres},
+    {"KontoKoblingerFacade", "saveEjendomKobling", MatchIListe},
     {"KontoKoblingerFacade", "saveKredsDetailKobling", KanIkkeAfgoeres},
-    {"KontoKoblingerFacade", "saveKredsKobling", KanIkkeAfgoeres},
+    {"KontoKoblingerFacade", "saveKredsKobling", MatchIListe},
     {"KontoKoblingerFacade", "saveLandDetailKobling", KanIkkeAfgoeres},
-    {"KontoKoblingerFacade", "saveLandKobling", KanIkkeAfgoeres},
+    {"KontoKoblingerFacade", "saveLandKobling", MatchIListe},
     {"KontoplanFacade", "deleteEjendomskonto", KanIkkeAfgoeres},
     {"KontoplanFacade", "deleteKontoOverskrift", KanIkkeAfgoeres},
     {"KontoplanFacade", "deleteKredskonto", KanIkkeAfgoeres},

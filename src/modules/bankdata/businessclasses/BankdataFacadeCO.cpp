@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controls/Q27KontoNr.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
 #include "kovtools/KOVClassBuilder.h"
@@ -195,6 +196,24 @@ void TBankdataFacadeCO::gemBankdataSammenhaeng(TBankdataSammenhaengStateCO *Samm
     });
 }
 
+bool TBankdataFacadeCO::SammenhaengGemt(TBankdataSammenhaengStateCO *Sammenhaeng, int SystemNummer)
+{
+    bankdata::BankdataSammenhaengStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listBankdataSammenhaeng(SystemNummer); });
+    const int konto = Sammenhaeng->kontonummer()->AsInteger();
+    const bool gemt = TagGemt(Sammenhaeng, gemte, [&](const bankdata::TBankdataSammenhaengState &Gemt) {
+        return Gemt.navn() == Sammenhaeng->navn().left(30) && Gemt.filterNavn() == Sammenhaeng->filterNavn().trimmed()
+            && Gemt.betalingsart() == Sammenhaeng->betalingsart().trimmed().toUpper()
+            && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto;
+    });
+    if (gemt) {
+        for (const bankdata::BankdataSammenhaengState &anden : std::as_const(gemte))
+            if (anden && anden->id() != Sammenhaeng->ObjectID())
+                TKOVForretningsKlasse::Free(ObjektAf<TBankdataSammenhaengStateCO>(anden));
+    }
+    return gemt;
+}
+
 void TBankdataFacadeCO::sletBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng)
 {
     SletGemt(Sammenhaeng, [&] { Stub().sletBankdataSammenhaeng(Sammenhaeng->ObjectID()); });
@@ -213,6 +232,19 @@ void TBankdataFacadeCO::gemBankdataKontoTekst(
     Guarded(&HandleObjectSaveError, Sammenhaeng, [&] {
         TakeAnswer(
             KontoTekst, Stub().gemBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), KontoTekst->GetState()));
+    });
+}
+
+bool TBankdataFacadeCO::KontoTekstGemt(
+    int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TBankdataTekstTilKontoStateCO *KontoTekst)
+{
+    bankdata::BankdataTekstTilKontoStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), false); });
+    const int konto = KontoTekst->kontonummer()->AsInteger();
+    return TagGemt(KontoTekst, gemte, [&](const bankdata::TBankdataTekstTilKontoState &Gemt) {
+        return Gemt.tekst() == KontoTekst->tekst().trimmed().left(35)
+            && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto;
     });
 }
 

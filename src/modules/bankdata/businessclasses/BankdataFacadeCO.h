@@ -86,6 +86,10 @@ public:
     // Saves the link; a further link the save changed on the server (the one no longer active) is
     // reloaded where it is live.
     void gemBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng, int SystemNummer);
+    // Whether the new link Sammenhaeng, whose save lost its answer, is stored at the property: a link of its
+    // name, filter, payment type and account, which Sammenhaeng then takes; the other links are reloaded where
+    // they are live, as the save may have deactivated one.
+    bool SammenhaengGemt(TBankdataSammenhaengStateCO *Sammenhaeng, int SystemNummer);
     void sletBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng);
 
     // The rules of a link (null: of none), all or only the active ones, as TBankdataTekstTilKontoStateCO.
@@ -93,6 +97,10 @@ public:
     // Saves one rule of a link (null allowed); a failure leaves its error on the link, or only on the
     // exception when there is none.
     void gemBankdataKontoTekst(
+        int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TBankdataTekstTilKontoStateCO *KontoTekst);
+    // Whether the new rule KontoTekst, whose save lost its answer, is among the link's rules: one of its text
+    // and account, which KontoTekst then takes.
+    bool KontoTekstGemt(
         int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TBankdataTekstTilKontoStateCO *KontoTekst);
     // Saves the TBankdataTekstTilKontoStateCO of KontoTekster in one call; live rules of the ids answered
     // are reloaded. The link must be given.

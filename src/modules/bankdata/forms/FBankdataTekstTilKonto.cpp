@@ -324,9 +324,15 @@ void TfrmBankdataTekstTilKonto::GemTekst(TBankdataTekstTilKontoStateCO *Tekst)
         return;
     const TTimeglas timeglas;
     try {
-        MedGenforsoeg([this, Tekst] {
-            SystemKlasse()->bankdataFacade()->gemBankdataKontoTekst(SystemNummer(), FSammenhaeng, Tekst);
-        });
+        // A new rule whose answer was lost is looked for before the save goes again: a rule of the same text
+        // twice makes the import match its lines twice.
+        GemEnGang(
+            [this, Tekst] {
+                SystemKlasse()->bankdataFacade()->gemBankdataKontoTekst(SystemNummer(), FSammenhaeng, Tekst);
+            },
+            [this, Tekst] {
+                return SystemKlasse()->bankdataFacade()->KontoTekstGemt(SystemNummer(), FSammenhaeng, Tekst);
+            });
     } catch (const EKOVSaveException &E) {
         // The facade reports a refused rule on its link, or in the exception alone when there is none: the
         // rule's row carries it instead, so the panel shows it and the link keeps no error of a rule.
@@ -393,12 +399,9 @@ void TfrmBankdataTekstTilKonto::GemAktiverede(const QList<TBankdataTekstTilKonto
         liste.Add(tekst);
     KaldOgVisFejl(fmErrorPanel, [this, &liste] {
         const TTimeglas timeglas;
-        for (;;) {
-            try {
-                SystemKlasse()->bankdataFacade()->gemBankdataKontoTekster(SystemNummer(), FSammenhaeng, &liste);
-                return;
-            } catch (const EReconnected &) { }
-        }
+        MedGenforsoeg([this, &liste] {
+            SystemKlasse()->bankdataFacade()->gemBankdataKontoTekster(SystemNummer(), FSammenhaeng, &liste);
+        });
     });
 }
 

@@ -393,9 +393,12 @@ void TfrmKonterBankdata::LaesFil(const QString &Sti)
     if (mappe != sammenhaeng->sti()) {
         sammenhaeng->Setsti(mappe);
         const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->bankdataFacade()->gemBankdataSammenhaeng(sammenhaeng, system->aktueltMedlemSystemNummer());
-        });
+        // The stored link is saved again by its id when its answer was lost, which stores nothing twice.
+        GemEnGang(
+            [&] { system->bankdataFacade()->gemBankdataSammenhaeng(sammenhaeng, system->aktueltMedlemSystemNummer()); },
+            [&] {
+                return system->bankdataFacade()->SammenhaengGemt(sammenhaeng, system->aktueltMedlemSystemNummer());
+            });
     }
 
     fmErrorPanel->RydAlt();

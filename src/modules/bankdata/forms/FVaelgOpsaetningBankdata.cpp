@@ -318,9 +318,14 @@ void TfrmVaelgOpsaetningBankdata::GemSammenhaeng(TBankdataSammenhaengStateCO *Sa
     if (!Sammenhaeng)
         return;
     const TTimeglas timeglas;
-    MedGenforsoeg([Sammenhaeng] {
-        SystemKlasse()->bankdataFacade()->gemBankdataSammenhaeng(Sammenhaeng, OpsaetningSystemNummer());
-    });
+    // A new link whose answer was lost is looked for before the save goes again, which would store it twice.
+    GemEnGang(
+        [Sammenhaeng] {
+            SystemKlasse()->bankdataFacade()->gemBankdataSammenhaeng(Sammenhaeng, OpsaetningSystemNummer());
+        },
+        [Sammenhaeng] {
+            return SystemKlasse()->bankdataFacade()->SammenhaengGemt(Sammenhaeng, OpsaetningSystemNummer());
+        });
     // The save may also have deactivated another link, refreshed by the facade.
     grSammenhaeng->RedrawList();
 }

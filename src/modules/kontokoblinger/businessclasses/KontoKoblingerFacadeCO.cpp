@@ -1,5 +1,6 @@
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 
+#include "controls/Q27KontoNr.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_c.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "kovtools/KOVClassBuilder.h"
@@ -111,6 +112,34 @@ bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 
         TakeAnswer(Kobling, svar);
     });
     return true;
+}
+
+bool TKontoKoblingerFacadeCO::KoblingGemt(
+    TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr)
+{
+    const int fra = DatoTal(Kobling->gyldigFra());
+    const int til = DatoTal(Kobling->gyldigTil());
+    kontokoblinger::KontokoblingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        switch (Niveau) {
+        case 0:
+            gemte = Stub().listLandKoblinger(KontoplanNr, false, fra, til);
+            break;
+        case 1:
+            gemte = Stub().listKredsKoblinger(KontoplanNr, KredsNr, false, fra, til);
+            break;
+        case 2:
+            gemte = Stub().listEjendomKoblinger(KontoplanNr, KredsNr, SysNr, false, fra, til);
+            break;
+        default:
+            ForkertKoblingsNiveau(Niveau, "KoblingGemt");
+        }
+    });
+    const int konto = Kobling->kontonummer()->AsInteger();
+    return TagGemt(Kobling, gemte, [&](const kontokoblinger::TKontokoblingState &Gemt) {
+        return Gemt.kontoGrundkonto() * 100 + Gemt.kontoSpecifikation() == konto && Gemt.gyldigFra() == fra
+            && Gemt.gyldigTil() == til && Gemt.koblingNavn().trimmed() == Kobling->koblingNavn().trimmed();
+    });
 }
 
 TKontokoblingStateCO *TKontoKoblingerFacadeCO::hentKontoKobling(TKontokoblingStateCO *Kobling, int KontoplanNr,

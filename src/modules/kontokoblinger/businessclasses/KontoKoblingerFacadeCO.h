@@ -45,6 +45,9 @@ public:
     // The link becomes what the server answered; true when it returns. OnlyActive is not sent.
     bool saveKobling(
         TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr);
+    // Whether the new link Kobling, whose save lost its answer, is stored at the level: a link of its account,
+    // name and period, the newest of them, which Kobling then takes.
+    bool KoblingGemt(TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr);
     // The link of the level NiveauTegn names for the link given; null for none or a failure.
     TKontokoblingStateCO *hentKontoKobling(
         TKontokoblingStateCO *Kobling, int KontoplanNr, int KredsNr, bool OnlyActive, QChar NiveauTegn, int SysNr);

@@ -196,6 +196,8 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
             .MenuBar(mmKoblingDetail),
         {kontoKobling, koblingDetail});
     tbKoblingDetail->setProperty("HelpContext", ToolbarHelpContext);
+    for (TQ27ObjectDateEdit *dato : {odgyldigFra, odgyldigTil})
+        dato->SetEditMask(QStringLiteral("!99-99-99;0;_"));
     edkontoTekst->setEnabled(false);
     edOprindelse->setEnabled(false);
     edkontoTekst->setReadOnly(true);
@@ -530,14 +532,7 @@ bool TfrmKoblingDetail::GemKobling()
         return false;
     if (!aendret && kobling->Stored())
         return true;
-    const TKoblingDetailSelectionController &k = *FKriterier;
-    const auto gem = [&] {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
-                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-        });
-    };
+    const auto gem = [&] { ::GemKobling(kobling, *FKriterier); };
     const auto opdater = [this](const EKOVSaveException &) { UpdateControlStates(); };
     if (!KaldOgVisFejl(
             fmErrorPanel, gem, {.Ryd = true, .Fokus = edkoblingNavn, .KastUdenFejl = false, .Derefter = opdater}))

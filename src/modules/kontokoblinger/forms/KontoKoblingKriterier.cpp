@@ -11,6 +11,8 @@
 #include "controls/Q27StandardMenuer.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 EQ27ServerFejl::EQ27ServerFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
@@ -130,4 +132,19 @@ void TKontoKoblingMenuer::OpsaetningOgHjaelp(int HelpContext) const
             .HjaelpSkaerm = {"mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til Kontokoblinger")},
             .HelpContext = HelpContext,
             .Om = {"mniOmQ27"}});
+}
+
+void GemKobling(TKontokoblingStateCO *Kobling, const TKontoKoblingKriterier &Kriterier)
+{
+    const TKontoKoblingKriterier &k = Kriterier;
+    const TTimeglas timeglas;
+    GemEnGang(
+        [&] {
+            SystemKlasse()->kontokoblingerFacade()->saveKobling(Kobling, quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+        },
+        [&] {
+            return SystemKlasse()->kontokoblingerFacade()->KoblingGemt(Kobling, quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
+        });
 }

@@ -2,7 +2,7 @@
 
 // Declares TDialogKriterieController, ERangeError, EQ27ServerFejl, the account-link levels
 // (KontoKoblingNiveau), the criteria TKontoKoblingKriterier and the menus TKontoKoblingMenuer that the
-// overview of links and the link editor share.
+// overview of links and the link editor share, and the save of a link they share.
 //
 // Account links live at three levels: 0 national ("L"), 1 district ("K") and 2 property ("E"). Every
 // call of the account-links facade passes the district and system number of its level: -1 and -1 at
@@ -25,6 +25,7 @@ class QString;
 class QWidget;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKontokoblingStateCO;
 class TfrmQ27;
 
 // A save or delete the server refused, raised by grid controllers in place of EKOVSaveException: a copy
@@ -115,6 +116,10 @@ private:
     int FSystemNummer = -1;
     bool FKunAktive = true;
 };
+
+// Saves the link at the level of Kriterier; a new link whose answer was lost is looked for by its account, name
+// and period before the save goes again, which would store a second link under the next running number.
+void GemKobling(TKontokoblingStateCO *Kobling, const TKontoKoblingKriterier &Kriterier);
 
 // The menus of the account-link dialogs: menus made and named in one way, and "&Opsætning" and
 // "&Hjælp", whose items run the main window's handlers and the help.

@@ -133,12 +133,7 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
     // A committed row saves its link at the level; a refusal keeps the row with its error shown.
     esKontokobOversigt->SetOnKOVPostCommit([this](QObject *) {
         if (TKontokoblingStateCO *kobling = AktuelKobling()) {
-            const TKontokobOversigtSelectionController &k = *FKriterier;
-            const TTimeglas timeglas;
-            MedGenforsoeg([&] {
-                SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
-                    SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-            });
+            GemKobling(kobling, *FKriterier);
         }
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });

@@ -8,10 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "common/VentPaa.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27ModulDialoger.h"
@@ -21,6 +24,7 @@
 #include "modules/bankdata/forms/FVaelgOpsaetningBankdata.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/import/FVisImportFiltre.h"
+#include "modules/main/TabtSvar.h"
 #include "server/bankdata/forms/BankdataOpsaetningFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
@@ -385,6 +389,85 @@ TEST_F(FVaelgOpsaetningBankdataTest, AnnullerWithStoredLinksNeedsAnActiveOne)
         EXPECT_EQ(PanelKode(Dialog->fmErrorPanel), TfrmVaelgOpsaetningBankdata::IngenAktiv);
     });
 }
+
+// How the new link's lost answer is settled: read back from the property's links; or, with those reads lost
+// too, told as a change the server may have kept, the list then read anew.
+struct TTabtTilfaelde
+{
+    const char *Navn;
+    QStringList Args;
+    bool MuligvisGemt;
+};
+
+void PrintTo(const TTabtTilfaelde &T, std::ostream *Os)
+{
+    *Os << T.Navn;
+}
+
+class FVaelgOpsaetningTabtSvarTest : public FVaelgOpsaetningBankdataTest,
+                                     public testing::WithParamInterface<TTabtTilfaelde>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FVaelgOpsaetningBankdataTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("gemBankdataSammenhaeng:1") << GetParam().Args;
+    }
+
+    void SetUp() override
+    {
+        FVaelgOpsaetningBankdataTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSystem->SetReconnectHandler([this](TSystemKlasse *System) { return LogOnAgain(System); });
+    }
+
+    void TearDown() override
+    {
+        FSystem->SetReconnectHandler({});
+        FVaelgOpsaetningBankdataTest::TearDown();
+    }
+};
+
+// "Testbank" typed on a new row and the row left: after "Etabler forbindelse" the list shows the one link the
+// server stored, with its "Ajourført", and nothing was sent again by itself.
+TEST_P(FVaelgOpsaetningTabtSvarTest, TheLinkIsShownOnceAsStoredAndNotSentAgain)
+{
+    Vaelg([this](TfrmVaelgOpsaetningBankdata *Dialog) {
+        TQ27Grid *grid = Dialog->grSammenhaeng;
+        SkrivSammenhaeng(Dialog, 1, QStringLiteral("Testbank"), QStringLiteral("Demobanken"), QStringLiteral("O"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        const auto vist = [&] {
+            int antal = 0;
+            for (int i = 0; i < grid->GetObjectList()->Count(); ++i) {
+                const TBankdataSammenhaengStateCO *s = Linie(Dialog, i);
+                antal += s->navn() == u"Testbank" && !TKOVCorbaObject::IsNewID(s) && s->ajourIni() == u"DEMO" ? 1 : 0;
+            }
+            return antal;
+        };
+        ASSERT_TRUE(VentPaa([&] { return vist() == 1 && !grid->IsRowModified(); }))
+            << PanelTekst(Dialog->fmErrorPanel).toStdString();
+        QTest::qWait(50);
+        EXPECT_EQ(vist(), 1);
+        EXPECT_EQ(Gemte(grid), 2) << "the demo link and the new one";
+        EXPECT_EQ(Kald(QStringLiteral("gemBankdataSammenhaeng")), 1) << "sent once";
+        EXPECT_EQ(PanelTekst(Dialog->fmErrorPanel) == TabtSvar::MuligvisGemtTekst(), GetParam().MuligvisGemt)
+            << PanelTekst(Dialog->fmErrorPanel).toStdString();
+    });
+    TKOVObjectList *liste = Sammenhaenge();
+    int antal = 0;
+    for (int i = 0; i < liste->Count(); ++i)
+        antal += static_cast<TBankdataSammenhaengStateCO *>(liste->Objects(i))->navn() == u"Testbank" ? 1 : 0;
+    FreeAndNilObjectList(liste);
+    EXPECT_EQ(antal, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FVaelgOpsaetningTabtSvarTest,
+    testing::Values(TTabtTilfaelde{"readBack", {}, false},
+        // The list read at the opening is answered; the two reads of the read-back are lost.
+        TTabtTilfaelde{
+            "readBackLost", {QStringLiteral("--drop-answers"), QStringLiteral("listBankdataSammenhaeng:1+2")}, true}),
+    [](const testing::TestParamInfo<TTabtTilfaelde> &I) { return std::string(I.param.Navn); });
 
 } // namespace FVaelgOpsaetningBankdataTest
 } // namespace StandinTest

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
@@ -24,6 +25,7 @@
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontokoblinger/forms/FKoblingDetail.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kontokoblinger/forms/KontokoblingFixture.h"
 
@@ -261,6 +263,69 @@ TEST_F(FKoblingDetailTest, TheServersRefusalOfALinkWithoutNameIsShownInThePanel)
     });
     EXPECT_FALSE(gemt);
     EXPECT_EQ(Links(QStringLiteral("1 = 1")), 0);
+}
+
+// The from-date takes six typed digits as day, month and a two-digit year.
+TEST_F(FKoblingDetailTest, TheFromDateReadsSixDigitsAsADateOfTwoDigitYear)
+{
+    Rediger(nullptr, 2, [](TfrmKoblingDetail *Editor) {
+        TQ27ObjectDateEdit *fra = Editor->odgyldigFra;
+        fra->setFocus();
+        QCoreApplication::processEvents();
+        fra->setCursorPosition(0);
+        QTest::keyClicks(fra, QStringLiteral("010126"));
+        QTest::keyClick(fra, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fra->EditText(), QStringLiteral("01-01-26"));
+        EXPECT_EQ(Editor->Kobling()->gyldigFra()->AsInteger(), 20260101);
+        EXPECT_FALSE(Editor->fmErrorPanel->HarFejl()) << PanelTekst(Editor->fmErrorPanel).toStdString();
+    });
+}
+
+// The link's save loses its answer once the stand-in has stored it.
+class FKoblingDetailTabtSvarTest : public FKoblingDetailTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FKoblingDetailTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("saveEjendomKobling:1");
+    }
+
+    void SetUp() override
+    {
+        FKoblingDetailTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSystem->SetReconnectHandler([this](TSystemKlasse *System) { return LogOnAgain(System); });
+    }
+
+    void TearDown() override
+    {
+        FSystem->SetReconnectHandler({});
+        FKoblingDetailTest::TearDown();
+    }
+};
+
+// After "Etabler forbindelse" the editor reads the stored link back by its account, name and period and goes on
+// with it: its lines are read for it without an error, and it is stored once.
+TEST_F(FKoblingDetailTabtSvarTest, ANewLinkWhoseAnswerWasLostIsReadBackAndItsLinesShown)
+{
+    Rediger(nullptr, 2, [this](TfrmKoblingDetail *Editor) {
+        SkrivHoved(Editor, 101000, DemoDato(1, 101));
+        Editor->edkoblingNavn->setFocus();
+        QTest::keyClicks(Editor->edkoblingNavn, QStringLiteral("Korn til foder"));
+        GaaIGrid(Editor);
+        ASSERT_TRUE(VentPaa([&] { return Editor->Kobling()->Stored(); }))
+            << PanelTekst(Editor->fmErrorPanel).toStdString();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(Editor->Kobling()));
+        QTest::qWait(50);
+        EXPECT_FALSE(Editor->fmErrorPanel->HarFejl()) << PanelTekst(Editor->fmErrorPanel).toStdString();
+        EXPECT_EQ(Editor->grKoblDetail->GetObjectList()->Count(), 1) << "the first line is opened";
+        EXPECT_EQ(FServer->Log().count(QStringLiteral("saveEjendomKobling")), 1) << "not sent again";
+        Editor->pbAnnuller->click();
+    });
+    EXPECT_EQ(Links(QStringLiteral("linie_nr = 0 AND konto_nummer = 101000")), 1);
 }
 
 } // namespace FKoblingDetailTest

@@ -1,0 +1,124 @@
+// The bank-data set-up dialogs that store a link or a rule, each job answered and with its first answer lost.
+
+#include <utility>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "common/VentPaa.h"
+#include "modules/bankdata/forms/FBankdataTekstTilKonto.h"
+#include "modules/bankdata/forms/FVaelgOpsaetningBankdata.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/bankdata/forms/BankdataOpsaetningFixture.h"
+
+namespace StandinTest {
+namespace BankdataOpretteSkaermeTabtSvarTest {
+
+class BankdataOpretteSkaermeTabtSvarTest
+    : public TOpretteSkaermeTabel<BankdataOpsaetningTest, BankdataOpretteSkaermeTabtSvarTest>
+{
+protected:
+    void TearDown() override
+    {
+        FVaelg.Stop();
+        FTekster.Stop();
+        TOpretteSkaermeTabel::TearDown();
+    }
+
+    // Ctrl+Y's new row, each cell typed as the user types it (property, text) and left with Tab but the last,
+    // whose editor stays open.
+    static void SkrivNyRaekke(TQ27Grid *Grid, std::initializer_list<std::pair<const char *, const char *>> Celler)
+    {
+        QApplication::setActiveWindow(Grid->window());
+        Grid->setFocus();
+        ASSERT_TRUE(VentPaa([Grid] { return Grid->HarFokus(); }));
+        // To the grid: an open cell editor keeps Ctrl+Y for itself.
+        QTest::keyClick(Grid, Qt::Key_Y, Qt::ControlModifier);
+        const int raekke = Grid->Row();
+        int i = 0;
+        for (const auto &[egenskab, tekst] : Celler) {
+            if (i++ > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Grid->GotoCell(Grid->KolonneIndeks(QLatin1String(egenskab)), raekke);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
+        }
+    }
+
+    // The row left with Up, which stores it; where the answer was lost the user leaves the row once more.
+    void ForladRaekke(const QString &Operation, bool Tabt)
+    {
+        const int foer = Kald(Operation);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_TRUE(VentPaa([&] { return Kald(Operation) > foer; })) << Navn();
+        QTest::qWait(50);
+        if (Tabt) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QTest::qWait(50);
+        }
+    }
+
+public:
+    // "Vælg opsætning bankdata": Ctrl+Y, "Testbank" on the demo bank's filter with payment type "O", the row
+    // left with Up; "Ann&uller" closes, as the demo link stays active.
+    void Sammenhaeng(bool Tabt)
+    {
+        bool koert = false;
+        FVaelg.Ved([&](TfrmVaelgOpsaetningBankdata *D) {
+            koert = true;
+            SkrivNyRaekke(
+                D->grSammenhaeng, {{"navn", "Testbank"}, {"filterNavn", "Demobanken"}, {"betalingsart", "O"}});
+            ForladRaekke(QStringLiteral("gemBankdataSammenhaeng"), Tabt);
+            EXPECT_FALSE(D->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(D->fmErrorPanel).toStdString();
+            QTest::mouseClick(D->btnAnnuller, Qt::LeftButton);
+            Lukket(D);
+        });
+        TKOVForretningsKlasse::Free(TfrmVaelgOpsaetningBankdata::Vaelg(FSkaerm.get()));
+        FVaelg.Stop();
+        EXPECT_TRUE(koert) << Navn() << ": the dialog did not open";
+    }
+
+    // "Kobling mellem tekst og kontonr" of the demo link: Ctrl+Y, account 1110 00 for "KORNSALG", the row left
+    // with Up; "OK" closes.
+    void Tekst(bool Tabt)
+    {
+        TBankdataSammenhaengStateCO *sammenhaeng = FoersteSammenhaeng();
+        const auto frigiv = qScopeGuard([sammenhaeng] { TKOVForretningsKlasse::Free(sammenhaeng); });
+        ASSERT_NE(sammenhaeng, nullptr);
+        bool koert = false;
+        FTekster.Ved([&](TfrmBankdataTekstTilKonto *D) {
+            koert = true;
+            SkrivNyRaekke(D->ogMain, {{"kontonummer", "111000"}, {"tekst", "KORNSALG"}});
+            ForladRaekke(QStringLiteral("gemBankdataKontoTekst"), Tabt);
+            EXPECT_FALSE(D->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(D->fmErrorPanel).toStdString();
+            QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+            Lukket(D);
+        });
+        TfrmBankdataTekstTilKonto::Vis(FSkaerm.get(), sammenhaeng);
+        FTekster.Stop();
+        EXPECT_TRUE(koert) << Navn() << ": the dialog did not open";
+    }
+
+    TModalDialogVenter<TfrmVaelgOpsaetningBankdata> FVaelg;
+    TModalDialogVenter<TfrmBankdataTekstTilKonto> FTekster;
+};
+
+TEST_P(BankdataOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TSkaerm = TOpretteSkaerm<BankdataOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, BankdataOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TSkaerm{"Sammenhaeng", "BankdataFacade.gemBankdataSammenhaeng", {"bankdata_sammenhaeng"},
+                          &BankdataOpretteSkaermeTabtSvarTest::Sammenhaeng},
+        TSkaerm{"TekstTilKonto", "BankdataFacade.gemBankdataKontoTekst", {"bankdata_tekst_konto"},
+            &BankdataOpretteSkaermeTabtSvarTest::Tekst}),
+    TSkaerm::Navngiv);
+
+} // namespace BankdataOpretteSkaermeTabtSvarTest
+} // namespace StandinTest
