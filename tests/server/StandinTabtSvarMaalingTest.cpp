@@ -23,6 +23,8 @@
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
@@ -721,6 +723,115 @@ QString HjaelpeOmraade(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+QString KlientFejlLog(StandinTabtSvarMaalingTest &)
+{
+    hovedmodul::TStamoplysningerFacadeStub().logKlientFejl(QStringLiteral("Tabt svar"));
+    return {};
+}
+
+kontoplanovrige::StederState NytSted(int Kode)
+{
+    auto s = Ny<kontoplanovrige::TStederState>();
+    s->setKodeSted(Kode);
+    s->setDatoFra(20240101);
+    s->setDatoTil(20241231);
+    s->setTekstSted(QStringLiteral("Maskinhal"));
+    return s;
+}
+
+QString EjendomsSted(StandinTabtSvarMaalingTest &)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveEjendomsSted(4, kOestergaard, NytSted(7));
+    return {};
+}
+
+QString KredsSted(StandinTabtSvarMaalingTest &)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveKredsSted(4, NytSted(4));
+    return {};
+}
+
+QString LandsSted(StandinTabtSvarMaalingTest &)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveLandsSted(NytSted(8));
+    return {};
+}
+
+QString Vare(StandinTabtSvarMaalingTest &)
+{
+    auto v = Ny<fakturering::TVareState>();
+    v->setVareNr(QStringLiteral("TS1"));
+    v->setNavn(QStringLiteral("Tabt svar"));
+    v->setSalgsPris(100);
+    generel::InvalidStateStates fejl, meddelelser;
+    fakturering::TFaktureringFacadeStub().saveVare(kOestergaard, v, fejl, meddelelser);
+    return Fejl(fejl);
+}
+
+QString BudgetOpgave(StandinTabtSvarMaalingTest &)
+{
+    auto o = Ny<budget::TBudgetOpgaveState>();
+    o->setOpgType(budget::OpgaveType::BUDGETOPGAVE);
+    o->setAlternativNr(1);
+    o->setStedNr(-2147483647);
+    const int aar = Kalender::IDag().year() + 2;
+    o->setFramdn(QStringLiteral("jan"));
+    o->setFraaar(aar);
+    o->setTilmdn(QStringLiteral("dec"));
+    o->setTilaar(aar);
+    o->setOverskrift(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates spoergsmaal;
+    budget::TBudgetFacadeStub().saveBudgetOpgave(kOestergaard, 1, o, false, spoergsmaal);
+    return {};
+}
+
+QString Leverandoer(StandinTabtSvarMaalingTest &)
+{
+    auto l = Ny<dataoverforsel::TLeverandoerState>();
+    l->setNavn(QStringLiteral("Tabt svar"));
+    l->setCvr(12121212);
+    l->setMlAnvendIkke(0.5);
+    l->setMlAnvendAltid(0.8);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveLeverandoer(l, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString Mellemregning(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<dataoverforsel::TMellemregningKontoState>();
+    k->setNiveau(dataoverforsel::NiveauKode::KREDSNIVEAU);
+    k->setKredsnr(4);
+    k->setSystemnr(-1);
+    k->setCvrnr(29384762);
+    k->setOverforselsplan(77);
+    k->setKontoGrund(6310);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveMellemregningKonto(k, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+// A purchase with VAT in the cash book.
+QString Kassepostering(StandinTabtSvarMaalingTest &T)
+{
+    auto p = Ny<kasseregistrering::TEksternposteringState>();
+    p->setSystemNummer(kOestergaard);
+    p->setPosteringsDato(DemoDato(0, 815));
+    p->setPosteringsType(u'E');
+    p->setKontoGrundkonto(3010);
+    p->setBilagPostering(902);
+    p->setTekstPostering(QStringLiteral("Tabt svar"));
+    p->setBelob(-1250);
+    p->setBelobPostering(-1250);
+    p->setBelobMoms(-250);
+    p->setKodeMoms(1);
+    p->setKodeBetalingsart(1);
+    generel::InvalidStateStates fejl, meddelelser, yderligere;
+    kasseregistrering::TKasseregistreringFacadeStub().savePostering(
+        p, 4, T.Kontoplan(), false, fejl, meddelelser, yderligere);
+    return Fejl(fejl) + Fejl(yderligere);
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -774,6 +885,15 @@ const std::vector<TMaalt> &Maalte()
         {"StamoplysningerFacade.logMirtaKlientFejl", Opretter, Dobbelt, KlientFejl},
         {"StamoplysningerFacade.deleteKredsAfdKontakt", Sletter, Harmloes, SletKontakt},
         {"StamoplysningerFacade.saveHjaelpeOmraade", Opretter, Dobbelt, HjaelpeOmraade, kLandsadm},
+        {"StamoplysningerFacade.logKlientFejl", Opretter, Dobbelt, KlientFejlLog},
+        {"KontoplanOvrigeFacade.saveEjendomsSted", Opretter, Dobbelt, EjendomsSted},
+        {"KontoplanOvrigeFacade.saveKredsSted", Opretter, Dobbelt, KredsSted},
+        {"KontoplanOvrigeFacade.saveLandsSted", Opretter, Dobbelt, LandsSted, kLandsadm},
+        {"FaktureringFacade.saveVare", Opretter, Harmloes, Vare},
+        {"BudgetFacade.saveBudgetOpgave", Opretter, Dobbelt, BudgetOpgave},
+        {"DataoverforselFacade.saveLeverandoer", Opretter, Harmloes, Leverandoer, kLandsadm},
+        {"DataoverforselFacade.saveMellemregningKonto", Opretter, Harmloes, Mellemregning},
+        {"KasseregistreringFacade.savePostering", Bogfoerer, Dobbelt, Kassepostering},
     };
     return raekker;
 }
@@ -929,7 +1049,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.saveBudgetKopiTilAndenEjendom", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveBudgetMasterKtoKobl", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveBudgetOpfolgningTimeStampTilDato", AendrerVedNoegle, kVedNoegle},
-        {"BudgetFacade.saveBudgetOpgave", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveDBKorrektion", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveEjendomKalkuleKommentar", AendrerVedNoegle, kVedNoegle},
@@ -981,8 +1100,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveKundesegment", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveKundesegmentKontering", AendrerVedNoegle, kVedNoegle},
-        {"DataoverforselFacade.saveLeverandoer", Opretter, kIkkeKaldt},
-        {"DataoverforselFacade.saveMellemregningKonto", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstDrop", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstIndividuelLand", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, kIkkeKaldt},
@@ -1020,7 +1137,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"FaktureringFacade.saveKundeListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveLogoer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, kVedNoegle},
-        {"FaktureringFacade.saveVare", Opretter, kIkkeKaldt},
         {"FaktureringFacade.saveVareListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveVareListeRetKonto", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, kVedNoegle},
@@ -1042,7 +1158,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"KasseregistreringFacade.ophaevAfstemOgTjek", Laaser, kMaerke},
         {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, kIkkeKaldt},
         {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, kIkkeKaldt},
-        {"KasseregistreringFacade.savePostering", Bogfoerer, kIkkeKaldt},
         {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, kIkkeKaldt},
         {"KasseregistreringFacade.saveUrlPaaPostering", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, kBeregning},
@@ -1082,12 +1197,9 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"KontoplanOvrigeFacade.deleteSamleProduktionsgrenInterval", Sletter, kSletter},
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", AendrerVedNoegle, kVedNoegle},
         {"KontoplanOvrigeFacade.saveEjendomsProduktionsgren", AendrerVedNoegle, kVedNoegle},
-        {"KontoplanOvrigeFacade.saveEjendomsSted", Opretter, kIkkeKaldt},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", AendrerVedNoegle, kVedNoegle},
         {"KontoplanOvrigeFacade.saveKredsProduktionsgren", AendrerVedNoegle, kVedNoegle},
-        {"KontoplanOvrigeFacade.saveKredsSted", Opretter, kIkkeKaldt},
         {"KontoplanOvrigeFacade.saveLandsProduktionsgren", AendrerVedNoegle, kVedNoegle},
-        {"KontoplanOvrigeFacade.saveLandsSted", Opretter, kIkkeKaldt},
         {"KontoplanOvrigeFacade.saveMomsSats", AendrerVedNoegle, kVedNoegle},
         {"KontoplanOvrigeFacade.saveProduktionsgrenOverskrift", AendrerVedNoegle, kVedNoegle},
         {"KontoplanOvrigeFacade.saveSamleProduktionsgrenInterval", AendrerVedNoegle, kVedNoegle},
@@ -1229,7 +1341,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"StamoplysningerFacade.deleteKredsAfdArkivMail", Sletter, kSletter},
         {"StamoplysningerFacade.deletePartner", Sletter, kSletter},
         {"StamoplysningerFacade.deletePartnerShipPeriode", Sletter, kSletter},
-        {"StamoplysningerFacade.logKlientFejl", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.saveDriftsgrenKontotilknytning", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.saveFejltekstDelopgave", AendrerVedNoegle, kVedNoegle},
