@@ -27,6 +27,7 @@
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_c.h"
@@ -832,6 +833,66 @@ QString Kassepostering(StandinTabtSvarMaalingTest &T)
     return Fejl(fejl) + Fejl(yderligere);
 }
 
+// A posting pair, as "Slut postering" sends it.
+QString Posteringspar(StandinTabtSvarMaalingTest &T)
+{
+    const auto ny = [](int Grund, double Belob) {
+        auto p = Ny<posteringer::TPosteringState>();
+        p->setSystemNummer(kOestergaard);
+        p->setPosteringsTypeKode(u'E');
+        p->setKontoGrundkonto(Grund);
+        p->setDato(DemoDato(0, 131));
+        p->setRegnskabsType(u'F');
+        p->setTekstPostering(QStringLiteral("Tabt svar"));
+        p->setBilagPostering(77);
+        p->setBelob(Belob);
+        return p;
+    };
+    posteringer::PosteringState postering = ny(2010, 1000.5);
+    posteringer::PosteringState mod = ny(6010, -1000.5);
+    mod->setDebetKredit(u'K');
+    generel::InvalidStateStates fejl, meddelelser, fejlMod, meddelelserMod, spoergsmaal;
+    posteringer::TPosteringerFacadeStub().savePostering(
+        0, postering, mod, 4, T.Kontoplan(), fejl, meddelelser, fejlMod, meddelelserMod, spoergsmaal);
+    return Fejl(fejl) + Fejl(fejlMod);
+}
+
+QString AnalyseLinie(StandinTabtSvarMaalingTest &)
+{
+    auto l = Ny<opgoerelsebilleder::TAnalyseLinieState>();
+    l->setLinieNr(150);
+    l->setLinieNavn(QStringLiteral("Tabt svar"));
+    l->setGruppenr(141);
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().saveAnalyseLinie(11, l);
+    return {};
+}
+
+QString Valgmulighed(StandinTabtSvarMaalingTest &)
+{
+    auto v = Ny<budget::TValgmulighedState>();
+    v->setReferenceNr(101);
+    v->setSekvens(4);
+    v->setTekst(QStringLiteral("Tabt svar"));
+    v->setRefVaerdi(4);
+    budget::TBudgetFacadeStub().saveValgmulighed(v->id(), v);
+    return {};
+}
+
+QString Samlebestilling(StandinTabtSvarMaalingTest &)
+{
+    bestillingsmodul::TBestillingsModulFacadeStub stub;
+    const auto samle = stub.listSamlebestillinger(4);
+    if (samle.size() < 2)
+        return QStringLiteral("no collective order to copy");
+    auto ny = std::make_shared<bestillingsmodul::TSamlebestillingsnummerState>(*samle[1]);
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setSamlebestillingsnr(3);
+    ny->setBestillingsnr4(620);
+    ny->setUdgave4(u'A');
+    stub.saveSamlebestillingsnummer(4, ny);
+    return {};
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -894,6 +955,10 @@ const std::vector<TMaalt> &Maalte()
         {"DataoverforselFacade.saveLeverandoer", Opretter, Harmloes, Leverandoer, kLandsadm},
         {"DataoverforselFacade.saveMellemregningKonto", Opretter, Harmloes, Mellemregning},
         {"KasseregistreringFacade.savePostering", Bogfoerer, Dobbelt, Kassepostering},
+        {"PosteringerFacade.savePostering", Bogfoerer, Dobbelt, Posteringspar},
+        {"OpgoerelseBillederFacade.saveAnalyseLinie", Opretter, Dobbelt, AnalyseLinie, kLandsadm},
+        {"BudgetFacade.saveValgmulighed", Opretter, Dobbelt, Valgmulighed, kLandsadm},
+        {"BestillingsModulFacade.saveSamlebestillingsnummer", Opretter, Dobbelt, Samlebestilling, kLandsadm},
     };
     return raekker;
 }
@@ -954,7 +1019,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BestillingsModulFacade.saveBestillingsnummerLand", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.saveNote", Opretter, kIkkeKaldt},
         {"BestillingsModulFacade.saveRegnskab", AendrerVedNoegle, kVedNoegle},
-        {"BestillingsModulFacade.saveSamlebestillingsnummer", Opretter, kIkkeKaldt},
         {"BestillingsModulFacade.saveTekstSumLinieEjendom", Opretter, kIkkeKaldt},
         {"BestillingsModulFacade.saveTekstSumLinieKreds", Opretter, kIkkeKaldt},
         {"BestillingsModulFacade.saveTekstSumLinieLand", Opretter, kIkkeKaldt},
@@ -1069,7 +1133,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.saveResultatKontrolLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveResultatRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveUdskriftsBestil", Opretter, kIkkeKaldt},
-        {"BudgetFacade.saveValgmulighed", Opretter, kIkkeKaldt},
         {"BudgetFacade.setPrimoFraRealiseret", Beregner, kBeregning},
         {"BudgetFacade.setPrimoFraUltimoRegnskab", Beregner, kBeregning},
         {"BudgetFacade.sletBudgetBemerkning", Sletter, kSletter},
@@ -1256,7 +1319,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseBillederFacade.saveAnalyseBillederListe", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, kIkkeKaldt},
         {"OpgoerelseBillederFacade.saveAnalyseInterval", Opretter, kIkkeKaldt},
-        {"OpgoerelseBillederFacade.saveAnalyseLinie", Opretter, kIkkeKaldt},
         {"OpgoerelseBillederFacade.saveBemPreview", Opretter, kIkkeKaldt},
         {"OpgoerelseBillederFacade.saveKolonneOverskrift", Opretter, kIkkeKaldt},
         {"OpgoerelseBillederFacade.savePreviewLinie", Opretter, kIkkeKaldt},
@@ -1302,7 +1364,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, kIkkeKaldt},
         {"PosteringerFacade.gemFlytning", Opretter, kIkkeKaldt},
         {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, kIkkeKaldt},
-        {"PosteringerFacade.savePostering", Bogfoerer, kIkkeKaldt},
         {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, kIkkeKaldt},
         {"PosteringerFacade.sletFlytning", Sletter, kSletter},
         {"PrisgruppeFacade.saveKontering", AendrerVedNoegle, kVedNoegle},
