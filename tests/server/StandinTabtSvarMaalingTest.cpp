@@ -26,6 +26,7 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
+#include "interfaces/notater/dk_kov_q27_notater_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
@@ -101,8 +102,7 @@ std::shared_ptr<T> Ny()
     return obj;
 }
 
-class StandinTabtSvarMaalingTest
-    : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
+class StandinTabtSvarMaalingTest : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
 {
 public:
     using StandinPaaloggetTest::Count;
@@ -397,8 +397,8 @@ QString UdlaesMail(StandinTabtSvarMaalingTest &T)
     generel::InvalidStateStates fejl;
     const int aar = Kalender::IDag().year();
     udlaes::TUdlaesFacadeStub().udlaesViaMail(kOestergaard,
-        T.DemoId("SELECT min(id) FROM udlaes_data WHERE system_nummer = 5001"), aar * 10000 + 101,
-        aar * 10000 + 1231, navne, fejl);
+        T.DemoId("SELECT min(id) FROM udlaes_data WHERE system_nummer = 5001"), aar * 10000 + 101, aar * 10000 + 1231,
+        navne, fejl);
     return Fejl(fejl);
 }
 
@@ -710,8 +710,7 @@ QString KlientFejl(StandinTabtSvarMaalingTest &)
 // A contact of the demo district's department.
 QString SletKontakt(StandinTabtSvarMaalingTest &T)
 {
-    hovedmodul::TStamoplysningerFacadeStub().deleteKredsAfdKontakt(
-        T.DemoId("SELECT max(id) FROM kreds_afd_kontakt"));
+    hovedmodul::TStamoplysningerFacadeStub().deleteKredsAfdKontakt(T.DemoId("SELECT max(id) FROM kreds_afd_kontakt"));
     return {};
 }
 
@@ -893,6 +892,113 @@ QString Samlebestilling(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+QString VaretekstMoms(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstMomsState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVareTekst(QStringLiteral("Tabt svar"));
+    r->setTekstType(QStringLiteral("V"));
+    r->setLeverandorcvr(29384762);
+    r->setKontoMomsLand(2);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstMoms(r, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString Bilagsregel(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TBilagskonteringRegelState>();
+    r->setSystemNummer(kOestergaard);
+    r->setTekst(QStringLiteral("Tabt svar"));
+    r->setKontoGrund(3210);
+    r->setKontoSpec(0);
+    r->setSted(-2147483647);
+    generel::InvalidStateStates fejl;
+    dataoverforsel::TDataoverforselFacadeStub().saveBilagskonteringRegel(r, fejl);
+    return Fejl(fejl);
+}
+
+QString KonteringInterval(StandinTabtSvarMaalingTest &T)
+{
+    auto i = Ny<budget::TKonteringKontoIntervalState>();
+    i->setKontoFra(130000);
+    i->setKontoTil(139999);
+    budget::TBudgetFacadeStub().saveKonteringKontoInterval(
+        T.DemoId("SELECT min(id) FROM budget_kontering WHERE version_nr = 1"), i);
+    return {};
+}
+
+QString Kontrol(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<opgoerelseadmin::TKontrolState>();
+    k->setBilledid(QStringLiteral("KK"));
+    k->setKontrolnrFra(200);
+    k->setKontrolnrTil(209);
+    k->setPrlinie(true);
+    auto betingelse = Ny<opgoerelseadmin::TBetingelseState>();
+    betingelse->setOpgavedrift(u'D');
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemKontrol(k, betingelse);
+    return {};
+}
+
+QString KontoTekster(StandinTabtSvarMaalingTest &T)
+{
+    auto regel = Ny<bankdata::TBankdataTekstTilKontoState>();
+    regel->setTekst(QStringLiteral("TABT SVAR"));
+    regel->setKontoGrund(2010);
+    regel->setKontoSpec(0);
+    regel->setAktiv(true);
+    bankdata::TBankdataFacadeStub().gemBankdataKontoTekster(
+        kOestergaard, T.DemoId("SELECT min(id) FROM bankdata_sammenhaeng WHERE system_nummer = 5001"), {regel});
+    return {};
+}
+
+// A line of one of Østergård's draft invoices.
+QString BlanketLinie(StandinTabtSvarMaalingTest &T)
+{
+    auto l = Ny<fakturering::TBlanketLinieState>();
+    l->setBlanketId(T.DemoId("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 0"));
+    l->setLoebeNr(977);
+    l->setVareNr(QStringLiteral("50"));
+    l->setVareBetegnelse(QStringLiteral("Tabt svar"));
+    l->setAntal(2);
+    l->setSalgsPris(100);
+    l->setMomsKode(2);
+    l->setMomsSats(25);
+    l->setKodeAflusning(u' ');
+    l->setLeveringsDato(Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt());
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().saveBlanketLinie(kOestergaard, l, fejl);
+    return Fejl(fejl);
+}
+
+QString Notat(StandinTabtSvarMaalingTest &)
+{
+    auto n = Ny<notater::TNotatState>();
+    n->setSystemNummer(kOestergaard);
+    n->setNotatkontoGrundkonto(-1);
+    n->setNotatkontoSpecifikation(-1);
+    const int aar = Kalender::IDag().year();
+    n->setNotatPeriodefra(aar * 10000 + 101);
+    n->setNotatPeriodetil(aar * 10000 + 1231);
+    n->setGyldighedsomraadeOpgoerelse(true);
+    n->setNotatTekst(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates fejl;
+    notater::TNotaterFacadeStub().gemNotat(n, Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt(),
+        QStringLiteral("FI"), generel::Opgavetyper::OPGOERELSE, notater::Handlinger::GEM, fejl);
+    return Fejl(fejl);
+}
+
+QString HjaelpeSammenhaeng(StandinTabtSvarMaalingTest &T)
+{
+    auto h = Ny<hovedmodul::THjaelpesammenhaengState>();
+    h->setOmraadenr(int(T.Demo("SELECT min(omraade_nr) FROM hjaelp_omraade")));
+    h->setIdent(977);
+    h->setHyperlink(QStringLiteral("tabt-svar.htm"));
+    hovedmodul::TStamoplysningerFacadeStub().saveHjaelpeSammenhaeng(h);
+    return {};
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -959,6 +1065,14 @@ const std::vector<TMaalt> &Maalte()
         {"OpgoerelseBillederFacade.saveAnalyseLinie", Opretter, Dobbelt, AnalyseLinie, kLandsadm},
         {"BudgetFacade.saveValgmulighed", Opretter, Dobbelt, Valgmulighed, kLandsadm},
         {"BestillingsModulFacade.saveSamlebestillingsnummer", Opretter, Dobbelt, Samlebestilling, kLandsadm},
+        {"DataoverforselFacade.saveVaretekstMoms", Opretter, Harmloes, VaretekstMoms, kLandsadm},
+        {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, Harmloes, Bilagsregel},
+        {"BudgetFacade.saveKonteringKontoInterval", Opretter, Dobbelt, KonteringInterval, kLandsadm},
+        {"OpgoerelseAdminFacade.gemKontrol", Opretter, Dobbelt, Kontrol, kLandsadm},
+        {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
+        {"FaktureringFacade.saveBlanketLinie", Opretter, Dobbelt, BlanketLinie},
+        {"NotaterFacade.gemNotat", Opretter, Dobbelt, Notat},
+        {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, Dobbelt, HjaelpeSammenhaeng, kLandsadm},
     };
     return raekker;
 }
@@ -981,7 +1095,6 @@ struct TIkkeMaalt
 const std::vector<TIkkeMaalt> &IkkeMaalte()
 {
     static const std::vector<TIkkeMaalt> raekker = {
-        {"BankdataFacade.gemBankdataKontoTekster", Opretter, kIkkeKaldt},
         {"BankdataFacade.kopierBankdataKontoTeksterTilAndenEjendom", Opretter, kIkkeKaldt},
         {"BankdataFacade.kopierKontorelationer", Opretter, kIkkeKaldt},
         {"BankdataFacade.overfoerIndlaesDataZipped", Opretter, kIkkeKaldt},
@@ -1125,7 +1238,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.saveKalkuleLinie", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKolonneOpsaetning", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKolonneOpsaetningMedOpstilling", Opretter, kIkkeKaldt},
-        {"BudgetFacade.saveKonteringKontoInterval", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveMaanedsfordeling", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveMaanedsfordelingSaldo", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveProduktionsOmfang", AendrerVedNoegle, kVedNoegle},
@@ -1160,7 +1272,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemVaredeltekster", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, kVedNoegle},
-        {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveKundesegment", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveKundesegmentKontering", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveVaretekstDrop", Opretter, kIkkeKaldt},
@@ -1168,7 +1279,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstIndividuelUdenMoms", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, kIkkeKaldt},
-        {"DataoverforselFacade.saveVaretekstMoms", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.sletHjaelpeVaretekst", Sletter, kSletter},
         {"DataoverforselFacade.sletIndividuelKonteringsregl", Sletter, kSletter},
@@ -1196,7 +1306,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"FaktureringFacade.opdaterUdskType", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.opdaterUdskrevet", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.renummererBlanket", AendrerVedNoegle, kVedNoegle},
-        {"FaktureringFacade.saveBlanketLinie", Opretter, kIkkeKaldt},
         {"FaktureringFacade.saveKundeListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveLogoer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, kVedNoegle},
@@ -1287,10 +1396,8 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"MomsOpgoerelseFacade.saveMomsAngivelse", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.saveMomsTerminer", AendrerVedNoegle, kVedNoegle},
-        {"NotaterFacade.gemNotat", Opretter, kIkkeKaldt},
         {"NotaterFacade.ophaevAccepterNotat", Laaser, kMaerke},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
-        {"OpgoerelseAdminFacade.gemKontrol", Opretter, kIkkeKaldt},
         {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, kIkkeKaldt},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},
@@ -1407,7 +1514,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"StamoplysningerFacade.saveFejltekstDelopgave", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, kIkkeKaldt},
-        {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.saveJobHistory", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveModtagetKassebog", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveNedlagtEjendom", AendrerVedNoegle, kVedNoegle},
@@ -1482,7 +1588,8 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     static const std::set<std::string_view> udenTilbagelaesning{
         "UdlaesFacade.udlaesViaMail", "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail"};
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
-        EXPECT_TRUE(operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres)
+        EXPECT_TRUE(
+            operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres)
             << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
 }
