@@ -999,6 +999,19 @@ QString HjaelpeSammenhaeng(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+QString Opsamlingsnummer(StandinTabtSvarMaalingTest &)
+{
+    auto o = Ny<opgoerelseadmin::TOpsamlingsnummerState>();
+    o->setBilledid(QStringLiteral("KK"));
+    o->setOpsnrFra(900);
+    o->setOpsnrTil(909);
+    o->setPrlinie(true);
+    auto betingelse = Ny<opgoerelseadmin::TBetingelseState>();
+    betingelse->setOpgavedrift(u'D');
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemOpsamlingsnummer(o, betingelse);
+    return {};
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -1073,6 +1086,7 @@ const std::vector<TMaalt> &Maalte()
         {"FaktureringFacade.saveBlanketLinie", Opretter, Dobbelt, BlanketLinie},
         {"NotaterFacade.gemNotat", Opretter, Dobbelt, Notat},
         {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, Dobbelt, HjaelpeSammenhaeng, kLandsadm},
+        {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, Dobbelt, Opsamlingsnummer, kLandsadm},
     };
     return raekker;
 }
@@ -1398,7 +1412,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"MomsOpgoerelseFacade.saveMomsTerminer", AendrerVedNoegle, kVedNoegle},
         {"NotaterFacade.ophaevAccepterNotat", Laaser, kMaerke},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
-        {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, kIkkeKaldt},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletKontrol", Sletter, kSletter},
