@@ -1012,6 +1012,20 @@ QString Opsamlingsnummer(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+template<class TStub>
+QString BemerkningerKopier(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    TStub().kopier(fejl);
+    return {};
+}
+
+QString KalkuleKopiBestilling(StandinTabtSvarMaalingTest &)
+{
+    budget::TBudgetFacadeStub().opretKalkuleKopiBestillingDefault();
+    return {};
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -1087,6 +1101,11 @@ const std::vector<TMaalt> &Maalte()
         {"NotaterFacade.gemNotat", Opretter, Dobbelt, Notat},
         {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, Dobbelt, HjaelpeSammenhaeng, kLandsadm},
         {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, Dobbelt, Opsamlingsnummer, kLandsadm},
+        {"BemerkningerFacade.kopier", Opretter, Harmloes, BemerkningerKopier<bemerkninger::TBemerkningerFacadeStub>,
+            kLandsadm},
+        {"Bemerkninger2Facade.kopier", Opretter, Harmloes, BemerkningerKopier<bemerkninger2::TBemerkninger2FacadeStub>,
+            kLandsadm},
+        {"BudgetFacade.opretKalkuleKopiBestillingDefault", Opretter, Dobbelt, KalkuleKopiBestilling, kLandsadm},
     };
     return raekker;
 }
@@ -1121,11 +1140,9 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BankdataFacade.sletOpsaetIndlaesData", Sletter, kSletter},
         {"Bemerkninger2Facade.deleteBemOversigt", Sletter, kSletter},
         {"Bemerkninger2Facade.deleteLandsBemerkningerKopi", Sletter, kSletter},
-        {"Bemerkninger2Facade.kopier", Opretter, kIkkeKaldt},
         {"Bemerkninger2Facade.saveBemOversigt", Opretter, kIkkeKaldt},
         {"BemerkningerFacade.deleteBemOversigt", Sletter, kSletter},
         {"BemerkningerFacade.deleteLandsBemerkningerKopi", Sletter, kSletter},
-        {"BemerkningerFacade.kopier", Opretter, kIkkeKaldt},
         {"BemerkningerFacade.saveBemOversigt", Opretter, kIkkeKaldt},
         {"BemerkningerFacade.sletBemerkningerIdent", Sletter, kSletter},
         {"BestillingsModulFacade.acceptRegnskabVirkdk", Laaser, kMaerke},
@@ -1220,7 +1237,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.kopierUdvalgteKalkuler", Opretter, kIkkeKaldt},
         {"BudgetFacade.markerKontoAnvendtHvisIndenforBudgetdefinition", Laaser, kMaerke},
         {"BudgetFacade.opdaterMaanedsfordeling", Beregner, kBeregning},
-        {"BudgetFacade.opretKalkuleKopiBestillingDefault", Opretter, kIkkeKaldt},
         {"BudgetFacade.overfoerBudgetDetailKtoKobl", Opretter, kIkkeKaldt},
         {"BudgetFacade.overfoerEnhedsKalkuleLandTilEjendom", Opretter, kIkkeKaldt},
         {"BudgetFacade.overfoerXMLTilFaggrene", Opretter, kIkkeKaldt},
