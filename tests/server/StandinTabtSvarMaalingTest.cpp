@@ -1026,6 +1026,27 @@ QString KalkuleKopiBestilling(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+QString VaretekstKontokobling(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstKontokoblingState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVareTekst(QStringLiteral("Tabt svar"));
+    r->setTekstType(QStringLiteral("D"));
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstKontokobling(r, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString VaretekstDrop(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstDropState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVaretekst(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstDrop(r, fejl, advarsler);
+    return Fejl(fejl);
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -1094,6 +1115,8 @@ const std::vector<TMaalt> &Maalte()
         {"BestillingsModulFacade.saveSamlebestillingsnummer", Opretter, Dobbelt, Samlebestilling, kLandsadm},
         {"DataoverforselFacade.saveVaretekstMoms", Opretter, Harmloes, VaretekstMoms, kLandsadm},
         {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, Harmloes, Bilagsregel},
+        {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, Harmloes, VaretekstKontokobling, kLandsadm},
+        {"DataoverforselFacade.saveVaretekstDrop", Opretter, Harmloes, VaretekstDrop, kLandsadm},
         {"BudgetFacade.saveKonteringKontoInterval", Opretter, Dobbelt, KonteringInterval, kLandsadm},
         {"OpgoerelseAdminFacade.gemKontrol", Opretter, Dobbelt, Kontrol, kLandsadm},
         {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
@@ -1304,11 +1327,9 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveKundesegment", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveKundesegmentKontering", AendrerVedNoegle, kVedNoegle},
-        {"DataoverforselFacade.saveVaretekstDrop", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstIndividuelLand", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.saveVaretekstIndividuelUdenMoms", Opretter, kIkkeKaldt},
-        {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, kIkkeKaldt},
         {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.sletHjaelpeVaretekst", Sletter, kSletter},
         {"DataoverforselFacade.sletIndividuelKonteringsregl", Sletter, kSletter},
