@@ -1047,6 +1047,20 @@ QString VaretekstDrop(StandinTabtSvarMaalingTest &)
     return Fejl(fejl);
 }
 
+QString KalkuleKontoInterval(StandinTabtSvarMaalingTest &T)
+{
+    auto i = Ny<budget::TKalkuledefinitionKontoIntervalState>();
+    i->setKontoGrundFra(9700);
+    i->setKontoSpecFra(0);
+    i->setKontoGrundTil(9710);
+    i->setKontoSpecTil(99);
+    budget::TBudgetFacadeStub().saveKalkuleKontoInterval(T.DemoId("SELECT min(id) FROM budget_kalkuledef"),
+        T.DemoId("SELECT min(id) FROM budget_kalkuledef_linie WHERE kalkuledef_id = (SELECT min(id) FROM "
+                 "budget_kalkuledef)"),
+        i);
+    return {};
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -1117,6 +1131,7 @@ const std::vector<TMaalt> &Maalte()
         {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, Harmloes, Bilagsregel},
         {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, Harmloes, VaretekstKontokobling, kLandsadm},
         {"DataoverforselFacade.saveVaretekstDrop", Opretter, Harmloes, VaretekstDrop, kLandsadm},
+        {"BudgetFacade.saveKalkuleKontoInterval", Opretter, Dobbelt, KalkuleKontoInterval, kLandsadm},
         {"BudgetFacade.saveKonteringKontoInterval", Opretter, Dobbelt, KonteringInterval, kLandsadm},
         {"OpgoerelseAdminFacade.gemKontrol", Opretter, Dobbelt, Kontrol, kLandsadm},
         {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
@@ -1287,7 +1302,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.saveInvesteringFinansLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveKalkuleKommentar", AendrerVedNoegle, kVedNoegle},
-        {"BudgetFacade.saveKalkuleKontoInterval", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKalkuleLinie", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKolonneOpsaetning", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKolonneOpsaetningMedOpstilling", Opretter, kIkkeKaldt},
