@@ -1061,6 +1061,44 @@ QString KalkuleKontoInterval(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+budget::BudgetDefLinieState NyDefLinie()
+{
+    auto l = Ny<budget::TBudgetDefLinieState>();
+    l->setLinienr(977);
+    l->setLinietekst(QStringLiteral("Tabt svar"));
+    l->setNiveau(2);
+    l->setNavneKontoGrund(1234);
+    l->setNavneKontoSpec(5);
+    return l;
+}
+
+QString DefLinie(StandinTabtSvarMaalingTest &)
+{
+    budget::TBudgetFacadeStub().saveBudgetDefLinie(QStringLiteral("RB"), 1, NyDefLinie());
+    return {};
+}
+
+QString DefLinieMedInterval(StandinTabtSvarMaalingTest &)
+{
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    budget::TBudgetFacadeStub().saveBudgetDefLinieUpdateInterval(QStringLiteral("RB"), 1, NyDefLinie(), intervaller);
+    return {};
+}
+
+QString KalkuleLinie(StandinTabtSvarMaalingTest &T)
+{
+    budget::TBudgetFacadeStub stub;
+    const QString definition = T.DemoId("SELECT min(id) FROM budget_kalkuledef");
+    const budget::KalkuledefinitionslinieStateArray linier = stub.listKalkuleLinier(definition);
+    if (linier.isEmpty())
+        return QStringLiteral("no line to copy");
+    auto ny = std::make_shared<budget::TKalkuledefinitionslinieState>(*linier.first());
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setLinienr(977);
+    stub.saveKalkuleLinie(definition, ny);
+    return {};
+}
+
 // The measured rows.
 const std::vector<TMaalt> &Maalte()
 {
@@ -1132,6 +1170,9 @@ const std::vector<TMaalt> &Maalte()
         {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, Harmloes, VaretekstKontokobling, kLandsadm},
         {"DataoverforselFacade.saveVaretekstDrop", Opretter, Harmloes, VaretekstDrop, kLandsadm},
         {"BudgetFacade.saveKalkuleKontoInterval", Opretter, Dobbelt, KalkuleKontoInterval, kLandsadm},
+        {"BudgetFacade.saveBudgetDefLinie", Opretter, Dobbelt, DefLinie, kLandsadm},
+        {"BudgetFacade.saveBudgetDefLinieUpdateInterval", Opretter, Dobbelt, DefLinieMedInterval, kLandsadm},
+        {"BudgetFacade.saveKalkuleLinie", Opretter, Dobbelt, KalkuleLinie, kLandsadm},
         {"BudgetFacade.saveKonteringKontoInterval", Opretter, Dobbelt, KonteringInterval, kLandsadm},
         {"OpgoerelseAdminFacade.gemKontrol", Opretter, Dobbelt, Kontrol, kLandsadm},
         {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
@@ -1287,9 +1328,7 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.saveBalanceRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveBudget5SupLinier", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveBudgetBemerkning", AendrerVedNoegle, kVedNoegle},
-        {"BudgetFacade.saveBudgetDefLinie", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveBudgetDefLinieIntv", Opretter, kIkkeKaldt},
-        {"BudgetFacade.saveBudgetDefLinieUpdateInterval", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveBudgetDetailKtoKobl", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveBudgetKopiTilAndenEjendom", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveBudgetMasterKtoKobl", AendrerVedNoegle, kVedNoegle},
@@ -1302,7 +1341,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.saveInvesteringFinansLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveKalkuleKommentar", AendrerVedNoegle, kVedNoegle},
-        {"BudgetFacade.saveKalkuleLinie", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKolonneOpsaetning", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveKolonneOpsaetningMedOpstilling", Opretter, kIkkeKaldt},
         {"BudgetFacade.saveMaanedsfordeling", AendrerVedNoegle, kVedNoegle},
