@@ -35,8 +35,6 @@
 #include "interfaces/udlaes/dk_kov_q27_udlaes_c.h"
 #include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
-#include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/TabtSvar.h"
 #include "platform/Kalender.h"
@@ -68,8 +66,6 @@ struct TMaalt
     TUdfald Udfald;
     TKald Koer;
     TPaalogning Som = {};
-    // The tables compared; none: all of them.
-    std::vector<const char *> Tabeller = {};
 };
 
 const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
@@ -86,14 +82,6 @@ QString Fejl(const generel::InvalidStateStates &Liste)
     return tekster.join(u'\n');
 }
 
-QString Fejl(const TMultiError *Liste)
-{
-    QStringList tekster;
-    for (int i = 0; Liste && i < Liste->Count(); ++i)
-        tekster << QStringLiteral("%1 %2").arg(Liste->GetError(i)->Code()).arg(Liste->GetError(i)->Text());
-    return tekster.join(u'\n');
-}
-
 template<class T>
 std::shared_ptr<T> Ny()
 {
@@ -105,8 +93,6 @@ std::shared_ptr<T> Ny()
 class StandinTabtSvarMaalingTest : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
 {
 public:
-    using StandinPaaloggetTest::Count;
-
     static const TMaalt &Raekke(const char *Kald);
     // A value of the demo data, read once: the same call again names the same row.
     qint64 Demo(const std::string &Sql)
@@ -167,7 +153,7 @@ protected:
         return aendrede;
     }
 
-    QStringList Raekker(const QStringList &Tabeller) const
+    QStringList RaekkerAf(const QStringList &Tabeller) const
     {
         QStringList raekker;
         for (const QString &tabel : Tabeller)
@@ -182,8 +168,6 @@ protected:
             return R.Koer(*this);
         } catch (const EInvalidStateException &e) {
             return QStringLiteral("%1 %2").arg(e.errorCode()).arg(e.errorText());
-        } catch (const EKOVSaveException &e) {
-            return e.Error() ? QStringLiteral("%1 %2").arg(e.Error()->Code()).arg(e.Error()->Text()) : e.Message();
         } catch (const Exception &e) {
             return e.Message();
         }
@@ -197,37 +181,23 @@ protected:
         EXPECT_EQ(besvaretSvar.toStdString(), "") << R.Kald << ": the call is not valid";
         const QStringList besvaredeTabeller = Aendrede(foer, Aftryk());
         EXPECT_FALSE(besvaredeTabeller.isEmpty()) << R.Kald << ": the call stored nothing";
-        // The tables the row names, or every table one of the two runs changed.
-        QStringList tabeller;
-        for (const char *tabel : R.Tabeller)
-            tabeller << QLatin1String(tabel);
-        const QStringList besvaret = Raekker(tabeller.isEmpty() ? besvaredeTabeller : tabeller);
+        const QStringList besvaret = RaekkerAf(besvaredeTabeller);
 
         const QString operation = QString::fromLatin1(R.Kald).section(u'.', 1);
         NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":1")});
         if (HasFatalFailure())
             return Harmloes;
-        // As "Etabler forbindelse": a new session with the property on the stand-in that stored the call.
-        int genforbindelser = 0;
-        FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
-            ++genforbindelser;
-            System->ClearFacades();
-            LogInd(Paalogning());
-            return true;
-        });
         const std::map<QString, QByteArray> tabtFoer = Aftryk();
-        const QString tabtSvar = Svar(R);
-        // A stub's call fails on the lost answer; a facade object's reconnects and may repeat it by its rule.
-        EXPECT_TRUE(!tabtSvar.isEmpty() || genforbindelser > 0) << R.Kald << ": the answer was not lost";
-        // Where the rule did not repeat it, the user saves again.
-        const QString igen = tabtSvar.isEmpty() ? QString() : Svar(R);
-        QStringList forskel = Forskel(besvaret, Raekker(tabeller.isEmpty() ? besvaredeTabeller : tabeller));
+        // The stub's call fails on the lost answer, and is sent again in the same session, as the client's rule
+        // repeats it or the user's second "Gem" sends it.
+        EXPECT_NE(Svar(R).toStdString(), "") << R.Kald << ": the answer was not lost";
+        const QString igen = Svar(R);
+        QStringList forskel = Forskel(besvaret, RaekkerAf(besvaredeTabeller));
         // A table only the lost run changed held in the answered run what it holds on a fresh stand-in. (Each
         // stand-in signs its documents' addresses anew: its rows are compared with its own start.)
-        if (tabeller.isEmpty())
-            for (const QString &tabel : Aendrede(tabtFoer, Aftryk()))
-                if (!besvaredeTabeller.contains(tabel))
-                    forskel << QStringLiteral("+ ") + tabel + QStringLiteral(": changed by the lost run only");
+        for (const QString &tabel : Aendrede(tabtFoer, Aftryk()))
+            if (!besvaredeTabeller.contains(tabel))
+                forskel << QStringLiteral("+ ") + tabel + QStringLiteral(": changed by the lost run only");
         const bool afvist = !igen.isEmpty() && (R.Art == Opretter || R.Art == Bogfoerer);
         if (forskel.isEmpty() && !afvist)
             return Harmloes;
