@@ -34,18 +34,38 @@ enum class TRegel {
     KanIkkeAfgoeres,
 };
 
+// What a changing operation does to the server's data, as measured on the wire.
+enum class TArt {
+    // Creates a row with an id the server gives, or a log line.
+    Opretter,
+    // Posts money or postings.
+    Bogfoerer,
+    // Changes a row found by its key.
+    AendrerVedNoegle,
+    Sletter,
+    // Locks or marks.
+    Laaser,
+    // Sends a mail or a print run.
+    Sender,
+    // Recalculates, or copies, nothing new.
+    Beregner,
+};
+
 // One operation of one facade: two facades may serve operations of one name that are settled apart.
 struct TOperation
 {
     std::string_view Facade;
     std::string_view Navn;
     TRegel Regel;
+    TArt Art;
 };
 
 // Every changing operation the client calls, sorted by facade and name.
 std::span<const TOperation> Operationer();
 // A call as the marks below carry it: "Facade.operation".
 std::string Kald(std::string_view Facade, std::string_view Operation);
+// The operation of a call ("Facade.operation"); null for one that changes nothing.
+const TOperation *OperationFor(std::string_view Kald);
 // The rule of a call ("Facade.operation"); null for an operation that changes nothing, which is repeated
 // as it is.
 const TRegel *RegelFor(std::string_view Kald);

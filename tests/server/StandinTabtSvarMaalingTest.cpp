@@ -1,0 +1,1708 @@
+// What each changing operation the client calls does when its answer is lost after the server stored it and
+// the call comes again, measured on the wire: the call made once on a fresh stand-in, and on another fresh
+// stand-in that loses its answer, after which the client's rule repeats it or the user's second "Gem" sends it
+// again. The two databases must agree, and the repeat must not be refused as a copy of what the first call
+// stored; where they do not, the operation's lost answer must be settled by reading back.
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QCryptographicHash>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
+#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
+#include "interfaces/notater/dk_kov_q27_notater_c.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_c.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_c.h"
+#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_c.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/TabtSvar.h"
+#include "platform/Kalender.h"
+#include "server/OpretteSkaermeTabel.h"
+#include "server/TabelRaekker.h"
+
+namespace StandinTest {
+namespace StandinTabtSvarMaalingTest {
+
+using TabtSvar::TArt;
+using enum TabtSvar::TArt;
+
+constexpr int kOestergaard = 5001;
+
+// What the repeat did: nothing more (Harmloes), or it stored or posted once more or was refused as a copy of
+// what the first call stored (Dobbelt).
+enum class TUdfald { Harmloes, Dobbelt };
+using enum TUdfald;
+
+class StandinTabtSvarMaalingTest;
+
+// The call as the client makes it; answers the server's refusal, empty when it was carried out.
+using TKald = QString (*)(StandinTabtSvarMaalingTest &T);
+
+struct TMaalt
+{
+    const char *Kald; // "Facade.operation"
+    TArt Art;
+    TUdfald Udfald;
+    TKald Koer;
+    TPaalogning Som = {};
+};
+
+const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
+const TPaalogning kAdmin{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0};
+const TPaalogning kLandmand{QStringLiteral("LANDMAND"), QStringLiteral("landmand"), std::nullopt, 0};
+
+// The refusals a call answers in a list of its own.
+QString Fejl(const generel::InvalidStateStates &Liste)
+{
+    QStringList tekster;
+    for (const auto &fejl : Liste)
+        if (fejl)
+            tekster << QStringLiteral("%1 %2").arg(fejl->errorCode()).arg(fejl->errorText());
+    return tekster.join(u'\n');
+}
+
+template<class T>
+std::shared_ptr<T> Ny()
+{
+    auto obj = std::make_shared<T>();
+    obj->setId(QStringLiteral("[NEW]1"));
+    return obj;
+}
+
+class StandinTabtSvarMaalingTest : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
+{
+public:
+    static const TMaalt &Raekke(const char *Kald);
+    // A value of the demo data, read once: the same call again names the same row.
+    qint64 Demo(const std::string &Sql)
+    {
+        const auto fundet = FDemo.find(Sql);
+        return fundet != FDemo.end() ? fundet->second : FDemo[Sql] = Count(Sql);
+    }
+    QString DemoId(const std::string &Sql) { return QString::number(Demo(Sql)); }
+    int Kontoplan() { return int(Demo("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001")); }
+
+protected:
+    std::map<std::string, qint64> FDemo;
+
+    TPaalogning Paalogning() const override { return Raekke(GetParam().Operation).Som; }
+
+    // Of each table, a digest of its rows as they stand.
+    std::map<QString, QByteArray> Aftryk() const
+    {
+        std::map<QString, QByteArray> aftryk;
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(FServer->DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+            != SQLITE_OK) {
+            sqlite3_close(db);
+            ADD_FAILURE() << "cannot open the database";
+            return aftryk;
+        }
+        sqlite3_busy_timeout(db, 5000);
+        QStringList tabeller;
+        sqlite3_stmt *sql = nullptr;
+        sqlite3_prepare_v2(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1, &sql, nullptr);
+        while (sql && sqlite3_step(sql) == SQLITE_ROW)
+            tabeller << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(sql, 0)));
+        sqlite3_finalize(sql);
+        for (const QString &tabel : tabeller) {
+            QCryptographicHash hash(QCryptographicHash::Md5);
+            sqlite3_prepare_v2(db, ("SELECT * FROM " + tabel).toUtf8().constData(), -1, &sql, nullptr);
+            while (sql && sqlite3_step(sql) == SQLITE_ROW)
+                for (int i = 0; i < sqlite3_column_count(sql); ++i) {
+                    const auto *vaerdi = static_cast<const char *>(sqlite3_column_blob(sql, i));
+                    hash.addData(QByteArrayView(vaerdi, sqlite3_column_bytes(sql, i)));
+                    hash.addData("|");
+                }
+            sqlite3_finalize(sql);
+            aftryk[tabel] = hash.result();
+        }
+        sqlite3_close(db);
+        return aftryk;
+    }
+
+    // The tables whose rows differ between two digests.
+    static QStringList Aendrede(const std::map<QString, QByteArray> &Foer, const std::map<QString, QByteArray> &Efter)
+    {
+        QStringList aendrede;
+        for (const auto &[tabel, aftryk] : Efter)
+            if (!Foer.contains(tabel) || Foer.at(tabel) != aftryk)
+                aendrede << tabel;
+        return aendrede;
+    }
+
+    QStringList RaekkerAf(const QStringList &Tabeller) const
+    {
+        QStringList raekker;
+        for (const QString &tabel : Tabeller)
+            raekker << TabelRaekker(FServer->DatabasePath(), tabel);
+        return raekker;
+    }
+
+    // The call once; its refusal, or the text of what it raised.
+    QString Svar(const TMaalt &R)
+    {
+        try {
+            return R.Koer(*this);
+        } catch (const EInvalidStateException &e) {
+            return QStringLiteral("%1 %2").arg(e.errorCode()).arg(e.errorText());
+        } catch (const Exception &e) {
+            return e.Message();
+        }
+    }
+
+    // The row measured: answered, then lost and sent again; Hvad says what the repeat did.
+    TUdfald Maal(const TMaalt &R, std::string &Hvad)
+    {
+        const std::map<QString, QByteArray> foer = Aftryk();
+        const QString besvaretSvar = Svar(R);
+        EXPECT_EQ(besvaretSvar.toStdString(), "") << R.Kald << ": the call is not valid";
+        const QStringList besvaredeTabeller = Aendrede(foer, Aftryk());
+        EXPECT_FALSE(besvaredeTabeller.isEmpty()) << R.Kald << ": the call stored nothing";
+        const QStringList besvaret = RaekkerAf(besvaredeTabeller);
+
+        const QString operation = QString::fromLatin1(R.Kald).section(u'.', 1);
+        NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":1")});
+        if (HasFatalFailure())
+            return Harmloes;
+        const std::map<QString, QByteArray> tabtFoer = Aftryk();
+        // The stub's call fails on the lost answer, and is sent again in the same session, as the client's rule
+        // repeats it or the user's second "Gem" sends it.
+        EXPECT_NE(Svar(R).toStdString(), "") << R.Kald << ": the answer was not lost";
+        const QString igen = Svar(R);
+        QStringList forskel = Forskel(besvaret, RaekkerAf(besvaredeTabeller));
+        // A table only the lost run changed held in the answered run what it holds on a fresh stand-in. (Each
+        // stand-in signs its documents' addresses anew: its rows are compared with its own start.)
+        for (const QString &tabel : Aendrede(tabtFoer, Aftryk()))
+            if (!besvaredeTabeller.contains(tabel))
+                forskel << QStringLiteral("+ ") + tabel + QStringLiteral(": changed by the lost run only");
+        const bool afvist = !igen.isEmpty() && (R.Art == Opretter || R.Art == Bogfoerer);
+        if (forskel.isEmpty() && !afvist)
+            return Harmloes;
+        Hvad = "the repeat answered \"" + igen.toStdString() + "\"; the rows (- answered only, + lost only):\n"
+            + forskel.join(u'\n').toStdString();
+        return Dobbelt;
+    }
+};
+
+// A new text-to-account rule of Østergård's active bank-data set-up.
+QString KontoTekst(StandinTabtSvarMaalingTest &T)
+{
+    auto regel = Ny<bankdata::TBankdataTekstTilKontoState>();
+    regel->setTekst(QStringLiteral("TABT SVAR"));
+    regel->setKontoGrund(2010);
+    regel->setKontoSpec(0);
+    regel->setAktiv(true);
+    const QString sammenhaeng = T.DemoId("SELECT min(id) FROM bankdata_sammenhaeng WHERE system_nummer = 5001");
+    bankdata::TBankdataFacadeStub().gemBankdataKontoTekst(kOestergaard, sammenhaeng, regel);
+    return {};
+}
+
+QString Sammenhaeng(StandinTabtSvarMaalingTest &)
+{
+    auto s = Ny<bankdata::TBankdataSammenhaengState>();
+    s->setNavn(QStringLiteral("Testbank"));
+    s->setAktiv(false);
+    s->setFilterNavn(QStringLiteral("Demobanken"));
+    s->setEjerNiveau(QLatin1Char('E'));
+    s->setBetalingsart(QStringLiteral("o"));
+    s->setKontoGrund(6010);
+    bankdata::BankdataSammenhaengState anden;
+    bankdata::TBankdataFacadeStub().gemBankdataSammenhaeng(kOestergaard, s, anden);
+    return {};
+}
+
+QString KredsAfdKontakt(StandinTabtSvarMaalingTest &T)
+{
+    auto k = Ny<hovedmodul::TKredsAfdKontaktState>();
+    k->setKredsNr(4);
+    k->setAfdNr(int(T.Demo("SELECT min(afd_nr) FROM kreds_afd WHERE kreds_nr = 4")));
+    k->setNavn(QStringLiteral("Tabt Svar"));
+    k->setFunktion(QStringLiteral("Rådgiver"));
+    hovedmodul::TStamoplysningerFacadeStub().saveKredsAfdKontakt(4, k);
+    return {};
+}
+
+template<class TKopi, class TStub>
+QString BemerkningerKopi(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<TKopi>();
+    k->setBestillingsNummerFra(600);
+    k->setBestillingsNummerTil(999);
+    TStub().saveLandsBemerkningerKopi(k);
+    return {};
+}
+
+QString BudgetKontering(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<budget::TBudgetKonteringState>();
+    k->setKonteringKontoFra(641000);
+    k->setKonteringKontoTil(641099);
+    k->setErhvervsType(7);
+    k->setKonto2(965000);
+    k->setKonto16(711000);
+    k->setTalkode1(8);
+    k->setVersionNr(1);
+    k->setTekst(QStringLiteral("Tabt svar"));
+    budget::TBudgetFacadeStub().saveBudgetKontering(k);
+    return {};
+}
+
+QString KalkuleDefinition(StandinTabtSvarMaalingTest &)
+{
+    budget::TBudgetFacadeStub stub;
+    const budget::KalkuledefinitionStateArray definitioner = stub.listKalkuleDefinition();
+    if (definitioner.isEmpty())
+        return QStringLiteral("no definition to copy");
+    auto kopi = std::make_shared<budget::TKalkuledefinitionState>(*definitioner.first());
+    kopi->setId(QStringLiteral("[NEW]1"));
+    kopi->setNavn(QStringLiteral("Tabt svar"));
+    stub.saveKalkuleDefinition(definitioner.first()->id(), kopi);
+    return {};
+}
+
+QString LaanRegel(StandinTabtSvarMaalingTest &)
+{
+    dataoverforsel::TDataoverforselFacadeStub stub;
+    auto ny = Ny<dataoverforsel::TLaanRegelState>();
+    ny->setSystemnr(kOestergaard);
+    ny->setVirksomhedsnavn(QStringLiteral("Demo Realkredit"));
+    ny->setLaanenr(QStringLiteral("10001-2026-77"));
+    ny->setIsinKode(QStringLiteral("DK0009512345"));
+    stub.vaelgLaanOpsatningUdFraIsin(ny);
+    stub.gemLaanRegel(-1, kOestergaard, ny);
+    return {};
+}
+
+QString KontrolKopi(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<kontrol::TKontrolKopiState>();
+    k->setKontrolKopiFra(101);
+    k->setKontrolKopiTil(977);
+    kontrol::TKontrolFacadeStub().gemKontrolKopi(0, k);
+    return {};
+}
+
+QString UdlaesInterval(StandinTabtSvarMaalingTest &)
+{
+    auto i = Ny<udlaesdebetkredit::TUdlaesIntervalState>();
+    i->setFraInterval(9700);
+    i->setTilInterval(9710);
+    i->setTilKontonummer(641001);
+    udlaesdebetkredit::TUdlaesDebetKreditFacadeStub().saveUdlaesInterval(
+        udlaesdebetkredit::UdlaesIntervalType::KONTI_9XXX_OPGOERELSE, i);
+    return {};
+}
+
+QString ExportFilter(StandinTabtSvarMaalingTest &)
+{
+    auto f = Ny<udlaes::TExportFilterState>();
+    f->setEjerNiveau(QLatin1Char('E'));
+    f->setFilterNavn(QStringLiteral("Tabt svar"));
+    udlaes::TUdlaesFacadeStub().saveExportFilter(4, kOestergaard, f);
+    return {};
+}
+
+QString UdlaesSkabelon(StandinTabtSvarMaalingTest &T)
+{
+    auto s = Ny<udlaes::TUdlaesSkabelonState>();
+    s->setEjerNiveau(QLatin1Char('E'));
+    s->setSkabelonNavn(QStringLiteral("Tabt svar"));
+    s->setExportFilterId(T.DemoId("SELECT min(id) FROM udlaes_filter"));
+    s->setKassePost(true);
+    udlaes::TUdlaesFacadeStub().saveUdlaesSkabelon(4, kOestergaard, s);
+    return {};
+}
+
+QString UdskriftSkabelon(StandinTabtSvarMaalingTest &)
+{
+    auto s = Ny<udskrifter::TUdskriftSkabelonState>();
+    s->setSystemNummer(kOestergaard);
+    s->setSkabelontype(QStringLiteral("FAKTURA"));
+    s->setNavn(QStringLiteral("Tabt svar"));
+    s->setSkabelon(QStringLiteral("<design/>"));
+    udskrifter::TUdskrifterFacadeStub().saveUdskriftSkabelon(s);
+    return {};
+}
+
+QString KredsUdskrift(StandinTabtSvarMaalingTest &)
+{
+    const int aar = Kalender::IDag().year() - 1;
+    udskrifter::TUdskrifterFacadeStub().udskrivKredsUdskrift(4, aar * 10000 + 101, aar * 10000 + 1231);
+    return {};
+}
+
+QString LogDownload(StandinTabtSvarMaalingTest &)
+{
+    sikkerhed::TSikkerhedFacadeStub().landmandLogDownload(
+        QStringLiteral("testmaskine"), 20250301, QStringLiteral("10:15:00"), 20250301, QStringLiteral("10:16:30"));
+    return {};
+}
+
+QString UdlaesMail(StandinTabtSvarMaalingTest &T)
+{
+    udlaes::FileNames navne;
+    generel::InvalidStateStates fejl;
+    const int aar = Kalender::IDag().year();
+    udlaes::TUdlaesFacadeStub().udlaesViaMail(kOestergaard,
+        T.DemoId("SELECT min(id) FROM udlaes_data WHERE system_nummer = 5001"), aar * 10000 + 101, aar * 10000 + 1231,
+        navne, fejl);
+    return Fejl(fejl);
+}
+
+QString UdlaesDebetKreditMail(StandinTabtSvarMaalingTest &)
+{
+    udlaesdebetkredit::FileNames navne;
+    generel::InvalidStateStates fejl;
+    const int aar = Kalender::IDag().year();
+    udlaesdebetkredit::TUdlaesDebetKreditFacadeStub().udlaesDebetKreditViaMail(
+        udlaesdebetkredit::UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, true, aar * 10000 + 101, aar * 10000 + 1231,
+        navne, fejl);
+    return Fejl(fejl);
+}
+
+// A status posting on the feed account at the year's end, as a picture's closing column sends it.
+QString Statuspostering(StandinTabtSvarMaalingTest &T)
+{
+    auto p = Ny<posteringer::TPosteringState>();
+    p->setSystemNummer(kOestergaard);
+    p->setPosteringsTypeKode(u'U');
+    p->setKontoGrundkonto(2010);
+    p->setKontoSpecifikation(0);
+    p->setDato(DemoDato(0, 1231));
+    p->setRegnskabsType(u'F');
+    p->setBelob(75.5);
+    generel::InvalidStateStates fejl, meddelelser, spoergsmaal;
+    posteringer::TPosteringerFacadeStub().saveStatuspostering(0, p, 4, T.Kontoplan(), fejl, meddelelser, spoergsmaal);
+    return Fejl(fejl);
+}
+
+QString AutoStatuspostering(StandinTabtSvarMaalingTest &)
+{
+    auto f = Ny<posteringer::TForeslagStatusposteringState>();
+    f->setSystemNummer(kOestergaard);
+    f->setRegnskabsType(u'F');
+    f->setKontoGrund(2010);
+    f->setKontoSpec(0);
+    f->setKodeSted(-1);
+    f->setKodeProduktionsgren(-1);
+    f->setKodeVirkprivat(u' ');
+    f->setKodePerson(u' ');
+    f->setBelob(-20);
+    f->setKvantum1(-1e125);
+    f->setKvantum2(0);
+    generel::InvalidStateStates fejl1, fejl2, spoergsmaal;
+    posteringer::TPosteringerFacadeStub().autoGenererStatuspostering(f, 0, fejl1, fejl2, spoergsmaal);
+    return Fejl(fejl1) + Fejl(fejl2);
+}
+
+QString LandSupplerende(StandinTabtSvarMaalingTest &)
+{
+    auto o = Ny<supplerendeoplysninger::TLandSupplerendeOplysningState>();
+    o->setReferenceNummer(110100);
+    o->setIndholdDecimalKode(2);
+    o->setIndhold(1250);
+    o->setGyldighedFraDato(20200101);
+    supplerendeoplysninger::TSupplerendeOplysningerFacadeStub().gemLandSupplerendeOplysning(o);
+    return {};
+}
+
+QString Landslog(StandinTabtSvarMaalingTest &)
+{
+    auto log = Ny<supplerendeoplysninger::TLandslogState>();
+    log->setRefNr(110100);
+    log->setKoerselsdato(20240601);
+    supplerendeoplysninger::LandsloglinieStateArray linier;
+    for (const char *hvisSaa : {"H", "S"}) {
+        auto linie = Ny<supplerendeoplysninger::TLandsloglinieState>();
+        linie->setHvisSaa(QString::fromLatin1(hvisSaa));
+        linie->setFra(1000);
+        linie->setTil(1999);
+        linier << linie;
+    }
+    supplerendeoplysninger::TSupplerendeOplysningerFacadeStub().gemLandslog(log, linier);
+    return {};
+}
+
+QString Alternativ(StandinTabtSvarMaalingTest &)
+{
+    auto a = Ny<budget::TAlternativState>();
+    a->setAlternativNr(3);
+    a->setAlternativTekst(QStringLiteral("Tabt svar"));
+    budget::TBudgetFacadeStub().saveAlternativ(a, kOestergaard);
+    return {};
+}
+
+QString Produkt(StandinTabtSvarMaalingTest &)
+{
+    auto p = Ny<budget::TProduktState>();
+    p->setProduktNr(577);
+    p->setProduktTekst(QStringLiteral("Tabt svar"));
+    budget::TBudgetFacadeStub().saveProdukt(p);
+    return {};
+}
+
+QString Driftsgren(StandinTabtSvarMaalingTest &)
+{
+    auto d = Ny<hovedmodul::TDriftsgrenState>();
+    d->setKontoplan(1);
+    d->setLoebenr(12);
+    d->setDriftsgrenTekst(QStringLiteral("Tabt svar"));
+    d->setBasisEjendom(3002);
+    hovedmodul::TStamoplysningerFacadeStub().saveDriftsgren(d);
+    return {};
+}
+
+QString Fejltekst(StandinTabtSvarMaalingTest &T)
+{
+    auto f = Ny<hovedmodul::TFejltekstState>();
+    f->setFejlNummer(577);
+    f->setLinieNummer(1);
+    f->setTekst(QStringLiteral("Tabt svar."));
+    hovedmodul::TStamoplysningerFacadeStub().saveFejltekst(
+        int(T.Demo("SELECT min(delopgave_nr) FROM fejltekst_delopgave")), f);
+    return {};
+}
+
+QString Koerselstype(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<bestillingsmodul::TKoerselsTypeState>();
+    k->setNr(QStringLiteral("477"));
+    k->setNavn(QStringLiteral("Tabt svar"));
+    bestillingsmodul::TBestillingsModulFacadeStub().saveKoerselsType(k);
+    return {};
+}
+
+QString Kontorelation(StandinTabtSvarMaalingTest &T)
+{
+    auto r = Ny<bankdata::TKontorelationState>();
+    r->setEksternKonto(47114711);
+    r->setKontoGrund(2010);
+    r->setKontoSpec(0);
+    bankdata::TBankdataFacadeStub().saveKontorelation(T.Kontoplan(), 4, kOestergaard, r);
+    return {};
+}
+
+QString Importfilter(StandinTabtSvarMaalingTest &)
+{
+    auto f = Ny<bankdata::TImportFilterState>();
+    f->setEjerNiveau(u'E');
+    f->setFilterNavn(QStringLiteral("Tabt svar"));
+    f->setDatoFormat(QStringLiteral("DD-MM-YYYY"));
+    f->setFeltSeparator(u';');
+    f->setDecimalSeparator(u',');
+    f->setFeltNrDato(1);
+    f->setFeltNrBelob(2);
+    bankdata::TBankdataFacadeStub().saveImportfilter(4, kOestergaard, bankdata::FilterType::KASSE, f);
+    return {};
+}
+
+QString BemerkningerIdent(StandinTabtSvarMaalingTest &)
+{
+    auto i = Ny<bemerkninger::TBemerkningerIdentState>();
+    i->setBestillingsNummer(685);
+    i->setAfsnit(1);
+    i->setNote(QStringLiteral("B1"));
+    i->setSekvens(3);
+    i->setPlaceringsTekst(QStringLiteral("Tabt svar"));
+    bemerkninger::TBemerkningerFacadeStub().saveBemerkningerIdent(i);
+    return {};
+}
+
+QString Interval(StandinTabtSvarMaalingTest &)
+{
+    auto i = Ny<opgoerelseadmin::TIntervalState>();
+    i->setBilledid(QStringLiteral("FI"));
+    i->setAnvendelseskode(5);
+    i->setKontogrundfra(5200);
+    i->setKontospecfra(0);
+    i->setKontogrundtil(5299);
+    i->setKontospectil(99);
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemInterval(i);
+    return {};
+}
+
+QString ReferenceNummer(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<opgoerelseadmin::TReferenceNummerState>();
+    r->setBilledid(QStringLiteral("FI"));
+    r->setAnvendelseskode(5);
+    r->setRefnrfra(650000);
+    r->setRefnrtil(659999);
+    opgoerelseadmin::BetingelseState betingelse;
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemReferenceNummer(r, betingelse);
+    return {};
+}
+
+QString Kunde(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<fakturering::TKundeState>();
+    k->setKundeNr(4711);
+    k->setNavn(QStringLiteral("Tabt Svar"));
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().saveKunde(kOestergaard, k, fejl);
+    return Fejl(fejl);
+}
+
+QString BetalBeting(StandinTabtSvarMaalingTest &)
+{
+    auto b = Ny<fakturering::TBetalBetingState>();
+    b->setNavn(QStringLiteral("Tabt svar"));
+    b->setBetalingsType(1);
+    b->setBetalingsDage(10);
+    b->setNiveau(fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
+    fakturering::TFaktureringFacadeStub().saveBetalBeting(kOestergaard, b);
+    return {};
+}
+
+QString IndbetalMaade(StandinTabtSvarMaalingTest &)
+{
+    auto m = Ny<fakturering::TIndbetalMaadeState>();
+    m->setIndbetalMaadeType(4);
+    m->setSupplerendeTekst(QStringLiteral("Tabt svar"));
+    fakturering::TFaktureringFacadeStub().saveIndbetalMaade(kOestergaard, m);
+    return {};
+}
+
+QString Blanket(StandinTabtSvarMaalingTest &)
+{
+    auto b = Ny<fakturering::TBlanketState>();
+    b->setBlanketType(0);
+    b->setFakturaDato(Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt());
+    b->setKundeNr(2);
+    b->setNavn(QStringLiteral("Søndergård"));
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().saveBlanket(kOestergaard, b, fejl);
+    return Fejl(fejl);
+}
+
+QString Kreds(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<hovedmodul::TKredsState>();
+    k->setKredsNr(7);
+    k->setNavn(QStringLiteral("Tabt svar"));
+    hovedmodul::TStamoplysningerFacadeStub().saveKreds(k);
+    return {};
+}
+
+QString KredsAfd(StandinTabtSvarMaalingTest &)
+{
+    auto a = Ny<hovedmodul::TKredsAfdState>();
+    a->setKredsNr(4);
+    a->setAfdNr(9);
+    a->setNavn(QStringLiteral("Tabt svar"));
+    hovedmodul::TStamoplysningerFacadeStub().saveKredsAfd(4, a);
+    return {};
+}
+
+QString Legalisering(StandinTabtSvarMaalingTest &)
+{
+    auto l = Ny<sikkerhed::TBrugerLegaliseringState>();
+    l->setEjendomsNummer(10001);
+    l->setBrugerKredsID(QStringLiteral("DLB04"));
+    l->setBrugerID(QStringLiteral("AFVIST"));
+    l->setBrugerType(30);
+    sikkerhed::BrugerState bruger;
+    sikkerhed::TSikkerhedFacadeStub().gemLegalisering(l, bruger);
+    return {};
+}
+
+QString BudgetVersion(StandinTabtSvarMaalingTest &)
+{
+    auto v = Ny<budget::TBudgetVersionState>();
+    v->setVersionNr(2);
+    v->setVersionNavn(QStringLiteral("Tabt svar"));
+    budget::TBudgetFacadeStub().saveBudgetVersion(v);
+    return {};
+}
+
+QString Gruppe(StandinTabtSvarMaalingTest &)
+{
+    auto g = Ny<dataoverforsel::TGruppeState>();
+    g->setHovedgruppe(12);
+    g->setUndergruppe(5);
+    g->setHuTekst(QStringLiteral("Kalk"));
+    g->setCvrLeverandor(QStringLiteral("29384762"));
+    dataoverforsel::TDataoverforselFacadeStub().gemGruppe(g);
+    return {};
+}
+
+QString VareTilGruppe(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<dataoverforsel::TVareTilGruppeState>();
+    k->setVirkId(QStringLiteral("1502-1"));
+    k->setVaretekst(QStringLiteral("Kalkammonsalpeter 27 N"));
+    k->setKoebSalgKode(dataoverforsel::KSKode::KOEB);
+    k->setHovedgruppe(12);
+    k->setUndergruppe(3);
+    dataoverforsel::TDataoverforselFacadeStub().gemVareTilGruppe(true, k);
+    return {};
+}
+
+QString BilledPlacering(StandinTabtSvarMaalingTest &)
+{
+    auto b = Ny<opgoerelseadmin::TBilledPlaceringState>();
+    b->setUndertype(QStringLiteral("FI"));
+    b->setLoebeNr(977);
+    b->setSkatLandbrug(true);
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemBilledPlacering(b);
+    return {};
+}
+
+QString KlientFejl(StandinTabtSvarMaalingTest &)
+{
+    hovedmodul::TStamoplysningerFacadeStub().logMirtaKlientFejl(QStringLiteral("Tabt svar"));
+    return {};
+}
+
+// A contact of the demo district's department.
+QString SletKontakt(StandinTabtSvarMaalingTest &T)
+{
+    hovedmodul::TStamoplysningerFacadeStub().deleteKredsAfdKontakt(T.DemoId("SELECT max(id) FROM kreds_afd_kontakt"));
+    return {};
+}
+
+QString HjaelpeOmraade(StandinTabtSvarMaalingTest &)
+{
+    auto o = Ny<hovedmodul::THjaelpeOmraadeState>();
+    o->setOmraadeNr(977);
+    o->setOmraadeNavn(QStringLiteral("Tabt svar"));
+    hovedmodul::TStamoplysningerFacadeStub().saveHjaelpeOmraade(o);
+    return {};
+}
+
+QString KlientFejlLog(StandinTabtSvarMaalingTest &)
+{
+    hovedmodul::TStamoplysningerFacadeStub().logKlientFejl(QStringLiteral("Tabt svar"));
+    return {};
+}
+
+kontoplanovrige::StederState NytSted(int Kode)
+{
+    auto s = Ny<kontoplanovrige::TStederState>();
+    s->setKodeSted(Kode);
+    s->setDatoFra(20240101);
+    s->setDatoTil(20241231);
+    s->setTekstSted(QStringLiteral("Maskinhal"));
+    return s;
+}
+
+QString EjendomsSted(StandinTabtSvarMaalingTest &)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveEjendomsSted(4, kOestergaard, NytSted(7));
+    return {};
+}
+
+QString KredsSted(StandinTabtSvarMaalingTest &)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveKredsSted(4, NytSted(4));
+    return {};
+}
+
+QString LandsSted(StandinTabtSvarMaalingTest &)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveLandsSted(NytSted(8));
+    return {};
+}
+
+QString Vare(StandinTabtSvarMaalingTest &)
+{
+    auto v = Ny<fakturering::TVareState>();
+    v->setVareNr(QStringLiteral("TS1"));
+    v->setNavn(QStringLiteral("Tabt svar"));
+    v->setSalgsPris(100);
+    generel::InvalidStateStates fejl, meddelelser;
+    fakturering::TFaktureringFacadeStub().saveVare(kOestergaard, v, fejl, meddelelser);
+    return Fejl(fejl);
+}
+
+QString BudgetOpgave(StandinTabtSvarMaalingTest &)
+{
+    auto o = Ny<budget::TBudgetOpgaveState>();
+    o->setOpgType(budget::OpgaveType::BUDGETOPGAVE);
+    o->setAlternativNr(1);
+    o->setStedNr(-2147483647);
+    const int aar = Kalender::IDag().year() + 2;
+    o->setFramdn(QStringLiteral("jan"));
+    o->setFraaar(aar);
+    o->setTilmdn(QStringLiteral("dec"));
+    o->setTilaar(aar);
+    o->setOverskrift(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates spoergsmaal;
+    budget::TBudgetFacadeStub().saveBudgetOpgave(kOestergaard, 1, o, false, spoergsmaal);
+    return {};
+}
+
+QString Leverandoer(StandinTabtSvarMaalingTest &)
+{
+    auto l = Ny<dataoverforsel::TLeverandoerState>();
+    l->setNavn(QStringLiteral("Tabt svar"));
+    l->setCvr(12121212);
+    l->setMlAnvendIkke(0.5);
+    l->setMlAnvendAltid(0.8);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveLeverandoer(l, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString Mellemregning(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<dataoverforsel::TMellemregningKontoState>();
+    k->setNiveau(dataoverforsel::NiveauKode::KREDSNIVEAU);
+    k->setKredsnr(4);
+    k->setSystemnr(-1);
+    k->setCvrnr(29384762);
+    k->setOverforselsplan(77);
+    k->setKontoGrund(6310);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveMellemregningKonto(k, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+// A purchase with VAT in the cash book.
+QString Kassepostering(StandinTabtSvarMaalingTest &T)
+{
+    auto p = Ny<kasseregistrering::TEksternposteringState>();
+    p->setSystemNummer(kOestergaard);
+    p->setPosteringsDato(DemoDato(0, 815));
+    p->setPosteringsType(u'E');
+    p->setKontoGrundkonto(3010);
+    p->setBilagPostering(902);
+    p->setTekstPostering(QStringLiteral("Tabt svar"));
+    p->setBelob(-1250);
+    p->setBelobPostering(-1250);
+    p->setBelobMoms(-250);
+    p->setKodeMoms(1);
+    p->setKodeBetalingsart(1);
+    generel::InvalidStateStates fejl, meddelelser, yderligere;
+    kasseregistrering::TKasseregistreringFacadeStub().savePostering(
+        p, 4, T.Kontoplan(), false, fejl, meddelelser, yderligere);
+    return Fejl(fejl) + Fejl(yderligere);
+}
+
+// A posting pair, as "Slut postering" sends it.
+QString Posteringspar(StandinTabtSvarMaalingTest &T)
+{
+    const auto ny = [](int Grund, double Belob) {
+        auto p = Ny<posteringer::TPosteringState>();
+        p->setSystemNummer(kOestergaard);
+        p->setPosteringsTypeKode(u'E');
+        p->setKontoGrundkonto(Grund);
+        p->setDato(DemoDato(0, 131));
+        p->setRegnskabsType(u'F');
+        p->setTekstPostering(QStringLiteral("Tabt svar"));
+        p->setBilagPostering(77);
+        p->setBelob(Belob);
+        return p;
+    };
+    posteringer::PosteringState postering = ny(2010, 1000.5);
+    posteringer::PosteringState mod = ny(6010, -1000.5);
+    mod->setDebetKredit(u'K');
+    generel::InvalidStateStates fejl, meddelelser, fejlMod, meddelelserMod, spoergsmaal;
+    posteringer::TPosteringerFacadeStub().savePostering(
+        0, postering, mod, 4, T.Kontoplan(), fejl, meddelelser, fejlMod, meddelelserMod, spoergsmaal);
+    return Fejl(fejl) + Fejl(fejlMod);
+}
+
+QString AnalyseLinie(StandinTabtSvarMaalingTest &)
+{
+    auto l = Ny<opgoerelsebilleder::TAnalyseLinieState>();
+    l->setLinieNr(150);
+    l->setLinieNavn(QStringLiteral("Tabt svar"));
+    l->setGruppenr(141);
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().saveAnalyseLinie(11, l);
+    return {};
+}
+
+QString Valgmulighed(StandinTabtSvarMaalingTest &)
+{
+    auto v = Ny<budget::TValgmulighedState>();
+    v->setReferenceNr(101);
+    v->setSekvens(4);
+    v->setTekst(QStringLiteral("Tabt svar"));
+    v->setRefVaerdi(4);
+    budget::TBudgetFacadeStub().saveValgmulighed(v->id(), v);
+    return {};
+}
+
+QString Samlebestilling(StandinTabtSvarMaalingTest &)
+{
+    bestillingsmodul::TBestillingsModulFacadeStub stub;
+    const auto samle = stub.listSamlebestillinger(4);
+    if (samle.size() < 2)
+        return QStringLiteral("no collective order to copy");
+    auto ny = std::make_shared<bestillingsmodul::TSamlebestillingsnummerState>(*samle[1]);
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setSamlebestillingsnr(3);
+    ny->setBestillingsnr4(620);
+    ny->setUdgave4(u'A');
+    stub.saveSamlebestillingsnummer(4, ny);
+    return {};
+}
+
+QString VaretekstMoms(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstMomsState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVareTekst(QStringLiteral("Tabt svar"));
+    r->setTekstType(QStringLiteral("V"));
+    r->setLeverandorcvr(29384762);
+    r->setKontoMomsLand(2);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstMoms(r, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString Bilagsregel(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TBilagskonteringRegelState>();
+    r->setSystemNummer(kOestergaard);
+    r->setTekst(QStringLiteral("Tabt svar"));
+    r->setKontoGrund(3210);
+    r->setKontoSpec(0);
+    r->setSted(-2147483647);
+    generel::InvalidStateStates fejl;
+    dataoverforsel::TDataoverforselFacadeStub().saveBilagskonteringRegel(r, fejl);
+    return Fejl(fejl);
+}
+
+QString KonteringInterval(StandinTabtSvarMaalingTest &T)
+{
+    auto i = Ny<budget::TKonteringKontoIntervalState>();
+    i->setKontoFra(130000);
+    i->setKontoTil(139999);
+    budget::TBudgetFacadeStub().saveKonteringKontoInterval(
+        T.DemoId("SELECT min(id) FROM budget_kontering WHERE version_nr = 1"), i);
+    return {};
+}
+
+QString Kontrol(StandinTabtSvarMaalingTest &)
+{
+    auto k = Ny<opgoerelseadmin::TKontrolState>();
+    k->setBilledid(QStringLiteral("KK"));
+    k->setKontrolnrFra(200);
+    k->setKontrolnrTil(209);
+    k->setPrlinie(true);
+    auto betingelse = Ny<opgoerelseadmin::TBetingelseState>();
+    betingelse->setOpgavedrift(u'D');
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemKontrol(k, betingelse);
+    return {};
+}
+
+QString KontoTekster(StandinTabtSvarMaalingTest &T)
+{
+    auto regel = Ny<bankdata::TBankdataTekstTilKontoState>();
+    regel->setTekst(QStringLiteral("TABT SVAR"));
+    regel->setKontoGrund(2010);
+    regel->setKontoSpec(0);
+    regel->setAktiv(true);
+    bankdata::TBankdataFacadeStub().gemBankdataKontoTekster(
+        kOestergaard, T.DemoId("SELECT min(id) FROM bankdata_sammenhaeng WHERE system_nummer = 5001"), {regel});
+    return {};
+}
+
+// A line of one of Østergård's draft invoices.
+QString BlanketLinie(StandinTabtSvarMaalingTest &T)
+{
+    auto l = Ny<fakturering::TBlanketLinieState>();
+    l->setBlanketId(T.DemoId("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 0"));
+    l->setLoebeNr(977);
+    l->setVareNr(QStringLiteral("50"));
+    l->setVareBetegnelse(QStringLiteral("Tabt svar"));
+    l->setAntal(2);
+    l->setSalgsPris(100);
+    l->setMomsKode(2);
+    l->setMomsSats(25);
+    l->setKodeAflusning(u' ');
+    l->setLeveringsDato(Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt());
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().saveBlanketLinie(kOestergaard, l, fejl);
+    return Fejl(fejl);
+}
+
+QString Notat(StandinTabtSvarMaalingTest &)
+{
+    auto n = Ny<notater::TNotatState>();
+    n->setSystemNummer(kOestergaard);
+    n->setNotatkontoGrundkonto(-1);
+    n->setNotatkontoSpecifikation(-1);
+    const int aar = Kalender::IDag().year();
+    n->setNotatPeriodefra(aar * 10000 + 101);
+    n->setNotatPeriodetil(aar * 10000 + 1231);
+    n->setGyldighedsomraadeOpgoerelse(true);
+    n->setNotatTekst(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates fejl;
+    notater::TNotaterFacadeStub().gemNotat(n, Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt(),
+        QStringLiteral("FI"), generel::Opgavetyper::OPGOERELSE, notater::Handlinger::GEM, fejl);
+    return Fejl(fejl);
+}
+
+QString HjaelpeSammenhaeng(StandinTabtSvarMaalingTest &T)
+{
+    auto h = Ny<hovedmodul::THjaelpesammenhaengState>();
+    h->setOmraadenr(int(T.Demo("SELECT min(omraade_nr) FROM hjaelp_omraade")));
+    h->setIdent(977);
+    h->setHyperlink(QStringLiteral("tabt-svar.htm"));
+    hovedmodul::TStamoplysningerFacadeStub().saveHjaelpeSammenhaeng(h);
+    return {};
+}
+
+QString Opsamlingsnummer(StandinTabtSvarMaalingTest &)
+{
+    auto o = Ny<opgoerelseadmin::TOpsamlingsnummerState>();
+    o->setBilledid(QStringLiteral("KK"));
+    o->setOpsnrFra(900);
+    o->setOpsnrTil(909);
+    o->setPrlinie(true);
+    auto betingelse = Ny<opgoerelseadmin::TBetingelseState>();
+    betingelse->setOpgavedrift(u'D');
+    opgoerelseadmin::TOpgoerelseAdminFacadeStub().gemOpsamlingsnummer(o, betingelse);
+    return {};
+}
+
+template<class TStub>
+QString BemerkningerKopier(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    TStub().kopier(fejl);
+    return {};
+}
+
+QString KalkuleKopiBestilling(StandinTabtSvarMaalingTest &)
+{
+    budget::TBudgetFacadeStub().opretKalkuleKopiBestillingDefault();
+    return {};
+}
+
+QString VaretekstKontokobling(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstKontokoblingState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVareTekst(QStringLiteral("Tabt svar"));
+    r->setTekstType(QStringLiteral("D"));
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstKontokobling(r, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString VaretekstDrop(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstDropState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVaretekst(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstDrop(r, fejl, advarsler);
+    return Fejl(fejl);
+}
+
+QString KalkuleKontoInterval(StandinTabtSvarMaalingTest &T)
+{
+    auto i = Ny<budget::TKalkuledefinitionKontoIntervalState>();
+    i->setKontoGrundFra(9700);
+    i->setKontoSpecFra(0);
+    i->setKontoGrundTil(9710);
+    i->setKontoSpecTil(99);
+    budget::TBudgetFacadeStub().saveKalkuleKontoInterval(T.DemoId("SELECT min(id) FROM budget_kalkuledef"),
+        T.DemoId("SELECT min(id) FROM budget_kalkuledef_linie WHERE kalkuledef_id = (SELECT min(id) FROM "
+                 "budget_kalkuledef)"),
+        i);
+    return {};
+}
+
+budget::BudgetDefLinieState NyDefLinie()
+{
+    auto l = Ny<budget::TBudgetDefLinieState>();
+    l->setLinienr(977);
+    l->setLinietekst(QStringLiteral("Tabt svar"));
+    l->setNiveau(2);
+    l->setNavneKontoGrund(1234);
+    l->setNavneKontoSpec(5);
+    return l;
+}
+
+QString DefLinie(StandinTabtSvarMaalingTest &)
+{
+    budget::TBudgetFacadeStub().saveBudgetDefLinie(QStringLiteral("RB"), 1, NyDefLinie());
+    return {};
+}
+
+QString DefLinieMedInterval(StandinTabtSvarMaalingTest &)
+{
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    budget::TBudgetFacadeStub().saveBudgetDefLinieUpdateInterval(QStringLiteral("RB"), 1, NyDefLinie(), intervaller);
+    return {};
+}
+
+QString KalkuleLinie(StandinTabtSvarMaalingTest &T)
+{
+    budget::TBudgetFacadeStub stub;
+    const QString definition = T.DemoId("SELECT min(id) FROM budget_kalkuledef");
+    const budget::KalkuledefinitionslinieStateArray linier = stub.listKalkuleLinier(definition);
+    if (linier.isEmpty())
+        return QStringLiteral("no line to copy");
+    auto ny = std::make_shared<budget::TKalkuledefinitionslinieState>(*linier.first());
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setLinienr(977);
+    stub.saveKalkuleLinie(definition, ny);
+    return {};
+}
+
+// The measured rows.
+const std::vector<TMaalt> &Maalte()
+{
+    static const std::vector<TMaalt> raekker = {
+        {"BankdataFacade.gemBankdataKontoTekst", Opretter, Dobbelt, KontoTekst},
+        {"BankdataFacade.gemBankdataSammenhaeng", Opretter, Dobbelt, Sammenhaeng},
+        {"Bemerkninger2Facade.saveLandsBemerkningerKopi", Opretter, Dobbelt,
+            BemerkningerKopi<bemerkninger2::TLandsBemerkninger2KopiState, bemerkninger2::TBemerkninger2FacadeStub>,
+            kLandsadm},
+        {"BemerkningerFacade.saveLandsBemerkningerKopi", Opretter, Dobbelt,
+            BemerkningerKopi<bemerkninger::TLandsBemerkningerKopiState, bemerkninger::TBemerkningerFacadeStub>,
+            kLandsadm},
+        {"BudgetFacade.saveBudgetKontering", Opretter, Dobbelt, BudgetKontering, kLandsadm},
+        {"BudgetFacade.saveKalkuleDefinition", Opretter, Dobbelt, KalkuleDefinition, kLandsadm},
+        {"DataoverforselFacade.gemLaanRegel", Opretter, Dobbelt, LaanRegel},
+        {"KontrolFacade.gemKontrolKopi", Opretter, Dobbelt, KontrolKopi, kLandsadm},
+        {"SikkerhedFacade.landmandLogDownload", Opretter, Dobbelt, LogDownload, kLandmand},
+        {"StamoplysningerFacade.saveKredsAfdKontakt", Opretter, Dobbelt, KredsAfdKontakt},
+        {"UdlaesDebetKreditFacade.saveUdlaesInterval", Opretter, Dobbelt, UdlaesInterval},
+        {"UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", Sender, Dobbelt, UdlaesDebetKreditMail},
+        {"UdlaesFacade.saveExportFilter", Opretter, Dobbelt, ExportFilter},
+        {"UdlaesFacade.saveUdlaesSkabelon", Opretter, Dobbelt, UdlaesSkabelon},
+        {"UdlaesFacade.udlaesViaMail", Sender, Dobbelt, UdlaesMail},
+        {"UdskrifterFacade.saveUdskriftSkabelon", Opretter, Dobbelt, UdskriftSkabelon},
+        {"UdskrifterFacade.udskrivKredsUdskrift", Sender, Dobbelt, KredsUdskrift},
+        {"PosteringerFacade.saveStatuspostering", Bogfoerer, Dobbelt, Statuspostering},
+        {"PosteringerFacade.autoGenererStatuspostering", Bogfoerer, Dobbelt, AutoStatuspostering},
+        {"SupplerendeOplysningerFacade.gemLandSupplerendeOplysning", Opretter, Dobbelt, LandSupplerende, kLandsadm},
+        {"SupplerendeOplysningerFacade.gemLandslog", Opretter, Dobbelt, Landslog, kLandsadm},
+        {"BudgetFacade.saveAlternativ", Opretter, Dobbelt, Alternativ},
+        {"BudgetFacade.saveProdukt", Opretter, Dobbelt, Produkt, kLandsadm},
+        {"StamoplysningerFacade.saveDriftsgren", Opretter, Dobbelt, Driftsgren, kLandsadm},
+        {"StamoplysningerFacade.saveFejltekst", Opretter, Dobbelt, Fejltekst, kLandsadm},
+        {"BestillingsModulFacade.saveKoerselsType", Opretter, Dobbelt, Koerselstype},
+        {"BankdataFacade.saveKontorelation", Opretter, Dobbelt, Kontorelation},
+        {"BankdataFacade.saveImportfilter", Opretter, Dobbelt, Importfilter},
+        {"BemerkningerFacade.saveBemerkningerIdent", Opretter, Dobbelt, BemerkningerIdent, kLandsadm},
+        {"OpgoerelseAdminFacade.gemInterval", Opretter, Dobbelt, Interval, kLandsadm},
+        {"OpgoerelseAdminFacade.gemReferenceNummer", Opretter, Dobbelt, ReferenceNummer, kLandsadm},
+        {"FaktureringFacade.saveKunde", Opretter, Dobbelt, Kunde},
+        {"FaktureringFacade.saveBetalBeting", Opretter, Dobbelt, BetalBeting},
+        {"FaktureringFacade.saveIndbetalMaade", Opretter, Dobbelt, IndbetalMaade},
+        {"FaktureringFacade.saveBlanket", Opretter, Dobbelt, Blanket},
+        {"StamoplysningerFacade.saveKreds", Opretter, Dobbelt, Kreds, kAdmin},
+        {"StamoplysningerFacade.saveKredsAfd", Opretter, Dobbelt, KredsAfd, kAdmin},
+        {"SikkerhedFacade.gemLegalisering", Opretter, Harmloes, Legalisering, kAdmin},
+        {"BudgetFacade.saveBudgetVersion", Opretter, Dobbelt, BudgetVersion, kLandsadm},
+        {"DataoverforselFacade.gemGruppe", Opretter, Harmloes, Gruppe, kLandsadm},
+        {"DataoverforselFacade.gemVareTilGruppe", Opretter, Harmloes, VareTilGruppe, kLandsadm},
+        {"OpgoerelseAdminFacade.gemBilledPlacering", Opretter, Dobbelt, BilledPlacering, kLandsadm},
+        {"StamoplysningerFacade.logMirtaKlientFejl", Opretter, Dobbelt, KlientFejl},
+        {"StamoplysningerFacade.deleteKredsAfdKontakt", Sletter, Harmloes, SletKontakt},
+        {"StamoplysningerFacade.saveHjaelpeOmraade", Opretter, Dobbelt, HjaelpeOmraade, kLandsadm},
+        {"StamoplysningerFacade.logKlientFejl", Opretter, Dobbelt, KlientFejlLog},
+        {"KontoplanOvrigeFacade.saveEjendomsSted", Opretter, Dobbelt, EjendomsSted},
+        {"KontoplanOvrigeFacade.saveKredsSted", Opretter, Dobbelt, KredsSted},
+        {"KontoplanOvrigeFacade.saveLandsSted", Opretter, Dobbelt, LandsSted, kLandsadm},
+        {"FaktureringFacade.saveVare", Opretter, Harmloes, Vare},
+        {"BudgetFacade.saveBudgetOpgave", Opretter, Dobbelt, BudgetOpgave},
+        {"DataoverforselFacade.saveLeverandoer", Opretter, Harmloes, Leverandoer, kLandsadm},
+        {"DataoverforselFacade.saveMellemregningKonto", Opretter, Harmloes, Mellemregning},
+        {"KasseregistreringFacade.savePostering", Bogfoerer, Dobbelt, Kassepostering},
+        {"PosteringerFacade.savePostering", Bogfoerer, Dobbelt, Posteringspar},
+        {"OpgoerelseBillederFacade.saveAnalyseLinie", Opretter, Dobbelt, AnalyseLinie, kLandsadm},
+        {"BudgetFacade.saveValgmulighed", Opretter, Dobbelt, Valgmulighed, kLandsadm},
+        {"BestillingsModulFacade.saveSamlebestillingsnummer", Opretter, Dobbelt, Samlebestilling, kLandsadm},
+        {"DataoverforselFacade.saveVaretekstMoms", Opretter, Harmloes, VaretekstMoms, kLandsadm},
+        {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, Harmloes, Bilagsregel},
+        {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, Harmloes, VaretekstKontokobling, kLandsadm},
+        {"DataoverforselFacade.saveVaretekstDrop", Opretter, Harmloes, VaretekstDrop, kLandsadm},
+        {"BudgetFacade.saveKalkuleKontoInterval", Opretter, Dobbelt, KalkuleKontoInterval, kLandsadm},
+        {"BudgetFacade.saveBudgetDefLinie", Opretter, Dobbelt, DefLinie, kLandsadm},
+        {"BudgetFacade.saveBudgetDefLinieUpdateInterval", Opretter, Dobbelt, DefLinieMedInterval, kLandsadm},
+        {"BudgetFacade.saveKalkuleLinie", Opretter, Dobbelt, KalkuleLinie, kLandsadm},
+        {"BudgetFacade.saveKonteringKontoInterval", Opretter, Dobbelt, KonteringInterval, kLandsadm},
+        {"OpgoerelseAdminFacade.gemKontrol", Opretter, Dobbelt, Kontrol, kLandsadm},
+        {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
+        {"FaktureringFacade.saveBlanketLinie", Opretter, Dobbelt, BlanketLinie},
+        {"NotaterFacade.gemNotat", Opretter, Dobbelt, Notat},
+        {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, Dobbelt, HjaelpeSammenhaeng, kLandsadm},
+        {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, Dobbelt, Opsamlingsnummer, kLandsadm},
+        {"BemerkningerFacade.kopier", Opretter, Harmloes, BemerkningerKopier<bemerkninger::TBemerkningerFacadeStub>,
+            kLandsadm},
+        {"Bemerkninger2Facade.kopier", Opretter, Harmloes, BemerkningerKopier<bemerkninger2::TBemerkninger2FacadeStub>,
+            kLandsadm},
+        {"BudgetFacade.opretKalkuleKopiBestillingDefault", Opretter, Dobbelt, KalkuleKopiBestilling, kLandsadm},
+    };
+    return raekker;
+}
+
+// Why a row is not measured: what its handler does, read, or that the table has no valid call of it yet.
+constexpr const char *kSletter = "deletes by its key: a repeat finds nothing left to delete";
+constexpr const char *kVedNoegle = "changes the row of its key: a repeat writes the same again";
+constexpr const char *kMaerke = "sets a lock or a mark by its key: a repeat sets the same";
+constexpr const char *kBeregning = "works out again from what is stored: a repeat makes the same";
+constexpr const char *kIkkeKaldt = "creates, posts or sends: no valid call of it in this table yet";
+
+struct TIkkeMaalt
+{
+    const char *Kald;
+    TArt Art;
+    const char *Grund;
+};
+
+// The other changing operations, by a reading of their handlers.
+const std::vector<TIkkeMaalt> &IkkeMaalte()
+{
+    static const std::vector<TIkkeMaalt> raekker = {
+        {"BankdataFacade.kopierBankdataKontoTeksterTilAndenEjendom", Opretter, kIkkeKaldt},
+        {"BankdataFacade.kopierKontorelationer", Opretter, kIkkeKaldt},
+        {"BankdataFacade.overfoerIndlaesDataZipped", Opretter, kIkkeKaldt},
+        {"BankdataFacade.saveKontorelationerListe", AendrerVedNoegle, kVedNoegle},
+        {"BankdataFacade.saveOpsaetIndlaesData", AendrerVedNoegle, kVedNoegle},
+        {"BankdataFacade.sletBankdataKontoTekst", Sletter, kSletter},
+        {"BankdataFacade.sletBankdataSammenhaeng", Sletter, kSletter},
+        {"BankdataFacade.sletImportfilter", Sletter, kSletter},
+        {"BankdataFacade.sletKontorelation", Sletter, kSletter},
+        {"BankdataFacade.sletOpsaetIndlaesData", Sletter, kSletter},
+        {"Bemerkninger2Facade.deleteBemOversigt", Sletter, kSletter},
+        {"Bemerkninger2Facade.deleteLandsBemerkningerKopi", Sletter, kSletter},
+        {"Bemerkninger2Facade.saveBemOversigt", Opretter, kIkkeKaldt},
+        {"BemerkningerFacade.deleteBemOversigt", Sletter, kSletter},
+        {"BemerkningerFacade.deleteLandsBemerkningerKopi", Sletter, kSletter},
+        {"BemerkningerFacade.saveBemOversigt", Opretter, kIkkeKaldt},
+        {"BemerkningerFacade.sletBemerkningerIdent", Sletter, kSletter},
+        {"BestillingsModulFacade.acceptRegnskabVirkdk", Laaser, kMaerke},
+        {"BestillingsModulFacade.bestilKoersel", Sender, kIkkeKaldt},
+        {"BestillingsModulFacade.deleteAfsnit", Sletter, kSletter},
+        {"BestillingsModulFacade.deleteBestillingsnummerLand", Sletter, kSletter},
+        {"BestillingsModulFacade.deleteNote", Sletter, kSletter},
+        {"BestillingsModulFacade.deleteSamlebestillingsnummer", Sletter, kSletter},
+        {"BestillingsModulFacade.deleteTekstSumLinieLand", Sletter, kSletter},
+        {"BestillingsModulFacade.deleteUdgavenavn", Sletter, kSletter},
+        {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, kVedNoegle},
+        {"BestillingsModulFacade.hentKontrolOplysningerFraSkat", AendrerVedNoegle, kVedNoegle},
+        {"BestillingsModulFacade.nulstilStatusPaaKoersler", Laaser, kMaerke},
+        {"BestillingsModulFacade.opdaterValgtUdskrift", Beregner, kBeregning},
+        {"BestillingsModulFacade.overfoerBestillinger", Sender, kIkkeKaldt},
+        {"BestillingsModulFacade.overfoerTilUBX", Opretter, kIkkeKaldt},
+        {"BestillingsModulFacade.saveAfsnit", Opretter, kIkkeKaldt},
+        {"BestillingsModulFacade.saveBestillingsnummerLand", AendrerVedNoegle, kVedNoegle},
+        {"BestillingsModulFacade.saveNote", Opretter, kIkkeKaldt},
+        {"BestillingsModulFacade.saveRegnskab", AendrerVedNoegle, kVedNoegle},
+        {"BestillingsModulFacade.saveTekstSumLinieEjendom", Opretter, kIkkeKaldt},
+        {"BestillingsModulFacade.saveTekstSumLinieKreds", Opretter, kIkkeKaldt},
+        {"BestillingsModulFacade.saveTekstSumLinieLand", Opretter, kIkkeKaldt},
+        {"BestillingsModulFacade.saveUdgavenavn", AendrerVedNoegle, kVedNoegle},
+        {"BestillingsModulFacade.sletKoerselBestilling", Sletter, kSletter},
+        {"BestillingsModulFacade.sletKoerselsType", Sletter, kSletter},
+        {"BestillingsModulFacade.sletValgtUdskrift", Sletter, kSletter},
+        {"BestillingsModulFacade.sletValgteUdskrifter", Sletter, kSletter},
+        {"BestillingsModulFacade.startBestillinger", Sender, kIkkeKaldt},
+        {"BestillingsModulFacade.startEksternBestilling", Sender, kIkkeKaldt},
+        {"BestillingsModulFacade.startLandmandBestillinger", Sender, kIkkeKaldt},
+        {"BudgetFacade.aktiverAutomatiskBeregning", Laaser, kMaerke},
+        {"BudgetFacade.annullereSenesteKalkuleKopiBestilling", Laaser, kMaerke},
+        {"BudgetFacade.beregnSolgtAndel", Beregner, kBeregning},
+        {"BudgetFacade.danBudgetOpgaverSomFindesIRegnskabet", Opretter, kIkkeKaldt},
+        {"BudgetFacade.deleteAlleDBKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteAlternativ", Sletter, kSletter},
+        {"BudgetFacade.deleteBalanceKontrolLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteBalanceLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteBalanceRaabalanceLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteBudget5SupLinier", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetDefLinie", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetDefLinieIntv", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetDetailKtoKobl", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetKontering", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetKonteringVerion", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetKopiTilAndenEjendom", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetOpgave", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetSup", Sletter, kSletter},
+        {"BudgetFacade.deleteBudgetVersion", Sletter, kSletter},
+        {"BudgetFacade.deleteInvesteringFinansRaabalanceLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteKalkuleDB", Sletter, kSletter},
+        {"BudgetFacade.deleteKalkuleDefinitionPaaDato", Sletter, kSletter},
+        {"BudgetFacade.deleteKalkuleDefinitioner", Sletter, kSletter},
+        {"BudgetFacade.deleteKalkuleKontoInterval", Sletter, kSletter},
+        {"BudgetFacade.deleteKalkuleLinie", Sletter, kSletter},
+        {"BudgetFacade.deleteKolonneOpsaetning", Sletter, kSletter},
+        {"BudgetFacade.deleteKonteringKontoInterval", Sletter, kSletter},
+        {"BudgetFacade.deleteMaanedsfordelingStatus", Sletter, kSletter},
+        {"BudgetFacade.deleteMaanedsfordelingsKorrektion", Sletter, kSletter},
+        {"BudgetFacade.deleteProdOmfangKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteProdukt", Sletter, kSletter},
+        {"BudgetFacade.deleteResultatBudgetLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteResultatKontrolLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteResultatRaabalanceLinieKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteUdskriftsBestil", Sletter, kSletter},
+        {"BudgetFacade.deleteUdvalgteKorrektioner", Sletter, kSletter},
+        {"BudgetFacade.deleteUdvalgteKorrektionerType", Sletter, kSletter},
+        {"BudgetFacade.deleteValgmulighed", Sletter, kSletter},
+        {"BudgetFacade.deleteVersionBudgetDefLinier", Sletter, kSletter},
+        {"BudgetFacade.genberegnRuderMedSupplerende", Beregner, kBeregning},
+        {"BudgetFacade.importerEjendomsKalkuler", Opretter, kIkkeKaldt},
+        {"BudgetFacade.inaktiverAutomatiskBeregning", Laaser, kMaerke},
+        {"BudgetFacade.initRaabalance", Beregner, kBeregning},
+        {"BudgetFacade.kopierAlternativOgSted", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBalanceUdvalgteUltimoTilPrimo", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBalanceUltimoTilPrimo", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBudgetAndenEjendom", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBudgetKontoSammenhaengVersioner", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBudgetOpgave", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBudgetOpgaveForventetResultat", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBudgetOpgaveFremITiden", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierBudgetVersion", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierForventetStatusUltimoTilBudgetopgave", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierKalkuleLinier", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierKalkuler", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierOgIndsaetFinansieringBudget", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierOgIndsaetKontokoblingerMasterKontoVis", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierOgIndsaetResultatBudget", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierRegistreringTilBudgetopgave", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierStatusUltimoTilBudgetopgave", Opretter, kIkkeKaldt},
+        {"BudgetFacade.kopierUdvalgteKalkuler", Opretter, kIkkeKaldt},
+        {"BudgetFacade.markerKontoAnvendtHvisIndenforBudgetdefinition", Laaser, kMaerke},
+        {"BudgetFacade.opdaterMaanedsfordeling", Beregner, kBeregning},
+        {"BudgetFacade.overfoerBudgetDetailKtoKobl", Opretter, kIkkeKaldt},
+        {"BudgetFacade.overfoerEnhedsKalkuleLandTilEjendom", Opretter, kIkkeKaldt},
+        {"BudgetFacade.overfoerXMLTilFaggrene", Opretter, kIkkeKaldt},
+        {"BudgetFacade.resetVirksomhedsform", Beregner, kBeregning},
+        {"BudgetFacade.saveAfskrivningSpecifikationer", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveAfskrivningVariable", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveAfstemInternLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBalanceKontrolLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBalanceLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBalanceRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBudget5SupLinier", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBudgetBemerkning", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBudgetDefLinieIntv", Opretter, kIkkeKaldt},
+        {"BudgetFacade.saveBudgetDetailKtoKobl", Opretter, kIkkeKaldt},
+        {"BudgetFacade.saveBudgetKopiTilAndenEjendom", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBudgetMasterKtoKobl", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBudgetOpfolgningTimeStampTilDato", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveDBKorrektion", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveEjendomKalkuleKommentar", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveEnhedsKalkuleEjendom", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveInvesteringFinansKontrolLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveInvesteringFinansLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveKalkuleKommentar", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveKolonneOpsaetning", Opretter, kIkkeKaldt},
+        {"BudgetFacade.saveKolonneOpsaetningMedOpstilling", Opretter, kIkkeKaldt},
+        {"BudgetFacade.saveMaanedsfordeling", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveMaanedsfordelingSaldo", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveProduktionsOmfang", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveResultatBudgetLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveResultatKontrolLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveResultatRaabalanceLinie", AendrerVedNoegle, kVedNoegle},
+        {"BudgetFacade.saveUdskriftsBestil", Opretter, kIkkeKaldt},
+        {"BudgetFacade.setPrimoFraRealiseret", Beregner, kBeregning},
+        {"BudgetFacade.setPrimoFraUltimoRegnskab", Beregner, kBeregning},
+        {"BudgetFacade.sletBudgetBemerkning", Sletter, kSletter},
+        {"BudgetFacade.sletEjendomsKalkuleBundter", Sletter, kSletter},
+        {"BudgetFacade.sletKorrektionEfterpostering", Sletter, kSletter},
+        {"BudgetFacade.sletKorrektionPrimo", Sletter, kSletter},
+        {"BudgetFacade.sletKorrektionSolgtAndelOgScrapVardiMaaned", Sletter, kSletter},
+        {"BudgetFacade.sletStoppedeFelter", Sletter, kSletter},
+        {"BudgetFacade.udskrivBudgetUdskrift", Sender, kIkkeKaldt},
+        {"DataoverforselFacade.deleteBilagskonteringRegel", Sletter, kSletter},
+        {"DataoverforselFacade.deleteKundesegment", Sletter, kSletter},
+        {"DataoverforselFacade.deleteKundesegmentKontering", Sletter, kSletter},
+        {"DataoverforselFacade.deleteLeverandoer", Sletter, kSletter},
+        {"DataoverforselFacade.deleteMellemregningKonto", Sletter, kSletter},
+        {"DataoverforselFacade.deleteVaretekstDrop", Sletter, kSletter},
+        {"DataoverforselFacade.deleteVaretekstIndividuel", Sletter, kSletter},
+        {"DataoverforselFacade.deleteVaretekstIndividuelLand", Sletter, kSletter},
+        {"DataoverforselFacade.deleteVaretekstKontokobling", Sletter, kSletter},
+        {"DataoverforselFacade.deleteVaretekstMoms", Sletter, kSletter},
+        {"DataoverforselFacade.gemKonteringsregl", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemLaanTilKonto", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemLeveranceStatus", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemLeveringsfrekevens", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemVaredeltekster", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.saveKundesegment", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.saveKundesegmentKontering", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.saveVaretekstIndividuelLand", Opretter, kIkkeKaldt},
+        {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, kIkkeKaldt},
+        {"DataoverforselFacade.saveVaretekstIndividuelUdenMoms", Opretter, kIkkeKaldt},
+        {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, kVedNoegle},
+        {"DataoverforselFacade.sletHjaelpeVaretekst", Sletter, kSletter},
+        {"DataoverforselFacade.sletIndividuelKonteringsregl", Sletter, kSletter},
+        {"DataoverforselFacade.sletLaan", Sletter, kSletter},
+        {"DataoverforselFacade.sletLeverance", Sletter, kSletter},
+        {"DataoverforselFacade.sletVaredeltekster", Sletter, kSletter},
+        {"DataoverforselFacade.sletVirksomhedskoblingForVare", Sletter, kSletter},
+        {"EFakturaFacade.activateServiceAgreement", Laaser, kMaerke},
+        {"EFakturaFacade.activateServiceAgreementWithCheck", Laaser, kMaerke},
+        {"EFakturaFacade.deleteBankAftale", Sletter, kSletter},
+        {"EFakturaFacade.saveKredsBankOpl", AendrerVedNoegle, kVedNoegle},
+        {"EFakturaFacade.sletKonto", Sletter, kSletter},
+        {"FaktureringFacade.beregnTillaeg", Beregner, kBeregning},
+        {"FaktureringFacade.bogfoer", Bogfoerer, kIkkeKaldt},
+        {"FaktureringFacade.deleteBetalBeting", Sletter, kSletter},
+        {"FaktureringFacade.deleteBlanketLinier", Sletter, kSletter},
+        {"FaktureringFacade.deleteBlanketter", Sletter, kSletter},
+        {"FaktureringFacade.deleteIndbetalMaade", Sletter, kSletter},
+        {"FaktureringFacade.deleteKunde", Sletter, kSletter},
+        {"FaktureringFacade.deleteVare", Sletter, kSletter},
+        {"FaktureringFacade.kopiBlanket", Opretter, kIkkeKaldt},
+        {"FaktureringFacade.laasOrdre", Laaser, kMaerke},
+        {"FaktureringFacade.opbygOgAfsendFakturaer", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.opdaterNotat", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.opdaterUdskType", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.opdaterUdskrevet", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.renummererBlanket", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.saveKundeListe", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.saveLogoer", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.saveVareListe", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.saveVareListeRetKonto", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.setbetalt", AendrerVedNoegle, kVedNoegle},
+        {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, kIkkeKaldt},
+        {"KasseregistreringFacade.changePosteringDetail", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.createUrlOnPost", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.deleteControlFakturaDetailPostering", Sletter, kSletter},
+        {"KasseregistreringFacade.deletePostering", Sletter, kSletter},
+        {"KasseregistreringFacade.findMatchIArkiv", Beregner, kBeregning},
+        {"KasseregistreringFacade.fjernArkivLinkPaaControlFakturaDetailPostering", Sletter, kSletter},
+        {"KasseregistreringFacade.fjernUrlPaaPostering", Sletter, kSletter},
+        {"KasseregistreringFacade.linkArkivTilControlFakturaDetailPosteringer", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.linkArkivTilPostering", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.linkArkiveToPosteringMatch2", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.linkMatchedFakturaToPosteringAndArkiv", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.listAfstemningsSaldi", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.matchQiroPaymentPostWithQiroInvoicePost", Beregner, kBeregning},
+        {"KasseregistreringFacade.ophaevAfstemOgTjek", Laaser, kMaerke},
+        {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, kIkkeKaldt},
+        {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, kIkkeKaldt},
+        {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, kIkkeKaldt},
+        {"KasseregistreringFacade.saveUrlPaaPostering", AendrerVedNoegle, kVedNoegle},
+        {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, kBeregning},
+        {"KasseregistreringFacade.udfoerAfstemning", Beregner, kBeregning},
+        {"KontoKoblingerFacade.deleteEjendomDetailKobling", Sletter, kSletter},
+        {"KontoKoblingerFacade.deleteEjendomKobling", Sletter, kSletter},
+        {"KontoKoblingerFacade.deleteKredsDetailKobling", Sletter, kSletter},
+        {"KontoKoblingerFacade.deleteKredsKobling", Sletter, kSletter},
+        {"KontoKoblingerFacade.deleteLandDetailKobling", Sletter, kSletter},
+        {"KontoKoblingerFacade.deleteLandKobling", Sletter, kSletter},
+        {"KontoKoblingerFacade.saveEjendomDetailKobling", AendrerVedNoegle, kVedNoegle},
+        {"KontoKoblingerFacade.saveEjendomKobling", AendrerVedNoegle, kVedNoegle},
+        {"KontoKoblingerFacade.saveKredsDetailKobling", AendrerVedNoegle, kVedNoegle},
+        {"KontoKoblingerFacade.saveKredsKobling", AendrerVedNoegle, kVedNoegle},
+        {"KontoKoblingerFacade.saveLandDetailKobling", AendrerVedNoegle, kVedNoegle},
+        {"KontoKoblingerFacade.saveLandKobling", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanFacade.deleteEjendomskonto", Sletter, kSletter},
+        {"KontoplanFacade.deleteKontoOverskrift", Sletter, kSletter},
+        {"KontoplanFacade.deleteKredskonto", Sletter, kSletter},
+        {"KontoplanFacade.deleteLandskonto", Sletter, kSletter},
+        {"KontoplanFacade.saetEjendomsKontoAnvendtMarkering", Laaser, kMaerke},
+        {"KontoplanFacade.saveEjendomskonto", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanFacade.saveKontoOverskrift", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanFacade.saveKredskonto", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanFacade.saveLandskonto", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanFacade.sletAlleEjendomsKontoAnvendtMarkering", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteEjendomsBetalingsArt", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteEjendomsProduktionsgren", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteEjendomsSted", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteKredsBetalingsArt", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteKredsProduktionsgren", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteKredsSted", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteLandsProduktionsgren", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteLandsSted", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteMomsSats", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteProduktionsgrenOverskrift", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.deleteSamleProduktionsgrenInterval", Sletter, kSletter},
+        {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveEjendomsProduktionsgren", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveKredsBetalingsArt", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveKredsProduktionsgren", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveLandsProduktionsgren", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveMomsSats", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveProduktionsgrenOverskrift", AendrerVedNoegle, kVedNoegle},
+        {"KontoplanOvrigeFacade.saveSamleProduktionsgrenInterval", AendrerVedNoegle, kVedNoegle},
+        {"KontrolFacade.accepterKontroludfald", Laaser, kMaerke},
+        {"KontrolFacade.flytAcceptAfKontroludfald", Laaser, kMaerke},
+        {"KontrolFacade.gemKontrolDefinition", AendrerVedNoegle, kVedNoegle},
+        {"KontrolFacade.gemKontrolOplysning", AendrerVedNoegle, kVedNoegle},
+        {"KontrolFacade.gemKontrolUdfald", AendrerVedNoegle, kVedNoegle},
+        {"KontrolFacade.ophaevAcceptAfKontroludfald", Laaser, kMaerke},
+        {"KontrolFacade.sletAccepteretKontroludfald", Sletter, kSletter},
+        {"KontrolFacade.sletAltKontrolOplysning", Sletter, kSletter},
+        {"KontrolFacade.sletKontrolDefinition", Sletter, kSletter},
+        {"KontrolFacade.sletKontrolKopi", Sletter, kSletter},
+        {"KontrolFacade.sletKontrolOplysning", Sletter, kSletter},
+        {"KontrolFacade.stopKontrolOplysning", Laaser, kMaerke},
+        {"KontrolFacade.udforKontroller", Beregner, kBeregning},
+        {"LagerEksportFacade.saveInventoriesBudgetKontrol", AendrerVedNoegle, kVedNoegle},
+        {"MomsOpgoerelseFacade.deleteMomsAngivelse", Sletter, kSletter},
+        {"MomsOpgoerelseFacade.deleteMomsTerminer", Sletter, kSletter},
+        {"MomsOpgoerelseFacade.laasMomsAngivelse", Laaser, kMaerke},
+        {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", Laaser, kMaerke},
+        {"MomsOpgoerelseFacade.saveMomsAngivelse", AendrerVedNoegle, kVedNoegle},
+        {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, kVedNoegle},
+        {"MomsOpgoerelseFacade.saveMomsTerminer", AendrerVedNoegle, kVedNoegle},
+        {"NotaterFacade.ophaevAccepterNotat", Laaser, kMaerke},
+        {"NotaterFacade.sletNotat", Sletter, kSletter},
+        {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
+        {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},
+        {"OpgoerelseAdminFacade.sletKontrol", Sletter, kSletter},
+        {"OpgoerelseAdminFacade.sletOpsamlingsnummer", Sletter, kSletter},
+        {"OpgoerelseAdminFacade.sletReferenceNummer", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.DoBundledCalls", Bogfoerer, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.ajourUdskrivLinie", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseBillederFacade.aktiverBillede", Laaser, kMaerke},
+        {"OpgoerelseBillederFacade.behandlIndkomstDisponering", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseBillederFacade.behandlOpgoerelseMoms", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseBillederFacade.behandlPreview", Opretter, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.beregnAfskrivningsObjekt", Beregner, kBeregning},
+        {"OpgoerelseBillederFacade.beregnBillede", Beregner, kBeregning},
+        {"OpgoerelseBillederFacade.deleteAnalyseBillede", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.deleteAnalyseBilledeLinie", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.deleteAnalyseFordeling", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.deleteAnalyseInterval", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.deleteAnalyseLinie", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.deleteBemPreview", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.deleteKolonneOverskrift", Sletter, kSletter},
+        {"OpgoerelseBillederFacade.gemForskelsBeloeb", Bogfoerer, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.markerOpgoerelseIBrug", Laaser, kMaerke},
+        {"OpgoerelseBillederFacade.opretPrimoForskelsBelob", Bogfoerer, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.saveAnalyseBilleder", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseBillederFacade.saveAnalyseBillederListe", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.saveAnalyseInterval", Opretter, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.saveBemPreview", Opretter, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.saveKolonneOverskrift", Opretter, kIkkeKaldt},
+        {"OpgoerelseBillederFacade.savePreviewLinie", Opretter, kIkkeKaldt},
+        {"OpgoerelseFacade.afslutFaerdiggoerelse", Beregner, kBeregning},
+        {"OpgoerelseFacade.afslutOpgoerelse", Beregner, kBeregning},
+        {"OpgoerelseFacade.afvisStatusSeddel", Laaser, kMaerke},
+        {"OpgoerelseFacade.annullerOpfriskBerortEksterneData", Laaser, kMaerke},
+        {"OpgoerelseFacade.annullerStatusSeddel", Laaser, kMaerke},
+        {"OpgoerelseFacade.fortrydBeregning", Beregner, kBeregning},
+        {"OpgoerelseFacade.gemOpgave", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseFacade.gemStatusSeddel", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseFacade.gemSupplerendeOpgoerelseTilvalg", AendrerVedNoegle, kVedNoegle},
+        {"OpgoerelseFacade.laasFaerdiggoerelse", Laaser, kMaerke},
+        {"OpgoerelseFacade.laasOpgoerelse", Laaser, kMaerke},
+        {"OpgoerelseFacade.laasStatusSeddel", Laaser, kMaerke},
+        {"OpgoerelseFacade.naeste", Beregner, kBeregning},
+        {"OpgoerelseFacade.opfriskBeroertEksterneData", Beregner, kBeregning},
+        {"OpgoerelseFacade.ophaevAfsluttet", Laaser, kMaerke},
+        {"OpgoerelseFacade.ophaevLaasPaaOpgoerelser", Laaser, kMaerke},
+        {"OpgoerelseFacade.ophaevLaasPaaStatusSedler", Laaser, kMaerke},
+        {"OpgoerelseFacade.overfoerStatusSeddel", Opretter, kIkkeKaldt},
+        {"OpgoerelseFacade.retOpgave", Beregner, kBeregning},
+        {"OpgoerelseFacade.setBrugerBekraeftBeregningPassiv", Laaser, kMaerke},
+        {"OpgoerelseFacade.skiftOpgoerelsesopgave", Beregner, kBeregning},
+        {"OpgoerelseFacade.sletBilledindhold", Sletter, kSletter},
+        {"OpgoerelseFacade.sletOpgoerelsesopgave", Sletter, kSletter},
+        {"OpgoerelseFacade.startOpgorelse", Beregner, kBeregning},
+        {"OpgoerelseFacade.startOpgorelseMSletStatus", Beregner, kBeregning},
+        {"OpgoerelseFacade.tjekBillede", Beregner, kBeregning},
+        {"OpgoerelseFacade.tjekFaerdiggoerelse", Beregner, kBeregning},
+        {"OpgoerelseFacade.tjekLinie", Beregner, kBeregning},
+        {"OpgoerelseFacade.tjekOpgoerelse", Beregner, kBeregning},
+        {"OpgoerelseFacade.toggleOnlineKode", Laaser, kMaerke},
+        {"OpsaetningFacade.gemForvalgsLinie", AendrerVedNoegle, kVedNoegle},
+        {"OpsaetningFacade.gemGenerelOpsaetning", AendrerVedNoegle, kVedNoegle},
+        {"OpsaetningFacade.gemOverspringsOplysninger", AendrerVedNoegle, kVedNoegle},
+        {"OpsaetningFacade.gemVisToolbar", AendrerVedNoegle, kVedNoegle},
+        {"PosteringerFacade.autoGenererEfterpostering", Bogfoerer, kIkkeKaldt},
+        {"PosteringerFacade.createUrlOnPost", AendrerVedNoegle, kVedNoegle},
+        {"PosteringerFacade.deletePostering", Sletter, kSletter},
+        {"PosteringerFacade.deleteStatusPostering", Sletter, kSletter},
+        {"PosteringerFacade.fjernUrlPaaPostering", Sletter, kSletter},
+        {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, kIkkeKaldt},
+        {"PosteringerFacade.gemFlytning", Opretter, kIkkeKaldt},
+        {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, kIkkeKaldt},
+        {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, kIkkeKaldt},
+        {"PosteringerFacade.sletFlytning", Sletter, kSletter},
+        {"PrisgruppeFacade.saveKontering", AendrerVedNoegle, kVedNoegle},
+        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, kVedNoegle},
+        {"PrisgruppeFacade.sletKontering", Sletter, kSletter},
+        {"PrisgruppeFacade.sletKonteringGrundkonto", Sletter, kSletter},
+        {"PrisgruppeFacade.sletKonteringVersion", Sletter, kSletter},
+        {"PrisgruppeFacade.sletPrisgruppe", Sletter, kSletter},
+        {"PrisgruppeFacade.sletPrisgruppeVersion", Sletter, kSletter},
+        {"PrisgruppeFacade.stopKontering", Laaser, kMaerke},
+        {"PrisgruppeFacade.stopPrisgruppe", Laaser, kMaerke},
+        {"ReportGeneratorFacade.generateReportInTest", Beregner, kBeregning},
+        {"SikkerhedFacade.frigivEjendom", Laaser, kMaerke},
+        {"SikkerhedFacade.gemBruger", Opretter, kIkkeKaldt},
+        {"SikkerhedFacade.gemKredsoplysninger", AendrerVedNoegle, kVedNoegle},
+        {"SikkerhedFacade.gemLandmandsbrugertype", AendrerVedNoegle, kVedNoegle},
+        {"SikkerhedFacade.laasEjendom", Laaser, kMaerke},
+        {"SikkerhedFacade.landmandUpdateDownloadLog", Opretter, kIkkeKaldt},
+        {"SikkerhedFacade.logAf", Laaser, kMaerke},
+        {"SikkerhedFacade.logPaa", Laaser, kMaerke},
+        {"SikkerhedFacade.opretNyEjendom", Opretter, kIkkeKaldt},
+        {"SikkerhedFacade.skiftPassword", AendrerVedNoegle, kVedNoegle},
+        {"SikkerhedFacade.sletBruger", Sletter, kSletter},
+        {"SikkerhedFacade.sletKredsoplysninger", Sletter, kSletter},
+        {"SikkerhedFacade.sletLandmandsbrugertype", Sletter, kSletter},
+        {"SikkerhedFacade.sletLegalisering", Sletter, kSletter},
+        {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, kIkkeKaldt},
+        {"StamoplysningerFacade.deleteDriftsgren", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteFejltekst", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteFejltekstDelopgave", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteFlytNedlaegEjendom", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteFlytningKopiEjendom", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteHjaelpeOmraade", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteHjaelpeSammenhaeng", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteKredsAfd", Sletter, kSletter},
+        {"StamoplysningerFacade.deleteKredsAfdArkivMail", Sletter, kSletter},
+        {"StamoplysningerFacade.deletePartner", Sletter, kSletter},
+        {"StamoplysningerFacade.deletePartnerShipPeriode", Sletter, kSletter},
+        {"StamoplysningerFacade.saveDriftsgrenKontotilknytning", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, kIkkeKaldt},
+        {"StamoplysningerFacade.saveFejltekstDelopgave", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, kIkkeKaldt},
+        {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, kIkkeKaldt},
+        {"StamoplysningerFacade.saveJobHistory", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveModtagetKassebog", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveNedlagtEjendom", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.savePartner", Opretter, kIkkeKaldt},
+        {"StamoplysningerFacade.savePartnerShip", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataCprNumre", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataFasteDel", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataKontorAftaler", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataOpgavestyring", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataOpsaetninge_faktura", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.saveUserConfig", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.triggerFlytningKopiJob", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.triggerNedlaegEjendomJob", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.writeIntegerConfig", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.writeIntegerLConfig", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.writeStringConfig", AendrerVedNoegle, kVedNoegle},
+        {"StamoplysningerFacade.writeStringLConfig", AendrerVedNoegle, kVedNoegle},
+        {"SupplerendeOplysningerFacade.deleteMaster", Sletter, kSletter},
+        {"SupplerendeOplysningerFacade.deleteSupplerendeOplysning", Sletter, kSletter},
+        {"SupplerendeOplysningerFacade.saveMaster", AendrerVedNoegle, kVedNoegle},
+        {"SupplerendeOplysningerFacade.saveSupplerendeOplysning", AendrerVedNoegle, kVedNoegle},
+        {"SupplerendeOplysningerFacade.sletLandSupplerendeOplysning", Sletter, kSletter},
+        {"SupplerendeOplysningerFacade.sletLandslog", Sletter, kSletter},
+        {"UdlaesDebetKreditFacade.deleteUdlaesInterval", Sletter, kSletter},
+        {"UdlaesFacade.deleteExportFilter", Sletter, kSletter},
+        {"UdlaesFacade.deleteUdlaesSkabelon", Sletter, kSletter},
+        {"UdlaesFacade.saveUdlaesData", Opretter, kIkkeKaldt},
+        {"UdskrifterFacade.anfPDFPrint", Sender, kIkkeKaldt},
+        {"UdskrifterFacade.deleteOversigt", Sletter, kSletter},
+        {"UdskrifterFacade.deleteUdskriftSkabelon", Sletter, kSletter},
+        {"UdskrifterFacade.saveDialogueDeploy", AendrerVedNoegle, kVedNoegle},
+        {"UdskrifterFacade.saveDialogueUdskrift", AendrerVedNoegle, kVedNoegle},
+        {"UdskrifterFacade.saveDlfExport", AendrerVedNoegle, kVedNoegle},
+        {"UdskrifterFacade.saveOversigt", AendrerVedNoegle, kVedNoegle},
+        {"UdskrifterFacade.sendPDFTilArkiv", Sender, kIkkeKaldt},
+        {"UdskrifterFacade.sletDLFUdskrifter", Sletter, kSletter},
+    };
+    return raekker;
+}
+
+const TMaalt &StandinTabtSvarMaalingTest::Raekke(const char *Kald)
+{
+    for (const TMaalt &r : Maalte())
+        if (std::string_view(r.Kald) == Kald)
+            return r;
+    static const TMaalt ingen{"", Beregner, Harmloes, nullptr};
+    return ingen;
+}
+
+std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> Parametre()
+{
+    static std::deque<std::string> navne;
+    std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> parametre;
+    for (const TMaalt &r : Maalte()) {
+        navne.push_back(QString::fromLatin1(r.Kald).replace(u'.', u'_').toStdString());
+        parametre.push_back({navne.back().c_str(), r.Kald, {}, nullptr});
+    }
+    return parametre;
+}
+
+TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
+{
+    const TMaalt &r = Raekke(GetParam().Operation);
+    const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
+    ASSERT_NE(operation, nullptr) << r.Kald << " is no changing operation of the rule table";
+    EXPECT_EQ(operation->Art, r.Art) << r.Kald;
+    std::string hvad;
+    EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
+    // The mail runs leave nothing the client could read back: the user is told that they may have gone.
+    static const std::set<std::string_view> udenTilbagelaesning{
+        "UdlaesFacade.udlaesViaMail", "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail"};
+    if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
+        EXPECT_TRUE(
+            operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres)
+            << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maalt, StandinTabtSvarMaalingTest, ::testing::ValuesIn(Parametre()),
+    TOpretteSkaerm<StandinTabtSvarMaalingTest>::Navngiv);
+
+// Every operation of the rule table has one row, measured or not, of the kind the rule table gives it.
+TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
+{
+    std::map<std::string, TArt> raekker;
+    std::string dobbelte;
+    const auto tilfoej = [&](const char *Kald, TArt Art) {
+        if (!raekker.emplace(Kald, Art).second)
+            dobbelte += std::string(Kald) + ' ';
+    };
+    for (const TMaalt &r : Maalte())
+        tilfoej(r.Kald, r.Art);
+    for (const TIkkeMaalt &r : IkkeMaalte())
+        tilfoej(r.Kald, r.Art);
+    EXPECT_EQ(dobbelte, "") << "operations with two rows";
+    std::string udenRaekke;
+    std::string andenArt;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
+        const auto fundet = raekker.find(kald);
+        if (fundet == raekker.end()) {
+            udenRaekke += kald + ' ';
+            continue;
+        }
+        if (fundet->second != operation.Art)
+            andenArt += kald + ' ';
+        raekker.erase(fundet);
+    }
+    EXPECT_EQ(udenRaekke, "") << "changing operations without a row";
+    EXPECT_EQ(andenArt, "") << "rows of another kind than the rule table's";
+    std::string ukendte;
+    for (const auto &[kald, art] : raekker)
+        ukendte += kald + ' ';
+    EXPECT_EQ(ukendte, "") << "rows of no changing operation";
+}
+
+} // namespace StandinTabtSvarMaalingTest
+} // namespace StandinTest
