@@ -280,6 +280,19 @@ TEST_F(ErrorLogTest, AReportMetByAReconnectGoesOnceMore)
     EXPECT_TRUE(LokalLog().isEmpty());
 }
 
+// A report whose answer was lost may be kept on the server: it is not sent a second time.
+TEST_F(ErrorLogTest, AReportWhoseAnswerWasLostGoesOnce)
+{
+    int forsoeg = 0;
+    FExchange.Failure = [&forsoeg] {
+        if (++forsoeg == 1)
+            throw ETabtSvar(QStringLiteral("Reconnected"), "StamoplysningerFacade.logKlientFejl");
+    };
+    HaandterUndtagelse(FHovedvindue.get(), Exception(QStringLiteral("Boom")));
+    EXPECT_EQ(Rapporter(), 1);
+    EXPECT_TRUE(LokalLog().isEmpty());
+}
+
 TEST_F(ErrorLogTest, ErrorsForTheUserAreShownAndNotReported)
 {
     TfrmFejlOptager form;

@@ -183,8 +183,7 @@ protected:
         EXPECT_FALSE(besvaredeTabeller.isEmpty()) << R.Kald << ": the call stored nothing";
         const QStringList besvaret = RaekkerAf(besvaredeTabeller);
 
-        const QString operation = QString::fromLatin1(R.Kald).section(u'.', 1);
-        NyStandin({QStringLiteral("--drop-answers"), operation + QStringLiteral(":1")});
+        NyStandin({QStringLiteral("--drop-answers"), QString::fromLatin1(R.Kald) + QStringLiteral(":1")});
         if (HasFatalFailure())
             return Harmloes;
         const std::map<QString, QByteArray> tabtFoer = Aftryk();
@@ -1656,9 +1655,12 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     EXPECT_EQ(operation->Art, r.Art) << r.Kald;
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
-    // The mail runs leave nothing the client could read back: the user is told that they may have gone.
-    static const std::set<std::string_view> udenTilbagelaesning{
-        "UdlaesFacade.udlaesViaMail", "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail"};
+    // What these leave no facade lists, so the client cannot read it back: the user is told that it may be kept,
+    // and the client's own error reports are not sent again.
+    static const std::set<std::string_view> udenTilbagelaesning{"UdlaesFacade.udlaesViaMail",
+        "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
+        "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
+        "StamoplysningerFacade.logMirtaKlientFejl"};
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
         EXPECT_TRUE(
             operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres)

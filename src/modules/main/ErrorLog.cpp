@@ -214,8 +214,10 @@ void TQ27ExceptionFilter::SendRapport(const std::exception &E)
         throw Exception(QStringLiteral("Intet systemobjekt at sende fejlrapporten med"));
     try {
         system->stamoplysningerFacade()->logKlientFejl(rapport);
+    } catch (const ETabtSvar &) {
+        // The server may have kept the report whose answer was lost: a second would stand beside it.
     } catch (const EReconnected &) {
-        // The session was made anew: the report goes once more.
+        // The session was made anew before the report was carried out: it goes once more.
         system->stamoplysningerFacade()->logKlientFejl(rapport);
     }
 }
