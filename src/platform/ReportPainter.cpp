@@ -82,6 +82,9 @@ public:
     TReportDeviceFont(const QFont &Font, QPaintDevice *Device)
         : Font(Font)
         , Metrics(Font, Device)
+        , Height(Metrics.height())
+        , LineSpacing(Metrics.lineSpacing())
+        , Ascent(Metrics.ascent())
     { }
 
     struct TLetter
@@ -106,15 +109,31 @@ public:
 
     const QFont Font;
     const QFontMetricsF Metrics;
+    // Asked of every text; each question of the metrics costs as much as a short text's placing.
+    const double Height;
+    const double LineSpacing;
+    const double Ascent;
 
 private:
     std::array<TLetter, kLatinEnd> FLetters;
 };
 
-// The fonts of the texts painted in one go: a printout uses a handful, on thousands of texts.
+// The fonts of the texts painted in one go: a printout uses a handful, on thousands of texts. Each font set
+// on the painter is a new font to it, looked up again when the text is laid out, so a font is set only when
+// it changes.
 class TReportFonts
 {
 public:
+    void Use(QPainter &Painter, TReportDeviceFont &Font)
+    {
+        if (FOnPainter == &Font)
+            return;
+        Painter.setFont(Font.Font);
+        FOnPainter = &Font;
+    }
+    // What the painter holds after a restore is the font of the save, unknown here.
+    void Forget() { FOnPainter = nullptr; }
+
     TReportDeviceFont &For(const TReportText &Text, double Scale, QPaintDevice *Device)
     {
         const TKey key{Text.FontName, Text.FontSize * Scale, Text.Bold, Text.Italic, Text.Underline, Text.StrikeOut,
@@ -142,7 +161,17 @@ private:
         bool operator==(const TKey &) const = default;
     };
     std::vector<std::pair<TKey, std::unique_ptr<TReportDeviceFont>>> FFonts;
+    TReportDeviceFont *FOnPainter = nullptr;
 };
+
+// Text takes only its colour from the pen, so the pen a line left is kept when it has that colour: every
+// pen set is written into a PDF page.
+void UseTextPen(QPainter &Painter, const QColor &Colour)
+{
+    const QPen &pen = Painter.pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color() != Colour)
+        Painter.setPen(Colour);
+}
 
 // How one line of a text lies in Inner as a box-aligned drawText lays it: whether its ink stays inside Frame
 // (the clip), so that the clip would cut nothing, and for Latin text the baseline drawText starts it at.
@@ -165,12 +194,12 @@ TReportTextPlace ReportTextPlace(
     const QFontMetricsF &metrics = Font.Metrics;
     double top = Inner.top();
     if (Object.VAlign == TReportText::TVAlign::Center)
-        top += (Inner.height() - metrics.height()) / 2;
+        top += (Inner.height() - Font.Height) / 2;
     else if (Object.VAlign == TReportText::TVAlign::Bottom)
-        top += Inner.height() - metrics.height();
+        top += Inner.height() - Font.Height;
     // The line's box with its leading, wherever the leading goes.
-    const double leading = std::max(0.0, metrics.lineSpacing() - metrics.height());
-    if (top - leading < Frame.top() || top + metrics.height() + leading > Frame.bottom())
+    const double leading = std::max(0.0, Font.LineSpacing - Font.Height);
+    if (top - leading < Frame.top() || top + Font.Height + leading > Frame.bottom())
         return place;
     // A single line is aligned by its whole advance, blanks at the end included; a glyph's ink may reach
     // past its advance. Latin letters are laid glyph after glyph (kerning is off), so their advance and
@@ -209,7 +238,7 @@ TReportTextPlace ReportTextPlace(
         left += Inner.width() - width;
     else if (Object.HAlign == TReportText::THAlign::Center)
         left += (Inner.width() - width) / 2;
-    const QPointF baseline(left, top + metrics.ascent());
+    const QPointF baseline(left, top + Font.Ascent);
     ink.translate(baseline);
     place.Fits = ink.isEmpty() || (Frame.contains(ink.topLeft()) && Frame.contains(ink.bottomRight()));
     if (latin)
@@ -241,6 +270,9 @@ void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin,
     const TReportTextPlace place = ReportTextPlace(text, font, frame, inner, Text);
     const bool clip = Text.Clipped && !place.Fits;
     const bool own = clip || Text.Rotation == 90;
+    // Set ahead of the save, so that they outlive its restore.
+    Fonts.Use(Painter, font);
+    UseTextPen(Painter, Text.FontColour);
     if (own) {
         Painter.save();
         if (clip)
@@ -250,8 +282,6 @@ void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin,
             Painter.rotate(-90);
         }
     }
-    Painter.setFont(font.Font);
-    Painter.setPen(Text.FontColour);
     // Drawn at its baseline the line skips the box layout's line breaking, which one line does not need.
     if (place.Fits && place.Baseline)
         Painter.drawText(*place.Baseline, text);
@@ -395,6 +425,7 @@ void PaintReportPage(QPainter &Painter, const TReport &Report, int Index, QPoint
     }
     PaintReportObjects(Painter, page.Objects(), Origin, Scale, DrawFrames, Index + 1, Fonts);
     Painter.restore();
+    Fonts.Forget();
 }
 
 } // namespace
@@ -419,7 +450,8 @@ void TReportPainter::PaintPage(
 
 QString TReportPainter::PageText(const QString &Text, int PageNo)
 {
-    if (PageNo <= 0 || !Text.contains(QLatin1String("[Page]")))
+    // Looking for the bracket alone is a fraction of looking for the macro, on every text of a printout.
+    if (PageNo <= 0 || !Text.contains(u'[') || !Text.contains(QLatin1String("[Page]")))
         return Text;
     return QString(Text).replace(QLatin1String("[Page]"), QString::number(PageNo));
 }

@@ -1,3 +1,6 @@
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -379,6 +382,138 @@ TEST(LinieBrowserUdskrift, APrintoutToPdfHoldsItsTextsAndKeepsLandscapePages)
     const auto m = size.match(pages);
     ASSERT_TRUE(m.hasMatch()) << pages.toStdString();
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+// The printout drawn the plain way, each text on its own: its font and pen set anew, box-aligned in its inner
+// box under a clip of its box, inside a saved state.
+void SkrivEnkelt(const TReport &Report, const QString &File)
+{
+    QPdfWriter writer(File);
+    writer.setResolution(600);
+    const auto layout = [](const TReportPage &Page) {
+        return QPageLayout(QPageSize(QPageSize::A4),
+            Page.Orientation() == TReportOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    };
+    writer.setPageLayout(layout(Report.Page(0)));
+    QPainter painter(&writer);
+    const double scale = writer.logicalDpiX() / 96.0;
+    for (int i = 0; i < Report.PageCount(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layout(Report.Page(i)));
+            writer.newPage();
+        }
+        for (const auto &object : Report.Page(i).Objects()) {
+            const QRectF box(object->Bounds.topLeft() * scale, object->Bounds.size() * scale);
+            if (object->Kind() == TReportObjectKind::Line) {
+                const auto &line = static_cast<const TReportLine &>(*object);
+                painter.setPen(QPen(line.Colour, line.FrameWidth * scale, Qt::SolidLine, Qt::FlatCap));
+                painter.drawLine(box.topLeft(), box.width() >= box.height() ? box.topRight() : box.bottomLeft());
+                continue;
+            }
+            const auto &text = static_cast<const TReportText &>(*object);
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+            painter.setFont(TReportPainter::FontFor(text, scale, writer.logicalDpiY()));
+            painter.setPen(text.FontColour);
+            const int align = (text.HAlign == TReportText::THAlign::Right ? Qt::AlignRight : Qt::AlignLeft)
+                | (text.VAlign == TReportText::TVAlign::Bottom ? Qt::AlignBottom : Qt::AlignTop);
+            painter.drawText(box.adjusted(text.GapX * scale, text.GapY * scale, -text.GapX * scale, -text.GapY * scale),
+                Qt::TextSingleLine | Qt::TextDontClip | align, text.Text);
+            painter.restore();
+        }
+    }
+    ASSERT_TRUE(painter.end());
+}
+
+// The texts of a PDF with their positions and fonts, a tenth of a point apart.
+QString TeksterOgSkrifter(const QString &File)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftohtml"),
+        {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-q"), QStringLiteral("-stdout"),
+            QStringLiteral("-zoom"), QStringLiteral("10"), File});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    // The embedded subset's tag is made for each file.
+    out.replace(QRegularExpression(QStringLiteral("[A-Z]{6}\\+")), QString());
+    return out.mid(out.indexOf(QLatin1String("<page")));
+}
+
+// A word's box on a page, in points, as pdftotext reads it.
+QRectF OrdPaaSide(const QString &File, const QString &Word)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), File, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">%1</word>")
+            .arg(QRegularExpression::escape(Word)));
+    const auto m = word.match(out);
+    if (!m.hasMatch())
+        return {};
+    return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+}
+
+TEST(LinieBrowserUdskrift, APrintoutToPdfHasItsTextsInTheirFontsWhereTheirSlotsPutThem)
+{
+    for (const char *program : {"pdftotext", "pdftohtml"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            GTEST_SKIP() << program << " is not installed";
+    }
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("udskrift.pdf"));
+    const QString plain = dir.filePath(QStringLiteral("enkelt.pdf"));
+    // A statement's page as the server writes it, its title too long for its box, a rule under an amount, a
+    // bold line, a landscape page with a heading of its own and a page that starts in the font the last ended in.
+    const auto bygget
+        = Byg({L("H00", "XXX   1Resultatopgørelse over de samlede driftsgrene for året", "1"),
+                  KontoLinie("0100", "1010", {"12.345,00", "99,00", "-7,25"}, "Salg af korn"),
+                  KontoLinie("0100NV2", "1020", {"0,00", "4.321,50", "-1,00"}, "Salg af raps"),
+                  KontoLinie("0100F", "1030", {"1,00", "2,00", "3,00"}, "Æbler og pærer"),
+                  L("0010", "Fri tekst i hele linien"), L("B00", "C0101013112011306011745xx900010790Bundtekst"),
+                  L("H01", "XXX   2Driftsresultat", "1"), L("105**O1** ", QString(), " "), L("0010", "Tværs"),
+                  L("0010", "Næste side i samme skrift", "1")},
+            1, true);
+    ASSERT_TRUE(ReportOutput::WritePdf(bygget->Report, ours));
+    SkrivEnkelt(bygget->Report, plain);
+
+    const QString expected = TeksterOgSkrifter(plain);
+    ASSERT_TRUE(expected.contains(QLatin1String("Salg af korn"))) << expected.toStdString();
+    EXPECT_EQ(TeksterOgSkrifter(ours).toStdString(), expected.toStdString());
+
+    // Left fields start their slot's gap inside it, right ones end there; measured from the account, which
+    // starts at the left margin's (a print unit is 3.6 report units of 1/96 inch, 0.75 points each).
+    const QRectF konto = OrdPaaSide(ours, QStringLiteral("1010"));
+    ASSERT_FALSE(konto.isNull());
+    const auto pt = [&](int Units) { return konto.left() + (Units - U(14) - 2) * 0.75; };
+    const struct
+    {
+        const char *Word;
+        double Left;
+        double Right;
+    } cases[] = {
+        {"Salg", pt(U(14 + 16) + 2), -1},
+        {"12.345,00", -1, pt(U(14) + U(90 + 26) - 2)},
+        {"4.321,50", -1, pt(U(14) + U(116 + 29) - 2)},
+        {"-1,00", -1, pt(U(14) + U(145 + 29) - 2)},
+        {"Tværs", konto.left(), -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Word);
+        const QRectF word = OrdPaaSide(ours, QString::fromUtf8(c.Word));
+        ASSERT_FALSE(word.isNull());
+        if (c.Left >= 0) {
+            EXPECT_NEAR(word.left(), c.Left, 0.05);
+        }
+        if (c.Right >= 0) {
+            EXPECT_NEAR(word.right(), c.Right, 0.05);
+        }
+    }
 }
 
 } // namespace LinieBrowserUdskriftTest
