@@ -199,7 +199,7 @@ bool TGenerelOpgoerelsesBilledeFunktioner::SaetOptaget(int Art)
     FKunGenindlaes = Art == OptagetKontrolOversigt;
     FBilledform->frameErrorPanel->Ryd(false);
     HuskAktuelLinie();
-    FGridHavdeFokus = FBilledform->grPrimaerKonti->hasFocus();
+    FGridHavdeFokus = FBilledform->grPrimaerKonti->HarFokus();
     TBilledeUnderOpdatering::MarkerUnderOpdatering(FBilledform->grPrimaerKonti);
     return true;
 }
@@ -259,8 +259,9 @@ void TGenerelOpgoerelsesBilledeFunktioner::Afslut()
     });
     const QChar type = FHusketRegnskabstype;
     const int kolonne = FHusketKolonne;
+    const bool enterFlytter = FEnterFlytter;
     const QPointer<TfrmOpgorelseBillede> billede(FBilledform);
-    const auto genskab = [billede, noegle, type, kolonne, fokus] {
+    const auto genskab = [billede, noegle, type, kolonne, fokus, enterFlytter] {
         if (!billede || !noegle || kolonne < 0)
             return;
         TQ27Grid *grid = billede->grPrimaerKonti;
@@ -268,6 +269,9 @@ void TGenerelOpgoerelsesBilledeFunktioner::Afslut()
         if (indeks >= 0) {
             grid->SetRow(indeks + grid->FixedRows());
             grid->SetCol(kolonne);
+            // Enter stored the line and moves on from it; within its store it does so itself.
+            if (enterFlytter && !grid->EnterFlytter())
+                grid->GaaTilNaesteLinie();
         }
         if (fokus && grid->isVisible())
             grid->setFocus();
@@ -276,13 +280,14 @@ void TGenerelOpgoerelsesBilledeFunktioner::Afslut()
         genskab();
         return;
     }
-    // The restore waits for the deferred load that the reload posts.
-    FGenberegning->PostRequest(new TKOVFunctionRequest([this, billede, kunGenindlaes, genskab] {
+    // The restore waits for the deferred load that the reload posts; the grid takes no keys until it has run.
+    std::shared_ptr<void> genskabt = TBilledeUnderOpdatering::VentPaaGenskab();
+    FGenberegning->PostRequest(new TKOVFunctionRequest([this, billede, kunGenindlaes, genskab, genskabt] {
         if (!billede)
             return;
         billede->Genberegn(kunGenindlaes ? 0 : 1);
         if (!billede->HarFoersteFejlKonto())
-            FGenberegning->PostRequest(new TKOVFunctionRequest(genskab));
+            FGenberegning->PostRequest(new TKOVFunctionRequest([genskab, genskabt] { genskab(); }));
     }));
 }
 
@@ -300,13 +305,14 @@ void TGenerelOpgoerelsesBilledeFunktioner::HuskAktuelLinie()
 {
     FrigivHusketLinie();
     TQ27Grid *grid = FBilledform->grPrimaerKonti;
-    if (!grid->hasFocus() && !FKontokortTilstand)
+    if (!grid->HarFokus() && !FKontokortTilstand)
         return;
     if (TOpgoerelseStateCO *linie = AktuelLinie()) {
         FHusketNoegle = CreateNew<TKontoNummer14CifretStateCO>();
         FHusketRegnskabstype = GemLinieNoegle(linie, FHusketNoegle);
     }
     FHusketKolonne = grid->Col();
+    FEnterFlytter = grid->EnterFlytter();
 }
 
 void TGenerelOpgoerelsesBilledeFunktioner::FrigivHusketLinie()
