@@ -14,6 +14,8 @@
 #include "common/VentPaa.h"
 
 #include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
@@ -23,21 +25,35 @@
 namespace StandinTest {
 namespace BilledEnterTest {
 
-// A closing typed on a line, and the line below it with the column Enter goes on to.
-const struct
+// A figure typed into a kind of cell of a line, ended with Enter: what the line then shows in the cell, whether
+// one status posting of the closing more is stored, and the cell the cursor stands in; then the next figure
+// typed where the cursor stands.
+const struct TCelle
 {
+    const char *Navn;
     const char *Kode;
     int Konto;
-    const char *Tal;
-    qint64 Oere;
-    int Naeste;
+    const char *Egenskab;
+    const char *Tekst;
+    double Vist;
+    bool Gemmes; // false: refused in the panel, the cell showing the figure it held
+    int Naeste; // the account of the line the cursor stands on afterwards
     const char *NaesteEgenskab;
-    const char *NaesteTal; // typed there next
-    double NaesteVaerdi;
-} kTilfaelde[] = {
-    {"KK", 101000, "-4955603,47", -495560347, 101005, "ultimoKvantum1", "-1190587,00", -1190587},
-    // "BBR (Kvt2)" of the next line takes whole numbers.
-    {"EJ", 690000, "1300,00", 130000, 701000, "ultimoKvantum2", "-1829350", -1829350},
+    const char *NaesteTekst; // typed next: at once after Enter, or during a slow save
+    double NaesteVist; // shown after the next Enter, answered at once, in another cell than the first
+} kCeller[] = {
+    {"an amount with thousands points and a minus after it", "KK", 101000, "ultimoBelob", "4.955.603,47-", -4955603.47,
+        true, 101005, "ultimoKvantum1", "-1190587,00", -1190587},
+    // The picture's last line: the cursor stays in the cell.
+    {"a quantity with a decimal", "KK", 101005, "ultimoKvantum1", "-1.190.587,5", -1190587.5, true, 101005,
+        "ultimoKvantum1", "7", 7},
+    {"an amount before a cell of whole numbers", "EJ", 690000, "ultimoBelob", "1300,00", 1300, true, 701000,
+        "ultimoKvantum2", "-1829350", -1829350},
+    {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, true, 711000,
+        "ultimoKvantum2", "7", 7},
+    {"a whole number with a fraction", "EJ", 690000, "ultimoKvantum2", "4,5", 0, false, 690000, "ultimoKvantum2",
+        nullptr, 0},
+    {"a lifetime with a fraction", "AOS", 641001, "levetid", "4,5", 0, false, 641001, "levetid", nullptr, 0},
 };
 
 class BilledEnterTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
@@ -69,6 +85,17 @@ protected:
             + std::to_string(DemoDato(0, 1231)) + " AND konto = " + std::to_string(Konto);
     }
 
+    // The account of the grid's row; -1 off the lines.
+    int KontoPaa(int Raekke) const
+    {
+        TKOVObjectList *linier = FForm->grPrimaerKonti->GetObjectList();
+        const int i = Raekke - FForm->grPrimaerKonti->FixedRows();
+        if (i < 0 || i >= linier->Count())
+            return -1;
+        auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+        return l->kontoGrund() * 100 + l->kontoSpecifikation();
+    }
+
     TOpgoerelseStateCO *Linie(int Konto) const
     {
         const int raekke = Raekke(Konto);
@@ -77,66 +104,83 @@ protected:
                                 raekke - FForm->grPrimaerKonti->FixedRows()));
     }
 
-    // The picture has shown the line's new closing and takes keys again.
-    bool Gemt(int Konto, qint64 Oere)
+    // What the line of the account holds in the property; NaN without the line.
+    double Vaerdi(int Konto, const char *Egenskab) const
     {
         TOpgoerelseStateCO *linie = Linie(Konto);
-        return linie && FForm->grPrimaerKonti->tasterAktive() && std::llround(linie->ultimoBelob() * 100) == Oere;
+        return linie ? linie->GetPropertyByName(QString::fromLatin1(Egenskab)).toDouble() : std::nan("");
     }
 
-    // Types the closing over "Ultimo" of the account's line, then Enter; Undervejs runs while the line is saved.
-    void SkrivOgEnter(int Konto, const QString &Tal, const std::function<void()> &Undervejs = {})
+    // Types the text over the cell of the account's line and the property, then Enter; Undervejs runs while the
+    // line is saved.
+    void SkrivOgEnter(int Konto, const char *Egenskab, const QString &Tekst, const std::function<void()> &Undervejs)
     {
         TQ27Grid *grid = FForm->grPrimaerKonti;
         int kolonne = -1;
-        grid->FindColumnByProperty(QStringLiteral("ultimoBelob"), false, kolonne);
+        grid->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
         ASSERT_GE(Raekke(Konto), 0) << Konto;
         grid->setFocus();
         grid->FocusCell(kolonne, Raekke(Konto), true);
         ASSERT_TRUE(VentPaa([grid] { return grid->Editor() != nullptr; }));
         if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
             felt->selectAll();
-        QTest::keyClicks(grid->Editor(), Tal);
+        QTest::keyClicks(grid->Editor(), Tekst);
         if (Undervejs)
             QTimer::singleShot(200, Undervejs);
         QTest::keyClick(grid->Editor(), Qt::Key_Return);
     }
 
     // The figure typed where the focus is, then Enter, as a user working on down the column.
-    static void SkrivVidere(const QString &Tal)
+    static void SkrivVidere(const QString &Tekst)
     {
         QWidget *modtager = QApplication::focusWidget();
         if (!modtager)
             return;
-        QTest::keyClicks(modtager, Tal);
+        QTest::keyClicks(modtager, Tekst);
         QTest::keyClick(modtager, Qt::Key_Return);
+    }
+
+    // The cell's figure typed and Enter, then (answered at once) the next figure where the cursor went, or (slow)
+    // the next figure typed while the line is saved, which nothing stores.
+    void Trin(const TCelle &C, bool Langsom)
+    {
+        ASSERT_NE(AabnBillede(QString::fromLatin1(C.Kode), QSize(1400, 800)), nullptr);
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        const double vist = C.Gemmes ? C.Vist : Vaerdi(C.Konto, C.Egenskab);
+        const double naesteFoer = Vaerdi(C.Naeste, C.NaesteEgenskab);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        const qint64 status = Count("SELECT count(*) " + Status(C.Konto));
+        const qint64 nye = C.Gemmes ? 1 : 0;
+        std::function<void()> undervejs;
+        if (Langsom && C.NaesteTekst)
+            undervejs = [&C] { SkrivVidere(QString::fromLatin1(C.NaesteTekst)); };
+        SkrivOgEnter(C.Konto, C.Egenskab, QString::fromLatin1(C.Tekst), undervejs);
+        ASSERT_TRUE(VentPaa([&] { return grid->tasterAktive() && std::abs(Vaerdi(C.Konto, C.Egenskab) - vist) < 1e-6; }));
+        Koer();
+        EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
+        EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(KOVInvalidValueCode::HeleTal), !C.Gemmes);
+        EXPECT_EQ(Count("SELECT count(*) " + Status(C.Konto)), status + nye);
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
+        EXPECT_EQ(KontoPaa(grid->Row()), C.Naeste);
+        EXPECT_EQ(Egenskab().toStdString(), C.NaesteEgenskab);
+        EXPECT_DOUBLE_EQ(Vaerdi(C.Naeste, C.NaesteEgenskab), C.Naeste == C.Konto ? vist : naesteFoer);
+        if (!C.NaesteTekst || Langsom || C.Naeste == C.Konto)
+            return;
+        SkrivVidere(QString::fromLatin1(C.NaesteTekst));
+        ASSERT_TRUE(VentPaa([&] {
+            return grid->tasterAktive() && std::abs(Vaerdi(C.Naeste, C.NaesteEgenskab) - C.NaesteVist) < 1e-6;
+        }));
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + 2);
+        EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
     }
 };
 
-// Answered at once: the cursor stands on the next line's first editable column, and the next figure typed
-// there is that line's.
-TEST_F(BilledEnterTest, EnterGoesOnToTheNextLinesFirstEditableColumn)
+// Answered at once.
+TEST_F(BilledEnterTest, EnterStoresTheFigureAndGoesOnToTheNextLinesFirstEditableColumn)
 {
-    for (const auto &t : kTilfaelde) {
-        SCOPED_TRACE(t.Kode);
-        ASSERT_NE(AabnBillede(QString::fromLatin1(t.Kode), QSize(1400, 800)), nullptr);
-        const qint64 naesteFoer = Count("SELECT count(*) " + Status(t.Naeste));
-        SkrivOgEnter(t.Konto, QString::fromLatin1(t.Tal));
-        ASSERT_TRUE(VentPaa([&] { return Gemt(t.Konto, t.Oere); }));
-        Koer();
-        EXPECT_EQ(FForm->grPrimaerKonti->Row(), Raekke(t.Naeste));
-        EXPECT_EQ(Egenskab().toStdString(), t.NaesteEgenskab);
-        EXPECT_EQ(Count("SELECT COALESCE(SUM(belob_oere), 0) " + Status(t.Konto)), t.Oere);
-
-        ASSERT_NE(FForm->grPrimaerKonti->Editor(), nullptr);
-        SkrivVidere(QString::fromLatin1(t.NaesteTal));
-        const QString naeste = QString::fromLatin1(t.NaesteEgenskab);
-        ASSERT_TRUE(VentPaa([&] {
-            return FForm->grPrimaerKonti->tasterAktive() && Linie(t.Naeste)
-                && Linie(t.Naeste)->GetPropertyByName(naeste).toDouble() == t.NaesteVaerdi;
-        }));
-        EXPECT_EQ(Count("SELECT count(*) " + Status(t.Naeste)), naesteFoer + 1);
-        EXPECT_EQ(Count("SELECT COALESCE(SUM(belob_oere), 0) " + Status(t.Konto)), t.Oere);
+    for (const TCelle &c : kCeller) {
+        SCOPED_TRACE(c.Navn);
+        Trin(c, false);
     }
 }
 
@@ -151,29 +195,11 @@ protected:
     }
 };
 
-// The next figure and its Enter typed while the line is saved are dropped: the cursor stands on the next line's
-// first editable column with nothing stored there, and the line saved holds its closing once.
 TEST_F(BilledEnterLangsomTest, AFigureTypedWhileTheLineIsSavedIsStoredNowhere)
 {
-    for (const auto &t : kTilfaelde) {
-        SCOPED_TRACE(t.Kode);
-        ASSERT_NE(AabnBillede(QString::fromLatin1(t.Kode), QSize(1400, 800)), nullptr);
-        const qint64 posteringer = Count("SELECT count(*) FROM postering");
-        const qint64 status = Count("SELECT count(*) " + Status(t.Konto));
-        const double naesteFoer = Linie(t.Naeste)->GetPropertyByName(QString::fromLatin1(t.NaesteEgenskab)).toDouble();
-        SkrivOgEnter(t.Konto, QString::fromLatin1(t.Tal), [&t] { SkrivVidere(QString::fromLatin1(t.NaesteTal)); });
-        ASSERT_TRUE(VentPaa([&] { return Gemt(t.Konto, t.Oere); }));
-        Koer();
-        EXPECT_EQ(FForm->grPrimaerKonti->Row(), Raekke(t.Naeste));
-        EXPECT_EQ(Egenskab().toStdString(), t.NaesteEgenskab);
-        EXPECT_FALSE(FForm->LinieAendret());
-        EXPECT_EQ(Linie(t.Naeste)->GetPropertyByName(QString::fromLatin1(t.NaesteEgenskab)).toDouble(), naesteFoer);
-        if (auto *felt = qobject_cast<QLineEdit *>(FForm->grPrimaerKonti->Editor())) {
-            EXPECT_NE(felt->text().remove(u'.'), QString::fromLatin1(t.NaesteTal));
-        }
-        EXPECT_EQ(Count("SELECT count(*) " + Status(t.Konto)), status + 1);
-        EXPECT_EQ(Count("SELECT COALESCE(SUM(belob_oere), 0) " + Status(t.Konto)), t.Oere);
-        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + 1);
+    for (const TCelle &c : kCeller) {
+        SCOPED_TRACE(c.Navn);
+        Trin(c, true);
     }
 }
 
