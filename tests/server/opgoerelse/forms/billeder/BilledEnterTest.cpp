@@ -49,8 +49,8 @@ const struct TCelle
         "ultimoKvantum1", "7", 7},
     {"an amount before a cell of whole numbers", "EJ", 690000, "ultimoBelob", "1300,00", 1300, true, 701000,
         "ultimoKvantum2", "-1829350", -1829350},
-    {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, true, 711000,
-        "ultimoKvantum2", "7", 7},
+    {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, true, 711000, "ultimoKvantum2",
+        "7", 7},
     {"a whole number with a fraction", "EJ", 690000, "ultimoKvantum2", "4,5", 0, false, 690000, "ultimoKvantum2",
         nullptr, 0},
     {"a lifetime with a fraction", "AOS", 641001, "levetid", "4,5", 0, false, 641001, "levetid", nullptr, 0},
@@ -101,7 +101,7 @@ protected:
         const int raekke = Raekke(Konto);
         return raekke < 0 ? nullptr
                           : static_cast<TOpgoerelseStateCO *>(FForm->grPrimaerKonti->GetObjectList()->Objects(
-                                raekke - FForm->grPrimaerKonti->FixedRows()));
+                              raekke - FForm->grPrimaerKonti->FixedRows()));
     }
 
     // What the line of the account holds in the property; NaN without the line.
@@ -112,8 +112,9 @@ protected:
     }
 
     // Types the text over the cell of the account's line and the property, then Enter; Undervejs runs while the
-    // line is saved.
-    void SkrivOgEnter(int Konto, const char *Egenskab, const QString &Tekst, const std::function<void()> &Undervejs)
+    // line is saved, EfterMs into it.
+    void SkrivOgEnter(int Konto, const char *Egenskab, const QString &Tekst, const std::function<void()> &Undervejs,
+        int EfterMs = 200)
     {
         TQ27Grid *grid = FForm->grPrimaerKonti;
         int kolonne = -1;
@@ -126,7 +127,7 @@ protected:
             felt->selectAll();
         QTest::keyClicks(grid->Editor(), Tekst);
         if (Undervejs)
-            QTimer::singleShot(200, Undervejs);
+            QTimer::singleShot(EfterMs, Undervejs);
         QTest::keyClick(grid->Editor(), Qt::Key_Return);
     }
 
@@ -155,7 +156,8 @@ protected:
         if (Langsom && C.NaesteTekst)
             undervejs = [&C] { SkrivVidere(QString::fromLatin1(C.NaesteTekst)); };
         SkrivOgEnter(C.Konto, C.Egenskab, QString::fromLatin1(C.Tekst), undervejs);
-        ASSERT_TRUE(VentPaa([&] { return grid->tasterAktive() && std::abs(Vaerdi(C.Konto, C.Egenskab) - vist) < 1e-6; }));
+        ASSERT_TRUE(
+            VentPaa([&] { return grid->tasterAktive() && std::abs(Vaerdi(C.Konto, C.Egenskab) - vist) < 1e-6; }));
         Koer();
         EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
         EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(KOVInvalidValueCode::HeleTal), !C.Gemmes);
