@@ -1,7 +1,9 @@
 // Working down a column of a statement picture with Enter, as DEMO on Østergård (property 10001) with the calls
-// waiting on the event loop as in the program: Enter stores the closing typed and the cursor stands on the next
-// line in its first editable column, with the stand-in answering at once and with it slow to make the status
-// posting; a figure typed while the line is saved is stored nowhere.
+// waiting on the event loop as in the program: each kind of editable cell (an amount, a quantity with a decimal, a
+// whole number, a lifetime) typed in the user's form (a comma, thousands points, a minus after the figure, a
+// fraction where only whole numbers go), then Enter, with the stand-in answering at once and slow to make the status
+// posting: the figure the cell shows, the postings stored and the cell the cursor stands in, the next line's first
+// editable column after a stored line; a figure typed while the line is saved is stored nowhere.
 
 #include <cmath>
 #include <functional>
