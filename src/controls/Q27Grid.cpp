@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "controls/Q27EmbeddedObjInterface.h"
@@ -850,6 +851,7 @@ bool TQ27Grid::EnterKey(Qt::KeyboardModifiers Modifiers)
         }
         SetRowModified();
     }
+    const QScopedValueRollback<bool> flytter(FEnterFlytter, !keypadEnter);
     const bool autoCommit = KOVAutoCommit();
     if (FOmvendtGrid) {
         SetKOVAutoCommit(true);
@@ -867,19 +869,27 @@ bool TQ27Grid::EnterKey(Qt::KeyboardModifiers Modifiers)
     SetKOVAutoCommit(autoCommit);
     if (stored)
         ClearRowModified();
-    current = controller ? controller->CurrentObject() : nullptr;
-    const int lastObjectRow = GetObjectList()->Count() - 1 + FixedRows();
-    if (stored && !keypadEnter && current && (KOVMaintainEmptyLine() || Row() != lastObjectRow)) {
-        if (FOnKOVGetNaesteLinie) {
-            int index = Row() - FixedRows();
-            FOnKOVGetNaesteLinie(index);
-            GotoCell(Col(), index + FixedRows());
-        } else {
-            MoveToNextCell(true, false);
-        }
-        GaaTilFoersteFelt();
-    }
+    if (stored && !keypadEnter)
+        GaaTilNaesteLinie();
     return true;
+}
+
+void TQ27Grid::GaaTilNaesteLinie()
+{
+    TKOVObjectController *controller = KOVLookupObjectController();
+    if (!controller || !controller->CurrentObject())
+        return;
+    const int lastObjectRow = GetObjectList()->Count() - 1 + FixedRows();
+    if (!KOVMaintainEmptyLine() && Row() == lastObjectRow)
+        return;
+    if (FOnKOVGetNaesteLinie) {
+        int index = Row() - FixedRows();
+        FOnKOVGetNaesteLinie(index);
+        GotoCell(Col(), index + FixedRows());
+    } else {
+        MoveToNextCell(true, false);
+    }
+    GaaTilFoersteFelt();
 }
 
 // ---------------------------------------------------------------------------------------------------

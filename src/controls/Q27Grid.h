@@ -166,6 +166,12 @@ public:
     void NaesteFeltOmvendt();
     void ForrigeFeltOmvendt();
     void GaaTilFoersteFelt();
+    // Enter's move after a stored row: the next line (the one OnKOVGetNaesteLinie chooses), its first editable
+    // column; none on the last line unless an empty new line is kept.
+    void GaaTilNaesteLinie();
+    // True while the main Enter stores the current row and moves on: a screen that puts the cursor back on the
+    // row afterwards moves on from there as Enter does.
+    bool EnterFlytter() const { return FEnterFlytter; }
 
     // Overrides of the business-object grid
     QWidget *CreateCellEditor(TObjectColumn *Column, TObj *Obj) override;
@@ -264,6 +270,7 @@ private:
     bool FHoejreklik = false;
     bool FFlytEfterLommeregner = true;
     bool FTasterAktive = true;
+    bool FEnterFlytter = false;
     bool FBipVedAfvisning = true;
     TMarkering FMarkering;
     // The key and modifiers of the last key press in the editor: the hook is handed the key alone.

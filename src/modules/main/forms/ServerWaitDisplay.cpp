@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "controls/Q27Grid.h"
 #include "kovtools/KOVForm.h"
 
 // Qt's entry for a key as the window system delivers it (exported for its test library): the shortcut map
@@ -86,6 +87,18 @@ bool IsCancelKey(const QKeyEvent *Key)
 {
     return (Key->key() == Qt::Key_Escape && Key->modifiers() == Qt::NoModifier)
         || (Key->key() == Qt::Key_B && Key->modifiers() == Qt::AltModifier);
+}
+
+// A grid blocked while its screen updates (a statement picture saving a line) drops its keys with a beep;
+// so do the keys typed during a wait that began in it, instead of reaching it, or a dialog the save opens,
+// once the wait is over.
+bool InBlockedGrid(QWidget *Widget)
+{
+    for (QWidget *w = Widget; w; w = w->parentWidget()) {
+        if (const auto *grid = qobject_cast<TQ27Grid *>(w))
+            return !grid->tasterAktive();
+    }
+    return false;
 }
 
 } // namespace
@@ -241,6 +254,11 @@ bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
     Key->accept();
     if (cancelKey && !mayCancel)
         return true;
+    if (InBlockedGrid(FFocusBefore)) {
+        if (Key->type() == QEvent::KeyPress)
+            QApplication::beep();
+        return true;
+    }
     if (Key->type() != QEvent::ShortcutOverride)
         FHeldKeys.push_back(
             {Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count()});

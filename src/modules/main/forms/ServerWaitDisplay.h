@@ -9,7 +9,8 @@
 // kept and go, in order, to the window that has the focus once it has ended, as in a program that blocks
 // while it waits (a question the call brings up takes none of them before it has been seen); clicks are
 // dropped. Only Escape and the mnemonic of "Af&bryd" reach the wait's own window; in a wait that may not be
-// cancelled they are dropped too.
+// cancelled they are dropped too. Keys typed during a wait that began in a grid that takes no keys
+// (a statement picture's line being saved) are dropped with a beep, as that grid drops them.
 
 #include <memory>
 #include <vector>

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "kovtools/KOVForm.h"
@@ -411,6 +412,25 @@ TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsRunsAfterIt)
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(VentPaa([&runs] { return runs == 1; }, 60000));
     EXPECT_FALSE(runDuringCall);
+}
+
+// Keys typed during a wait that began in a grid that takes no keys (a statement picture saving its line) are
+// dropped: neither the grid nor a dialog that has the focus once the call has ended (one the save opened) gets them.
+TEST_F(ServerWaitDisplayTest, KeysTypedDuringAWaitInAGridThatTakesNoKeysAreDropped)
+{
+    auto *grid = new TQ27Grid(&FScreen);
+    auto *celle = new QLineEdit(grid);
+    FScreen.layout()->addWidget(grid);
+    celle->setFocus();
+    grid->SettasterAktive(false);
+    QTimer::singleShot(50, [celle] { QTest::keyClicks(celle, QStringLiteral("123")); });
+    QDialog dialog(&FScreen);
+    auto *felt = new QLineEdit(&dialog);
+    EXPECT_TRUE(Call(200));
+    dialog.show();
+    dialog.activateWindow();
+    felt->setFocus();
+    EXPECT_FALSE(QTest::qWaitFor([felt, celle] { return !felt->text().isEmpty() || !celle->text().isEmpty(); }, 1000));
 }
 
 // On a loaded machine the window system may give the focus back from the wait's window only after the keys

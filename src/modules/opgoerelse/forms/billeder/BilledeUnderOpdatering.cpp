@@ -20,9 +20,20 @@ void TBilledeUnderOpdatering::MarkerUnderOpdatering(TQ27Grid *Grid)
 
 void TBilledeUnderOpdatering::AfslutOpdatering()
 {
+    if (FVenterPaaGenskab > 0)
+        return;
     const QList<QPointer<TQ27Grid>> grids = std::exchange(Grids(), {});
     for (const QPointer<TQ27Grid> &grid : grids) {
         if (grid)
             grid->SettasterAktive(true);
     }
+}
+
+std::shared_ptr<void> TBilledeUnderOpdatering::VentPaaGenskab()
+{
+    ++FVenterPaaGenskab;
+    return std::shared_ptr<void>(nullptr, [](void *) {
+        --FVenterPaaGenskab;
+        AfslutOpdatering();
+    });
 }

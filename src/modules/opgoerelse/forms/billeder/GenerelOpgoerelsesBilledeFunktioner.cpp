@@ -200,7 +200,7 @@ bool TGenerelOpgoerelsesBilledeFunktioner::SaetOptaget(int Art)
     FKunGenindlaes = Art == OptagetKontrolOversigt;
     FBilledform->frameErrorPanel->Ryd(false);
     HuskAktuelLinie();
-    FGridHavdeFokus = FBilledform->grPrimaerKonti->hasFocus();
+    FGridHavdeFokus = FBilledform->grPrimaerKonti->HarFokus();
     TBilledeUnderOpdatering::MarkerUnderOpdatering(FBilledform->grPrimaerKonti);
     return true;
 }
@@ -254,36 +254,58 @@ void TGenerelOpgoerelsesBilledeFunktioner::Afslut()
     const bool fokus = FGridHavdeFokus || FKontokortTilstand;
     if (FHusketNoegle)
         FHusketNoegle->IncRefCount();
-    const std::shared_ptr<TKontoNummer14CifretStateCO> noegle(FHusketNoegle, [](TKontoNummer14CifretStateCO *N) {
+    using TNoegle = std::shared_ptr<TKontoNummer14CifretStateCO>;
+    const auto frigivNoegle = [](TKontoNummer14CifretStateCO *N) {
         if (N)
             N->Free();
-    });
+    };
+    const TNoegle noegle(FHusketNoegle, frigivNoegle);
     const QChar type = FHusketRegnskabstype;
     const int kolonne = FHusketKolonne;
+    const bool enterFlytter = FEnterFlytter;
     const QPointer<TfrmOpgorelseBillede> billede(FBilledform);
-    const auto genskab = [billede, noegle, type, kolonne, fokus] {
+    // Back on the remembered line, or on the line and column a key that stored the line (Down, Tab) went on to.
+    const auto genskab = [billede, noegle, type, kolonne, fokus, enterFlytter](
+                             const TNoegle &Videre, QChar VidereType, int VidereKolonne) {
         if (!billede || !noegle || kolonne < 0)
             return;
         TQ27Grid *grid = billede->grPrimaerKonti;
-        const int indeks = FindLinieIndeks(grid->GetObjectList(), noegle.get(), type);
+        const int indeks
+            = FindLinieIndeks(grid->GetObjectList(), Videre ? Videre.get() : noegle.get(), Videre ? VidereType : type);
         if (indeks >= 0) {
             grid->SetRow(indeks + grid->FixedRows());
-            grid->SetCol(kolonne);
+            grid->SetCol(Videre ? VidereKolonne : kolonne);
+            // Enter stored the line and moves on from it; within its store it does so itself.
+            if (!Videre && enterFlytter && !grid->EnterFlytter())
+                grid->GaaTilNaesteLinie();
         }
         if (fokus && grid->isVisible())
             grid->setFocus();
     };
     if (intetGemt) {
-        genskab();
+        genskab(nullptr, QChar(), -1);
         return;
     }
-    // The restore waits for the deferred load that the reload posts.
-    FGenberegning->PostRequest(new TKOVFunctionRequest([this, billede, kunGenindlaes, genskab] {
+    // The restore waits for the deferred load that the reload posts; the grid takes no keys until it has run.
+    std::shared_ptr<void> genskabt = TBilledeUnderOpdatering::VentPaaGenskab();
+    FGenberegning->PostRequest(new TKOVFunctionRequest([this, billede, kunGenindlaes, genskab, genskabt, noegle,
+                                                           enterFlytter, frigivNoegle] {
         if (!billede)
             return;
+        TQ27Grid *grid = billede->grPrimaerKonti;
+        TNoegle videre;
+        QChar videreType;
+        const int videreKolonne = grid->Col();
+        auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grid->GetCurrentObject());
+        if (noegle && !enterFlytter && linie) {
+            videre = TNoegle(CreateNew<TKontoNummer14CifretStateCO>(), frigivNoegle);
+            videreType = GemLinieNoegle(linie, videre.get());
+        }
         billede->Genberegn(kunGenindlaes ? 0 : 1);
         if (!billede->HarFoersteFejlKonto())
-            FGenberegning->PostRequest(new TKOVFunctionRequest(genskab));
+            FGenberegning->PostRequest(new TKOVFunctionRequest([genskab, genskabt, videre, videreType, videreKolonne] {
+                genskab(videre, videreType, videreKolonne);
+            }));
     }));
 }
 
@@ -301,13 +323,14 @@ void TGenerelOpgoerelsesBilledeFunktioner::HuskAktuelLinie()
 {
     FrigivHusketLinie();
     TQ27Grid *grid = FBilledform->grPrimaerKonti;
-    if (!grid->hasFocus() && !FKontokortTilstand)
+    if (!grid->HarFokus() && !FKontokortTilstand)
         return;
     if (TOpgoerelseStateCO *linie = AktuelLinie()) {
         FHusketNoegle = CreateNew<TKontoNummer14CifretStateCO>();
         FHusketRegnskabstype = GemLinieNoegle(linie, FHusketNoegle);
     }
     FHusketKolonne = grid->Col();
+    FEnterFlytter = grid->EnterFlytter();
 }
 
 void TGenerelOpgoerelsesBilledeFunktioner::FrigivHusketLinie()

@@ -154,6 +154,8 @@ private:
     QChar FHusketRegnskabstype;
     int FHusketKolonne = -1;
     bool FGridHavdeFokus = false;
+    // The operation ran within the main Enter's store of the line: back on the line, the cursor moves on.
+    bool FEnterFlytter = false;
     bool FKontokortTilstand = false;
     QString FKontokortBilledKode;
     std::unique_ptr<TKOVError> FStartBesked;

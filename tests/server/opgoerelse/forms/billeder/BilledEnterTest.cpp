@@ -1,0 +1,211 @@
+// Working down a column of a statement picture with Enter, as DEMO on Østergård (property 10001) with the calls
+// waiting on the event loop as in the program: each kind of editable cell (an amount, a quantity with a decimal, a
+// whole number, a lifetime) typed in the user's form (a comma, thousands points, a minus after the figure, a
+// fraction where only whole numbers go), then Enter, with the stand-in answering at once and slow to make the status
+// posting: the figure the cell shows, the postings stored and the cell the cursor stands in, the next line's first
+// editable column after a stored line; a figure typed while the line is saved is stored nowhere.
+
+#include <cmath>
+#include <functional>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "common/VentPaa.h"
+
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEmbeddedClass.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
+
+namespace StandinTest {
+namespace BilledEnterTest {
+
+// A figure typed into a kind of cell of a line, ended with Enter: what the line then shows in the cell, whether
+// one status posting of the closing more is stored, and the cell the cursor stands in; then the next figure
+// typed where the cursor stands.
+const struct TCelle
+{
+    const char *Navn;
+    const char *Kode;
+    int Konto;
+    const char *Egenskab;
+    const char *Tekst;
+    double Vist;
+    bool Gemmes; // false: refused in the panel, the cell showing the figure it held
+    int Naeste; // the account of the line the cursor stands on afterwards
+    const char *NaesteEgenskab;
+    const char *NaesteTekst; // typed next: at once after Enter, or during a slow save
+    double NaesteVist; // shown after the next Enter, answered at once, in another cell than the first
+} kCeller[] = {
+    {"an amount with thousands points and a minus after it", "KK", 101000, "ultimoBelob", "4.955.603,47-", -4955603.47,
+        true, 101005, "ultimoKvantum1", "-1190587,00", -1190587},
+    // The picture's last line: the cursor stays in the cell.
+    {"a quantity with a decimal", "KK", 101005, "ultimoKvantum1", "-1.190.587,5", -1190587.5, true, 101005,
+        "ultimoKvantum1", "7", 7},
+    {"an amount before a cell of whole numbers", "EJ", 690000, "ultimoBelob", "1300,00", 1300, true, 701000,
+        "ultimoKvantum2", "-1829350", -1829350},
+    {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, true, 711000, "ultimoKvantum2",
+        "7", 7},
+    {"a whole number with a fraction", "EJ", 690000, "ultimoKvantum2", "4,5", 0, false, 690000, "ultimoKvantum2",
+        nullptr, 0},
+    {"a lifetime with a fraction", "AOS", 641001, "levetid", "4,5", 0, false, 641001, "levetid", nullptr, 0},
+};
+
+class BilledEnterTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
+{
+protected:
+    bool VentSomProgrammet() const override { return true; }
+
+    int Raekke(int Konto) const
+    {
+        TKOVObjectList *linier = FForm->grPrimaerKonti->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i) {
+            auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+            if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
+                return FForm->grPrimaerKonti->FixedRows() + i;
+        }
+        return -1;
+    }
+
+    // The property of the cell the cursor stands in.
+    QString Egenskab() const
+    {
+        const TObjectColumn *kolonne = FForm->grPrimaerKonti->GetCurrentColumn();
+        return kolonne ? kolonne->PropertyName : QString();
+    }
+
+    static std::string Status(int Konto)
+    {
+        return "FROM postering WHERE system_nummer = 5001 AND posterings_type = 'U' AND dato = "
+            + std::to_string(DemoDato(0, 1231)) + " AND konto = " + std::to_string(Konto);
+    }
+
+    // The account of the grid's row; -1 off the lines.
+    int KontoPaa(int Raekke) const
+    {
+        TKOVObjectList *linier = FForm->grPrimaerKonti->GetObjectList();
+        const int i = Raekke - FForm->grPrimaerKonti->FixedRows();
+        if (i < 0 || i >= linier->Count())
+            return -1;
+        auto *l = static_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+        return l->kontoGrund() * 100 + l->kontoSpecifikation();
+    }
+
+    TOpgoerelseStateCO *Linie(int Konto) const
+    {
+        const int raekke = Raekke(Konto);
+        return raekke < 0 ? nullptr
+                          : static_cast<TOpgoerelseStateCO *>(FForm->grPrimaerKonti->GetObjectList()->Objects(
+                              raekke - FForm->grPrimaerKonti->FixedRows()));
+    }
+
+    // What the line of the account holds in the property; NaN without the line.
+    double Vaerdi(int Konto, const char *Egenskab) const
+    {
+        TOpgoerelseStateCO *linie = Linie(Konto);
+        return linie ? linie->GetPropertyByName(QString::fromLatin1(Egenskab)).toDouble() : std::nan("");
+    }
+
+    // Types the text over the cell of the account's line and the property, then Enter; Undervejs runs while the
+    // line is saved, EfterMs into it.
+    void SkrivOgEnter(int Konto, const char *Egenskab, const QString &Tekst, const std::function<void()> &Undervejs,
+        int EfterMs = 200)
+    {
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        int kolonne = -1;
+        grid->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
+        ASSERT_GE(Raekke(Konto), 0) << Konto;
+        grid->setFocus();
+        grid->FocusCell(kolonne, Raekke(Konto), true);
+        ASSERT_TRUE(VentPaa([grid] { return grid->Editor() != nullptr; }));
+        if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+            felt->selectAll();
+        QTest::keyClicks(grid->Editor(), Tekst);
+        if (Undervejs)
+            QTimer::singleShot(EfterMs, Undervejs);
+        QTest::keyClick(grid->Editor(), Qt::Key_Return);
+    }
+
+    // The figure typed where the focus is, then Enter, as a user working on down the column.
+    static void SkrivVidere(const QString &Tekst)
+    {
+        QWidget *modtager = QApplication::focusWidget();
+        if (!modtager)
+            return;
+        QTest::keyClicks(modtager, Tekst);
+        QTest::keyClick(modtager, Qt::Key_Return);
+    }
+
+    // The cell's figure typed and Enter, then (answered at once) the next figure where the cursor went, or (slow)
+    // the next figure typed while the line is saved, which nothing stores.
+    void Trin(const TCelle &C, bool Langsom)
+    {
+        ASSERT_NE(AabnBillede(QString::fromLatin1(C.Kode), QSize(1400, 800)), nullptr);
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        const double vist = C.Gemmes ? C.Vist : Vaerdi(C.Konto, C.Egenskab);
+        const double naesteFoer = Vaerdi(C.Naeste, C.NaesteEgenskab);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        const qint64 status = Count("SELECT count(*) " + Status(C.Konto));
+        const qint64 nye = C.Gemmes ? 1 : 0;
+        std::function<void()> undervejs;
+        if (Langsom && C.NaesteTekst)
+            undervejs = [&C] { SkrivVidere(QString::fromLatin1(C.NaesteTekst)); };
+        SkrivOgEnter(C.Konto, C.Egenskab, QString::fromLatin1(C.Tekst), undervejs);
+        ASSERT_TRUE(
+            VentPaa([&] { return grid->tasterAktive() && std::abs(Vaerdi(C.Konto, C.Egenskab) - vist) < 1e-6; }));
+        Koer();
+        EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
+        EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(KOVInvalidValueCode::HeleTal), !C.Gemmes);
+        EXPECT_EQ(Count("SELECT count(*) " + Status(C.Konto)), status + nye);
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
+        EXPECT_EQ(KontoPaa(grid->Row()), C.Naeste);
+        EXPECT_EQ(Egenskab().toStdString(), C.NaesteEgenskab);
+        EXPECT_DOUBLE_EQ(Vaerdi(C.Naeste, C.NaesteEgenskab), C.Naeste == C.Konto ? vist : naesteFoer);
+        if (!C.NaesteTekst || Langsom || C.Naeste == C.Konto)
+            return;
+        SkrivVidere(QString::fromLatin1(C.NaesteTekst));
+        ASSERT_TRUE(VentPaa([&] {
+            return grid->tasterAktive() && std::abs(Vaerdi(C.Naeste, C.NaesteEgenskab) - C.NaesteVist) < 1e-6;
+        }));
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + 2);
+        EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
+    }
+};
+
+// Answered at once.
+TEST_F(BilledEnterTest, EnterStoresTheFigureAndGoesOnToTheNextLinesFirstEditableColumn)
+{
+    for (const TCelle &c : kCeller) {
+        SCOPED_TRACE(c.Navn);
+        Trin(c, false);
+    }
+}
+
+// The status posting answered after 1,5 s.
+class BilledEnterLangsomTest : public BilledEnterTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return BilledEnterTest::ServerArgs()
+            << QStringLiteral("--slow-answers") << QStringLiteral("PosteringerFacade.autoGenererStatuspostering:1500");
+    }
+};
+
+TEST_F(BilledEnterLangsomTest, AFigureTypedWhileTheLineIsSavedIsStoredNowhere)
+{
+    for (const TCelle &c : kCeller) {
+        SCOPED_TRACE(c.Navn);
+        Trin(c, true);
+    }
+}
+
+} // namespace BilledEnterTest
+} // namespace StandinTest
