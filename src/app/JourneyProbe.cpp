@@ -26,9 +26,9 @@
 #include <QTimer>
 
 #include "kovtools/GridBase.h"
-#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVIdlePause.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
         return ProbeWindows();
     // Whether a question or dialog shown now lets a key typed at it go unanswered, as it has not been seen.
     if (command == QLatin1String("keyhold"))
-        return QJsonObject{{"hold", TKOVButtonKeys::HolderTaster()}};
+        return QJsonObject{{"hold", TKOVTasterEfterVisning::Holder()}};
     if (command == QLatin1String("painted"))
         return ProbeTimes(Malet);
     if (command == QLatin1String("repainted"))

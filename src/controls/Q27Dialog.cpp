@@ -7,7 +7,7 @@
 #include <QScopeGuard>
 
 #include "controls/Q27SystemInterface.h"
-#include "kovtools/KOVButtonKeys.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 Qt::WindowFlags TfrmQ27Dialog::DialogFlags()
 {
@@ -47,7 +47,7 @@ int TfrmQ27Dialog::exec()
             --selv->FLoekker;
     });
     // A key typed while the program was busy is no answer to a dialog the user has not seen yet.
-    TKOVButtonKeys::KunEfterVisning(this, FSetMs);
+    TKOVTasterEfterVisning::Hold(this, FSetMs);
     return TfrmQ27::exec();
 }
 

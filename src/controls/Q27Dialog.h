@@ -11,7 +11,7 @@
 #include <QPoint>
 
 #include "controls/Q27Form.h"
-#include "kovtools/KOVButtonKeys.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "platform/Exception.h"
 
 class QAction;
@@ -55,8 +55,8 @@ public:
     void KontrollerAdgang();
 
     int exec() override;
-    // The dialog is a notice, which takes a key only once it has been seen (TKOVButtonKeys::kSetMs).
-    void SomBesked() { FSetMs = TKOVButtonKeys::kSetMs; }
+    // The dialog is a notice, which takes a key only once it has been seen (TKOVTasterEfterVisning::kSetMs).
+    void SomBesked() { FSetMs = TKOVTasterEfterVisning::kSetMs; }
     // Whether exec runs, also while a later dialog's loop runs above it.
     bool KoererLoekke() const { return FLoekker > 0; }
     void open() override;

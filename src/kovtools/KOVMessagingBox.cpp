@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ int TfrmKOVMessagingBox::Execute(const QString &Caption, const QString &Message,
 {
     TfrmKOVMessagingBox box(Caption, Message, Details);
     box.setWindowModality(Qt::ApplicationModal);
-    TKOVButtonKeys::KunEfterVisning(&box, TKOVButtonKeys::kSetMs);
+    TKOVTasterEfterVisning::Hold(&box, TKOVTasterEfterVisning::kSetMs);
     const int result = box.exec();
     return result == KOVMessageBox::IDOK ? KOVMessageBox::IDOK : KOVMessageBox::IDCANCEL;
 }

@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
@@ -25,6 +24,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "kovtools/KOVTitelPlads.h"
 #include "kovtools/WinUtils.h"
 
@@ -373,7 +373,7 @@ int ShowKOVMessageBox(const QString &Text, const QString &Caption, int Flags)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
     GivTitelPlads(&box);
-    TKOVButtonKeys::KunEfterVisning(&box, TKOVButtonKeys::kSetMs);
+    TKOVTasterEfterVisning::Hold(&box, TKOVTasterEfterVisning::kSetMs);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? ButtonId(box.standardButton(clicked)) : ButtonId(set.Escape);

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVIdlePause.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 // Whether Dialog, shown, takes a user's input: no server call's wait runs, since the program holds every
 // click and key from its windows until a call is answered (a deferred call of the window below may still be
@@ -18,7 +18,7 @@
 // second, goes on without it.
 inline bool DialogKlarTilBrugeren(QWidget *Dialog, int &Ventet)
 {
-    if (TKOVWaitLoop::Running() || TKOVButtonKeys::HolderTaster())
+    if (TKOVWaitLoop::Running() || TKOVTasterEfterVisning::Holder())
         return false;
     if (Dialog->isActiveWindow() || Ventet >= 25)
         return true;

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,9 +17,9 @@
 
 #include "KOVFormTestSupport.h"
 #include "common/VentPaa.h"
-#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 namespace KOVButtonKeysTest {
 
@@ -134,7 +137,7 @@ TEST_P(MessageBoxKeyTest, TheLetterAnswersAtOnce)
         ASSERT_NE(box, nullptr);
         // A mnemonic works in the active window only, and a question takes keys once it has been seen.
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-        QTest::qWait(TKOVButtonKeys::kSetMs);
+        QTest::qWait(TKOVTasterEfterVisning::kSetMs);
         // The button's underlined letter, whatever language its caption is in.
         const QKeySequence mnemonic = box->button(c.Button)->shortcut();
         ASSERT_FALSE(mnemonic.isEmpty());
@@ -154,6 +157,50 @@ INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, MessageBoxKeyTest,
     ::testing::Values(TBoxCase{"Letter", QMessageBox::No, Qt::NoModifier, IDNO},
         TBoxCase{"Mnemonic", QMessageBox::Yes, Qt::AltModifier, IDYES}),
     [](const ::testing::TestParamInfo<TBoxCase> &Info) { return std::string(Info.param.Name); });
+
+// The hold measured: an Enter typed 15 or 80 ms after the box came on the screen, as the second of two Enters
+// 15 to 80 ms apart whose first brought it up, is no answer; a key typed once the hold has passed answers at once.
+class HoldTest : public ::testing::TestWithParam<int>
+{ };
+
+TEST_P(HoldTest, ASecondEnterIsNoAnswerAndAKeyAfterTheHoldAnswersAtOnce)
+{
+    TKnapForm form({QStringLiteral("&Start")});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    bool holdtVedAndenEnter = false;
+    bool aabenEfterAndenEnter = false;
+    bool aabenEfterSvaret = true;
+    qint64 andenEnterMs = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QElapsedTimer ur;
+        ur.start();
+        QTest::qWait(GetParam());
+        andenEnterMs = ur.elapsed();
+        holdtVedAndenEnter = TKOVTasterEfterVisning::Holder();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        aabenEfterAndenEnter = box->isVisible();
+        QTest::qWait(int(std::max<qint64>(0, TKOVTasterEfterVisning::kSetMs - ur.elapsed())));
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        aabenEfterSvaret = box->isVisible();
+        if (box->isVisible())
+            box->reject();
+    });
+    const int svar = ShowKOVMessageBox(
+        QString::fromUtf8("Fakturaen er bogført."), QStringLiteral("Information"), MB_OKCANCEL | MB_ICONASTERISK);
+    // A machine that stalled past the hold before the Enter went measures nothing of it.
+    if (andenEnterMs < TKOVTasterEfterVisning::kSetMs - 20) {
+        EXPECT_TRUE(holdtVedAndenEnter) << andenEnterMs << " ms";
+    }
+    EXPECT_EQ(aabenEfterAndenEnter, holdtVedAndenEnter);
+    EXPECT_FALSE(aabenEfterSvaret);
+    EXPECT_EQ(svar, IDOK);
+}
+
+INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, HoldTest, ::testing::Values(15, 80),
+    [](const ::testing::TestParamInfo<int> &Info) { return std::to_string(Info.param) + "ms"; });
 
 // Keys typed while the program was busy are read as the next box opens, by the window that has the keyboard
 // then: they are no answer to it. A key typed once the box shows answers it. Both shared boxes.
@@ -177,7 +224,7 @@ TEST_P(QueuedKeyTest, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         aabenEfterKoeen = box->isVisible();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-        QTest::qWait(TKOVButtonKeys::kSetMs);
+        QTest::qWait(TKOVTasterEfterVisning::kSetMs);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         if (box->isVisible())
             box->reject();

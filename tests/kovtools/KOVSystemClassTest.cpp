@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include "common/VentPaa.h"
-#include "kovtools/KOVButtonKeys.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
 #include "kovtools/KOVForm.h"
@@ -26,6 +25,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 namespace KOVSystemClassTest {
 
@@ -749,7 +749,7 @@ TEST(MessageBoxKeyHoldTest, AKeyBeforeTheBoxHasBeenSeenAnswersNothing)
                   QString::fromUtf8("Vil du ophæve tjekket?"), QStringLiteral("Bekræft"), MB_YESNO + MB_ICONQUESTION),
         IDYES);
     EXPECT_FALSE(svaretVedVisning);
-    EXPECT_GE(ur.elapsed(), TKOVButtonKeys::kSetMs);
+    EXPECT_GE(ur.elapsed(), TKOVTasterEfterVisning::kSetMs);
 }
 
 // A server text joins its lines with CR: each line stands on its own line in both boxes, whatever ends it.

@@ -1,0 +1,103 @@
+#include "kovtools/KOVTasterEfterVisning.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A box that holds its keys; the GUI thread's.
+struct THoldtBoks
+{
+    QPointer<QWidget> Boks;
+    int SetMs = 0;
+    // Since the box's window was first seen exposed.
+    QElapsedTimer Vist;
+
+    bool Holder() const { return Boks && Boks->isVisible() && (!Vist.isValid() || Vist.elapsed() < SetMs); }
+};
+
+std::vector<THoldtBoks> &Bokse()
+{
+    static std::vector<THoldtBoks> bokse;
+    return bokse;
+}
+
+// The box is seen from the moment its window is on the screen.
+void NoterVist(THoldtBoks &B)
+{
+    const QWindow *handle = B.Boks ? B.Boks->windowHandle() : nullptr;
+    if (!B.Vist.isValid() && handle && handle->isExposed())
+        B.Vist.start();
+}
+
+} // namespace
+
+TKOVTasterEfterVisning *TKOVTasterEfterVisning::Filter()
+{
+    // The filter is the application's child, so it goes with the application; a later application gets its own.
+    static QPointer<TKOVTasterEfterVisning> filter;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!filter && app) {
+        filter = new TKOVTasterEfterVisning(app);
+        app->installEventFilter(filter);
+    }
+    return filter;
+}
+
+void TKOVTasterEfterVisning::Hold(QWidget *Box, int SetMs)
+{
+    if (!Filter())
+        return;
+    auto &bokse = Bokse();
+    // A box shown again is held anew.
+    std::erase_if(bokse, [Box](const THoldtBoks &B) { return !B.Boks || B.Boks == Box; });
+    bokse.push_back({Box, SetMs, {}});
+}
+
+bool TKOVTasterEfterVisning::Holder()
+{
+    const auto &bokse = Bokse();
+    return std::any_of(bokse.begin(), bokse.end(), [](const THoldtBoks &B) { return B.Holder(); });
+}
+
+bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The type first: the filter sees every event of the application.
+    switch (Event->type()) {
+    case QEvent::Expose:
+        for (THoldtBoks &b : Bokse()) {
+            if (b.Boks && Watched == b.Boks->windowHandle())
+                NoterVist(b);
+        }
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+        break;
+    default:
+        return false;
+    }
+    const auto *widget = qobject_cast<QWidget *>(Watched);
+    if (!widget)
+        return false;
+    auto &bokse = Bokse();
+    const auto b = std::find_if(
+        bokse.begin(), bokse.end(), [widget](const THoldtBoks &B) { return B.Boks && widget->window() == B.Boks; });
+    if (b == bokse.end())
+        return false;
+    NoterVist(*b);
+    if (b->Vist.isValid() && b->Vist.elapsed() >= b->SetMs) {
+        // Once the box has been seen the hold has done its work.
+        bokse.erase(b);
+        return false;
+    }
+    return true;
+}
