@@ -146,7 +146,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveAfskrivningSpecifikationer", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveAfskrivningVariable", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveAfstemInternLinie", Gentag, AendrerVedNoegle},
-    {"BudgetFacade", "saveAlternativ", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveAlternativ", MatchIListe, Opretter},
     {"BudgetFacade", "saveBalanceKontrolLinie", Gentag, AendrerVedNoegle},
     {"BudgetFacade", "saveBalanceLinie", Gentag, AendrerVedNoegle},
     {"BudgetFacade", "saveBalanceRaabalanceLinie", Gentag, AendrerVedNoegle},

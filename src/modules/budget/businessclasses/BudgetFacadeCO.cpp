@@ -328,6 +328,17 @@ TAlternativStateCO *TBudgetFacadeCO::saveAlternativ(TAlternativStateCO *Obj, int
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveAlternativ(Value, SystemNummer); });
 }
 
+bool TBudgetFacadeCO::alternativGemt(TAlternativStateCO *Obj, int SystemNummer)
+{
+    // A new alternative is known by its number, which no other alternative of the property may have.
+    budget::AlternativStateArray alternativer;
+    Guarded(&HandleCallError, true, [&] { alternativer = Stub().listAlternativ(SystemNummer); });
+    return TagGemt(Obj, alternativer, [&](const budget::TAlternativState &Gemt) {
+        return Gemt.alternativNr() == Obj->alternativNr()
+            && Gemt.alternativTekst().trimmed() == Obj->alternativTekst().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteAlternativ(const QString &Id)
 {
     BudgetPlainSave([&] { Stub().deleteAlternativ(Id); });

@@ -208,6 +208,8 @@ public:
     // Alternatives and budget tasks.
     TKOVObjectList *listAlternativ(int SystemNummer);
     TAlternativStateCO *saveAlternativ(TAlternativStateCO *Obj, int SystemNummer);
+    // After a lost answer: whether the property holds the new alternative Obj, which then takes it.
+    bool alternativGemt(TAlternativStateCO *Obj, int SystemNummer);
     void deleteAlternativ(const QString &Id);
     // The tasks of the current budget version, read from the system object at the call.
     void listBudgetOpgaver(int SystemNummer, TKOVObjectList *&Opgaver, bool Alle);
