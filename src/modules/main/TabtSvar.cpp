@@ -178,7 +178,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveKonteringKontoInterval", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveMaanedsfordeling", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveMaanedsfordelingSaldo", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"BudgetFacade", "saveProdukt", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveProdukt", MatchIListe, Opretter},
     {"BudgetFacade", "saveProduktionsOmfang", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveResultatBudgetLinie", Gentag, AendrerVedNoegle},
     {"BudgetFacade", "saveResultatKontrolLinie", Gentag, AendrerVedNoegle},

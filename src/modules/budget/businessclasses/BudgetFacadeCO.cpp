@@ -250,6 +250,16 @@ TProduktStateCO *TBudgetFacadeCO::saveProdukt(TProduktStateCO *Obj)
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveProdukt(Value); });
 }
 
+bool TBudgetFacadeCO::produktGemt(TProduktStateCO *Obj)
+{
+    // A new product is known by its number, which no other product may have.
+    budget::ProduktStateArray produkter;
+    Guarded(&HandleCallError, true, [&] { produkter = Stub().listProdukter(); });
+    return TagGemt(Obj, produkter, [&](const budget::TProduktState &Gemt) {
+        return Gemt.produktNr() == Obj->produktNr() && Gemt.produktTekst().trimmed() == Obj->produktTekst().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteProdukt(TProduktStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteProdukt(Id); });

@@ -188,6 +188,8 @@ public:
     // Products.
     TKOVObjectList *listProdukter();
     TProduktStateCO *saveProdukt(TProduktStateCO *Obj);
+    // After a lost answer: whether the server holds the new product Obj, which then takes it.
+    bool produktGemt(TProduktStateCO *Obj);
     void deleteProdukt(TProduktStateCO *Obj);
 
     // Budget-definition versions.

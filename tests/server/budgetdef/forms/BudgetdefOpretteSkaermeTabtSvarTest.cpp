@@ -12,6 +12,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/ProduktStateCO.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
@@ -22,6 +23,7 @@
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -227,6 +229,48 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "Produkt": a new product (Ctrl+Y) 577 "Gødning", saved as its row is left and shown as stored; then renamed
+    // "Gødning og kalk" and left again. "OK" closes.
+    void Produkt([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        std::unique_ptr<TfrmProdukt> dialog(TfrmQ27Dialog::Create<TfrmProdukt>());
+        dialog->Aabn(0, false);
+        Vis(dialog.get());
+        TQ27BudgetGrid *grid = dialog->grProdukt;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) >= 3; }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        dialog->UpdateControlStates();
+        ASSERT_TRUE(dialog->mniNytProdukt->isEnabled());
+        dialog->mniNytProdukt->trigger();
+        Vent();
+        const auto linie = [grid](int Nr) {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TProduktStateCO *>(Linie(grid, i))->produktNr() == Nr)
+                    return i;
+            return -1;
+        };
+        const auto skriv = [grid](int Raekke, const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), Raekke, Tekst);
+        };
+        const int ny = grid->GetObjectList()->IndexOf(dialog->AktueltProdukt());
+        ASSERT_GE(ny, 0);
+        skriv(ny, "produktNr", QStringLiteral("577"));
+        skriv(ny, "produktTekst", QString::fromUtf8("Gødning"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        // The table's reconnect logs on anew in district 4, where the products may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const int gemt = linie(577);
+        ASSERT_GE(gemt, 0) << Navn();
+        ASSERT_NO_FATAL_FAILURE(SomGemt(dialog->frameErrorPanel, Linie(grid, gemt)));
+        skriv(gemt, "produktTekst", QString::fromUtf8("Gødning og kalk"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -246,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Kontering", "BudgetFacade.saveBudgetKontering", {"budget_kontering"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Kontering},
         TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
+        TSkaerm{
+            "Produkt", "BudgetFacade.saveProdukt", {"budget_produkt"}, &BudgetdefOpretteSkaermeTabtSvarTest::Produkt}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest
