@@ -172,7 +172,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveKalkuleDefinition", MatchIListe, Opretter},
     {"BudgetFacade", "saveKalkuleKommentar", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveKalkuleKontoInterval", KanIkkeAfgoeres, Opretter},
-    {"BudgetFacade", "saveKalkuleLinie", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveKalkuleLinie", MatchIListe, Opretter},
     {"BudgetFacade", "saveKolonneOpsaetning", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveKolonneOpsaetningMedOpstilling", MatchIListe, Opretter},
     {"BudgetFacade", "saveKonteringKontoInterval", KanIkkeAfgoeres, Opretter},

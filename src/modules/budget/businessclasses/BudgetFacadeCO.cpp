@@ -151,6 +151,16 @@ TKalkuledefinitionslinieStateCO *TBudgetFacadeCO::saveKalkuleLinie(
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveKalkuleLinie(KalkuledefinitionId, Value); });
 }
 
+bool TBudgetFacadeCO::kalkuleLinieGemt(const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj)
+{
+    // A new line is known by its number, which no other line of the definition may have.
+    budget::KalkuledefinitionslinieStateArray linier;
+    Guarded(&HandleCallError, true, [&] { linier = Stub().listKalkuleLinier(KalkuledefinitionId); });
+    return TagGemt(Obj, linier, [&](const budget::TKalkuledefinitionslinieState &Gemt) {
+        return Gemt.linienr() == Obj->linienr() && Gemt.tekst().trimmed() == Obj->tekst().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKalkuleLinie(Id); });

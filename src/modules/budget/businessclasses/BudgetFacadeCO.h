@@ -108,6 +108,8 @@ public:
     TKOVObjectList *listKalkuleLinier(const QString &KalkuledefinitionId);
     TKalkuledefinitionslinieStateCO *saveKalkuleLinie(
         const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj);
+    // After a lost answer: whether the definition holds the new line Obj, which then takes it.
+    bool kalkuleLinieGemt(const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj);
     void deleteKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj);
     // Reloads the one line from the server.
     TKalkuledefinitionslinieStateCO *listKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj);
