@@ -138,7 +138,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "kopierUdvalgteKalkuler", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "markerKontoAnvendtHvisIndenforBudgetdefinition", Gentag, Laaser},
     {"BudgetFacade", "opdaterMaanedsfordeling", Gentag, Beregner},
-    {"BudgetFacade", "opretKalkuleKopiBestillingDefault", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "opretKalkuleKopiBestillingDefault", LaesTilbage, Opretter},
     {"BudgetFacade", "overfoerBudgetDetailKtoKobl", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "overfoerEnhedsKalkuleLandTilEjendom", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "overfoerXMLTilFaggrene", KanIkkeAfgoeres, Opretter},

@@ -212,6 +212,14 @@ void TBudgetFacadeCO::opretKalkuleKopiBestillingDefault()
     BudgetRead([&] { Stub().opretKalkuleKopiBestillingDefault(); });
 }
 
+bool TBudgetFacadeCO::kalkuleKopiBestillingGemt()
+{
+    // The server takes one waiting order at a time: one waiting now is the one sent.
+    budget::BestilKoerselState bestilling;
+    Guarded(&HandleCallError, true, [&] { bestilling = Stub().listSenesteKalkuleKopiBestillingEjUdfort(); });
+    return bestilling && !bestilling->id().isEmpty();
+}
+
 TBestilKoerselStateCO *TBudgetFacadeCO::listSenesteKalkuleKopiBestillingEjUdfort()
 {
     return ReadOne<TBestilKoerselStateCO>([&] { return Stub().listSenesteKalkuleKopiBestillingEjUdfort(); });

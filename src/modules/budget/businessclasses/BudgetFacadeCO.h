@@ -125,6 +125,8 @@ public:
     // carrying its id and period, is sent.
     int kopierUdvalgteKalkuler(const TKOVObjectList *Definitioner, TKalkuleKopiStateCO *Til);
     void opretKalkuleKopiBestillingDefault();
+    // After a lost answer: whether a copy order waits to be run.
+    bool kalkuleKopiBestillingGemt();
     TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingEjUdfort();
     TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingUdfort();
     void annullereSenesteKalkuleKopiBestilling();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -235,6 +236,33 @@ public:
         Lukket(form.get());
     }
 
+    // "Kalkuleoversigt": "Kopier til miljø" in the selection mode orders the copy, which the server's message
+    // tells and the cancel offers. The window closes.
+    void KalkuleKopiBestilling([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        auto form = std::make_unique<TfrmKalkuleoversigt>();
+        Vis(form.get());
+        TQ27BudgetGrid *grid = form->grid;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        grid->FocusCell(Kolonne(grid, QStringLiteral("navn")), grid->FixedRows(), true);
+        form->rbVisUdvalgte->click();
+        Vent();
+        ASSERT_TRUE(form->mniKopierTilMiljoe->isEnabled());
+        FBeskeder.clear();
+        form->mniKopierTilMiljoe->trigger();
+        Vent();
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        ASSERT_EQ(FBeskeder.size(), 1) << Navn();
+        EXPECT_TRUE(FBeskeder.at(0).contains(QString::fromUtf8(" er bestilt til kørsel den ")))
+            << Navn() << ": " << FBeskeder.at(0).toStdString();
+        EXPECT_TRUE(form->mniAnnullerKopierTilMiljoe->isEnabled()) << Navn();
+        form->close();
+        Lukket(form.get());
+    }
+
     // The lines of this year's "Planteavl" definition: a new line (Ctrl+Y) 25 "Kalk", saved as its row is left
     // and shown as stored; then renamed "Kalk og mergel" and left again. "OK" closes.
     void KalkuleLinie([[maybe_unused]] bool Tabt)
@@ -348,6 +376,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             &BudgetdefOpretteSkaermeTabtSvarTest::Kontering},
         TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
+        TSkaerm{"KalkuleKopiBestilling", "BudgetFacade.opretKalkuleKopiBestillingDefault", {"budget_kopi_bestilling"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopiBestilling},
         TSkaerm{"KalkuleLinie", "BudgetFacade.saveKalkuleLinie",
             {"budget_kalkuledef_linie", "budget_kalkuledef_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleLinie},
