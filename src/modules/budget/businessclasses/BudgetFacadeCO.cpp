@@ -151,6 +151,16 @@ TKalkuledefinitionslinieStateCO *TBudgetFacadeCO::saveKalkuleLinie(
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveKalkuleLinie(KalkuledefinitionId, Value); });
 }
 
+bool TBudgetFacadeCO::kalkuleLinieGemt(const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj)
+{
+    // A new line is known by its number, which no other line of the definition may have.
+    budget::KalkuledefinitionslinieStateArray linier;
+    Guarded(&HandleCallError, true, [&] { linier = Stub().listKalkuleLinier(KalkuledefinitionId); });
+    return TagGemt(Obj, linier, [&](const budget::TKalkuledefinitionslinieState &Gemt) {
+        return Gemt.linienr() == Obj->linienr() && Gemt.tekst().trimmed() == Obj->tekst().trimmed();
+    });
+}
+
 void TBudgetFacadeCO::deleteKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKalkuleLinie(Id); });
@@ -202,6 +212,14 @@ void TBudgetFacadeCO::opretKalkuleKopiBestillingDefault()
     BudgetRead([&] { Stub().opretKalkuleKopiBestillingDefault(); });
 }
 
+bool TBudgetFacadeCO::kalkuleKopiBestillingGemt()
+{
+    // The server takes one waiting order at a time: one waiting now is the one sent.
+    budget::BestilKoerselState bestilling;
+    Guarded(&HandleCallError, true, [&] { bestilling = Stub().listSenesteKalkuleKopiBestillingEjUdfort(); });
+    return bestilling && !bestilling->id().isEmpty();
+}
+
 TBestilKoerselStateCO *TBudgetFacadeCO::listSenesteKalkuleKopiBestillingEjUdfort()
 {
     return ReadOne<TBestilKoerselStateCO>([&] { return Stub().listSenesteKalkuleKopiBestillingEjUdfort(); });
@@ -248,6 +266,16 @@ TKOVObjectList *TBudgetFacadeCO::listProdukter()
 TProduktStateCO *TBudgetFacadeCO::saveProdukt(TProduktStateCO *Obj)
 {
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveProdukt(Value); });
+}
+
+bool TBudgetFacadeCO::produktGemt(TProduktStateCO *Obj)
+{
+    // A new product is known by its number, which no other product may have.
+    budget::ProduktStateArray produkter;
+    Guarded(&HandleCallError, true, [&] { produkter = Stub().listProdukter(); });
+    return TagGemt(Obj, produkter, [&](const budget::TProduktState &Gemt) {
+        return Gemt.produktNr() == Obj->produktNr() && Gemt.produktTekst().trimmed() == Obj->produktTekst().trimmed();
+    });
 }
 
 void TBudgetFacadeCO::deleteProdukt(TProduktStateCO *Obj)
@@ -326,6 +354,17 @@ TKOVObjectList *TBudgetFacadeCO::listAlternativ(int SystemNummer)
 TAlternativStateCO *TBudgetFacadeCO::saveAlternativ(TAlternativStateCO *Obj, int SystemNummer)
 {
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveAlternativ(Value, SystemNummer); });
+}
+
+bool TBudgetFacadeCO::alternativGemt(TAlternativStateCO *Obj, int SystemNummer)
+{
+    // A new alternative is known by its number, which no other alternative of the property may have.
+    budget::AlternativStateArray alternativer;
+    Guarded(&HandleCallError, true, [&] { alternativer = Stub().listAlternativ(SystemNummer); });
+    return TagGemt(Obj, alternativer, [&](const budget::TAlternativState &Gemt) {
+        return Gemt.alternativNr() == Obj->alternativNr()
+            && Gemt.alternativTekst().trimmed() == Obj->alternativTekst().trimmed();
+    });
 }
 
 void TBudgetFacadeCO::deleteAlternativ(const QString &Id)

@@ -108,6 +108,8 @@ public:
     TKOVObjectList *listKalkuleLinier(const QString &KalkuledefinitionId);
     TKalkuledefinitionslinieStateCO *saveKalkuleLinie(
         const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj);
+    // After a lost answer: whether the definition holds the new line Obj, which then takes it.
+    bool kalkuleLinieGemt(const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj);
     void deleteKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj);
     // Reloads the one line from the server.
     TKalkuledefinitionslinieStateCO *listKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj);
@@ -123,6 +125,8 @@ public:
     // carrying its id and period, is sent.
     int kopierUdvalgteKalkuler(const TKOVObjectList *Definitioner, TKalkuleKopiStateCO *Til);
     void opretKalkuleKopiBestillingDefault();
+    // After a lost answer: whether a copy order waits to be run.
+    bool kalkuleKopiBestillingGemt();
     TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingEjUdfort();
     TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingUdfort();
     void annullereSenesteKalkuleKopiBestilling();
@@ -188,6 +192,8 @@ public:
     // Products.
     TKOVObjectList *listProdukter();
     TProduktStateCO *saveProdukt(TProduktStateCO *Obj);
+    // After a lost answer: whether the server holds the new product Obj, which then takes it.
+    bool produktGemt(TProduktStateCO *Obj);
     void deleteProdukt(TProduktStateCO *Obj);
 
     // Budget-definition versions.
@@ -208,6 +214,8 @@ public:
     // Alternatives and budget tasks.
     TKOVObjectList *listAlternativ(int SystemNummer);
     TAlternativStateCO *saveAlternativ(TAlternativStateCO *Obj, int SystemNummer);
+    // After a lost answer: whether the property holds the new alternative Obj, which then takes it.
+    bool alternativGemt(TAlternativStateCO *Obj, int SystemNummer);
     void deleteAlternativ(const QString &Id);
     // The tasks of the current budget version, read from the system object at the call.
     void listBudgetOpgaver(int SystemNummer, TKOVObjectList *&Opgaver, bool Alle);

@@ -15,6 +15,7 @@
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
+#include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
 #include "modules/hovedmodul/Hovedmodul.h"
@@ -66,6 +67,31 @@ public:
         EXPECT_FALSE(dialog.fmErrorPanel->HarLinier())
             << Navn() << ": " << PanelTekst(dialog.fmErrorPanel).toStdString();
         QTest::keyClick(dialog.pbOK, Qt::Key_Space);
+        Lukket(&dialog);
+    }
+
+    // "Alternativer": a new alternative (Ctrl+Y) 7 "Tredje", saved as the row is left; where the answer was lost
+    // the row is left once more. "L&uk" closes.
+    void Alternativ(bool Tabt)
+    {
+        TfrmAlternativ dialog;
+        Vis(&dialog);
+        TQ27Grid *grid = dialog.grid;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) >= 2; }));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        TKOVForretningsKlasse *ny = grid->GetCurrentObject();
+        ASSERT_NE(ny, nullptr);
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        const int linie = grid->GetObjectList()->IndexOf(ny);
+        Skriv(grid, Kolonne(grid, QStringLiteral("alternativNr")), linie, QStringLiteral("7"));
+        Skriv(grid, Kolonne(grid, QStringLiteral("alternativTekst")), linie, QStringLiteral("Tredje"));
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier())
+            << Navn() << ": " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        QTest::keyClick(dialog.pbLuk, Qt::Key_Space);
         Lukket(&dialog);
     }
 
@@ -135,8 +161,10 @@ TEST_P(BudgetOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRu
 using TSkaerm = TOpretteSkaerm<BudgetOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetOpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{"Budgetopgave", "BudgetFacade.saveBudgetOpgave", {"budget_opgave", "budget_kolonne"},
-                          &BudgetOpretteSkaermeTabtSvarTest::Opgave},
+    ::testing::Values(TSkaerm{"Alternativ", "BudgetFacade.saveAlternativ", {"budget_alternativ"},
+                          &BudgetOpretteSkaermeTabtSvarTest::Alternativ},
+        TSkaerm{"Budgetopgave", "BudgetFacade.saveBudgetOpgave", {"budget_opgave", "budget_kolonne"},
+            &BudgetOpretteSkaermeTabtSvarTest::Opgave},
         TSkaerm{"KolonneopsaetningGemSom", "BudgetFacade.saveKolonneOpsaetningMedOpstilling",
             {"budget_kolonne_opsaetning", "budget_kolonne"}, &BudgetOpretteSkaermeTabtSvarTest::KolonneOpsaetning},
         TSkaerm{"UdskriftsBestilling", "BudgetFacade.saveUdskriftsBestil",

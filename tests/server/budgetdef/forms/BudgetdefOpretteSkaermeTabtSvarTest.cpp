@@ -5,6 +5,8 @@
 #include <string>
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VentPaa.h"
@@ -12,16 +14,22 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/ProduktStateCO.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
 #include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -227,6 +235,127 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "Kalkuleoversigt": "Kopier til miljø" in the selection mode orders the copy, which the server's message
+    // tells and the cancel offers. The window closes.
+    void KalkuleKopiBestilling([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        auto form = std::make_unique<TfrmKalkuleoversigt>();
+        Vis(form.get());
+        TQ27BudgetGrid *grid = form->grid;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        grid->FocusCell(Kolonne(grid, QStringLiteral("navn")), grid->FixedRows(), true);
+        form->rbVisUdvalgte->click();
+        Vent();
+        ASSERT_TRUE(form->mniKopierTilMiljoe->isEnabled());
+        FBeskeder.clear();
+        form->mniKopierTilMiljoe->trigger();
+        Vent();
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        ASSERT_EQ(FBeskeder.size(), 1) << Navn();
+        EXPECT_TRUE(FBeskeder.at(0).contains(QString::fromUtf8(" er bestilt til kørsel den ")))
+            << Navn() << ": " << FBeskeder.at(0).toStdString();
+        EXPECT_TRUE(form->mniAnnullerKopierTilMiljoe->isEnabled()) << Navn();
+        form->close();
+        Lukket(form.get());
+    }
+
+    // The lines of this year's "Planteavl" definition: a new line (Ctrl+Y) 25 "Kalk", saved as its row is left
+    // and shown as stored; then renamed "Kalk og mergel" and left again. "OK" closes.
+    void KalkuleLinie([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        TKOVObjectList *definitioner = SystemKlasse()->BudgetFacade()->listKalkuleDefinition();
+        const auto frigiv = qScopeGuard([&definitioner] { FreeAndNilObjectList(definitioner); });
+        TKalkuledefinitionStateCO *plante = nullptr;
+        for (int i = 0; definitioner && i < definitioner->Count(); ++i) {
+            auto *d = static_cast<TKalkuledefinitionStateCO *>(definitioner->Objects(i));
+            if (d->navn() == u"Planteavl"
+                && (!plante || d->periodeFra()->AsInteger() > plante->periodeFra()->AsInteger()))
+                plante = d;
+        }
+        ASSERT_NE(plante, nullptr);
+        std::unique_ptr<TfrmKalkuledefinition> dialog(TfrmQ27Dialog::Create<TfrmKalkuledefinition>());
+        dialog->Aabn(plante);
+        Vis(dialog.get());
+        TQ27BudgetGrid *grid = dialog->grid;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) >= 5; }));
+        grid->setFocus();
+        grid->GotoCell(Kolonne(grid, QStringLiteral("tekst")), grid->FixedRows());
+        dialog->UpdateControlStates();
+        ASSERT_TRUE(dialog->mniNyKalkulelinje->isEnabled());
+        dialog->mniNyKalkulelinje->trigger();
+        Vent();
+        const auto linie = [grid](int Nr) {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TKalkuledefinitionslinieStateCO *>(Linie(grid, i))->linienr() == Nr)
+                    return i;
+            return -1;
+        };
+        const auto skriv = [grid](int Raekke, const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), Raekke, Tekst);
+        };
+        const int ny = grid->GetObjectList()->IndexOf(dialog->AktuelLinie());
+        ASSERT_GE(ny, 0);
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(Linie(grid, ny)));
+        skriv(ny, "linienr", QStringLiteral("25"));
+        skriv(ny, "tekst", QStringLiteral("Kalk"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const int gemt = linie(25);
+        ASSERT_GE(gemt, 0) << Navn();
+        ASSERT_NO_FATAL_FAILURE(SomGemt(dialog->fmErrorPanel, Linie(grid, gemt)));
+        skriv(gemt, "tekst", QStringLiteral("Kalk og mergel"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        LukUdenFejl(dialog.get(), dialog->fmErrorPanel, dialog->btnOk);
+    }
+
+    // "Produkt": a new product (Ctrl+Y) 577 "Gødning", saved as its row is left and shown as stored; then renamed
+    // "Gødning og kalk" and left again. "OK" closes.
+    void Produkt([[maybe_unused]] bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        std::unique_ptr<TfrmProdukt> dialog(TfrmQ27Dialog::Create<TfrmProdukt>());
+        dialog->Aabn(0, false);
+        Vis(dialog.get());
+        TQ27BudgetGrid *grid = dialog->grProdukt;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) >= 3; }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        dialog->UpdateControlStates();
+        ASSERT_TRUE(dialog->mniNytProdukt->isEnabled());
+        dialog->mniNytProdukt->trigger();
+        Vent();
+        const auto linie = [grid](int Nr) {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TProduktStateCO *>(Linie(grid, i))->produktNr() == Nr)
+                    return i;
+            return -1;
+        };
+        const auto skriv = [grid](int Raekke, const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), Raekke, Tekst);
+        };
+        const int ny = grid->GetObjectList()->IndexOf(dialog->AktueltProdukt());
+        ASSERT_GE(ny, 0);
+        skriv(ny, "produktNr", QStringLiteral("577"));
+        skriv(ny, "produktTekst", QString::fromUtf8("Gødning"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        // The table's reconnect logs on anew in district 4, where the products may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const int gemt = linie(577);
+        ASSERT_GE(gemt, 0) << Navn();
+        ASSERT_NO_FATAL_FAILURE(SomGemt(dialog->frameErrorPanel, Linie(grid, gemt)));
+        skriv(gemt, "produktTekst", QString::fromUtf8("Gødning og kalk"));
+        EXPECT_TRUE(grid->UpdateCurrentRow()) << Navn();
+        Vent();
+        LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -246,7 +375,14 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Kontering", "BudgetFacade.saveBudgetKontering", {"budget_kontering"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Kontering},
         TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
+        TSkaerm{"KalkuleKopiBestilling", "BudgetFacade.opretKalkuleKopiBestillingDefault", {"budget_kopi_bestilling"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopiBestilling},
+        TSkaerm{"KalkuleLinie", "BudgetFacade.saveKalkuleLinie",
+            {"budget_kalkuledef_linie", "budget_kalkuledef_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleLinie},
+        TSkaerm{
+            "Produkt", "BudgetFacade.saveProdukt", {"budget_produkt"}, &BudgetdefOpretteSkaermeTabtSvarTest::Produkt}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest

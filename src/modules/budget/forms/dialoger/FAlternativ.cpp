@@ -192,8 +192,13 @@ void TfrmAlternativ::GemAlternativ()
     const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [alternativ] {
             const TTimeglas timeglas;
-            MedGenforsoeg(
-                [alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); });
+            // A new alternative whose answer was lost is looked for before the save goes again: its repeat would
+            // be refused as an alternative of the same number.
+            GemEnGang(
+                [alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); },
+                [alternativ] {
+                    return SystemKlasse()->BudgetFacade()->alternativGemt(alternativ, BudgetSystemNummer());
+                });
         },
         {.Ryd = true, .Obj = alternativ, .KastUdenFejl = false});
     if (!gemt)

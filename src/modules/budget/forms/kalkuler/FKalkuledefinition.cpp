@@ -500,7 +500,10 @@ void TfrmKalkuledefinition::GemLinie()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&id, linie] {
                 const TTimeglas timeglas;
-                MedGenforsoeg([&id, linie] { SystemKlasse()->BudgetFacade()->saveKalkuleLinie(id, linie); });
+                // A new line whose answer was lost is looked for before the save goes again: its repeat would be
+                // refused as a line of the same number.
+                GemEnGang([&id, linie] { SystemKlasse()->BudgetFacade()->saveKalkuleLinie(id, linie); },
+                    [&id, linie] { return SystemKlasse()->BudgetFacade()->kalkuleLinieGemt(id, linie); });
             },
             {.Ryd = true, .Obj = linie, .KastUdenFejl = false}))
         return;

@@ -729,7 +729,10 @@ void TfrmKalkuleoversigt::KopierTilMiljoe()
         return;
     KaldOgVisFejl(fmErrorPanel, [] {
         const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->opretKalkuleKopiBestillingDefault();
+        // An order whose answer was lost is looked for before it goes again: its repeat would be refused as
+        // ordered already.
+        GemEnGang([] { SystemKlasse()->BudgetFacade()->opretKalkuleKopiBestillingDefault(); },
+            [] { return SystemKlasse()->BudgetFacade()->kalkuleKopiBestillingGemt(); });
     });
     TBestilKoerselStateCO *bestilling = nullptr;
     KaldOgVisFejl(fmErrorPanel, [&bestilling] { bestilling = SenesteBestilling(false); });

@@ -201,7 +201,10 @@ void TfrmProdukt::GemProdukt()
     if (!KaldOgVisFejl(frameErrorPanel,
             [produkt] {
                 const TTimeglas timeglas;
-                SystemKlasse()->BudgetFacade()->saveProdukt(produkt);
+                // A new product whose answer was lost is looked for before the save goes again: its repeat would
+                // be refused as a product of the same number.
+                GemEnGang([produkt] { SystemKlasse()->BudgetFacade()->saveProdukt(produkt); },
+                    [produkt] { return SystemKlasse()->BudgetFacade()->produktGemt(produkt); });
             },
             {.Ryd = true, .Obj = produkt, .KastUdenFejl = false}))
         return;
