@@ -85,10 +85,12 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
     default:
         return false;
     }
-    const auto *widget = qobject_cast<QWidget *>(Watched);
-    if (!widget)
-        return false;
     auto &bokse = Bokse();
+    std::erase_if(bokse, [](const THoldtBoks &B) { return !B.Boks; });
+    // The flag, not a cast: a key may reach an object halfway through its destruction.
+    if (bokse.empty() || !Watched->isWidgetType())
+        return false;
+    const auto *widget = static_cast<const QWidget *>(Watched);
     const auto b = std::find_if(
         bokse.begin(), bokse.end(), [widget](const THoldtBoks &B) { return B.Boks && widget->window() == B.Boks; });
     if (b == bokse.end())
