@@ -29,7 +29,8 @@ QString RaabalanceKolonneSql()
         "INSERT OR IGNORE INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, opg_type, data_type_tekst, "
         "alternativ_nr, sted_nr, fra_dato, til_dato, budget_opgave_id) SELECT (SELECT id FROM "
         "budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 1), 4, 'Korrigeret', 8, "
-        "'Råbalance', 1, 1, fra_dato, til_dato, id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1");
+        "'Råbalance', 1, 1, fra_dato, til_dato, id FROM budget_opgave WHERE system_nummer = 5001 AND "
+        "alternativ_nr = 1");
 }
 
 class TMiljoe : public StandinBench::TSkaermSession

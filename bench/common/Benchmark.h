@@ -26,14 +26,12 @@ void UdenUndtagelser(benchmark::State &State, TKoersel &&Koersel)
 
 #undef BENCHMARK
 #define BENCHMARK(...)                                                                                                 \
-    BENCHMARK_PRIVATE_DECLARE(_benchmark_) = (::benchmark::internal::RegisterBenchmarkInternal(                        \
-        new ::benchmark::internal::FunctionBenchmark(#__VA_ARGS__, [](::benchmark::State &St) {                         \
-            StandinBench::UdenUndtagelser(St, [&St] { __VA_ARGS__(St); });                                             \
-        })))
+    BENCHMARK_PRIVATE_DECLARE(_benchmark_)                                                                             \
+        = (::benchmark::internal::RegisterBenchmarkInternal(new ::benchmark::internal::FunctionBenchmark(#__VA_ARGS__, \
+            [](::benchmark::State &St) { StandinBench::UdenUndtagelser(St, [&St] { __VA_ARGS__(St); }); })))
 
 #undef BENCHMARK_CAPTURE
 #define BENCHMARK_CAPTURE(Func, TestCaseName, ...)                                                                     \
     BENCHMARK_PRIVATE_DECLARE(Func) = (::benchmark::internal::RegisterBenchmarkInternal(                               \
-        new ::benchmark::internal::FunctionBenchmark(#Func "/" #TestCaseName, [](::benchmark::State &St) {             \
-            StandinBench::UdenUndtagelser(St, [&St] { Func(St, __VA_ARGS__); });                                       \
-        })))
+        new ::benchmark::internal::FunctionBenchmark(#Func "/" #TestCaseName,                                          \
+            [](::benchmark::State &St) { StandinBench::UdenUndtagelser(St, [&St] { Func(St, __VA_ARGS__); }); })))
