@@ -22,13 +22,15 @@ namespace OpfoelgningKorrektionBench {
 // Konto, Privat, Moms, then the set-up's columns: the raw-balance column is the fourth.
 constexpr int kRaabalanceKolonne = 4 + 2;
 
+// The demo's follow-up set-up may hold the column already: the set-up keeps the one it has.
 QString RaabalanceKolonneSql()
 {
     return QStringLiteral(
-        "INSERT INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, opg_type, data_type_tekst, alternativ_nr, "
-        "sted_nr, fra_dato, til_dato, budget_opgave_id) SELECT (SELECT id FROM budget_kolonne_opsaetning WHERE "
-        "system_nummer = 5001 AND kolonne_ops_type = 1), 4, 'Korrigeret', 8, 'Råbalance', 1, 1, fra_dato, til_dato, "
-        "id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1");
+        "INSERT OR IGNORE INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, opg_type, data_type_tekst, "
+        "alternativ_nr, sted_nr, fra_dato, til_dato, budget_opgave_id) SELECT (SELECT id FROM "
+        "budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 1), 4, 'Korrigeret', 8, "
+        "'Råbalance', 1, 1, fra_dato, til_dato, id FROM budget_opgave WHERE system_nummer = 5001 AND "
+        "alternativ_nr = 1");
 }
 
 class TMiljoe : public StandinBench::TSkaermSession

@@ -26,14 +26,16 @@ public:
         SetSystemKlasse(FSystem);
         FSystem->SetJsonUrl(FServer.Url());
         FSystem->SetJsonTimeout(30000);
-        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
-            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
+        // A refused log-on leaves no system object behind: the destructor does not run for it.
+        try {
+            corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
+                TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
+        } catch (...) {
+            Frigiv();
+            throw;
+        }
     }
-    ~TSession()
-    {
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-    }
+    ~TSession() { Frigiv(); }
     TSession(const TSession &) = delete;
     TSession &operator=(const TSession &) = delete;
 
@@ -55,6 +57,12 @@ public:
     QString LogPath() const { return FServer.LogPath(); }
 
 private:
+    void Frigiv()
+    {
+        SetSystemKlasse(nullptr);
+        FSystem->Free();
+    }
+
     TStandin FServer;
     TSystemKlasse *FSystem = nullptr;
 };

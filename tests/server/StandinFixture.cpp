@@ -206,11 +206,12 @@ int ExitCode(int Status)
 // When the test program started, near enough: before its first case.
 const std::chrono::steady_clock::time_point gProgramStart = std::chrono::steady_clock::now();
 
-// How long a server may take to come up. A busy machine starts a sanitizer build's server slowly, which is
+// How long a step that a busy machine slows may take: a server's start, a request, a server's stop, a save
+// thread's end. A sanitizer build on a loaded machine takes many times what it takes on a quiet one, which is
 // not the test's failure: it is waited for as long as ctest lets the program run (Q27_TEST_TIMEOUT seconds,
 // which the build passes with the time-out it gives the shard), less the time to report it and tear down;
-// never less than half a minute.
-qint64 StartLimitMs()
+// never less than half a minute. A step that hangs still fails, before ctest ends the program.
+qint64 StepLimitMs()
 {
     const int limitSeconds
         = qEnvironmentVariableIsSet("Q27_TEST_TIMEOUT") ? qEnvironmentVariableIntValue("Q27_TEST_TIMEOUT") : 600;
@@ -304,7 +305,7 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     if (FHashIterations > 0)
         args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
-    const qint64 limitMs = StartLimitMs();
+    const qint64 limitMs = StepLimitMs();
     QElapsedTimer timer;
     timer.start();
     const auto failed = [&](const QString &Why) {
@@ -352,7 +353,7 @@ int TStandinProcess::Stop()
         std::optional<int> status = forkServer.WaitForEnd(pid, 0);
         if (!status) {
             ::kill(pid, SIGTERM);
-            status = forkServer.WaitForEnd(pid, 20000);
+            status = forkServer.WaitForEnd(pid, int(StepLimitMs()));
         }
         if (!status) {
             ::kill(pid, SIGKILL);
@@ -362,7 +363,7 @@ int TStandinProcess::Stop()
         return status ? ExitCode(*status) : -1;
     }
     FProcess.terminate();
-    if (!FProcess.waitForFinished(20000)) {
+    if (!FProcess.waitForFinished(int(StepLimitMs()))) {
         FProcess.kill();
         FProcess.waitForFinished(5000);
         return -1;
@@ -413,7 +414,7 @@ TWireClient::TExchange TWireClient::Post(const std::string &Body) const
     // A new connection per call, as the client's transport makes one.
     httplib::Client http("127.0.0.1", FPort);
     http.set_connection_timeout(10);
-    http.set_read_timeout(30);
+    http.set_read_timeout(std::chrono::milliseconds(StepLimitMs()));
     httplib::Headers headers;
     if (!FCookie.empty())
         headers.emplace("Cookie", "JSESSIONID=" + FCookie + ";");
@@ -572,7 +573,7 @@ void StandinTest::SetUp()
     QString url;
     FSystem->getMirtaUrl(0, false, url);
     FSystem->SetJsonUrl(url);
-    FSystem->SetJsonTimeout(30000);
+    FSystem->SetJsonTimeout(int(StepLimitMs()));
     FSystem->SetConnectHandler([this](TSystemKlasse *, bool) {
         ++FConnects;
         LogOn(FUser, FPassword);
@@ -588,7 +589,8 @@ void StandinTest::TearDown()
     // run on this thread, so events are processed meanwhile).
     QElapsedTimer waited;
     waited.start();
-    while (SaveThreadRuns() && waited.elapsed() < 30000) {
+    const qint64 limitMs = StepLimitMs();
+    while (SaveThreadRuns() && waited.elapsed() < limitMs) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }

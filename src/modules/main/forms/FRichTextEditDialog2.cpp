@@ -320,6 +320,8 @@ void TfrmRichTextEditDialog2::SetRedigerbar(bool Redigerbar)
     for (QWidget *kontrol :
         std::initializer_list<QWidget *>{tlbFunktioner, FontName, FontSize, sbPage, reEditor, btnOk})
         kontrol->setEnabled(false);
+    // "Filer" stays in the menu bar, disabled: a read-only text has no file to go to.
+    mniFiler->setEnabled(false);
     mniRediger->setEnabled(false);
     for (QAction *punkt : mniRediger->menu()->actions())
         punkt->setEnabled(false);

@@ -96,6 +96,9 @@ TEST_F(FRichTextEditDialog2Test, AReadOnlyOpeningDisablesEveryEditingControl)
                  D->tlbFunktioner, D->FontName, D->FontSize, D->sbPage, D->reEditor, D->btnOk})
             EXPECT_FALSE(kontrol->isEnabled()) << kontrol->objectName().toStdString();
         EXPECT_FALSE(D->mniRediger->isEnabled());
+        // "Filer" stays in the menu bar, shown disabled: a read-only text has no file to go to.
+        EXPECT_TRUE(D->mniFiler->isVisible());
+        EXPECT_FALSE(D->mniFiler->isEnabled());
         EXPECT_TRUE(D->btnLuk->isEnabled());
         // "&Gem" cannot be reached by its key either.
         QTest::keyClick(D, Qt::Key_G, Qt::AltModifier);

@@ -115,7 +115,9 @@ TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWid
     auto *indhold = new QWidget(splFejlpanel);
     Build(indhold,
         Column({
-                   Q27_CONTROL(grLinier).MinimumSize(640, 300).Stretch(3),
+                   // Low enough that the window's least size with the message panel fits a screen 800 high: the
+                   // window is never made smaller than that.
+                   Q27_CONTROL(grLinier).MinimumSize(640, 240).Stretch(3),
                    Row({Stretch(), Label(QStringLiteral("DB pr. enhed:")),
                        Q27_CONTROL(oneBilag).Bind("dbIalt").Enabled(false).MinimumWidth(110)}),
                    Q27_CONTROL(obmMemo).Bind("kommentar").MinimumSize(640, 60),

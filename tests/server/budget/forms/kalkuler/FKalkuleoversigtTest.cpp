@@ -8,6 +8,8 @@
 #include <memory>
 
 #include <sys/stat.h>
+
+#include "kovtools/KOVForretningsKlasseError.h"
 #include <unistd.h>
 
 #include <QAction>
@@ -633,6 +635,25 @@ protected:
         return id;
     }
 };
+
+// A message in its panel makes the window taller: it still lies whole on the screen.
+TEST_F(FEnhedsKalkuleSystemTest, AMessageInItsPanelKeepsTheWindowOnTheScreen)
+{
+    std::unique_ptr<TfrmEnhedsKalkule> F = AabnKalkule("Svineproduktion");
+    const QRect frit = F->screen()->availableGeometry();
+    const auto ramme = [&] {
+        const QRect r = F->frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    ASSERT_TRUE(VentPaa([&] { return frit.contains(F->frameGeometry()); })) << ramme();
+    const int mindst = F->minimumHeight();
+    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0, QStringLiteral("En besked")));
+    F->visFejlmeddelelse(besked.get(), nullptr);
+    // The panel's place is laid out.
+    ASSERT_TRUE(VentPaa([&] { return F->minimumHeight() > mindst; }));
+    EXPECT_TRUE(VentPaa([&] { return frit.contains(F->frameGeometry()); }, 2000)) << ramme();
+    EXPECT_EQ(PanelTekst(F->fmErrorPanel), QStringLiteral("En besked"));
+}
 
 TEST_F(FEnhedsKalkuleSystemTest, StepsThroughTheDefinitionsWithTheDetailsHiddenAfterEachMove)
 {
