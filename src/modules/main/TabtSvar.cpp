@@ -358,7 +358,7 @@ constexpr TOperation kOperationer[] = {
     {"NotaterFacade", "ophaevAccepterNotat", Gentag, Laaser},
     {"NotaterFacade", "sletNotat", KanIkkeAfgoeres, Sletter},
     {"OpgoerelseAdminFacade", "gemBilledPlacering", MatchIListe, Opretter},
-    {"OpgoerelseAdminFacade", "gemInterval", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseAdminFacade", "gemInterval", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemKontrol", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseAdminFacade", "gemOpsamlingsnummer", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseAdminFacade", "gemReferenceNummer", KanIkkeAfgoeres, Opretter},

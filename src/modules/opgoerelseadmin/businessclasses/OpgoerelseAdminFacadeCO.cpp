@@ -164,6 +164,19 @@ void TOpgoerelseAdminFacadeCO::gemInterval(TIntervalStateCO *Obj)
     SaveOne(Obj, [this](const opgoerelseadmin::IntervalState &Value) { return Stub().gemInterval(Value); });
 }
 
+bool TOpgoerelseAdminFacadeCO::intervalGemt(TIntervalStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::IntervalStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listIntervaller(Obj->billedid(), Obj->anvendelseskode()); });
+    // The server keeps no running number of an interval of its own usages: the ends tell it.
+    const auto sendt = Obj->GetState();
+    return TagGemt(Obj, gemte, [&](const opgoerelseadmin::TIntervalState &Gemt) {
+        return Gemt.kontogrundfra() == sendt->kontogrundfra() && Gemt.kontospecfra() == sendt->kontospecfra()
+            && Gemt.kontogrundtil() == sendt->kontogrundtil() && Gemt.kontospectil() == sendt->kontospectil()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TOpgoerelseAdminFacadeCO::gemReferenceNummer(TReferencenummerStateCO *Obj)
 {
     GemMedBetingelse(

@@ -51,6 +51,9 @@ public:
     // false for a stored one, whose repeat stores nothing twice.
     bool billedPlaceringGemt(TBilledPlaceringStateCO *Obj);
     void gemInterval(TIntervalStateCO *Obj);
+    // After a lost answer: whether the new range Obj is stored under its picture (and usage), which Obj then
+    // takes; a row of Kendte, what the screen had read before, is never the one sent.
+    bool intervalGemt(TIntervalStateCO *Obj, const TKOVObjectList *Kendte);
     void gemReferenceNummer(TReferencenummerStateCO *Obj);
     void gemKontrol(TKontrolStateCO *Obj);
     void gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj);

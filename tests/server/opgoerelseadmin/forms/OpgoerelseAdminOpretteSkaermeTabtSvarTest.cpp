@@ -1,8 +1,10 @@
 // The statement administration's screens that store a new object, each job answered and with its first answer
 // lost.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,8 +19,10 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
+#include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FIgangKontrolProd.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/frameDatatilknytning.h"
 #include "server/OpretteSkaermeTabel.h"
 
 namespace StandinTest {
@@ -78,6 +82,41 @@ public:
         EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         dialog->btnLuk->click();
         Lukket(dialog.get());
+    }
+
+    // "Datatilknytning" on the bank picture FI: a new row typed into the input line of one frame, saved as the row
+    // is left; where the answer was lost, left once more. The window then closes.
+    template<class TRamme>
+    void Tilknytning(
+        TRamme *TfmCenter::*Ramme, std::initializer_list<std::pair<const char *, QString>> Celler, bool Tabt)
+    {
+        auto form = std::make_unique<TfrmDatatilknytning>();
+        Vis(form.get());
+        TQ27Grid *grid = (form->fmCenter->*Ramme)->grFrame;
+        // The empty input line, below the stored rows.
+        const int ny = Linier(grid);
+        for (const auto &[egenskab, tekst] : Celler) {
+            grid->setFocus();
+            grid->GotoCell(1, grid->FixedRows() + ny);
+            ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, egenskab, tekst));
+        }
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        ASSERT_EQ(Linier(grid), ny + 1) << Navn();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(grid->GetObjectList()->Objects(ny)))
+            << Navn() << ": the row is shown as not stored";
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    void Interval(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmSekundaereKonti,
+            {{"kontonummerFra", QStringLiteral("520000")}, {"kontonummerTil", QStringLiteral("529999")}}, Tabt);
     }
 
     // "Igangsæt kontroldefinitioner til produktion": a new copy order 200 - 250 on the input line, saved as the
@@ -152,8 +191,10 @@ TEST_P(OpgoerelseAdminOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheA
 using TSkaerm = TOpretteSkaerm<OpgoerelseAdminOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
-                          &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
+    ::testing::Values(TSkaerm{"Interval", "OpgoerelseAdminFacade.gemInterval", {"opgoerelsesbillede_interval"},
+                          &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Interval},
+        TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
         TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::KontrolKopi},
         TSkaerm{"LBemKopi", "BemerkningerFacade.saveLandsBemerkningerKopi", {"bem_kopi"},
