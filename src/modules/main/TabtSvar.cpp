@@ -361,7 +361,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseAdminFacade", "gemInterval", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemKontrol", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseAdminFacade", "gemOpsamlingsnummer", KanIkkeAfgoeres, Opretter},
-    {"OpgoerelseAdminFacade", "gemReferenceNummer", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseAdminFacade", "gemReferenceNummer", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "sletBilledPlacering", KanIkkeAfgoeres, Sletter},
     {"OpgoerelseAdminFacade", "sletInterval", KanIkkeAfgoeres, Sletter},
     {"OpgoerelseAdminFacade", "sletKontrol", KanIkkeAfgoeres, Sletter},

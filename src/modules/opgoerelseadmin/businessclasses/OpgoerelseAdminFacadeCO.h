@@ -55,6 +55,8 @@ public:
     // takes; a row of Kendte, what the screen had read before, is never the one sent.
     bool intervalGemt(TIntervalStateCO *Obj, const TKOVObjectList *Kendte);
     void gemReferenceNummer(TReferencenummerStateCO *Obj);
+    // The same for a new reference range and its condition; the server takes any number of ranges alike.
+    bool referenceNummerGemt(TReferencenummerStateCO *Obj, const TKOVObjectList *Kendte);
     void gemKontrol(TKontrolStateCO *Obj);
     void gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj);
 

@@ -483,11 +483,13 @@ const TTilknytningsArt kReferenceArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listReferenceNummer(Anvendelseskode, Billede);
     },
-    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode, const TKOVObjectList *) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode, const TKOVObjectList *Kendte) {
         auto *reference = static_cast<TReferencenummerStateCO *>(Raekke);
         reference->Setbilledid(Billede);
         reference->Setanvendelseskode(Anvendelseskode);
-        TilknytningsFacade()->gemReferenceNummer(reference);
+        // Its repeat after a lost answer would store a second range and condition beside the first.
+        GemEnGang([reference] { TilknytningsFacade()->gemReferenceNummer(reference); },
+            [reference, Kendte] { return TilknytningsFacade()->referenceNummerGemt(reference, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletReferenceNummer(static_cast<TReferencenummerStateCO *>(Raekke));

@@ -119,6 +119,15 @@ public:
             {{"kontonummerFra", QStringLiteral("520000")}, {"kontonummerTil", QStringLiteral("529999")}}, Tabt);
     }
 
+    void ReferenceNummer(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmSekundaereSuppOpl,
+            {{"loebenr", QStringLiteral("7")}, {"kontonummerFra", QStringLiteral("650000")},
+                {"kontonummerTil", QStringLiteral("659999")}, {"betingelse.opgaveMoms", QStringLiteral("j")},
+                {"betingelse.pgren", QStringLiteral("1")}},
+            Tabt);
+    }
+
     // "Igangsæt kontroldefinitioner til produktion": a new copy order 200 - 250 on the input line, saved as the
     // row is left with Up; then its end changed to 260 and left again. "OK" closes the dialog.
     void KontrolKopi([[maybe_unused]] bool Tabt)
@@ -193,6 +202,8 @@ using TSkaerm = TOpretteSkaerm<OpgoerelseAdminOpretteSkaermeTabtSvarTest>;
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Interval", "OpgoerelseAdminFacade.gemInterval", {"opgoerelsesbillede_interval"},
                           &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Interval},
+        TSkaerm{"ReferenceNummer", "OpgoerelseAdminFacade.gemReferenceNummer", {"admin_raekke", "admin_betingelse"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::ReferenceNummer},
         TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
         TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
