@@ -359,7 +359,7 @@ constexpr TOperation kOperationer[] = {
     {"NotaterFacade", "sletNotat", KanIkkeAfgoeres, Sletter},
     {"OpgoerelseAdminFacade", "gemBilledPlacering", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemInterval", MatchIListe, Opretter},
-    {"OpgoerelseAdminFacade", "gemKontrol", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseAdminFacade", "gemKontrol", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemOpsamlingsnummer", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseAdminFacade", "gemReferenceNummer", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "sletBilledPlacering", KanIkkeAfgoeres, Sletter},

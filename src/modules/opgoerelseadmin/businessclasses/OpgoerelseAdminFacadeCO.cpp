@@ -263,6 +263,19 @@ void TOpgoerelseAdminFacadeCO::gemKontrol(TKontrolStateCO *Obj)
         });
 }
 
+bool TOpgoerelseAdminFacadeCO::kontrolGemt(TKontrolStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::KontrolStateArray gemte;
+    opgoerelseadmin::BetingelseStateArray betingelser;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKontroller(Obj->billedid(), betingelser); });
+    const auto sendt = Obj->GetState();
+    return MedBetingelseGemt(Obj, Kendte, gemte, betingelser, [&](const opgoerelseadmin::TKontrolState &Gemt) {
+        return Gemt.kontrolnrFra() == sendt->kontrolnrFra() && Gemt.kontrolnrTil() == sendt->kontrolnrTil()
+            && Gemt.prlinie() == sendt->prlinie() && Gemt.prbillede() == sendt->prbillede()
+            && Gemt.loebenr() == sendt->loebenr();
+    });
+}
+
 void TOpgoerelseAdminFacadeCO::gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj)
 {
     GemMedBetingelse(

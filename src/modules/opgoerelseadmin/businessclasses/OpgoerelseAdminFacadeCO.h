@@ -58,6 +58,7 @@ public:
     // The same for a new reference range and its condition; the server takes any number of ranges alike.
     bool referenceNummerGemt(TReferencenummerStateCO *Obj, const TKOVObjectList *Kendte);
     void gemKontrol(TKontrolStateCO *Obj);
+    bool kontrolGemt(TKontrolStateCO *Obj, const TKOVObjectList *Kendte);
     void gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj);
 
     // Deletes a stored object on the server, then on the client; a new one only on the client.

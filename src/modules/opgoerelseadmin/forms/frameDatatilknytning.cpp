@@ -513,10 +513,11 @@ const TTilknytningsArt kKontrolArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listKontroller(Anvendelseskode, Billede);
     },
-    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int, const TKOVObjectList *) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int, const TKOVObjectList *Kendte) {
         auto *kontrol = static_cast<TKontrolStateCO *>(Raekke);
         kontrol->Setbilledid(Billede);
-        TilknytningsFacade()->gemKontrol(kontrol);
+        GemEnGang([kontrol] { TilknytningsFacade()->gemKontrol(kontrol); },
+            [kontrol, Kendte] { return TilknytningsFacade()->kontrolGemt(kontrol, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletKontrol(static_cast<TKontrolStateCO *>(Raekke));

@@ -128,6 +128,14 @@ public:
             Tabt);
     }
 
+    void Kontrol(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmKontroller,
+            {{"loebenr", QStringLiteral("4")}, {"kontrolNrFra", QStringLiteral("200")},
+                {"kontrolNrTil", QStringLiteral("209")}, {"betingelse.opgaveDrift", QStringLiteral("d")}},
+            Tabt);
+    }
+
     // "Igangsæt kontroldefinitioner til produktion": a new copy order 200 - 250 on the input line, saved as the
     // row is left with Up; then its end changed to 260 and left again. "OK" closes the dialog.
     void KontrolKopi([[maybe_unused]] bool Tabt)
@@ -204,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
                           &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Interval},
         TSkaerm{"ReferenceNummer", "OpgoerelseAdminFacade.gemReferenceNummer", {"admin_raekke", "admin_betingelse"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::ReferenceNummer},
+        TSkaerm{"Kontrol", "OpgoerelseAdminFacade.gemKontrol", {"admin_raekke", "admin_betingelse"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Kontrol},
         TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
         TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
