@@ -360,7 +360,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseAdminFacade", "gemBilledPlacering", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemInterval", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemKontrol", MatchIListe, Opretter},
-    {"OpgoerelseAdminFacade", "gemOpsamlingsnummer", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseAdminFacade", "gemOpsamlingsnummer", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemReferenceNummer", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "sletBilledPlacering", KanIkkeAfgoeres, Sletter},
     {"OpgoerelseAdminFacade", "sletInterval", KanIkkeAfgoeres, Sletter},

@@ -284,6 +284,19 @@ void TOpgoerelseAdminFacadeCO::gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj
         });
 }
 
+bool TOpgoerelseAdminFacadeCO::opsamlingsnummerGemt(TOpsamlingsnummerStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::OpsamlingsnummerStateArray gemte;
+    opgoerelseadmin::BetingelseStateArray betingelser;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listOpsamlingsnummer(Obj->billedid(), betingelser); });
+    const auto sendt = Obj->GetState();
+    return MedBetingelseGemt(Obj, Kendte, gemte, betingelser, [&](const opgoerelseadmin::TOpsamlingsnummerState &Gemt) {
+        return Gemt.opsnrFra() == sendt->opsnrFra() && Gemt.opsnrTil() == sendt->opsnrTil()
+            && Gemt.prlinie() == sendt->prlinie() && Gemt.prbillede() == sendt->prbillede()
+            && Gemt.loebenr() == sendt->loebenr();
+    });
+}
+
 void TOpgoerelseAdminFacadeCO::sletBilledPlacering(TBilledPlaceringStateCO *Obj)
 {
     DeleteOne(Obj, false, [&] { Stub().sletBilledPlacering(Obj->ObjectID()); });

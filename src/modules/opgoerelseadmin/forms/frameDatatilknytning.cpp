@@ -538,10 +538,11 @@ const TTilknytningsArt kOpsamlingArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listOpsamlingsnummer(Anvendelseskode, Billede);
     },
-    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int, const TKOVObjectList *) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int, const TKOVObjectList *Kendte) {
         auto *opsamling = static_cast<TOpsamlingsnummerStateCO *>(Raekke);
         opsamling->Setbilledid(Billede);
-        TilknytningsFacade()->gemOpsamlingsnummer(opsamling);
+        GemEnGang([opsamling] { TilknytningsFacade()->gemOpsamlingsnummer(opsamling); },
+            [opsamling, Kendte] { return TilknytningsFacade()->opsamlingsnummerGemt(opsamling, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletOpsamlingsnummer(static_cast<TOpsamlingsnummerStateCO *>(Raekke));

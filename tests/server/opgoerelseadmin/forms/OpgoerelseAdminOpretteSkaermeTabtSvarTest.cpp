@@ -136,6 +136,14 @@ public:
             Tabt);
     }
 
+    void Opsamlingsnummer(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmOpsalingsnummer,
+            {{"loebenr", QStringLiteral("2")}, {"opsNrFra", QStringLiteral("900")}, {"opsNrTil", QStringLiteral("909")},
+                {"betingelse.opgaveDrift", QStringLiteral("d")}},
+            Tabt);
+    }
+
     // "Igangsæt kontroldefinitioner til produktion": a new copy order 200 - 250 on the input line, saved as the
     // row is left with Up; then its end changed to 260 and left again. "OK" closes the dialog.
     void KontrolKopi([[maybe_unused]] bool Tabt)
@@ -214,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::ReferenceNummer},
         TSkaerm{"Kontrol", "OpgoerelseAdminFacade.gemKontrol", {"admin_raekke", "admin_betingelse"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Kontrol},
+        TSkaerm{"Opsamlingsnummer", "OpgoerelseAdminFacade.gemOpsamlingsnummer", {"admin_raekke", "admin_betingelse"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Opsamlingsnummer},
         TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
         TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
