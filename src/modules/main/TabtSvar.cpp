@@ -41,7 +41,7 @@ constexpr TOperation kOperationer[] = {
     {"BemerkningerFacade", "deleteLandsBemerkningerKopi", KanIkkeAfgoeres, Sletter},
     {"BemerkningerFacade", "kopier", KanIkkeAfgoeres, Opretter},
     {"BemerkningerFacade", "saveBemOversigt", KanIkkeAfgoeres, Opretter},
-    {"BemerkningerFacade", "saveBemerkningerIdent", KanIkkeAfgoeres, Opretter},
+    {"BemerkningerFacade", "saveBemerkningerIdent", MatchIListe, Opretter},
     {"BemerkningerFacade", "saveLandsBemerkningerKopi", MatchIListe, Opretter},
     {"BemerkningerFacade", "sletBemerkningerIdent", KanIkkeAfgoeres, Sletter},
     {"BestillingsModulFacade", "acceptRegnskabVirkdk", KanIkkeAfgoeres, Laaser},

@@ -18,6 +18,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
 #include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FIgangKontrolProd.h"
@@ -144,6 +145,33 @@ public:
             Tabt);
     }
 
+    // The legal placements of printout 685: "Ny", section 1, note B1, sequence 3 and a text, saved as the row is
+    // left; where the answer was lost, left once more. "OK" closes the dialog.
+    void LovligPlacering(bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmBemLovligPlacering>(nullptr, 685);
+        dialog->LaesListe();
+        Vis(dialog.get());
+        TQ27Grid *grid = dialog->gMain;
+        const int foer = Linier(grid);
+        QTest::mouseClick(dialog->pbNy, Qt::LeftButton);
+        ASSERT_EQ(Linier(grid), foer + 1) << Navn();
+        auto *ny = grid->GetObjectList()->Objects(grid->Row() - grid->FixedRows());
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "afsnit", QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "note", QStringLiteral("B1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "sekvens", QStringLiteral("3")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "placeringsTekst", QStringLiteral("Tabt svar")));
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        EXPECT_EQ(Linier(grid), foer + 1) << Navn();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the placement is shown as not stored";
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog->pbOk, Qt::LeftButton);
+        Lukket(dialog.get());
+    }
+
     // "Igangsæt kontroldefinitioner til produktion": a new copy order 200 - 250 on the input line, saved as the
     // row is left with Up; then its end changed to 260 and left again. "OK" closes the dialog.
     void KontrolKopi([[maybe_unused]] bool Tabt)
@@ -224,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Kontrol},
         TSkaerm{"Opsamlingsnummer", "OpgoerelseAdminFacade.gemOpsamlingsnummer", {"admin_raekke", "admin_betingelse"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Opsamlingsnummer},
+        TSkaerm{"LovligPlacering", "BemerkningerFacade.saveBemerkningerIdent", {"bem_ident"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LovligPlacering},
         TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
         TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
