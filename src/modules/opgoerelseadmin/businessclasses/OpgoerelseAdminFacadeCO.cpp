@@ -225,7 +225,7 @@ bool TOpgoerelseAdminFacadeCO::intervalGemt(TIntervalStateCO *Obj, const TKOVObj
 {
     opgoerelseadmin::IntervalStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listIntervaller(Obj->billedid(), Obj->anvendelseskode()); });
-    // The server keeps no running number of an interval of its own usages: the ends tell it.
+    // Not every usage keeps an interval's running number: its ends tell it.
     const auto sendt = Obj->GetState();
     return TagGemt(Obj, gemte, [&](const opgoerelseadmin::TIntervalState &Gemt) {
         return Gemt.kontogrundfra() == sendt->kontogrundfra() && Gemt.kontospecfra() == sendt->kontospecfra()
