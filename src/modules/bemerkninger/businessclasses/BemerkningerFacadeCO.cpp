@@ -71,6 +71,19 @@ void TBemerkningerFacadeCO::saveBemerkningerIdent(TBemerkningerIdentStateCO *Ide
     SaveOne(Ident, [&](const auto &Value) { return Stub().saveBemerkningerIdent(Value); });
 }
 
+bool TBemerkningerFacadeCO::bemerkningerIdentGemt(TBemerkningerIdentStateCO *Ident, const TKOVObjectList *Kendte)
+{
+    // The server takes any number of placements alike, so only one the screen had not read is the one sent.
+    bemerkninger::BemerkningerIdentStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listBemIdenterPaaBestnr(Ident->bestillingsNummer()); });
+    return TagGemt(Ident, gemte, [&](const bemerkninger::TBemerkningerIdentState &Gemt) {
+        return Gemt.afsnit() == Ident->afsnit() && Gemt.delAfsnit() == Ident->delAfsnit()
+            && Gemt.note() == Ident->note() && Gemt.sekvens() == Ident->sekvens()
+            && Gemt.placeringsTekst() == Ident->placeringsTekst() && Gemt.prodgrenTilladt() == Ident->prodgrenTilladt()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TBemerkningerFacadeCO::sletBemerkningerIdent(TBemerkningerIdentStateCO *Ident)
 {
     DeleteOne(Ident, false, [&] { Stub().sletBemerkningerIdent(Ident->GetState()); });

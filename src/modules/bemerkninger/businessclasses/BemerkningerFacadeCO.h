@@ -49,6 +49,9 @@ public:
     TKOVObjectList *listBemIdenterPlaceringer(int Afsnit, int BestillingsNummer, int DelAfsnit, int KredsNummer);
     // The ident takes the stored ident's id and values.
     void saveBemerkningerIdent(TBemerkningerIdentStateCO *Ident);
+    // After a lost answer: whether the new ident is stored under its printout, one not among Kendte (the idents
+    // the screen had read), which the ident then takes.
+    bool bemerkningerIdentGemt(TBemerkningerIdentStateCO *Ident, const TKOVObjectList *Kendte);
     // A stored ident is deleted on the server; either way it is deleted on the client.
     void sletBemerkningerIdent(TBemerkningerIdentStateCO *Ident);
 

@@ -1,10 +1,15 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include <boost/json.hpp>
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "interfaces/runtime/WireCodec.h"
+#include "interfaces/runtime/WireTypes.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -65,6 +70,58 @@ void GemMedBetingelse(TCO *Obj, TCall Call)
             TakeAnswer(betingelse, betingelseVaerdi);
         TakeAnswer(Obj, gemt);
     });
+}
+
+// Whether two values of one structure agree in every member but the ids the server gives its rows.
+bool SammeUdenServerIder(const TValueState &Sendt, const TValueState &Gemt)
+{
+    const TWireStruct &s = Sendt.WireStruct();
+    for (std::size_t i = 0; i < s.MemberCount; ++i) {
+        const TWireMember &m = s.Members[i];
+        if (m.Key == "id" || m.Key == "betingelseid" || m.Key.ends_with("beid"))
+            continue;
+        boost::json::value a, b;
+        Wire::Encode(*m.Type, m.Field(const_cast<TValueState *>(&Sendt)), a);
+        Wire::Encode(*m.Type, m.Field(const_cast<TValueState *>(&Gemt)), b);
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+// After a lost answer: whether Gemte, the picture's ranges as stored, hold the new range Obj (Samme) under the
+// condition it sent, one the screen had not read (Kendte), for the server takes any number alike; the newest
+// such is taken into Obj and its condition.
+template<class TCO, class TStates, class TSamme>
+bool MedBetingelseGemt(TCO *Obj, const TKOVObjectList *Kendte, const TStates &Gemte,
+    const opgoerelseadmin::BetingelseStateArray &Betingelser, TSamme Samme)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    TBetingelseStateCO *betingelse = Obj->betingelse();
+    const auto sendt = betingelse ? betingelse->GetState() : nullptr;
+    const auto betingelseAf = [&](const auto &Gemt) {
+        opgoerelseadmin::BetingelseState fundet;
+        for (const auto &b : Betingelser)
+            if (b && b->id() == Gemt.betingelseid())
+                fundet = b;
+        return fundet;
+    };
+    const auto gemt = TabtSvar::NyesteGemte(
+        Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            if (!Gemt || !Samme(*Gemt) || ErKendt(Kendte, Gemt->id()))
+                return false;
+            const auto b = betingelseAf(*Gemt);
+            return !sendt || (b && SammeUdenServerIder(*sendt, *b));
+        });
+    if (!gemt)
+        return false;
+    if (betingelse)
+        TakeAnswer(betingelse, betingelseAf(*gemt));
+    TakeAnswer(Obj, gemt);
+    TQ27CorbaObject::ClearError(Obj);
+    return true;
 }
 
 } // namespace
@@ -164,12 +221,38 @@ void TOpgoerelseAdminFacadeCO::gemInterval(TIntervalStateCO *Obj)
     SaveOne(Obj, [this](const opgoerelseadmin::IntervalState &Value) { return Stub().gemInterval(Value); });
 }
 
+bool TOpgoerelseAdminFacadeCO::intervalGemt(TIntervalStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::IntervalStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listIntervaller(Obj->billedid(), Obj->anvendelseskode()); });
+    // Not every usage keeps an interval's running number: its ends tell it.
+    const auto sendt = Obj->GetState();
+    return TagGemt(Obj, gemte, [&](const opgoerelseadmin::TIntervalState &Gemt) {
+        return Gemt.kontogrundfra() == sendt->kontogrundfra() && Gemt.kontospecfra() == sendt->kontospecfra()
+            && Gemt.kontogrundtil() == sendt->kontogrundtil() && Gemt.kontospectil() == sendt->kontospectil()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TOpgoerelseAdminFacadeCO::gemReferenceNummer(TReferencenummerStateCO *Obj)
 {
     GemMedBetingelse(
         Obj, [this](const opgoerelseadmin::ReferenceNummerState &Value, opgoerelseadmin::BetingelseState &Betingelse) {
             return Stub().gemReferenceNummer(Value, Betingelse);
         });
+}
+
+bool TOpgoerelseAdminFacadeCO::referenceNummerGemt(TReferencenummerStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::ReferenceNummerStateArray gemte;
+    opgoerelseadmin::BetingelseStateArray betingelser;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listReferenceNummer(Obj->billedid(), Obj->anvendelseskode(), betingelser); });
+    const auto sendt = Obj->GetState();
+    return MedBetingelseGemt(Obj, Kendte, gemte, betingelser, [&](const opgoerelseadmin::TReferenceNummerState &Gemt) {
+        return Gemt.refnrfra() == sendt->refnrfra() && Gemt.refnrtil() == sendt->refnrtil()
+            && Gemt.loebenr() == sendt->loebenr();
+    });
 }
 
 void TOpgoerelseAdminFacadeCO::gemKontrol(TKontrolStateCO *Obj)
@@ -180,12 +263,38 @@ void TOpgoerelseAdminFacadeCO::gemKontrol(TKontrolStateCO *Obj)
         });
 }
 
+bool TOpgoerelseAdminFacadeCO::kontrolGemt(TKontrolStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::KontrolStateArray gemte;
+    opgoerelseadmin::BetingelseStateArray betingelser;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKontroller(Obj->billedid(), betingelser); });
+    const auto sendt = Obj->GetState();
+    return MedBetingelseGemt(Obj, Kendte, gemte, betingelser, [&](const opgoerelseadmin::TKontrolState &Gemt) {
+        return Gemt.kontrolnrFra() == sendt->kontrolnrFra() && Gemt.kontrolnrTil() == sendt->kontrolnrTil()
+            && Gemt.prlinie() == sendt->prlinie() && Gemt.prbillede() == sendt->prbillede()
+            && Gemt.loebenr() == sendt->loebenr();
+    });
+}
+
 void TOpgoerelseAdminFacadeCO::gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj)
 {
     GemMedBetingelse(
         Obj, [this](const opgoerelseadmin::OpsamlingsnummerState &Value, opgoerelseadmin::BetingelseState &Betingelse) {
             return Stub().gemOpsamlingsnummer(Value, Betingelse);
         });
+}
+
+bool TOpgoerelseAdminFacadeCO::opsamlingsnummerGemt(TOpsamlingsnummerStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    opgoerelseadmin::OpsamlingsnummerStateArray gemte;
+    opgoerelseadmin::BetingelseStateArray betingelser;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listOpsamlingsnummer(Obj->billedid(), betingelser); });
+    const auto sendt = Obj->GetState();
+    return MedBetingelseGemt(Obj, Kendte, gemte, betingelser, [&](const opgoerelseadmin::TOpsamlingsnummerState &Gemt) {
+        return Gemt.opsnrFra() == sendt->opsnrFra() && Gemt.opsnrTil() == sendt->opsnrTil()
+            && Gemt.prlinie() == sendt->prlinie() && Gemt.prbillede() == sendt->prbillede()
+            && Gemt.loebenr() == sendt->loebenr();
+    });
 }
 
 void TOpgoerelseAdminFacadeCO::sletBilledPlacering(TBilledPlaceringStateCO *Obj)

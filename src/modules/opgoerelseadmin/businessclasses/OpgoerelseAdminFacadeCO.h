@@ -51,9 +51,17 @@ public:
     // false for a stored one, whose repeat stores nothing twice.
     bool billedPlaceringGemt(TBilledPlaceringStateCO *Obj);
     void gemInterval(TIntervalStateCO *Obj);
+    // After a lost answer: whether the new range Obj is stored under its picture (and usage), which Obj then
+    // takes; a row of Kendte, what the screen had read before, is never the one sent.
+    bool intervalGemt(TIntervalStateCO *Obj, const TKOVObjectList *Kendte);
     void gemReferenceNummer(TReferencenummerStateCO *Obj);
+    // The same for a new reference, control or collection range and its condition; the server takes any number of
+    // ranges alike.
+    bool referenceNummerGemt(TReferencenummerStateCO *Obj, const TKOVObjectList *Kendte);
     void gemKontrol(TKontrolStateCO *Obj);
+    bool kontrolGemt(TKontrolStateCO *Obj, const TKOVObjectList *Kendte);
     void gemOpsamlingsnummer(TOpsamlingsnummerStateCO *Obj);
+    bool opsamlingsnummerGemt(TOpsamlingsnummerStateCO *Obj, const TKOVObjectList *Kendte);
 
     // Deletes a stored object on the server, then on the client; a new one only on the client.
     void sletBilledPlacering(TBilledPlaceringStateCO *Obj);

@@ -228,7 +228,10 @@ void TfrmBemLovligPlacering::esMainKOVPostCommit()
     linie->SetbestillingsNummer(FBestillingsnummer);
     {
         const TTimeglas timeglas;
-        MedGenforsoeg([linie] { SystemKlasse()->bemerkningerFacade()->saveBemerkningerIdent(linie); });
+        // A new placement's repeat after a lost answer would store a second one beside it.
+        const TKOVObjectList *kendte = gMain->GetObjectList();
+        GemEnGang([linie] { SystemKlasse()->bemerkningerFacade()->saveBemerkningerIdent(linie); },
+            [linie, kendte] { return SystemKlasse()->bemerkningerFacade()->bemerkningerIdentGemt(linie, kendte); });
     }
     gMain->RedrawCurrentRow();
     const std::unique_ptr<TKOVError> besked(TKOVError::CreateFmt(QString(), PlaceringGemt, QString(), {}));

@@ -230,7 +230,7 @@ void TfmDatatilknytning::GemRaekke(TKOVForretningsKlasse *Raekke)
     if (FController)
         FController->Form->fmErrorPanel->RydFejl();
     const TTimeglas timeglas;
-    FArt->Gem(TilknytningsFacade(), Raekke, FController->BilledId, FAnvendelseskode);
+    FArt->Gem(Raekke, FController->BilledId, FAnvendelseskode, grFrame->GetObjectList());
 }
 
 void TfmDatatilknytning::SletRaekke(TKOVForretningsKlasse *Raekke)
@@ -453,11 +453,13 @@ const TTilknytningsArt kIntervalArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listIntervaller(Anvendelseskode, Billede);
     },
-    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode, const TKOVObjectList *Kendte) {
         auto *interval = static_cast<TIntervalStateCO *>(Raekke);
         interval->Setbilledid(Billede);
         interval->Setanvendelseskode(Anvendelseskode);
-        Facade->gemInterval(interval);
+        // Its repeat after a lost answer would be refused as overlapping the interval the first call stored.
+        GemEnGang([interval] { TilknytningsFacade()->gemInterval(interval); },
+            [interval, Kendte] { return TilknytningsFacade()->intervalGemt(interval, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletInterval(static_cast<TIntervalStateCO *>(Raekke));
@@ -481,11 +483,13 @@ const TTilknytningsArt kReferenceArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listReferenceNummer(Anvendelseskode, Billede);
     },
-    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode, const TKOVObjectList *Kendte) {
         auto *reference = static_cast<TReferencenummerStateCO *>(Raekke);
         reference->Setbilledid(Billede);
         reference->Setanvendelseskode(Anvendelseskode);
-        Facade->gemReferenceNummer(reference);
+        // Its repeat after a lost answer would store a second range and condition beside the first.
+        GemEnGang([reference] { TilknytningsFacade()->gemReferenceNummer(reference); },
+            [reference, Kendte] { return TilknytningsFacade()->referenceNummerGemt(reference, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletReferenceNummer(static_cast<TReferencenummerStateCO *>(Raekke));
@@ -509,10 +513,11 @@ const TTilknytningsArt kKontrolArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listKontroller(Anvendelseskode, Billede);
     },
-    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int, const TKOVObjectList *Kendte) {
         auto *kontrol = static_cast<TKontrolStateCO *>(Raekke);
         kontrol->Setbilledid(Billede);
-        Facade->gemKontrol(kontrol);
+        GemEnGang([kontrol] { TilknytningsFacade()->gemKontrol(kontrol); },
+            [kontrol, Kendte] { return TilknytningsFacade()->kontrolGemt(kontrol, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletKontrol(static_cast<TKontrolStateCO *>(Raekke));
@@ -533,10 +538,11 @@ const TTilknytningsArt kOpsamlingArt{
     [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
         return Facade->listOpsamlingsnummer(Anvendelseskode, Billede);
     },
-    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int) {
+    [](TKOVForretningsKlasse *Raekke, const QString &Billede, int, const TKOVObjectList *Kendte) {
         auto *opsamling = static_cast<TOpsamlingsnummerStateCO *>(Raekke);
         opsamling->Setbilledid(Billede);
-        Facade->gemOpsamlingsnummer(opsamling);
+        GemEnGang([opsamling] { TilknytningsFacade()->gemOpsamlingsnummer(opsamling); },
+            [opsamling, Kendte] { return TilknytningsFacade()->opsamlingsnummerGemt(opsamling, Kendte); });
     },
     [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
         Facade->sletOpsamlingsnummer(static_cast<TOpsamlingsnummerStateCO *>(Raekke));

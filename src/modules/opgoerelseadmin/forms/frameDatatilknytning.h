@@ -30,9 +30,10 @@ struct TTilknytningsArt
 {
     const char *Klasse;
     TKOVObjectList *(*Liste)(TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede);
-    // Marks the row with the picture (and the usage, for a kind stored under one) and saves it.
+    // Marks the row with the picture (and the usage, for a kind stored under one) and saves it; Kendte are the
+    // rows the frame shows, none of which a lost answer left behind.
     void (*Gem)(
-        TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode);
+        TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode, const TKOVObjectList *Kendte);
     void (*Slet)(TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke);
     // A new row, one reference for the caller.
     TKOVForretningsKlasse *(*Ny)();

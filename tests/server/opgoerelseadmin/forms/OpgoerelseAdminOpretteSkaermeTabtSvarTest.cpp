@@ -1,8 +1,10 @@
 // The statement administration's screens that store a new object, each job answered and with its first answer
 // lost.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,9 +18,12 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
+#include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FIgangKontrolProd.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/frameDatatilknytning.h"
 #include "server/OpretteSkaermeTabel.h"
 
 namespace StandinTest {
@@ -77,6 +82,93 @@ public:
         EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
         EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         dialog->btnLuk->click();
+        Lukket(dialog.get());
+    }
+
+    // "Datatilknytning" on the bank picture FI: a new row typed into the input line of one frame, saved as the row
+    // is left; where the answer was lost, left once more. The window then closes.
+    template<class TRamme>
+    void Tilknytning(
+        TRamme *TfmCenter::*Ramme, std::initializer_list<std::pair<const char *, QString>> Celler, bool Tabt)
+    {
+        auto form = std::make_unique<TfrmDatatilknytning>();
+        Vis(form.get());
+        TQ27Grid *grid = (form->fmCenter->*Ramme)->grFrame;
+        // The empty input line, below the stored rows.
+        const int ny = Linier(grid);
+        for (const auto &[egenskab, tekst] : Celler) {
+            grid->setFocus();
+            grid->GotoCell(1, grid->FixedRows() + ny);
+            ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, egenskab, tekst));
+        }
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        ASSERT_EQ(Linier(grid), ny + 1) << Navn();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(grid->GetObjectList()->Objects(ny)))
+            << Navn() << ": the row is shown as not stored";
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    void Interval(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmSekundaereKonti,
+            {{"kontonummerFra", QStringLiteral("520000")}, {"kontonummerTil", QStringLiteral("529999")}}, Tabt);
+    }
+
+    void ReferenceNummer(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmSekundaereSuppOpl,
+            {{"loebenr", QStringLiteral("7")}, {"kontonummerFra", QStringLiteral("650000")},
+                {"kontonummerTil", QStringLiteral("659999")}, {"betingelse.opgaveMoms", QStringLiteral("j")},
+                {"betingelse.pgren", QStringLiteral("1")}},
+            Tabt);
+    }
+
+    void Kontrol(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmKontroller,
+            {{"loebenr", QStringLiteral("4")}, {"kontrolNrFra", QStringLiteral("200")},
+                {"kontrolNrTil", QStringLiteral("209")}, {"betingelse.opgaveDrift", QStringLiteral("d")}},
+            Tabt);
+    }
+
+    void Opsamlingsnummer(bool Tabt)
+    {
+        Tilknytning(&TfmCenter::fmOpsalingsnummer,
+            {{"loebenr", QStringLiteral("2")}, {"opsNrFra", QStringLiteral("900")}, {"opsNrTil", QStringLiteral("909")},
+                {"betingelse.opgaveDrift", QStringLiteral("d")}},
+            Tabt);
+    }
+
+    // The legal placements of printout 685: "Ny", section 1, note B1, sequence 3 and a text, saved as the row is
+    // left; where the answer was lost, left once more. "OK" closes the dialog.
+    void LovligPlacering(bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmBemLovligPlacering>(nullptr, 685);
+        dialog->LaesListe();
+        Vis(dialog.get());
+        TQ27Grid *grid = dialog->gMain;
+        const int foer = Linier(grid);
+        QTest::mouseClick(dialog->pbNy, Qt::LeftButton);
+        ASSERT_EQ(Linier(grid), foer + 1) << Navn();
+        auto *ny = grid->GetObjectList()->Objects(grid->Row() - grid->FixedRows());
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "afsnit", QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "note", QStringLiteral("B1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "sekvens", QStringLiteral("3")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "placeringsTekst", QStringLiteral("Tabt svar")));
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        EXPECT_EQ(Linier(grid), foer + 1) << Navn();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the placement is shown as not stored";
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog->pbOk, Qt::LeftButton);
         Lukket(dialog.get());
     }
 
@@ -152,8 +244,18 @@ TEST_P(OpgoerelseAdminOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheA
 using TSkaerm = TOpretteSkaerm<OpgoerelseAdminOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
-                          &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
+    ::testing::Values(TSkaerm{"Interval", "OpgoerelseAdminFacade.gemInterval", {"opgoerelsesbillede_interval"},
+                          &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Interval},
+        TSkaerm{"ReferenceNummer", "OpgoerelseAdminFacade.gemReferenceNummer", {"admin_raekke", "admin_betingelse"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::ReferenceNummer},
+        TSkaerm{"Kontrol", "OpgoerelseAdminFacade.gemKontrol", {"admin_raekke", "admin_betingelse"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Kontrol},
+        TSkaerm{"Opsamlingsnummer", "OpgoerelseAdminFacade.gemOpsamlingsnummer", {"admin_raekke", "admin_betingelse"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Opsamlingsnummer},
+        TSkaerm{"LovligPlacering", "BemerkningerFacade.saveBemerkningerIdent", {"bem_ident"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LovligPlacering},
+        TSkaerm{"Billedplacering", "OpgoerelseAdminFacade.gemBilledPlacering", {"billed_placering"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::Placering},
         TSkaerm{"KontrolKopi", "KontrolFacade.gemKontrolKopi", {"kontrol_kopi"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::KontrolKopi},
         TSkaerm{"LBemKopi", "BemerkningerFacade.saveLandsBemerkningerKopi", {"bem_kopi"},
