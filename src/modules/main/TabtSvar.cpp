@@ -152,7 +152,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveBalanceRaabalanceLinie", Gentag, AendrerVedNoegle},
     {"BudgetFacade", "saveBudget5SupLinier", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveBudgetBemerkning", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"BudgetFacade", "saveBudgetDefLinie", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveBudgetDefLinie", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDefLinieIntv", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveBudgetDefLinieUpdateInterval", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveBudgetDetailKtoKobl", KanIkkeAfgoeres, Opretter},

@@ -205,6 +205,42 @@ TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinie(
         Obj, [&](const auto &Value) { return Stub().saveBudgetDefLinie(RudeId, AktuelBudgetVersionNr, Value); });
 }
 
+bool TBudgetFacadeCO::budgetDefLinieGemt(
+    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList **Intervaller)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    // The server refuses a second line of one number in a pane and version, so the line of that number is the
+    // one sent.
+    budget::BudgetDefLinieStateArray linier;
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
+    const auto gemt = TabtSvar::NyesteGemte(
+        linier, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr();
+        });
+    if (!gemt)
+        return false;
+    // The list leaves out most of a line's settings, and the server stored every one the line carried: the line
+    // as sent, under the stored id, is the stored line.
+    const auto svar = Obj->GetState();
+    svar->setId(gemt->id());
+    svar->setAjourDato(gemt->ajourDato());
+    svar->setAjourIni(gemt->ajourIni());
+    TakeAnswer(Obj, svar);
+    TQ27CorbaObject::ClearError(Obj);
+    if (Intervaller) {
+        budget::BudgetDefLinieIntervalStateArray liniens;
+        for (const auto &i : std::as_const(intervaller))
+            if (i && i->budgetDefLinieID() == Obj->ObjectID())
+                liniens.append(i);
+        *Intervaller = ListFromStates(TBudgetDefLinieIntervalStateCO::StaticClass(), ToStates(liniens));
+    }
+    return true;
+}
+
 void TBudgetFacadeCO::deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId)
 {
     BudgetPlainSave([&] { Stub().deleteBudgetDefLinie(RudeId, LinieId); });

@@ -13,6 +13,7 @@
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
@@ -22,6 +23,7 @@
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -227,6 +229,50 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "Budgetdefinition": a new line 995 "Ny linje" in "Resultatbudget" (from the menu), with the name account
+    // Navnekonto where given, saved as its row is left with Up and shown as stored; then renamed "Ny linje
+    // rettet" and left again. The window closes.
+    void DefinitionsLinie(bool Tabt, const QString &Navnekonto)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        auto form = std::make_unique<TfrmBudgetdefinition>();
+        Vis(form.get());
+        TQ27ObjectComboBox *rude = form->cmbBudgettype;
+        rude->setFocus();
+        for (int i = 0; i < rude->Items()->Count() && rude->text() != u"Resultatbudget"; ++i)
+            QTest::keyClick(rude, Qt::Key_Down);
+        ASSERT_EQ(rude->text(), QStringLiteral("Resultatbudget"));
+        QTest::keyClick(rude, Qt::Key_Tab);
+        Vent();
+        TQ27BudgetGrid *grid = form->grMain;
+        grid->setFocus();
+        Vent();
+        form->UpdateControlStates();
+        ASSERT_TRUE(form->mniNyLinie->isEnabled());
+        form->mniNyLinie->trigger();
+        Vent();
+        const auto *ny = form->AktuelLinie();
+        const int r = grid->GetObjectList()->IndexOf(ny);
+        ASSERT_GT(r, 0) << "after the first line";
+        const auto skriv = [grid, r](const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), r, Tekst);
+        };
+        skriv("linienr", QStringLiteral("995"));
+        skriv("linieTekst", QStringLiteral("Ny linje"));
+        if (!Navnekonto.isEmpty())
+            skriv("navneKontoNr", Navnekonto);
+        ForladRaekke(grid, Qt::Key_Up, Tabt);
+        // The table's reconnect logs on anew in district 4, where the definition may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        ASSERT_NO_FATAL_FAILURE(SomGemt(form->fmErrorPanel, Linie(grid, r)));
+        skriv("linieTekst", QStringLiteral("Ny linje rettet"));
+        ForladRaekke(grid, Qt::Key_Up, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+    void DefLinie(bool Tabt) { DefinitionsLinie(Tabt, QString()); }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -246,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Kontering", "BudgetFacade.saveBudgetKontering", {"budget_kontering"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Kontering},
         TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
+        TSkaerm{"Definitionslinie", "BudgetFacade.saveBudgetDefLinie", {"budget_def_linie", "budget_def_linie_mer"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinie}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest

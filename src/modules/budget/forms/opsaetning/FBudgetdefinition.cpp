@@ -899,6 +899,8 @@ void TfrmBudgetdefinition::GemLinie()
     const bool nyNavnekonto = std::exchange(FNavneKontoAendret, false) && linie->navneKontoNr()->AsInteger() > 0
         && linie->navneKontoNr()->AsInteger() != TQ27KontoNr::NullValue;
     const TTimeglas timeglas;
+    // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // line of the same number.
     if (nyNavnekonto) {
         TKOVObjectList *intervaller = nullptr;
         system->BudgetFacade()->saveBudgetDefLinieUpdateInterval(RudeId(), version, linie, intervaller);
@@ -918,7 +920,8 @@ void TfrmBudgetdefinition::GemLinie()
             FreeAndNilObjectList(intervaller);
         }
     } else {
-        system->BudgetFacade()->saveBudgetDefLinie(RudeId(), version, linie);
+        GemEnGang([&] { system->BudgetFacade()->saveBudgetDefLinie(RudeId(), version, linie); },
+            [&] { return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie); });
     }
     grMain->RedrawCurrentRow();
     VisIntervaller();
