@@ -154,7 +154,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveBudgetBemerkning", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveBudgetDefLinie", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDefLinieIntv", KanIkkeAfgoeres, Opretter},
-    {"BudgetFacade", "saveBudgetDefLinieUpdateInterval", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveBudgetDefLinieUpdateInterval", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDetailKtoKobl", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveBudgetKontering", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetKopiTilAndenEjendom", KanIkkeAfgoeres, AendrerVedNoegle},

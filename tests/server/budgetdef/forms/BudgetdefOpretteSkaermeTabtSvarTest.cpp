@@ -267,12 +267,15 @@ public:
         FSystem->SetAktuelKredsnr(kLandsKreds);
         ASSERT_NO_FATAL_FAILURE(SomGemt(form->fmErrorPanel, Linie(grid, r)));
         skriv("linieTekst", QStringLiteral("Ny linje rettet"));
+        EXPECT_EQ(Linier(form->grDetail), Navnekonto.isEmpty() ? 0 : 1) << Navn() << ": the stored line's intervals";
         ForladRaekke(grid, Qt::Key_Up, false);
         EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
         form->close();
         Lukket(form.get());
     }
     void DefLinie(bool Tabt) { DefinitionsLinie(Tabt, QString()); }
+    // The same with the name account 3010 00, whose interval the server adds to the line.
+    void DefLinieMedNavnekonto(bool Tabt) { DefinitionsLinie(Tabt, QStringLiteral("301000")); }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -294,7 +297,10 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"Kalkuledefinition", "BudgetFacade.saveKalkuleDefinition", {"budget_kalkuledef"},
             &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
         TSkaerm{"Definitionslinie", "BudgetFacade.saveBudgetDefLinie", {"budget_def_linie", "budget_def_linie_mer"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinie}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinie},
+        TSkaerm{"DefinitionslinieMedNavnekonto", "BudgetFacade.saveBudgetDefLinieUpdateInterval",
+            {"budget_def_linie", "budget_def_linie_mer", "budget_def_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinieMedNavnekonto}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest

@@ -901,9 +901,14 @@ void TfrmBudgetdefinition::GemLinie()
     const TTimeglas timeglas;
     // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
     // line of the same number.
+    const auto gemt = [&](TKOVObjectList **Intervaller) {
+        return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie, Intervaller);
+    };
     if (nyNavnekonto) {
         TKOVObjectList *intervaller = nullptr;
-        system->BudgetFacade()->saveBudgetDefLinieUpdateInterval(RudeId(), version, linie, intervaller);
+        GemEnGang(
+            [&] { system->BudgetFacade()->saveBudgetDefLinieUpdateInterval(RudeId(), version, linie, intervaller); },
+            [&] { return gemt(&intervaller); });
         if (intervaller) {
             // The server rewrote the line's intervals: they replace the kept ones of the line.
             for (int i = FIntervaller->Count() - 1; i >= 0; --i) {
@@ -921,7 +926,7 @@ void TfrmBudgetdefinition::GemLinie()
         }
     } else {
         GemEnGang([&] { system->BudgetFacade()->saveBudgetDefLinie(RudeId(), version, linie); },
-            [&] { return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie); });
+            [&] { return gemt(nullptr); });
     }
     grMain->RedrawCurrentRow();
     VisIntervaller();
