@@ -171,7 +171,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveInvesteringFinansRaabalanceLinie", Gentag, AendrerVedNoegle},
     {"BudgetFacade", "saveKalkuleDefinition", MatchIListe, Opretter},
     {"BudgetFacade", "saveKalkuleKommentar", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"BudgetFacade", "saveKalkuleKontoInterval", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveKalkuleKontoInterval", MatchIListe, Opretter},
     {"BudgetFacade", "saveKalkuleLinie", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveKolonneOpsaetning", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveKolonneOpsaetningMedOpstilling", MatchIListe, Opretter},

@@ -114,6 +114,10 @@ public:
     TKOVObjectList *listKalkuleKontoIntervaller(const QString &KalkuledefinitionId, const QString &KalkulelinieId);
     TKalkuledefinitionKontoIntervalStateCO *saveKalkuleKontoInterval(
         TKalkuledefinitionKontoIntervalStateCO *Obj, const QString &KalkuledefinitionId, const QString &KalkulelinieId);
+    // After a lost answer: whether the line holds the new interval Obj, an interval of its accounts that is not
+    // among Kendte (the intervals the screen had read), which Obj then takes.
+    bool kalkuleKontoIntervalGemt(TKalkuledefinitionKontoIntervalStateCO *Obj, const QString &KalkuledefinitionId,
+        const QString &KalkulelinieId, const TKOVObjectList *Kendte);
     void deleteKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Obj);
     // Copy counts; 0 after a failure swallowed while the program closes.
     int kopierKalkuler(TKalkuleKopiStateCO *Fra, TKalkuleKopiStateCO *Til);

@@ -1,6 +1,7 @@
 // The screens of the budget definition that store an object, each job answered and with its first answer lost,
 // as the national administrator LANDSADM.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/hovedmodul/Hovedmodul.h"
@@ -276,6 +278,45 @@ public:
     void DefLinie(bool Tabt) { DefinitionsLinie(Tabt, QString()); }
     // The same with the name account 3010 00, whose interval the server adds to the line.
     void DefLinieMedNavnekonto(bool Tabt) { DefinitionsLinie(Tabt, QStringLiteral("301000")); }
+
+    // An account interval dialog with one stored interval (Dialog shown by Aabn): a new interval (the pop-up
+    // menu's "Ny", above the stored one) 9700 00 - 9710 99, saved as the row is left with Down and shown as
+    // stored; then its end changed to 9720 99 and left again. "OK" closes.
+    void NytKontoInterval(bool Tabt, TfrmKontoIntervalSuper *Dialog, const std::function<void()> &Aabn)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        Aabn();
+        Vis(Dialog);
+        TQ27Grid *grid = Dialog->grKontoInterval;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 1; })) << Navn() << ": the stored interval";
+        grid->setFocus();
+        Vent();
+        Dialog->UpdateControlStates();
+        ASSERT_TRUE(Dialog->pmiNy->isEnabled()) << Navn();
+        Dialog->pmiNy->trigger();
+        Vent();
+        const int r = grid->GetObjectList()->IndexOf(Dialog->AktueltObjekt());
+        ASSERT_EQ(r, 0) << Navn();
+        Skriv(grid, 0, r, QStringLiteral("970000"));
+        Skriv(grid, 1, r, QStringLiteral("971099"));
+        ForladRaekke(grid, Qt::Key_Down, Tabt);
+        // The table's reconnect logs on anew in district 4, where the intervals may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        ASSERT_NO_FATAL_FAILURE(SomGemt(Dialog->fmErrorPanel, Linie(grid, r)));
+        Skriv(grid, 1, r, QStringLiteral("972099"));
+        ForladRaekke(grid, Qt::Key_Down, false);
+        LukUdenFejl(Dialog, Dialog->fmErrorPanel, Dialog->btnOK);
+    }
+
+    // A calculation definition line's account intervals (its first line that has one).
+    void KalkuleKontoInterval(bool Tabt)
+    {
+        const QString linie = QString::number(Count("SELECT min(linie_id) FROM budget_kalkuledef_interval"));
+        const QString definition = QString::number(Count("SELECT kalkuledef_id FROM budget_kalkuledef_linie WHERE id = "
+                                                         "(SELECT min(linie_id) FROM budget_kalkuledef_interval)"));
+        std::unique_ptr<TfrmKalkuleKontoInterval> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKontoInterval>());
+        NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(definition, linie); });
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -300,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             &BudgetdefOpretteSkaermeTabtSvarTest::DefLinie},
         TSkaerm{"DefinitionslinieMedNavnekonto", "BudgetFacade.saveBudgetDefLinieUpdateInterval",
             {"budget_def_linie", "budget_def_linie_mer", "budget_def_interval"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinieMedNavnekonto}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinieMedNavnekonto},
+        TSkaerm{"KalkuleKontoInterval", "BudgetFacade.saveKalkuleKontoInterval", {"budget_kalkuledef_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKontoInterval}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest
