@@ -175,7 +175,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveKalkuleLinie", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveKolonneOpsaetning", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveKolonneOpsaetningMedOpstilling", MatchIListe, Opretter},
-    {"BudgetFacade", "saveKonteringKontoInterval", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveKonteringKontoInterval", MatchIListe, Opretter},
     {"BudgetFacade", "saveMaanedsfordeling", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveMaanedsfordelingSaldo", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveProdukt", KanIkkeAfgoeres, Opretter},

@@ -322,6 +322,10 @@ public:
     TKOVObjectList *listKonteringKontoIntervaller(const QString &BudgetKonteringId);
     TKonteringKontoIntervalStateCO *saveKonteringKontoInterval(
         TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId);
+    // After a lost answer: whether the link holds the new interval Obj, an interval of its accounts that is not
+    // among Kendte (the intervals the screen had read), which Obj then takes.
+    bool konteringKontoIntervalGemt(
+        TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId, const TKOVObjectList *Kendte);
     void deleteKonteringKontoInterval(TKonteringKontoIntervalStateCO *Obj);
     void deleteBudgetKonteringVerion(int VersionNr);
     TKOVObjectList *listBudgetMasterKtoKobl(TBudgetKtoKoblParamStateCO *Param);

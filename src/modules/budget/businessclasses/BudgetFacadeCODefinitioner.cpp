@@ -60,6 +60,18 @@ TKonteringKontoIntervalStateCO *TBudgetFacadeCO::saveKonteringKontoInterval(
         Obj, [&](const auto &Value) { return Stub().saveKonteringKontoInterval(BudgetKonteringId, Value); });
 }
 
+bool TBudgetFacadeCO::konteringKontoIntervalGemt(
+    TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId, const TKOVObjectList *Kendte)
+{
+    // The server stores one interval of the same accounts beside another, so only one the screen did not have
+    // is the one sent.
+    budget::KonteringKontoIntervalStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKonteringKontoIntervaller(BudgetKonteringId); });
+    return TagGemt(Obj, gemte, [&](const budget::TKonteringKontoIntervalState &Gemt) {
+        return Gemt.kontoFra() == Obj->kontoFra() && Gemt.kontoTil() == Obj->kontoTil() && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TBudgetFacadeCO::deleteKonteringKontoInterval(TKonteringKontoIntervalStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKonteringKontoInterval(Id); });

@@ -25,6 +25,7 @@
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -317,6 +318,14 @@ public:
         std::unique_ptr<TfrmKalkuleKontoInterval> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKontoInterval>());
         NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(definition, linie); });
     }
+
+    // The account intervals of version 0's link "Omsætning".
+    void KonteringKontoInterval(bool Tabt)
+    {
+        const QString kontering = QString::number(Count("SELECT id FROM budget_kontering WHERE version_nr = 0"));
+        std::unique_ptr<TfrmKonteringKontoInterval> dialog(TfrmQ27Dialog::Create<TfrmKonteringKontoInterval>());
+        NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(kontering); });
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -343,7 +352,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             {"budget_def_linie", "budget_def_linie_mer", "budget_def_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::DefLinieMedNavnekonto},
         TSkaerm{"KalkuleKontoInterval", "BudgetFacade.saveKalkuleKontoInterval", {"budget_kalkuledef_interval"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKontoInterval}),
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKontoInterval},
+        TSkaerm{"KonteringKontoInterval", "BudgetFacade.saveKonteringKontoInterval", {"budget_kontering_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KonteringKontoInterval}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest
