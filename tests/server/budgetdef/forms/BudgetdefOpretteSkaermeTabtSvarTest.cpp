@@ -67,6 +67,17 @@ protected:
         }
     }
 
+    // Chooses Tekst in Liste with the arrow keys and leaves it with Tast.
+    static void Vaelg(TQ27ObjectComboBox *Liste, const QString &Tekst, Qt::Key Tast)
+    {
+        Liste->setFocus();
+        for (int i = 0; i < Liste->Items()->Count() && Liste->text() != Tekst; ++i)
+            QTest::keyClick(Liste, Qt::Key_Down);
+        ASSERT_EQ(Liste->text(), Tekst);
+        QTest::keyClick(Liste, Tast);
+        Vent();
+    }
+
     // After the first save the new object is shown as stored, and no error (nor that the server may have kept
     // it) is shown.
     void SomGemt(const TfmErrorPanel *Panel, const TKOVForretningsKlasse *Obj)
@@ -117,13 +128,7 @@ public:
         std::unique_ptr<TfrmBudgetSupploplysninger> dialog(
             TfrmQ27Dialog::Create<TfrmBudgetSupploplysninger>(static_cast<QWidget *>(nullptr)));
         Vis(dialog.get());
-        TQ27ObjectComboBox *opgave = dialog->cmbOpgave;
-        opgave->setFocus();
-        for (int i = 0; i < opgave->Items()->Count() && opgave->text() != u"Supplerende oplysninger A"; ++i)
-            QTest::keyClick(opgave, Qt::Key_Down);
-        ASSERT_EQ(opgave->text(), QStringLiteral("Supplerende oplysninger A"));
-        QTest::keyClick(opgave, Qt::Key_Return);
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(Vaelg(dialog->cmbOpgave, QStringLiteral("Supplerende oplysninger A"), Qt::Key_Return));
         TQ27BudgetGrid *grid = dialog->grMain;
         int ansatte = -1;
         for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
@@ -241,13 +246,7 @@ public:
         FSystem->SetAktuelKredsnr(kLandsKreds);
         auto form = std::make_unique<TfrmBudgetdefinition>();
         Vis(form.get());
-        TQ27ObjectComboBox *rude = form->cmbBudgettype;
-        rude->setFocus();
-        for (int i = 0; i < rude->Items()->Count() && rude->text() != u"Resultatbudget"; ++i)
-            QTest::keyClick(rude, Qt::Key_Down);
-        ASSERT_EQ(rude->text(), QStringLiteral("Resultatbudget"));
-        QTest::keyClick(rude, Qt::Key_Tab);
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(Vaelg(form->cmbBudgettype, QStringLiteral("Resultatbudget"), Qt::Key_Tab));
         TQ27BudgetGrid *grid = form->grMain;
         grid->setFocus();
         Vent();
