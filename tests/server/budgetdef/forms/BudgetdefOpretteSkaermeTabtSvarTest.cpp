@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 
@@ -67,6 +68,17 @@ protected:
         }
     }
 
+    // Focuses Grid and chooses Ny, an item that Form enables there, for a new row.
+    static void NyRaekke(TfrmQ27 *Form, QWidget *Grid, QAction *Ny)
+    {
+        Grid->setFocus();
+        Vent();
+        Form->UpdateControlStates();
+        ASSERT_TRUE(Ny->isEnabled());
+        Ny->trigger();
+        Vent();
+    }
+
     // Chooses Tekst in Liste with the arrow keys and leaves it with Tast.
     static void Vaelg(TQ27ObjectComboBox *Liste, const QString &Tekst, Qt::Key Tast)
     {
@@ -105,12 +117,7 @@ public:
         dialog->Initialiser(QStringLiteral("-1"), 0);
         Vis(dialog.get());
         TQ27TreeGrid *grid = dialog->grVersion;
-        grid->setFocus();
-        Vent();
-        dialog->UpdateControlStates();
-        ASSERT_TRUE(dialog->mniNyVersion->isEnabled());
-        dialog->mniNyVersion->trigger();
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(dialog.get(), grid, dialog->mniNyVersion));
         const int ny = grid->GetObjectList()->IndexOf(dialog->AktuelVersion());
         ASSERT_GE(ny, 0);
         Skriv(grid, 0, ny, QStringLiteral("2"));
@@ -248,12 +255,7 @@ public:
         Vis(form.get());
         ASSERT_NO_FATAL_FAILURE(Vaelg(form->cmbBudgettype, QStringLiteral("Resultatbudget"), Qt::Key_Tab));
         TQ27BudgetGrid *grid = form->grMain;
-        grid->setFocus();
-        Vent();
-        form->UpdateControlStates();
-        ASSERT_TRUE(form->mniNyLinie->isEnabled());
-        form->mniNyLinie->trigger();
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(form.get(), grid, form->mniNyLinie));
         const auto *ny = form->AktuelLinie();
         const int r = grid->GetObjectList()->IndexOf(ny);
         ASSERT_GT(r, 0) << "after the first line";
@@ -289,12 +291,7 @@ public:
         Vis(Dialog);
         TQ27Grid *grid = Dialog->grKontoInterval;
         ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 1; })) << Navn() << ": the stored interval";
-        grid->setFocus();
-        Vent();
-        Dialog->UpdateControlStates();
-        ASSERT_TRUE(Dialog->pmiNy->isEnabled()) << Navn();
-        Dialog->pmiNy->trigger();
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(Dialog, grid, Dialog->pmiNy));
         const int r = grid->GetObjectList()->IndexOf(Dialog->AktueltObjekt());
         ASSERT_EQ(r, 0) << Navn();
         Skriv(grid, 0, r, QStringLiteral("970000"));
