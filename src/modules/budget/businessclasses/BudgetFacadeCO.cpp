@@ -185,6 +185,21 @@ TKalkuledefinitionKontoIntervalStateCO *TBudgetFacadeCO::saveKalkuleKontoInterva
         [&](const auto &Value) { return Stub().saveKalkuleKontoInterval(KalkuledefinitionId, KalkulelinieId, Value); });
 }
 
+bool TBudgetFacadeCO::kalkuleKontoIntervalGemt(TKalkuledefinitionKontoIntervalStateCO *Obj,
+    const QString &KalkuledefinitionId, const QString &KalkulelinieId, const TKOVObjectList *Kendte)
+{
+    // The server stores one interval of the same accounts beside another, so only one the screen did not have
+    // is the one sent.
+    budget::KalkuledefinitionKontoIntervalStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listKalkuleKontoIntervaller(KalkuledefinitionId, KalkulelinieId); });
+    return TagGemt(Obj, gemte, [&](const budget::TKalkuledefinitionKontoIntervalState &Gemt) {
+        return Gemt.kontoGrundFra() == Obj->kontoGrundFra() && Gemt.kontoSpecFra() == Obj->kontoSpecFra()
+            && Gemt.kontoGrundTil() == Obj->kontoGrundTil() && Gemt.kontoSpecTil() == Obj->kontoSpecTil()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TBudgetFacadeCO::deleteKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKalkuleKontoInterval(Id); });

@@ -116,6 +116,10 @@ public:
     TKOVObjectList *listKalkuleKontoIntervaller(const QString &KalkuledefinitionId, const QString &KalkulelinieId);
     TKalkuledefinitionKontoIntervalStateCO *saveKalkuleKontoInterval(
         TKalkuledefinitionKontoIntervalStateCO *Obj, const QString &KalkuledefinitionId, const QString &KalkulelinieId);
+    // After a lost answer: whether the line holds the new interval Obj, an interval of its accounts that is not
+    // among Kendte (the intervals the screen had read), which Obj then takes.
+    bool kalkuleKontoIntervalGemt(TKalkuledefinitionKontoIntervalStateCO *Obj, const QString &KalkuledefinitionId,
+        const QString &KalkulelinieId, const TKOVObjectList *Kendte);
     void deleteKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Obj);
     // Copy counts; 0 after a failure swallowed while the program closes.
     int kopierKalkuler(TKalkuleKopiStateCO *Fra, TKalkuleKopiStateCO *Til);
@@ -326,6 +330,10 @@ public:
     TKOVObjectList *listKonteringKontoIntervaller(const QString &BudgetKonteringId);
     TKonteringKontoIntervalStateCO *saveKonteringKontoInterval(
         TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId);
+    // After a lost answer: whether the link holds the new interval Obj, an interval of its accounts that is not
+    // among Kendte (the intervals the screen had read), which Obj then takes.
+    bool konteringKontoIntervalGemt(
+        TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId, const TKOVObjectList *Kendte);
     void deleteKonteringKontoInterval(TKonteringKontoIntervalStateCO *Obj);
     void deleteBudgetKonteringVerion(int VersionNr);
     TKOVObjectList *listBudgetMasterKtoKobl(TBudgetKtoKoblParamStateCO *Param);
@@ -362,6 +370,10 @@ public:
         const QString &RudeId, int AktuelBudgetVersionNr, TKOVObjectList *&Linier, TKOVObjectList *&Intervaller);
     TBudgetDefLinieStateCO *saveBudgetDefLinie(
         const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj);
+    // After a lost answer: whether the pane and version hold the new line Obj, which then takes it; Intervaller,
+    // given, then receives the stored line's intervals.
+    bool budgetDefLinieGemt(const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj,
+        TKOVObjectList **Intervaller = nullptr);
     void deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId);
     void deleteVersionBudgetDefLinier(const QString &RudeId, int VersionNr);
     TKOVObjectList *listBudgetSupTilRude(const QString &RudeId, int AktuelBudgetVersionNr, int SystemNummer,

@@ -60,6 +60,18 @@ TKonteringKontoIntervalStateCO *TBudgetFacadeCO::saveKonteringKontoInterval(
         Obj, [&](const auto &Value) { return Stub().saveKonteringKontoInterval(BudgetKonteringId, Value); });
 }
 
+bool TBudgetFacadeCO::konteringKontoIntervalGemt(
+    TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId, const TKOVObjectList *Kendte)
+{
+    // The server stores one interval of the same accounts beside another, so only one the screen did not have
+    // is the one sent.
+    budget::KonteringKontoIntervalStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKonteringKontoIntervaller(BudgetKonteringId); });
+    return TagGemt(Obj, gemte, [&](const budget::TKonteringKontoIntervalState &Gemt) {
+        return Gemt.kontoFra() == Obj->kontoFra() && Gemt.kontoTil() == Obj->kontoTil() && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TBudgetFacadeCO::deleteKonteringKontoInterval(TKonteringKontoIntervalStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKonteringKontoInterval(Id); });
@@ -203,6 +215,42 @@ TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinie(
 {
     return BudgetSave(
         Obj, [&](const auto &Value) { return Stub().saveBudgetDefLinie(RudeId, AktuelBudgetVersionNr, Value); });
+}
+
+bool TBudgetFacadeCO::budgetDefLinieGemt(
+    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList **Intervaller)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    // The server refuses a second line of one number in a pane and version, so the line of that number is the
+    // one sent.
+    budget::BudgetDefLinieStateArray linier;
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
+    const auto gemt = TabtSvar::NyesteGemte(
+        linier, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr();
+        });
+    if (!gemt)
+        return false;
+    // The list leaves out most of a line's settings, and the server stored every one the line carried: the line
+    // as sent, under the stored id, is the stored line.
+    const auto svar = Obj->GetState();
+    svar->setId(gemt->id());
+    svar->setAjourDato(gemt->ajourDato());
+    svar->setAjourIni(gemt->ajourIni());
+    TakeAnswer(Obj, svar);
+    TQ27CorbaObject::ClearError(Obj);
+    if (Intervaller) {
+        budget::BudgetDefLinieIntervalStateArray liniens;
+        for (const auto &i : std::as_const(intervaller))
+            if (i && i->budgetDefLinieID() == Obj->ObjectID())
+                liniens.append(i);
+        *Intervaller = ListFromStates(TBudgetDefLinieIntervalStateCO::StaticClass(), ToStates(liniens));
+    }
+    return true;
 }
 
 void TBudgetFacadeCO::deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId)

@@ -1,9 +1,11 @@
 // The screens of the budget definition that store an object, each job answered and with its first answer lost,
 // as the national administrator LANDSADM.
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -18,6 +20,7 @@
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
@@ -27,9 +30,12 @@
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
+#include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FProdukt.h"
+#include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -70,6 +76,28 @@ protected:
         }
     }
 
+    // Focuses Grid and chooses Ny, an item that Form enables there, for a new row.
+    static void NyRaekke(TfrmQ27 *Form, QWidget *Grid, QAction *Ny)
+    {
+        Grid->setFocus();
+        Vent();
+        Form->UpdateControlStates();
+        ASSERT_TRUE(Ny->isEnabled());
+        Ny->trigger();
+        Vent();
+    }
+
+    // Chooses Tekst in Liste with the arrow keys and leaves it with Tast.
+    static void Vaelg(TQ27ObjectComboBox *Liste, const QString &Tekst, Qt::Key Tast)
+    {
+        Liste->setFocus();
+        for (int i = 0; i < Liste->Items()->Count() && Liste->text() != Tekst; ++i)
+            QTest::keyClick(Liste, Qt::Key_Down);
+        ASSERT_EQ(Liste->text(), Tekst);
+        QTest::keyClick(Liste, Tast);
+        Vent();
+    }
+
     // After the first save the new object is shown as stored, and no error (nor that the server may have kept
     // it) is shown.
     void SomGemt(const TfmErrorPanel *Panel, const TKOVForretningsKlasse *Obj)
@@ -97,12 +125,7 @@ public:
         dialog->Initialiser(QStringLiteral("-1"), 0);
         Vis(dialog.get());
         TQ27TreeGrid *grid = dialog->grVersion;
-        grid->setFocus();
-        Vent();
-        dialog->UpdateControlStates();
-        ASSERT_TRUE(dialog->mniNyVersion->isEnabled());
-        dialog->mniNyVersion->trigger();
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(dialog.get(), grid, dialog->mniNyVersion));
         const int ny = grid->GetObjectList()->IndexOf(dialog->AktuelVersion());
         ASSERT_GE(ny, 0);
         Skriv(grid, 0, ny, QStringLiteral("2"));
@@ -120,13 +143,7 @@ public:
         std::unique_ptr<TfrmBudgetSupploplysninger> dialog(
             TfrmQ27Dialog::Create<TfrmBudgetSupploplysninger>(static_cast<QWidget *>(nullptr)));
         Vis(dialog.get());
-        TQ27ObjectComboBox *opgave = dialog->cmbOpgave;
-        opgave->setFocus();
-        for (int i = 0; i < opgave->Items()->Count() && opgave->text() != u"Supplerende oplysninger A"; ++i)
-            QTest::keyClick(opgave, Qt::Key_Down);
-        ASSERT_EQ(opgave->text(), QStringLiteral("Supplerende oplysninger A"));
-        QTest::keyClick(opgave, Qt::Key_Return);
-        Vent();
+        ASSERT_NO_FATAL_FAILURE(Vaelg(dialog->cmbOpgave, QStringLiteral("Supplerende oplysninger A"), Qt::Key_Return));
         TQ27BudgetGrid *grid = dialog->grMain;
         int ansatte = -1;
         for (int i = 0; i < grid->GetObjectList()->Count(); ++i)
@@ -356,6 +373,84 @@ public:
         Vent();
         LukUdenFejl(dialog.get(), dialog->frameErrorPanel, dialog->btnOK);
     }
+
+    // "Budgetdefinition": a new line 995 "Ny linje" in "Resultatbudget" (from the menu), with the name account
+    // Navnekonto where given, saved as its row is left with Up and shown as stored; then renamed "Ny linje
+    // rettet" and left again. The window closes.
+    void DefinitionsLinie(bool Tabt, const QString &Navnekonto)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        auto form = std::make_unique<TfrmBudgetdefinition>();
+        Vis(form.get());
+        ASSERT_NO_FATAL_FAILURE(Vaelg(form->cmbBudgettype, QStringLiteral("Resultatbudget"), Qt::Key_Tab));
+        TQ27BudgetGrid *grid = form->grMain;
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(form.get(), grid, form->mniNyLinie));
+        const auto *ny = form->AktuelLinie();
+        const int r = grid->GetObjectList()->IndexOf(ny);
+        ASSERT_GT(r, 0) << "after the first line";
+        const auto skriv = [grid, r](const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), r, Tekst);
+        };
+        skriv("linienr", QStringLiteral("995"));
+        skriv("linieTekst", QStringLiteral("Ny linje"));
+        if (!Navnekonto.isEmpty())
+            skriv("navneKontoNr", Navnekonto);
+        ForladRaekke(grid, Qt::Key_Up, Tabt);
+        // The table's reconnect logs on anew in district 4, where the definition may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        ASSERT_NO_FATAL_FAILURE(SomGemt(form->fmErrorPanel, Linie(grid, r)));
+        skriv("linieTekst", QStringLiteral("Ny linje rettet"));
+        EXPECT_EQ(Linier(form->grDetail), Navnekonto.isEmpty() ? 0 : 1) << Navn() << ": the stored line's intervals";
+        ForladRaekke(grid, Qt::Key_Up, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+    void DefLinie(bool Tabt) { DefinitionsLinie(Tabt, QString()); }
+    // The same with the name account 3010 00, whose interval the server adds to the line.
+    void DefLinieMedNavnekonto(bool Tabt) { DefinitionsLinie(Tabt, QStringLiteral("301000")); }
+
+    // An account interval dialog with one stored interval (Dialog shown by Aabn): a new interval (the pop-up
+    // menu's "Ny", above the stored one) 9700 00 - 9710 99, saved as the row is left with Down and shown as
+    // stored; then its end changed to 9720 99 and left again. "OK" closes.
+    void NytKontoInterval(bool Tabt, TfrmKontoIntervalSuper *Dialog, const std::function<void()> &Aabn)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        Aabn();
+        Vis(Dialog);
+        TQ27Grid *grid = Dialog->grKontoInterval;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 1; })) << Navn() << ": the stored interval";
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(Dialog, grid, Dialog->pmiNy));
+        const int r = grid->GetObjectList()->IndexOf(Dialog->AktueltObjekt());
+        ASSERT_EQ(r, 0) << Navn();
+        Skriv(grid, 0, r, QStringLiteral("970000"));
+        Skriv(grid, 1, r, QStringLiteral("971099"));
+        ForladRaekke(grid, Qt::Key_Down, Tabt);
+        // The table's reconnect logs on anew in district 4, where the intervals may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        ASSERT_NO_FATAL_FAILURE(SomGemt(Dialog->fmErrorPanel, Linie(grid, r)));
+        Skriv(grid, 1, r, QStringLiteral("972099"));
+        ForladRaekke(grid, Qt::Key_Down, false);
+        LukUdenFejl(Dialog, Dialog->fmErrorPanel, Dialog->btnOK);
+    }
+
+    // A calculation definition line's account intervals (its first line that has one).
+    void KalkuleKontoInterval(bool Tabt)
+    {
+        const QString linie = QString::number(Count("SELECT min(linie_id) FROM budget_kalkuledef_interval"));
+        const QString definition = QString::number(Count("SELECT kalkuledef_id FROM budget_kalkuledef_linie WHERE id = "
+                                                         "(SELECT min(linie_id) FROM budget_kalkuledef_interval)"));
+        std::unique_ptr<TfrmKalkuleKontoInterval> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKontoInterval>());
+        NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(definition, linie); });
+    }
+
+    // The account intervals of version 0's link "Omsætning".
+    void KonteringKontoInterval(bool Tabt)
+    {
+        const QString kontering = QString::number(Count("SELECT id FROM budget_kontering WHERE version_nr = 0"));
+        std::unique_ptr<TfrmKonteringKontoInterval> dialog(TfrmQ27Dialog::Create<TfrmKonteringKontoInterval>());
+        NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(kontering); });
+    }
 };
 
 TEST_P(BudgetdefOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -382,7 +477,16 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             {"budget_kalkuledef_linie", "budget_kalkuledef_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleLinie},
         TSkaerm{
-            "Produkt", "BudgetFacade.saveProdukt", {"budget_produkt"}, &BudgetdefOpretteSkaermeTabtSvarTest::Produkt}),
+            "Produkt", "BudgetFacade.saveProdukt", {"budget_produkt"}, &BudgetdefOpretteSkaermeTabtSvarTest::Produkt},
+        TSkaerm{"Definitionslinie", "BudgetFacade.saveBudgetDefLinie", {"budget_def_linie", "budget_def_linie_mer"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinie},
+        TSkaerm{"DefinitionslinieMedNavnekonto", "BudgetFacade.saveBudgetDefLinieUpdateInterval",
+            {"budget_def_linie", "budget_def_linie_mer", "budget_def_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefLinieMedNavnekonto},
+        TSkaerm{"KalkuleKontoInterval", "BudgetFacade.saveKalkuleKontoInterval", {"budget_kalkuledef_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKontoInterval},
+        TSkaerm{"KonteringKontoInterval", "BudgetFacade.saveKonteringKontoInterval", {"budget_kontering_interval"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KonteringKontoInterval}),
     TSkaerm::Navngiv);
 
 } // namespace BudgetdefOpretteSkaermeTabtSvarTest

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "controls/FormUtil.h"
+#include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 TfrmKalkuleKontoInterval::TfrmKalkuleKontoInterval(QWidget *Owner)
@@ -44,7 +46,12 @@ TKOVObjectList *TfrmKalkuleKontoInterval::ListIntervaller()
 
 void TfrmKalkuleKontoInterval::Gem(TKalkuledefinitionKontoIntervalStateCO *Interval)
 {
-    SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(Interval, FDefinitionId, FLinieId);
+    // A new interval whose answer was lost is looked for before the save goes again, which would store a second.
+    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(Interval, FDefinitionId, FLinieId); },
+        [&] {
+            return SystemKlasse()->BudgetFacade()->kalkuleKontoIntervalGemt(
+                Interval, FDefinitionId, FLinieId, grKontoInterval->GetObjectList());
+        });
 }
 
 void TfrmKalkuleKontoInterval::Slet(TKalkuledefinitionKontoIntervalStateCO *Interval)

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "controls/FormUtil.h"
+#include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 TfrmKonteringKontoInterval::TfrmKonteringKontoInterval(QWidget *Owner)
@@ -35,7 +37,12 @@ TKOVObjectList *TfrmKonteringKontoInterval::ListIntervaller()
 
 void TfrmKonteringKontoInterval::Gem(TKonteringKontoIntervalStateCO *Interval)
 {
-    SystemKlasse()->BudgetFacade()->saveKonteringKontoInterval(Interval, FKonteringId);
+    // A new interval whose answer was lost is looked for before the save goes again, which would store a second.
+    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKonteringKontoInterval(Interval, FKonteringId); },
+        [&] {
+            return SystemKlasse()->BudgetFacade()->konteringKontoIntervalGemt(
+                Interval, FKonteringId, grKontoInterval->GetObjectList());
+        });
 }
 
 void TfrmKonteringKontoInterval::Slet(TKonteringKontoIntervalStateCO *Interval)

@@ -899,9 +899,16 @@ void TfrmBudgetdefinition::GemLinie()
     const bool nyNavnekonto = std::exchange(FNavneKontoAendret, false) && linie->navneKontoNr()->AsInteger() > 0
         && linie->navneKontoNr()->AsInteger() != TQ27KontoNr::NullValue;
     const TTimeglas timeglas;
+    // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // line of the same number.
+    const auto gemt = [&](TKOVObjectList **Intervaller) {
+        return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie, Intervaller);
+    };
     if (nyNavnekonto) {
         TKOVObjectList *intervaller = nullptr;
-        system->BudgetFacade()->saveBudgetDefLinieUpdateInterval(RudeId(), version, linie, intervaller);
+        GemEnGang(
+            [&] { system->BudgetFacade()->saveBudgetDefLinieUpdateInterval(RudeId(), version, linie, intervaller); },
+            [&] { return gemt(&intervaller); });
         if (intervaller) {
             // The server rewrote the line's intervals: they replace the kept ones of the line.
             for (int i = FIntervaller->Count() - 1; i >= 0; --i) {
@@ -918,7 +925,8 @@ void TfrmBudgetdefinition::GemLinie()
             FreeAndNilObjectList(intervaller);
         }
     } else {
-        system->BudgetFacade()->saveBudgetDefLinie(RudeId(), version, linie);
+        GemEnGang([&] { system->BudgetFacade()->saveBudgetDefLinie(RudeId(), version, linie); },
+            [&] { return gemt(nullptr); });
     }
     grMain->RedrawCurrentRow();
     VisIntervaller();
