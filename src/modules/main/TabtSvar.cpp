@@ -24,7 +24,7 @@ constexpr TOperation kOperationer[] = {
     {"BankdataFacade", "kopierKontorelationer", KanIkkeAfgoeres, Opretter},
     {"BankdataFacade", "overfoerIndlaesDataZipped", KanIkkeAfgoeres, Opretter},
     {"BankdataFacade", "saveImportfilter", KanIkkeAfgoeres, Opretter},
-    {"BankdataFacade", "saveKontorelation", KanIkkeAfgoeres, Opretter},
+    {"BankdataFacade", "saveKontorelation", MatchIListe, Opretter},
     {"BankdataFacade", "saveKontorelationerListe", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BankdataFacade", "saveOpsaetIndlaesData", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BankdataFacade", "sletBankdataKontoTekst", KanIkkeAfgoeres, Sletter},

@@ -138,6 +138,17 @@ void TBankdataFacadeCO::saveKontorelation(
         [&](const auto &Value) { return Stub().saveKontorelation(KontoplanNummer, KredsNummer, SystemNummer, Value); });
 }
 
+bool TBankdataFacadeCO::KontorelationGemt(
+    int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer)
+{
+    // The server keeps one relation per outside account of a property, so one of that account is the one sent.
+    bankdata::KontorelationStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listKontorelationer(KontoplanNummer, KredsNummer, SystemNummer); });
+    return TagGemt(Relation, gemte,
+        [&](const bankdata::TKontorelationState &Gemt) { return Gemt.eksternKonto() == Relation->eksternKonto(); });
+}
+
 void TBankdataFacadeCO::saveKontorelationerListe(TKOVObjectList *Relationer, int SystemNummer)
 {
     Kommando([&] { Stub().saveKontorelationerListe(SystemNummer, StatesOf<TKontorelationStateCO>(Relationer)); });

@@ -68,6 +68,9 @@ public:
     // Account relations of the property, as TKontorelationStateCO.
     TKOVObjectList *listKontorelationer(int KontoplanNummer, int KredsNummer, int SystemNummer);
     void saveKontorelation(int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer);
+    // Whether the new relation Relation, whose save lost its answer, is stored at the property: the one relation of
+    // its outside account, which Relation then takes.
+    bool KontorelationGemt(int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer);
     // Every TKontorelationStateCO of Relationer in list order; the objects are not refreshed.
     void saveKontorelationerListe(TKOVObjectList *Relationer, int SystemNummer);
     void sletKontorelation(TKontorelationStateCO *Relation);
