@@ -23,7 +23,7 @@ constexpr TOperation kOperationer[] = {
     {"BankdataFacade", "kopierBankdataKontoTeksterTilAndenEjendom", KanIkkeAfgoeres, Opretter},
     {"BankdataFacade", "kopierKontorelationer", KanIkkeAfgoeres, Opretter},
     {"BankdataFacade", "overfoerIndlaesDataZipped", KanIkkeAfgoeres, Opretter},
-    {"BankdataFacade", "saveImportfilter", KanIkkeAfgoeres, Opretter},
+    {"BankdataFacade", "saveImportfilter", MatchIListe, Opretter},
     {"BankdataFacade", "saveKontorelation", MatchIListe, Opretter},
     {"BankdataFacade", "saveKontorelationerListe", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BankdataFacade", "saveOpsaetIndlaesData", KanIkkeAfgoeres, AendrerVedNoegle},

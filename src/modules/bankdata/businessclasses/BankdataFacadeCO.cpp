@@ -95,6 +95,20 @@ void TBankdataFacadeCO::saveImportfilter(
     SaveOne(Filter, [&](const auto &Value) { return Stub().saveImportfilter(KredsNummer, SystemNummer, Kind, Value); });
 }
 
+bool TBankdataFacadeCO::ImportfilterGemt(
+    ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer)
+{
+    // A name is the server's key of a filter within its kind and owner level, and a new one belongs to the level
+    // it was sent to.
+    bankdata::ImportFilterStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
+    const QChar ejer = SystemNummer >= 0 ? u'E' : KredsNummer >= 0 ? u'K' : u'L';
+    const QString navn = Filter->filterNavn().trimmed();
+    return TagGemt(Filter, gemte, [&](const bankdata::TImportFilterState &Gemt) {
+        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
+    });
+}
+
 void TBankdataFacadeCO::sletImportfilter(TImportFilterStateCO *Filter)
 {
     SletGemt(Filter, [&] { Stub().sletImportfilter(Filter->ObjectID(), Filter->ejerNiveau()); });

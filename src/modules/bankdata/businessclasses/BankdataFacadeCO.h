@@ -54,6 +54,9 @@ public:
     TImportFilterStateCO *hentImportfilterPaaFilterNavn(
         QChar EjerNiveau, const QString &FilterNavn, ImportFilterType Kind, int KredsNummer, int SystemNummer);
     void saveImportfilter(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer);
+    // Whether the new filter Filter, whose save lost its answer, is stored: the filter of its kind and name that the
+    // level of KredsNummer and SystemNummer owns, which Filter then takes.
+    bool ImportfilterGemt(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer);
     void sletImportfilter(TImportFilterStateCO *Filter);
 
     // The property's import set-up; null when it has none.

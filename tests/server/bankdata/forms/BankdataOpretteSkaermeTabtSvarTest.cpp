@@ -1,15 +1,24 @@
-// The bank-data set-up dialogs that store a link or a rule, each job answered and with its first answer lost.
+// The bank-data set-up screens that store a link, a rule or an import filter, each job answered and with its first
+// answer lost.
 
 #include <utility>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
 #include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/bankdata/forms/FBankdataTekstTilKonto.h"
+#include "modules/bankdata/forms/FOpsaetningBankdata.h"
 #include "modules/bankdata/forms/FVaelgOpsaetningBankdata.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/bankdata/forms/BankdataOpsaetningFixture.h"
 
@@ -102,6 +111,37 @@ public:
         EXPECT_TRUE(koert) << Navn() << ": the dialog did not open";
     }
 
+    // "Opsætning bankdata": a new filter of the property, "Testfilter" with its date in the first column, saved;
+    // where the answer was lost and the filter is not shown stored, saved once more.
+    void Importfilter(bool Tabt)
+    {
+        TfrmOpsaetningBankdata form;
+        Vis(&form);
+        QTest::mouseClick(form.rbEjendom, Qt::LeftButton);
+        form.mniNy->trigger();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(form.oedImportfilternavn, QStringLiteral("Testfilter"));
+        TQ27Grid *felter = form.grFeltNumre;
+        felter->setFocus();
+        felter->GotoCell(1, felter->FixedRows());
+        QCoreApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr) << Navn();
+        QTest::keyClicks(editor, QStringLiteral("1"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        TImportFilterStateCO *filter = form.AktueltFilter();
+        ASSERT_NE(filter, nullptr) << Navn();
+        form.mniGem->trigger();
+        if (Tabt && (form.fmErrorPanel->HarFejl() || TKOVCorbaObject::IsNewID(filter)))
+            form.mniGem->trigger();
+        EXPECT_FALSE(form.fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(form.fmErrorPanel).toStdString();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(form.AktueltFilter()))
+            << Navn() << ": the screen shows its stored filter";
+        form.close();
+        EXPECT_FALSE(form.isVisible()) << Navn() << ": the screen stays open";
+    }
+
     TModalDialogVenter<TfrmVaelgOpsaetningBankdata> FVaelg;
     TModalDialogVenter<TfrmBankdataTekstTilKonto> FTekster;
 };
@@ -117,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BankdataOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Sammenhaeng", "BankdataFacade.gemBankdataSammenhaeng", {"bankdata_sammenhaeng"},
                           &BankdataOpretteSkaermeTabtSvarTest::Sammenhaeng},
         TSkaerm{"TekstTilKonto", "BankdataFacade.gemBankdataKontoTekst", {"bankdata_tekst_konto"},
-            &BankdataOpretteSkaermeTabtSvarTest::Tekst}),
+            &BankdataOpretteSkaermeTabtSvarTest::Tekst},
+        TSkaerm{"Importfilter", "BankdataFacade.saveImportfilter", {"bankdata_importfilter"},
+            &BankdataOpretteSkaermeTabtSvarTest::Importfilter}),
     TSkaerm::Navngiv);
 
 } // namespace BankdataOpretteSkaermeTabtSvarTest
