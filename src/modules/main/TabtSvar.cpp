@@ -18,7 +18,7 @@ using enum TArt;
 // the server holds, the rule says how; everywhere else the user is told (KanIkkeAfgoeres).
 constexpr TOperation kOperationer[] = {
     {"BankdataFacade", "gemBankdataKontoTekst", MatchIListe, Opretter},
-    {"BankdataFacade", "gemBankdataKontoTekster", KanIkkeAfgoeres, Opretter},
+    {"BankdataFacade", "gemBankdataKontoTekster", MatchIListe, Opretter},
     {"BankdataFacade", "gemBankdataSammenhaeng", MatchIListe, Opretter},
     {"BankdataFacade", "kopierBankdataKontoTeksterTilAndenEjendom", KanIkkeAfgoeres, Opretter},
     {"BankdataFacade", "kopierKontorelationer", KanIkkeAfgoeres, Opretter},

@@ -284,6 +284,33 @@ void TBankdataFacadeCO::gemBankdataKontoTekster(
     });
 }
 
+bool TBankdataFacadeCO::KontoTeksterGemt(
+    int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster, const QStringList &Kendte)
+{
+    bankdata::BankdataTekstTilKontoStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), false); });
+    QStringList brugte = Kendte;
+    bool nye = false;
+    for (int i = 0; KontoTekster && i < KontoTekster->Count(); ++i) {
+        auto *regel = dynamic_cast<TBankdataTekstTilKontoStateCO *>(KontoTekster->Objects(i));
+        if (!regel || !TKOVCorbaObject::IsNewID(regel))
+            continue;
+        nye = true;
+        const int konto = regel->kontonummer()->AsInteger();
+        const QString tekst = regel->tekst().trimmed().left(35);
+        const bool fundet = TagGemt(regel, gemte, [&](const bankdata::TBankdataTekstTilKontoState &Gemt) {
+            return !brugte.contains(Gemt.id()) && Gemt.tekst() == tekst
+                && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto && Gemt.aktiv() == regel->aktiv();
+        });
+        // The rules are stored in one transaction: all of them, or none.
+        if (!fundet)
+            return false;
+        brugte.append(regel->ObjectID());
+    }
+    return nye;
+}
+
 void TBankdataFacadeCO::sletBankdataKontoTekst(int SystemNummer, TBankdataTekstTilKontoStateCO *KontoTekst)
 {
     SletGemt(KontoTekst, [&] { Stub().sletBankdataKontoTekst(SystemNummer, KontoTekst->ObjectID()); });

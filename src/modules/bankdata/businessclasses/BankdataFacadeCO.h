@@ -20,6 +20,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include "modules/bankdata/businessclasses/BankdataKonstanter.h"
 #include "modules/main/Q27CorbaFacade.h"
@@ -112,6 +113,12 @@ public:
     // are reloaded. The link must be given.
     void gemBankdataKontoTekster(
         int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster);
+    // Whether the new rules of KontoTekster, whose save lost its answer, are among the link's rules: for each one a
+    // rule of its text, account and state whose id is none of Kendte (the rules the screen had read) nor found for
+    // another, which the rule then takes. The server keeps two rules alike, so a rule known before is not the one
+    // sent. A list of stored rules alone is never found: sent again, it changes the same rules.
+    bool KontoTeksterGemt(int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster,
+        const QStringList &Kendte);
     void sletBankdataKontoTekst(int SystemNummer, TBankdataTekstTilKontoStateCO *KontoTekst);
     // Copies the rules to the property EjendomsNummer, active there or as they are.
     void kopierBankdataKontoTeksterTilAndenEjendom(
