@@ -60,7 +60,7 @@ constexpr TOperation kOperationer[] = {
     {"BestillingsModulFacade", "overfoerTilUBX", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveAfsnit", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveBestillingsnummerLand", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"BestillingsModulFacade", "saveKoerselsType", KanIkkeAfgoeres, Opretter},
+    {"BestillingsModulFacade", "saveKoerselsType", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveNote", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveRegnskab", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BestillingsModulFacade", "saveSamlebestillingsnummer", KanIkkeAfgoeres, Opretter},
