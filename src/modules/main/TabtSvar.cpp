@@ -63,7 +63,7 @@ constexpr TOperation kOperationer[] = {
     {"BestillingsModulFacade", "saveKoerselsType", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveNote", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveRegnskab", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"BestillingsModulFacade", "saveSamlebestillingsnummer", KanIkkeAfgoeres, Opretter},
+    {"BestillingsModulFacade", "saveSamlebestillingsnummer", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveTekstSumLinieEjendom", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveTekstSumLinieKreds", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveTekstSumLinieLand", KanIkkeAfgoeres, Opretter},

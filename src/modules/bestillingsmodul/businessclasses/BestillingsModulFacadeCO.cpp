@@ -631,6 +631,16 @@ void TBestillingsModulFacadeCO::saveSamlebestillingsnummer(
     GemBestilling(Samlebestilling, [&](const auto &S) { return Stub().saveSamlebestillingsnummer(KredsNummer, S); });
 }
 
+bool TBestillingsModulFacadeCO::SamlebestillingGemt(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling)
+{
+    // The server keeps one collective order per number in a district, so one of that number is the one sent.
+    bestillingsmodul::SamlebestillingsnummerStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listSamlebestillinger(KredsNummer); });
+    return TagGemt(Samlebestilling, gemte, [&](const bestillingsmodul::TSamlebestillingsnummerState &Gemt) {
+        return Gemt.samlebestillingsnr() == Samlebestilling->samlebestillingsnr();
+    });
+}
+
 void TBestillingsModulFacadeCO::deleteSamlebestillingsnummer(int KredsNummer, int Samlebestillingsnr)
 {
     BestillingSlet([&] { Stub().deleteSamlebestillingsnummer(KredsNummer, Samlebestillingsnr); });

@@ -192,6 +192,9 @@ public:
     TKOVObjectList *listBestillingsnumreMedUdgavenavne(int KredsNummer);
     TKOVObjectList *listSamlebestillinger(int KredsNummer);
     void saveSamlebestillingsnummer(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling);
+    // Whether the new collective order Samlebestilling, whose save lost its answer, is stored in the district: the
+    // one of its number, which Samlebestilling then takes.
+    bool SamlebestillingGemt(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling);
     void deleteSamlebestillingsnummer(int KredsNummer, int Samlebestillingsnr);
 
     // The run types (TKoerselsTypeStateCO) and the runs ordered (TKoerselsBestillingStateCO); the caller
