@@ -95,6 +95,20 @@ void TBankdataFacadeCO::saveImportfilter(
     SaveOne(Filter, [&](const auto &Value) { return Stub().saveImportfilter(KredsNummer, SystemNummer, Kind, Value); });
 }
 
+bool TBankdataFacadeCO::ImportfilterGemt(
+    ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer)
+{
+    // A name is the server's key of a filter within its kind and owner level, and a new one belongs to the level
+    // it was sent to.
+    bankdata::ImportFilterStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
+    const QChar ejer = SystemNummer >= 0 ? u'E' : KredsNummer >= 0 ? u'K' : u'L';
+    const QString navn = Filter->filterNavn().trimmed();
+    return TagGemt(Filter, gemte, [&](const bankdata::TImportFilterState &Gemt) {
+        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
+    });
+}
+
 void TBankdataFacadeCO::sletImportfilter(TImportFilterStateCO *Filter)
 {
     SletGemt(Filter, [&] { Stub().sletImportfilter(Filter->ObjectID(), Filter->ejerNiveau()); });
@@ -136,6 +150,17 @@ void TBankdataFacadeCO::saveKontorelation(
 {
     SaveOne(Relation,
         [&](const auto &Value) { return Stub().saveKontorelation(KontoplanNummer, KredsNummer, SystemNummer, Value); });
+}
+
+bool TBankdataFacadeCO::KontorelationGemt(
+    int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer)
+{
+    // The server keeps one relation per outside account of a property, so one of that account is the one sent.
+    bankdata::KontorelationStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listKontorelationer(KontoplanNummer, KredsNummer, SystemNummer); });
+    return TagGemt(Relation, gemte,
+        [&](const bankdata::TKontorelationState &Gemt) { return Gemt.eksternKonto() == Relation->eksternKonto(); });
 }
 
 void TBankdataFacadeCO::saveKontorelationerListe(TKOVObjectList *Relationer, int SystemNummer)
@@ -257,6 +282,33 @@ void TBankdataFacadeCO::gemBankdataKontoTekster(
                 SystemNummer, SammenhaengId(Sammenhaeng), StatesOf<TBankdataTekstTilKontoStateCO>(KontoTekster))));
         FreeAndNilObjectList(genindlaest);
     });
+}
+
+bool TBankdataFacadeCO::KontoTeksterGemt(
+    int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster, const QStringList &Kendte)
+{
+    bankdata::BankdataTekstTilKontoStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listBankdataKontoTekst(SystemNummer, SammenhaengId(Sammenhaeng), false); });
+    QStringList brugte = Kendte;
+    bool nye = false;
+    for (int i = 0; KontoTekster && i < KontoTekster->Count(); ++i) {
+        auto *regel = dynamic_cast<TBankdataTekstTilKontoStateCO *>(KontoTekster->Objects(i));
+        if (!regel || !TKOVCorbaObject::IsNewID(regel))
+            continue;
+        nye = true;
+        const int konto = regel->kontonummer()->AsInteger();
+        const QString tekst = regel->tekst().trimmed().left(35);
+        const bool fundet = TagGemt(regel, gemte, [&](const bankdata::TBankdataTekstTilKontoState &Gemt) {
+            return !brugte.contains(Gemt.id()) && Gemt.tekst() == tekst
+                && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto && Gemt.aktiv() == regel->aktiv();
+        });
+        // The rules are stored in one transaction: all of them, or none.
+        if (!fundet)
+            return false;
+        brugte.append(regel->ObjectID());
+    }
+    return nye;
 }
 
 void TBankdataFacadeCO::sletBankdataKontoTekst(int SystemNummer, TBankdataTekstTilKontoStateCO *KontoTekst)

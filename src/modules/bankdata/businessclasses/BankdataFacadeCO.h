@@ -20,6 +20,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include "modules/bankdata/businessclasses/BankdataKonstanter.h"
 #include "modules/main/Q27CorbaFacade.h"
@@ -54,6 +55,9 @@ public:
     TImportFilterStateCO *hentImportfilterPaaFilterNavn(
         QChar EjerNiveau, const QString &FilterNavn, ImportFilterType Kind, int KredsNummer, int SystemNummer);
     void saveImportfilter(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer);
+    // Whether the new filter Filter, whose save lost its answer, is stored: the filter of its kind and name that the
+    // level of KredsNummer and SystemNummer owns, which Filter then takes.
+    bool ImportfilterGemt(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer);
     void sletImportfilter(TImportFilterStateCO *Filter);
 
     // The property's import set-up; null when it has none.
@@ -68,6 +72,9 @@ public:
     // Account relations of the property, as TKontorelationStateCO.
     TKOVObjectList *listKontorelationer(int KontoplanNummer, int KredsNummer, int SystemNummer);
     void saveKontorelation(int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer);
+    // Whether the new relation Relation, whose save lost its answer, is stored at the property: the one relation of
+    // its outside account, which Relation then takes.
+    bool KontorelationGemt(int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer);
     // Every TKontorelationStateCO of Relationer in list order; the objects are not refreshed.
     void saveKontorelationerListe(TKOVObjectList *Relationer, int SystemNummer);
     void sletKontorelation(TKontorelationStateCO *Relation);
@@ -106,6 +113,12 @@ public:
     // are reloaded. The link must be given.
     void gemBankdataKontoTekster(
         int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster);
+    // Whether the new rules of KontoTekster, whose save lost its answer, are among the link's rules: for each one a
+    // rule of its text, account and state whose id is none of Kendte (the rules the screen had read) nor found for
+    // another, which the rule then takes. The server keeps two rules alike, so a rule known before is not the one
+    // sent. A list of stored rules alone is never found: sent again, it changes the same rules.
+    bool KontoTeksterGemt(int SystemNummer, TBankdataSammenhaengStateCO *Sammenhaeng, TKOVObjectList *KontoTekster,
+        const QStringList &Kendte);
     void sletBankdataKontoTekst(int SystemNummer, TBankdataTekstTilKontoStateCO *KontoTekst);
     // Copies the rules to the property EjendomsNummer, active there or as they are.
     void kopierBankdataKontoTeksterTilAndenEjendom(

@@ -399,9 +399,15 @@ void TfrmBankdataTekstTilKonto::GemAktiverede(const QList<TBankdataTekstTilKonto
         liste.Add(tekst);
     KaldOgVisFejl(fmErrorPanel, [this, &liste] {
         const TTimeglas timeglas;
-        MedGenforsoeg([this, &liste] {
-            SystemKlasse()->bankdataFacade()->gemBankdataKontoTekster(SystemNummer(), FSammenhaeng, &liste);
-        });
+        // Only stored rules are activated here, so the read-back finds none and their repeat changes them once more.
+        GemEnGang(
+            [this, &liste] {
+                SystemKlasse()->bankdataFacade()->gemBankdataKontoTekster(SystemNummer(), FSammenhaeng, &liste);
+            },
+            [this, &liste] {
+                return SystemKlasse()->bankdataFacade()->KontoTeksterGemt(
+                    SystemNummer(), FSammenhaeng, &liste, QStringList());
+            });
     });
 }
 

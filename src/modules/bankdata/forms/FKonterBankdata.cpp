@@ -450,6 +450,9 @@ void TfrmKonterBankdata::ForeslaaKonti(TKOVObjectList *Linier)
         });
     }
     const TEjetObjektListe regler(modtaget ? modtaget : new TKOVObjectList);
+    FKendteRegler.clear();
+    for (int i = 0; i < regler->Count(); ++i)
+        FKendteRegler.append(regler->Objects(i)->ObjectID());
     MatchRegler(Linier, regler.get());
 }
 
@@ -585,10 +588,16 @@ bool TfrmKonterBankdata::GemValgte()
     TSystemKlasse *system = SystemKlasse();
     const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->bankdataFacade()->gemBankdataKontoTekster(
-                system->aktueltMedlemSystemNummer(), FSammenhaeng, regler.get());
-        });
+        // Rules whose answer was lost are looked for before the save goes again: the server would keep them twice.
+        GemEnGang(
+            [&] {
+                system->bankdataFacade()->gemBankdataKontoTekster(
+                    system->aktueltMedlemSystemNummer(), FSammenhaeng, regler.get());
+            },
+            [&] {
+                return system->bankdataFacade()->KontoTeksterGemt(
+                    system->aktueltMedlemSystemNummer(), FSammenhaeng, regler.get(), FKendteRegler);
+            });
     });
     if (!gemt)
         return false;

@@ -7,6 +7,7 @@
 // posting itself.
 
 #include <QString>
+#include <QStringList>
 
 #include "controls/Q27Dialog.h"
 
@@ -124,5 +125,7 @@ private:
     TBankdataSammenhaengStateCO *FSammenhaeng = nullptr;
     QString FFilnavn;
     TKOVObjectList *FHuskes = nullptr;
+    // The ids of the link's rules the lines were matched with: a rule alike among them is not one a lost save left.
+    QStringList FKendteRegler;
     int FAntalAtOverfoere = 0;
 };

@@ -735,10 +735,11 @@ void TfrmOpsaetningBankdata::mniGemClick()
     }
     const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->bankdataFacade()->saveImportfilter(
-                ImportFilterType(ValgtFilterArt()), filter, kredsNummer, systemNummer);
-        });
+        // A new filter whose answer was lost is looked for before the save goes again: its repeat would be refused,
+        // as its name is taken.
+        const auto art = ImportFilterType(ValgtFilterArt());
+        GemEnGang([&] { system->bankdataFacade()->saveImportfilter(art, filter, kredsNummer, systemNummer); },
+            [&] { return system->bankdataFacade()->ImportfilterGemt(art, filter, kredsNummer, systemNummer); });
     });
     if (gemt)
         pocImportFilter->RefreshObject();

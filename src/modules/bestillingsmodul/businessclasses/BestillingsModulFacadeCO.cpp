@@ -242,6 +242,21 @@ void TBestillingsModulFacadeCO::saveKoerselsType(TKoerselsTypeStateCO *KoerselsT
     });
 }
 
+bool TBestillingsModulFacadeCO::KoerselsTypeGemt(TKoerselsTypeStateCO *KoerselsType)
+{
+    // The server keeps one run type per number, whatever its case, so one of that number is the one sent.
+    bestillingsmodul::KoerselsTypeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKoerselsTyper(); });
+    const QString nr = KoerselsType->nr().trimmed();
+    // The save's answer carries the order flag sent; the list knows none.
+    for (const auto &gemt : std::as_const(gemte))
+        if (gemt)
+            gemt->setBestil(KoerselsType->bestil());
+    return TagGemt(KoerselsType, gemte, [&](const bestillingsmodul::TKoerselsTypeState &Gemt) {
+        return Gemt.nr().compare(nr, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void TBestillingsModulFacadeCO::sletKoerselsType(TKoerselsTypeStateCO *KoerselsType)
 {
     Guarded(&BestillingIkkeSlettet, static_cast<TKOVForretningsKlasse *>(KoerselsType),
@@ -614,6 +629,16 @@ void TBestillingsModulFacadeCO::saveSamlebestillingsnummer(
     int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling)
 {
     GemBestilling(Samlebestilling, [&](const auto &S) { return Stub().saveSamlebestillingsnummer(KredsNummer, S); });
+}
+
+bool TBestillingsModulFacadeCO::SamlebestillingGemt(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling)
+{
+    // The server keeps one collective order per number in a district, so one of that number is the one sent.
+    bestillingsmodul::SamlebestillingsnummerStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listSamlebestillinger(KredsNummer); });
+    return TagGemt(Samlebestilling, gemte, [&](const bestillingsmodul::TSamlebestillingsnummerState &Gemt) {
+        return Gemt.samlebestillingsnr() == Samlebestilling->samlebestillingsnr();
+    });
 }
 
 void TBestillingsModulFacadeCO::deleteSamlebestillingsnummer(int KredsNummer, int Samlebestillingsnr)

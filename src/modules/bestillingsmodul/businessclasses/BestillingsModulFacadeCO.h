@@ -192,6 +192,9 @@ public:
     TKOVObjectList *listBestillingsnumreMedUdgavenavne(int KredsNummer);
     TKOVObjectList *listSamlebestillinger(int KredsNummer);
     void saveSamlebestillingsnummer(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling);
+    // Whether the new collective order Samlebestilling, whose save lost its answer, is stored in the district: the
+    // one of its number, which Samlebestilling then takes.
+    bool SamlebestillingGemt(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling);
     void deleteSamlebestillingsnummer(int KredsNummer, int Samlebestillingsnr);
 
     // The run types (TKoerselsTypeStateCO) and the runs ordered (TKoerselsBestillingStateCO); the caller
@@ -201,6 +204,9 @@ public:
     TKOVObjectList *listKoerselsBestillinger();
     // Saves the run type, which takes the stored values (and its new id).
     void saveKoerselsType(TKoerselsTypeStateCO *KoerselsType);
+    // Whether the new run type KoerselsType, whose save lost its answer, is stored: the one of its number, which
+    // KoerselsType then takes, keeping whether it is to be ordered.
+    bool KoerselsTypeGemt(TKoerselsTypeStateCO *KoerselsType);
     void sletKoerselsType(TKoerselsTypeStateCO *KoerselsType);
     // Orders one run of each run type of the list whose bestil is set; a refusal lands on the first.
     void bestilKoersel(const TKOVObjectList *KoerselsTyper);

@@ -301,7 +301,10 @@ void TfrmBestilKoersel::OpretGrids()
         if (!koerselsType)
             return;
         const TTimeglas timeglas;
-        MedGenforsoeg([koerselsType] { SystemKlasse()->bestillingsModulFacade()->saveKoerselsType(koerselsType); });
+        // A new run type whose answer was lost is looked for before the save goes again: its repeat would be
+        // refused, as its number is taken.
+        GemEnGang([koerselsType] { SystemKlasse()->bestillingsModulFacade()->saveKoerselsType(koerselsType); },
+            [koerselsType] { return SystemKlasse()->bestillingsModulFacade()->KoerselsTypeGemt(koerselsType); });
     });
     VisRaekkefejl(esKoerselsType, fmErrorPanel);
 }

@@ -1,15 +1,27 @@
-// The bank-data set-up dialogs that store a link or a rule, each job answered and with its first answer lost.
+// The bank-data screens that store a link, a rule or an import filter, each job answered and with its first answer
+// lost.
 
 #include <utility>
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/VentPaa.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/bankdata/forms/FBankdataTekstTilKonto.h"
+#include "modules/bankdata/forms/FKonterBankdata.h"
+#include "modules/bankdata/forms/FOpsaetningBankdata.h"
 #include "modules/bankdata/forms/FVaelgOpsaetningBankdata.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/bankdata/forms/BankdataOpsaetningFixture.h"
 
@@ -102,6 +114,76 @@ public:
         EXPECT_TRUE(koert) << Navn() << ": the dialog did not open";
     }
 
+    // "Opsætning bankdata": a new filter of the property, "Testfilter" with its date in the first column, saved;
+    // where the answer was lost and the filter is not shown stored, saved once more.
+    void Importfilter(bool Tabt)
+    {
+        TfrmOpsaetningBankdata form;
+        Vis(&form);
+        QTest::mouseClick(form.rbEjendom, Qt::LeftButton);
+        form.mniNy->trigger();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(form.oedImportfilternavn, QStringLiteral("Testfilter"));
+        TQ27Grid *felter = form.grFeltNumre;
+        felter->setFocus();
+        felter->GotoCell(1, felter->FixedRows());
+        QCoreApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr) << Navn();
+        QTest::keyClicks(editor, QStringLiteral("1"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        TImportFilterStateCO *filter = form.AktueltFilter();
+        ASSERT_NE(filter, nullptr) << Navn();
+        form.mniGem->trigger();
+        if (Tabt && (form.fmErrorPanel->HarFejl() || TKOVCorbaObject::IsNewID(filter)))
+            form.mniGem->trigger();
+        EXPECT_FALSE(form.fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(form.fmErrorPanel).toStdString();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(form.AktueltFilter()))
+            << Navn() << ": the screen shows its stored filter";
+        form.close();
+        EXPECT_FALSE(form.isVisible()) << Navn() << ": the screen stays open";
+    }
+
+    // "Konter bankdata" on a file of the demo bank whose one line no rule matches: 2010 typed as its account, the
+    // line ticked to be remembered and "Gem valgte" chosen; where the answer was lost and the line is still to be
+    // remembered, chosen once more.
+    void KonterBankdata(bool Tabt)
+    {
+        QTemporaryDir mappe;
+        const QString sti = mappe.filePath(QStringLiteral("bank.csv"));
+        QFile fil(sti);
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(QStringLiteral("Dato;Tekst;Beloeb;Bilag\r\n05-01-%1;Husket tekst;-100,00;96001\r\n")
+                      .arg(DemoDato(0, 0) / 10000)
+                      .toLatin1());
+        fil.close();
+        TfrmKonterBankdata dialog;
+        Vis(&dialog);
+        dialog.LaesFil(sti);
+        ASSERT_EQ(dialog.Linier()->Count(), 1) << Navn();
+        TQ27Grid *g = dialog.grPosteringer;
+        int konto = -1;
+        g->FindColumnByProperty(QStringLiteral("konto"), false, konto);
+        g->setFocus();
+        g->FocusCell(konto, g->FixedRows(), true);
+        ASSERT_NE(g->Editor(), nullptr) << Navn();
+        QTest::keyClicks(g->Editor(), QStringLiteral("2010"));
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        g->FocusCell(TfrmKonterBankdata::GemKolonne, g->FixedRows(), true);
+        ASSERT_NE(g->Editor(), nullptr) << Navn();
+        QTest::keyClick(g->Editor(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialog.Huskes()->Count(), 1) << Navn();
+        dialog.mniGemValgte->trigger();
+        if (Tabt && dialog.Huskes()->Count() > 0)
+            dialog.mniGemValgte->trigger();
+        EXPECT_EQ(dialog.Huskes()->Count(), 0) << Navn() << ": the line is still to be remembered";
+        EXPECT_FALSE(dialog.fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        dialog.reject();
+    }
+
     TModalDialogVenter<TfrmVaelgOpsaetningBankdata> FVaelg;
     TModalDialogVenter<TfrmBankdataTekstTilKonto> FTekster;
 };
@@ -117,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BankdataOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Sammenhaeng", "BankdataFacade.gemBankdataSammenhaeng", {"bankdata_sammenhaeng"},
                           &BankdataOpretteSkaermeTabtSvarTest::Sammenhaeng},
         TSkaerm{"TekstTilKonto", "BankdataFacade.gemBankdataKontoTekst", {"bankdata_tekst_konto"},
-            &BankdataOpretteSkaermeTabtSvarTest::Tekst}),
+            &BankdataOpretteSkaermeTabtSvarTest::Tekst},
+        TSkaerm{"Importfilter", "BankdataFacade.saveImportfilter", {"bankdata_importfilter"},
+            &BankdataOpretteSkaermeTabtSvarTest::Importfilter},
+        TSkaerm{"KonterBankdata", "BankdataFacade.gemBankdataKontoTekster", {"bankdata_tekst_konto"},
+            &BankdataOpretteSkaermeTabtSvarTest::KonterBankdata}),
     TSkaerm::Navngiv);
 
 } // namespace BankdataOpretteSkaermeTabtSvarTest

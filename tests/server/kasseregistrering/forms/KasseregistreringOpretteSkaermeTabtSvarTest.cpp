@@ -1,20 +1,26 @@
-// The cash book's jobs that post money, each answered and with its first answer lost: a new voucher line typed
-// and saved, and a posting deleted.
+// The cash book's jobs that post money or store an object, each answered and with its first answer lost: a new
+// voucher line typed and saved, a posting deleted, and a new relation of an outside account.
 
 #include <memory>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bankdata/businessclasses/KontorelationStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kasseregistrering/forms/import/FKontoRelation.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
@@ -165,6 +171,33 @@ public:
         EXPECT_TRUE(VentPaa([&] { return !vist(); })) << Navn() << ": the deleted posting still shows";
         Luk(std::move(form));
     }
+
+    // "Kontorelation": a new row, outside account 4711 for 1010 00, committed; where the answer was lost and the
+    // row is not shown stored, committed once more.
+    void Kontorelation(bool Tabt)
+    {
+        TfrmKontoRelation dialog;
+        dialog.LaesRelationer();
+        Vis(&dialog);
+        dialog.mniNy->trigger();
+        TKontorelationStateCO *ny = dialog.AktuelRelation();
+        ASSERT_NE(ny, nullptr) << Navn();
+        const auto gem = [&] {
+            dialog.esMain->Start();
+            ny->SeteksternKonto(4711);
+            ny->kontonummer()->SetAsInteger(101000);
+            dialog.esMain->Stop();
+            dialog.grKontorelation->SetRowModified();
+            dialog.grKontorelation->UpdateCurrentRow();
+        };
+        gem();
+        if (Tabt && (ny->Error() || TKOVCorbaObject::IsNewID(ny)))
+            gem();
+        EXPECT_EQ(ny->Error(), nullptr) << Navn() << ": the relation is stored";
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the row shows its stored relation";
+        EXPECT_FALSE(dialog.fmErrorPanel->HarFejl()) << Navn();
+        dialog.close();
+    }
 };
 
 TEST_P(KasseregistreringOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -180,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
                           &KasseregistreringOpretteSkaermeTabtSvarTest::NyPostering},
         TSkaerm{"Sletning", "KasseregistreringFacade.deletePostering",
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
-            &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning}),
+            &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning},
+        TSkaerm{"Kontorelation", "BankdataFacade.saveKontorelation", {"bankdata_kontorelation"},
+            &KasseregistreringOpretteSkaermeTabtSvarTest::Kontorelation}),
     TSkaerm::Navngiv);
 
 } // namespace KasseregistreringOpretteSkaermeTabtSvarTest

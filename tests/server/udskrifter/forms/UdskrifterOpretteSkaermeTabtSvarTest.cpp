@@ -1,10 +1,13 @@
-// The printout screens that store a new object, each job answered and with its first answer lost.
+// The printout screens that store a new object, each job answered and with its first answer lost: a note of a
+// section, and a district's collective order.
 
 #include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VentPaa.h"
@@ -16,6 +19,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/bestilling/FSamlebestillinger.h"
 #include "server/OpretteSkaermeTabel.h"
 
 namespace StandinTest {
@@ -95,6 +99,69 @@ public:
     }
 };
 
+// The district administrator KREDSADMIN of district 4, who makes its collective orders.
+class UdskrifterKredsSkaermTest : public UdskrifterLandSkaermTest
+{
+protected:
+    TPaalogning Paalogning() const override
+    {
+        return {.Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Brugertype = 21};
+    }
+};
+
+class UdskrifterKredsOpretteSkaermeTabtSvarTest
+    : public TOpretteSkaermeTabel<UdskrifterKredsSkaermTest, UdskrifterKredsOpretteSkaermeTabtSvarTest>
+{
+public:
+    // "Samlebestillinger" of district 4: Ctrl+Y below the last, collective order 3 "Kvartalspakke" of order 600
+    // edition A, the row left with Up; where the answer was lost and the row is not shown stored, its name typed
+    // again and the row left once more.
+    void Samlebestilling(bool Tabt)
+    {
+        std::unique_ptr<TfrmSamlebestillinger> form(TfrmQ27Dialog::Create<TfrmSamlebestillinger>());
+        form->Initialiser();
+        Vis(form.get());
+        TQ27Grid *grid = form->grSamlebestillinger;
+        ASSERT_GT(Linier(grid), 0) << Navn();
+        grid->setFocus();
+        grid->GotoCell(1, grid->FixedRows() + Linier(grid) - 1);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        TSamlebestillingsnummerStateCO *ny = form->AktuelSamlebestilling();
+        ASSERT_NE(ny, nullptr) << Navn();
+        // Held, so that a row the screen drops is still asked about.
+        ny->IncRefCount();
+        const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
+        const auto skriv = [grid](int Kolonne, const QString &Tekst) {
+            grid->setFocus();
+            grid->GotoCell(Kolonne, grid->Row());
+            QCoreApplication::processEvents();
+            if (auto *felt = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                felt->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), Tekst);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        };
+        skriv(0, QStringLiteral("3"));
+        skriv(1, QStringLiteral("Kvartalspakke"));
+        skriv(2, QStringLiteral("600"));
+        skriv(3, QStringLiteral("A"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+        if (Tabt && (ny->Error() || TKOVCorbaObject::IsNewID(ny))) {
+            grid->GotoCell(1, grid->FixedRows() + grid->GetObjectList()->IndexOf(ny));
+            skriv(1, QStringLiteral("Kvartalspakke"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(ny->Error(), nullptr) << Navn() << ": the collective order is stored";
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the row shows its stored collective order";
+        EXPECT_FALSE(form->fmErrorPanel->HarFejl()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        form->close();
+    }
+};
+
 TEST_P(UdskrifterOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
 {
     KoerRaekke();
@@ -106,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, UdskrifterOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"AfsnitNote", "BestillingsModulFacade.saveNote", {"best_note", "best_indgaar"},
         &UdskrifterOpretteSkaermeTabtSvarTest::Note}),
     TSkaerm::Navngiv);
+
+TEST_P(UdskrifterKredsOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
+{
+    KoerRaekke();
+}
+
+using TKredsSkaerm = TOpretteSkaerm<UdskrifterKredsOpretteSkaermeTabtSvarTest>;
+
+INSTANTIATE_TEST_SUITE_P(Skaerme, UdskrifterKredsOpretteSkaermeTabtSvarTest,
+    ::testing::Values(TKredsSkaerm{"Samlebestilling", "BestillingsModulFacade.saveSamlebestillingsnummer",
+        {"samlebestilling", "samlebestilling_linie"}, &UdskrifterKredsOpretteSkaermeTabtSvarTest::Samlebestilling}),
+    TKredsSkaerm::Navngiv);
 
 } // namespace UdskrifterOpretteSkaermeTabtSvarTest
 } // namespace StandinTest

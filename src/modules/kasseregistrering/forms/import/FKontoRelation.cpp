@@ -230,10 +230,17 @@ void TfrmKontoRelation::GemRelation(TKontorelationStateCO *Relation)
     try {
         const TTimeglas timeglas;
         TSystemKlasse *system = SystemKlasse();
-        MedGenforsoeg([&] {
-            system->bankdataFacade()->saveKontorelation(
-                system->aktuelKontoplan(), Relation, system->aktuelKredsnr(), SystemNummer());
-        });
+        // A new relation whose answer was lost is looked for before the save goes again: its repeat would be
+        // refused, as the outside account has its relation.
+        GemEnGang(
+            [&] {
+                system->bankdataFacade()->saveKontorelation(
+                    system->aktuelKontoplan(), Relation, system->aktuelKredsnr(), SystemNummer());
+            },
+            [&] {
+                return system->bankdataFacade()->KontorelationGemt(
+                    system->aktuelKontoplan(), Relation, system->aktuelKredsnr(), SystemNummer());
+            });
     } catch (const EKOVSaveException &E) {
         if (const TKOVError *f = KaldetsFejl(E))
             fejl.reset(f->Clone());

@@ -347,7 +347,10 @@ void TfrmSamlebestillinger::GemSamlebestilling()
         return;
     const int kreds = KredsNummer();
     const TTimeglas timeglas;
-    MedGenforsoeg([=] { SystemKlasse()->bestillingsModulFacade()->saveSamlebestillingsnummer(kreds, samle); });
+    // A new collective order whose answer was lost is looked for before the save goes again: its repeat would be
+    // refused, as its number is taken.
+    GemEnGang([=] { SystemKlasse()->bestillingsModulFacade()->saveSamlebestillingsnummer(kreds, samle); },
+        [=] { return SystemKlasse()->bestillingsModulFacade()->SamlebestillingGemt(kreds, samle); });
 }
 
 void TfrmSamlebestillinger::NyLinie()
