@@ -3,7 +3,6 @@
 // on the question; a value overridden at property level marked and green; the national level read-only;
 // and the server's refusal of a link without a name shown in the editor's panel.
 
-#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -32,31 +31,9 @@
 namespace StandinTest {
 namespace FKoblingDetailTest {
 
-class FKoblingDetailTest : public KontokoblingTest
+class FKoblingDetailTest : public KoblingDetailTest
 {
 protected:
-    void TearDown() override
-    {
-        FVenter.Stop();
-        KontokoblingTest::TearDown();
-    }
-
-    // Opens the editor on Kobling (null: a new link) at Niveau, runs Action in it and answers the
-    // entry's result, released here.
-    bool Rediger(TKontokoblingStateCO *Kobling, int Niveau, std::function<void(TfrmKoblingDetail *)> Action)
-    {
-        // A failed expectation leaves the editor open: it is closed, so the test goes on.
-        FVenter.Ved([Action](TfrmKoblingDetail *Editor) {
-            Action(Editor);
-            if (Editor->isVisible())
-                Editor->done(Q27ModalResult::mrCancel);
-        });
-        TKontokoblingStateCO *gemt = VisKoblingDetail(nullptr, Kobling, Niveau);
-        FVenter.Stop();
-        TKOVForretningsKlasse::Free(gemt);
-        return gemt != nullptr;
-    }
-
     // Sets the line's values as a typed row does and commits the row.
     static void SkrivLinie(TfrmKoblingDetail *Editor, int Konto, const QString &Grundlag, double Vaerdi)
     {
@@ -72,25 +49,6 @@ protected:
         Editor->grKoblDetail->SetRowModified();
         ASSERT_TRUE(Editor->grKoblDetail->UpdateCurrentRow()) << PanelTekst(Editor->fmErrorPanel).toStdString();
     }
-
-    // The account and start of a new link, as the header's fields store them.
-    static void SkrivHoved(TfrmKoblingDetail *Editor, int Konto, int FraDato)
-    {
-        TKontokoblingStateCO *kobling = Editor->Kobling();
-        Editor->esKontoKobling->Start();
-        kobling->kontonummer()->SetAsInteger(Konto);
-        kobling->gyldigFra()->SetAsInteger(FraDato);
-        Editor->esKontoKobling->Stop();
-        Editor->pocKontoKobling->PerformFieldAction(0);
-    }
-
-    static void GaaIGrid(TfrmKoblingDetail *Editor)
-    {
-        Editor->grKoblDetail->setFocus();
-        QCoreApplication::processEvents();
-    }
-
-    TModalDialogVenter<TfrmKoblingDetail> FVenter;
 };
 
 TEST_F(FKoblingDetailTest, ANewLinkWithTwoLinesIsStoredChangedAndDeactivated)

@@ -1,22 +1,27 @@
 #pragma once
 
-// Declares KontokoblingTest: the account-link screen tests' fixture on Østergård (10001) as DEMO, with
-// links stored straight into the stand-in's table at each level, the links a level lists, and what the
-// screens show of a panel and a cell.
+// Declares KontokoblingTest and KoblingDetailTest: the account-link screen tests' fixture on Østergård (10001) as
+// DEMO, with links stored straight into the stand-in's table at each level, the links a level lists, and what the
+// screens show of a panel and a cell; and the same driving the account-link editor.
 
+#include <functional>
 #include <string>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/kontokoblinger/forms/FKoblingDetail.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -33,7 +38,7 @@ protected:
         KasseDialogTest::SetUp();
         if (HasFatalFailure())
             return;
-        Execute("DELETE FROM kobling_niveau");
+        UdenKoblinger();
         SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDNO; });
     }
 
@@ -42,6 +47,9 @@ protected:
         SetMessageBoxHook({});
         KasseDialogTest::TearDown();
     }
+
+    // Every link taken away, the demo's too.
+    void UdenKoblinger() const { Execute("DELETE FROM kobling_niveau"); }
 
     // The rows of the link table that satisfy Where.
     qint64 Links(const QString &Where) const
@@ -134,6 +142,51 @@ protected:
         Grid->CellColors(kolonne, Grid->Row(), Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
         return tekst;
     }
+};
+
+class KoblingDetailTest : public KontokoblingTest
+{
+protected:
+    void TearDown() override
+    {
+        FVenter.Stop();
+        KontokoblingTest::TearDown();
+    }
+
+    // Opens the editor on Kobling (null: a new link) at Niveau, runs Action in it and answers the
+    // entry's result, released here.
+    bool Rediger(TKontokoblingStateCO *Kobling, int Niveau, std::function<void(TfrmKoblingDetail *)> Action)
+    {
+        // A failed expectation leaves the editor open: it is closed, so the test goes on.
+        FVenter.Ved([Action](TfrmKoblingDetail *Editor) {
+            Action(Editor);
+            if (Editor->isVisible())
+                Editor->done(Q27ModalResult::mrCancel);
+        });
+        TKontokoblingStateCO *gemt = VisKoblingDetail(nullptr, Kobling, Niveau);
+        FVenter.Stop();
+        TKOVForretningsKlasse::Free(gemt);
+        return gemt != nullptr;
+    }
+
+    // The account and start of a new link, as the header's fields store them.
+    static void SkrivHoved(TfrmKoblingDetail *Editor, int Konto, int FraDato)
+    {
+        TKontokoblingStateCO *kobling = Editor->Kobling();
+        Editor->esKontoKobling->Start();
+        kobling->kontonummer()->SetAsInteger(Konto);
+        kobling->gyldigFra()->SetAsInteger(FraDato);
+        Editor->esKontoKobling->Stop();
+        Editor->pocKontoKobling->PerformFieldAction(0);
+    }
+
+    static void GaaIGrid(TfrmKoblingDetail *Editor)
+    {
+        Editor->grKoblDetail->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    TModalDialogVenter<TfrmKoblingDetail> FVenter;
 };
 
 } // namespace StandinTest
