@@ -481,7 +481,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "deletePartnerShipPeriode", KanIkkeAfgoeres, Sletter},
     {"StamoplysningerFacade", "logKlientFejl", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "logMirtaKlientFejl", KanIkkeAfgoeres, Opretter},
-    {"StamoplysningerFacade", "saveDriftsgren", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "saveDriftsgren", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveDriftsgrenKontotilknytning", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveDriftsgrenPgrentilknytning", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveFejltekst", KanIkkeAfgoeres, Opretter},

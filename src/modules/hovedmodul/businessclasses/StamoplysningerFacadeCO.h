@@ -178,6 +178,8 @@ public:
     void saveJobHistory(TJobHistoryStateCO *Obj);
     TKOVObjectList *listDriftsgrene(int Kontoplan);
     TDriftsgrenStateCO *saveDriftsgren(TDriftsgrenStateCO *Obj);
+    // After a lost answer: whether the server holds the new standard property Obj, which then takes it.
+    bool driftsgrenGemt(TDriftsgrenStateCO *Obj);
     void deleteDriftsgren(TDriftsgrenStateCO *Obj);
     TKOVObjectList *listAnvendteKonti(TDriftsgrenStateCO *Driftsgren);
     TKOVObjectList *listAnvendtePgrene(TDriftsgrenStateCO *Driftsgren);
