@@ -484,7 +484,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveDriftsgren", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveDriftsgrenKontotilknytning", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveDriftsgrenPgrentilknytning", KanIkkeAfgoeres, Opretter},
-    {"StamoplysningerFacade", "saveFejltekst", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "saveFejltekst", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveFejltekstDelopgave", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveFlytNedlaegEjendom", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveFlytningKopiEjendom", KanIkkeAfgoeres, Opretter},

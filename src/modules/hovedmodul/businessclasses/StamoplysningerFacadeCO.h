@@ -132,6 +132,9 @@ public:
     // Both clear the system object's cache of error texts, so that the next lookup reads the server's
     // texts anew; a delete clears it also for a line the server never had, and sends nothing then.
     TFejlTekstStateCO *saveFejltekst(int DelopgaveNummer, TFejlTekstStateCO *Obj);
+    // After a lost answer: whether the server holds the new line Obj of the area, one of its number, line and text
+    // that is none of Kendte (the lines the screen read before), which Obj then takes.
+    bool fejltekstGemt(int DelopgaveNummer, TFejlTekstStateCO *Obj, const TKOVObjectList *Kendte);
     void deleteFejltekst(TFejlTekstStateCO *Obj);
     TKOVObjectList *listFejltekstDelopgaver();
     void saveFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);

@@ -36,6 +36,21 @@ TFejlTekstStateCO *TStamoplysningerFacadeCO::saveFejltekst(int DelopgaveNummer, 
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFejltekst(DelopgaveNummer, Value); });
 }
 
+bool TStamoplysningerFacadeCO::fejltekstGemt(int DelopgaveNummer, TFejlTekstStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // The server takes any number of lines alike, so only one the screen had not read is the one sent.
+    hovedmodul::FejltekstStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listFejltekster(DelopgaveNummer); });
+    if (!TagGemt(Obj, gemte, [&](const hovedmodul::TFejltekstState &Gemt) {
+            return Gemt.fejlNummer() == Obj->fejlNummer() && Gemt.linieNummer() == Obj->linieNummer()
+                && Gemt.tekst() == Obj->tekst() && !ErKendt(Kendte, Gemt.id());
+        }))
+        return false;
+    // Texts read while the answer was lost may lack the line.
+    ClearErrorTexts();
+    return true;
+}
+
 void TStamoplysningerFacadeCO::deleteFejltekst(TFejlTekstStateCO *Obj)
 {
     Guarded(&HandleSaveError, Obj, [&] {
