@@ -488,7 +488,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveFejltekstDelopgave", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveFlytNedlaegEjendom", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveFlytningKopiEjendom", KanIkkeAfgoeres, Opretter},
-    {"StamoplysningerFacade", "saveHjaelpeOmraade", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "saveHjaelpeOmraade", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeSammenhaeng", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveJobHistory", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveKreds", MatchIListe, Opretter},

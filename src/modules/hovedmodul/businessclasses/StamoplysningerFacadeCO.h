@@ -141,6 +141,8 @@ public:
     void deleteFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);
     TKOVObjectList *listHjaelpeOmraade();
     THjaelpeOmraadeStateCO *saveHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj);
+    // After a lost answer: whether the server holds the new help area Obj, which then takes it.
+    bool hjaelpeOmraadeGemt(THjaelpeOmraadeStateCO *Obj);
     void deleteHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj);
     TKOVObjectList *listHjaelpeSammenhaeng(int OmraadeNr);
     THjaelpesammenhaengStateCO *saveHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj);

@@ -92,6 +92,16 @@ THjaelpeOmraadeStateCO *TStamoplysningerFacadeCO::saveHjaelpeOmraade(THjaelpeOmr
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveHjaelpeOmraade(Value); });
 }
 
+bool TStamoplysningerFacadeCO::hjaelpeOmraadeGemt(THjaelpeOmraadeStateCO *Obj)
+{
+    // The server refuses a number another area has, so the one of that number and name is the one sent.
+    hovedmodul::HjaelpeOmraadeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listHjaelpeOmraade(); });
+    return TagGemt(Obj, gemte, [&](const hovedmodul::THjaelpeOmraadeState &Gemt) {
+        return Gemt.omraadeNr() == Obj->omraadeNr() && Gemt.omraadeNavn() == Obj->omraadeNavn();
+    });
+}
+
 void TStamoplysningerFacadeCO::deleteHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj)
 {
     DeleteOne(Obj, false, [&] { Stub().deleteHjaelpeOmraade(Obj->ObjectID()); });

@@ -18,10 +18,12 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
+#include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
+#include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/kreds/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FLandskoersel.h"
@@ -93,7 +95,7 @@ public:
         if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
         if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel")
-            || navn == QLatin1String("Fejltekst"))
+            || navn == QLatin1String("Fejltekst") || navn == QLatin1String("HjaelpOmraade"))
             return {.Bruger = QStringLiteral("LANDSADM"),
                 .Kode = QStringLiteral("landsadm"),
                 .Brugertype = 12,
@@ -357,6 +359,29 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "Rediger hjælp områder" of the national administrator: a new area ("Nyt område") 977 "Tabt svar", saved as
+    // the row is left. "L&uk" closes.
+    void HjaelpOmraade(bool Tabt)
+    {
+        TfrmHjaelpOmraade dialog(nullptr);
+        Vis(&dialog);
+        TQ27Grid *grid = dialog.grOmraader;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) > 0; }, 10000));
+        grid->setFocus();
+        dialog.pmiNytOmraade->trigger();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "omraadeNr", QStringLiteral("977")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "omraadeNavn", QStringLiteral("Tabt svar")));
+        GemRaekke(grid, Tabt);
+        const auto *ny = dynamic_cast<THjaelpeOmraadeStateCO *>(dialog.AktueltOmraade());
+        ASSERT_NE(ny, nullptr);
+        EXPECT_TRUE(ny->omraadeNr() == 977 && !TKOVCorbaObject::IsNewID(ny))
+            << Navn() << ": the new area is not shown as stored; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog.pbLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
 };
 
 TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -382,7 +407,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"Landskoersel", "SupplerendeOplysningerFacade.gemLandslog", {"suppl_landslog", "suppl_landsloglinie"},
             &HovedmodulOpretteSkaermeTabtSvarTest::Landskoersel},
         TSkaerm{"Fejltekst", "StamoplysningerFacade.saveFejltekst", {"fejltekst"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::Fejltekst}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::Fejltekst},
+        TSkaerm{"HjaelpOmraade", "StamoplysningerFacade.saveHjaelpeOmraade", {"hjaelp_omraade"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpOmraade}),
     TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest
