@@ -489,7 +489,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveFlytNedlaegEjendom", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveFlytningKopiEjendom", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeOmraade", MatchIListe, Opretter},
-    {"StamoplysningerFacade", "saveHjaelpeSammenhaeng", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "saveHjaelpeSammenhaeng", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveJobHistory", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveKreds", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveKredsAfd", MatchIListe, Opretter},

@@ -146,6 +146,8 @@ public:
     void deleteHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj);
     TKOVObjectList *listHjaelpeSammenhaeng(int OmraadeNr);
     THjaelpesammenhaengStateCO *saveHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj);
+    // After a lost answer: whether the server holds the new help link Obj, which then takes it.
+    bool hjaelpeSammenhaengGemt(THjaelpesammenhaengStateCO *Obj);
     void deleteHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj);
     void hentHyperlinkTilHjaelp(int HelpContext, QString &Link);
     void getApplicationContext(const QString &Key, QString &Value);

@@ -117,6 +117,17 @@ THjaelpesammenhaengStateCO *TStamoplysningerFacadeCO::saveHjaelpeSammenhaeng(THj
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveHjaelpeSammenhaeng(Value); });
 }
 
+bool TStamoplysningerFacadeCO::hjaelpeSammenhaengGemt(THjaelpesammenhaengStateCO *Obj)
+{
+    // The server refuses a help context its area has linked already, so the link of that context and hyperlink is
+    // the one sent.
+    hovedmodul::HjaelpesammenhaengStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listHjaelpeSammenhaeng(Obj->omraadenr()); });
+    return TagGemt(Obj, gemte, [&](const hovedmodul::THjaelpesammenhaengState &Gemt) {
+        return Gemt.ident() == Obj->ident() && Gemt.hyperlink() == Obj->hyperlink();
+    });
+}
+
 void TStamoplysningerFacadeCO::deleteHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj)
 {
     DeleteOne(Obj, false, [&] { Stub().deleteHjaelpeSammenhaeng(Obj->ObjectID()); });
