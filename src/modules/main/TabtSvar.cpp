@@ -389,7 +389,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseBillederFacade", "saveAnalyseBillederListe", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpgoerelseBillederFacade", "saveAnalyseFordeling", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseBillederFacade", "saveAnalyseInterval", KanIkkeAfgoeres, Opretter},
-    {"OpgoerelseBillederFacade", "saveAnalyseLinie", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseBillederFacade", "saveAnalyseLinie", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveBemPreview", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseBillederFacade", "saveKolonneOverskrift", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseBillederFacade", "savePreviewLinie", KanIkkeAfgoeres, Opretter},
