@@ -132,15 +132,22 @@ public:
     // Both clear the system object's cache of error texts, so that the next lookup reads the server's
     // texts anew; a delete clears it also for a line the server never had, and sends nothing then.
     TFejlTekstStateCO *saveFejltekst(int DelopgaveNummer, TFejlTekstStateCO *Obj);
+    // After a lost answer: whether the server holds the new line Obj of the area, one of its number, line and text
+    // that is none of Kendte (the lines the screen read before), which Obj then takes.
+    bool fejltekstGemt(int DelopgaveNummer, TFejlTekstStateCO *Obj, const TKOVObjectList *Kendte);
     void deleteFejltekst(TFejlTekstStateCO *Obj);
     TKOVObjectList *listFejltekstDelopgaver();
     void saveFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);
     void deleteFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);
     TKOVObjectList *listHjaelpeOmraade();
     THjaelpeOmraadeStateCO *saveHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj);
+    // After a lost answer: whether the server holds the new help area Obj, which then takes it.
+    bool hjaelpeOmraadeGemt(THjaelpeOmraadeStateCO *Obj);
     void deleteHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj);
     TKOVObjectList *listHjaelpeSammenhaeng(int OmraadeNr);
     THjaelpesammenhaengStateCO *saveHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj);
+    // After a lost answer: whether the server holds the new help link Obj, which then takes it.
+    bool hjaelpeSammenhaengGemt(THjaelpesammenhaengStateCO *Obj);
     void deleteHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj);
     void hentHyperlinkTilHjaelp(int HelpContext, QString &Link);
     void getApplicationContext(const QString &Key, QString &Value);
@@ -178,6 +185,8 @@ public:
     void saveJobHistory(TJobHistoryStateCO *Obj);
     TKOVObjectList *listDriftsgrene(int Kontoplan);
     TDriftsgrenStateCO *saveDriftsgren(TDriftsgrenStateCO *Obj);
+    // After a lost answer: whether the server holds the new standard property Obj, which then takes it.
+    bool driftsgrenGemt(TDriftsgrenStateCO *Obj);
     void deleteDriftsgren(TDriftsgrenStateCO *Obj);
     TKOVObjectList *listAnvendteKonti(TDriftsgrenStateCO *Driftsgren);
     TKOVObjectList *listAnvendtePgrene(TDriftsgrenStateCO *Driftsgren);

@@ -132,6 +132,17 @@ TDriftsgrenStateCO *TStamoplysningerFacadeCO::saveDriftsgren(TDriftsgrenStateCO 
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveDriftsgren(Value); });
 }
 
+bool TStamoplysningerFacadeCO::driftsgrenGemt(TDriftsgrenStateCO *Obj)
+{
+    // The server refuses a running number its chart has already, so the one of that number and text (which it
+    // stores trimmed) is the one sent.
+    hovedmodul::DriftsgrenStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listDriftsgrene(Obj->kontoplan()); });
+    return TagGemt(Obj, gemte, [&](const hovedmodul::TDriftsgrenState &Gemt) {
+        return Gemt.loebenr() == Obj->loebenr() && Gemt.driftsgrenTekst() == Obj->driftsgrenTekst().trimmed();
+    });
+}
+
 void TStamoplysningerFacadeCO::deleteDriftsgren(TDriftsgrenStateCO *Obj)
 {
     DeleteOne(Obj, false, [&] { Stub().deleteDriftsgren(Obj->GetState()); });

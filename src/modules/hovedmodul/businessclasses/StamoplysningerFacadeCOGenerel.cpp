@@ -36,6 +36,21 @@ TFejlTekstStateCO *TStamoplysningerFacadeCO::saveFejltekst(int DelopgaveNummer, 
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFejltekst(DelopgaveNummer, Value); });
 }
 
+bool TStamoplysningerFacadeCO::fejltekstGemt(int DelopgaveNummer, TFejlTekstStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // The server takes any number of lines alike, so only one the screen had not read is the one sent.
+    hovedmodul::FejltekstStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listFejltekster(DelopgaveNummer); });
+    if (!TagGemt(Obj, gemte, [&](const hovedmodul::TFejltekstState &Gemt) {
+            return Gemt.fejlNummer() == Obj->fejlNummer() && Gemt.linieNummer() == Obj->linieNummer()
+                && Gemt.tekst() == Obj->tekst() && !ErKendt(Kendte, Gemt.id());
+        }))
+        return false;
+    // Texts read while the answer was lost may lack the line.
+    ClearErrorTexts();
+    return true;
+}
+
 void TStamoplysningerFacadeCO::deleteFejltekst(TFejlTekstStateCO *Obj)
 {
     Guarded(&HandleSaveError, Obj, [&] {
@@ -77,6 +92,16 @@ THjaelpeOmraadeStateCO *TStamoplysningerFacadeCO::saveHjaelpeOmraade(THjaelpeOmr
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveHjaelpeOmraade(Value); });
 }
 
+bool TStamoplysningerFacadeCO::hjaelpeOmraadeGemt(THjaelpeOmraadeStateCO *Obj)
+{
+    // The server refuses a number another area has, so the one of that number and name is the one sent.
+    hovedmodul::HjaelpeOmraadeStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listHjaelpeOmraade(); });
+    return TagGemt(Obj, gemte, [&](const hovedmodul::THjaelpeOmraadeState &Gemt) {
+        return Gemt.omraadeNr() == Obj->omraadeNr() && Gemt.omraadeNavn() == Obj->omraadeNavn();
+    });
+}
+
 void TStamoplysningerFacadeCO::deleteHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj)
 {
     DeleteOne(Obj, false, [&] { Stub().deleteHjaelpeOmraade(Obj->ObjectID()); });
@@ -90,6 +115,17 @@ TKOVObjectList *TStamoplysningerFacadeCO::listHjaelpeSammenhaeng(int OmraadeNr)
 THjaelpesammenhaengStateCO *TStamoplysningerFacadeCO::saveHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj)
 {
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveHjaelpeSammenhaeng(Value); });
+}
+
+bool TStamoplysningerFacadeCO::hjaelpeSammenhaengGemt(THjaelpesammenhaengStateCO *Obj)
+{
+    // The server refuses a help context its area has linked already, so the link of that context and hyperlink is
+    // the one sent.
+    hovedmodul::HjaelpesammenhaengStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listHjaelpeSammenhaeng(Obj->omraadenr()); });
+    return TagGemt(Obj, gemte, [&](const hovedmodul::THjaelpesammenhaengState &Gemt) {
+        return Gemt.ident() == Obj->ident() && Gemt.hyperlink() == Obj->hyperlink();
+    });
 }
 
 void TStamoplysningerFacadeCO::deleteHjaelpeSammenhaeng(THjaelpesammenhaengStateCO *Obj)

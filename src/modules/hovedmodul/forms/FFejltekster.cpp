@@ -108,8 +108,11 @@ TKOVObjectList *TfrmFejltekster::HentOmraader()
 void TfrmFejltekster::GemLinie(TKOVForretningsKlasse *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->saveFejltekst(
-        AktueltOmraadeNummer(), static_cast<TFejlTekstStateCO *>(Linie));
+    auto *linie = static_cast<TFejlTekstStateCO *>(Linie);
+    const int omraade = AktueltOmraadeNummer();
+    // A new line whose answer was lost is looked for before the save goes again: the server would store it twice.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveFejltekst(omraade, linie); },
+        [&] { return SystemKlasse()->stamoplysningerFacade()->fejltekstGemt(omraade, linie, FGrid->GetObjectList()); });
 }
 
 bool TfrmFejltekster::RedigerOmraader()

@@ -52,7 +52,11 @@ bool TfrmHjaelpOmraade::RedigerOmraader()
 void TfrmHjaelpOmraade::GemOmraade(TKOVForretningsKlasse *Omraade)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->saveHjaelpeOmraade(static_cast<THjaelpeOmraadeStateCO *>(Omraade));
+    auto *omraade = static_cast<THjaelpeOmraadeStateCO *>(Omraade);
+    // A new area whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // number taken.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveHjaelpeOmraade(omraade); },
+        [&] { return SystemKlasse()->stamoplysningerFacade()->hjaelpeOmraadeGemt(omraade); });
 }
 
 void TfrmHjaelpOmraade::SletOmraader()

@@ -104,7 +104,11 @@ void TfrmHjaelpSammenhaeng::NyLinieOprettet(TKOVForretningsKlasse *Linie)
 void TfrmHjaelpSammenhaeng::GemLinie(TKOVForretningsKlasse *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->saveHjaelpeSammenhaeng(static_cast<THjaelpesammenhaengStateCO *>(Linie));
+    auto *link = static_cast<THjaelpesammenhaengStateCO *>(Linie);
+    // A new link whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // help context linked already.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveHjaelpeSammenhaeng(link); },
+        [&] { return SystemKlasse()->stamoplysningerFacade()->hjaelpeSammenhaengGemt(link); });
 }
 
 void TfrmHjaelpSammenhaeng::SletLinier()

@@ -185,6 +185,8 @@ public:
         bool FoersteForsoeg);
     TKOVObjectList *listAnalyseLinie(int AnalyseNr, int LinieListe);
     void saveAnalyseLinie(TAnalyseLinieStateCO *Linie, int AnalyseNr);
+    // After a lost answer: whether the server holds the new line Linie of the analysis, which then takes it.
+    bool analyseLinieGemt(TAnalyseLinieStateCO *Linie, int AnalyseNr);
     // Sent only when stored; then deleted on the client.
     void deleteAnalyseLinie(TAnalyseLinieStateCO *Linie, int AnalyseNr);
 

@@ -109,6 +109,17 @@ void TOpgoerelseBillederFacadeCO::saveAnalyseLinie(TAnalyseLinieStateCO *Linie, 
         Linie, "saveAnalyseLinie", [&](const auto &Value) { return Stub().saveAnalyseLinie(AnalyseNr, Value); });
 }
 
+bool TOpgoerelseBillederFacadeCO::analyseLinieGemt(TAnalyseLinieStateCO *Linie, int AnalyseNr)
+{
+    // The server refuses a line number its analysis has already, so the line of that number and name is the one
+    // sent.
+    opgoerelsebilleder::AnalyseLinieStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listAnalyseLinie(-1, AnalyseNr); });
+    return TagGemt(Linie, gemte, [&](const opgoerelsebilleder::TAnalyseLinieState &Gemt) {
+        return Gemt.linieNr() == Linie->linieNr() && Gemt.linieNavn() == Linie->linieNavn();
+    });
+}
+
 void TOpgoerelseBillederFacadeCO::deleteAnalyseLinie(TAnalyseLinieStateCO *Linie, int AnalyseNr)
 {
     DeleteOne(Linie, false, [&] { Stub().deleteAnalyseLinie(AnalyseNr, Linie->GetState()); });

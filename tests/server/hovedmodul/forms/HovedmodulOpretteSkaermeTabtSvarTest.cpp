@@ -17,9 +17,15 @@
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
+#include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
+#include "modules/hovedmodul/businessclasses/HjaelpesammenhaengStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/forms/FFejltekster.h"
+#include "modules/hovedmodul/forms/FHjaelpOmraade.h"
+#include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/kreds/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FLandskoersel.h"
@@ -90,7 +96,9 @@ public:
         const QLatin1String navn(Navn());
         if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
-        if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel"))
+        if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel")
+            || navn == QLatin1String("Fejltekst") || navn == QLatin1String("HjaelpOmraade")
+            || navn == QLatin1String("HjaelpSammenhaeng"))
             return {.Bruger = QStringLiteral("LANDSADM"),
                 .Kode = QStringLiteral("landsadm"),
                 .Brugertype = 12,
@@ -324,6 +332,88 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "Fejltekster" of the national administrator on its first area: a new line ("&Ny fejltekst"), error 577 line 1
+    // "Tabt svar.", saved as the row is left and then changed. The window is closed.
+    void Fejltekst(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmFejltekster>(nullptr);
+        Vis(form.get());
+        TQ27Grid *grid = form->grFejltekster;
+        ASSERT_TRUE(VentPaa([&] { return form->AktueltOmraade() && Linier(grid) > 0; }, 10000));
+        grid->setFocus();
+        form->UpdateControlStates();
+        ASSERT_TRUE(form->mniNy->isEnabled());
+        form->mniNy->trigger();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "fejlNummer", QStringLiteral("577")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "linieNummer", QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "tekst", QStringLiteral("Tabt svar.")));
+        GemRaekke(grid, Tabt);
+        const auto *ny = dynamic_cast<TFejlTekstStateCO *>(form->AktuelLinie());
+        ASSERT_NE(ny, nullptr);
+        EXPECT_TRUE(ny->fejlNummer() == 577 && !TKOVCorbaObject::IsNewID(ny))
+            << Navn() << ": the new line is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        // Its next change goes to the line the server holds.
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "tekst", QStringLiteral("Tabt svar igen.")));
+        GemRaekke(grid, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "Rediger hjælp områder" of the national administrator: a new area ("Nyt område") 977 "Tabt svar", saved as
+    // the row is left. "L&uk" closes.
+    void HjaelpOmraade(bool Tabt)
+    {
+        TfrmHjaelpOmraade dialog(nullptr);
+        Vis(&dialog);
+        TQ27Grid *grid = dialog.grOmraader;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) > 0; }, 10000));
+        grid->setFocus();
+        dialog.pmiNytOmraade->trigger();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "omraadeNr", QStringLiteral("977")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "omraadeNavn", QStringLiteral("Tabt svar")));
+        GemRaekke(grid, Tabt);
+        const auto *ny = dynamic_cast<THjaelpeOmraadeStateCO *>(dialog.AktueltOmraade());
+        ASSERT_NE(ny, nullptr);
+        EXPECT_TRUE(ny->omraadeNr() == 977 && !TKOVCorbaObject::IsNewID(ny))
+            << Navn() << ": the new area is not shown as stored; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog.pbLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
+
+    // "Hjælp sammenhænge" of the national administrator on its first area: a new link ("&Ny") of help context 977
+    // to "tabt-svar.htm", saved as the row is left and then changed. The window is closed.
+    void HjaelpSammenhaeng(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmHjaelpSammenhaeng>(nullptr);
+        Vis(form.get());
+        TQ27Grid *grid = form->grSammenhaeng;
+        ASSERT_TRUE(VentPaa([&] { return form->AktueltOmraade() && Linier(grid) > 0; }, 10000));
+        grid->setFocus();
+        form->UpdateControlStates();
+        ASSERT_TRUE(form->mniNy->isEnabled());
+        form->mniNy->trigger();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "ident", QStringLiteral("977")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "hyperlink", QStringLiteral("tabt-svar.htm")));
+        GemRaekke(grid, Tabt);
+        const auto *ny = dynamic_cast<THjaelpesammenhaengStateCO *>(form->AktuelLinie());
+        ASSERT_NE(ny, nullptr);
+        EXPECT_TRUE(ny->ident() == 977 && !TKOVCorbaObject::IsNewID(ny))
+            << Navn() << ": the new link is not shown as stored; " << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        // Its next change goes to the link the server holds.
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "hyperlink", QStringLiteral("tabt-svar-igen.htm")));
+        GemRaekke(grid, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << PanelTekst(form->fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        form->close();
+        Lukket(form.get());
+    }
 };
 
 TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -347,7 +437,13 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"LandOplysning", "SupplerendeOplysningerFacade.gemLandSupplerendeOplysning", {"suppl_vaerdi"},
             &HovedmodulOpretteSkaermeTabtSvarTest::LandOplysning},
         TSkaerm{"Landskoersel", "SupplerendeOplysningerFacade.gemLandslog", {"suppl_landslog", "suppl_landsloglinie"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::Landskoersel}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::Landskoersel},
+        TSkaerm{"Fejltekst", "StamoplysningerFacade.saveFejltekst", {"fejltekst"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Fejltekst},
+        TSkaerm{"HjaelpOmraade", "StamoplysningerFacade.saveHjaelpeOmraade", {"hjaelp_omraade"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpOmraade},
+        TSkaerm{"HjaelpSammenhaeng", "StamoplysningerFacade.saveHjaelpeSammenhaeng", {"hjaelp_link"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng}),
     TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest

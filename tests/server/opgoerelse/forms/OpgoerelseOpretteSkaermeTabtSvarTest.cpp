@@ -22,11 +22,14 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -93,6 +96,39 @@ protected:
     }
 
 public:
+    // "Analyse linier" of analysis 11: a new line (Ctrl+Y) 150 "Andre indtægter", saved with Enter; where the answer
+    // was lost, Enter once more. "&OK" closes.
+    void AnalyseLinie(bool Tabt)
+    {
+        auto d = std::make_unique<TfrmAnalyseLinier>(nullptr, 11);
+        Vis(d.get());
+        TQ27Grid *grid = d->grAnalyseLinier;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const auto *ny = dynamic_cast<TAnalyseLinieStateCO *>(grid->GetCurrentObject());
+        ASSERT_TRUE(ny && TKOVCorbaObject::IsNewID(ny)) << Navn() << ": Ctrl+Y opens a new line";
+        for (const QString &tekst : {QStringLiteral("150"), QString::fromUtf8("Andre indtægter")}) {
+            QTest::keyClicks(QApplication::focusWidget(), tekst);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < (Tabt ? 2 : 1); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        int gemte = 0;
+        for (int i = 0; i < Linier(grid); ++i)
+            if (const auto *l = static_cast<TAnalyseLinieStateCO *>(grid->GetObjectList()->Objects(i));
+                l->linieNr() == 150 && !TKOVCorbaObject::IsNewID(l))
+                ++gemte;
+        EXPECT_EQ(gemte, 1) << Navn() << ": the new line is not shown as stored";
+        QTest::mouseClick(d->pbOk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
     // "Fordeling på driftsgrene": 100 typed in "Kvæg" (branch 30) of "Salg af afgrøder" and left with Tab; where the
     // answer was lost, 100 typed again. The picture closes as the start module opens in its place.
     void Fordeling(bool Tabt)
@@ -269,7 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"LukkekvantumGaeld", "PosteringerFacade.saveStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumGaeld},
         TSkaerm{"LukkebeloebEjendomsvaerdi", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebEjendomsvaerdi}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebEjendomsvaerdi},
+        TSkaerm{"AnalyseLinie", "OpgoerelseBillederFacade.saveAnalyseLinie", {"analyse_linie"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseLinie}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest

@@ -67,7 +67,10 @@ TKOVObjectList *TDriftsgreneGridController::laesFraServer(int, bool, int)
 void TDriftsgreneGridController::Gem(TDriftsgrenStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->saveDriftsgren(Linie);
+    // A new one whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // running number taken.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveDriftsgren(Linie); },
+        [&] { return SystemKlasse()->stamoplysningerFacade()->driftsgrenGemt(Linie); });
 }
 
 void TDriftsgreneGridController::Slet(TDriftsgrenStateCO *Linie)

@@ -211,7 +211,10 @@ void TfrmAnalyseLinier::Gem()
         return;
     {
         const TTimeglas timeglas;
-        SystemKlasse()->opgoerelseBillederFacade()->saveAnalyseLinie(linie, FAnalyseNr);
+        // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused
+        // as a line number taken.
+        GemEnGang([&] { SystemKlasse()->opgoerelseBillederFacade()->saveAnalyseLinie(linie, FAnalyseNr); },
+            [&] { return SystemKlasse()->opgoerelseBillederFacade()->analyseLinieGemt(linie, FAnalyseNr); });
     }
     fmErrorPanel->RydFejl();
     FAendret = true;

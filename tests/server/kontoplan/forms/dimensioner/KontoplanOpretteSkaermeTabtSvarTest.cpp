@@ -14,6 +14,8 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVDate.h"
+#include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/kontoplan/forms/dimensioner/FDriftsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/FProdGrene.h"
 #include "modules/kontoplan/forms/dimensioner/FSamleproduktionsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
@@ -25,6 +27,7 @@
 #include "modules/kontoplan/forms/overskrifter/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/overskrifter/FProdGrensOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/overskrifter/ProdGrensOverskrift.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
@@ -37,13 +40,14 @@ class KontoplanOpretteSkaermeTabtSvarTest
 protected:
     using DimensionDialogTest::Skriv;
 
-    // The country's places, branches and accounts are kept by the national administrator.
+    // The country's places, branches, accounts and standard properties are kept by the national administrator.
     TPaalogning Paalogning() const override
     {
         const auto job = GetParam().Job;
         if (job != &KontoplanOpretteSkaermeTabtSvarTest::LandsSted
             && job != &KontoplanOpretteSkaermeTabtSvarTest::LandsProduktionsgren
-            && job != &KontoplanOpretteSkaermeTabtSvarTest::LandsKonto)
+            && job != &KontoplanOpretteSkaermeTabtSvarTest::LandsKonto
+            && job != &KontoplanOpretteSkaermeTabtSvarTest::Driftsgren)
             return DimensionDialogTest::Paalogning();
         return {.Bruger = QStringLiteral("LANDSADM"),
             .Kode = QStringLiteral("landsadm"),
@@ -321,6 +325,29 @@ public:
         EXPECT_FALSE(f->errPanel->HarFejl()) << Navn() << ": " << PanelTekst(f->errPanel).toStdString();
     }
 
+    // "Vedligehold standard ejendomme" of "Landbrug": a new one ("&Ny driftsgren") numbered 12, "Testdrift", saved
+    // as the row is left with Up; where the answer was lost the row is left once more. "OK" closes.
+    void Driftsgren(bool Tabt)
+    {
+        TfrmDriftsgrene dialog;
+        Vis(&dialog);
+        dialog.IndlaesDriftsgrene();
+        TQ27Grid *grid = dialog.grDriftsgrene;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 1; }));
+        dialog.mniNy->trigger();
+        const int linie = Linier(grid) - 1;
+        Skriv(grid, Kolonne(grid, QStringLiteral("loebenr")), linie, QStringLiteral("12"));
+        Skriv(grid, Kolonne(grid, QStringLiteral("driftsgrenTekst")), linie, QStringLiteral("Testdrift"));
+        ForladOp(Tabt);
+        EXPECT_FALSE(dialog.frameErrorPanel->HarFejl())
+            << Navn() << ": " << PanelTekst(dialog.frameErrorPanel).toStdString();
+        const auto *ny = static_cast<TDriftsgrenStateCO *>(Linie(grid, linie));
+        EXPECT_TRUE(ny->loebenr() == 12 && !TKOVCorbaObject::IsNewID(ny))
+            << Navn() << ": the new one is not shown as stored";
+        QTest::mouseClick(dialog.pbLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
+
     // The loaded branch of the number; null when none is.
     static TKOVForretningsKlasse *Gren(TQ27Grid *Grid, int Nummer)
     {
@@ -363,7 +390,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KontoplanOpretteSkaermeTabtSvarTest,
         TSkaerm{"ProdGrenOverskrift", "KontoplanOvrigeFacade.saveProduktionsgrenOverskrift", {"overskrift"},
             &KontoplanOpretteSkaermeTabtSvarTest::ProdGrenOverskrift},
         TSkaerm{"KontoOverskrift", "KontoplanFacade.saveKontoOverskrift", {"overskrift"},
-            &KontoplanOpretteSkaermeTabtSvarTest::KontoOverskrift}),
+            &KontoplanOpretteSkaermeTabtSvarTest::KontoOverskrift},
+        TSkaerm{"Driftsgrene", "StamoplysningerFacade.saveDriftsgren", {"driftsgren"},
+            &KontoplanOpretteSkaermeTabtSvarTest::Driftsgren}),
     TSkaerm::Navngiv);
 
 } // namespace KontoplanOpretteSkaermeTabtSvarTest
