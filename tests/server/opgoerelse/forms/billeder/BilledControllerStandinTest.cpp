@@ -327,9 +327,11 @@ TEST_F(BilledControllerTabtSvarTest, AfterAReconnectTheOpenPicturesChangesAreSto
     SkrivUltimo(maskinstation, kVedligeholdelse, foerst);
     ASSERT_TRUE(VentPaa([&] { return forbundet && !QApplication::activeModalWidget(); }));
     TSystemKlasse::SetNoConnectionDialog({});
+    // The grid takes keys again only once the picture is reloaded and back on the line.
     ASSERT_TRUE(VentPaa([&] {
         const TOpgoerelseStateCO *l = Linie(maskinstation, kVedligeholdelse);
-        return l && l->ultimoBelob() == foerst && !maskinstation->LinieAendret();
+        return l && l->ultimoBelob() == foerst && !maskinstation->LinieAendret()
+            && maskinstation->grPrimaerKonti->tasterAktive();
     }));
     ASSERT_EQ(Statusposteringer(), foer + 1);
 
