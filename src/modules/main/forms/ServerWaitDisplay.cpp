@@ -1,5 +1,7 @@
 #include "modules/main/forms/ServerWaitDisplay.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -160,6 +162,9 @@ void TServerWaitDisplay::MakeWindow(QWidget *Parent)
 
 void TServerWaitDisplay::WaitStarted()
 {
+    FWaiting = true;
+    // A key let go may start the call: what is typed meanwhile is held, the key's own way on is not.
+    FLettingGoBefore = std::exchange(FLettingGo, 0);
     FFocusBefore = QApplication::focusWidget();
     if (!FFiltering) {
         qApp->installEventFilter(this);
@@ -191,35 +196,19 @@ void TServerWaitDisplay::WaitLasting()
 
 void TServerWaitDisplay::WaitEnded()
 {
-    if (FFiltering) {
-        qApp->removeEventFilter(this);
-        FFiltering = false;
-    }
+    FWaiting = false;
+    FLettingGo = FLettingGoBefore;
     FPressedDuring = Qt::NoButton;
     for (THeldRelease &held : FHeldReleases) {
         if (held.Receiver)
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
     }
     FHeldReleases.clear();
-    // One key a turn of the event loop: a key that opens a dialog leaves the ones after it to the dialog.
-    // The window system may give the focus back from the wait's hidden window only after that (a loaded
-    // machine does): meanwhile the keys go to the screen that gets the focus back.
-    const QPointer<QDialog> waitWindow = FWindow;
-    const QPointer<QWidget> back = FFocusBefore ? FFocusBefore->window() : nullptr;
-    for (const THeldKey &key : FHeldKeys) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [key, waitWindow, back] {
-                QWindow *window = QGuiApplication::focusWindow();
-                if (!window || !window->isVisible() || (waitWindow && window == waitWindow->windowHandle()))
-                    window = back && back->isVisible() ? back->windowHandle() : nullptr;
-                if (window)
-                    qt_handleKeyEvent(
-                        window, key.Type, key.Key, key.Modifiers, key.Text, key.AutoRepeat, ushort(key.Count));
-            },
-            Qt::QueuedConnection);
-    }
-    FHeldKeys.clear();
+    FBack = FFocusBefore ? FFocusBefore->window() : nullptr;
+    if (FHeldKeys.empty())
+        StopFiltering();
+    else
+        LetGoLater();
     const bool shown = FWindow && FWindow->isVisible();
     if (FWindow)
         FWindow->hide();
@@ -229,6 +218,46 @@ void TServerWaitDisplay::WaitEnded()
         FFocusBefore->setFocus(Qt::OtherFocusReason);
     }
     FFocusBefore = nullptr;
+}
+
+void TServerWaitDisplay::StopFiltering()
+{
+    if (FFiltering) {
+        qApp->removeEventFilter(this);
+        FFiltering = false;
+    }
+}
+
+void TServerWaitDisplay::LetGoKey()
+{
+    FLetGoQueued = false;
+    if (FWaiting || FHeldKeys.empty())
+        return;
+    const THeldKey key = FHeldKeys.front();
+    FHeldKeys.pop_front();
+    // The window system may give the focus back from the wait's hidden window only after the keys are let
+    // go (a loaded machine does): meanwhile they go to the screen that gets the focus back.
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window || !window->isVisible() || (FWindow && window == FWindow->windowHandle()))
+        window = FBack && FBack->isVisible() ? FBack->windowHandle() : nullptr;
+    if (window) {
+        ++FLettingGo;
+        qt_handleKeyEvent(window, key.Type, key.Key, key.Modifiers, key.Text, key.AutoRepeat, ushort(key.Count));
+        --FLettingGo;
+    }
+    if (FWaiting)
+        return;
+    // One key a turn of the event loop: a key that opens a dialog leaves the ones after it to the dialog.
+    if (FHeldKeys.empty())
+        StopFiltering();
+    else
+        LetGoLater();
+}
+
+void TServerWaitDisplay::LetGoLater()
+{
+    if (!std::exchange(FLetGoQueued, true))
+        QMetaObject::invokeMethod(this, &TServerWaitDisplay::LetGoKey, Qt::QueuedConnection);
 }
 
 bool TServerWaitDisplay::InWindow(QObject *Receiver) const
@@ -260,14 +289,31 @@ bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
         return true;
     }
     if (Key->type() != QEvent::ShortcutOverride)
-        FHeldKeys.push_back(
-            {Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count()});
+        Hold(Key);
     return true;
+}
+
+void TServerWaitDisplay::Hold(const QKeyEvent *Key)
+{
+    FHeldKeys.push_back({Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count()});
 }
 
 bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)
 {
     const QEvent::Type type = Event->type();
+    if (IsKey(type) && FLettingGo > 0)
+        return false;
+    if (!FWaiting) {
+        // Until the keys held are let go, the ones typed after the wait go behind them: a modifier
+        // released after the wait is not to reach the window before the key pressed with it.
+        if (!IsKey(type))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(Event);
+        key->accept();
+        if (type != QEvent::ShortcutOverride)
+            Hold(key);
+        return true;
+    }
     if (IsKey(type))
         return HoldKey(Watched, static_cast<QKeyEvent *>(Event));
     if (!IsInput(type) || InWindow(Watched))

@@ -6,12 +6,14 @@
 // a small window over the active one with "Af&bryd", or, for a call that may not be cancelled halfway,
 // with why it cannot be. The release of a mouse button pressed before the call reaches its window
 // after the call: the widget pressed holds the mouse until it sees it. Keys typed while a call waits are
-// kept and go, in order, to the window that has the focus once it has ended, as in a program that blocks
-// while it waits (a question the call brings up takes none of them before it has been seen); clicks are
-// dropped. Only Escape and the mnemonic of "Af&bryd" reach the wait's own window; in a wait that may not be
-// cancelled they are dropped too. Keys typed during a wait that began in a grid that takes no keys
-// (a statement picture's line being saved) are dropped with a beep, as that grid drops them.
+// kept and go, in order, to the window that has the focus once it has ended, with those typed before they
+// have all gone behind them, as in a program that blocks while it waits (a question the call brings up
+// takes none of them before it has been seen); clicks are dropped. Only Escape and the mnemonic of
+// "Af&bryd" reach the wait's own window; in a wait that may not be cancelled they are dropped too. Keys
+// typed during a wait that began in a grid that takes no keys (a statement picture's line being saved) are
+// dropped with a beep, as that grid drops them.
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,11 @@ private:
     bool InWindow(QObject *Receiver) const;
     // Keeps a key typed during the wait; true when the event is taken from its receiver.
     bool HoldKey(QObject *Receiver, QKeyEvent *Key);
+    void Hold(const QKeyEvent *Key);
+    // Lets the next key held go to the window with the focus.
+    void LetGoKey();
+    void LetGoLater();
+    void StopFiltering();
 
     // Goes with its parent, the window that was active when it was made.
     QPointer<QDialog> FWindow;
@@ -62,7 +69,14 @@ private:
     QLabel *FNote = nullptr;
     QPushButton *FCancel = nullptr;
     QPointer<QWidget> FFocusBefore;
+    // The window the focus goes back to after the last wait.
+    QPointer<QWidget> FBack;
     bool FFiltering = false;
+    bool FWaiting = false;
+    // Above 0 while a key held is let go; a wait it starts holds what is typed meanwhile.
+    int FLettingGo = 0;
+    int FLettingGoBefore = 0;
+    bool FLetGoQueued = false;
     // The buttons pressed while the call waits: their releases go with them.
     Qt::MouseButtons FPressedDuring;
     struct THeldRelease
@@ -81,5 +95,6 @@ private:
         bool AutoRepeat;
         int Count;
     };
-    std::vector<THeldKey> FHeldKeys;
+    // In the order typed, with those typed after the wait until the held ones are let go.
+    std::deque<THeldKey> FHeldKeys;
 };

@@ -383,9 +383,10 @@ TEST_F(ServerWaitDisplayTest, WhileACallWaitsTheWindowsPaintButTakeNoInput)
     EXPECT_TRUE(VentPaa([this] { return FEdit->text() == QStringLiteral("abc"); }, 60000))
         << FEdit->text().toStdString();
 
-    // Afterwards the screen is as usable as before.
+    // Afterwards the screen is as usable as before (what is typed before the last held key has gone follows it).
     QTest::keyClicks(FEdit, QStringLiteral("def"));
-    EXPECT_EQ(FEdit->text(), QStringLiteral("abcdef"));
+    EXPECT_TRUE(VentPaa([this] { return FEdit->text() == QStringLiteral("abcdef"); }, 2000))
+        << FEdit->text().toStdString();
     QTest::mouseClick(FButton, Qt::LeftButton);
     EXPECT_EQ(calls, 2);
 }
@@ -431,6 +432,21 @@ TEST_F(ServerWaitDisplayTest, KeysTypedDuringAWaitInAGridThatTakesNoKeysAreDropp
     dialog.activateWindow();
     felt->setFocus();
     EXPECT_FALSE(QTest::qWaitFor([felt, celle] { return !felt->text().isEmpty() || !celle->text().isEmpty(); }, 1000));
+}
+
+// A key typed after a call but before the keys held during it have gone goes behind them, as typed: the
+// release of an Alt held down across the call is not to reach the menu bar before the key pressed with it,
+// or the bar takes a lone Alt and the focus.
+TEST_F(ServerWaitDisplayTest, AKeyTypedAfterACallGoesBehindTheKeysHeldDuringIt)
+{
+    FEdit->setFocus();
+    QWindow *vindue = FScreen.windowHandle();
+    QTimer::singleShot(50, [this] { QTest::keyClicks(FEdit, QStringLiteral("a")); });
+    EXPECT_TRUE(Call(200));
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(vindue, type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), false, 1);
+    EXPECT_TRUE(VentPaa([this] { return FEdit->text().size() == 2; }, 2000)) << FEdit->text().toStdString();
+    EXPECT_EQ(FEdit->text(), QStringLiteral("ab"));
 }
 
 // On a loaded machine the window system may give the focus back from the wait's window only after the keys
