@@ -10,201 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <QCryptographicHash>
-#include <QStringList>
-
-#include <sqlite3.h>
-
-#include "interfaces/bankdata/dk_kov_q27_bankdata_c.h"
-#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_c.h"
-#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
-#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
-#include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
-#include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
-#include "interfaces/notater/dk_kov_q27_notater_c.h"
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
-#include "interfaces/posteringer/dk_kov_q27_posteringer_c.h"
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_c.h"
-#include "interfaces/udlaes/dk_kov_q27_udlaes_c.h"
-#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_c.h"
-#include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
-#include "modules/main/ServerExceptions.h"
-#include "modules/main/TabtSvar.h"
-#include "platform/Kalender.h"
-#include "server/OpretteSkaermeTabel.h"
-#include "server/TabelRaekker.h"
+#include "server/StandinTabtSvarMaaling.h"
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-
-using TabtSvar::TArt;
-using enum TabtSvar::TArt;
-
-constexpr int kOestergaard = 5001;
-
-// What the repeat did: nothing more (Harmloes), or it stored or posted once more or was refused as a copy of
-// what the first call stored (Dobbelt).
-enum class TUdfald { Harmloes, Dobbelt };
-using enum TUdfald;
-
-class StandinTabtSvarMaalingTest;
-
-// The call as the client makes it; answers the server's refusal, empty when it was carried out.
-using TKald = QString (*)(StandinTabtSvarMaalingTest &T);
-
-struct TMaalt
-{
-    const char *Kald; // "Facade.operation"
-    TArt Art;
-    TUdfald Udfald;
-    TKald Koer;
-    TPaalogning Som = {};
-};
-
-const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
-const TPaalogning kAdmin{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0};
-const TPaalogning kLandmand{QStringLiteral("LANDMAND"), QStringLiteral("landmand"), std::nullopt, 0};
-
-// The refusals a call answers in a list of its own.
-QString Fejl(const generel::InvalidStateStates &Liste)
-{
-    QStringList tekster;
-    for (const auto &fejl : Liste)
-        if (fejl)
-            tekster << QStringLiteral("%1 %2").arg(fejl->errorCode()).arg(fejl->errorText());
-    return tekster.join(u'\n');
-}
-
-template<class T>
-std::shared_ptr<T> Ny()
-{
-    auto obj = std::make_shared<T>();
-    obj->setId(QStringLiteral("[NEW]1"));
-    return obj;
-}
-
-class StandinTabtSvarMaalingTest : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
-{
-public:
-    static const TMaalt &Raekke(const char *Kald);
-    // A value of the demo data, read once: the same call again names the same row.
-    qint64 Demo(const std::string &Sql)
-    {
-        const auto fundet = FDemo.find(Sql);
-        return fundet != FDemo.end() ? fundet->second : FDemo[Sql] = Count(Sql);
-    }
-    QString DemoId(const std::string &Sql) { return QString::number(Demo(Sql)); }
-    int Kontoplan() { return int(Demo("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001")); }
-
-protected:
-    std::map<std::string, qint64> FDemo;
-
-    TPaalogning Paalogning() const override { return Raekke(GetParam().Operation).Som; }
-
-    // Of each table, a digest of its rows as they stand.
-    std::map<QString, QByteArray> Aftryk() const
-    {
-        std::map<QString, QByteArray> aftryk;
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(FServer->DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-            != SQLITE_OK) {
-            sqlite3_close(db);
-            ADD_FAILURE() << "cannot open the database";
-            return aftryk;
-        }
-        sqlite3_busy_timeout(db, 5000);
-        QStringList tabeller;
-        sqlite3_stmt *sql = nullptr;
-        sqlite3_prepare_v2(
-            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1, &sql, nullptr);
-        while (sql && sqlite3_step(sql) == SQLITE_ROW)
-            tabeller << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(sql, 0)));
-        sqlite3_finalize(sql);
-        for (const QString &tabel : tabeller) {
-            QCryptographicHash hash(QCryptographicHash::Md5);
-            sqlite3_prepare_v2(db, ("SELECT * FROM " + tabel).toUtf8().constData(), -1, &sql, nullptr);
-            while (sql && sqlite3_step(sql) == SQLITE_ROW)
-                for (int i = 0; i < sqlite3_column_count(sql); ++i) {
-                    const auto *vaerdi = static_cast<const char *>(sqlite3_column_blob(sql, i));
-                    hash.addData(QByteArrayView(vaerdi, sqlite3_column_bytes(sql, i)));
-                    hash.addData("|");
-                }
-            sqlite3_finalize(sql);
-            aftryk[tabel] = hash.result();
-        }
-        sqlite3_close(db);
-        return aftryk;
-    }
-
-    // The tables whose rows differ between two digests.
-    static QStringList Aendrede(const std::map<QString, QByteArray> &Foer, const std::map<QString, QByteArray> &Efter)
-    {
-        QStringList aendrede;
-        for (const auto &[tabel, aftryk] : Efter)
-            if (!Foer.contains(tabel) || Foer.at(tabel) != aftryk)
-                aendrede << tabel;
-        return aendrede;
-    }
-
-    QStringList RaekkerAf(const QStringList &Tabeller) const
-    {
-        QStringList raekker;
-        for (const QString &tabel : Tabeller)
-            raekker << TabelRaekker(FServer->DatabasePath(), tabel);
-        return raekker;
-    }
-
-    // The call once; its refusal, or the text of what it raised.
-    QString Svar(const TMaalt &R)
-    {
-        try {
-            return R.Koer(*this);
-        } catch (const EInvalidStateException &e) {
-            return QStringLiteral("%1 %2").arg(e.errorCode()).arg(e.errorText());
-        } catch (const Exception &e) {
-            return e.Message();
-        }
-    }
-
-    // The row measured: answered, then lost and sent again; Hvad says what the repeat did.
-    TUdfald Maal(const TMaalt &R, std::string &Hvad)
-    {
-        const std::map<QString, QByteArray> foer = Aftryk();
-        const QString besvaretSvar = Svar(R);
-        EXPECT_EQ(besvaretSvar.toStdString(), "") << R.Kald << ": the call is not valid";
-        const QStringList besvaredeTabeller = Aendrede(foer, Aftryk());
-        EXPECT_FALSE(besvaredeTabeller.isEmpty()) << R.Kald << ": the call stored nothing";
-        const QStringList besvaret = RaekkerAf(besvaredeTabeller);
-
-        NyStandin({QStringLiteral("--drop-answers"), QString::fromLatin1(R.Kald) + QStringLiteral(":1")});
-        if (HasFatalFailure())
-            return Harmloes;
-        const std::map<QString, QByteArray> tabtFoer = Aftryk();
-        // The stub's call fails on the lost answer, and is sent again in the same session, as the client's rule
-        // repeats it or the user's second "Gem" sends it.
-        EXPECT_NE(Svar(R).toStdString(), "") << R.Kald << ": the answer was not lost";
-        const QString igen = Svar(R);
-        QStringList forskel = Forskel(besvaret, RaekkerAf(besvaredeTabeller));
-        // A table only the lost run changed held in the answered run what it holds on a fresh stand-in. (Each
-        // stand-in signs its documents' addresses anew: its rows are compared with its own start.)
-        for (const QString &tabel : Aendrede(tabtFoer, Aftryk()))
-            if (!besvaredeTabeller.contains(tabel))
-                forskel << QStringLiteral("+ ") + tabel + QStringLiteral(": changed by the lost run only");
-        const bool afvist = !igen.isEmpty() && (R.Art == Opretter || R.Art == Bogfoerer);
-        if (forskel.isEmpty() && !afvist)
-            return Harmloes;
-        Hvad = "the repeat answered \"" + igen.toStdString() + "\"; the rows (- answered only, + lost only):\n"
-            + forskel.join(u'\n').toStdString();
-        return Dobbelt;
-    }
-};
 
 // A new text-to-account rule of Østergård's active bank-data set-up.
 QString KontoTekst(StandinTabtSvarMaalingTest &T)
@@ -1068,8 +877,8 @@ QString KalkuleLinie(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
-// The measured rows.
-const std::vector<TMaalt> &Maalte()
+// The measured rows of the other modules.
+const std::vector<TMaalt> &MaalteOevrige()
 {
     static const std::vector<TMaalt> raekker = {
         {"BankdataFacade.gemBankdataKontoTekst", Opretter, Dobbelt, KontoTekst},
@@ -1155,6 +964,18 @@ const std::vector<TMaalt> &Maalte()
             kLandsadm},
         {"BudgetFacade.opretKalkuleKopiBestillingDefault", Opretter, Dobbelt, KalkuleKopiBestilling, kLandsadm},
     };
+    return raekker;
+}
+
+const std::vector<TMaalt> &Maalte()
+{
+    static const std::vector<TMaalt> raekker = [] {
+        std::vector<TMaalt> alle = MaalteOevrige();
+        for (const auto *gruppe : {&MaalteBudget(), &MaalteBestilling(), &MaalteOpgoerelse(), &MaalteStamdata(),
+                 &MaalteSalg()})
+            alle.insert(alle.end(), gruppe->begin(), gruppe->end());
+        return alle;
+    }();
     return raekker;
 }
 
@@ -1661,11 +1482,13 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
         "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
         "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
         "StamoplysningerFacade.logMirtaKlientFejl"};
-    if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
-        EXPECT_TRUE(
-            operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres)
-            << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
+    const bool laesesTilbage =
+        operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
+    if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald) && r.Afgjort) {
+        EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
+    EXPECT_FALSE(!r.Afgjort && (r.Udfald != Dobbelt || laesesTilbage))
+        << r.Kald << ": marked as not yet settled, but it does not double or its lost answer is read back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maalt, StandinTabtSvarMaalingTest, ::testing::ValuesIn(Parametre()),
