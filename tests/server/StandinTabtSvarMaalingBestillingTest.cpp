@@ -4,8 +4,7 @@
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-namespace Bestilling {
-} // namespace Bestilling
+namespace Bestilling { } // namespace Bestilling
 
 const std::vector<TMaalt> &MaalteBestilling()
 {

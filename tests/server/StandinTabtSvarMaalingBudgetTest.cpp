@@ -4,8 +4,7 @@
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-namespace Budget {
-} // namespace Budget
+namespace Budget { } // namespace Budget
 
 const std::vector<TMaalt> &MaalteBudget()
 {

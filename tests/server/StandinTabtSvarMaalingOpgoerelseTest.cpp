@@ -4,8 +4,7 @@
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-namespace Opgoerelse {
-} // namespace Opgoerelse
+namespace Opgoerelse { } // namespace Opgoerelse
 
 const std::vector<TMaalt> &MaalteOpgoerelse()
 {

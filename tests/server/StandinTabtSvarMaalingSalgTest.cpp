@@ -4,8 +4,7 @@
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-namespace Salg {
-} // namespace Salg
+namespace Salg { } // namespace Salg
 
 const std::vector<TMaalt> &MaalteSalg()
 {

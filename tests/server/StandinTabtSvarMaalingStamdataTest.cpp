@@ -4,8 +4,7 @@
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-namespace Stamdata {
-} // namespace Stamdata
+namespace Stamdata { } // namespace Stamdata
 
 const std::vector<TMaalt> &MaalteStamdata()
 {

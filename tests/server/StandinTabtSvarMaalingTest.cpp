@@ -971,8 +971,8 @@ const std::vector<TMaalt> &Maalte()
 {
     static const std::vector<TMaalt> raekker = [] {
         std::vector<TMaalt> alle = MaalteOevrige();
-        for (const auto *gruppe : {&MaalteBudget(), &MaalteBestilling(), &MaalteOpgoerelse(), &MaalteStamdata(),
-                 &MaalteSalg()})
+        for (const auto *gruppe :
+            {&MaalteBudget(), &MaalteBestilling(), &MaalteOpgoerelse(), &MaalteStamdata(), &MaalteSalg()})
             alle.insert(alle.end(), gruppe->begin(), gruppe->end());
         return alle;
     }();
@@ -1482,8 +1482,8 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
         "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
         "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
         "StamoplysningerFacade.logMirtaKlientFejl"};
-    const bool laesesTilbage =
-        operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
+    const bool laesesTilbage
+        = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald) && r.Afgjort) {
         EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
