@@ -212,6 +212,7 @@ protected:
 
 // The measured rows of each group of modules.
 const std::vector<TMaalt> &MaalteBudget();
+const std::vector<TMaalt> &MaalteBudgetOpsaetning();
 const std::vector<TMaalt> &MaalteBestilling();
 const std::vector<TMaalt> &MaalteOpgoerelse();
 const std::vector<TMaalt> &MaalteStamdata();

@@ -1,4 +1,4 @@
-// The measured lost answers of budget.
+// The measured lost answers of the budget's copies.
 
 #include "server/StandinTabtSvarMaaling.h"
 

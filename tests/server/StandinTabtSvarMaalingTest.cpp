@@ -971,8 +971,8 @@ const std::vector<TMaalt> &Maalte()
 {
     static const std::vector<TMaalt> raekker = [] {
         std::vector<TMaalt> alle = MaalteOevrige();
-        for (const auto *gruppe :
-            {&MaalteBudget(), &MaalteBestilling(), &MaalteOpgoerelse(), &MaalteStamdata(), &MaalteSalg()})
+        for (const auto *gruppe : {&MaalteBudget(), &MaalteBudgetOpsaetning(), &MaalteBestilling(), &MaalteOpgoerelse(),
+                 &MaalteStamdata(), &MaalteSalg()})
             alle.insert(alle.end(), gruppe->begin(), gruppe->end());
         return alle;
     }();
