@@ -798,19 +798,6 @@ bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretnin
     return true;
 }
 
-bool TfrmQ27::Genvejspunkt(const QKeyEvent *Event, std::initializer_list<QAction *> Punkter)
-{
-    const QKeySequence tast(QKeyCombination(Event->modifiers() & ~Qt::KeypadModifier, Qt::Key(Event->key())));
-    for (QAction *punkt : Punkter) {
-        if (!punkt || punkt->shortcut() != tast)
-            continue;
-        if (punkt->isEnabled())
-            punkt->trigger();
-        return true;
-    }
-    return false;
-}
-
 void TfrmQ27::RegistrerRaekkefejl(
     TKOVEditSession *Session, std::function<TfmErrorPanel *()> Panel, std::function<void()> Derefter)
 {

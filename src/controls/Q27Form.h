@@ -8,7 +8,6 @@
 // setting.
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -234,10 +233,6 @@ public:
     // The form's key handling, run before the focused control sees the key. Answers True when the
     // key was used up.
     virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
-    // For FormKeyDown: a key that one of Punkter has as its short-cut runs that item (when it is enabled)
-    // before the focused control sees it, as a cell's or an edit's own keys (undo, redo, paste) would take it.
-    // True when the key was one of them.
-    static bool Genvejspunkt(const QKeyEvent *Event, std::initializer_list<QAction *> Punkter);
     // True: while the form is embedded in another window (a module window in the main window's MDI
     // area), the keys of its controls reach its own FormKeyDown rather than that window's.
     void SetKeyPreviewEmbedded(bool Value) { FKeyPreviewEmbedded = Value; }

@@ -13,6 +13,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -153,6 +154,8 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
         esMain->Rollback();
         Indlaes();
     });
+    // Ctrl+Z undoes the row even from a cell's editor, which would take it as its own undo.
+    new TSkaermGenveje(this, {}, {mniFortryd});
     SetFirstControl(grid);
 }
 
@@ -301,12 +304,6 @@ void TfrmAktivListe::FortrydRettelse()
         grid->RedrawCurrentRow();
     }
     fmErrorPanel->RydFejl();
-}
-
-// Ctrl+Z undoes the row even from a cell's editor, which would take it as its own undo.
-bool TfrmAktivListe::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    return Genvejspunkt(Event, {mniFortryd}) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmAktivListe::Overfoer()

@@ -89,7 +89,6 @@ public:
     QAction *mniFortryd = nullptr;
 
 protected:
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     // Shows the rows and marks the active one; run by the subclass once it is built.
     void Indlaes();
 

@@ -166,6 +166,12 @@ void TServerWaitDisplay::WaitStarted()
     // A key let go may start the call: what is typed meanwhile is held, the key's own way on is not.
     FLettingGoBefore = std::exchange(FLettingGo, 0);
     FFocusBefore = QApplication::focusWidget();
+    // Keys still held from a wait just before go with this one's when it began in a grid that takes no keys
+    // (the next call of a statement picture's save).
+    if (!FHeldKeys.empty() && InBlockedGrid(FFocusBefore)) {
+        FHeldKeys.clear();
+        QApplication::beep();
+    }
     if (!FFiltering) {
         qApp->installEventFilter(this);
         FFiltering = true;
@@ -222,6 +228,7 @@ void TServerWaitDisplay::WaitEnded()
 
 void TServerWaitDisplay::StopFiltering()
 {
+    FBack = nullptr;
     if (FFiltering) {
         qApp->removeEventFilter(this);
         FFiltering = false;

@@ -69,7 +69,7 @@ private:
     QLabel *FNote = nullptr;
     QPushButton *FCancel = nullptr;
     QPointer<QWidget> FFocusBefore;
-    // The window the focus goes back to after the last wait.
+    // The window the focus goes back to after the last wait, while its keys are let go.
     QPointer<QWidget> FBack;
     bool FFiltering = false;
     bool FWaiting = false;

@@ -23,6 +23,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
@@ -179,6 +180,8 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     cmbZoom->addItems(TQ27frxPreview::ZoomNames());
     for (QWidget *felt : {static_cast<QWidget *>(edSide), static_cast<QWidget *>(edTekst)})
         felt->installEventFilter(this);
+    // The menu's short-cuts go first in this window: Ctrl+X is "Momstilsvar (&x)", not cut.
+    new TSkaermGenveje(this, {}, {mniMomstilsvar});
 
     connect(btnUdskriv, &QPushButton::clicked, this, [this] { mniUdskrivsideClick(); });
     connect(btnOversigt, &QPushButton::clicked, this, [this] { mniUdskrifteroversigtClick(); });
@@ -425,12 +428,6 @@ void TfrmVisUdskrift::btFindClick()
 bool TfrmVisUdskrift::eventFilter(QObject *Watched, QEvent *Event)
 {
     const bool side = Watched == edSide;
-    if ((side || Watched == edTekst) && Event->type() == QEvent::ShortcutOverride) {
-        // The menu's short-cuts go first in this window: Ctrl+X is "Momstilsvar (&x)", not cut.
-        const auto *tast = static_cast<QKeyEvent *>(Event);
-        if (mniMomstilsvar->isEnabled() && QKeySequence(tast->keyCombination()) == mniMomstilsvar->shortcut())
-            return true;
-    }
     if ((side || Watched == edTekst) && Event->type() == QEvent::KeyPress) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         if (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) {

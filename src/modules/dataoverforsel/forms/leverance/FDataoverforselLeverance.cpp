@@ -17,6 +17,7 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioGroup.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/LeveranceFejllisteStateCO.h"
 #include "interfaces/dataoverforsel/co/LeveranceStatusStateCO.h"
@@ -174,6 +175,8 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
     oMaksLinier->SetKOVValue(maks > 0 ? maks : 50);
     FMaksVedIndgang = int(oMaksLinier->GetKOVValue());
     SetFirstControl(ogOverst);
+    // "Ret vare..." is Ctrl+V in this window, in its fields too.
+    new TSkaermGenveje(this, {}, {mniRetVare});
     SaetGenindlaesning([this] { IndlaesLeverancer(); });
 }
 
@@ -395,11 +398,6 @@ void TfrmDataoverforselLeverance::closeEvent(QCloseEvent *Event)
         return;
     }
     TfrmQ27Dialog::closeEvent(Event);
-}
-
-bool TfrmDataoverforselLeverance::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    return Genvejspunkt(Event, {mniRetVare}) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmDataoverforselLeverance::RetVare()

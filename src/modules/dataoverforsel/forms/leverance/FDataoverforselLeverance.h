@@ -96,7 +96,6 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     // Ctrl+V in the note's cell is "Ret vare...", not the editor's paste.
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     void UpdateControlStates() override;
     void reject() override;
     void closeEvent(QCloseEvent *Event) override;

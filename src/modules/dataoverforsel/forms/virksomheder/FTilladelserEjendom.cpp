@@ -25,6 +25,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioGroup.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/BrugerRettighedForSamtykkeStateCO.h"
 #include "kovtools/KOVEditSession.h"
@@ -137,6 +138,8 @@ TFrmTilladelserEjendom::TFrmTilladelserEjendom(QWidget *Owner)
         Handled = true;
     });
     pocMain->SetOnKOVChange([this](QObject *) { SaetAktuel(pocMain->CurrentObject()); });
+    // A cell's editor takes Ctrl+Z as its own text's undo.
+    new TSkaermGenveje(this, {}, {mniFortryd});
 
     FormCreate();
 }
@@ -455,12 +458,6 @@ bool TFrmTilladelserEjendom::eventFilter(QObject *Watched, QEvent *Event)
         FKlikketKolonne = kolonne ? kolonne->DesignIndex : -1;
     }
     return TfrmQ27::eventFilter(Watched, Event);
-}
-
-bool TFrmTilladelserEjendom::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    // A cell's editor takes Ctrl+Z as its own text's undo.
-    return Genvejspunkt(Event, {mniFortryd}) || TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 void TFrmTilladelserEjendom::SorterListe()

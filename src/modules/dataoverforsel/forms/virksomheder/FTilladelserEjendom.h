@@ -87,7 +87,6 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     // Ctrl+Z undoes the row also from a cell's editor, which would take it for its own text.
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
 private:
     void OpretMenuer();

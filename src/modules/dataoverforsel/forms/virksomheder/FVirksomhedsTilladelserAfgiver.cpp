@@ -22,6 +22,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/AntalFuldmagterFordeltPaAlleKredseStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -172,6 +173,8 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     reqHentKredsTilladelser->SetOnKOVExecute([this](QObject *) { reqHentKredsTilladelserKOVExecute(); });
     pocMain->SetOnKOVChange([this](QObject *) { reqHentKredsTilladelser->PostRequest(nullptr); });
     SetFirstControl(olcbVirksomhed);
+    // The company combo box's edit takes Ctrl+Y as its redo.
+    new TSkaermGenveje(this, {}, {mniNy});
     FormCreate();
 }
 
@@ -388,12 +391,6 @@ void TfrmVirksomhedsTilladelserAfgiver::mniEksporteraktiveejendommetilExcelClick
         Print.EksporterCsv(kAktiveEjendommeTitel, fil);
         TQ27FileUtils::ShellOpen(fil);
     });
-}
-
-bool TfrmVirksomhedsTilladelserAfgiver::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    // The company combo box's edit takes Ctrl+Y as its redo before the item's short-cut sees it.
-    return Genvejspunkt(Event, {mniNy}) || TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 void TfrmVirksomhedsTilladelserAfgiver::UpdateControlStates()

@@ -56,7 +56,6 @@ public:
     void mniPrintAktiveEjendommeClick();
     void mniEksporteraktiveejendommetilExcelClick();
     void UpdateControlStates() override;
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mnLVTA = nullptr;
     QMenu *mniRediger = nullptr;

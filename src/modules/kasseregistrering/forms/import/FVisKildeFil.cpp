@@ -16,6 +16,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Memo.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kasseregistrering/controlclasses/ImportTekstfil.h"
@@ -46,7 +47,8 @@ TfrmVisKildeFil::TfrmVisKildeFil(QWidget *Owner)
     memoKildeFil->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memoKildeFil, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmKildeFil->popup(memoKildeFil->mapToGlobal(Punkt)); });
-    memoKildeFil->installEventFilter(this);
+    // Ctrl+Z reads the file again rather than undoing the editor's last change.
+    new TSkaermGenveje(this, {}, {mniFortryd});
     fmErrorPanel->SkjulPanel();
 
     connect(btnOk, &QPushButton::clicked, this, [this] { Gem(); });
@@ -187,17 +189,6 @@ void TfrmVisKildeFil::Gem()
     }
     FGemt = true;
     done(Q27ModalResult::mrOk);
-}
-
-bool TfrmVisKildeFil::eventFilter(QObject *Watched, QEvent *Event)
-{
-    // Ctrl+Z reads the file again rather than undoing the editor's last change.
-    if (Watched == memoKildeFil && Event->type() == QEvent::ShortcutOverride) {
-        const auto *tast = static_cast<QKeyEvent *>(Event);
-        if (tast->key() == Qt::Key_Z && (tast->modifiers() & Qt::ControlModifier))
-            return true;
-    }
-    return TfrmQ27Dialog::eventFilter(Watched, Event);
 }
 
 bool TfrmVisKildeFil::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -59,7 +59,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void OpretMenuer();

@@ -7,6 +7,7 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kontoplan/forms/dimensioner/StederSelectionController.h"
@@ -36,6 +37,8 @@ TfrmSteder::TfrmSteder(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(fmSteder->grSteder);
+    // A cell's editor takes Ctrl+Z as its own text's undo.
+    new TSkaermGenveje(this, {}, {fmSteder->mniFortrydRettelse});
     SaetGenindlaesning([this] { KaldOgVisFejl(fmSteder->fmErrorPanel, [this] { fmSteder->Genlaes(); }); });
 }
 
@@ -85,11 +88,6 @@ void TfrmSteder::UpdateControlStates()
 bool TfrmSteder::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmSteder->fmErrorPanel, Error, Control);
-}
-
-bool TfrmSteder::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    return Genvejspunkt(Event, {fmSteder->mniFortrydRettelse}) || TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 bool TfrmSteder::VaelgSted(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder, QChar Niveau,

@@ -35,7 +35,6 @@ public:
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     // Ctrl+Z undoes the line even from a cell's editor, which would take it as its own undo.
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     TfmSteder *fmSteder = nullptr;
     QPushButton *pbOverfoer = nullptr;

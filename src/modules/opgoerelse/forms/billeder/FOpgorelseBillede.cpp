@@ -35,6 +35,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -269,6 +270,10 @@ void TfrmOpgorelseBillede::OpretKontroller()
             Naeste();
     });
     OpretKommandoer();
+    // The short-cut of "Fortryd" undoes the line also where a cell editor or the remark field would take it for
+    // its own undo; its state is brought up to the key typed just before.
+    auto *genveje = new TSkaermGenveje(this, {}, {mniFortryd});
+    genveje->SetOpdater([this] { OpdaterKommandoer(); });
     SetFirstControl(grPrimaerKonti);
     SetKeyPreviewEmbedded(true);
 }
@@ -981,17 +986,9 @@ void TfrmOpgorelseBillede::UpdateControlStates()
     OpdaterKommandoer();
 }
 
-// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep. The
-// short-cut of "Fortryd" undoes the line also where a cell editor or the remark field would take it for its
-// own undo; its state is brought up to the key typed just before.
+// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep.
 bool TfrmOpgorelseBillede::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    if (QKeySequence(QKeyCombination(Event->modifiers() & ~Qt::KeypadModifier, Qt::Key(Event->key())))
-        == mniFortryd->shortcut()) {
-        OpdaterKommandoer();
-        if (Genvejspunkt(Event, {mniFortryd}))
-            return true;
-    }
     QWidget *editor = grPrimaerKonti->Editor();
     if (editor && Sender == editor && Event->text().size() == 1 && Event->text().at(0).isLetter()
         && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
