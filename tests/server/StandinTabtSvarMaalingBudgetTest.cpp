@@ -60,16 +60,21 @@ budget::BudgetOpgaveStateArray Opgaver(int SystemNummer)
     return opgaver;
 }
 
-// The property's task of alternative 1 without a site for the year, made first where it has none.
-QString OpgaveAf(int SystemNummer, int Aar)
+// The property's task of alternative 1 on the site for the year, made first where it has none.
+QString OpgaveAf(int SystemNummer, int Aar, int Sted = kIngenSted)
 {
-    for (const auto &o : Opgaver(SystemNummer))
-        if (o->alternativNr() == 1 && o->fraaar() == Aar)
-            return o->id();
+    const auto fundet = [&] {
+        for (const auto &o : Opgaver(SystemNummer))
+            if (o->alternativNr() == 1 && o->stedNr() == Sted && o->fraaar() == Aar)
+                return o->id();
+        return QString();
+    };
+    if (const QString id = fundet(); !id.isEmpty())
+        return id;
     auto o = Ny<budget::TBudgetOpgaveState>();
     o->setOpgType(budget::OpgaveType::BUDGETOPGAVE);
     o->setAlternativNr(1);
-    o->setStedNr(kIngenSted);
+    o->setStedNr(Sted);
     o->setFramdn(QStringLiteral("jan"));
     o->setFraaar(Aar);
     o->setTilmdn(QStringLiteral("dec"));
@@ -77,10 +82,7 @@ QString OpgaveAf(int SystemNummer, int Aar)
     o->setOverskrift(QStringLiteral("Budget"));
     generel::InvalidStateStates spoergsmaal;
     budget::TBudgetFacadeStub().saveBudgetOpgave(SystemNummer, 1, o, true, spoergsmaal);
-    for (const auto &ny : Opgaver(SystemNummer))
-        if (ny->alternativNr() == 1 && ny->fraaar() == Aar)
-            return ny->id();
-    return {};
+    return fundet();
 }
 
 // This year's budget into next year, in the way Art names.
@@ -113,15 +115,16 @@ QString AlternativOgSted(StandinTabtSvarMaalingTest &T)
     });
 }
 
-// Vestergård's task two years on, which collides with none of Østergård's, read in at Østergård.
+// Vestergård's task of site 2 two years on, which collides with none of Østergård's, read in at Østergård
+// (the screen reads in tasks of a site only).
 QString AndenEjendom(StandinTabtSvarMaalingTest &)
 {
-    const QString kilde = OpgaveAf(kVestergaard, Aar() + 2);
+    const QString kilde = OpgaveAf(kVestergaard, Aar() + 2, 2);
     if (kilde.isEmpty())
         return QStringLiteral("no task of Vestergård to read in");
     generel::InvalidStateStates fejl;
     budget::TBudgetFacadeStub().kopierBudgetAndenEjendom(
-        kVestergaard, kOestergaard, 1, {Ordre(kilde, 1, -1, Aar() + 2)}, false, fejl);
+        kVestergaard, kOestergaard, 1, {Ordre(kilde, 1, 2, Aar() + 2)}, false, fejl);
     return Fejl(fejl);
 }
 
@@ -332,7 +335,7 @@ const std::vector<TMaalt> &MaalteBudget()
     static const std::vector<TMaalt> raekker = {
         {"BudgetFacade.kopierBudgetOpgave", Opretter, Harmloes, TilNaesteAar<0>},
         {"BudgetFacade.kopierBudgetVersion", Opretter, Harmloes, Version, kLandsadm},
-        {"BudgetFacade.kopierBudgetAndenEjendom", Opretter, Dobbelt, AndenEjendom, {}, kIkkeAfgjort},
+        {"BudgetFacade.kopierBudgetAndenEjendom", Opretter, Dobbelt, AndenEjendom},
         {"BudgetFacade.kopierBudgetOpgaveFremITiden", Opretter, Harmloes, TilNaesteAar<1>},
         {"BudgetFacade.kopierBudgetOpgaveForventetResultat", Opretter, Harmloes, TilNaesteAar<2>},
         {"BudgetFacade.kopierAlternativOgSted", Opretter, Harmloes, AlternativOgSted},

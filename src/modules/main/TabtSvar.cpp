@@ -121,7 +121,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "kopierAlternativOgSted", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierBalanceUdvalgteUltimoTilPrimo", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierBalanceUltimoTilPrimo", KanIkkeAfgoeres, Opretter},
-    {"BudgetFacade", "kopierBudgetAndenEjendom", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "kopierBudgetAndenEjendom", MatchIListe, Opretter},
     {"BudgetFacade", "kopierBudgetKontoSammenhaengVersioner", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierBudgetOpgave", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierBudgetOpgaveForventetResultat", KanIkkeAfgoeres, Opretter},

@@ -424,6 +424,9 @@ public:
         TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal);
     void kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int AktuelBudgetVersionNr,
         const TKOVObjectList *Kopier, bool Samtykke, TMultiError *&Spoergsmaal);
+    // After a lost answer: whether the property holds the task of one of the copies Kopier that is none of
+    // the tasks it had before (their ids Foer).
+    bool budgetAndenEjendomGemt(int SystemNummer, const TKOVObjectList *Kopier, const QStringList &Foer);
     void kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
         TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal);
     void kopierAlternativOgSted(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
