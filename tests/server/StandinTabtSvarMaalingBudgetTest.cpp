@@ -341,7 +341,7 @@ const std::vector<TMaalt> &MaalteBudget()
         {"BudgetFacade.kopierAlternativOgSted", Opretter, Harmloes, AlternativOgSted},
         {"BudgetFacade.kopierBudgetKontoSammenhaengVersioner", Opretter, Harmloes, KontoSammenhaengVersioner,
             kLandsadm},
-        {"BudgetFacade.kopierKalkuler", Opretter, Dobbelt, Kalkuler, kLandsadm, kIkkeAfgjort},
+        {"BudgetFacade.kopierKalkuler", Opretter, Dobbelt, Kalkuler, kLandsadm},
         {"BudgetFacade.kopierUdvalgteKalkuler", Opretter, Dobbelt, UdvalgteKalkuler, kLandsadm, kIkkeAfgjort},
         {"BudgetFacade.kopierKalkuleLinier", Opretter, Harmloes, KalkuleLinier, kLandsadm},
         {"BudgetFacade.kopierBalanceUltimoTilPrimo", Opretter, Harmloes, BalanceUltimoTilPrimo},

@@ -129,7 +129,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "kopierBudgetVersion", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierForventetStatusUltimoTilBudgetopgave", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierKalkuleLinier", KanIkkeAfgoeres, Opretter},
-    {"BudgetFacade", "kopierKalkuler", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "kopierKalkuler", MatchIListe, Opretter},
     {"BudgetFacade", "kopierOgIndsaetFinansieringBudget", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierOgIndsaetKontokoblingerMasterKontoVis", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierOgIndsaetResultatBudget", KanIkkeAfgoeres, Opretter},

@@ -31,6 +31,7 @@
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
+#include "modules/budget/forms/kalkuler/FKalkuleKopi.h"
 #include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
 #include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
@@ -444,6 +445,29 @@ public:
         NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(definition, linie); });
     }
 
+    // "Kalkulekopi" of this year's first definition: every definition of its first day copied to a year later
+    // with "&Kopier" and Yes; where the answer was lost "&Kopier" is pressed once more. "L&uk" closes.
+    void KalkuleKopi(bool Tabt)
+    {
+        const QString definition = QString::number(Count("SELECT min(id) FROM budget_kalkuledef WHERE periode_fra = "
+            + std::to_string(Hovedmodul::DemoAar() * 10000 + 101)));
+        std::unique_ptr<TfrmKalkuleKopi> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKopi>());
+        dialog->IndlaesKopiLinier(nullptr, TfrmKalkuleKopi::EnDefinition, definition);
+        Vis(dialog.get());
+        ASSERT_TRUE(VentPaa([&dialog] { return Linier(dialog->grKopiKalkule) == 2; }));
+        QTest::keyClick(dialog->btnKopier, Qt::Key_Space);
+        Vent();
+        if (Tabt) {
+            QTest::keyClick(dialog->btnKopier, Qt::Key_Space);
+            Vent();
+        }
+        EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(TfrmKalkuleKopi::KalkulerKopieret))
+            << Navn() << ": " << PanelTekst(dialog->fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog->btnKopier->isEnabled()) << Navn();
+        QTest::keyClick(dialog->btnLuk, Qt::Key_Space);
+        Lukket(dialog.get());
+    }
+
     // The account intervals of version 0's link "Omsætning".
     void KonteringKontoInterval(bool Tabt)
     {
@@ -473,6 +497,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
         TSkaerm{"KalkuleKopiBestilling", "BudgetFacade.opretKalkuleKopiBestillingDefault", {"budget_kopi_bestilling"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopiBestilling},
+        TSkaerm{"KalkuleKopi", "BudgetFacade.kopierKalkuler", {"budget_kalkuledef", "budget_kalkuledef_linie"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopi},
         TSkaerm{"KalkuleLinie", "BudgetFacade.saveKalkuleLinie",
             {"budget_kalkuledef_linie", "budget_kalkuledef_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleLinie},
