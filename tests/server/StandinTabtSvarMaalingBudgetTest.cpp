@@ -342,7 +342,7 @@ const std::vector<TMaalt> &MaalteBudget()
         {"BudgetFacade.kopierBudgetKontoSammenhaengVersioner", Opretter, Harmloes, KontoSammenhaengVersioner,
             kLandsadm},
         {"BudgetFacade.kopierKalkuler", Opretter, Dobbelt, Kalkuler, kLandsadm},
-        {"BudgetFacade.kopierUdvalgteKalkuler", Opretter, Dobbelt, UdvalgteKalkuler, kLandsadm, kIkkeAfgjort},
+        {"BudgetFacade.kopierUdvalgteKalkuler", Opretter, Dobbelt, UdvalgteKalkuler, kLandsadm},
         {"BudgetFacade.kopierKalkuleLinier", Opretter, Harmloes, KalkuleLinier, kLandsadm},
         {"BudgetFacade.kopierBalanceUltimoTilPrimo", Opretter, Harmloes, BalanceUltimoTilPrimo},
         {"BudgetFacade.kopierBalanceUdvalgteUltimoTilPrimo", Opretter, Harmloes, BalanceUdvalgteUltimoTilPrimo},

@@ -135,7 +135,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "kopierOgIndsaetResultatBudget", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierRegistreringTilBudgetopgave", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "kopierStatusUltimoTilBudgetopgave", KanIkkeAfgoeres, Opretter},
-    {"BudgetFacade", "kopierUdvalgteKalkuler", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "kopierUdvalgteKalkuler", MatchIListe, Opretter},
     {"BudgetFacade", "markerKontoAnvendtHvisIndenforBudgetdefinition", Gentag, Laaser},
     {"BudgetFacade", "opdaterMaanedsfordeling", Gentag, Beregner},
     {"BudgetFacade", "opretKalkuleKopiBestillingDefault", LaesTilbage, Opretter},

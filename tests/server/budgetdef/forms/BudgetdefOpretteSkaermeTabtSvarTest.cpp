@@ -38,6 +38,7 @@
 #include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -445,14 +446,17 @@ public:
         NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(definition, linie); });
     }
 
-    // "Kalkulekopi" of this year's first definition: every definition of its first day copied to a year later
-    // with "&Kopier" and Yes; where the answer was lost "&Kopier" is pressed once more. "L&uk" closes.
-    void KalkuleKopi(bool Tabt)
+    // "Kalkulekopi" of this year's first definition, with the method Metode (the chosen definitions: this year's
+    // all): the definitions copied to a year later with "&Kopier" and Yes; where the answer was lost "&Kopier"
+    // is pressed once more. "L&uk" closes.
+    void KalkuleKopi(bool Tabt, int Metode)
     {
-        const QString definition = QString::number(Count("SELECT min(id) FROM budget_kalkuledef WHERE periode_fra = "
-            + std::to_string(Hovedmodul::DemoAar() * 10000 + 101)));
+        const int dag = Hovedmodul::DemoAar() * 10000 + 101;
+        const QString definition = QString::number(
+            Count("SELECT min(id) FROM budget_kalkuledef WHERE periode_fra = " + std::to_string(dag)));
+        const TEjetObjektListe udvalgte(Facade()->listKalkuleDefinitionPaaDato(dag));
         std::unique_ptr<TfrmKalkuleKopi> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKopi>());
-        dialog->IndlaesKopiLinier(nullptr, TfrmKalkuleKopi::EnDefinition, definition);
+        dialog->IndlaesKopiLinier(udvalgte.get(), Metode, definition);
         Vis(dialog.get());
         ASSERT_TRUE(VentPaa([&dialog] { return Linier(dialog->grKopiKalkule) == 2; }));
         QTest::keyClick(dialog->btnKopier, Qt::Key_Space);
@@ -467,6 +471,9 @@ public:
         QTest::keyClick(dialog->btnLuk, Qt::Key_Space);
         Lukket(dialog.get());
     }
+
+    void AlleKalkuler(bool Tabt) { KalkuleKopi(Tabt, TfrmKalkuleKopi::EnDefinition); }
+    void UdvalgteKalkuler(bool Tabt) { KalkuleKopi(Tabt, TfrmKalkuleKopi::UdvalgteDefinitioner); }
 
     // The account intervals of version 0's link "Omsætning".
     void KonteringKontoInterval(bool Tabt)
@@ -498,7 +505,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"KalkuleKopiBestilling", "BudgetFacade.opretKalkuleKopiBestillingDefault", {"budget_kopi_bestilling"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopiBestilling},
         TSkaerm{"KalkuleKopi", "BudgetFacade.kopierKalkuler", {"budget_kalkuledef", "budget_kalkuledef_linie"},
-            &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopi},
+            &BudgetdefOpretteSkaermeTabtSvarTest::AlleKalkuler},
+        TSkaerm{"UdvalgteKalkulerKopi", "BudgetFacade.kopierUdvalgteKalkuler",
+            {"budget_kalkuledef", "budget_kalkuledef_linie"}, &BudgetdefOpretteSkaermeTabtSvarTest::UdvalgteKalkuler},
         TSkaerm{"KalkuleLinie", "BudgetFacade.saveKalkuleLinie",
             {"budget_kalkuledef_linie", "budget_kalkuledef_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleLinie},
