@@ -27,7 +27,7 @@ QString Bekraeftet(TSend Send)
     return Send(true, spoergsmaal);
 }
 
-// A copy order's row: the task Opgave, or the year Aar of the alternative and site given.
+// A copy order's row as the screen fills it: the task Opgave, the alternative, the site (-1: none) and the year.
 budget::BudgetKopiState Ordre(const QString &Opgave, int Alternativ, int Sted, int Aar)
 {
     auto k = Ny<budget::TBudgetKopiState>();
