@@ -1,5 +1,6 @@
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -208,6 +209,30 @@ void TBudgetFacadeCO::deleteKalkuleKontoInterval(TKalkuledefinitionKontoInterval
 int TBudgetFacadeCO::kopierKalkuler(TKalkuleKopiStateCO *Fra, TKalkuleKopiStateCO *Til)
 {
     return BudgetScalar<int>([&] { return Stub().kopierKalkuler(Fra->GetState(), Til->GetState()); });
+}
+
+TabtSvar::TFoerGemning TBudgetFacadeCO::kalkulerFoerKopi(TKalkuleKopiStateCO *Til)
+{
+    budget::KalkuledefinitionStateArray definitioner;
+    const int fra = DatoTal(Til->fraDato());
+    Guarded(&HandleCallError, true, [&] { definitioner = Stub().listKalkuleDefinitionPaaDato(fra); });
+    TabtSvar::TFoerGemning foer;
+    for (const budget::KalkuledefinitionState &d : std::as_const(definitioner))
+        if (d)
+            foer.Noter(d->id());
+    return foer;
+}
+
+bool TBudgetFacadeCO::kalkulerKopieret(TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal)
+{
+    // The copies are new definitions of the target's first day, stored together; an earlier copy like them is
+    // older than the mark.
+    budget::KalkuledefinitionStateArray definitioner;
+    const int fra = DatoTal(Til->fraDato());
+    Guarded(&HandleCallError, true, [&] { definitioner = Stub().listKalkuleDefinitionPaaDato(fra); });
+    Antal = int(std::count_if(definitioner.cbegin(), definitioner.cend(),
+        [&](const budget::KalkuledefinitionState &D) { return D && Foer.Efter(D->id()); }));
+    return Antal > 0;
 }
 
 int TBudgetFacadeCO::kopierKalkuleLinier(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til)

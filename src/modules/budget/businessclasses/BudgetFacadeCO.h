@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/TabtSvar.h"
 
 namespace budget {
 class BudgetFacade;
@@ -128,6 +129,11 @@ public:
     // Copies the chosen definitions (TKalkuledefinitionStateCO each) by Til; one copy order per definition,
     // carrying its id and period, is sent.
     int kopierUdvalgteKalkuler(const TKOVObjectList *Definitioner, TKalkuleKopiStateCO *Til);
+    // Before a copy of definitions: the newest of the definitions of its target Til's first day.
+    TabtSvar::TFoerGemning kalkulerFoerKopi(TKalkuleKopiStateCO *Til);
+    // After a lost answer: whether the server holds definitions of Til's first day stored after Foer, and how
+    // many (Antal).
+    bool kalkulerKopieret(TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal);
     void opretKalkuleKopiBestillingDefault();
     // After a lost answer: whether a copy order waits to be run.
     bool kalkuleKopiBestillingGemt();
@@ -424,6 +430,9 @@ public:
         TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal);
     void kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int AktuelBudgetVersionNr,
         const TKOVObjectList *Kopier, bool Samtykke, TMultiError *&Spoergsmaal);
+    // After a lost answer: whether the property holds the task of one of the copies Kopier that is none of
+    // the tasks it had before (their ids Foer).
+    bool budgetAndenEjendomGemt(int SystemNummer, const TKOVObjectList *Kopier, const QStringList &Foer);
     void kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
         TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal);
     void kopierAlternativOgSted(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,

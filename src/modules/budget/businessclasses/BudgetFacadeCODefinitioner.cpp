@@ -512,6 +512,26 @@ void TBudgetFacadeCO::kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNu
     SetErrors(Spoergsmaal, fejl, true);
 }
 
+bool TBudgetFacadeCO::budgetAndenEjendomGemt(int SystemNummer, const TKOVObjectList *Kopier, const QStringList &Foer)
+{
+    // The copies are read in together or not at all: one new task in the place of a copy is all of them.
+    budget::BudgetOpgaveStateArray opgaver;
+    budget::BudgetOpgaveStateArray opgaver2;
+    budget::BudgetOpgaveStateArray opgaver3;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().listBudgetOpgaver(SystemNummer, AktuelVersion(), opgaver, opgaver2, opgaver3, true); });
+    const budget::BudgetKopiStateArray kopier = StatesOf<TBudgetKopiStateCO>(Kopier);
+    for (const budget::BudgetOpgaveState &opgave : std::as_const(opgaver)) {
+        if (!opgave || Foer.contains(opgave->id()))
+            continue;
+        for (const budget::BudgetKopiState &kopi : kopier)
+            if (kopi && kopi->alternativNr() == opgave->alternativNr() && kopi->stedNr() == opgave->stedNr()
+                && kopi->fraDato() == opgave->fraDato() && kopi->tilDato() == opgave->tilDato())
+                return true;
+    }
+    return false;
+}
+
 void TBudgetFacadeCO::kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
     TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal)
 {

@@ -16,12 +16,14 @@
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/dialoger/FAlternativ.h"
+#include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/bestilling/FUdskriftsBestillingDialog.h"
+#include "platform/Kalender.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -95,6 +97,41 @@ public:
         Lukket(&dialog);
     }
 
+    // "Budgetter til indlæsning": Vestergård's task of place 2 two years on, waiting here, ticked and read in
+    // with "Overfør" and Yes; where the answer was lost "Overfør" is pressed once more. "L&uk" closes.
+    void IndlaesAndenEjendom(bool Tabt)
+    {
+        const std::string aar = std::to_string(Kalender::IDag().year() + 2);
+        Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato, "
+                "overskrift) VALUES (5002, 1, 1, 2, "
+            + aar + "0101, " + aar + "1231, 'Fra 10002')");
+        Execute("INSERT INTO budget_kopi_anden_ejendom (system_nummer, til_system_nummer, opgave_ids) SELECT 5002, "
+                "5001, max(id) FROM budget_opgave");
+        TfrmBudgetIndlaesAndenEjendom dialog;
+        Vis(&dialog);
+        TQ27Grid *grid = dialog.grKopiBudget;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) == 1; }));
+        grid->setFocus();
+        grid->FocusCell(0, grid->FixedRows(), true);
+        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
+        grid->UpdateCurrentCell();
+        ASSERT_TRUE(dialog.Valgt(dynamic_cast<TBudgetOpgaveStateCO *>(grid->GetObjectList()->Objects(0))));
+        const auto overfoer = [&] {
+            dialog.btnOverfoer->setFocus();
+            QTest::keyClick(dialog.btnOverfoer, Qt::Key_Space);
+            Vent();
+        };
+        overfoer();
+        if (Tabt)
+            overfoer();
+        EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(TfrmBudgetIndlaesAndenEjendom::OverfoertBesked))
+            << Navn() << ": " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(dialog.overfoert()) << Navn();
+        dialog.btnLuk->setFocus();
+        QTest::keyClick(dialog.btnLuk, Qt::Key_Space);
+        Lukket(&dialog);
+    }
+
     // The column set-up's "Gem som": the set-up stored under the new name "Egen opstilling" with OK; where the
     // answer was lost OK is pressed again while the dialog is open. The set-up's "L&uk" closes it.
     void KolonneOpsaetning(bool Tabt)
@@ -165,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetOpretteSkaermeTabtSvarTest,
                           &BudgetOpretteSkaermeTabtSvarTest::Alternativ},
         TSkaerm{"Budgetopgave", "BudgetFacade.saveBudgetOpgave", {"budget_opgave", "budget_kolonne"},
             &BudgetOpretteSkaermeTabtSvarTest::Opgave},
+        TSkaerm{"IndlaesAndenEjendom", "BudgetFacade.kopierBudgetAndenEjendom",
+            {"budget_opgave", "budget_tal", "budget_omfang", "budget_kopi_anden_ejendom"},
+            &BudgetOpretteSkaermeTabtSvarTest::IndlaesAndenEjendom},
         TSkaerm{"KolonneopsaetningGemSom", "BudgetFacade.saveKolonneOpsaetningMedOpstilling",
             {"budget_kolonne_opsaetning", "budget_kolonne"}, &BudgetOpretteSkaermeTabtSvarTest::KolonneOpsaetning},
         TSkaerm{"UdskriftsBestilling", "BudgetFacade.saveUdskriftsBestil",

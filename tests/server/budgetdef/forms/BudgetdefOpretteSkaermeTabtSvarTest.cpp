@@ -31,12 +31,14 @@
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
+#include "modules/budget/forms/kalkuler/FKalkuleKopi.h"
 #include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
 #include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -444,6 +446,35 @@ public:
         NytKontoInterval(Tabt, dialog.get(), [&] { dialog->Aabn(definition, linie); });
     }
 
+    // "Kalkulekopi" of this year's first definition, with the method Metode (the chosen definitions: this year's
+    // all): the definitions copied to a year later with "&Kopier" and Yes; where the answer was lost "&Kopier"
+    // is pressed once more. "L&uk" closes.
+    void KalkuleKopi(bool Tabt, int Metode)
+    {
+        const int dag = Hovedmodul::DemoAar() * 10000 + 101;
+        const QString definition = QString::number(
+            Count("SELECT min(id) FROM budget_kalkuledef WHERE periode_fra = " + std::to_string(dag)));
+        const TEjetObjektListe udvalgte(Facade()->listKalkuleDefinitionPaaDato(dag));
+        std::unique_ptr<TfrmKalkuleKopi> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKopi>());
+        dialog->IndlaesKopiLinier(udvalgte.get(), Metode, definition);
+        Vis(dialog.get());
+        ASSERT_TRUE(VentPaa([&dialog] { return Linier(dialog->grKopiKalkule) == 2; }));
+        QTest::keyClick(dialog->btnKopier, Qt::Key_Space);
+        Vent();
+        if (Tabt) {
+            QTest::keyClick(dialog->btnKopier, Qt::Key_Space);
+            Vent();
+        }
+        EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(TfrmKalkuleKopi::KalkulerKopieret))
+            << Navn() << ": " << PanelTekst(dialog->fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog->btnKopier->isEnabled()) << Navn();
+        QTest::keyClick(dialog->btnLuk, Qt::Key_Space);
+        Lukket(dialog.get());
+    }
+
+    void AlleKalkuler(bool Tabt) { KalkuleKopi(Tabt, TfrmKalkuleKopi::EnDefinition); }
+    void UdvalgteKalkuler(bool Tabt) { KalkuleKopi(Tabt, TfrmKalkuleKopi::UdvalgteDefinitioner); }
+
     // The account intervals of version 0's link "Omsætning".
     void KonteringKontoInterval(bool Tabt)
     {
@@ -473,6 +504,10 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
             &BudgetdefOpretteSkaermeTabtSvarTest::Kalkuledefinition},
         TSkaerm{"KalkuleKopiBestilling", "BudgetFacade.opretKalkuleKopiBestillingDefault", {"budget_kopi_bestilling"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKopiBestilling},
+        TSkaerm{"KalkuleKopi", "BudgetFacade.kopierKalkuler", {"budget_kalkuledef", "budget_kalkuledef_linie"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::AlleKalkuler},
+        TSkaerm{"UdvalgteKalkulerKopi", "BudgetFacade.kopierUdvalgteKalkuler",
+            {"budget_kalkuledef", "budget_kalkuledef_linie"}, &BudgetdefOpretteSkaermeTabtSvarTest::UdvalgteKalkuler},
         TSkaerm{"KalkuleLinie", "BudgetFacade.saveKalkuleLinie",
             {"budget_kalkuledef_linie", "budget_kalkuledef_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleLinie},

@@ -130,9 +130,17 @@ void TfrmKalkuleKopi::Kopier()
     const bool kopieret = KaldOgVisFejl(fmErrorPanel,
         [&] {
             const TTimeglas timeglas;
-            TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
-            const int antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
-                                                              : facade->kopierKalkuler(fra, til);
+            // Copies whose answer was lost are looked for before the copy goes again: a repeat would copy the
+            // definitions once more.
+            const TabtSvar::TFoerGemning foer = SystemKlasse()->BudgetFacade()->kalkulerFoerKopi(til);
+            int antal = 0;
+            GemEnGang(
+                [&] {
+                    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+                    antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
+                                                            : facade->kopierKalkuler(fra, til);
+                },
+                [&] { return SystemKlasse()->BudgetFacade()->kalkulerKopieret(til, foer, antal); });
             VisFejl(fmErrorPanel, KalkulerKopieret, {AntalTekst(antal)});
             btnKopier->setEnabled(false);
         },

@@ -423,12 +423,25 @@ void TfrmBudgetIndlaesAndenEjendom::btnOverfoerClick()
         TKOVError::CreateFmt(QString(), OverfoerSpoergsmaal, QString(), {QString::number(kopier.Count())}));
     if (!TAdvarselFremviser::VisAdvarsler(&spoergsmaal, 256, QString::fromUtf8("Bekræft")))
         return;
+    QStringList egne;
+    for (int i = 0; FEgneOpgaver && i < FEgneOpgaver->Count(); ++i)
+        egne.append(FEgneOpgaver->Objects(i)->ObjectID());
     TMultiError *afvist = nullptr;
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
-                system->BudgetFacade()->kopierBudgetAndenEjendom(FFraSystemNummer, system->aktueltMedlemSystemNummer(),
-                    system->aktuelBudgetVersionNr(), &kopier, false, afvist);
+                // Tasks read in whose answer was lost are looked for before the copy goes again: its repeat
+                // would be refused as overlapping them.
+                GemEnGang(
+                    [&] {
+                        system->BudgetFacade()->kopierBudgetAndenEjendom(FFraSystemNummer,
+                            system->aktueltMedlemSystemNummer(), system->aktuelBudgetVersionNr(), &kopier, false,
+                            afvist);
+                    },
+                    [&] {
+                        return system->BudgetFacade()->budgetAndenEjendomGemt(
+                            system->aktueltMedlemSystemNummer(), &kopier, egne);
+                    });
             },
             {.Ryd = true, .KastUdenFejl = false}))
         return;
