@@ -243,7 +243,7 @@ const std::vector<TMaalt> &MaalteBudgetOpsaetning()
     static const std::vector<TMaalt> raekker = {
         {"BudgetFacade.saveKolonneOpsaetning", Opretter, Harmloes, VaelgOpsaetning},
         {"BudgetFacade.saveKolonneOpsaetningMedOpstilling", Opretter, Dobbelt, GemOpsaetningSom},
-        {"BudgetFacade.saveBudgetDefLinieIntv", Opretter, Dobbelt, DefLinieInterval, kLandsadm, kIkkeAfgjort},
+        {"BudgetFacade.saveBudgetDefLinieIntv", Opretter, Dobbelt, DefLinieInterval, kLandsadm},
         {"BudgetFacade.saveBudgetDetailKtoKobl", Opretter, Dobbelt, DetailKobling, {}, kIkkeAfgjort},
         {"BudgetFacade.overfoerBudgetDetailKtoKobl", Opretter, Harmloes, OverfoerKoblinger},
         {"BudgetFacade.saveUdskriftsBestil", Opretter, Dobbelt, UdskriftsUdgave},

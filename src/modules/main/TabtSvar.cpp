@@ -153,7 +153,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveBudget5SupLinier", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveBudgetBemerkning", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveBudgetDefLinie", MatchIListe, Opretter},
-    {"BudgetFacade", "saveBudgetDefLinieIntv", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveBudgetDefLinieIntv", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDefLinieUpdateInterval", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDetailKtoKobl", KanIkkeAfgoeres, Opretter},
     {"BudgetFacade", "saveBudgetKontering", MatchIListe, Opretter},

@@ -461,6 +461,10 @@ public:
     // Saves Interval; Linie gives back the line it held and receives the line of the answer.
     TBudgetDefLinieIntervalStateCO *saveBudgetDefLinieIntv(const QString &RudeObjektId, const QString &LinieId,
         TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Linie);
+    // After a lost answer: whether the line LinieId of the pane and version holds the new interval Interval, one of
+    // its kind and range that is not among Kendte (the intervals the screen had read), which Interval then takes.
+    bool budgetDefLinieIntvGemt(const QString &RudeId, int AktuelBudgetVersionNr, const QString &LinieId,
+        TBudgetDefLinieIntervalStateCO *Interval, const TKOVObjectList *Kendte);
     TBudgetDefLinieStateCO *deleteBudgetDefLinieIntv(
         const QString &RudeId, TBudgetDefLinieStateCO *Linie, const QString &IntervalId);
     // The answer's first copy value goes into Fra, the second into Til; a refusal onto Til.
