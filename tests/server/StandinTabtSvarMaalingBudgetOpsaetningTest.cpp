@@ -244,7 +244,7 @@ const std::vector<TMaalt> &MaalteBudgetOpsaetning()
         {"BudgetFacade.saveKolonneOpsaetning", Opretter, Harmloes, VaelgOpsaetning},
         {"BudgetFacade.saveKolonneOpsaetningMedOpstilling", Opretter, Dobbelt, GemOpsaetningSom},
         {"BudgetFacade.saveBudgetDefLinieIntv", Opretter, Dobbelt, DefLinieInterval, kLandsadm},
-        {"BudgetFacade.saveBudgetDetailKtoKobl", Opretter, Dobbelt, DetailKobling, {}, kIkkeAfgjort},
+        {"BudgetFacade.saveBudgetDetailKtoKobl", Opretter, Dobbelt, DetailKobling},
         {"BudgetFacade.overfoerBudgetDetailKtoKobl", Opretter, Harmloes, OverfoerKoblinger},
         {"BudgetFacade.saveUdskriftsBestil", Opretter, Dobbelt, UdskriftsUdgave},
         {"BudgetFacade.udskrivBudgetUdskrift", Sender, Harmloes, BudgetUdskrift},

@@ -155,7 +155,7 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "saveBudgetDefLinie", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDefLinieIntv", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetDefLinieUpdateInterval", MatchIListe, Opretter},
-    {"BudgetFacade", "saveBudgetDetailKtoKobl", KanIkkeAfgoeres, Opretter},
+    {"BudgetFacade", "saveBudgetDetailKtoKobl", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetKontering", MatchIListe, Opretter},
     {"BudgetFacade", "saveBudgetKopiTilAndenEjendom", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BudgetFacade", "saveBudgetMasterKtoKobl", KanIkkeAfgoeres, AendrerVedNoegle},

@@ -341,6 +341,10 @@ public:
         TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *Obj);
     TBudgetDetailKtoKoblStateCO *saveBudgetDetailKtoKobl(
         TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, int AktuelBudgetVersionNr);
+    // After a lost answer: whether the property's links of the main account of Param hold the new link Obj, one of
+    // its account and start that is not among Kendte (the links the screen had read), which Obj then takes.
+    bool budgetDetailKtoKoblGemt(
+        TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, const TKOVObjectList *Kendte);
     void deleteBudgetDetailKtoKobl(TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj);
     void overfoerBudgetDetailKtoKobl(
         TBudgetKtoKoblParamStateCO *Param, TMultiError *&Spoergsmaal, int AktuelBudgetVersionNr);

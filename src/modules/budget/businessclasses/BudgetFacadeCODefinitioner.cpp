@@ -101,6 +101,26 @@ TBudgetDetailKtoKoblStateCO *TBudgetFacadeCO::saveBudgetDetailKtoKobl(
     });
 }
 
+bool TBudgetFacadeCO::budgetDetailKtoKoblGemt(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // The server stores a link of the same accounts beside another, so only one the screen did not have is the one
+    // sent. A link is stored as the property's whatever the screen shows, valid now or not.
+    auto egne = std::make_shared<budget::TBudgetKtoKoblParamState>(*Param->GetState());
+    egne->setVisLand(false);
+    egne->setVisAlle(true);
+    const int fra = Obj->GetState()->gyldigFra();
+    budget::BudgetDetailKtoKoblStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        budget::BudgetMasterKtoKoblState hovedKonto;
+        generel::InvalidStateStates fejl;
+        gemte = Stub().listBudgetDetailKtoKobl(egne, hovedKonto, fejl);
+    });
+    return TagGemt(Obj, gemte, [&](const budget::TBudgetDetailKtoKoblState &Gemt) {
+        return Gemt.tilkobletKonto() == Obj->tilkobletKonto() && Gemt.gyldigFra() == fra && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TBudgetFacadeCO::deleteBudgetDetailKtoKobl(TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetDetailKtoKobl(Param->GetState(), Id); });
