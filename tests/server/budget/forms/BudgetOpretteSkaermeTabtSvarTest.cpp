@@ -127,23 +127,8 @@ public:
     // again.
     void KontoKobling(bool Tabt)
     {
-        TKOVObjectList *opgaver = nullptr;
-        Facade()->listBudgetOpgaver(FSystem->aktueltMedlemSystemNummer(), opgaver, true);
-        ASSERT_NE(opgaver, nullptr);
-        TKolonneOpstillingStateCO *kolonne = CreateNew<TKolonneOpstillingStateCO>();
+        TKolonneOpstillingStateCO *kolonne = AabenBudgetKolonne();
         const auto frigiv = qScopeGuard([kolonne] { TKOVForretningsKlasse::Free(kolonne); });
-        for (int i = 0; i < opgaver->Count(); ++i) {
-            auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));
-            if (o->laast() || o->opgType() != ::budget::OpgaveType::BUDGETOPGAVE)
-                continue;
-            kolonne->SetPropertyByName(QStringLiteral("budgetOpgaveID"), o->ObjectID());
-            kolonne->SetalternativNr(o->alternativNr());
-            kolonne->SetstedNr(o->stedNr());
-            kolonne->SetbudgetPeriodeFra(o->fraDato());
-            kolonne->SetbudgetPeriodeTil(o->tilDato());
-            break;
-        }
-        FreeAndNilObjectList(opgaver);
         ASSERT_FALSE(kolonne->budgetOpgaveID().isEmpty()) << "Østergård has an open budget task";
         TBudgetTestEjer ejer;
         ejer.AktuelKolonne = kolonne;
