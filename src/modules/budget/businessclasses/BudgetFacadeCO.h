@@ -347,6 +347,10 @@ public:
         TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *Obj);
     TBudgetDetailKtoKoblStateCO *saveBudgetDetailKtoKobl(
         TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, int AktuelBudgetVersionNr);
+    // After a lost answer: whether the property's links of the main account of Param hold the new link Obj, one of
+    // its account and start that is not among Kendte (the links the screen had read), which Obj then takes.
+    bool budgetDetailKtoKoblGemt(
+        TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, const TKOVObjectList *Kendte);
     void deleteBudgetDetailKtoKobl(TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj);
     void overfoerBudgetDetailKtoKobl(
         TBudgetKtoKoblParamStateCO *Param, TMultiError *&Spoergsmaal, int AktuelBudgetVersionNr);
@@ -470,6 +474,10 @@ public:
     // Saves Interval; Linie gives back the line it held and receives the line of the answer.
     TBudgetDefLinieIntervalStateCO *saveBudgetDefLinieIntv(const QString &RudeObjektId, const QString &LinieId,
         TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Linie);
+    // After a lost answer: whether the line LinieId of the pane and version holds the new interval Interval, one of
+    // its kind and range that is not among Kendte (the intervals the screen had read), which Interval then takes.
+    bool budgetDefLinieIntvGemt(const QString &RudeId, int AktuelBudgetVersionNr, const QString &LinieId,
+        TBudgetDefLinieIntervalStateCO *Interval, const TKOVObjectList *Kendte);
     TBudgetDefLinieStateCO *deleteBudgetDefLinieIntv(
         const QString &RudeId, TBudgetDefLinieStateCO *Linie, const QString &IntervalId);
     // The answer's first copy value goes into Fra, the second into Til; a refusal onto Til.

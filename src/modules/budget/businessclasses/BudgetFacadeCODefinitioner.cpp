@@ -101,6 +101,26 @@ TBudgetDetailKtoKoblStateCO *TBudgetFacadeCO::saveBudgetDetailKtoKobl(
     });
 }
 
+bool TBudgetFacadeCO::budgetDetailKtoKoblGemt(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // The server stores a link of the same accounts beside another, so only one the screen did not have is the one
+    // sent. A link is stored as the property's whatever the screen shows, valid now or not.
+    auto egne = std::make_shared<budget::TBudgetKtoKoblParamState>(*Param->GetState());
+    egne->setVisLand(false);
+    egne->setVisAlle(true);
+    const int fra = Obj->GetState()->gyldigFra();
+    budget::BudgetDetailKtoKoblStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        budget::BudgetMasterKtoKoblState hovedKonto;
+        generel::InvalidStateStates fejl;
+        gemte = Stub().listBudgetDetailKtoKobl(egne, hovedKonto, fejl);
+    });
+    return TagGemt(Obj, gemte, [&](const budget::TBudgetDetailKtoKoblState &Gemt) {
+        return Gemt.tilkobletKonto() == Obj->tilkobletKonto() && Gemt.gyldigFra() == fra && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TBudgetFacadeCO::deleteBudgetDetailKtoKobl(TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj)
 {
     BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetDetailKtoKobl(Param->GetState(), Id); });
@@ -687,6 +707,36 @@ TBudgetDefLinieIntervalStateCO *TBudgetFacadeCO::saveBudgetDefLinieIntv(const QS
                                                 : nullptr;
     }
     return Interval;
+}
+
+bool TBudgetFacadeCO::budgetDefLinieIntvGemt(const QString &RudeId, int AktuelBudgetVersionNr, const QString &LinieId,
+    TBudgetDefLinieIntervalStateCO *Interval, const TKOVObjectList *Kendte)
+{
+    if (!TKOVCorbaObject::IsNewID(Interval))
+        return false;
+    // The server stores one interval of the same range beside another, so only one the screen did not have is the
+    // one sent.
+    const auto sendt = Interval->GetState();
+    budget::BudgetDefLinieStateArray linier;
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    Guarded(&HandleCallError, true,
+        [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
+    const auto gemt = TabtSvar::NyesteGemte(
+        intervaller, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            return Gemt->budgetDefLinieID() == LinieId && Gemt->iType() == sendt->iType()
+                && Gemt->fraInterval() == sendt->fraInterval() && Gemt->tilInterval() == sendt->tilInterval()
+                && !ErKendt(Kendte, Gemt->id());
+        });
+    if (!gemt)
+        return false;
+    // The list leaves out most of an interval's rules, and the server stored every one the interval carried: the
+    // interval as sent, under the stored id, is the stored interval.
+    sendt->setId(gemt->id());
+    sendt->setBudgetDefLinieID(gemt->budgetDefLinieID());
+    TakeAnswer(Interval, sendt);
+    TQ27CorbaObject::ClearError(Interval);
+    return true;
 }
 
 TBudgetDefLinieStateCO *TBudgetFacadeCO::deleteBudgetDefLinieIntv(

@@ -37,22 +37,7 @@ protected:
         BudgetSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        TKOVObjectList *opgaver = nullptr;
-        Facade()->listBudgetOpgaver(FSystem->aktueltMedlemSystemNummer(), opgaver, true);
-        ASSERT_NE(opgaver, nullptr);
-        FKolonne = CreateNew<TKolonneOpstillingStateCO>();
-        for (int i = 0; i < opgaver->Count(); ++i) {
-            auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));
-            if (o->laast() || o->opgType() != ::budget::OpgaveType::BUDGETOPGAVE)
-                continue;
-            FKolonne->SetPropertyByName(QStringLiteral("budgetOpgaveID"), o->ObjectID());
-            FKolonne->SetalternativNr(o->alternativNr());
-            FKolonne->SetstedNr(o->stedNr());
-            FKolonne->SetbudgetPeriodeFra(o->fraDato());
-            FKolonne->SetbudgetPeriodeTil(o->tilDato());
-            break;
-        }
-        FreeAndNilObjectList(opgaver);
+        FKolonne = AabenBudgetKolonne();
         ASSERT_FALSE(FKolonne->budgetOpgaveID().isEmpty()) << "Østergård has an open budget task";
         FEjer = std::make_unique<TBudgetTestEjer>();
         FEjer->AktuelKolonne = FKolonne;

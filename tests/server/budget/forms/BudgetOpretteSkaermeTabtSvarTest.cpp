@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "client/budget/forms/BudgetTestEjer.h"
 #include "common/VentPaa.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/frameErrorPanel.h"
+#include "modules/budget/businessclasses/BudgetDetailKtoKoblStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
@@ -19,6 +22,7 @@
 #include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/opsaetning/frameBudgetKtoKobDetail.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
@@ -155,6 +159,57 @@ public:
         Lukket(&dialog);
     }
 
+    // The account links of main account 1110 00 under Østergård's first open budget task: a new link to
+    // 2010 05, saved as its row is left with Down and shown as stored; then its amount rate set to 25 and left
+    // again.
+    void KontoKobling(bool Tabt)
+    {
+        TKolonneOpstillingStateCO *kolonne = AabenBudgetKolonne();
+        const auto frigiv = qScopeGuard([kolonne] { TKOVForretningsKlasse::Free(kolonne); });
+        ASSERT_FALSE(kolonne->budgetOpgaveID().isEmpty()) << "Østergård has an open budget task";
+        TBudgetTestEjer ejer;
+        ejer.AktuelKolonne = kolonne;
+        ejer.resize(1280, 800);
+        auto *frame = new TfmBudgetKtoKoblDetail(&ejer);
+        ejer.layout()->addWidget(frame);
+        Vis(&ejer);
+        frame->Vis(111000, kolonne, ejer.fmErrorPanel);
+        frame->NyKoblingClick();
+        TQ27BudgetGrid *grid = frame->grDetail;
+        const int ny = grid->GetObjectList()->IndexOf(frame->AktuelKobling());
+        ASSERT_GE(ny, 0);
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(frame->AktuelKobling()));
+        Skriv(grid, Kolonne(grid, QStringLiteral("tmpTilkobletKonto")), ny, QStringLiteral("201005"));
+        const auto forlad = [grid] {
+            QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Down);
+            Vent();
+        };
+        forlad();
+        if (Tabt) {
+            QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Up);
+            Vent();
+            forlad();
+        }
+        const auto linie = [grid] {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TBudgetDetailKtoKoblStateCO *>(Linie(grid, i))->tilkobletKonto() == 201005)
+                    return i;
+            return -1;
+        };
+        ASSERT_TRUE(VentPaa([&] { return linie() >= 0 && !TKOVCorbaObject::IsNewID(Linie(grid, linie())); }))
+            << Navn() << ": the new link is not shown as stored: " << PanelTekst(ejer.fmErrorPanel).toStdString();
+        EXPECT_FALSE(ejer.fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(ejer.fmErrorPanel).toStdString();
+        grid->setFocus();
+        grid->GotoCell(Kolonne(grid, QStringLiteral("satsBelob")), grid->FixedRows() + linie());
+        Skriv(grid, Kolonne(grid, QStringLiteral("satsBelob")), linie(), QStringLiteral("25"));
+        forlad();
+        EXPECT_FALSE(ejer.fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(ejer.fmErrorPanel).toStdString();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_detail WHERE system_nummer = 5001 AND tilkoblet_konto = "
+                        "201005 AND CAST(sats_belob AS REAL) = 25"),
+            1)
+            << Navn() << ": the rate changes the stored link";
+    }
+
     // "Udskrifter - Budget": the property's edition "Egen udgave" saved as "Til banken"; where the answer was
     // lost saved as "Til banken" again, which saves the edition itself. "L&uk" closes.
     void UdskriftsBestilling(bool Tabt)
@@ -207,6 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetOpretteSkaermeTabtSvarTest,
             &BudgetOpretteSkaermeTabtSvarTest::IndlaesAndenEjendom},
         TSkaerm{"KolonneopsaetningGemSom", "BudgetFacade.saveKolonneOpsaetningMedOpstilling",
             {"budget_kolonne_opsaetning", "budget_kolonne"}, &BudgetOpretteSkaermeTabtSvarTest::KolonneOpsaetning},
+        TSkaerm{"KontoKobling", "BudgetFacade.saveBudgetDetailKtoKobl", {"budget_ktokobl_detail"},
+            &BudgetOpretteSkaermeTabtSvarTest::KontoKobling},
         TSkaerm{"UdskriftsBestilling", "BudgetFacade.saveUdskriftsBestil",
             {"budget_udskrift_bestil", "budget_udskrift_valg"},
             &BudgetOpretteSkaermeTabtSvarTest::UdskriftsBestilling}),

@@ -24,6 +24,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/BudgetModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -99,6 +100,27 @@ protected:
         const QString id = o->ObjectID();
         o->Free();
         return id;
+    }
+
+    // A column of the property's first open budget task, its id empty when there is none; the caller frees it.
+    TKolonneOpstillingStateCO *AabenBudgetKolonne()
+    {
+        auto *kolonne = CreateNew<TKolonneOpstillingStateCO>();
+        TKOVObjectList *opgaver = nullptr;
+        Facade()->listBudgetOpgaver(FSystem->aktueltMedlemSystemNummer(), opgaver, true);
+        for (int i = 0; opgaver && i < opgaver->Count(); ++i) {
+            auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));
+            if (o->laast() || o->opgType() != ::budget::OpgaveType::BUDGETOPGAVE)
+                continue;
+            kolonne->SetPropertyByName(QStringLiteral("budgetOpgaveID"), o->ObjectID());
+            kolonne->SetalternativNr(o->alternativNr());
+            kolonne->SetstedNr(o->stedNr());
+            kolonne->SetbudgetPeriodeFra(o->fraDato());
+            kolonne->SetbudgetPeriodeTil(o->tilDato());
+            break;
+        }
+        FreeAndNilObjectList(opgaver);
+        return kolonne;
     }
 
     // The account of a line (kontoGrund * 100 + kontoSpec); -1 for a line without one.

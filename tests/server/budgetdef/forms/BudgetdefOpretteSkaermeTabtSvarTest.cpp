@@ -13,6 +13,7 @@
 
 #include "common/VentPaa.h"
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
@@ -20,6 +21,7 @@
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
 #include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
@@ -412,6 +414,51 @@ public:
     // The same with the name account 3010 00, whose interval the server adds to the line.
     void DefLinieMedNavnekonto(bool Tabt) { DefinitionsLinie(Tabt, QStringLiteral("301000")); }
 
+    // "Budgetdefinition": a new account interval 9700 00 - 9710 99 of the first line of "Resultatbudget" (the
+    // pop-up menu's "Ny detaillinje"), saved as its row is left with Down and shown as stored; then its end
+    // changed to 9720 99 and left again. The window closes.
+    void DefinitionsInterval(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        auto form = std::make_unique<TfrmBudgetdefinition>();
+        Vis(form.get());
+        ASSERT_NO_FATAL_FAILURE(Vaelg(form->cmbBudgettype, QStringLiteral("Resultatbudget"), Qt::Key_Tab));
+        TQ27BudgetGrid *grid = form->grDetail;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; })) << "the first line's intervals";
+        const int foer = Linier(grid);
+        grid->GotoCell(Kolonne(grid, QStringLiteral("fraintervalKontonummer")), grid->FixedRows() + foer - 1);
+        ASSERT_NO_FATAL_FAILURE(NyRaekke(form.get(), grid, form->pmiNyInterval));
+        TBudgetDefLinieIntervalStateCO *ny = form->AktuelInterval();
+        ASSERT_NE(ny, nullptr);
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        const int r = grid->GetObjectList()->IndexOf(ny);
+        ASSERT_GE(r, 0);
+        const auto skriv = [grid, r](const char *Egenskab, const QString &Tekst) {
+            Skriv(grid, Kolonne(grid, QLatin1String(Egenskab)), r, Tekst);
+        };
+        skriv("fraintervalKontonummer", QStringLiteral("970000"));
+        skriv("tilintervalKontonummer", QStringLiteral("971099"));
+        ForladRaekke(grid, Qt::Key_Down, Tabt);
+        // The table's reconnect logs on anew in district 4, where the definition may only be read.
+        FSystem->SetAktuelKredsnr(kLandsKreds);
+        const auto linie = [grid] {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (static_cast<TBudgetDefLinieIntervalStateCO *>(Linie(grid, i))->fraintervalKontonummer()->AsInteger()
+                    == 970000)
+                    return i;
+            return -1;
+        };
+        const int gemt = linie();
+        ASSERT_GE(gemt, 0) << Navn() << ": the new interval is gone from the screen";
+        ASSERT_NO_FATAL_FAILURE(SomGemt(form->fmErrorPanel, Linie(grid, gemt)));
+        EXPECT_EQ(Linier(grid), foer + 1) << Navn() << ": the line's intervals";
+        Skriv(grid, Kolonne(grid, QStringLiteral("tilintervalKontonummer")), gemt, QStringLiteral("972099"));
+        ForladRaekke(grid, Qt::Key_Down, false);
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << Navn() << ": " << PanelTekst(form->fmErrorPanel).toStdString();
+        form->close();
+        Lukket(form.get());
+    }
+
     // An account interval dialog with one stored interval (Dialog shown by Aabn): a new interval (the pop-up
     // menu's "Ny", above the stored one) 9700 00 - 9710 99, saved as the row is left with Down and shown as
     // stored; then its end changed to 9720 99 and left again. "OK" closes.
@@ -518,6 +565,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, BudgetdefOpretteSkaermeTabtSvarTest,
         TSkaerm{"DefinitionslinieMedNavnekonto", "BudgetFacade.saveBudgetDefLinieUpdateInterval",
             {"budget_def_linie", "budget_def_linie_mer", "budget_def_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::DefLinieMedNavnekonto},
+        TSkaerm{"Definitionsinterval", "BudgetFacade.saveBudgetDefLinieIntv",
+            {"budget_def_interval", "budget_def_interval_mer"},
+            &BudgetdefOpretteSkaermeTabtSvarTest::DefinitionsInterval},
         TSkaerm{"KalkuleKontoInterval", "BudgetFacade.saveKalkuleKontoInterval", {"budget_kalkuledef_interval"},
             &BudgetdefOpretteSkaermeTabtSvarTest::KalkuleKontoInterval},
         TSkaerm{"KonteringKontoInterval", "BudgetFacade.saveKonteringKontoInterval", {"budget_kontering_interval"},

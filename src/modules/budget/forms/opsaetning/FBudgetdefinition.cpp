@@ -951,8 +951,16 @@ void TfrmBudgetdefinition::GemInterval()
     TBudgetDefLinieStateCO *svar = linie;
     {
         const TTimeglas timeglas;
+        TSystemKlasse *system = SystemKlasse();
         try {
-            SystemKlasse()->BudgetFacade()->saveBudgetDefLinieIntv(rudeObjekt, linie->ObjectID(), interval, svar);
+            // A new interval whose answer was lost is looked for among the pane's before it goes again: its repeat
+            // would store it twice.
+            GemEnGang(
+                [&] { system->BudgetFacade()->saveBudgetDefLinieIntv(rudeObjekt, linie->ObjectID(), interval, svar); },
+                [&] {
+                    return system->BudgetFacade()->budgetDefLinieIntvGemt(
+                        RudeId(), system->aktuelBudgetVersionNr(), linie->ObjectID(), interval, FIntervaller);
+                });
         } catch (...) {
             TKOVForretningsKlasse::Free(svar);
             throw;

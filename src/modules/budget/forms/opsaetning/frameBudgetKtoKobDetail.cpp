@@ -394,7 +394,15 @@ void TfmBudgetKtoKoblDetail::GemKobling()
         NyeParametre(), &TKOVForretningsKlasse::Free);
     {
         const TTimeglas timeglas;
-        system->BudgetFacade()->saveBudgetDetailKtoKobl(param.get(), kobling, system->aktuelBudgetVersionNr());
+        // A new link whose answer was lost is looked for among the property's before it goes again: its repeat
+        // would store it twice.
+        GemEnGang(
+            [&] {
+                system->BudgetFacade()->saveBudgetDetailKtoKobl(param.get(), kobling, system->aktuelBudgetVersionNr());
+            },
+            [&] {
+                return system->BudgetFacade()->budgetDetailKtoKoblGemt(param.get(), kobling, grDetail->GetObjectList());
+            });
     }
     if (rbVisEjendom->isChecked())
         QMetaObject::invokeMethod(
