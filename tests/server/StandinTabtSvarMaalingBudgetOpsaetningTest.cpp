@@ -250,7 +250,7 @@ const std::vector<TMaalt> &MaalteBudgetOpsaetning()
         {"BudgetFacade.udskrivBudgetUdskrift", Sender, Harmloes, BudgetUdskrift},
         {"BudgetFacade.importerEjendomsKalkuler", Opretter, Harmloes, ImporterKalkuler},
         {"BudgetFacade.overfoerEnhedsKalkuleLandTilEjendom", Opretter, Harmloes, LandsKalkuleTilEjendom},
-        {"BudgetFacade.overfoerXMLTilFaggrene", Opretter, Dobbelt, KalkulerTilFaggrene, kLandsadm, kIkkeAfgjort},
+        {"BudgetFacade.overfoerXMLTilFaggrene", Opretter, Dobbelt, KalkulerTilFaggrene, kLandsadm},
         {"BudgetFacade.danBudgetOpgaverSomFindesIRegnskabet", Opretter, Harmloes, OpgaverFraRegnskabet},
     };
     return raekker;
