@@ -1,9 +1,9 @@
 // Working down a column of a statement picture with Enter, as DEMO on Østergård (property 10001) with the calls
 // waiting on the event loop as in the program: each kind of editable cell (an amount, a quantity with a decimal, a
-// whole number, a lifetime) typed in the user's form (a comma, thousands points, a minus after the figure, a
-// fraction where only whole numbers go), then Enter, with the stand-in answering at once and slow to make the status
-// posting: the figure the cell shows, the postings stored and the cell the cursor stands in, the next line's first
-// editable column after a stored line; a figure typed while the line is saved is stored nowhere.
+// whole number, a lifetime, a percentage) typed in the user's form (a comma, thousands points, a minus after the
+// figure, a fraction where only whole numbers go), then Enter, with the stand-in answering at once and slow to make the
+// status posting: the figure the cell shows, the postings stored and the cell the cursor stands in, the next line's
+// first editable column after a stored line; a figure typed while the line is saved is stored nowhere.
 
 #include <cmath>
 #include <functional>
@@ -21,11 +21,15 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace BilledEnterTest {
+
+constexpr int kHeleTal = KOVInvalidValueCode::HeleTal;
+constexpr int kIngenEnhedspris = TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris;
 
 // A figure typed into a kind of cell of a line, ended with Enter: what the line then shows in the cell, whether
 // one status posting of the closing more is stored, and the cell the cursor stands in; then the next figure
@@ -38,24 +42,27 @@ const struct TCelle
     const char *Egenskab;
     const char *Tekst;
     double Vist;
-    bool Gemmes; // false: refused in the panel, the cell showing the figure it held
+    int Afvist; // 0: stored; else the code of its refusal in the panel, the cell showing the figure it held
     int Naeste; // the account of the line the cursor stands on afterwards
     const char *NaesteEgenskab;
     const char *NaesteTekst; // typed next: at once after Enter, or during a slow save
     double NaesteVist; // shown after the next Enter, answered at once, in another cell than the first
 } kCeller[] = {
     {"an amount with thousands points and a minus after it", "KK", 101000, "ultimoBelob", "4.955.603,47-", -4955603.47,
-        true, 101005, "ultimoKvantum1", "-1190587,00", -1190587},
+        0, 101005, "ultimoKvantum1", "-1190587,00", -1190587},
     // The picture's last line: the cursor stays in the cell.
-    {"a quantity with a decimal", "KK", 101005, "ultimoKvantum1", "-1.190.587,5", -1190587.5, true, 101005,
+    {"a quantity with a decimal", "KK", 101005, "ultimoKvantum1", "-1.190.587,5", -1190587.5, 0, 101005,
         "ultimoKvantum1", "7", 7},
-    {"an amount before a cell of whole numbers", "EJ", 690000, "ultimoBelob", "1300,00", 1300, true, 701000,
+    {"an amount before a cell of whole numbers", "EJ", 690000, "ultimoBelob", "1300,00", 1300, 0, 701000,
         "ultimoKvantum2", "-1829350", -1829350},
-    {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, true, 711000, "ultimoKvantum2",
+    {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, 0, 711000, "ultimoKvantum2",
         "7", 7},
-    {"a whole number with a fraction", "EJ", 690000, "ultimoKvantum2", "4,5", 0, false, 690000, "ultimoKvantum2",
+    {"a whole number with a fraction", "EJ", 690000, "ultimoKvantum2", "4,5", 0, kHeleTal, 690000, "ultimoKvantum2",
         nullptr, 0},
-    {"a lifetime with a fraction", "AOS", 641001, "levetid", "4,5", 0, false, 641001, "levetid", nullptr, 0},
+    {"a lifetime with a fraction", "AOS", 641001, "levetid", "4,5", 0, kHeleTal, 641001, "levetid", nullptr, 0},
+    // The demo's percentages belong to price groups: on a line that uses no unit price they are refused.
+    {"a percentage on a line without a unit price", "KK", 101005, "ultimoDiverseSuppl", "12,5", 0, kIngenEnhedspris,
+        101005, "ultimoDiverseSuppl", nullptr, 0},
 };
 
 class BilledEnterTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
@@ -149,11 +156,11 @@ protected:
     {
         ASSERT_NE(AabnBillede(QString::fromLatin1(C.Kode), QSize(1400, 800)), nullptr);
         TQ27Grid *grid = FForm->grPrimaerKonti;
-        const double vist = C.Gemmes ? C.Vist : Vaerdi(C.Konto, C.Egenskab);
+        const double vist = !C.Afvist ? C.Vist : Vaerdi(C.Konto, C.Egenskab);
         const double naesteFoer = Vaerdi(C.Naeste, C.NaesteEgenskab);
         const qint64 posteringer = Count("SELECT count(*) FROM postering");
         const qint64 status = Count("SELECT count(*) " + Status(C.Konto));
-        const qint64 nye = C.Gemmes ? 1 : 0;
+        const qint64 nye = C.Afvist ? 0 : 1;
         std::function<void()> undervejs;
         if (Langsom && C.NaesteTekst)
             undervejs = [&C] { SkrivVidere(QString::fromLatin1(C.NaesteTekst)); };
@@ -162,7 +169,10 @@ protected:
             VentPaa([&] { return grid->tasterAktive() && std::abs(Vaerdi(C.Konto, C.Egenskab) - vist) < 1e-6; }));
         Koer();
         EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
-        EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(KOVInvalidValueCode::HeleTal), !C.Gemmes);
+        if (C.Afvist)
+            EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(C.Afvist));
+        else
+            EXPECT_EQ(FForm->frameErrorPanel->LinjeAntal(), 0);
         EXPECT_EQ(Count("SELECT count(*) " + Status(C.Konto)), status + nye);
         EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
         EXPECT_EQ(KontoPaa(grid->Row()), C.Naeste);
