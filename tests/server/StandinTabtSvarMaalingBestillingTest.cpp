@@ -207,7 +207,7 @@ const std::vector<TMaalt> &MaalteBestilling()
 {
     using namespace Bestilling;
     static const std::vector<TMaalt> raekker = {
-        {"BestillingsModulFacade.saveAfsnit", Opretter, Dobbelt, Afsnit, kLandsadm, kIkkeAfgjort},
+        {"BestillingsModulFacade.saveAfsnit", Opretter, Dobbelt, Afsnit, kLandsadm},
         {"BestillingsModulFacade.saveNote", Opretter, Dobbelt, Note, kLandsadm},
         {"BestillingsModulFacade.saveTekstSumLinieEjendom", Opretter, Harmloes, TekstSumLinieEjendom},
         {"BestillingsModulFacade.saveTekstSumLinieKreds", Opretter, Harmloes, TekstSumLinieKreds},

@@ -58,7 +58,7 @@ constexpr TOperation kOperationer[] = {
     {"BestillingsModulFacade", "opdaterValgtUdskrift", Gentag, Beregner},
     {"BestillingsModulFacade", "overfoerBestillinger", KanIkkeAfgoeres, Sender},
     {"BestillingsModulFacade", "overfoerTilUBX", KanIkkeAfgoeres, Opretter},
-    {"BestillingsModulFacade", "saveAfsnit", KanIkkeAfgoeres, Opretter},
+    {"BestillingsModulFacade", "saveAfsnit", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveBestillingsnummerLand", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BestillingsModulFacade", "saveKoerselsType", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveNote", MatchIListe, Opretter},

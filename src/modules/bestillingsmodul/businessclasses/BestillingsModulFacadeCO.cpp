@@ -413,6 +413,18 @@ void TBestillingsModulFacadeCO::saveAfsnit(TAfsnitStateCO *Afsnit, int AfsnitNum
     });
 }
 
+bool TBestillingsModulFacadeCO::AfsnitGemt(
+    TAfsnitStateCO *Afsnit, int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave)
+{
+    // The server keeps one section per number and sub-number of an order.
+    bestillingsmodul::AfsnitStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listAfsnit(SystemNummer, KredsNummer, BestillingsNummer, Udgave); });
+    return TagGemt(Afsnit, gemte, [&](const bestillingsmodul::TAfsnitState &Gemt) {
+        return Gemt.afsnitNummer() == Afsnit->afsnitNummer() && Gemt.delAfsnitNummer() == Afsnit->delAfsnitNummer();
+    });
+}
+
 void TBestillingsModulFacadeCO::saveNote(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer,
     TNoteStateCO *Note, int SystemNummer, QChar Udgave, int AlleUdgaver)
 {

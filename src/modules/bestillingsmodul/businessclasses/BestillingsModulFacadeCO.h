@@ -132,6 +132,9 @@ public:
     // back, and carries the server's errors as its error.
     void saveAfsnit(TAfsnitStateCO *Afsnit, int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer,
         int KredsNummer, int SystemNummer, QChar Udgave, int AlleUdgaver);
+    // After a lost answer: whether the new section is stored (the order's section of its number and sub-number),
+    // which the section then takes; false for a stored section, whose repeat stores nothing twice.
+    bool AfsnitGemt(TAfsnitStateCO *Afsnit, int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave);
     void saveNote(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer, TNoteStateCO *Note,
         int SystemNummer, QChar Udgave, int AlleUdgaver);
     // After a lost answer: whether the new note is stored (the section's note of its number, alternative and

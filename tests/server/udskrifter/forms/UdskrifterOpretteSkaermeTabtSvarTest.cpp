@@ -1,5 +1,5 @@
 // The printout screens that store a new object, each job answered and with its first answer lost: a note of a
-// section, and a district's collective order.
+// section, a section of an order, and a district's collective order.
 
 #include <memory>
 #include <string>
@@ -97,6 +97,42 @@ public:
         dialog->btnLuk->click();
         Lukket(dialog.get());
     }
+
+    // "Afsnit og noter" of order 600 at land level: a new section 77 "Tabt svar" (Ctrl+Y below the last), saved as
+    // Enter leaves its row; where the answer was lost Enter is pressed again. "Luk" closes the dialog.
+    void Afsnit(bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmAfsnitOgNoter>();
+        dialog->Initialiser(600, QLatin1Char('A'), QLatin1Char('L'));
+        Vis(dialog.get());
+        TQ27Grid *afsnit = dialog->grAfsnit;
+        ASSERT_TRUE(VentPaa([&] { return Linier(afsnit) == 5; }));
+        afsnit->setFocus();
+        afsnit->GotoCell(0, afsnit->FixedRows() + Linier(afsnit) - 1);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_TRUE(VentPaa([&] { return Linier(afsnit) == 6; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(afsnit, "afsnitNummer", QStringLiteral("77")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(afsnit, "afsnitTekst", QStringLiteral("Tabt svar")));
+        const auto enter = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        enter();
+        if (Tabt)
+            enter();
+        QStringList vist;
+        for (int i = 0; i < Linier(afsnit); ++i) {
+            const auto *a = static_cast<TAfsnitStateCO *>(afsnit->GetObjectList()->Objects(i));
+            if (a->afsnitNummer() == 77)
+                vist << (TKOVCorbaObject::IsNewID(a) ? QStringLiteral("new") : QStringLiteral("stored"));
+        }
+        EXPECT_EQ(vist, QStringList{QStringLiteral("stored")}) << Navn() << ": the rows of section 77";
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        dialog->btnLuk->click();
+        Lukket(dialog.get());
+    }
 };
 
 // The district administrator KREDSADMIN of district 4, who makes its collective orders.
@@ -171,7 +207,9 @@ using TSkaerm = TOpretteSkaerm<UdskrifterOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, UdskrifterOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"AfsnitNote", "BestillingsModulFacade.saveNote", {"best_note", "best_indgaar"},
-        &UdskrifterOpretteSkaermeTabtSvarTest::Note}),
+                          &UdskrifterOpretteSkaermeTabtSvarTest::Note},
+        TSkaerm{"Afsnit", "BestillingsModulFacade.saveAfsnit", {"best_afsnit", "best_indgaar"},
+            &UdskrifterOpretteSkaermeTabtSvarTest::Afsnit}),
     TSkaerm::Navngiv);
 
 TEST_P(UdskrifterKredsOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
