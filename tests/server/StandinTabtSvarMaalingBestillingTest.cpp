@@ -211,7 +211,7 @@ const std::vector<TMaalt> &MaalteBestilling()
         {"BestillingsModulFacade.saveNote", Opretter, Dobbelt, Note, kLandsadm},
         {"BestillingsModulFacade.saveTekstSumLinieEjendom", Opretter, Harmloes, TekstSumLinieEjendom},
         {"BestillingsModulFacade.saveTekstSumLinieKreds", Opretter, Harmloes, TekstSumLinieKreds},
-        {"BestillingsModulFacade.saveTekstSumLinieLand", Opretter, Dobbelt, TekstSumLinieLand, kLandsadm, kIkkeAfgjort},
+        {"BestillingsModulFacade.saveTekstSumLinieLand", Opretter, Dobbelt, TekstSumLinieLand, kLandsadm},
         {"BestillingsModulFacade.bestilKoersel", Sender, Dobbelt, BestilKoersel, {}, kIkkeAfgjort},
         {"BestillingsModulFacade.startBestillinger", Sender, Harmloes, StartBestillinger},
         {"BestillingsModulFacade.startEksternBestilling", Sender, Harmloes, StartEksternBestilling},

@@ -66,7 +66,7 @@ constexpr TOperation kOperationer[] = {
     {"BestillingsModulFacade", "saveSamlebestillingsnummer", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveTekstSumLinieEjendom", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveTekstSumLinieKreds", KanIkkeAfgoeres, Opretter},
-    {"BestillingsModulFacade", "saveTekstSumLinieLand", KanIkkeAfgoeres, Opretter},
+    {"BestillingsModulFacade", "saveTekstSumLinieLand", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveUdgavenavn", KanIkkeAfgoeres, AendrerVedNoegle},
     {"BestillingsModulFacade", "sletKoerselBestilling", KanIkkeAfgoeres, Sletter},
     {"BestillingsModulFacade", "sletKoerselsType", KanIkkeAfgoeres, Sletter},

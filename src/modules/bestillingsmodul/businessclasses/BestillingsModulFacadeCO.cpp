@@ -179,6 +179,16 @@ void TBestillingsModulFacadeCO::saveTekstSumLinieLand(
     GemTekstSumLinie(Linie, [&](const auto &L) { return Stub().saveTekstSumLinieLand(BestillingsNummer, Udgave, L); });
 }
 
+bool TBestillingsModulFacadeCO::TekstSumLinieGemt(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
+{
+    // The server keeps one line per group and number of an order.
+    bestillingsmodul::TekstSumLinierStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listTekstSumLinierLand(BestillingsNummer, Udgave); });
+    return TagGemt(Linie, gemte, [&](const bestillingsmodul::TTekstSumLinierState &Gemt) {
+        return Gemt.gruppe() == Linie->gruppe() && Gemt.numTxt() == Linie->numTxt();
+    });
+}
+
 void TBestillingsModulFacadeCO::saveTekstSumLinieKreds(
     int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
 {

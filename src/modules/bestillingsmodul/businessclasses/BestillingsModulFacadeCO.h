@@ -110,6 +110,9 @@ public:
     TKOVObjectList *listTekstSumLinierEjendom(int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave);
     // Saves the line's values at the level; the line takes the stored values (and its new id).
     void saveTekstSumLinieLand(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
+    // After a lost answer: whether the new land line is stored (the order's line of its group and number), which
+    // the line then takes; false for a stored line, whose repeat stores nothing twice.
+    bool TekstSumLinieGemt(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
     void saveTekstSumLinieKreds(int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
     void saveTekstSumLinieEjendom(
         int BestillingsNummer, int KredsNummer, int SystemNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);

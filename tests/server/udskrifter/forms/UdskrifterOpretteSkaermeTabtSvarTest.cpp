@@ -1,5 +1,5 @@
 // The printout screens that store a new object, each job answered and with its first answer lost: a note of a
-// section, a section of an order, and a district's collective order.
+// section, a section of an order, a text and sum line of an order, and a district's collective order.
 
 #include <memory>
 #include <string>
@@ -15,8 +15,10 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVList.h"
+#include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/bestilling/FSamlebestillinger.h"
@@ -127,10 +129,53 @@ public:
             if (a->afsnitNummer() == 77)
                 vist << (TKOVCorbaObject::IsNewID(a) ? QStringLiteral("new") : QStringLiteral("stored"));
         }
-        EXPECT_EQ(vist, QStringList{QStringLiteral("stored")}) << Navn() << ": the rows of section 77";
+        EXPECT_EQ(vist.join(u' ').toStdString(), "stored") << Navn() << ": the rows of section 77";
         EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
         EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         dialog->btnLuk->click();
+        Lukket(dialog.get());
+    }
+
+    // "Tekster og sumlinier" of order 600 edition A at land level: "Ny tekst", "Tabt svar" in group 4 as number 1,
+    // saved as Enter leaves its row; where the answer was lost Enter is pressed again. "OK" closes the dialog.
+    void TekstSumLinie(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(-1);
+        auto dialog = std::make_unique<TfrmTekstSumLinier>();
+        dialog->Opsaet(-1, QLatin1Char(' '), QLatin1Char('L'), QString());
+        Vis(dialog.get());
+        dialog->edBestillingsnr->setFocus();
+        QTest::keyClicks(dialog->edBestillingsnr, QStringLiteral("600"));
+        dialog->edUdgave->setFocus();
+        dialog->edUdgave->selectAll();
+        QTest::keyClicks(dialog->edUdgave, QStringLiteral("A"));
+        QTest::keyClick(dialog->edUdgave, Qt::Key_Return);
+        TQ27Grid *grid = dialog->grTekstSumLinier;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) > 0; }));
+        const int antal = Linier(grid);
+        grid->setFocus();
+        dialog->mniNyTekst->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == antal + 1; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "sumTekst", QStringLiteral("Tabt svar")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "gruppe", QStringLiteral("4")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "numTxt", QStringLiteral("1")));
+        const auto enter = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        enter();
+        if (Tabt)
+            enter();
+        QStringList vist;
+        for (int i = 0; i < Linier(grid); ++i) {
+            const auto *l = dynamic_cast<TTekstSumLinierStateCO *>(grid->GetObjectList()->Objects(i));
+            if (l && l->gruppe() == 4 && l->numTxt() == 1)
+                vist << (TKOVCorbaObject::IsNewID(l) ? QStringLiteral("new") : QStringLiteral("stored"));
+        }
+        EXPECT_EQ(vist.join(u' ').toStdString(), "stored") << Navn() << ": the lines of group 4 number 1";
+        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        dialog->pbOk->click();
         Lukket(dialog.get());
     }
 };
@@ -209,7 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, UdskrifterOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"AfsnitNote", "BestillingsModulFacade.saveNote", {"best_note", "best_indgaar"},
                           &UdskrifterOpretteSkaermeTabtSvarTest::Note},
         TSkaerm{"Afsnit", "BestillingsModulFacade.saveAfsnit", {"best_afsnit", "best_indgaar"},
-            &UdskrifterOpretteSkaermeTabtSvarTest::Afsnit}),
+            &UdskrifterOpretteSkaermeTabtSvarTest::Afsnit},
+        TSkaerm{"TekstSumLinie", "BestillingsModulFacade.saveTekstSumLinieLand", {"tekstsum_linie", "tekstsum_vaerdi"},
+            &UdskrifterOpretteSkaermeTabtSvarTest::TekstSumLinie}),
     TSkaerm::Navngiv);
 
 TEST_P(UdskrifterKredsOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
