@@ -212,7 +212,7 @@ const std::vector<TMaalt> &MaalteBestilling()
         {"BestillingsModulFacade.saveTekstSumLinieEjendom", Opretter, Harmloes, TekstSumLinieEjendom},
         {"BestillingsModulFacade.saveTekstSumLinieKreds", Opretter, Harmloes, TekstSumLinieKreds},
         {"BestillingsModulFacade.saveTekstSumLinieLand", Opretter, Dobbelt, TekstSumLinieLand, kLandsadm},
-        {"BestillingsModulFacade.bestilKoersel", Sender, Dobbelt, BestilKoersel, {}, kIkkeAfgjort},
+        {"BestillingsModulFacade.bestilKoersel", Sender, Dobbelt, BestilKoersel},
         {"BestillingsModulFacade.startBestillinger", Sender, Harmloes, StartBestillinger},
         {"BestillingsModulFacade.startEksternBestilling", Sender, Harmloes, StartEksternBestilling},
         {"BestillingsModulFacade.startLandmandBestillinger", Sender, Harmloes, StartLandmandBestillinger, kLandmand},

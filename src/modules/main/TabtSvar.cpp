@@ -45,7 +45,7 @@ constexpr TOperation kOperationer[] = {
     {"BemerkningerFacade", "saveLandsBemerkningerKopi", MatchIListe, Opretter},
     {"BemerkningerFacade", "sletBemerkningerIdent", KanIkkeAfgoeres, Sletter},
     {"BestillingsModulFacade", "acceptRegnskabVirkdk", KanIkkeAfgoeres, Laaser},
-    {"BestillingsModulFacade", "bestilKoersel", KanIkkeAfgoeres, Sender},
+    {"BestillingsModulFacade", "bestilKoersel", MatchIListe, Sender},
     {"BestillingsModulFacade", "deleteAfsnit", KanIkkeAfgoeres, Sletter},
     {"BestillingsModulFacade", "deleteBestillingsnummerLand", KanIkkeAfgoeres, Sletter},
     {"BestillingsModulFacade", "deleteNote", KanIkkeAfgoeres, Sletter},

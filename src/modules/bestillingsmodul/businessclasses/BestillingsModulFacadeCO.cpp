@@ -1,5 +1,6 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
@@ -283,6 +284,29 @@ void TBestillingsModulFacadeCO::bestilKoersel(const TKOVObjectList *KoerselsType
         Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(foerste), [&] { Stub().bestilKoersel(typer); });
     else
         BestillingSlet([&] { Stub().bestilKoersel(typer); });
+}
+
+bool TBestillingsModulFacadeCO::KoerslerBestilt(const TKOVObjectList *KoerselsTyper, const QStringList &Kendte)
+{
+    // The server places as many runs of a run type as it was ordered; one of each that the screen had not
+    // listed is this order's.
+    bestillingsmodul::KoerselsBestillingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKoerselsBestillinger(); });
+    TKoerselsTypeStateCO *foerste = nullptr;
+    for (int i = 0; KoerselsTyper && i < KoerselsTyper->Count(); ++i) {
+        auto *type = static_cast<TKoerselsTypeStateCO *>(KoerselsTyper->Items(i));
+        foerste = foerste ? foerste : type;
+        if (!type->bestil())
+            continue;
+        const bool bestilt = std::any_of(gemte.cbegin(), gemte.cend(),
+            [&](const auto &Gemt) { return Gemt && Gemt->nr() == type->nr() && !Kendte.contains(Gemt->id()); });
+        if (!bestilt)
+            return false;
+    }
+    if (!foerste)
+        return false;
+    TQ27CorbaObject::ClearError(foerste);
+    return true;
 }
 
 void TBestillingsModulFacadeCO::sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling)
