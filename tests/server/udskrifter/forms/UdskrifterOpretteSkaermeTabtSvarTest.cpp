@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTest>
 
 #include "common/VentPaa.h"
@@ -58,6 +60,37 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Enter leaves the row, which saves it; where the answer was lost it is pressed once more.
+    static void Gem(bool Tabt)
+    {
+        for (int gang = 0; gang < (Tabt ? 2 : 1); ++gang) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // How the grid shows the rows Samme picks: "stored" or "new" for each.
+    template<class T, class TSamme>
+    static std::string Vist(TQ27Grid *Grid, TSamme Samme)
+    {
+        QStringList vist;
+        for (int i = 0; i < Linier(Grid); ++i) {
+            const auto *obj = dynamic_cast<T *>(Grid->GetObjectList()->Objects(i));
+            if (obj && Samme(*obj))
+                vist << (TKOVCorbaObject::IsNewID(obj) ? QStringLiteral("new") : QStringLiteral("stored"));
+        }
+        return vist.join(u' ').toStdString();
+    }
+
+    // The dialog shows no message and has asked nothing; Knap closes it.
+    void Luk(QWidget *Dialog, TfmErrorPanel *Panel, QAbstractButton *Knap)
+    {
+        EXPECT_FALSE(Panel->HarLinier()) << Panel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        Knap->click();
+        Lukket(Dialog);
+    }
+
     // "Afsnit og noter" of order 600 at land level: a new note N4 under section 2 (Ctrl+Y in the notes), saved
     // as Enter leaves its row; where the answer was lost Enter is pressed again. "Luk" closes the dialog.
     void Note(bool Tabt)
@@ -85,19 +118,10 @@ public:
         ASSERT_TRUE(VentPaa([&] { return Linier(noter) == 2; }));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(noter, "note", QStringLiteral("N4")));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(noter, "noteTekst", QStringLiteral("Gæld til realkredit")));
-        const auto enter = [] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCoreApplication::processEvents();
-        };
-        enter();
-        if (Tabt)
-            enter();
+        Gem(Tabt);
         auto *ny = static_cast<TNoteStateCO *>(noter->GetObjectList()->Objects(1));
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the note is shown as not stored";
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
-        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
-        dialog->btnLuk->click();
-        Lukket(dialog.get());
+        Luk(dialog.get(), dialog->fmErrorPanel, dialog->btnLuk);
     }
 
     // "Afsnit og noter" of order 600 at land level: a new section 77 "Tabt svar" (Ctrl+Y below the last), saved as
@@ -116,24 +140,11 @@ public:
         ASSERT_TRUE(VentPaa([&] { return Linier(afsnit) == 6; }));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(afsnit, "afsnitNummer", QStringLiteral("77")));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(afsnit, "afsnitTekst", QStringLiteral("Tabt svar")));
-        const auto enter = [] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCoreApplication::processEvents();
-        };
-        enter();
-        if (Tabt)
-            enter();
-        QStringList vist;
-        for (int i = 0; i < Linier(afsnit); ++i) {
-            const auto *a = static_cast<TAfsnitStateCO *>(afsnit->GetObjectList()->Objects(i));
-            if (a->afsnitNummer() == 77)
-                vist << (TKOVCorbaObject::IsNewID(a) ? QStringLiteral("new") : QStringLiteral("stored"));
-        }
-        EXPECT_EQ(vist.join(u' ').toStdString(), "stored") << Navn() << ": the rows of section 77";
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
-        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
-        dialog->btnLuk->click();
-        Lukket(dialog.get());
+        Gem(Tabt);
+        EXPECT_EQ(
+            Vist<TAfsnitStateCO>(afsnit, [](const TAfsnitStateCO &A) { return A.afsnitNummer() == 77; }), "stored")
+            << Navn() << ": the rows of section 77";
+        Luk(dialog.get(), dialog->fmErrorPanel, dialog->btnLuk);
     }
 
     // "Tekster og sumlinier" of order 600 edition A at land level: "Ny tekst", "Tabt svar" in group 4 as number 1,
@@ -159,24 +170,12 @@ public:
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "sumTekst", QStringLiteral("Tabt svar")));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "gruppe", QStringLiteral("4")));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "numTxt", QStringLiteral("1")));
-        const auto enter = [] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCoreApplication::processEvents();
-        };
-        enter();
-        if (Tabt)
-            enter();
-        QStringList vist;
-        for (int i = 0; i < Linier(grid); ++i) {
-            const auto *l = dynamic_cast<TTekstSumLinierStateCO *>(grid->GetObjectList()->Objects(i));
-            if (l && l->gruppe() == 4 && l->numTxt() == 1)
-                vist << (TKOVCorbaObject::IsNewID(l) ? QStringLiteral("new") : QStringLiteral("stored"));
-        }
-        EXPECT_EQ(vist.join(u' ').toStdString(), "stored") << Navn() << ": the lines of group 4 number 1";
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
-        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
-        dialog->pbOk->click();
-        Lukket(dialog.get());
+        Gem(Tabt);
+        EXPECT_EQ(Vist<TTekstSumLinierStateCO>(
+                      grid, [](const TTekstSumLinierStateCO &L) { return L.gruppe() == 4 && L.numTxt() == 1; }),
+            "stored")
+            << Navn() << ": the lines of group 4 number 1";
+        Luk(dialog.get(), dialog->fmErrorPanel, dialog->pbOk);
     }
 };
 
