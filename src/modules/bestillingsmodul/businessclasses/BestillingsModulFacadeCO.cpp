@@ -1,5 +1,6 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
@@ -179,6 +180,16 @@ void TBestillingsModulFacadeCO::saveTekstSumLinieLand(
     GemTekstSumLinie(Linie, [&](const auto &L) { return Stub().saveTekstSumLinieLand(BestillingsNummer, Udgave, L); });
 }
 
+bool TBestillingsModulFacadeCO::TekstSumLinieGemt(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
+{
+    // The server keeps one line per group and number of an order.
+    bestillingsmodul::TekstSumLinierStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listTekstSumLinierLand(BestillingsNummer, Udgave); });
+    return TagGemt(Linie, gemte, [&](const bestillingsmodul::TTekstSumLinierState &Gemt) {
+        return Gemt.gruppe() == Linie->gruppe() && Gemt.numTxt() == Linie->numTxt();
+    });
+}
+
 void TBestillingsModulFacadeCO::saveTekstSumLinieKreds(
     int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
 {
@@ -273,6 +284,29 @@ void TBestillingsModulFacadeCO::bestilKoersel(const TKOVObjectList *KoerselsType
         Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(foerste), [&] { Stub().bestilKoersel(typer); });
     else
         BestillingSlet([&] { Stub().bestilKoersel(typer); });
+}
+
+bool TBestillingsModulFacadeCO::KoerslerBestilt(const TKOVObjectList *KoerselsTyper, const QStringList &Kendte)
+{
+    // The server places as many runs of a run type as it was ordered; one of each that the screen had not
+    // listed is this order's.
+    bestillingsmodul::KoerselsBestillingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKoerselsBestillinger(); });
+    TKoerselsTypeStateCO *foerste = nullptr;
+    for (int i = 0; KoerselsTyper && i < KoerselsTyper->Count(); ++i) {
+        auto *type = static_cast<TKoerselsTypeStateCO *>(KoerselsTyper->Items(i));
+        foerste = foerste ? foerste : type;
+        if (!type->bestil())
+            continue;
+        const bool bestilt = std::any_of(gemte.cbegin(), gemte.cend(),
+            [&](const auto &Gemt) { return Gemt && Gemt->nr() == type->nr() && !Kendte.contains(Gemt->id()); });
+        if (!bestilt)
+            return false;
+    }
+    if (!foerste)
+        return false;
+    TQ27CorbaObject::ClearError(foerste);
+    return true;
 }
 
 void TBestillingsModulFacadeCO::sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling)
@@ -410,6 +444,18 @@ void TBestillingsModulFacadeCO::saveAfsnit(TAfsnitStateCO *Afsnit, int AfsnitNum
     GemBestilling(Afsnit, [&](const auto &A) {
         return Stub().saveAfsnit(SystemNummer, KredsNummer, BestillingsNummer, Udgave, AfsnitNummer, DelAfsnitNummer, A,
             static_cast<bestillingsmodul::RetUdgaver>(AlleUdgaver));
+    });
+}
+
+bool TBestillingsModulFacadeCO::AfsnitGemt(
+    TAfsnitStateCO *Afsnit, int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave)
+{
+    // The server keeps one section per number and sub-number of an order.
+    bestillingsmodul::AfsnitStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = Stub().listAfsnit(SystemNummer, KredsNummer, BestillingsNummer, Udgave); });
+    return TagGemt(Afsnit, gemte, [&](const bestillingsmodul::TAfsnitState &Gemt) {
+        return Gemt.afsnitNummer() == Afsnit->afsnitNummer() && Gemt.delAfsnitNummer() == Afsnit->delAfsnitNummer();
     });
 }
 

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <QStringList>
+
 #include "modules/main/Q27CorbaFacade.h"
 
 namespace bestillingsmodul {
@@ -110,6 +112,9 @@ public:
     TKOVObjectList *listTekstSumLinierEjendom(int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave);
     // Saves the line's values at the level; the line takes the stored values (and its new id).
     void saveTekstSumLinieLand(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
+    // After a lost answer: whether the new land line is stored (the order's line of its group and number), which
+    // the line then takes; false for a stored line, whose repeat stores nothing twice.
+    bool TekstSumLinieGemt(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
     void saveTekstSumLinieKreds(int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
     void saveTekstSumLinieEjendom(
         int BestillingsNummer, int KredsNummer, int SystemNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
@@ -132,6 +137,9 @@ public:
     // back, and carries the server's errors as its error.
     void saveAfsnit(TAfsnitStateCO *Afsnit, int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer,
         int KredsNummer, int SystemNummer, QChar Udgave, int AlleUdgaver);
+    // After a lost answer: whether the new section is stored (the order's section of its number and sub-number),
+    // which the section then takes; false for a stored section, whose repeat stores nothing twice.
+    bool AfsnitGemt(TAfsnitStateCO *Afsnit, int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave);
     void saveNote(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer, TNoteStateCO *Note,
         int SystemNummer, QChar Udgave, int AlleUdgaver);
     // After a lost answer: whether the new note is stored (the section's note of its number, alternative and
@@ -210,6 +218,9 @@ public:
     void sletKoerselsType(TKoerselsTypeStateCO *KoerselsType);
     // Orders one run of each run type of the list whose bestil is set; a refusal lands on the first.
     void bestilKoersel(const TKOVObjectList *KoerselsTyper);
+    // After a lost answer: whether the order is placed, a run of each run type ordered that is not among Kendte
+    // (the ids of the runs listed before the order); the first run type's error is then cleared.
+    bool KoerslerBestilt(const TKOVObjectList *KoerselsTyper, const QStringList &Kendte);
     void sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling);
 
 protected:

@@ -451,9 +451,15 @@ void TfrmBestilKoersel::mniBestilKoerselClick()
     if (!mniBestilKoersel->isEnabled() || !grKoerselsType->UpdateCurrentRow())
         return;
     const TKOVObjectList *typer = grKoerselsType->GetObjectList();
+    // The runs listed before the order: after a lost answer, a run the server holds beside them is this order's.
+    QStringList kendte;
+    const TKOVObjectList *bestilte = grBestilteKoersler->GetObjectList();
+    for (int i = 0; bestilte && i < bestilte->Count(); ++i)
+        kendte << static_cast<TKoerselsBestillingStateCO *>(bestilte->Objects(i))->ObjectID();
     try {
         const TTimeglas timeglas;
-        SystemKlasse()->bestillingsModulFacade()->bestilKoersel(typer);
+        GemEnGang([&] { SystemKlasse()->bestillingsModulFacade()->bestilKoersel(typer); },
+            [&] { return SystemKlasse()->bestillingsModulFacade()->KoerslerBestilt(typer, kendte); });
         {
             const TKOVSessionScope session(esKoerselsType);
             for (TObject *obj : *typer)

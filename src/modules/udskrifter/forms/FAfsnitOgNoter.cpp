@@ -677,10 +677,15 @@ void TfrmAfsnitOgNoter::GemAfsnit()
     const int kreds = Kredsnummer();
     const int system = Systemnummer();
     const int alle = rbAktuelUdgave->isChecked() ? 0 : 1;
-    MedGenforsoeg([&] {
-        SystemKlasse()->bestillingsModulFacade()->saveAfsnit(afsnit, afsnit->afsnitNummer(), FHentetBestillingsnr,
-            afsnit->delAfsnitNummer(), kreds, system, FHentetUdgave, alle);
-    });
+    GemEnGang(
+        [&] {
+            SystemKlasse()->bestillingsModulFacade()->saveAfsnit(afsnit, afsnit->afsnitNummer(), FHentetBestillingsnr,
+                afsnit->delAfsnitNummer(), kreds, system, FHentetUdgave, alle);
+        },
+        [&] {
+            return SystemKlasse()->bestillingsModulFacade()->AfsnitGemt(
+                afsnit, FHentetBestillingsnr, kreds, system, FHentetUdgave);
+        });
 }
 
 void TfrmAfsnitOgNoter::GemNote()

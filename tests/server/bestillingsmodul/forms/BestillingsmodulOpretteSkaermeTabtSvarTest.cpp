@@ -1,10 +1,11 @@
-// The ordering screens that store a new object, each job answered and with its first answer lost.
+// The ordering screens that store a new object or order a run, each job answered and with its first answer lost.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
@@ -76,6 +77,33 @@ public:
         EXPECT_FALSE(form.fmErrorPanel->HarFejl()) << Navn();
         form.close();
     }
+
+    // "Bestil kørsel": "Bestil" of the first run type ticked with Space, "Bestil kørsel" pressed; where the answer
+    // was lost it is pressed again, as the user would while the box still shows ticked.
+    void BestilKoersel(bool Tabt)
+    {
+        TfrmBestilKoersel form;
+        Vis(&form);
+        TQ27Grid *grid = form.grKoerselsType;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == 3; })) << Navn();
+        grid->setFocus();
+        grid->GotoCell(5, grid->FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        auto *type = static_cast<TKoerselsTypeStateCO *>(grid->GetObjectList()->Objects(0));
+        ASSERT_TRUE(type->bestil()) << Navn();
+        QTest::mouseClick(form.btnBestilKoersel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (Tabt && type->bestil()) {
+            QTest::mouseClick(form.btnBestilKoersel, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(type->bestil()) << Navn() << ": the box shows the run as not ordered";
+        EXPECT_EQ(Linier(form.grBestilteKoersler), 1) << Navn() << ": the runs shown";
+        EXPECT_FALSE(form.fmErrorPanel->HarLinier()) << form.fmErrorPanel->LinjeTekst(0).toStdString();
+        form.close();
+    }
 };
 
 TEST_P(BestillingsmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -87,7 +115,9 @@ using TSkaerm = TOpretteSkaerm<BestillingsmodulOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, BestillingsmodulOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Koerselstype", "BestillingsModulFacade.saveKoerselsType", {"koerselstype"},
-        &BestillingsmodulOpretteSkaermeTabtSvarTest::Koerselstype}),
+                          &BestillingsmodulOpretteSkaermeTabtSvarTest::Koerselstype},
+        TSkaerm{"BestilKoersel", "BestillingsModulFacade.bestilKoersel", {"koerselsbestilling"},
+            &BestillingsmodulOpretteSkaermeTabtSvarTest::BestilKoersel}),
     TSkaerm::Navngiv);
 
 } // namespace BestillingsmodulOpretteSkaermeTabtSvarTest

@@ -1,13 +1,15 @@
 // The printout screens that store a new object, each job answered and with its first answer lost: a note of a
-// section, and a district's collective order.
+// section, a section of an order, a text and sum line of an order, and a district's collective order.
 
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTest>
 
 #include "common/VentPaa.h"
@@ -15,8 +17,10 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVList.h"
+#include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/bestilling/FSamlebestillinger.h"
@@ -56,6 +60,37 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Enter leaves the row, which saves it; where the answer was lost it is pressed once more.
+    static void Gem(bool Tabt)
+    {
+        for (int gang = 0; gang < (Tabt ? 2 : 1); ++gang) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // How the grid shows the rows Samme picks: "stored" or "new" for each.
+    template<class T, class TSamme>
+    static std::string Vist(TQ27Grid *Grid, TSamme Samme)
+    {
+        QStringList vist;
+        for (int i = 0; i < Linier(Grid); ++i) {
+            const auto *obj = dynamic_cast<T *>(Grid->GetObjectList()->Objects(i));
+            if (obj && Samme(*obj))
+                vist << (TKOVCorbaObject::IsNewID(obj) ? QStringLiteral("new") : QStringLiteral("stored"));
+        }
+        return vist.join(u' ').toStdString();
+    }
+
+    // The dialog shows no message and has asked nothing; Knap closes it.
+    void Luk(QWidget *Dialog, TfmErrorPanel *Panel, QAbstractButton *Knap)
+    {
+        EXPECT_FALSE(Panel->HarLinier()) << Panel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        Knap->click();
+        Lukket(Dialog);
+    }
+
     // "Afsnit og noter" of order 600 at land level: a new note N4 under section 2 (Ctrl+Y in the notes), saved
     // as Enter leaves its row; where the answer was lost Enter is pressed again. "Luk" closes the dialog.
     void Note(bool Tabt)
@@ -83,19 +118,64 @@ public:
         ASSERT_TRUE(VentPaa([&] { return Linier(noter) == 2; }));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(noter, "note", QStringLiteral("N4")));
         ASSERT_NO_FATAL_FAILURE(SkrivCelle(noter, "noteTekst", QStringLiteral("Gæld til realkredit")));
-        const auto enter = [] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCoreApplication::processEvents();
-        };
-        enter();
-        if (Tabt)
-            enter();
+        Gem(Tabt);
         auto *ny = static_cast<TNoteStateCO *>(noter->GetObjectList()->Objects(1));
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the note is shown as not stored";
-        EXPECT_FALSE(dialog->fmErrorPanel->HarLinier()) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
-        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
-        dialog->btnLuk->click();
-        Lukket(dialog.get());
+        Luk(dialog.get(), dialog->fmErrorPanel, dialog->btnLuk);
+    }
+
+    // "Afsnit og noter" of order 600 at land level: a new section 77 "Tabt svar" (Ctrl+Y below the last), saved as
+    // Enter leaves its row; where the answer was lost Enter is pressed again. "Luk" closes the dialog.
+    void Afsnit(bool Tabt)
+    {
+        auto dialog = std::make_unique<TfrmAfsnitOgNoter>();
+        dialog->Initialiser(600, QLatin1Char('A'), QLatin1Char('L'));
+        Vis(dialog.get());
+        TQ27Grid *afsnit = dialog->grAfsnit;
+        ASSERT_TRUE(VentPaa([&] { return Linier(afsnit) == 5; }));
+        afsnit->setFocus();
+        afsnit->GotoCell(0, afsnit->FixedRows() + Linier(afsnit) - 1);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_TRUE(VentPaa([&] { return Linier(afsnit) == 6; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(afsnit, "afsnitNummer", QStringLiteral("77")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(afsnit, "afsnitTekst", QStringLiteral("Tabt svar")));
+        Gem(Tabt);
+        EXPECT_EQ(
+            Vist<TAfsnitStateCO>(afsnit, [](const TAfsnitStateCO &A) { return A.afsnitNummer() == 77; }), "stored")
+            << Navn() << ": the rows of section 77";
+        Luk(dialog.get(), dialog->fmErrorPanel, dialog->btnLuk);
+    }
+
+    // "Tekster og sumlinier" of order 600 edition A at land level: "Ny tekst", "Tabt svar" in group 4 as number 1,
+    // saved as Enter leaves its row; where the answer was lost Enter is pressed again. "OK" closes the dialog.
+    void TekstSumLinie(bool Tabt)
+    {
+        FSystem->SetAktuelKredsnr(-1);
+        auto dialog = std::make_unique<TfrmTekstSumLinier>();
+        dialog->Opsaet(-1, QLatin1Char(' '), QLatin1Char('L'), QString());
+        Vis(dialog.get());
+        dialog->edBestillingsnr->setFocus();
+        QTest::keyClicks(dialog->edBestillingsnr, QStringLiteral("600"));
+        dialog->edUdgave->setFocus();
+        dialog->edUdgave->selectAll();
+        QTest::keyClicks(dialog->edUdgave, QStringLiteral("A"));
+        QTest::keyClick(dialog->edUdgave, Qt::Key_Return);
+        TQ27Grid *grid = dialog->grTekstSumLinier;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) > 0; }));
+        const int antal = Linier(grid);
+        grid->setFocus();
+        dialog->mniNyTekst->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) == antal + 1; }));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "sumTekst", QStringLiteral("Tabt svar")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "gruppe", QStringLiteral("4")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "numTxt", QStringLiteral("1")));
+        Gem(Tabt);
+        EXPECT_EQ(Vist<TTekstSumLinierStateCO>(
+                      grid, [](const TTekstSumLinierStateCO &L) { return L.gruppe() == 4 && L.numTxt() == 1; }),
+            "stored")
+            << Navn() << ": the lines of group 4 number 1";
+        Luk(dialog.get(), dialog->fmErrorPanel, dialog->pbOk);
     }
 };
 
@@ -171,7 +251,11 @@ using TSkaerm = TOpretteSkaerm<UdskrifterOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, UdskrifterOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"AfsnitNote", "BestillingsModulFacade.saveNote", {"best_note", "best_indgaar"},
-        &UdskrifterOpretteSkaermeTabtSvarTest::Note}),
+                          &UdskrifterOpretteSkaermeTabtSvarTest::Note},
+        TSkaerm{"Afsnit", "BestillingsModulFacade.saveAfsnit", {"best_afsnit", "best_indgaar"},
+            &UdskrifterOpretteSkaermeTabtSvarTest::Afsnit},
+        TSkaerm{"TekstSumLinie", "BestillingsModulFacade.saveTekstSumLinieLand", {"tekstsum_linie", "tekstsum_vaerdi"},
+            &UdskrifterOpretteSkaermeTabtSvarTest::TekstSumLinie}),
     TSkaerm::Navngiv);
 
 TEST_P(UdskrifterKredsOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)

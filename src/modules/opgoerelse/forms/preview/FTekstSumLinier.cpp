@@ -689,7 +689,10 @@ void TfrmTekstSumLinier::GemLinie()
     TBestillingsModulFacadeCO *f = system->bestillingsModulFacade();
     const auto opdater = qScopeGuard([this] { OpdaterKommandoer(); });
     if (FNiveau == u'L') {
-        f->saveTekstSumLinieLand(FBestilling, l, FUdgave);
+        // A new line whose answer was lost is looked for before the save goes again: its repeat would be
+        // refused, as its group and number are taken. A reconnect makes new facades.
+        GemEnGang([&] { SystemKlasse()->bestillingsModulFacade()->saveTekstSumLinieLand(FBestilling, l, FUdgave); },
+            [&] { return SystemKlasse()->bestillingsModulFacade()->TekstSumLinieGemt(FBestilling, l, FUdgave); });
     } else if (FNiveau == u'K') {
         f->saveTekstSumLinieKreds(FBestilling, system->aktuelKredsnr(), l, FUdgave);
     } else {
