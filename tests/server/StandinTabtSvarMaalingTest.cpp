@@ -1434,12 +1434,13 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
     // What these leave no facade lists, so the client cannot read it back: the user is told that it may be kept,
-    // and the client's own error reports are not sent again (nor is a transfer to the specialist modules, whose
-    // log of transfers no operation reads).
+    // and the client's own error reports are not sent again (nor are the transfers of figures to the specialist
+    // modules and to farm economics, whose logs no operation reads).
     static const std::set<std::string_view> udenTilbagelaesning{"UdlaesFacade.udlaesViaMail",
         "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
         "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
-        "StamoplysningerFacade.logMirtaKlientFejl", "BudgetFacade.overfoerXMLTilFaggrene"};
+        "StamoplysningerFacade.logMirtaKlientFejl", "BudgetFacade.overfoerXMLTilFaggrene",
+        "BestillingsModulFacade.overfoerTilUBX"};
     const bool laesesTilbage
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald) && r.Afgjort) {
