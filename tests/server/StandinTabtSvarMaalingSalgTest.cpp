@@ -217,7 +217,7 @@ const std::vector<TMaalt> &MaalteSalg()
     static const std::vector<TMaalt> raekker = {
         {"FaktureringFacade.bogfoer", Bogfoerer, Dobbelt, Bogfoer},
         {"FaktureringFacade.kopiBlanket", Opretter, Dobbelt, KopiBlanket},
-        {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, Dobbelt, TilfojOrdrer, {}, kIkkeAfgjort},
+        {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, Dobbelt, TilfojOrdrer},
         {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, Dobbelt, ControlLinie, {},
             kIkkeAfgjort},
         {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit, {}, kIkkeAfgjort},

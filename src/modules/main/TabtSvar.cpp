@@ -266,7 +266,7 @@ constexpr TOperation kOperationer[] = {
     {"FaktureringFacade", "saveVareListeRetKonto", KanIkkeAfgoeres, AendrerVedNoegle},
     {"FaktureringFacade", "setDefaultStamdataFakturering", Gentag, AendrerVedNoegle},
     {"FaktureringFacade", "setbetalt", Gentag, AendrerVedNoegle},
-    {"FaktureringFacade", "tilfojOrdrerTilBlanket", KanIkkeAfgoeres, Opretter},
+    {"FaktureringFacade", "tilfojOrdrerTilBlanket", LaesTilbage, Opretter},
     {"KasseregistreringFacade", "changePosteringDetail", KanIkkeAfgoeres, AendrerVedNoegle},
     {"KasseregistreringFacade", "createUrlOnPost", KanIkkeAfgoeres, AendrerVedNoegle},
     {"KasseregistreringFacade", "deleteControlFakturaDetailPostering", LaesTilbage, Sletter},
