@@ -281,7 +281,7 @@ constexpr TOperation kOperationer[] = {
     {"KasseregistreringFacade", "listAfstemningsSaldi", KanIkkeAfgoeres, AendrerVedNoegle},
     {"KasseregistreringFacade", "matchQiroPaymentPostWithQiroInvoicePost", KanIkkeAfgoeres, Beregner},
     {"KasseregistreringFacade", "ophaevAfstemOgTjek", Gentag, Laaser},
-    {"KasseregistreringFacade", "saveControlFakturaDetailPostering", KanIkkeAfgoeres, Bogfoerer},
+    {"KasseregistreringFacade", "saveControlFakturaDetailPostering", Posteringspar, Bogfoerer},
     {"KasseregistreringFacade", "saveOpsplittedePosteringerDelphi", KanIkkeAfgoeres, Bogfoerer},
     {"KasseregistreringFacade", "savePostering", Posteringspar, Bogfoerer},
     {"KasseregistreringFacade", "savePrimoSaldi", KanIkkeAfgoeres, Bogfoerer},

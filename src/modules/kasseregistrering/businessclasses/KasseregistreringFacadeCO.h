@@ -249,6 +249,11 @@ public:
     // failure the mapping swallows.
     TControlFakturaDetailStateCO *saveControlFakturaDetailPostering(int SystemNr, TPosteringError *&Errors1,
         TPosteringError *&Questions, TPosteringError *&Errors2, TControlFakturaDetailStateCO *Linie);
+    // After a lost answer: whether the server stored the new Linie, as the newest line of PaaServer (the lines
+    // it holds) stored after the save began (Foer) and held by no client object, with the line's invoice, date,
+    // voucher, account and amount; Linie then takes it.
+    bool controlLinieGemt(TControlFakturaDetailStateCO *Linie,
+        const kasseregistrering::ControlFakturaDetailStateArray &PaaServer, const TabtSvar::TFoerGemning &Foer);
     // Deletes the line on the server, then on the client; a line of type 'L' is not sent. The server's
     // errors raise EKOVSaveException with them on the line.
     void deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie);

@@ -42,12 +42,14 @@
 #include "modules/dataoverforsel/forms/regler/FVareteksterKontokoblingAK.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Kalender.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/dataoverforsel/forms/control/KoblingsDialog.h"
 
 namespace StandinTest {
 namespace DataoverforselOpretteSkaermeTabtSvarTest {
@@ -353,20 +355,18 @@ public:
         Luk(form.get(), form->btnLuk, Tabt);
     }
 
-    // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states: its first line
-    // deleted with Ctrl+Delete ("&Slet postering"), the window closed with "&Parkér".
-    void SletFakturaLinie(bool)
+    // "E-faktura og NemFaktura Plus" on the May invoice (70001), its period without states, shown; Parametre its
+    // set-up, which the caller frees.
+    std::unique_ptr<TfrmControlFaktura> MajFaktura(TOpfriskParamCO *Parametre)
     {
         Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
-        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
-        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
         TKOVDate dato;
         const QDate uge = Kalender::IDag().addDays(-7);
         dato.SetAsInteger(uge.year() * 10000 + uge.month() * 100 + uge.day());
-        parametre->SetopfriskEFakturaDato(&dato);
-        parametre->SetopfriskEFakturaBoolean(true);
+        Parametre->SetopfriskEFakturaDato(&dato);
+        Parametre->SetopfriskEFakturaBoolean(true);
         std::unique_ptr<TfrmControlFaktura> form(TfrmQ27Dialog::Create<TfrmControlFaktura>(nullptr));
-        form->SetParametre(parametre);
+        form->SetParametre(Parametre);
         Vis(form.get());
         form->ListFakturaer();
         TQ27Grid *master = form->grMaster;
@@ -375,6 +375,16 @@ public:
             if (form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001)
                 break;
         }
+        EXPECT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001) << Navn();
+        return form;
+    }
+
+    // The May invoice's first line deleted with Ctrl+Delete ("&Slet postering"), the window closed with "&Parkér".
+    void SletFakturaLinie(bool)
+    {
+        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
+        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
+        const std::unique_ptr<TfrmControlFaktura> form = MajFaktura(parametre);
         ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001);
         TQ27Grid *grid = form->grDetail;
         ASSERT_EQ(grid->GetObjectList()->Count(), 4);
@@ -384,6 +394,31 @@ public:
         ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 3; }))
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        QTest::mouseClick(form->btnParker, Qt::LeftButton);
+        Lukket(form.get());
+    }
+
+    // The May invoice's first line typed onto fuel (3110 00), whose account link splits it into two coupled
+    // lines, each a new posting stored before the line goes; "&Parkér" closes.
+    void KobledeLinier(bool)
+    {
+        const TKontoKoblingDialog::TFunktion dialog = RegistrerTjeneste<TKontoKoblingDialog>(
+            [](TKontoKoblingController &, QWidget *, bool) { return std::make_unique<TKoblingsDialog>(nullptr); });
+        const auto genskab = qScopeGuard([&dialog] { RegistrerTjeneste<TKontoKoblingDialog>(dialog); });
+        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
+        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
+        const std::unique_ptr<TfrmControlFaktura> form = MajFaktura(parametre);
+        ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001);
+        TQ27Grid *grid = form->grDetail;
+        ASSERT_EQ(grid->GetObjectList()->Count(), 4);
+        const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
+        GaaTil(grid, 0, QStringLiteral("kontonummer"));
+        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("311000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        grid->UpdateCurrentRow();
+        EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 5; }, 20000))
             << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
         QTest::mouseClick(form->btnParker, Qt::LeftButton);
         Lukket(form.get());
@@ -454,7 +489,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
         TSkaerm{"SletFakturaLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
             {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletFakturaLinie},
         TSkaerm{"SletLinkLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
-            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie}),
+            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie},
+        TSkaerm{"KobledeLinier", "KasseregistreringFacade.saveControlFakturaDetailPostering",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"}, &TTest::KobledeLinier, 1}),
     TSkaerm::Navngiv);
 
 } // namespace DataoverforselOpretteSkaermeTabtSvarTest
