@@ -219,7 +219,7 @@ const std::vector<TMaalt> &MaalteSalg()
         {"FaktureringFacade.kopiBlanket", Opretter, Dobbelt, KopiBlanket},
         {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, Dobbelt, TilfojOrdrer},
         {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, Dobbelt, ControlLinie},
-        {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit, {}, kIkkeAfgjort},
+        {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit},
         {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, Harmloes, PrimoSaldi},
         {"DataoverforselFacade.saveVaretekstIndividuelLand", Opretter, Harmloes, VaretekstLand, kLandsadm},
         {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, Harmloes,

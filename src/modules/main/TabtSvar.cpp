@@ -282,7 +282,7 @@ constexpr TOperation kOperationer[] = {
     {"KasseregistreringFacade", "matchQiroPaymentPostWithQiroInvoicePost", KanIkkeAfgoeres, Beregner},
     {"KasseregistreringFacade", "ophaevAfstemOgTjek", Gentag, Laaser},
     {"KasseregistreringFacade", "saveControlFakturaDetailPostering", Posteringspar, Bogfoerer},
-    {"KasseregistreringFacade", "saveOpsplittedePosteringerDelphi", KanIkkeAfgoeres, Bogfoerer},
+    {"KasseregistreringFacade", "saveOpsplittedePosteringerDelphi", Posteringspar, Bogfoerer},
     {"KasseregistreringFacade", "savePostering", Posteringspar, Bogfoerer},
     {"KasseregistreringFacade", "savePrimoSaldi", KanIkkeAfgoeres, Bogfoerer},
     {"KasseregistreringFacade", "saveUrlPaaPostering", KanIkkeAfgoeres, AendrerVedNoegle},

@@ -123,6 +123,10 @@ public:
     // message lists come back as questions.
     TKOVObjectList *saveOpsplittedePosteringerDelphi(TKOVObjectList *Postings, int SystemNr, int KredsNr,
         int KontoplanNr, TPosteringError *&List1, TPosteringError *&List2, TPosteringError *&List3);
+    // After a lost answer: whether the split of Postings (the posting first, then its parts) is stored: the
+    // posting is gone, and under its key stands a posting stored after Foer (posteringerFoer of the posting) of
+    // each part's account and amount; a coupled part, stored under a key of its own, is not looked for.
+    bool opsplitGemt(TKOVObjectList *Postings, const TabtSvar::TFoerGemning &Foer);
     // The server fills in the sums of Sums, which reloads from them; false after a failure the mapping
     // swallows.
     bool findSummerForBilag(TSumFelterStateCO *&Sums);
