@@ -355,8 +355,8 @@ public:
         Luk(form.get(), form->btnLuk, Tabt);
     }
 
-    // "E-faktura og NemFaktura Plus" on the May invoice (70001), its period without states, shown; Parametre its
-    // set-up, which the caller frees.
+    // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states, the cursor in its first
+    // line's account; Parametre its set-up, which the caller frees.
     std::unique_ptr<TfrmControlFaktura> MajFaktura(TOpfriskParamCO *Parametre)
     {
         Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
@@ -376,6 +376,9 @@ public:
                 break;
         }
         EXPECT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001) << Navn();
+        EXPECT_EQ(Linier(form->grDetail), 4) << Navn();
+        GaaTil(form->grDetail, 0, QStringLiteral("kontonummer"));
+        EXPECT_TRUE(VentPaa([&form] { return form->grDetail->HarFokus(); })) << Navn();
         return form;
     }
 
@@ -385,13 +388,10 @@ public:
         TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
         const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
         const std::unique_ptr<TfrmControlFaktura> form = MajFaktura(parametre);
-        ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001);
-        TQ27Grid *grid = form->grDetail;
-        ASSERT_EQ(grid->GetObjectList()->Count(), 4);
         // The invoice's document opens in a window of its own beside the screen.
         const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
-        GaaTil(grid, 0, QStringLiteral("kontonummer"));
-        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
+        TQ27Grid *grid = form->grDetail;
+        ASSERT_TRUE(grid->HarFokus() && Linier(grid) == 4) << Navn();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 3; }))
             << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
@@ -409,12 +409,10 @@ public:
         TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
         const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
         const std::unique_ptr<TfrmControlFaktura> form = MajFaktura(parametre);
-        ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001);
-        TQ27Grid *grid = form->grDetail;
-        ASSERT_EQ(grid->GetObjectList()->Count(), 4);
+        // The invoice's document opens in a window of its own beside the screen.
         const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
-        GaaTil(grid, 0, QStringLiteral("kontonummer"));
-        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
+        TQ27Grid *grid = form->grDetail;
+        ASSERT_TRUE(grid->HarFokus() && Linier(grid) == 4) << Navn();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("311000"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         grid->UpdateCurrentRow();
