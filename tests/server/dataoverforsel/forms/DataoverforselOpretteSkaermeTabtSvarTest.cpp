@@ -1,6 +1,7 @@
 // The data-transfer screens that store a rule, a group or a link, or delete an invoice's line, each job
 // answered and with its first answer lost.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -355,18 +356,20 @@ public:
         Luk(form.get(), form->btnLuk, Tabt);
     }
 
-    // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states, the cursor in its first
-    // line's account; Parametre its set-up, which the caller frees.
-    std::unique_ptr<TfrmControlFaktura> MajFaktura(TOpfriskParamCO *Parametre)
+    // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states: Job types from its first
+    // line's account on; "&Parkér" closes the window then.
+    void PaaMajFaktura(const std::function<void(TfrmControlFaktura &Form, TQ27Grid *Grid)> &Job)
     {
         Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
+        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
+        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
         TKOVDate dato;
         const QDate uge = Kalender::IDag().addDays(-7);
         dato.SetAsInteger(uge.year() * 10000 + uge.month() * 100 + uge.day());
-        Parametre->SetopfriskEFakturaDato(&dato);
-        Parametre->SetopfriskEFakturaBoolean(true);
+        parametre->SetopfriskEFakturaDato(&dato);
+        parametre->SetopfriskEFakturaBoolean(true);
         std::unique_ptr<TfrmControlFaktura> form(TfrmQ27Dialog::Create<TfrmControlFaktura>(nullptr));
-        form->SetParametre(Parametre);
+        form->SetParametre(parametre);
         Vis(form.get());
         form->ListFakturaer();
         TQ27Grid *master = form->grMaster;
@@ -375,51 +378,42 @@ public:
             if (form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001)
                 break;
         }
-        EXPECT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001) << Navn();
-        EXPECT_EQ(Linier(form->grDetail), 4) << Navn();
-        GaaTil(form->grDetail, 0, QStringLiteral("kontonummer"));
-        EXPECT_TRUE(VentPaa([&form] { return form->grDetail->HarFokus(); })) << Navn();
-        return form;
-    }
-
-    // The May invoice's first line deleted with Ctrl+Delete ("&Slet postering"), the window closed with "&Parkér".
-    void SletFakturaLinie(bool)
-    {
-        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
-        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
-        const std::unique_ptr<TfrmControlFaktura> form = MajFaktura(parametre);
+        ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001) << Navn();
+        TQ27Grid *grid = form->grDetail;
+        ASSERT_EQ(Linier(grid), 4) << Navn();
         // The invoice's document opens in a window of its own beside the screen.
         const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
-        TQ27Grid *grid = form->grDetail;
-        ASSERT_TRUE(grid->HarFokus() && Linier(grid) == 4) << Navn();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
-        EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 3; }))
-            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        GaaTil(grid, 0, QStringLiteral("kontonummer"));
+        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); })) << Navn();
+        Job(*form, grid);
         QTest::mouseClick(form->btnParker, Qt::LeftButton);
         Lukket(form.get());
     }
 
+    // The May invoice's first line deleted with Ctrl+Delete ("&Slet postering").
+    void SletFakturaLinie(bool)
+    {
+        PaaMajFaktura([this](TfrmControlFaktura &Form, TQ27Grid *Grid) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_TRUE(VentPaa([Grid] { return Linier(Grid) == 3; }))
+                << Navn() << ": " << Form.fmErrorPanel->LinjeTekst(0).toStdString();
+        });
+    }
+
     // The May invoice's first line typed onto fuel (3110 00), whose account link splits it into two coupled
-    // lines, each a new posting stored before the line goes; "&Parkér" closes.
+    // lines, each a new posting stored before the line goes.
     void KobledeLinier(bool)
     {
         const TKontoKoblingDialog::TFunktion dialog = RegistrerTjeneste<TKontoKoblingDialog>(
             [](TKontoKoblingController &, QWidget *, bool) { return std::make_unique<TKoblingsDialog>(nullptr); });
         const auto genskab = qScopeGuard([&dialog] { RegistrerTjeneste<TKontoKoblingDialog>(dialog); });
-        TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
-        const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
-        const std::unique_ptr<TfrmControlFaktura> form = MajFaktura(parametre);
-        // The invoice's document opens in a window of its own beside the screen.
-        const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
-        TQ27Grid *grid = form->grDetail;
-        ASSERT_TRUE(grid->HarFokus() && Linier(grid) == 4) << Navn();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("311000"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        grid->UpdateCurrentRow();
-        EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 5; }, 20000))
-            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
-        QTest::mouseClick(form->btnParker, Qt::LeftButton);
-        Lukket(form.get());
+        PaaMajFaktura([this](TfrmControlFaktura &Form, TQ27Grid *Grid) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("311000"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Grid->UpdateCurrentRow();
+            EXPECT_TRUE(VentPaa([Grid] { return Linier(Grid) == 5; }, 20000))
+                << Navn() << ": " << Form.fmErrorPanel->LinjeTekst(0).toStdString();
+        });
     }
 
     // "Klar til link" on June's lines without a link: "Planteværn" deleted with Ctrl+Delete, the window closed
