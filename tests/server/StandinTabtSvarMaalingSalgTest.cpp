@@ -4,11 +4,229 @@
 
 namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
-namespace Salg { } // namespace Salg
+namespace Salg {
+
+constexpr qint64 kSoendergaard = 2;
+
+int IDag()
+{
+    return Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt();
+}
+
+fakturering::BlanketState LaesBlanket(const QString &Id)
+{
+    auto soeg = std::make_shared<fakturering::TBlanketSoegeParamState>();
+    soeg->setSysNr(kOestergaard);
+    soeg->setBlanketId(Id);
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    fakturering::TFaktureringFacadeStub().listBlanketter(soeg, blanketter, linier);
+    return blanketter.isEmpty() ? nullptr : blanketter.first();
+}
+
+// Søndergård's draft of today with one line, drafted once on each stand-in: the id the next draft gets there,
+// which the same call again finds drafted.
+QString Kladde(StandinTabtSvarMaalingTest &T, QString &Fejltekst)
+{
+    const QString id = T.DemoId("SELECT seq + 1 FROM sqlite_sequence WHERE name = 'faktura_blanket'");
+    if (LaesBlanket(id))
+        return id;
+    fakturering::TFaktureringFacadeStub stub;
+    auto b = Ny<fakturering::TBlanketState>();
+    b->setBlanketType(0);
+    b->setFakturaDato(IDag());
+    b->setKundeNr(kSoendergaard);
+    b->setKontoGrund(6210);
+    b->setKontoSpec(2);
+    b->setNavn(QStringLiteral("Søndergård"));
+    b->setBetbetingType(1);
+    b->setBetbetingDage(21);
+    generel::InvalidStateStates fejl;
+    const fakturering::BlanketState gemt = stub.saveBlanket(kOestergaard, b, fejl);
+    if (!fejl.isEmpty() || !gemt || gemt->id() != id) {
+        Fejltekst = Fejl(fejl) + QStringLiteral(" the draft is not ") + id;
+        return {};
+    }
+    auto l = Ny<fakturering::TBlanketLinieState>();
+    l->setBlanketId(id);
+    l->setLoebeNr(10);
+    l->setVareNr(QStringLiteral("50"));
+    l->setVareBetegnelse(QStringLiteral("Vare 50"));
+    l->setAntal(2);
+    l->setSalgsPris(100);
+    l->setMomsKode(2);
+    l->setMomsSats(25);
+    l->setKodeAflusning(u' ');
+    l->setLeveringsDato(IDag());
+    stub.saveBlanketLinie(kOestergaard, l, fejl);
+    Fejltekst = Fejl(fejl);
+    return id;
+}
+
+// The handshake's last step: every question answered yes.
+QString Bogfoer(StandinTabtSvarMaalingTest &T)
+{
+    QString fejltekst;
+    const QString id = Kladde(T, fejltekst);
+    if (!fejltekst.isEmpty())
+        return fejltekst;
+    auto kontrol = std::make_shared<fakturering::TBogfoerControlParamState>();
+    kontrol->setAccStartBogfoer(100);
+    kontrol->setAccFakturaDato(100);
+    kontrol->setAccSamleFaktura(100);
+    kontrol->setAccOphaevTjek(100);
+    generel::InvalidStateStates afvist, spoergsmaal, oevrige;
+    fakturering::TFaktureringFacadeStub().bogfoer(kOestergaard, id, kontrol, afvist, spoergsmaal, oevrige);
+    return Fejl(afvist) + Fejl(spoergsmaal);
+}
+
+// A copy of the riding club's draft, as "Kopi til kladde" sends the form shown.
+QString KopiBlanket(StandinTabtSvarMaalingTest &T)
+{
+    const fakturering::BlanketState blanket = LaesBlanket(
+        T.DemoId("SELECT max(id) FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = 5 "
+                 "AND bogfoert = 0"));
+    if (!blanket)
+        return QStringLiteral("no draft to copy");
+    fakturering::BlanketLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().kopiBlanket(kOestergaard, blanket, linier, fejl);
+    return Fejl(fejl);
+}
+
+// Søndergård's open order moved to a draft of his.
+QString TilfojOrdrer(StandinTabtSvarMaalingTest &T)
+{
+    QString fejltekst;
+    const fakturering::BlanketState kladde = LaesBlanket(Kladde(T, fejltekst));
+    if (!fejltekst.isEmpty() || !kladde)
+        return fejltekst + QStringLiteral(" no draft");
+    auto ordre = std::make_shared<fakturering::TOrdreState>();
+    ordre->setId(T.DemoId("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 6 AND "
+                          "kunde_nr = 2 AND ordre_laast = 0"));
+    ordre->setOrdreNummer(2);
+    fakturering::BlanketLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().tilfojOrdrerTilBlanket(kOestergaard, kladde, {ordre}, linier, fejl);
+    return Fejl(fejl);
+}
+
+// A line added to the June invoice of the archive's control.
+QString ControlLinie(StandinTabtSvarMaalingTest &)
+{
+    kasseregistrering::TKasseregistreringFacadeStub stub;
+    generel::InvalidStateStates fejl1, fejl2, fejl3;
+    const kasseregistrering::ControlFakturaDetailStateArray juni
+        = stub.listControlFakturaDetailUdenLink(kOestergaard, DemoDato(0, 601), DemoDato(0, 630), fejl1);
+    if (juni.isEmpty())
+        return QStringLiteral("no line of June");
+    auto ny = std::make_shared<kasseregistrering::TControlFakturaDetailState>(*juni.front());
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setTekstPostering(QStringLiteral("Tabt svar"));
+    ny->setBelobPostering(-100);
+    ny->setMomsPostering(-20);
+    stub.saveControlFakturaDetailPostering(kOestergaard, fejl1, fejl2, fejl3, ny, false);
+    return Fejl(fejl1) + Fejl(fejl2) + Fejl(fejl3);
+}
+
+// The feed posting of 3 January (voucher 2, -12,500.00) split in two.
+QString Opsplit(StandinTabtSvarMaalingTest &T)
+{
+    auto hoved = std::make_shared<kasseregistrering::TEksternposteringState>();
+    hoved->setId(T.DemoId("SELECT id FROM eksternpostering WHERE system_nummer = 5001 AND bilag = 2 AND "
+                          "posterings_dato = "
+        + std::to_string(DemoDato(0, 103))));
+    hoved->setSystemNummer(kOestergaard);
+    hoved->setPosteringsDato(DemoDato(0, 103));
+    hoved->setBilagPostering(2);
+    hoved->setBelob(-12500);
+    hoved->setKodeAjour(u'O');
+    kasseregistrering::EksternposteringStateArray posteringer{hoved};
+    for (const auto &[konto, beloeb] : {std::pair{2010, -7000.0}, std::pair{2310, -5500.0}}) {
+        auto del = Ny<kasseregistrering::TEksternposteringState>();
+        del->setKontoGrundkonto(konto);
+        del->setKontoSpecifikation(0);
+        del->setBelob(beloeb);
+        del->setTekstPostering(QStringLiteral("Tabt svar"));
+        del->setKodeMoms(1);
+        del->setKodeAjour(u'O');
+        posteringer << del;
+    }
+    auto faelles = std::make_shared<kasseregistrering::TOpsplittedePosteringerVO>();
+    faelles->setSysnr(kOestergaard);
+    faelles->setKredsnr(4);
+    faelles->setKontoplannr(T.Kontoplan());
+    generel::InvalidStateStates fejl1, fejl2, fejl3;
+    kasseregistrering::TKasseregistreringFacadeStub().saveOpsplittedePosteringerDelphi(
+        posteringer, faelles, fejl1, fejl2, fejl3);
+    return Fejl(fejl1) + Fejl(fejl2) + Fejl(fejl3);
+}
+
+// The opening balances as listed, the first one raised.
+QString PrimoSaldi(StandinTabtSvarMaalingTest &T)
+{
+    kasseregistrering::TKasseregistreringFacadeStub stub;
+    int primoDato = 0;
+    generel::InvalidStateStates meddelelser, fejl;
+    kasseregistrering::PrimoSaldoStateArray saldi
+        = stub.listPrimoSaldi(T.Kontoplan(), 4, kOestergaard, primoDato, meddelelser);
+    if (saldi.isEmpty())
+        return QStringLiteral("no opening balance");
+    saldi.first()->setPrimoSaldo(251234.5);
+    stub.savePrimoSaldi(kOestergaard, primoDato, saldi, meddelelser, fejl);
+    return Fejl(fejl);
+}
+
+template<auto Gem>
+QString VaretekstIndividuel(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TVaretekstIndividuelState>();
+    r->setSystemNummer(kOestergaard);
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVareTekst(QStringLiteral("Tabt svar"));
+    r->setTekstType(QStringLiteral("V"));
+    r->setKoebSalgKode(dataoverforsel::KSKode::KOEB);
+    r->setKontoGrund(2010);
+    r->setKontoSpec(0);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub stub;
+    (stub.*Gem)(r, 0, fejl, advarsler);
+    return Fejl(fejl) + Fejl(advarsler);
+}
+
+QString VaretekstLand(StandinTabtSvarMaalingTest &)
+{
+    auto r = Ny<dataoverforsel::TLandsVaretekstIndividuelState>();
+    r->setVirkId(QStringLiteral("1502-1"));
+    r->setVareTekst(QStringLiteral("Tabt svar"));
+    r->setTekstType(QStringLiteral("V"));
+    r->setKoebSalgKode(dataoverforsel::KSKode::KOEB);
+    r->setKontoGrund(2110);
+    r->setKontoSpec(0);
+    generel::InvalidStateStates fejl, advarsler;
+    dataoverforsel::TDataoverforselFacadeStub().saveVaretekstIndividuelLand(r, fejl, advarsler);
+    return Fejl(fejl) + Fejl(advarsler);
+}
+
+} // namespace Salg
 
 const std::vector<TMaalt> &MaalteSalg()
 {
-    static const std::vector<TMaalt> raekker = {};
+    using namespace Salg;
+    using dataoverforsel::TDataoverforselFacadeStub;
+    static const std::vector<TMaalt> raekker = {
+        {"FaktureringFacade.bogfoer", Bogfoerer, Dobbelt, Bogfoer},
+        {"FaktureringFacade.kopiBlanket", Opretter, Dobbelt, KopiBlanket},
+        {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, Dobbelt, TilfojOrdrer},
+        {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, Dobbelt, ControlLinie},
+        {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit},
+        {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, Harmloes, PrimoSaldi},
+        {"DataoverforselFacade.saveVaretekstIndividuelLand", Opretter, Harmloes, VaretekstLand, kLandsadm},
+        {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, Harmloes,
+            VaretekstIndividuel<&TDataoverforselFacadeStub::saveVaretekstIndividuelMedMoms>},
+        {"DataoverforselFacade.saveVaretekstIndividuelUdenMoms", Opretter, Harmloes,
+            VaretekstIndividuel<&TDataoverforselFacadeStub::saveVaretekstIndividuelUdenMoms>},
+    };
     return raekker;
 }
 

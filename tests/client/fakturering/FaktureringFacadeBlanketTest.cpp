@@ -490,6 +490,36 @@ TEST_F(FaktureringFacadeBlanketTest, OrdersAddedToAFormGoInOrderAndTheFormTakesT
     ReleaseListObjects(&ordrer);
 }
 
+// Orders whose answer was lost reached the form when it holds a line it did not hold before the call: the form then
+// takes what the server holds; its old lines alone, or another form's new line, are not the orders'.
+TEST_F(FaktureringFacadeBlanketTest, OrdersWhoseAnswerWasLostReachedTheFormWhenItHoldsALineNotHeldBefore)
+{
+    TBlanketStateCO *blanket = GemtBlanket("B1");
+    const QStringList foer{QStringLiteral("L1")};
+    const auto svar = [](const std::string &Linier) {
+        return R"({"returnOutparameters":[[0,[)" + Replaced(Blanket("B1"), "Søndergård", "Nordgård") + "]],[0,["
+            + Linier + "]]]}";
+    };
+    const struct
+    {
+        const char *Navn;
+        std::string Svar;
+        bool Tilfojet;
+    } cases[] = {
+        {"only the lines before", svar(Linie("L1", "B1", 5000000)), false},
+        {"another form's new line", svar(Linie("L1", "B1", 5000000) + "," + Linie("L7", "B2", 5000000)), false},
+        {"a line of the orders", svar(Linie("L1", "B1", 5000000) + "," + Linie("L7", "B1", 10000000)), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FExchange.Answers = {c.Svar};
+        EXPECT_EQ(FFacade->ordrerTilfojet(10001, blanket, foer), c.Tilfojet);
+        EXPECT_EQ(Operation(), "listBlanketter");
+        EXPECT_NE(Arg(0).find(R"("blanketId":"B1")"), std::string::npos);
+        EXPECT_EQ(blanket->navn(), c.Tilfojet ? u"Nordgård" : u"Søndergård");
+    }
+}
+
 TEST_F(FaktureringFacadeBlanketTest, ItemsGetANewAccountWithTheirObjectionsOrNone)
 {
     TKOVObjectList varer;

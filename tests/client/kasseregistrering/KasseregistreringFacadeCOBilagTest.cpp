@@ -32,6 +32,7 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/TabtSvar.h"
 
 namespace KasseregistreringFacadeCOBilagTest {
 
@@ -742,6 +743,38 @@ TEST_F(KasseregistreringFacadeCOBilagTest, AnAnswerWithoutTheStoredIdLeavesThePo
         EXPECT_EQ(call.Object->ObjectID(), id);
         EXPECT_FALSE(call.Object->IsDeleting());
         call.Object->SetError(nullptr);
+    }
+}
+
+// A new line whose save lost its answer is the newest line like it that the server stored after the save began and
+// that no client object holds: a line stored before, however like it, is never taken for it.
+TEST_F(KasseregistreringFacadeCOBilagTest, ALostNewControlLineIsTheNewestLikeItStoredAfterTheSaveBegan)
+{
+    TabtSvar::TFoerGemning foer;
+    foer.Noter(QStringLiteral("100"));
+    StoredLinie(QStringLiteral("107"));
+    const auto andetBeloeb = [](TLinieValue &V) { V.setBelobPostering(101); };
+    const kasseregistrering::ControlFakturaDetailStateArray foerGemningen{
+        LinieValue(QStringLiteral("99")), LinieValue(QStringLiteral("100"))};
+    kasseregistrering::ControlFakturaDetailStateArray efter = foerGemningen;
+    efter << LinieValue(QStringLiteral("103")) << LinieValue(QStringLiteral("104"))
+          << LinieValue(QStringLiteral("105"), andetBeloeb) << LinieValue(QStringLiteral("107"));
+    const struct
+    {
+        const char *Navn;
+        kasseregistrering::ControlFakturaDetailStateArray PaaServer;
+        QString Id;
+    } cases[] = {
+        {"only lines stored before the save", foerGemningen, QString()},
+        {"the newest alike after it, not held", efter, QStringLiteral("104")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TLinie *ny = Held(TQ27CorbaFacade::GetObjectFromState<TLinie>(
+            QStringLiteral("[NEW]1"), LinieValue(QStringLiteral("[NEW]1"))));
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        EXPECT_EQ(FFacade->controlLinieGemt(ny, c.PaaServer, foer), !c.Id.isEmpty());
+        EXPECT_EQ(ny->ObjectID(), c.Id.isEmpty() ? QStringLiteral("[NEW]1") : c.Id);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -32,6 +34,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 namespace KasseregistreringFacadeCOTest {
 
@@ -623,6 +626,56 @@ TEST_F(KasseregistreringFacadeCOTest, ASplitSaveSendsEveryLineAsUpdatedWithTheFi
         FFacade->saveOpsplittedePosteringerDelphi(HeldList(new TKOVObjectList), 5001, 4, 1, liste1, liste2, liste3),
         EKOVFrameworkError);
     EXPECT_EQ(FExchange.Requests.size(), requests);
+}
+
+// A split whose answer was lost is stored when the posting is gone and a posting of each part's account and amount
+// stands under its key, stored after the split began; a posting like a part from before is none of them.
+TEST_F(KasseregistreringFacadeCOTest, ALostSplitIsStoredWhenThePostingIsGoneAndEachPartStoredSince)
+{
+    ChooseMember();
+    TPosting *hoved = StoredPosting();
+    TabtSvar::TFoerGemning foer;
+    foer.Noter(hoved->ObjectID());
+    TKOVObjectList *linjer = HeldList(new TKOVObjectList);
+    hoved->IncRefCount();
+    linjer->Add(hoved);
+    for (const auto &[nummer, beloeb] : {std::pair{201000, -70.0}, std::pair{211000, 170.0}}) {
+        TPosting *del = NewPosting();
+        TQ27KontoNr konto;
+        konto.SetAsInteger(nummer);
+        del->Setkontonummer(&konto);
+        del->Setbelob(beloeb);
+        del->IncRefCount();
+        linjer->Add(del);
+    }
+    const auto del = [](const char *Id, int Konto, double Beloeb) {
+        return PostingJson(QString::fromLatin1(Id), [=](TPostingValue &V) {
+            V.setKontoGrundkonto(Konto / 100);
+            V.setKontoSpecifikation(Konto % 100);
+            V.setBelob(Beloeb);
+        });
+    };
+    // The posting after the one split, which its place in the cash book finds once it is gone.
+    const std::string naeste = cannedexchange::List(PostingJson(QStringLiteral("p9")));
+    const struct
+    {
+        const char *Navn;
+        std::vector<std::string> Svar;
+        bool Gemt;
+    } cases[] = {
+        {"the posting still there", {cannedexchange::List(PostingJson(QStringLiteral("p1")))}, false},
+        {"gone, both parts stored since",
+            {naeste, cannedexchange::List(del("p2", 201000, -70) + "," + del("p3", 211000, 170))}, true},
+        {"gone, one part alike only from before",
+            {naeste, cannedexchange::List(del("p0", 211000, 170) + "," + del("p2", 201000, -70))}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        for (const std::string &svar : c.Svar)
+            FExchange.Answers.push_back(svar);
+        EXPECT_EQ(FFacade->opsplitGemt(linjer, foer), c.Gemt);
+        EXPECT_EQ(Operation(), "listPosteringer");
+    }
 }
 
 TEST_F(KasseregistreringFacadeCOTest, TheVoucherAndNoteSumsReloadTheObjectTheScreenHolds)

@@ -627,6 +627,33 @@ TBlanketStateCO *TFaktureringFacadeCO::tilfojOrdrerTilBlanket(
     return Blanket;
 }
 
+QStringList TFaktureringFacadeCO::blanketLinieIder(int SysNr, const QString &BlanketId)
+{
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesBlanket(Stub(), SysNr, BlanketId, blanketter, linier);
+    QStringList ider;
+    for (const auto &linie : std::as_const(linier))
+        if (linie && linie->blanketId() == BlanketId)
+            ider.append(linie->id());
+    return ider;
+}
+
+bool TFaktureringFacadeCO::ordrerTilfojet(int SysNr, TBlanketStateCO *Blanket, const QStringList &LinierFoer)
+{
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesBlanket(Stub(), SysNr, Blanket->ObjectID(), blanketter, linier);
+    const bool tilfojet = std::any_of(linier.cbegin(), linier.cend(), [&](const auto &Linie) {
+        return Linie && Linie->blanketId() == Blanket->ObjectID() && !LinierFoer.contains(Linie->id());
+    });
+    if (tilfojet && !blanketter.isEmpty() && blanketter.first()) {
+        TakeAnswer(Blanket, blanketter.first());
+        TQ27CorbaObject::ClearError(Blanket);
+    }
+    return tilfojet;
+}
+
 void TFaktureringFacadeCO::setbetalt(const QString &BlanketId, bool Betalt)
 {
     Kommando([&] { Stub().setbetalt(BlanketId, Betalt); });

@@ -173,6 +173,11 @@ public:
     // questions on it); Linier receives all the form's lines, Fejl the objections as errors or null.
     TBlanketStateCO *tilfojOrdrerTilBlanket(
         int SysNr, TBlanketStateCO *Blanket, TKOVObjectList *Ordrer, TKOVObjectList *&Linier, TMultiError *&Fejl);
+    // The ids of the lines the server holds of the form BlanketId, read before orders are added to it.
+    QStringList blanketLinieIder(int SysNr, const QString &BlanketId);
+    // After a lost answer: whether the orders reached Blanket, which then holds a line not among LinierFoer
+    // (its lines before); Blanket takes what the server holds.
+    bool ordrerTilfojet(int SysNr, TBlanketStateCO *Blanket, const QStringList &LinierFoer);
     void setbetalt(const QString &BlanketId, bool Betalt);
     void opdaterUdskrevet(const QString &BlanketId, bool Udskrevet);
     void opdaterUdskType(const QString &BlanketId, const QString &UdskLayoutIdx);

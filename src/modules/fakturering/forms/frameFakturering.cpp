@@ -293,14 +293,18 @@ bool TfmFakturaOrdrer::SamlOrdrer()
         FreeAndNilObjectList(linier);
         delete fejl;
     });
-    if (!TfrmQ27::KaldOgVisFejl(FFejlPanel,
-            [&] {
-                MedGenforsoeg([&] {
-                    SystemKlasse()->faktureringFacade()->tilfojOrdrerTilBlanket(
-                        SystemKlasse()->aktueltMedlemSystemNummer(), FKladde, ordrer, linier, fejl);
-                });
-            },
+    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
+    const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
+    // The draft's lines before: orders whose answer was lost reached it when it holds a line not among them.
+    QStringList linierFoer;
+    if (!TKOVCorbaObject::IsNewID(FKladde)
+        && !TfrmQ27::KaldOgVisFejl(FFejlPanel,
+            [&] { linierFoer = MedGenforsoeg([&] { return facade->blanketLinieIder(sysNr, FKladde->ObjectID()); }); },
             {.Ryd = true}))
+        return false;
+    const auto tilfoej = [&] { facade->tilfojOrdrerTilBlanket(sysNr, FKladde, ordrer, linier, fejl); };
+    const auto tilfojet = [&] { return facade->ordrerTilfojet(sysNr, FKladde, linierFoer); };
+    if (!TfrmQ27::KaldOgVisFejl(FFejlPanel, [&] { GemEnGang(tilfoej, tilfojet); }, {.Ryd = true}))
         return false;
     if (fejl && fejl->Count() > 0) {
         TfrmQ27::VisFejl(FFejlPanel, fejl);

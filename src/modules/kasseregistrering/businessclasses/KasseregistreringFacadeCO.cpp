@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
@@ -452,6 +453,38 @@ TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKO
     SetPosteringError(List2, liste2, true);
     SetPosteringError(List3, liste3, true);
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
+}
+
+bool TKasseregistreringFacadeCO::opsplitGemt(TKOVObjectList *Postings, const TabtSvar::TFoerGemning &Foer)
+{
+    auto *hoved = static_cast<TEksternposteringStateCO *>(Postings->Items(0));
+    if (posteringFindes(hoved))
+        return false;
+    // The parts stored since are among the last under the posting's key.
+    constexpr int kSenesteUnderNoegle = 50;
+    constexpr double kHalvOere = 0.005;
+    TPosteringSave save;
+    save.Sent = hoved->GetState();
+    QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
+    Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, kSenesteUnderNoegle); });
+    QSet<QString> fundne;
+    for (int i = 1; i < Postings->Count(); ++i) {
+        const auto del = static_cast<TEksternposteringStateCO *>(Postings->Items(i))->GetState();
+        if (!del->posteringsundertype().trimmed().isEmpty())
+            continue;
+        const auto gemt = TabtSvar::NyesteGemte(
+            underNoegle, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); },
+            [&](const kasseregistrering::EksternposteringState &P) {
+                return Foer.Efter(P->id()) && !fundne.contains(P->id())
+                    && P->kontoGrundkonto() == del->kontoGrundkonto()
+                    && P->kontoSpecifikation() == del->kontoSpecifikation()
+                    && qAbs(P->belob() - del->belob()) < kHalvOere;
+            });
+        if (!gemt)
+            return false;
+        fundne.insert(gemt->id());
+    }
+    return true;
 }
 
 bool TKasseregistreringFacadeCO::findSummerForBilag(TSumFelterStateCO *&Sums)

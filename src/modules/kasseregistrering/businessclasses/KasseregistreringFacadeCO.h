@@ -123,6 +123,10 @@ public:
     // message lists come back as questions.
     TKOVObjectList *saveOpsplittedePosteringerDelphi(TKOVObjectList *Postings, int SystemNr, int KredsNr,
         int KontoplanNr, TPosteringError *&List1, TPosteringError *&List2, TPosteringError *&List3);
+    // After a lost answer: whether the split of Postings (the posting first, then its parts) is stored: the
+    // posting is gone, and under its key stands a posting stored after Foer (posteringerFoer of the posting) of
+    // each part's account and amount; a coupled part, stored under a key of its own, is not looked for.
+    bool opsplitGemt(TKOVObjectList *Postings, const TabtSvar::TFoerGemning &Foer);
     // The server fills in the sums of Sums, which reloads from them; false after a failure the mapping
     // swallows.
     bool findSummerForBilag(TSumFelterStateCO *&Sums);
@@ -249,6 +253,11 @@ public:
     // failure the mapping swallows.
     TControlFakturaDetailStateCO *saveControlFakturaDetailPostering(int SystemNr, TPosteringError *&Errors1,
         TPosteringError *&Questions, TPosteringError *&Errors2, TControlFakturaDetailStateCO *Linie);
+    // After a lost answer: whether the server stored the new Linie, as the newest line of PaaServer (the lines
+    // it holds) stored after the save began (Foer) and held by no client object, with the line's invoice, date,
+    // voucher, account and amount; Linie then takes it.
+    bool controlLinieGemt(TControlFakturaDetailStateCO *Linie,
+        const kasseregistrering::ControlFakturaDetailStateArray &PaaServer, const TabtSvar::TFoerGemning &Foer);
     // Deletes the line on the server, then on the client; a line of type 'L' is not sent. The server's
     // errors raise EKOVSaveException with them on the line.
     void deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie);

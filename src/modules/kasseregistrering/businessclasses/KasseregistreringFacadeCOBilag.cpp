@@ -233,6 +233,28 @@ TControlFakturaDetailStateCO *TKasseregistreringFacadeCO::saveControlFakturaDeta
     return resultat;
 }
 
+bool TKasseregistreringFacadeCO::controlLinieGemt(TControlFakturaDetailStateCO *Linie,
+    const kasseregistrering::ControlFakturaDetailStateArray &PaaServer, const TabtSvar::TFoerGemning &Foer)
+{
+    if (!TKOVCorbaObject::IsNewID(Linie))
+        return false;
+    const auto sendt = Linie->GetState();
+    const kasseregistrering::ControlFakturaDetailState gemt = TabtSvar::NyesteGemte(
+        PaaServer, [](const kasseregistrering::ControlFakturaDetailState &L) { return L ? L->id() : QString(); },
+        [&](const kasseregistrering::ControlFakturaDetailState &L) {
+            return Foer.Efter(L->id()) && !TKOVCorbaObject::IsHeld(TControlFakturaDetailStateCO::StaticClass(), L->id())
+                && L->idfelt2() == sendt->idfelt2() && L->posteringsDato() == sendt->posteringsDato()
+                && L->bilagPostering() == sendt->bilagPostering() && L->kontoGrundkonto() == sendt->kontoGrundkonto()
+                && L->kontoSpecifikation() == sendt->kontoSpecifikation()
+                && qRound64(L->belobPostering() * 100) == qRound64(sendt->belobPostering() * 100);
+        });
+    if (!gemt)
+        return false;
+    UpdateFromSavedState(Linie, gemt->id(), gemt);
+    Linie->SetError(nullptr);
+    return true;
+}
+
 void TKasseregistreringFacadeCO::deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie)
 {
     SletMedmindreAfvist(Linie, [&](auto &Fejl, auto &YderligereFejl) {

@@ -784,14 +784,20 @@ void TfrmOpsplitPostering::btnOverfoerClick()
             const QStringList *tillaeg = fejl ? fejl->AdditionalText() : nullptr;
             VisKaldFejl(fejl, tillaeg && !tillaeg->isEmpty() ? tillaeg->first() : QString());
         };
+        const auto facade = system->kasseregistreringFacade();
         if (!KaldOgVisFejl(nullptr,
                 [&] {
                     const TTimeglas timeglas;
-                    gemte = MedGenforsoeg([&] {
-                        return system->kasseregistreringFacade()->saveOpsplittedePosteringerDelphi(&posteringer,
+                    // The parts get the server's next ids: a split whose answer was lost left postings newer
+                    // than the newest under the posting's key now.
+                    const TabtSvar::TFoerGemning foer
+                        = MedGenforsoeg([&] { return facade->posteringerFoer(FHovedpostering); });
+                    const auto gem = [&] {
+                        gemte = facade->saveOpsplittedePosteringerDelphi(&posteringer,
                             system->aktueltMedlemSystemNummer(), system->aktuelKredsnr(), system->aktuelKontoplan(),
                             liste1, liste2, liste3);
-                    });
+                    };
+                    GemEnGang(gem, [&] { return facade->opsplitGemt(&posteringer, foer); });
                 },
                 {.KastUdenFejl = false, .Derefter = visMedTillaeg}))
             return;

@@ -1,6 +1,7 @@
 // The data-transfer screens that store a rule, a group or a link, or delete an invoice's line, each job
 // answered and with its first answer lost.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,12 +43,14 @@
 #include "modules/dataoverforsel/forms/regler/FVareteksterKontokoblingAK.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
+#include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/forms/FChromiumViewer.h"
 #include "modules/main/forms/Modules.h"
 #include "platform/Kalender.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/dataoverforsel/forms/control/KoblingsDialog.h"
 
 namespace StandinTest {
 namespace DataoverforselOpretteSkaermeTabtSvarTest {
@@ -353,9 +356,9 @@ public:
         Luk(form.get(), form->btnLuk, Tabt);
     }
 
-    // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states: its first line
-    // deleted with Ctrl+Delete ("&Slet postering"), the window closed with "&Parkér".
-    void SletFakturaLinie(bool)
+    // "E-faktura og NemFaktura Plus" on the May invoice (70001) of a period without states: Job types from its first
+    // line's account on; "&Parkér" closes the window then.
+    void PaaMajFaktura(const std::function<void(TfrmControlFaktura &Form, TQ27Grid *Grid)> &Job)
     {
         Execute("DELETE FROM kasse_periodetilstand WHERE system_nummer = 5001");
         TOpfriskParamCO *parametre = CreateNew<TOpfriskParamCO>();
@@ -375,18 +378,42 @@ public:
             if (form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001)
                 break;
         }
-        ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001);
+        ASSERT_TRUE(form->AktuelFaktura() && form->AktuelFaktura()->idfelt2() == 70001) << Navn();
         TQ27Grid *grid = form->grDetail;
-        ASSERT_EQ(grid->GetObjectList()->Count(), 4);
+        ASSERT_EQ(Linier(grid), 4) << Navn();
         // The invoice's document opens in a window of its own beside the screen.
         const auto lukDokument = qScopeGuard([] { LukChromiumViewer(); });
         GaaTil(grid, 0, QStringLiteral("kontonummer"));
-        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); }));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
-        EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList()->Count() == 3; }))
-            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        ASSERT_TRUE(VentPaa([grid] { return grid->HarFokus(); })) << Navn();
+        Job(*form, grid);
         QTest::mouseClick(form->btnParker, Qt::LeftButton);
         Lukket(form.get());
+    }
+
+    // The May invoice's first line deleted with Ctrl+Delete ("&Slet postering").
+    void SletFakturaLinie(bool)
+    {
+        PaaMajFaktura([this](TfrmControlFaktura &Form, TQ27Grid *Grid) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_TRUE(VentPaa([Grid] { return Linier(Grid) == 3; }))
+                << Navn() << ": " << Form.fmErrorPanel->LinjeTekst(0).toStdString();
+        });
+    }
+
+    // The May invoice's first line typed onto fuel (3110 00), whose account link splits it into two coupled
+    // lines, each a new posting stored before the line goes.
+    void KobledeLinier(bool)
+    {
+        const TKontoKoblingDialog::TFunktion dialog = RegistrerTjeneste<TKontoKoblingDialog>(
+            [](TKontoKoblingController &, QWidget *, bool) { return std::make_unique<TKoblingsDialog>(nullptr); });
+        const auto genskab = qScopeGuard([&dialog] { RegistrerTjeneste<TKontoKoblingDialog>(dialog); });
+        PaaMajFaktura([this](TfrmControlFaktura &Form, TQ27Grid *Grid) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("311000"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Grid->UpdateCurrentRow();
+            EXPECT_TRUE(VentPaa([Grid] { return Linier(Grid) == 5; }, 20000))
+                << Navn() << ": " << Form.fmErrorPanel->LinjeTekst(0).toStdString();
+        });
     }
 
     // "Klar til link" on June's lines without a link: "Planteværn" deleted with Ctrl+Delete, the window closed
@@ -454,7 +481,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
         TSkaerm{"SletFakturaLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
             {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletFakturaLinie},
         TSkaerm{"SletLinkLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
-            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie}),
+            {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie},
+        TSkaerm{"KobledeLinier", "KasseregistreringFacade.saveControlFakturaDetailPostering",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"}, &TTest::KobledeLinier, 1}),
     TSkaerm::Navngiv);
 
 } // namespace DataoverforselOpretteSkaermeTabtSvarTest

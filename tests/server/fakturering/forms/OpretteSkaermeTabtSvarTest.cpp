@@ -18,12 +18,14 @@
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
@@ -33,6 +35,7 @@
 #include "modules/fakturering/forms/FKonterKontantSalg.h"
 #include "modules/fakturering/forms/FStdCheckboxDialog.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/FVisOrdrer.h"
 #include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
 #include "modules/fakturering/forms/udskrift/FOpsaetningUdskrifter.h"
@@ -41,6 +44,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "platform/Kalender.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/fakturering/forms/FaktureringSkaermFixture.h"
 
@@ -344,6 +348,34 @@ public:
         Lukket(form.get());
     }
 
+    // "Vis ordrer" from a new draft of Hansens Kornhandel (1): "Ov&erfør" adds his order's line to the draft and
+    // closes. Where the answer was lost and the dialog still shows, "Ov&erfør" once more.
+    void VisOrdrer(bool Tabt)
+    {
+        auto *kladde = CreateNew<TBlanketStateCO>();
+        const auto frigiv = qScopeGuard([kladde] { TKOVForretningsKlasse::Free(kladde); });
+        kladde->SetblanketType(0);
+        kladde->fakturaDato()->SetAsInteger(Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt());
+        kladde->SetkodeSted(-1);
+        kladde->SetkundeNr(1);
+        kladde->SetkontoGrund(6210);
+        kladde->SetkontoSpec(1);
+        kladde->Setnavn(QStringLiteral("Hansens Kornhandel A/S"));
+        kladde->SetbetbetingType(1);
+        kladde->SetbetbetingDage(21);
+        FSystem->faktureringFacade()->saveBlanket(FSystem->aktueltMedlemSystemNummer(), kladde);
+        ASSERT_FALSE(TKOVCorbaObject::IsNewID(kladde)) << Navn();
+        std::unique_ptr<TfrmVisOrdrer> dialog(TfrmQ27Dialog::Create<TfrmVisOrdrer>(nullptr));
+        dialog->Forbered(true, 1, kladde, {});
+        Vis(dialog.get());
+        ASSERT_TRUE(VentPaa([&] { return dialog->btnOverfoer->isEnabled(); })) << Navn();
+        dialog->btnOverfoer->click();
+        if (Tabt && dialog->isVisible())
+            dialog->btnOverfoer->click();
+        Lukket(dialog.get());
+        EXPECT_EQ(dialog->ResultatId(), kladde->ObjectID()) << Navn() << ": the draft is shown next";
+    }
+
     // "Gem skabelon som": the country's invoice template stored as the property's own under a name of its own.
     void Skabelon(bool Tabt)
     {
@@ -487,7 +519,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
                 "faktura_momsvejledning_fravalgt", "ejendom_tal_konfiguration"},
             &OpretteSkaermeTabtSvarTest::Bogfoer, 2},
         TSkaerm{"KopiBlanket", "FaktureringFacade.kopiBlanket", {"faktura_blanket", "faktura_linie"},
-            &OpretteSkaermeTabtSvarTest::KopiBlanket}),
+            &OpretteSkaermeTabtSvarTest::KopiBlanket},
+        TSkaerm{"VisOrdrer", "FaktureringFacade.tilfojOrdrerTilBlanket", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::VisOrdrer}),
     TSkaerm::Navngiv);
 
 } // namespace OpretteSkaermeTabtSvarTest

@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
@@ -19,6 +22,7 @@
 #include "modules/bankdata/businessclasses/KontorelationStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FOpsplitPostering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/import/FKontoRelation.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -27,6 +31,7 @@
 #include "server/OpretteSkaermeTabel.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
+#include "server/kasseregistrering/forms/OpsplitFixture.h"
 
 namespace StandinTest {
 namespace KasseregistreringOpretteSkaermeTabtSvarTest {
@@ -198,6 +203,32 @@ public:
         EXPECT_FALSE(dialog.fmErrorPanel->HarFejl()) << Navn();
         dialog.close();
     }
+
+    // "Opsplit postering" on the feed posting of 3 January (voucher 2, -12.500,00): two parts that add up, then
+    // "O&verfør"; where the answer was lost and the dialog still shows, "O&verfør" once more, and a dialog that
+    // stays is closed.
+    void Opsplit(bool Tabt)
+    {
+        TKOVObjectList *side = nullptr;
+        const auto frigiv = qScopeGuard([&side] { FreeAndNilObjectList(side); });
+        TEksternposteringStateCO *hoved = DemoPostering(FSystem, side, 2);
+        ASSERT_NE(hoved, nullptr) << Navn();
+        TModalDialogVenter<TfrmOpsplitPostering> venter;
+        bool blev = false;
+        venter.Ved([&](TfrmOpsplitPostering *Skaerm) {
+            SkrivDel(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
+            SkrivDel(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-5500"), QStringLiteral("2110"));
+            EXPECT_TRUE(VentPaaLoekken([Skaerm] { return Skaerm->btnOverfoer->isEnabled(); })) << Navn();
+            Skaerm->btnOverfoer->click();
+            if (Tabt && Skaerm->isVisible())
+                Skaerm->btnOverfoer->click();
+            blev = Skaerm->isVisible();
+            if (blev)
+                Skaerm->reject();
+        });
+        EXPECT_TRUE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved)) << Navn() << ": the split is not shown done";
+        EXPECT_FALSE(blev) << Navn() << ": the dialog stays";
+    }
 };
 
 TEST_P(KasseregistreringOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -215,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
             &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning},
         TSkaerm{"Kontorelation", "BankdataFacade.saveKontorelation", {"bankdata_kontorelation"},
-            &KasseregistreringOpretteSkaermeTabtSvarTest::Kontorelation}),
+            &KasseregistreringOpretteSkaermeTabtSvarTest::Kontorelation},
+        TSkaerm{"Opsplit", "KasseregistreringFacade.saveOpsplittedePosteringerDelphi",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum", "kasse_periodetilstand"},
+            &KasseregistreringOpretteSkaermeTabtSvarTest::Opsplit}),
     TSkaerm::Navngiv);
 
 } // namespace KasseregistreringOpretteSkaermeTabtSvarTest

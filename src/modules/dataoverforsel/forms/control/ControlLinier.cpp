@@ -312,9 +312,9 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
     if (!FUdvider && !RydOpIKoblinger())
         return false;
     // A line whose save lost its answer is sent again only once the server is known not to hold it.
-    if (FUafklarede.contains(Linie->ObjectID())) {
+    if (const auto uafklaret = FUafklarede.constFind(Linie->ObjectID()); uafklaret != FUafklarede.cend()) {
         bool laest = true;
-        const bool fundet = FindTabtGemning(Linie, laest);
+        const bool fundet = FindTabtGemning(Linie, laest, *uafklaret);
         if (!laest)
             return false;
         FUafklarede.remove(Linie->ObjectID());
@@ -325,6 +325,7 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const bool ny = TKOVCorbaObject::IsNewID(Linie);
     const QString nyId = Linie->ObjectID();
+    const TabtSvar::TFoerGemning foer = ny ? KendtFoerGemning() : TabtSvar::TFoerGemning();
     // The line's mark with a document's number is the screen's; the saved line would take its voucher.
     const int markering = Linie->linkToBilagsNr();
     const auto behold = qScopeGuard([Linie, markering] { Linie->SetlinkToBilagsNr(markering); });
@@ -338,28 +339,29 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
             delete spoergsmaal;
             delete fejl2;
         });
-        if (!TfrmQ27::KaldOgVisFejl(FPanel,
-                [&] {
-                    MedGenforsoeg([&] {
-                        delete fejl1;
-                        delete spoergsmaal;
-                        delete fejl2;
-                        fejl1 = spoergsmaal = fejl2 = nullptr;
-                        system->kasseregistreringFacade()->saveControlFakturaDetailPostering(
-                            systemNummer, fejl1, spoergsmaal, fejl2, Linie);
-                    });
-                },
-                {.Obj = Linie})) {
+        const auto gem = [&] {
+            delete fejl1;
+            delete spoergsmaal;
+            delete fejl2;
+            fejl1 = spoergsmaal = fejl2 = nullptr;
+            system->kasseregistreringFacade()->saveControlFakturaDetailPostering(
+                systemNummer, fejl1, spoergsmaal, fejl2, Linie);
+        };
+        // The server may have stored a new line before the connection went; a stored line's repeat writes the
+        // same again.
+        bool fundet = false;
+        const auto gemt = [&] {
+            fundet = ny && system->kasseregistreringFacade()->controlLinieGemt(Linie, LinierPaaServer(), foer);
+            return fundet;
+        };
+        if (!TfrmQ27::KaldOgVisFejl(FPanel, [&] { GemEnGang(gem, gemt); }, {.Obj = Linie})) {
+            // The lines could not be read: the line stays unsettled until they can.
             const TKOVError *fejl = Linie->Error();
-            if (!ny || !fejl || fejl->Code() != TQ27CorbaFacade::ErrConnectionLost)
-                return false;
-            // The server may have stored the line before the connection went.
-            bool laest = true;
-            if (!FindTabtGemning(Linie, laest)) {
-                if (!laest)
-                    FUafklarede.insert(nyId);
-                return false;
-            }
+            if (ny && fejl && fejl->Code() == TQ27CorbaFacade::ErrConnectionLost)
+                FUafklarede.insert(nyId, foer);
+            return false;
+        }
+        if (fundet) {
             FPanel->Ryd(true);
             break;
         }
@@ -394,7 +396,18 @@ bool TControlLinier::GemLinie(TControlFakturaDetailStateCO *Linie)
     return true;
 }
 
-bool TControlLinier::FindTabtGemning(TControlFakturaDetailStateCO *Linie, bool &Laest)
+TabtSvar::TFoerGemning TControlLinier::KendtFoerGemning() const
+{
+    TabtSvar::TFoerGemning foer;
+    for (const TKOVObjectList *liste : {Liste(), FGrid->GetObjectList()})
+        for (int i = 0; liste && i < liste->Count(); ++i)
+            if (const TKOVForretningsKlasse *l = liste->Objects(i); l && !TKOVCorbaObject::IsNewID(l->ObjectID()))
+                foer.Noter(l->ObjectID());
+    return foer;
+}
+
+bool TControlLinier::FindTabtGemning(
+    TControlFakturaDetailStateCO *Linie, bool &Laest, const TabtSvar::TFoerGemning &Foer)
 {
     Laest = false;
     if (!LinierPaaServer)
@@ -409,22 +422,7 @@ bool TControlLinier::FindTabtGemning(TControlFakturaDetailStateCO *Linie, bool &
         return false;
     }
     Laest = true;
-    const auto sendt = Linie->GetState();
-    // A line the program already holds is no line this save stored.
-    for (const kasseregistrering::ControlFakturaDetailState &gemt : std::as_const(paaServer)) {
-        if (!gemt || gemt->id().isEmpty()
-            || TKOVCorbaObject::IsHeld(TControlFakturaDetailStateCO::StaticClass(), gemt->id()))
-            continue;
-        if (gemt->idfelt2() == sendt->idfelt2() && gemt->posteringsDato() == sendt->posteringsDato()
-            && gemt->bilagPostering() == sendt->bilagPostering() && gemt->kontoGrundkonto() == sendt->kontoGrundkonto()
-            && gemt->kontoSpecifikation() == sendt->kontoSpecifikation()
-            && qRound64(gemt->belobPostering() * 100) == qRound64(sendt->belobPostering() * 100)) {
-            TQ27CorbaFacade::UpdateFromSavedState(Linie, gemt->id(), gemt);
-            Linie->SetError(nullptr);
-            return true;
-        }
-    }
-    return false;
+    return SystemKlasse()->kasseregistreringFacade()->controlLinieGemt(Linie, paaServer, Foer);
 }
 
 bool TControlLinier::RydOpIKoblinger()
@@ -432,8 +430,10 @@ bool TControlLinier::RydOpIKoblinger()
     while (!FOprydning.isEmpty()) {
         TControlFakturaDetailStateCO *andel = FOprydning.first();
         bool laest = true;
-        if (TKOVCorbaObject::IsNewID(andel) && !FindTabtGemning(andel, laest) && !laest)
+        const QString id = andel->ObjectID();
+        if (TKOVCorbaObject::IsNewID(andel) && !FindTabtGemning(andel, laest, FUafklarede.value(id)) && !laest)
             return false;
+        FUafklarede.remove(id);
         if (!TKOVCorbaObject::IsNewID(andel) && !SletPaaServer(andel, true))
             return false;
         FOprydning.removeFirst();
@@ -514,7 +514,7 @@ void TControlLinier::UdvidKobling(TControlFakturaDetailStateCO *Linie)
     // deleted now, or may have been stored unanswered, is deleted before the next save.
     QList<TControlFakturaDetailStateCO *> gemte;
     const auto fortryd = [this, &gemte](TControlFakturaDetailStateCO *Usikker) {
-        if (Usikker && FUafklarede.remove(Usikker->ObjectID()))
+        if (Usikker && FUafklarede.contains(Usikker->ObjectID()))
             gemte.append(Usikker);
         for (TControlFakturaDetailStateCO *gemt : std::as_const(gemte)) {
             gemt->IncRefCount();

@@ -10,12 +10,13 @@
 #include <memory>
 #include <optional>
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include "controls/Q27Dialog.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_decl.h"
+#include "modules/main/TabtSvar.h"
 
 class QAction;
 class QColor;
@@ -152,9 +153,11 @@ private:
     TKOVObjectList *Liste() const;
     // The list the grid is shown from takes the grid's lines, new ones included.
     void TagGridetsLinier();
-    // The line the server stored for a new line whose save lost its answer, taken over by the line: false
-    // when the server holds none, or when the lines could not be read (Laest false, the error shown).
-    bool FindTabtGemning(TControlFakturaDetailStateCO *Linie, bool &Laest);
+    // The line the server stored after Foer for a new line whose save lost its answer, taken over by the line:
+    // false when the server holds none, or when the lines could not be read (Laest false, the error shown).
+    bool FindTabtGemning(TControlFakturaDetailStateCO *Linie, bool &Laest, const TabtSvar::TFoerGemning &Foer);
+    // What the screen holds was stored before a save begins.
+    TabtSvar::TFoerGemning KendtFoerGemning() const;
     // Deletes the coupled lines of a split that was undone while the server could not be reached; false
     // while some remain.
     bool RydOpIKoblinger();
@@ -166,8 +169,9 @@ private:
     std::unique_ptr<TKontoKoblingController> FKoblinger;
     // The saved line whose account link is yet to be applied, with a reference.
     TControlFakturaDetailStateCO *FUdvid = nullptr;
-    // The ids of new lines whose save lost its answer, not yet found on the server or missed there.
-    QSet<QString> FUafklarede;
+    // The new lines whose save lost its answer, not yet found on the server or missed there, by id, with what
+    // the server held when the save began.
+    QHash<QString, TabtSvar::TFoerGemning> FUafklarede;
     // Coupled lines of an undone split, stored or perhaps stored, still to be deleted; with a reference.
     QList<TControlFakturaDetailStateCO *> FOprydning;
     bool FUdvider = false;

@@ -34,6 +34,7 @@
 #include "modules/main/forms/Modules.h"
 #include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/dataoverforsel/forms/control/KoblingsDialog.h"
 
 namespace StandinTest {
 namespace FControlFakturaTest {
@@ -42,33 +43,6 @@ int Dato(const QDate &Dag)
 {
     return Dag.year() * 10000 + Dag.month() * 100 + Dag.day();
 }
-
-// The link dialog accepting the coupled lines it is shown, after the test's change of them.
-class TKoblingsDialog : public IKontoKoblingDialog
-{
-public:
-    explicit TKoblingsDialog(std::function<void(TKOVObjectList *)> Ret)
-        : FRet(std::move(Ret))
-    { }
-    void VisLinier(TKOVObjectList *Linier, TQ27Grid *, bool) override
-    {
-        for (int i = 0; i < Linier->Count(); ++i) {
-            Linier->Objects(i)->IncRefCount();
-            FLinier->Add(Linier->Objects(i));
-        }
-    }
-    bool Udfoer() override
-    {
-        if (FRet)
-            FRet(FLinier.get());
-        return true;
-    }
-    TKOVObjectList *Linier() const override { return FLinier.get(); }
-
-private:
-    std::function<void(TKOVObjectList *)> FRet;
-    TEjetObjektListe FLinier{new TKOVObjectList};
-};
 
 // A document viewer that loads nothing, in place of the browser engine.
 class TStilleBrowser : public TChromiumViewerBrowser
