@@ -23,8 +23,7 @@ inline bool ErUdeladt(const QString &Navn)
     static const QRegularExpression udeladt(QStringLiteral(
         "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
         "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|.*Klok|.*_klok|registreret|opdateret|"
-        "password_salt|"
-        "password_hash)$"));
+        "password_salt|password_hash)$"));
     return udeladt.match(Navn).hasMatch();
 }
 
