@@ -219,7 +219,7 @@ const std::vector<TMaalt> &MaalteStamdata()
 {
     using namespace Stamdata;
     static const std::vector<TMaalt> raekker = {
-        {"StamoplysningerFacade.savePartner", Opretter, Dobbelt, Partner, {}, kIkkeAfgjort},
+        {"StamoplysningerFacade.savePartner", Opretter, Dobbelt, Partner},
         {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, Dobbelt, KopierPeriode, {}, kIkkeAfgjort},
         {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, Harmloes, DriftsgrenPgren, kLandsadm},
         {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, Dobbelt, FlytNedlaeg, {}, kIkkeAfgjort},

@@ -496,7 +496,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveKredsAfdKontakt", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveModtagetKassebog", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveNedlagtEjendom", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"StamoplysningerFacade", "savePartner", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "savePartner", MatchIListe, Opretter},
     {"StamoplysningerFacade", "savePartnerShip", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveStamdataCprNumre", Gentag, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveStamdataEjendomsoplysninger", Gentag, AendrerVedNoegle},

@@ -125,6 +125,9 @@ public:
     void copyPartnerShipPeriode(TISSammensaetningStateCO *Obj, int Dato, TMultiError *&Errors);
     void deletePartnerShipPeriode(TISSammensaetningStateCO *Obj, TMultiError *&Errors);
     void savePartner(TISOplStateCO *Partner, TMultiError *&Errors);
+    // After a lost answer: whether the I/S of that number holds the new participant Partner in the period it was
+    // sent for, which Partner then takes.
+    bool partnerGemt(TISOplStateCO *Partner, int ISEjendomsNummer);
     void deletePartner(TISOplStateCO *Partner, TMultiError *&Errors);
 
     // Error texts, help and general calls.

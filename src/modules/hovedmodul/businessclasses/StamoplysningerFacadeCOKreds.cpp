@@ -165,6 +165,22 @@ void TStamoplysningerFacadeCO::savePartner(TISOplStateCO *Partner, TMultiError *
     SetErrors(Errors, invalid, false);
 }
 
+bool TStamoplysningerFacadeCO::partnerGemt(TISOplStateCO *Partner, int ISEjendomsNummer)
+{
+    // The server refuses a property or a number twice in a period, so the participant of both is the one sent.
+    hovedmodul::ISOplStateArray deltagere;
+    Guarded(&HandleCallError, true, [&] {
+        generel::InvalidStateStates fejl;
+        const hovedmodul::ISSammensaetningState s
+            = Stub().getPartnerShip(Partner->kreds(), ISEjendomsNummer, Partner->datoFra()->AsInteger(), fejl);
+        if (s)
+            deltagere = s->partner();
+    });
+    return TagGemt(Partner, deltagere, [&](const hovedmodul::TISOplState &Gemt) {
+        return Gemt.ejendom() == Partner->ejendom() && Gemt.kontospec() == Partner->kontospec();
+    });
+}
+
 void TStamoplysningerFacadeCO::deletePartner(TISOplStateCO *Partner, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;

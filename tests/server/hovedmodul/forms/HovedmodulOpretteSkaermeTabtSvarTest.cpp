@@ -20,6 +20,7 @@
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
 #include "modules/hovedmodul/businessclasses/HjaelpesammenhaengStateCO.h"
+#include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
@@ -32,6 +33,7 @@
 #include "modules/hovedmodul/forms/kreds/FLegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
 #include "modules/hovedmodul/forms/kreds/frameBrugere.h"
+#include "modules/hovedmodul/forms/stamdata/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/stamdata/FLandSupplerendeOplysninger.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -94,6 +96,9 @@ public:
     TPaalogning Paalogning() const override
     {
         const QLatin1String navn(Navn());
+        // The consultant with Østergård open keeps the district's partnerships.
+        if (navn == QLatin1String("ISDeltager"))
+            return {};
         if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
         if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel")
@@ -414,6 +419,33 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "I/S Sammensætning" of the consultant on Østergård, which has no composition: "N&yt I/S", Søndergård (3001) as
+    // participant 1 with 100 %, saved as the row is left. "L&uk" closes.
+    void ISDeltager(bool Tabt)
+    {
+        VaelgOpgaveAar();
+        TfrmISSammensaetning dialog(nullptr);
+        Vis(&dialog);
+        ASSERT_TRUE(VentPaa([&] { return dialog.btnNyIS->isEnabled(); }, 10000));
+        QTest::mouseClick(dialog.btnNyIS, Qt::LeftButton);
+        TQ27Grid *grid = dialog.grISDeltager;
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "kontospec", QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "ejendom", QStringLiteral("3001")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "andel", QStringLiteral("100")));
+        GemRaekke(grid, Tabt);
+        // The screen reads the composition again once it is idle.
+        EXPECT_TRUE(VentPaaLoekken([&] {
+            const auto *deltager
+                = Linier(grid) > 0 ? dynamic_cast<TISOplStateCO *>(grid->GetObjectList()->Objects(0)) : nullptr;
+            return deltager && deltager->ejendom() == 3001 && !TKOVCorbaObject::IsNewID(deltager);
+        })) << Navn()
+            << ": the participant is not shown as stored; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog.btnLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
 };
 
 TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -443,7 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"HjaelpOmraade", "StamoplysningerFacade.saveHjaelpeOmraade", {"hjaelp_omraade"},
             &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpOmraade},
         TSkaerm{"HjaelpSammenhaeng", "StamoplysningerFacade.saveHjaelpeSammenhaeng", {"hjaelp_link"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng},
+        TSkaerm{"ISDeltager", "StamoplysningerFacade.savePartner", {"is_periode", "is_deltager"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::ISDeltager}),
     TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest
