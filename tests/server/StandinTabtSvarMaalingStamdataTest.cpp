@@ -220,7 +220,7 @@ const std::vector<TMaalt> &MaalteStamdata()
     using namespace Stamdata;
     static const std::vector<TMaalt> raekker = {
         {"StamoplysningerFacade.savePartner", Opretter, Dobbelt, Partner},
-        {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, Dobbelt, KopierPeriode, {}, kIkkeAfgjort},
+        {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, Dobbelt, KopierPeriode},
         {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, Harmloes, DriftsgrenPgren, kLandsadm},
         {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, Dobbelt, FlytNedlaeg, {}, kIkkeAfgjort},
         {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, Dobbelt, FlytningKopi, kLandsadm, kIkkeAfgjort},

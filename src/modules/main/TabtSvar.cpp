@@ -466,7 +466,7 @@ constexpr TOperation kOperationer[] = {
     {"SikkerhedFacade", "sletKredsoplysninger", KanIkkeAfgoeres, Sletter},
     {"SikkerhedFacade", "sletLandmandsbrugertype", KanIkkeAfgoeres, Sletter},
     {"SikkerhedFacade", "sletLegalisering", KanIkkeAfgoeres, Sletter},
-    {"StamoplysningerFacade", "copyPartnerShipPeriode", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "copyPartnerShipPeriode", LaesTilbage, Opretter},
     {"StamoplysningerFacade", "deleteDriftsgren", KanIkkeAfgoeres, Sletter},
     {"StamoplysningerFacade", "deleteFejltekst", KanIkkeAfgoeres, Sletter},
     {"StamoplysningerFacade", "deleteFejltekstDelopgave", KanIkkeAfgoeres, Sletter},

@@ -123,6 +123,8 @@ public:
     TISSammensaetningStateCO *getPartnerShip(int KredsNummer, int EjendomsNummer, int Dato, TMultiError *&Errors);
     void savePartnerShip(TISSammensaetningStateCO *Obj, TMultiError *&Errors);
     void copyPartnerShipPeriode(TISSammensaetningStateCO *Obj, int Dato, TMultiError *&Errors);
+    // After a lost answer: whether the I/S's period holding Dato ends on it and a copy starts the day after.
+    bool partnerShipPeriodeKopieret(TISSammensaetningStateCO *Obj, int Dato);
     void deletePartnerShipPeriode(TISSammensaetningStateCO *Obj, TMultiError *&Errors);
     void savePartner(TISOplStateCO *Partner, TMultiError *&Errors);
     // After a lost answer: whether the I/S of that number holds the new participant Partner in the period it was

@@ -11,10 +11,13 @@
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27PageControl.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
@@ -97,7 +100,7 @@ public:
     {
         const QLatin1String navn(Navn());
         // The consultant with Østergård open keeps the district's partnerships.
-        if (navn == QLatin1String("ISDeltager"))
+        if (navn == QLatin1String("ISDeltager") || navn == QLatin1String("ISPeriode"))
             return {};
         if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
@@ -446,6 +449,33 @@ public:
         QTest::mouseClick(dialog.btnLuk, Qt::LeftButton);
         Lukket(&dialog);
     }
+
+    // "I/S Sammensætning" of the consultant, Fælles I/S (3000) chosen in the field: "Kopier periode" ends its
+    // composition at the year's end and copies it from the day after. "L&uk" closes.
+    void ISPeriode(bool)
+    {
+        VaelgOpgaveAar();
+        TfrmISSammensaetning dialog(nullptr);
+        Vis(&dialog);
+        TQ27ComboBox *felt = dialog.cbEjendomsNr;
+        ASSERT_TRUE(VentPaa([&] { return felt->text() == QLatin1String("10001"); }, 10000));
+        felt->setFocus();
+        QTest::keyClick(felt, Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(felt, Qt::Key_Backspace);
+        QTest::keyClicks(felt, QStringLiteral("3000"));
+        QTest::keyClick(felt, Qt::Key_Return);
+        ASSERT_TRUE(VentPaaLoekken([&] { return dialog.btnKopiPeriode->isEnabled(); }, 10000));
+        QTest::mouseClick(dialog.btnKopiPeriode, Qt::LeftButton);
+        EXPECT_TRUE(VentPaaLoekken([&] {
+            return dialog.edTilDato->GetEmbeddedObject()->AsInteger() == DemoDato(0, 1231);
+        })) << Navn()
+            << ": the period is not shown ending on the day; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog.btnLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
 };
 
 TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -477,7 +507,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"HjaelpSammenhaeng", "StamoplysningerFacade.saveHjaelpeSammenhaeng", {"hjaelp_link"},
             &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng},
         TSkaerm{"ISDeltager", "StamoplysningerFacade.savePartner", {"is_periode", "is_deltager"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::ISDeltager}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::ISDeltager},
+        TSkaerm{"ISPeriode", "StamoplysningerFacade.copyPartnerShipPeriode", {"is_periode", "is_deltager"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::ISPeriode}),
     TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest

@@ -473,8 +473,14 @@ void TfrmISSammensaetning::btnKopiPeriodeClick()
 {
     fmErrorPanel->RydFejl();
     FGenlaesVentende = true;
+    // A copy whose answer was lost is looked for before it goes again: its repeat would be refused as nothing left
+    // to copy.
     Aendr([this](TMultiError *&Fejl) {
-        SystemKlasse()->stamoplysningerFacade()->copyPartnerShipPeriode(FSammensaetning, FDato, Fejl);
+        GemEnGang(
+            [&] { SystemKlasse()->stamoplysningerFacade()->copyPartnerShipPeriode(FSammensaetning, FDato, Fejl); },
+            [&] {
+                return SystemKlasse()->stamoplysningerFacade()->partnerShipPeriodeKopieret(FSammensaetning, FDato);
+            });
     });
 }
 
