@@ -222,7 +222,7 @@ const std::vector<TMaalt> &MaalteStamdata()
         {"StamoplysningerFacade.savePartner", Opretter, Dobbelt, Partner},
         {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, Dobbelt, KopierPeriode},
         {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, Harmloes, DriftsgrenPgren, kLandsadm},
-        {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, Dobbelt, FlytNedlaeg, {}, kIkkeAfgjort},
+        {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, Dobbelt, FlytNedlaeg},
         {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, Dobbelt, FlytningKopi, kLandsadm, kIkkeAfgjort},
         {"SikkerhedFacade.opretNyEjendom", Opretter, Dobbelt, NyEjendom},
         {"SikkerhedFacade.gemBruger", Opretter, Dobbelt, Bruger, kAdmin},

@@ -486,7 +486,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveDriftsgrenPgrentilknytning", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveFejltekst", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveFejltekstDelopgave", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"StamoplysningerFacade", "saveFlytNedlaegEjendom", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "saveFlytNedlaegEjendom", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveFlytningKopiEjendom", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeOmraade", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeSammenhaeng", MatchIListe, Opretter},

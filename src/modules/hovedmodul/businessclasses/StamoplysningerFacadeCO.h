@@ -176,6 +176,9 @@ public:
     void saveNedlagtEjendom(TNedlagtEjendomStateCO *Obj);
     TKOVObjectList *listFlytNedlaegEjendomme(int KredsNummer);
     TFlytNedlaegEjendomStateCO *saveFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj);
+    // After a lost answer: whether the district's orders hold the new order Obj, one of its property, action and
+    // target that is none of Kendte (the orders the screen read before), which Obj then takes.
+    bool flytNedlaegEjendomGemt(TFlytNedlaegEjendomStateCO *Obj, const TKOVObjectList *Kendte);
     // True without a call for an unstored object; the object is not deleted on the client.
     bool deleteFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj);
     TKOVObjectList *listFlytningKopiEjendomme();

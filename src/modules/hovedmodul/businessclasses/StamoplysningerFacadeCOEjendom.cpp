@@ -60,6 +60,19 @@ TFlytNedlaegEjendomStateCO *TStamoplysningerFacadeCO::saveFlytNedlaegEjendom(TFl
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFlytNedlaegEjendom(Value); });
 }
 
+bool TStamoplysningerFacadeCO::flytNedlaegEjendomGemt(TFlytNedlaegEjendomStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // Closing orders of one property are taken twice, so only one the screen had not read is the one sent; a closing
+    // is stored without a target.
+    hovedmodul::FlytNedlaegEjendomStateArray ordrer;
+    Guarded(&HandleCallError, true, [&] { ordrer = Stub().listFlytNedlaegEjendomme(Obj->kredsNummer()); });
+    const bool nedlaeg = Obj->kodeFlytSlet() == QLatin1String("S");
+    return TagGemt(Obj, ordrer, [&](const hovedmodul::TFlytNedlaegEjendomState &Gemt) {
+        return Gemt.ejendomFraNummer() == Obj->ejendomFraNummer() && Gemt.kodeFlytSlet() == Obj->kodeFlytSlet()
+            && (nedlaeg || Gemt.ejendomTilNummer() == Obj->ejendomTilNummer()) && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 bool TStamoplysningerFacadeCO::deleteFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj)
 {
     return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytNedlaegEjendom(Value); });
