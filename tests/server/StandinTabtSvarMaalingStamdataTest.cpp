@@ -223,7 +223,7 @@ const std::vector<TMaalt> &MaalteStamdata()
         {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, Dobbelt, KopierPeriode},
         {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, Harmloes, DriftsgrenPgren, kLandsadm},
         {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, Dobbelt, FlytNedlaeg},
-        {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, Dobbelt, FlytningKopi, kLandsadm, kIkkeAfgjort},
+        {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, Dobbelt, FlytningKopi, kLandsadm},
         {"SikkerhedFacade.opretNyEjendom", Opretter, Dobbelt, NyEjendom},
         {"SikkerhedFacade.gemBruger", Opretter, Dobbelt, Bruger, kAdmin},
         {"SikkerhedFacade.landmandUpdateDownloadLog", Opretter, Harmloes, OpdaterDownloadLog, kLandmand},

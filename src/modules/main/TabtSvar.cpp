@@ -487,7 +487,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveFejltekst", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveFejltekstDelopgave", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveFlytNedlaegEjendom", MatchIListe, Opretter},
-    {"StamoplysningerFacade", "saveFlytningKopiEjendom", KanIkkeAfgoeres, Opretter},
+    {"StamoplysningerFacade", "saveFlytningKopiEjendom", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeOmraade", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeSammenhaeng", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveJobHistory", KanIkkeAfgoeres, AendrerVedNoegle},

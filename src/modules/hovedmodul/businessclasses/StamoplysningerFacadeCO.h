@@ -183,6 +183,9 @@ public:
     bool deleteFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj);
     TKOVObjectList *listFlytningKopiEjendomme();
     TFlytningKopiEjendomStateCO *saveFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj);
+    // After a lost answer: whether the national orders hold the new order Obj, one of its property, actions and
+    // targets that is none of Kendte (the orders the screen read before), which Obj then takes.
+    bool flytningKopiEjendomGemt(TFlytningKopiEjendomStateCO *Obj, const TKOVObjectList *Kendte);
     bool deleteFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj);
     // False for any failure.
     bool triggerNedlaegEjendomJob(int KredsNummer);

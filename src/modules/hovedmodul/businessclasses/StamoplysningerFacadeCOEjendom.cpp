@@ -88,6 +88,24 @@ TFlytningKopiEjendomStateCO *TStamoplysningerFacadeCO::saveFlytningKopiEjendom(T
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFlytningKopiEjendom(Value); });
 }
 
+bool TStamoplysningerFacadeCO::flytningKopiEjendomGemt(TFlytningKopiEjendomStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // The server keeps the targets only of the actions chosen.
+    hovedmodul::FlytningKopiEjendomStateArray ordrer;
+    Guarded(&HandleCallError, true, [&] { ordrer = Stub().listFlytningKopiEjendomme(); });
+    const QString handling = Obj->flytningKopi().trimmed();
+    const bool medio = Obj->kopiTilMedio().trimmed() == QLatin1String("K");
+    return TagGemt(Obj, ordrer, [&](const hovedmodul::TFlytningKopiEjendomState &Gemt) {
+        return Gemt.kredsFra() == Obj->kredsFra() && Gemt.ejendomFra() == Obj->ejendomFra()
+            && Gemt.flytningKopi() == handling
+            && (handling.isEmpty() || (Gemt.kredsTil() == Obj->kredsTil() && Gemt.ejendomTil() == Obj->ejendomTil()))
+            && (Gemt.kopiTilMedio() == QLatin1String("K")) == medio
+            && (!medio
+                || (Gemt.kredsTilMedio() == Obj->kredsTilMedio() && Gemt.ejendomTilMedio() == Obj->ejendomTilMedio()))
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 bool TStamoplysningerFacadeCO::deleteFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj)
 {
     return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytningKopiEjendom(Value); });

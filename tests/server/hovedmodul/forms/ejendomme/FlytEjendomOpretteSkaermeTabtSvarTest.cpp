@@ -50,9 +50,11 @@ class FlytEjendomOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<FlytSkaermTest, FlytEjendomOpretteSkaermeTabtSvarTest>
 {
 public:
-    // The district's administrator keeps its orders.
+    // The district's administrator keeps its orders, the national administrator the national ones.
     TPaalogning Paalogning() const override
     {
+        if (QLatin1String(Navn()) == QLatin1String("LandsOrdre"))
+            return {.Bruger = QStringLiteral("LANDSADM"), .Kode = QStringLiteral("landsadm"), .Ejendom = 0};
         return {.Bruger = QStringLiteral("KREDSADMIN"), .Kode = QStringLiteral("kredsadm"), .Ejendom = 0};
     }
 
@@ -102,6 +104,15 @@ public:
             {{"ejendomFraNummer", "3001"}, {"kodeFlytSlet", "Kopi"}, {"ejendomTilNummer", "3010"}}, {"kodeFlytSlet"},
             Tabt);
     }
+
+    // "Flytning og kopi af ejendomme": Søndergård (3001) of district 4 copied to 3011 of the same district.
+    void LandsOrdre(bool Tabt)
+    {
+        Bestil("mniFlytningKopiEjendom",
+            {{"kredsFra", "4"}, {"ejendomFra", "3001"}, {"flytningKopi", "Kopi"}, {"kredsTil", "4"},
+                {"ejendomTil", "3011"}},
+            {"flytningKopi"}, Tabt);
+    }
 };
 
 TEST_P(FlytEjendomOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -113,7 +124,9 @@ using TSkaerm = TOpretteSkaerm<FlytEjendomOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, FlytEjendomOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"KredsOrdre", "StamoplysningerFacade.saveFlytNedlaegEjendom", {"ejendom_flytning"},
-                          &FlytEjendomOpretteSkaermeTabtSvarTest::KredsOrdre}),
+                          &FlytEjendomOpretteSkaermeTabtSvarTest::KredsOrdre},
+        TSkaerm{"LandsOrdre", "StamoplysningerFacade.saveFlytningKopiEjendom", {"ejendom_flytning"},
+            &FlytEjendomOpretteSkaermeTabtSvarTest::LandsOrdre}),
     TSkaerm::Navngiv);
 
 } // namespace FlytEjendomOpretteSkaermeTabtSvarTest
