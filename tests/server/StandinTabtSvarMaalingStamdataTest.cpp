@@ -231,9 +231,9 @@ const std::vector<TMaalt> &MaalteStamdata()
         {"BankdataFacade.kopierKontorelationer", Opretter, Harmloes, KopierKontorelationer},
         {"BankdataFacade.overfoerIndlaesDataZipped", Opretter, Dobbelt, OverfoerIndlaesData, {}, kIkkeAfgjort},
         {"BemerkningerFacade.saveBemOversigt", Opretter, Dobbelt,
-            BemOversigt<bemerkninger::TBemerkningerFacadeStub, bemerkninger::TypeList>, {}, kIkkeAfgjort},
+            BemOversigt<bemerkninger::TBemerkningerFacadeStub, bemerkninger::TypeList>},
         {"Bemerkninger2Facade.saveBemOversigt", Opretter, Dobbelt,
-            BemOversigt<bemerkninger2::TBemerkninger2FacadeStub, bemerkninger2::TypeList>, {}, kIkkeAfgjort},
+            BemOversigt<bemerkninger2::TBemerkninger2FacadeStub, bemerkninger2::TypeList>},
     };
     return raekker;
 }
