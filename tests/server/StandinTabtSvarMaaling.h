@@ -105,6 +105,8 @@ public:
         return fundet != FDemo.end() ? fundet->second : FDemo[Sql] = Count(Sql);
     }
     QString DemoId(const std::string &Sql) { return QString::number(Demo(Sql)); }
+    // A value of the database as it stands now, read anew each time.
+    qint64 Nu(const std::string &Sql) const { return Count(Sql); }
     int Kontoplan() { return int(Demo("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001")); }
 
 protected:

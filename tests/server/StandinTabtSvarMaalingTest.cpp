@@ -997,9 +997,6 @@ struct TIkkeMaalt
 const std::vector<TIkkeMaalt> &IkkeMaalte()
 {
     static const std::vector<TIkkeMaalt> raekker = {
-        {"BankdataFacade.kopierBankdataKontoTeksterTilAndenEjendom", Opretter, kIkkeKaldt},
-        {"BankdataFacade.kopierKontorelationer", Opretter, kIkkeKaldt},
-        {"BankdataFacade.overfoerIndlaesDataZipped", Opretter, kIkkeKaldt},
         {"BankdataFacade.saveKontorelationerListe", AendrerVedNoegle, kVedNoegle},
         {"BankdataFacade.saveOpsaetIndlaesData", AendrerVedNoegle, kVedNoegle},
         {"BankdataFacade.sletBankdataKontoTekst", Sletter, kSletter},
@@ -1009,10 +1006,8 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BankdataFacade.sletOpsaetIndlaesData", Sletter, kSletter},
         {"Bemerkninger2Facade.deleteBemOversigt", Sletter, kSletter},
         {"Bemerkninger2Facade.deleteLandsBemerkningerKopi", Sletter, kSletter},
-        {"Bemerkninger2Facade.saveBemOversigt", Opretter, kIkkeKaldt},
         {"BemerkningerFacade.deleteBemOversigt", Sletter, kSletter},
         {"BemerkningerFacade.deleteLandsBemerkningerKopi", Sletter, kSletter},
-        {"BemerkningerFacade.saveBemOversigt", Opretter, kIkkeKaldt},
         {"BemerkningerFacade.sletBemerkningerIdent", Sletter, kSletter},
         {"BestillingsModulFacade.acceptRegnskabVirkdk", Laaser, kMaerke},
         {"BestillingsModulFacade.deleteAfsnit", Sletter, kSletter},
@@ -1327,20 +1322,16 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"PrisgruppeFacade.stopPrisgruppe", Laaser, kMaerke},
         {"ReportGeneratorFacade.generateReportInTest", Beregner, kBeregning},
         {"SikkerhedFacade.frigivEjendom", Laaser, kMaerke},
-        {"SikkerhedFacade.gemBruger", Opretter, kIkkeKaldt},
         {"SikkerhedFacade.gemKredsoplysninger", AendrerVedNoegle, kVedNoegle},
         {"SikkerhedFacade.gemLandmandsbrugertype", AendrerVedNoegle, kVedNoegle},
         {"SikkerhedFacade.laasEjendom", Laaser, kMaerke},
-        {"SikkerhedFacade.landmandUpdateDownloadLog", Opretter, kIkkeKaldt},
         {"SikkerhedFacade.logAf", Laaser, kMaerke},
         {"SikkerhedFacade.logPaa", Laaser, kMaerke},
-        {"SikkerhedFacade.opretNyEjendom", Opretter, kIkkeKaldt},
         {"SikkerhedFacade.skiftPassword", AendrerVedNoegle, kVedNoegle},
         {"SikkerhedFacade.sletBruger", Sletter, kSletter},
         {"SikkerhedFacade.sletKredsoplysninger", Sletter, kSletter},
         {"SikkerhedFacade.sletLandmandsbrugertype", Sletter, kSletter},
         {"SikkerhedFacade.sletLegalisering", Sletter, kSletter},
-        {"StamoplysningerFacade.copyPartnerShipPeriode", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.deleteDriftsgren", Sletter, kSletter},
         {"StamoplysningerFacade.deleteFejltekst", Sletter, kSletter},
         {"StamoplysningerFacade.deleteFejltekstDelopgave", Sletter, kSletter},
@@ -1353,14 +1344,10 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"StamoplysningerFacade.deletePartner", Sletter, kSletter},
         {"StamoplysningerFacade.deletePartnerShipPeriode", Sletter, kSletter},
         {"StamoplysningerFacade.saveDriftsgrenKontotilknytning", AendrerVedNoegle, kVedNoegle},
-        {"StamoplysningerFacade.saveDriftsgrenPgrentilknytning", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.saveFejltekstDelopgave", AendrerVedNoegle, kVedNoegle},
-        {"StamoplysningerFacade.saveFlytNedlaegEjendom", Opretter, kIkkeKaldt},
-        {"StamoplysningerFacade.saveFlytningKopiEjendom", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.saveJobHistory", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveModtagetKassebog", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveNedlagtEjendom", AendrerVedNoegle, kVedNoegle},
-        {"StamoplysningerFacade.savePartner", Opretter, kIkkeKaldt},
         {"StamoplysningerFacade.savePartnerShip", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveStamdataCprNumre", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", AendrerVedNoegle, kVedNoegle},
@@ -1426,12 +1413,13 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
     // What these leave no facade lists, so the client cannot read it back: the user is told that it may be kept,
     // and the client's own error reports are not sent again (nor are the transfers of figures to the specialist
-    // modules and to farm economics, whose logs no operation reads).
+    // modules and to farm economics, whose logs no operation reads). A cash file sent again is refused as already
+    // transferred, posting nothing, which is how the import learns that it went through.
     static const std::set<std::string_view> udenTilbagelaesning{"UdlaesFacade.udlaesViaMail",
         "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
         "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
         "StamoplysningerFacade.logMirtaKlientFejl", "BudgetFacade.overfoerXMLTilFaggrene",
-        "BestillingsModulFacade.overfoerTilUBX"};
+        "BestillingsModulFacade.overfoerTilUBX", "BankdataFacade.overfoerIndlaesDataZipped"};
     const bool laesesTilbage
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald) && r.Afgjort) {

@@ -22,8 +22,8 @@ inline bool ErUdeladt(const QString &Navn)
 {
     static const QRegularExpression udeladt(QStringLiteral(
         "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
-        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|.*Klok|.*_klok|registreret|password_salt|"
-        "password_hash|.*time_stamp)$"));
+        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|.*Klok|.*_klok|registreret|opdateret|"
+        "password_salt|password_hash|.*time_stamp)$"));
     return udeladt.match(Navn).hasMatch();
 }
 

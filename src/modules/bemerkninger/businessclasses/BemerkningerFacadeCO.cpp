@@ -109,6 +109,17 @@ TKOVObjectList *TBemerkningerFacadeCO::saveBemOversigt(generel::InvalidStateStat
     });
 }
 
+bool TBemerkningerFacadeCO::bemOversigtGemt(TBemerkningerOversigtStateCO *BemOversigt, int FraDato, int KredsNr,
+    bool OnlineBruger, int SystemNummer, int TilDato, const TKOVObjectList *Kendte)
+{
+    bemerkninger::BemerkningerOversigtStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listBemOversigt(OnlineBruger, BemOversigt->bestillingsNummer(), bemerkninger::TypeList::ALLE,
+            KredsNr, SystemNummer, FraDato, TilDato);
+    });
+    return BemerkningerFacadeFaelles::OversigtGemt(BemOversigt, gemte, Kendte);
+}
+
 int TBemerkningerFacadeCO::deleteBemOversigt(TBemerkningerOversigtStateCO *BemOversigt, int FraDato, int KredsNr,
     bool OnlineBruger, bemerkninger::TypeList Visning, int SystemNummer, int TilDato)
 {

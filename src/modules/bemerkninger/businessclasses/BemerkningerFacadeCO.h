@@ -65,6 +65,10 @@ public:
     TKOVObjectList *saveBemOversigt(QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates,
         TBemerkningerOversigtStateCO *BemOversigt, TBemerkningerOversigtStateCO *KopiFra, int FraDato, int KredsNr,
         bool OnlineBruger, bemerkninger::TypeList Visning, int SystemNummer, int AccepteretFejlkode, int TilDato);
+    // After a lost answer: whether the level's lines hold the new line BemOversigt, one of its placement, name and
+    // validity that is none of Kendte (the lines the screen had read), which BemOversigt then takes.
+    bool bemOversigtGemt(TBemerkningerOversigtStateCO *BemOversigt, int FraDato, int KredsNr, bool OnlineBruger,
+        int SystemNummer, int TilDato, const TKOVObjectList *Kendte);
     // The line becomes what the server left in its place, or is deleted on the client; always 0.
     int deleteBemOversigt(TBemerkningerOversigtStateCO *BemOversigt, int FraDato, int KredsNr, bool OnlineBruger,
         bemerkninger::TypeList Visning, int SystemNummer, int TilDato);

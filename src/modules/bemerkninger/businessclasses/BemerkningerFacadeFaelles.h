@@ -42,6 +42,22 @@ bool KopiordreGemt(TCO *Kopi, const TStates &Gemte)
     });
 }
 
+// Whether the new overview line Linie, whose save lost its answer, is among Gemte (the lines of its printout at
+// its level): the newest of its placement, name and validity that is none of Kendte (the lines the screen had
+// read), which Linie then takes. The server takes a line twice on one placement once the overlap is accepted.
+template<class TCO, class TStates>
+bool OversigtGemt(TCO *Linie, const TStates &Gemte, const TKOVObjectList *Kendte)
+{
+    const auto sendt = Linie->GetState();
+    return FacadeCalls::TagGemt(Linie, Gemte, [&](const auto &Gemt) {
+        return Gemt.bestillingsNummer() == sendt->bestillingsNummer() && Gemt.afsnit() == sendt->afsnit()
+            && Gemt.delAfsnit() == sendt->delAfsnit() && Gemt.note() == sendt->note()
+            && Gemt.sekvens() == sendt->sekvens() && Gemt.landmandsBem() == sendt->landmandsBem()
+            && Gemt.navn() == sendt->navn() && Gemt.gyldigFra() == sendt->gyldigFra()
+            && !FacadeCalls::ErKendt(Kendte, Gemt.id());
+    });
+}
+
 // A copy run: Errors is a new list, the server's errors if any, then the count message unless the
 // server sent one of its code. A failure is mapped as a read's.
 template<class TCall>

@@ -61,6 +61,17 @@ TKOVObjectList *TBemerkninger2FacadeCO::saveBemOversigt(generel::InvalidStateSta
     });
 }
 
+bool TBemerkninger2FacadeCO::bemOversigtGemt(TBemerkninger2OversigtStateCO *Bemerkning, int FraDato, int KredsNummer,
+    bool OnlineBruger, int SystemNummer, int TilDato, const TKOVObjectList *Kendte)
+{
+    bemerkninger2::Bemerkninger2OversigtStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listBemOversigt(OnlineBruger, Bemerkning->bestillingsNummer(), bemerkninger2::TypeList::ALLE,
+            KredsNummer, SystemNummer, FraDato, TilDato);
+    });
+    return BemerkningerFacadeFaelles::OversigtGemt(Bemerkning, gemte, Kendte);
+}
+
 int TBemerkninger2FacadeCO::deleteBemOversigt(TBemerkninger2OversigtStateCO *Bemerkning, int FraDato, int KredsNummer,
     bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, int TilDato)
 {

@@ -49,6 +49,10 @@ public:
     TKOVObjectList *saveBemOversigt(QList<std::shared_ptr<generel::TInvalidStateState>> &Advarsler,
         TBemerkninger2OversigtStateCO *Bemerkning, TBemerkninger2OversigtStateCO *KopiFra, int FraDato, int KredsNummer,
         bool OnlineBruger, bemerkninger2::TypeList Visning, int SystemNummer, int BekraeftetKode, int TilDato);
+    // After a lost answer: whether the level's lines hold the new line Bemerkning, one of its placement, name and
+    // validity that is none of Kendte (the lines the screen had read), which Bemerkning then takes.
+    bool bemOversigtGemt(TBemerkninger2OversigtStateCO *Bemerkning, int FraDato, int KredsNummer, bool OnlineBruger,
+        int SystemNummer, int TilDato, const TKOVObjectList *Kendte);
     // The line becomes what the server left in its place, or is deleted on the client; always 0.
     int deleteBemOversigt(TBemerkninger2OversigtStateCO *Bemerkning, int FraDato, int KredsNummer, bool OnlineBruger,
         bemerkninger2::TypeList Visning, int SystemNummer, int TilDato);

@@ -123,8 +123,13 @@ public:
     TISSammensaetningStateCO *getPartnerShip(int KredsNummer, int EjendomsNummer, int Dato, TMultiError *&Errors);
     void savePartnerShip(TISSammensaetningStateCO *Obj, TMultiError *&Errors);
     void copyPartnerShipPeriode(TISSammensaetningStateCO *Obj, int Dato, TMultiError *&Errors);
+    // After a lost answer: whether the I/S's period holding Dato ends on it and a copy starts the day after.
+    bool partnerShipPeriodeKopieret(TISSammensaetningStateCO *Obj, int Dato);
     void deletePartnerShipPeriode(TISSammensaetningStateCO *Obj, TMultiError *&Errors);
     void savePartner(TISOplStateCO *Partner, TMultiError *&Errors);
+    // After a lost answer: whether the I/S of that number holds the new participant Partner in the period it was
+    // sent for, which Partner then takes.
+    bool partnerGemt(TISOplStateCO *Partner, int ISEjendomsNummer);
     void deletePartner(TISOplStateCO *Partner, TMultiError *&Errors);
 
     // Error texts, help and general calls.
@@ -171,10 +176,16 @@ public:
     void saveNedlagtEjendom(TNedlagtEjendomStateCO *Obj);
     TKOVObjectList *listFlytNedlaegEjendomme(int KredsNummer);
     TFlytNedlaegEjendomStateCO *saveFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj);
+    // After a lost answer: whether the district's orders hold the new order Obj, one of its property, action and
+    // target that is none of Kendte (the orders the screen read before), which Obj then takes.
+    bool flytNedlaegEjendomGemt(TFlytNedlaegEjendomStateCO *Obj, const TKOVObjectList *Kendte);
     // True without a call for an unstored object; the object is not deleted on the client.
     bool deleteFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj);
     TKOVObjectList *listFlytningKopiEjendomme();
     TFlytningKopiEjendomStateCO *saveFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj);
+    // After a lost answer: whether the national orders hold the new order Obj, one of its property, actions and
+    // targets that is none of Kendte (the orders the screen read before), which Obj then takes.
+    bool flytningKopiEjendomGemt(TFlytningKopiEjendomStateCO *Obj, const TKOVObjectList *Kendte);
     bool deleteFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj);
     // False for any failure.
     bool triggerNedlaegEjendomJob(int KredsNummer);

@@ -60,6 +60,19 @@ TFlytNedlaegEjendomStateCO *TStamoplysningerFacadeCO::saveFlytNedlaegEjendom(TFl
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFlytNedlaegEjendom(Value); });
 }
 
+bool TStamoplysningerFacadeCO::flytNedlaegEjendomGemt(TFlytNedlaegEjendomStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // Closing orders of one property are taken twice, so only one the screen had not read is the one sent; a closing
+    // is stored without a target.
+    hovedmodul::FlytNedlaegEjendomStateArray ordrer;
+    Guarded(&HandleCallError, true, [&] { ordrer = Stub().listFlytNedlaegEjendomme(Obj->kredsNummer()); });
+    const bool nedlaeg = Obj->kodeFlytSlet() == QLatin1String("S");
+    return TagGemt(Obj, ordrer, [&](const hovedmodul::TFlytNedlaegEjendomState &Gemt) {
+        return Gemt.ejendomFraNummer() == Obj->ejendomFraNummer() && Gemt.kodeFlytSlet() == Obj->kodeFlytSlet()
+            && (nedlaeg || Gemt.ejendomTilNummer() == Obj->ejendomTilNummer()) && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 bool TStamoplysningerFacadeCO::deleteFlytNedlaegEjendom(TFlytNedlaegEjendomStateCO *Obj)
 {
     return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytNedlaegEjendom(Value); });
@@ -73,6 +86,24 @@ TKOVObjectList *TStamoplysningerFacadeCO::listFlytningKopiEjendomme()
 TFlytningKopiEjendomStateCO *TStamoplysningerFacadeCO::saveFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj)
 {
     return SaveOne(Obj, [&](const auto &Value) { return Stub().saveFlytningKopiEjendom(Value); });
+}
+
+bool TStamoplysningerFacadeCO::flytningKopiEjendomGemt(TFlytningKopiEjendomStateCO *Obj, const TKOVObjectList *Kendte)
+{
+    // The server keeps the targets only of the actions chosen.
+    hovedmodul::FlytningKopiEjendomStateArray ordrer;
+    Guarded(&HandleCallError, true, [&] { ordrer = Stub().listFlytningKopiEjendomme(); });
+    const QString handling = Obj->flytningKopi().trimmed();
+    const bool medio = Obj->kopiTilMedio().trimmed() == QLatin1String("K");
+    return TagGemt(Obj, ordrer, [&](const hovedmodul::TFlytningKopiEjendomState &Gemt) {
+        return Gemt.kredsFra() == Obj->kredsFra() && Gemt.ejendomFra() == Obj->ejendomFra()
+            && Gemt.flytningKopi() == handling
+            && (handling.isEmpty() || (Gemt.kredsTil() == Obj->kredsTil() && Gemt.ejendomTil() == Obj->ejendomTil()))
+            && (Gemt.kopiTilMedio() == QLatin1String("K")) == medio
+            && (!medio
+                || (Gemt.kredsTilMedio() == Obj->kredsTilMedio() && Gemt.ejendomTilMedio() == Obj->ejendomTilMedio()))
+            && !ErKendt(Kendte, Gemt.id());
+    });
 }
 
 bool TStamoplysningerFacadeCO::deleteFlytningKopiEjendom(TFlytningKopiEjendomStateCO *Obj)

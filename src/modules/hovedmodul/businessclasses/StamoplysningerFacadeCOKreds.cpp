@@ -1,5 +1,7 @@
 // The master-data facade's districts and I/S partnerships.
 
+#include <QDate>
+
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
 #include "modules/hovedmodul/businessclasses/ISSammensaetningStateCO.h"
@@ -150,6 +152,27 @@ void TStamoplysningerFacadeCO::copyPartnerShipPeriode(TISSammensaetningStateCO *
     SetErrors(Errors, invalid, false);
 }
 
+bool TStamoplysningerFacadeCO::partnerShipPeriodeKopieret(TISSammensaetningStateCO *Obj, int Dato)
+{
+    const hovedmodul::ISOplState is = Obj->GetState()->partnerShip();
+    const auto periode = [&](int Dag) {
+        generel::InvalidStateStates fejl;
+        const hovedmodul::ISSammensaetningState s = Stub().getPartnerShip(is->kreds(), is->ejendom(), Dag, fejl);
+        return s && !s->newPartnership() ? s->partnerShip() : hovedmodul::ISOplState();
+    };
+    // The server copies only a period that goes on after the day, so one ending on it with the next from the
+    // day after is the copy's.
+    bool kopieret = false;
+    Guarded(&HandleCallError, true, [&] {
+        const hovedmodul::ISOplState foer = periode(Dato);
+        const QDate efter = QDate(Dato / 10000, Dato / 100 % 100, Dato % 100).addDays(1);
+        const int dagenEfter = efter.year() * 10000 + efter.month() * 100 + efter.day();
+        const hovedmodul::ISOplState kopi = foer && foer->datoTil() == Dato ? periode(dagenEfter) : nullptr;
+        kopieret = kopi && kopi->datoFra() == dagenEfter;
+    });
+    return kopieret;
+}
+
 void TStamoplysningerFacadeCO::deletePartnerShipPeriode(TISSammensaetningStateCO *Obj, TMultiError *&Errors)
 {
     generel::InvalidStateStates invalid;
@@ -163,6 +186,22 @@ void TStamoplysningerFacadeCO::savePartner(TISOplStateCO *Partner, TMultiError *
     generel::InvalidStateStates invalid;
     Guarded(&HandleObjectSaveError, nullptr, [&] { Stub().savePartner(Partner->GetState(), invalid); });
     SetErrors(Errors, invalid, false);
+}
+
+bool TStamoplysningerFacadeCO::partnerGemt(TISOplStateCO *Partner, int ISEjendomsNummer)
+{
+    // The server refuses a property or a number twice in a period, so the participant of both is the one sent.
+    hovedmodul::ISOplStateArray deltagere;
+    Guarded(&HandleCallError, true, [&] {
+        generel::InvalidStateStates fejl;
+        const hovedmodul::ISSammensaetningState s
+            = Stub().getPartnerShip(Partner->kreds(), ISEjendomsNummer, Partner->datoFra()->AsInteger(), fejl);
+        if (s)
+            deltagere = s->partner();
+    });
+    return TagGemt(Partner, deltagere, [&](const hovedmodul::TISOplState &Gemt) {
+        return Gemt.ejendom() == Partner->ejendom() && Gemt.kontospec() == Partner->kontospec();
+    });
 }
 
 void TStamoplysningerFacadeCO::deletePartner(TISOplStateCO *Partner, TMultiError *&Errors)

@@ -10,6 +10,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelseadmin/forms/FBemOversigt.h"
 
@@ -79,11 +80,23 @@ TBemVersion Version(TFacade *(TSystemKlasse::*Facade)())
                     K.OnlineBruger() != 0, TTypeListe(K.Visning()), K.Systemnummer(), K.TilDato());
             },
         .Gem =
-            [facade](TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K) {
-                TKOVObjectList *svar = facade()->saveBemOversigt(K.Spoergsmaal(), static_cast<TLinie *>(Linie),
-                    dynamic_cast<TLinie *>(KopiFra), K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0,
-                    TTypeListe(K.Visning()), K.Systemnummer(), K.Svarkode(), K.TilDato()->AsInteger());
-                FreeAndNilObjectList(svar);
+            [facade](TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K,
+                const TKOVObjectList *Kendte) {
+                auto *linie = static_cast<TLinie *>(Linie);
+                // A new row whose answer was lost is looked for before the save goes again: its repeat would store
+                // it twice, its overlap accepted.
+                GemEnGang(
+                    [&] {
+                        TKOVObjectList *svar
+                            = facade()->saveBemOversigt(K.Spoergsmaal(), linie, dynamic_cast<TLinie *>(KopiFra),
+                                K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0,
+                                TTypeListe(K.Visning()), K.Systemnummer(), K.Svarkode(), K.TilDato()->AsInteger());
+                        FreeAndNilObjectList(svar);
+                    },
+                    [&] {
+                        return facade()->bemOversigtGemt(linie, K.FraDato()->AsInteger(), K.Kredsnummer(),
+                            K.OnlineBruger() != 0, K.Systemnummer(), K.TilDato()->AsInteger(), Kendte);
+                    });
             },
         .Slet =
             [facade](TKOVForretningsKlasse *Linie, const TBemSelectionController &K) {

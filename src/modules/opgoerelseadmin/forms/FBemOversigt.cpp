@@ -189,7 +189,7 @@ void TBemOversigtGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 {
     FVersion.SaetNiveau(Obj, FKriterier->NiveauBogstav());
     const TTimeglas timeglas;
-    FVersion.Gem(Obj, FKopiFra, *FKriterier);
+    FVersion.Gem(Obj, FKopiFra, *FKriterier, FKendte);
 }
 
 void TBemOversigtGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
@@ -658,6 +658,7 @@ void TfrmBemOversigtBase::esBemerkningKOVPostCommit()
     fmErrorPanel->RydFejl();
     FKriterier->SetSvarkode(0);
     FGridController->SetKopiFra(FKopiKilde);
+    FGridController->SetKendte(grBemerkninger->GetObjectList());
     const bool ny = !ErGemt(linie);
     linie->IncRefCount();
     // The copy ends with this save, also when it fails.
@@ -816,6 +817,7 @@ void TfrmBemOversigtBase::mniAabenbemrkningClick()
 void TfrmBemOversigtBase::GemUdenSpoergsmaal(TKOVForretningsKlasse *Linie)
 {
     FGridController->SetKopiFra(nullptr);
+    FGridController->SetKendte(grBemerkninger->GetObjectList());
     FKriterier->SetSvarkode(0);
     FKriterier->Spoergsmaal().clear();
     FHentning->gemLinie(Linie);

@@ -104,7 +104,10 @@ struct TBemVersion
 {
     std::function<TKOVForretningsKlasse *()> NytObjekt;
     std::function<TKOVObjectList *(const TBemSelectionController &K)> List;
-    std::function<void(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)> Gem;
+    // Kendte: the rows the screen shows, none of which is a lost save's copy on the server.
+    std::function<void(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K,
+        const TKOVObjectList *Kendte)>
+        Gem;
     std::function<void(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)> Slet;
     // Marks the row with the level and, where it has none yet, its origin.
     std::function<void(TKOVForretningsKlasse *Linie, QChar Niveau)> SaetNiveau;
@@ -143,6 +146,8 @@ public:
     // The copy source of the next save (counted by the form), or null.
     void SetKopiFra(TKOVForretningsKlasse *Kilde) { FKopiFra = Kilde; }
     TKOVForretningsKlasse *KopiFra() const { return FKopiFra; }
+    // The rows the grid shows at the next save.
+    void SetKendte(const TKOVObjectList *Kendte) { FKendte = Kendte; }
 
 protected:
     virtual TKOVObjectList *List(const TBemSelectionController &K) { return FVersion.List(K); }
@@ -152,6 +157,7 @@ protected:
 private:
     TBemVersion FVersion;
     TKOVForretningsKlasse *FKopiFra = nullptr;
+    const TKOVObjectList *FKendte = nullptr;
 };
 
 // The first remark version's rows on its facade.

@@ -467,12 +467,19 @@ void TfrmDialogueBemEditor::GemHoved()
         const auto gem = [&] {
             const TTimeglas timeglas;
             generel::InvalidStateStates advarsler;
-            TKOVObjectList *svar = MedGenforsoeg([&] {
-                return SystemKlasse()->bemerkningerFacade()->saveBemOversigt(advarsler, linie, nullptr,
-                    linie->gyldigFra()->AsInteger(), kreds, linie->landmandsBem(), bemerkninger::TypeList(GemVisning),
-                    systemNummer, AccepteretAdvarsel, linie->gyldigTil()->AsInteger());
-            });
-            FreeAndNilObjectList(svar);
+            // The editor opens stored lines only: after a lost answer such a line is saved again by its id.
+            GemEnGang(
+                [&] {
+                    TKOVObjectList *svar = SystemKlasse()->bemerkningerFacade()->saveBemOversigt(advarsler, linie,
+                        nullptr, linie->gyldigFra()->AsInteger(), kreds, linie->landmandsBem(),
+                        bemerkninger::TypeList(GemVisning), systemNummer, AccepteretAdvarsel,
+                        linie->gyldigTil()->AsInteger());
+                    FreeAndNilObjectList(svar);
+                },
+                [&] {
+                    return SystemKlasse()->bemerkningerFacade()->bemOversigtGemt(linie, linie->gyldigFra()->AsInteger(),
+                        kreds, linie->landmandsBem(), systemNummer, linie->gyldigTil()->AsInteger(), nullptr);
+                });
         };
         if (KaldOgVisFejl(fmErrorPanel, gem, {.Ryd = true})) {
             FGemtOk = true;

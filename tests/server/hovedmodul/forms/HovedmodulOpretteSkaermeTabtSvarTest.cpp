@@ -11,15 +11,19 @@
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "common/VentPaaLoekken.h"
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27PageControl.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
 #include "modules/hovedmodul/businessclasses/HjaelpesammenhaengStateCO.h"
+#include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
@@ -32,6 +36,7 @@
 #include "modules/hovedmodul/forms/kreds/FLegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
 #include "modules/hovedmodul/forms/kreds/frameBrugere.h"
+#include "modules/hovedmodul/forms/stamdata/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/stamdata/FLandSupplerendeOplysninger.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -94,6 +99,9 @@ public:
     TPaalogning Paalogning() const override
     {
         const QLatin1String navn(Navn());
+        // The consultant with Østergård open keeps the district's partnerships.
+        if (navn == QLatin1String("ISDeltager") || navn == QLatin1String("ISPeriode"))
+            return {};
         if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
         if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel")
@@ -414,6 +422,60 @@ public:
         form->close();
         Lukket(form.get());
     }
+
+    // "I/S Sammensætning" of the consultant on Østergård, which has no composition: "N&yt I/S", Søndergård (3001) as
+    // participant 1 with 100 %, saved as the row is left. "L&uk" closes.
+    void ISDeltager(bool Tabt)
+    {
+        VaelgOpgaveAar();
+        TfrmISSammensaetning dialog(nullptr);
+        Vis(&dialog);
+        ASSERT_TRUE(VentPaa([&] { return dialog.btnNyIS->isEnabled(); }, 10000));
+        QTest::mouseClick(dialog.btnNyIS, Qt::LeftButton);
+        TQ27Grid *grid = dialog.grISDeltager;
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "kontospec", QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "ejendom", QStringLiteral("3001")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "andel", QStringLiteral("100")));
+        GemRaekke(grid, Tabt);
+        // The screen reads the composition again once it is idle.
+        EXPECT_TRUE(VentPaaLoekken([&] {
+            const auto *deltager
+                = Linier(grid) > 0 ? dynamic_cast<TISOplStateCO *>(grid->GetObjectList()->Objects(0)) : nullptr;
+            return deltager && deltager->ejendom() == 3001 && !TKOVCorbaObject::IsNewID(deltager);
+        })) << Navn()
+            << ": the participant is not shown as stored; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog.btnLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
+
+    // "I/S Sammensætning" of the consultant, Fælles I/S (3000) chosen in the field: "Kopier periode" ends its
+    // composition at the year's end and copies it from the day after. "L&uk" closes.
+    void ISPeriode(bool)
+    {
+        VaelgOpgaveAar();
+        TfrmISSammensaetning dialog(nullptr);
+        Vis(&dialog);
+        TQ27ComboBox *felt = dialog.cbEjendomsNr;
+        ASSERT_TRUE(VentPaa([&] { return felt->text() == QLatin1String("10001"); }, 10000));
+        felt->setFocus();
+        QTest::keyClick(felt, Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(felt, Qt::Key_Backspace);
+        QTest::keyClicks(felt, QStringLiteral("3000"));
+        QTest::keyClick(felt, Qt::Key_Return);
+        ASSERT_TRUE(VentPaaLoekken([&] { return dialog.btnKopiPeriode->isEnabled(); }, 10000));
+        QTest::mouseClick(dialog.btnKopiPeriode, Qt::LeftButton);
+        EXPECT_TRUE(VentPaaLoekken([&] {
+            return dialog.edTilDato->GetEmbeddedObject()->AsInteger() == DemoDato(0, 1231);
+        })) << Navn()
+            << ": the period is not shown ending on the day; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
+        QTest::mouseClick(dialog.btnLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
 };
 
 TEST_P(HovedmodulOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -443,7 +505,11 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
         TSkaerm{"HjaelpOmraade", "StamoplysningerFacade.saveHjaelpeOmraade", {"hjaelp_omraade"},
             &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpOmraade},
         TSkaerm{"HjaelpSammenhaeng", "StamoplysningerFacade.saveHjaelpeSammenhaeng", {"hjaelp_link"},
-            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng}),
+            &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng},
+        TSkaerm{"ISDeltager", "StamoplysningerFacade.savePartner", {"is_periode", "is_deltager"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::ISDeltager},
+        TSkaerm{"ISPeriode", "StamoplysningerFacade.copyPartnerShipPeriode", {"is_periode", "is_deltager"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::ISPeriode}),
     TSkaerm::Navngiv);
 
 } // namespace HovedmodulOpretteSkaermeTabtSvarTest

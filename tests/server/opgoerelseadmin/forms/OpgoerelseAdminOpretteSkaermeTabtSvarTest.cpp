@@ -7,10 +7,14 @@
 #include <utility>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
@@ -18,13 +22,17 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
 #include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
+#include "modules/opgoerelseadmin/forms/FBemOversigt.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
 #include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FIgangKontrolProd.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 #include "modules/opgoerelseadmin/forms/frameDatatilknytning.h"
 #include "server/OpretteSkaermeTabel.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
 namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest {
@@ -45,6 +53,15 @@ class OpgoerelseAdminOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<OpgoerelseAdminSkaermTest, OpgoerelseAdminOpretteSkaermeTabtSvarTest>
 {
 public:
+    // The remarks of Østergård are the consultant's.
+    TPaalogning Paalogning() const override
+    {
+        const QLatin1String navn(Navn());
+        if (navn == QLatin1String("BemLinie") || navn == QLatin1String("Bem2Linie"))
+            return {.Brugertype = 10};
+        return OpgoerelseAdminSkaermTest::Paalogning();
+    }
+
     // Types Tekst into the cell of the property on the current line, as a user does.
     static void SkrivCelle(TQ27Grid *Grid, const char *Egenskab, const QString &Tekst)
     {
@@ -234,6 +251,52 @@ public:
         QTest::mouseClick(dialog->pbLuk, Qt::LeftButton);
         Lukket(dialog.get());
     }
+
+    // "Bemærkninger-oversigt" of either version on Østergård at printout 600: a new row ("Ny") placed "Efter
+    // påtegningen" in "Vælg Placering", named "Tabt svar" and saved as the row is left, the overlap with the
+    // placement's remarks confirmed; where the answer was lost, left once more. The window is closed.
+    template<class TForm>
+    void BemLinie(bool Tabt)
+    {
+        VaelgOpgaveAar();
+        const qsizetype spurgt = FSpurgt.size();
+        TForm form;
+        Vis(&form);
+        const int bestilling = form.cmbBestilling->findData(600);
+        ASSERT_GT(bestilling, 0);
+        form.cmbBestilling->setCurrentIndex(bestilling);
+        QTest::keyClick(form.cmbBestilling->lineEdit(), Qt::Key_Return);
+        TQ27Grid *grid = form.grBemerkninger;
+        ASSERT_TRUE(VentPaaLoekken([&] { return form.Kriterier()->Bestillingsnummer() == 600 && Linier(grid) > 0; }));
+        grid->setFocus();
+        form.mniNy->trigger();
+        TKOVForretningsKlasse *linie = form.AktuelLinie();
+        ASSERT_TRUE(linie && TKOVCorbaObject::IsNewID(linie));
+        linie->IncRefCount();
+        const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+        TModalDialogVenter<TfrmVelgPlacering> placering;
+        placering.Ved([](TfrmVelgPlacering *Valg) {
+            TQ27Grid *placeringer = Valg->grPlacering;
+            ASSERT_TRUE(VentPaaLoekken([&] { return Linier(placeringer) == 2; }));
+            placeringer->GotoCell(placeringer->Col(), placeringer->FixedRows() + 1);
+            QTest::mouseClick(Valg->pbOverfoer, Qt::LeftButton);
+        });
+        form.mniVaelgPlacering->trigger();
+        placering.Stop();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "navn", QStringLiteral("Tabt svar")));
+        grid->UpdateCurrentRow();
+        if (Tabt)
+            grid->UpdateCurrentRow();
+        EXPECT_TRUE(VentPaaLoekken([&] { return !TKOVCorbaObject::IsNewID(linie); }))
+            << Navn() << ": the new row is not shown as stored";
+        EXPECT_GE(grid->GetObjectList()->IndexOf(linie), 0) << Navn();
+        EXPECT_FALSE(form.fmErrorPanel->HarLinier())
+            << Navn() << ": " << form.fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(FSpurgt.size(), spurgt + 1)
+            << Navn() << ": only the overlap is asked; " << FSpurgt.join(u'\n').toStdString();
+        form.close();
+        Lukket(&form);
+    }
 };
 
 TEST_P(OpgoerelseAdminOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -261,7 +324,11 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseAdminOpretteSkaermeTabtSvarTest,
         TSkaerm{"LBemKopi", "BemerkningerFacade.saveLandsBemerkningerKopi", {"bem_kopi"},
             &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LBemKopi<TfrmLBemKopi>},
         TSkaerm{"LBem2Kopi", "Bemerkninger2Facade.saveLandsBemerkningerKopi", {"bem_kopi"},
-            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LBemKopi<TfrmLBem2Kopi>}),
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::LBemKopi<TfrmLBem2Kopi>},
+        TSkaerm{"BemLinie", "BemerkningerFacade.saveBemOversigt", {"bem_linie", "bem_linie_niveau", "bem_dokument"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::BemLinie<TfrmBemOversigt>, 1},
+        TSkaerm{"Bem2Linie", "Bemerkninger2Facade.saveBemOversigt", {"bem_linie", "bem_linie_niveau", "bem_dokument"},
+            &OpgoerelseAdminOpretteSkaermeTabtSvarTest::BemLinie<TfrmBem2Oversigt>, 1}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseAdminOpretteSkaermeTabtSvarTest

@@ -9,6 +9,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/ejendomme/FFlytNedlaegEjendomKvitteringView.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -89,7 +90,12 @@ void TfrmFlytNedlaegEjendom::GemOrdre(TKOVForretningsKlasse *Obj)
 {
     TFlytNedlaegEjendomStateCO *ordre = Ordre(Obj);
     ordre->SetkredsNummer(SystemKlasse()->aktuelKredsnr());
-    SystemKlasse()->stamoplysningerFacade()->saveFlytNedlaegEjendom(ordre);
+    // A new order whose answer was lost is looked for before it goes again: its repeat would be refused as a target
+    // taken, or a closing stored twice.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveFlytNedlaegEjendom(ordre); },
+        [&] {
+            return SystemKlasse()->stamoplysningerFacade()->flytNedlaegEjendomGemt(ordre, grMain->GetObjectList());
+        });
 }
 
 bool TfrmFlytNedlaegEjendom::SletOrdre(TKOVForretningsKlasse *Obj)

@@ -13,6 +13,7 @@
 #include "modules/hovedmodul/forms/ejendomme/FFlytningKopiEjendomKvitteringView.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -112,7 +113,13 @@ TKOVObjectList *TfrmFlytningKopiEjendom::HentOrdrer()
 
 void TfrmFlytningKopiEjendom::GemOrdre(TKOVForretningsKlasse *Obj)
 {
-    SystemKlasse()->stamoplysningerFacade()->saveFlytningKopiEjendom(KopiOrdre(Obj));
+    TFlytningKopiEjendomStateCO *ordre = KopiOrdre(Obj);
+    // A new order whose answer was lost is looked for before it goes again: its repeat would be refused as a target
+    // taken.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveFlytningKopiEjendom(ordre); },
+        [&] {
+            return SystemKlasse()->stamoplysningerFacade()->flytningKopiEjendomGemt(ordre, grMain->GetObjectList());
+        });
 }
 
 bool TfrmFlytningKopiEjendom::SletOrdre(TKOVForretningsKlasse *Obj)

@@ -400,8 +400,13 @@ bool TfrmISSammensaetning::GemDeltager()
     deltager->SetkredsISEjendom(linie->kredsISEjendom());
     FFokusRaekke = grISDeltager->GetObjectList()->IndexOf(deltager) + 1;
     FGenlaesVentende = true;
-    const bool gemt = Aendr(
-        [deltager](TMultiError *&Fejl) { SystemKlasse()->stamoplysningerFacade()->savePartner(deltager, Fejl); });
+    const int is = linie->ejendom();
+    // A new participant whose answer was lost is looked for before the save goes again: its repeat would be refused
+    // as taking part already.
+    const bool gemt = Aendr([deltager, is](TMultiError *&Fejl) {
+        GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->savePartner(deltager, Fejl); },
+            [&] { return SystemKlasse()->stamoplysningerFacade()->partnerGemt(deltager, is); });
+    });
     HuskIkkeGemt(gemt ? nullptr : deltager);
     if (ErNy())
         FyldISListe();
@@ -468,8 +473,14 @@ void TfrmISSammensaetning::btnKopiPeriodeClick()
 {
     fmErrorPanel->RydFejl();
     FGenlaesVentende = true;
+    // A copy whose answer was lost is looked for before it goes again: its repeat would be refused as nothing left
+    // to copy.
     Aendr([this](TMultiError *&Fejl) {
-        SystemKlasse()->stamoplysningerFacade()->copyPartnerShipPeriode(FSammensaetning, FDato, Fejl);
+        GemEnGang(
+            [&] { SystemKlasse()->stamoplysningerFacade()->copyPartnerShipPeriode(FSammensaetning, FDato, Fejl); },
+            [&] {
+                return SystemKlasse()->stamoplysningerFacade()->partnerShipPeriodeKopieret(FSammensaetning, FDato);
+            });
     });
 }
 
