@@ -289,7 +289,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
     using namespace Opgoerelse;
     static const std::vector<TMaalt> raekker = {
         {"OpgoerelseBillederFacade.saveKolonneOverskrift", Opretter, Harmloes, KolonneOverskrift},
-        {"OpgoerelseBillederFacade.saveAnalyseInterval", Opretter, Dobbelt, AnalyseInterval, {}, kIkkeAfgjort},
+        {"OpgoerelseBillederFacade.saveAnalyseInterval", Opretter, Dobbelt, AnalyseInterval},
         {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, Dobbelt, AnalyseFordeling, kLandsadm, kIkkeAfgjort},
         {"OpgoerelseBillederFacade.saveBemPreview", Opretter, Dobbelt, BemPreview, {}, kIkkeAfgjort},
         {"OpgoerelseBillederFacade.savePreviewLinie", Opretter, Harmloes, PreviewLinie},

@@ -388,7 +388,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseBillederFacade", "saveAnalyseBilleder", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpgoerelseBillederFacade", "saveAnalyseBillederListe", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpgoerelseBillederFacade", "saveAnalyseFordeling", KanIkkeAfgoeres, Opretter},
-    {"OpgoerelseBillederFacade", "saveAnalyseInterval", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseBillederFacade", "saveAnalyseInterval", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveAnalyseLinie", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveBemPreview", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseBillederFacade", "saveKolonneOverskrift", KanIkkeAfgoeres, Opretter},

@@ -178,6 +178,10 @@ public:
     void saveAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
         TAnalyseIntervalStateCO *Interval, int Kredsnr, int Niveau, int SystemNummer, int PeriodeSlut,
         TMultiError *&Spoergsmaal, bool FoersteForsoeg);
+    // After a lost answer: whether the new interval is stored at the level, one not among Kendte (the intervals
+    // the screen had read), which the interval then takes.
+    bool analyseIntervalGemt(int AnalyseNr, QChar Opdeling, TAnalyseIntervalStateCO *Interval, int Kredsnr, int Niveau,
+        int SystemNummer, int PeriodeSlut, const TKOVObjectList *Kendte);
     // Spoergsmaal is set to null; without questions the interval is deleted on the client (one never
     // stored only there), with them it stays.
     void deleteAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,

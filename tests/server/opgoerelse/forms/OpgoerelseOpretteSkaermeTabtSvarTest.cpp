@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,17 +19,21 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseProdGrene.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -125,6 +130,57 @@ public:
                 l->linieNr() == 150 && !TKOVCorbaObject::IsNewID(l))
                 ++gemte;
         EXPECT_EQ(gemte, 1) << Navn() << ": the new line is not shown as stored";
+        QTest::mouseClick(d->pbOk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Produktionsgrene" of analysis 11 at "Eje&ndom", whose heading of column 2 takes standard column 1: a new
+    // interval (Ctrl+Y) of that standard column from 110 to 120, saved with Enter; where the answer was lost, Enter
+    // once more. "&OK" closes.
+    void AnalyseInterval(bool Tabt)
+    {
+        opgoerelsebilleder::TOpgoerelseBillederFacadeStub stub;
+        const opgoerelsebilleder::Niveau ejendom{2};
+        for (const auto &o : stub.listKolonneOverskrift(11, u'P', ejendom, 5001)) {
+            if (o->kolonneNr() != 2)
+                continue;
+            auto egen = std::make_shared<opgoerelsebilleder::TAnalyseKolonneOverskriftState>(*o);
+            egen->setFordelingIdent(1);
+            generel::InvalidStateStates fejl;
+            stub.saveKolonneOverskrift(11, QStringLiteral("SA"), u'P', ejendom, 5001, egen, fejl);
+        }
+        auto d = std::make_unique<TfrmAnalyseProdGrene>(nullptr, 11, QStringLiteral("SA"), false);
+        Vis(d.get());
+        TQ27Grid *grid = d->grInterval;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        ASSERT_TRUE(d->rbEjendom->isChecked());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const auto *ny = dynamic_cast<TAnalyseIntervalStateCO *>(grid->GetCurrentObject());
+        ASSERT_TRUE(ny && TKOVCorbaObject::IsNewID(ny)) << Navn() << ": Ctrl+Y opens a new interval";
+        for (const auto &[kolonne, tekst] : {std::pair(0, "1"), std::pair(2, "110"), std::pair(4, "120")}) {
+            grid->GotoCell(kolonne, grid->Row());
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(tekst));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < (Tabt ? 2 : 1); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        const auto gemte = [grid] {
+            int n = 0;
+            for (int i = 0; i < Linier(grid); ++i)
+                if (const auto *l = static_cast<TAnalyseIntervalStateCO *>(grid->GetObjectList()->Objects(i));
+                    l->intervalFra() == 110 && !TKOVCorbaObject::IsNewID(l))
+                    ++n;
+            return n;
+        };
+        EXPECT_TRUE(VentPaa([&] { return gemte() == 1; }))
+            << Navn() << ": the new interval shows stored " << gemte() << " times";
         QTest::mouseClick(d->pbOk, Qt::LeftButton);
         Lukket(d.get());
     }
@@ -307,7 +363,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"LukkebeloebEjendomsvaerdi", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebEjendomsvaerdi},
         TSkaerm{"AnalyseLinie", "OpgoerelseBillederFacade.saveAnalyseLinie", {"analyse_linie"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseLinie}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseLinie},
+        TSkaerm{"AnalyseInterval", "OpgoerelseBillederFacade.saveAnalyseInterval", {"analyse_interval"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseInterval}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
