@@ -290,7 +290,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
     static const std::vector<TMaalt> raekker = {
         {"OpgoerelseBillederFacade.saveKolonneOverskrift", Opretter, Harmloes, KolonneOverskrift},
         {"OpgoerelseBillederFacade.saveAnalyseInterval", Opretter, Dobbelt, AnalyseInterval},
-        {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, Dobbelt, AnalyseFordeling, kLandsadm, kIkkeAfgjort},
+        {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, Dobbelt, AnalyseFordeling, kLandsadm},
         {"OpgoerelseBillederFacade.saveBemPreview", Opretter, Dobbelt, BemPreview, {}, kIkkeAfgjort},
         {"OpgoerelseBillederFacade.savePreviewLinie", Opretter, Harmloes, PreviewLinie},
         {"OpgoerelseBillederFacade.behandlPreview", Opretter, Dobbelt, BehandlPreview, {}, kIkkeAfgjort},

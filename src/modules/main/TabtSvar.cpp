@@ -387,7 +387,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseBillederFacade", "opretPrimoForskelsBelob", KanIkkeAfgoeres, Bogfoerer},
     {"OpgoerelseBillederFacade", "saveAnalyseBilleder", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpgoerelseBillederFacade", "saveAnalyseBillederListe", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"OpgoerelseBillederFacade", "saveAnalyseFordeling", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseBillederFacade", "saveAnalyseFordeling", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveAnalyseInterval", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveAnalyseLinie", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveBemPreview", KanIkkeAfgoeres, Opretter},

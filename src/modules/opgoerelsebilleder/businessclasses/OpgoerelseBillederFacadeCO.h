@@ -220,6 +220,8 @@ public:
     // Standard columns and unit types.
     TKOVObjectList *listAnalyseFordeling(QChar Opdeling);
     void saveAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, int PeriodeSlut, QChar Opdeling);
+    // After a lost answer: whether the server holds the new standard column of the division, which then takes it.
+    bool analyseFordelingGemt(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
     // Sent only when stored; then deleted on the client.
     void deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
     TKOVObjectList *listAnalyseEnhedsType();

@@ -228,6 +228,17 @@ void TOpgoerelseBillederFacadeCO::saveAnalyseFordeling(
         [&](const auto &Value) { return Stub().saveAnalyseFordeling(Opdeling, PeriodeSlut, Value); });
 }
 
+bool TOpgoerelseBillederFacadeCO::analyseFordelingGemt(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling)
+{
+    // The server refuses a number its division has already, so the standard column of that number and text is the
+    // one sent.
+    opgoerelsebilleder::AnalyseFordelingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listAnalyseFordeling(Opdeling); });
+    return TagGemt(Fordeling, gemte, [&](const opgoerelsebilleder::TAnalyseFordelingState &Gemt) {
+        return Gemt.fordelingIdent() == Fordeling->fordelingIdent() && Gemt.fordelingTxt() == Fordeling->fordelingTxt();
+    });
+}
+
 void TOpgoerelseBillederFacadeCO::deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling)
 {
     DeleteOne(Fordeling, false, [&] { Stub().deleteAnalyseFordeling(Opdeling, Fordeling->GetState()); });

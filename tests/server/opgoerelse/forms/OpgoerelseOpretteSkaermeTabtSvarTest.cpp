@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <QApplication>
@@ -21,11 +22,13 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseProdGrene.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
@@ -54,6 +57,14 @@ class OpgoerelseOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<AnalyseSkaermTest, OpgoerelseOpretteSkaermeTabtSvarTest>
 {
 protected:
+    // The standard columns are the national administrators'.
+    TPaalogning Paalogning() const override
+    {
+        if (std::string_view(GetParam().Navn) == "AnalyseFordeling")
+            return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12};
+        return AnalyseSkaermTest::Paalogning();
+    }
+
     void SetUp() override
     {
         RegisterPosteringerClasses();
@@ -181,6 +192,43 @@ public:
         };
         EXPECT_TRUE(VentPaa([&] { return gemte() == 1; }))
             << Navn() << ": the new interval shows stored " << gemte() << " times";
+        QTest::mouseClick(d->pbOk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Standardkolonne" of the production-branch analyses as the national administrators see it: a new standard
+    // column (Ctrl+Y) 6500 "Kvæg pr. ha" of unit type 3, saved with Enter; where the answer was lost, Enter once
+    // more. "&OK" closes.
+    void AnalyseFordeling(bool Tabt)
+    {
+        auto d = std::make_unique<TfrmAnalyseFordeling>(nullptr, 11, false);
+        Vis(d.get());
+        TQ27Grid *grid = d->grAnalyseFordeling;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const auto *ny = dynamic_cast<TAnalyseFordelingStateCO *>(grid->GetCurrentObject());
+        ASSERT_TRUE(ny && TKOVCorbaObject::IsNewID(ny)) << Navn() << ": Ctrl+Y opens a new standard column";
+        for (const auto &[kolonne, tekst] : {std::pair(0, QStringLiteral("6500")),
+                 std::pair(1, QString::fromUtf8("Kvæg pr. ha")), std::pair(2, QStringLiteral("3"))}) {
+            grid->GotoCell(kolonne, grid->Row());
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), tekst);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < (Tabt ? 2 : 1); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        int gemte = 0;
+        for (int i = 0; i < Linier(grid); ++i)
+            if (const auto *f = static_cast<TAnalyseFordelingStateCO *>(grid->GetObjectList()->Objects(i));
+                f->fordelingIdent() == 6500 && !TKOVCorbaObject::IsNewID(f))
+                ++gemte;
+        EXPECT_EQ(gemte, 1) << Navn() << ": the new standard column is not shown as stored";
         QTest::mouseClick(d->pbOk, Qt::LeftButton);
         Lukket(d.get());
     }
@@ -365,7 +413,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"AnalyseLinie", "OpgoerelseBillederFacade.saveAnalyseLinie", {"analyse_linie"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseLinie},
         TSkaerm{"AnalyseInterval", "OpgoerelseBillederFacade.saveAnalyseInterval", {"analyse_interval"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseInterval}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseInterval},
+        TSkaerm{"AnalyseFordeling", "OpgoerelseBillederFacade.saveAnalyseFordeling", {"analyse_fordeling"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseFordeling}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
