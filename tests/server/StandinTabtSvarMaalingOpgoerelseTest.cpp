@@ -297,7 +297,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseBillederFacade.gemForskelsBeloeb", Bogfoerer, Harmloes, ForskelsBeloeb},
         {"OpgoerelseBillederFacade.opretPrimoForskelsBelob", Bogfoerer, Harmloes, PrimoForskelsBelob},
         {"OpgoerelseBillederFacade.DoBundledCalls", Bogfoerer, Dobbelt, BundledCalls},
-        {"OpgoerelseFacade.overfoerStatusSeddel", Opretter, Dobbelt, OverfoerStatusSeddel, {}, kIkkeAfgjort},
+        {"OpgoerelseFacade.overfoerStatusSeddel", Opretter, Dobbelt, OverfoerStatusSeddel},
         {"PosteringerFacade.gemFlytning", Opretter, Dobbelt, GemFlytning, {}, kIkkeAfgjort},
         {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, Harmloes, FlytPosteringer},
         {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift, {},

@@ -410,7 +410,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseFacade", "ophaevAfsluttet", Gentag, Laaser},
     {"OpgoerelseFacade", "ophaevLaasPaaOpgoerelser", Gentag, Laaser},
     {"OpgoerelseFacade", "ophaevLaasPaaStatusSedler", Gentag, Laaser},
-    {"OpgoerelseFacade", "overfoerStatusSeddel", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseFacade", "overfoerStatusSeddel", LaesTilbage, Opretter},
     {"OpgoerelseFacade", "retOpgave", KanIkkeAfgoeres, Beregner},
     {"OpgoerelseFacade", "setBrugerBekraeftBeregningPassiv", Gentag, Laaser},
     {"OpgoerelseFacade", "skiftOpgoerelsesopgave", Gentag, Beregner},

@@ -22,6 +22,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVList.h"
@@ -35,6 +36,7 @@
 #include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
+#include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
@@ -233,6 +235,25 @@ public:
         Lukket(d.get());
     }
 
+    // "Overfør statusoplysninger" of Østergård's slip of the task's year, once approved: "Ov&erfør", its warning
+    // accepted, which sends the transfer again (the call whose answer is lost). The dialog closes with no error on
+    // the task selection's panel.
+    void OverfoerStatusSeddel(bool)
+    {
+        opgoerelse::TOpgoerelseFacadeStub stub;
+        opgoerelse::StatusseddelStateArray sedler;
+        stub.hentStatusSedler(5001, sedler);
+        ASSERT_EQ(sedler.size(), 1);
+        stub.laasStatusSeddel(sedler.front());
+        QWidget opgavevalg;
+        auto *panel = new TfmErrorPanel(&opgavevalg);
+        auto d = std::make_unique<TfrmOverfoerStatusOplysninger>(panel, &opgavevalg);
+        Vis(d.get());
+        QTest::mouseClick(d->pbOverfoer, Qt::LeftButton);
+        Lukket(d.get());
+        EXPECT_EQ(panel->LinjeAntal(), 0) << Navn() << ": " << panel->LinjeTekst(0).toStdString();
+    }
+
     // "Fordeling på driftsgrene": 100 typed in "Kvæg" (branch 30) of "Salg af afgrøder" and left with Tab; where the
     // answer was lost, 100 typed again. The picture closes as the start module opens in its place.
     void Fordeling(bool Tabt)
@@ -415,7 +436,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"AnalyseInterval", "OpgoerelseBillederFacade.saveAnalyseInterval", {"analyse_interval"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseInterval},
         TSkaerm{"AnalyseFordeling", "OpgoerelseBillederFacade.saveAnalyseFordeling", {"analyse_fordeling"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseFordeling}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseFordeling},
+        TSkaerm{"OverfoerStatusSeddel", "OpgoerelseFacade.overfoerStatusSeddel", {"statusseddel"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::OverfoerStatusSeddel, 1}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
