@@ -298,7 +298,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseBillederFacade.opretPrimoForskelsBelob", Bogfoerer, Harmloes, PrimoForskelsBelob},
         {"OpgoerelseBillederFacade.DoBundledCalls", Bogfoerer, Dobbelt, BundledCalls},
         {"OpgoerelseFacade.overfoerStatusSeddel", Opretter, Dobbelt, OverfoerStatusSeddel},
-        {"PosteringerFacade.gemFlytning", Opretter, Dobbelt, GemFlytning, {}, kIkkeAfgjort},
+        {"PosteringerFacade.gemFlytning", Opretter, Dobbelt, GemFlytning},
         {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, Harmloes, FlytPosteringer},
         {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift, {},
             kIkkeAfgjort},

@@ -434,7 +434,7 @@ constexpr TOperation kOperationer[] = {
     {"PosteringerFacade", "deleteStatusPostering", KanIkkeAfgoeres, Sletter},
     {"PosteringerFacade", "fjernUrlPaaPostering", KanIkkeAfgoeres, Sletter},
     {"PosteringerFacade", "flytPosteringerFraEenKonto", KanIkkeAfgoeres, Bogfoerer},
-    {"PosteringerFacade", "gemFlytning", KanIkkeAfgoeres, Opretter},
+    {"PosteringerFacade", "gemFlytning", MatchIListe, Opretter},
     {"PosteringerFacade", "genererStatusposteringSkatOgDrift", KanIkkeAfgoeres, Bogfoerer},
     {"PosteringerFacade", "savePostering", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "saveStatuspostering", Posteringspar, Bogfoerer},
