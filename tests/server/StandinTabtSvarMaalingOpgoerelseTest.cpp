@@ -300,8 +300,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseFacade.overfoerStatusSeddel", Opretter, Dobbelt, OverfoerStatusSeddel},
         {"PosteringerFacade.gemFlytning", Opretter, Dobbelt, GemFlytning},
         {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, Harmloes, FlytPosteringer},
-        {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift, {},
-            kIkkeAfgjort},
+        {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift},
         {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, Dobbelt, StatusposteringPrimo, {}, kIkkeAfgjort},
         {"PosteringerFacade.autoGenererEfterpostering", Bogfoerer, Dobbelt, Efterpostering, {}, kIkkeAfgjort},
     };

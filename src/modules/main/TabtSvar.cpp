@@ -435,7 +435,7 @@ constexpr TOperation kOperationer[] = {
     {"PosteringerFacade", "fjernUrlPaaPostering", KanIkkeAfgoeres, Sletter},
     {"PosteringerFacade", "flytPosteringerFraEenKonto", KanIkkeAfgoeres, Bogfoerer},
     {"PosteringerFacade", "gemFlytning", MatchIListe, Opretter},
-    {"PosteringerFacade", "genererStatusposteringSkatOgDrift", KanIkkeAfgoeres, Bogfoerer},
+    {"PosteringerFacade", "genererStatusposteringSkatOgDrift", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "savePostering", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "saveStatuspostering", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "saveStatusposteringPrimo", KanIkkeAfgoeres, Bogfoerer},

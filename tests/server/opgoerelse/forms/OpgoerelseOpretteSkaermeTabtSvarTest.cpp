@@ -398,9 +398,10 @@ public:
         Koer();
     }
 
-    // Template 9's closing amount of the grain, template 3's closing quantity of a debt and template 15's closing
-    // amount of private consumption.
+    // Template 9's closing amount and quantity of the grain, template 3's closing quantity of a debt and template
+    // 15's closing amount of private consumption.
     void LukkebeloebKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoBelob", 1234); }
+    void LukkekvantumKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoKvantum1", 5); }
     void LukkekvantumGaeld(bool Tabt) { Lukkefelt(Tabt, "FP", 631000, "ultimoKvantum1", 2); }
     void LukkebeloebEjendomsvaerdi(bool Tabt) { Lukkefelt(Tabt, "EJ", 711000, "ultimoBelob", 100); }
 
@@ -427,6 +428,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
             &OpgoerelseOpretteSkaermeTabtSvarTest::SlutPostering},
         TSkaerm{"LukkebeloebKorn", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebKorn},
+        TSkaerm{"LukkekvantumKorn", "PosteringerFacade.genererStatusposteringSkatOgDrift", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumKorn},
         TSkaerm{"LukkekvantumGaeld", "PosteringerFacade.saveStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumGaeld},
         TSkaerm{"LukkebeloebEjendomsvaerdi", "PosteringerFacade.autoGenererStatuspostering", {"postering"},

@@ -55,7 +55,8 @@ public:
             grid->UpdateCurrentRow();
             Vent();
         }
-        EXPECT_FALSE(d->fmMeddelelsespanel->HarLinier()) << Navn() << ": " << PanelTekst(d->fmMeddelelsespanel).toStdString();
+        EXPECT_FALSE(d->fmMeddelelsespanel->HarLinier())
+            << Navn() << ": " << PanelTekst(d->fmMeddelelsespanel).toStdString();
         int gemte = 0;
         for (int i = 0; i < Linier(grid); ++i)
             if (const auto *f = static_cast<TFlytningAfPosterStateCO *>(Linie(grid, i));
@@ -75,8 +76,8 @@ TEST_P(PosteringerOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnswe
 using TSkaerm = TOpretteSkaerm<PosteringerOpretteSkaermeTabtSvarTest>;
 
 INSTANTIATE_TEST_SUITE_P(Skaerme, PosteringerOpretteSkaermeTabtSvarTest,
-    ::testing::Values(TSkaerm{"Flytning", "PosteringerFacade.gemFlytning", {"flytning"},
-        &PosteringerOpretteSkaermeTabtSvarTest::Flytning}),
+    ::testing::Values(TSkaerm{
+        "Flytning", "PosteringerFacade.gemFlytning", {"flytning"}, &PosteringerOpretteSkaermeTabtSvarTest::Flytning}),
     TSkaerm::Navngiv);
 
 } // namespace PosteringerOpretteSkaermeTabtSvarTest

@@ -870,10 +870,24 @@ bool TSkabelon9OpgoerelsesBilledeFunktioner::GenererStatusposteringSkatOgDrift(
         postering->Setundertype(Billedform()->BilledKode());
         FunktionsLinieNoegle(postering, Linie);
 
+        // After a lost answer the status posting, which the server makes on both bases, is looked for among what
+        // it stored on the line's account since, before the quantities are sent again.
+        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(postering->kontoGrund() * 100 + postering->kontoSpec());
+        forventet->Setkontonummer(&konto);
+        forventet->SetposteringsTypeKode(QLatin1Char('U'));
+        forventet->SetregnskabsType(QLatin1Char('F'));
+        forventet->SetkodeSted(postering->kodeSted());
+        forventet->SetkodeProduktionsgren(postering->kodeProduktionsgren());
+        TPosteringGem gem(forventet);
         gemt = GemStatuspostering(
             Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
-                SystemKlasse()->posteringerFacade()->genererStatusposteringSkatOgDrift(
-                    Fejl1, Niveau, Fejl2, postering, Spoergsmaal);
+                gem.Gem([&] {
+                    SystemKlasse()->posteringerFacade()->genererStatusposteringSkatOgDrift(
+                        Fejl1, Niveau, Fejl2, postering, Spoergsmaal);
+                });
             });
         if (Fejl)
             Linie->SetError(Fejl->Clone());
