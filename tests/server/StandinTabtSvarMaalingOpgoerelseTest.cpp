@@ -301,7 +301,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"PosteringerFacade.gemFlytning", Opretter, Dobbelt, GemFlytning},
         {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, Harmloes, FlytPosteringer},
         {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift},
-        {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, Dobbelt, StatusposteringPrimo, {}, kIkkeAfgjort},
+        {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, Dobbelt, StatusposteringPrimo},
         {"PosteringerFacade.autoGenererEfterpostering", Bogfoerer, Dobbelt, Efterpostering, {}, kIkkeAfgjort},
     };
     return raekker;

@@ -438,7 +438,7 @@ constexpr TOperation kOperationer[] = {
     {"PosteringerFacade", "genererStatusposteringSkatOgDrift", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "savePostering", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "saveStatuspostering", Posteringspar, Bogfoerer},
-    {"PosteringerFacade", "saveStatusposteringPrimo", KanIkkeAfgoeres, Bogfoerer},
+    {"PosteringerFacade", "saveStatusposteringPrimo", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "sletFlytning", KanIkkeAfgoeres, Sletter},
     {"PrisgruppeFacade", "saveKontering", KanIkkeAfgoeres, AendrerVedNoegle},
     {"PrisgruppeFacade", "savePrisgruppe", Gentag, AendrerVedNoegle},

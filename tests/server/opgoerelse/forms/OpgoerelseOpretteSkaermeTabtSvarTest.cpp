@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -29,6 +30,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/forms/afskrivning/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseProdGrene.h"
@@ -254,6 +256,50 @@ public:
         EXPECT_EQ(panel->LinjeAntal(), 0) << Navn() << ": " << panel->LinjeTekst(0).toStdString();
     }
 
+    // "Opret/ret primo afskrivninger" of the farm building's object 9600: the opening amount of 9627 00 typed over
+    // with 1.250 and the line left, the server's question confirmed (the confirmed save is the call whose answer is
+    // lost); where the line is not shown stored, typed again and left. "L&uk" closes.
+    void PrimoAfskrivning(bool Tabt)
+    {
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+        TKOVObjectList *hoveder = new TKOVObjectList();
+        const auto frigiv = qScopeGuard([&hoveder] { FreeAndNilObjectList(hoveder); });
+        hoveder->Add(FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(9600, 0, QStringLiteral("AOD")));
+        auto d = std::make_unique<TfrmOpgorelseAfskrivningOpretRetPrimoDialog>();
+        d->Start(hoveder, nullptr, 960000, QStringLiteral("AOD"));
+        Vis(d.get());
+        Koer();
+        TQ27Grid *grid = d->grOpretRetPrimo;
+        const auto linie = [grid]() -> TOpgoerelseStateCO * {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (auto *l = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Items(i));
+                    l->kontoGrund() == 9627 && l->kontoSpecifikation() == 0)
+                    return l;
+            return nullptr;
+        };
+        ASSERT_NE(linie(), nullptr) << Navn();
+        const auto skriv = [&] {
+            grid->setFocus();
+            grid->FocusCell(4, grid->FixedRows() + grid->GetObjectList()->IndexOf(linie()), true);
+            QWidget *editor = grid->Editor();
+            ASSERT_NE(editor, nullptr) << Navn();
+            if (auto *felt = qobject_cast<QLineEdit *>(editor))
+                felt->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("1250"));
+            grid->UpdateCurrentCell();
+            grid->UpdateCurrentRow();
+            Koer();
+        };
+        ASSERT_NO_FATAL_FAILURE(skriv());
+        if (Tabt && d->fmErrorPanel->HarLinier()) {
+            ASSERT_NO_FATAL_FAILURE(skriv());
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_DOUBLE_EQ(linie()->primoBelob(), 1250) << Navn();
+        d->btnLuk->click();
+        Lukket(d.get());
+    }
+
     // "Fordeling på driftsgrene": 100 typed in "Kvæg" (branch 30) of "Salg af afgrøder" and left with Tab; where the
     // answer was lost, 100 typed again. The picture closes as the start module opens in its place.
     void Fordeling(bool Tabt)
@@ -441,7 +487,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"AnalyseFordeling", "OpgoerelseBillederFacade.saveAnalyseFordeling", {"analyse_fordeling"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseFordeling},
         TSkaerm{"OverfoerStatusSeddel", "OpgoerelseFacade.overfoerStatusSeddel", {"statusseddel"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::OverfoerStatusSeddel, 1}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::OverfoerStatusSeddel, 1},
+        TSkaerm{"PrimoAfskrivning", "PosteringerFacade.saveStatusposteringPrimo", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::PrimoAfskrivning, 1}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
