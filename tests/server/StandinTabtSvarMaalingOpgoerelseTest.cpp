@@ -302,7 +302,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"PosteringerFacade.flytPosteringerFraEenKonto", Bogfoerer, Harmloes, FlytPosteringer},
         {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift},
         {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, Dobbelt, StatusposteringPrimo},
-        {"PosteringerFacade.autoGenererEfterpostering", Bogfoerer, Dobbelt, Efterpostering, {}, kIkkeAfgjort},
+        {"PosteringerFacade.autoGenererEfterpostering", Bogfoerer, Dobbelt, Efterpostering},
     };
     return raekker;
 }

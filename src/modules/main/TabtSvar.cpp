@@ -427,7 +427,7 @@ constexpr TOperation kOperationer[] = {
     {"OpsaetningFacade", "gemGenerelOpsaetning", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpsaetningFacade", "gemOverspringsOplysninger", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpsaetningFacade", "gemVisToolbar", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"PosteringerFacade", "autoGenererEfterpostering", KanIkkeAfgoeres, Bogfoerer},
+    {"PosteringerFacade", "autoGenererEfterpostering", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "autoGenererStatuspostering", Posteringspar, Bogfoerer},
     {"PosteringerFacade", "createUrlOnPost", KanIkkeAfgoeres, AendrerVedNoegle},
     {"PosteringerFacade", "deletePostering", KanIkkeAfgoeres, Sletter},

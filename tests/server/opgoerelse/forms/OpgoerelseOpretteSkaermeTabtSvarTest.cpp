@@ -448,6 +448,16 @@ public:
     // 15's closing amount of private consumption.
     void LukkebeloebKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoBelob", 1234); }
     void LukkekvantumKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoKvantum1", 5); }
+    // Template 4's transfer to private of the cash account, which the server posts against the bank by itself; the
+    // demo's chart has no picture of template 4, which is given the cash account here.
+    void EfterposteringKasse(bool Tabt)
+    {
+        Execute("INSERT OR IGNORE INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
+                "VALUES (1, 'OE', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), 'OE', 'SDL')");
+        Execute("INSERT OR IGNORE INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, "
+                "konto_til) VALUES (1, 'OE', 1, 611000, 611099)");
+        Lukkefelt(Tabt, "OE", 611000, "efterposteringBelob", 100);
+    }
     void LukkekvantumGaeld(bool Tabt) { Lukkefelt(Tabt, "FP", 631000, "ultimoKvantum1", 2); }
     void LukkebeloebEjendomsvaerdi(bool Tabt) { Lukkefelt(Tabt, "EJ", 711000, "ultimoBelob", 100); }
 
@@ -476,6 +486,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebKorn},
         TSkaerm{"LukkekvantumKorn", "PosteringerFacade.genererStatusposteringSkatOgDrift", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumKorn},
+        TSkaerm{"EfterposteringKasse", "PosteringerFacade.autoGenererEfterpostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::EfterposteringKasse},
         TSkaerm{"LukkekvantumGaeld", "PosteringerFacade.saveStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumGaeld},
         TSkaerm{"LukkebeloebEjendomsvaerdi", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
