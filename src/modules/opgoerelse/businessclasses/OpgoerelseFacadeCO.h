@@ -131,6 +131,8 @@ public:
     // empty (the warnings the user may accept with level 64); the others are left as they were.
     void overfoerStatusSeddel(
         TMultiError *&Fejl, int FraDato, int BekraeftNiveau, TMultiError *&Advarsler, int SystemNummer, int TilDato);
+    // After a lost answer: whether the server holds the period's slip as transferred.
+    bool statusSeddelOverfoert(int FraDato, int SystemNummer, int TilDato);
     // Whether a slip of the period waits; Meddelelser receives the notice to show when there is one.
     bool findesStatusSeddel(int FraDato, TMultiError *&Meddelelser, int SystemNummer, int TilDato);
     void afvisStatusSeddel(int FraDato, int SystemNummer, int TilDato);

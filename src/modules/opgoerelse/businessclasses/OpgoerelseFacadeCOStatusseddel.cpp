@@ -22,6 +22,23 @@ void TOpgoerelseFacadeCO::overfoerStatusSeddel(
     SetErrors(Advarsler, advarsler, true);
 }
 
+bool TOpgoerelseFacadeCO::statusSeddelOverfoert(int FraDato, int SystemNummer, int TilDato)
+{
+    // The transfer takes the period's first waiting slip, and the dialog is shown only while one waits: it is done
+    // when none of the period waits and one of them is transferred.
+    opgoerelse::StatusseddelStateArray sedler;
+    Guarded(&HandleCallError, true, [&] { Stub().hentStatusSedler(SystemNummer, sedler); });
+    bool overfoert = false;
+    for (const opgoerelse::StatusseddelState &s : sedler) {
+        if (!s || s->datoFra() < FraDato || s->datoTil() > TilDato)
+            continue;
+        if (s->godkendtDato() != 0 && s->overfortDato() == 0 && s->afvistDato() == 0)
+            return false;
+        overfoert = overfoert || s->overfortDato() != 0;
+    }
+    return overfoert;
+}
+
 bool TOpgoerelseFacadeCO::findesStatusSeddel(int FraDato, TMultiError *&Meddelelser, int SystemNummer, int TilDato)
 {
     generel::InvalidStateStates meddelelser;

@@ -178,6 +178,10 @@ public:
     void saveAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
         TAnalyseIntervalStateCO *Interval, int Kredsnr, int Niveau, int SystemNummer, int PeriodeSlut,
         TMultiError *&Spoergsmaal, bool FoersteForsoeg);
+    // After a lost answer: whether the new interval is stored at the level, one not among Kendte (the intervals
+    // the screen had read), which the interval then takes.
+    bool analyseIntervalGemt(int AnalyseNr, QChar Opdeling, TAnalyseIntervalStateCO *Interval, int Kredsnr, int Niveau,
+        int SystemNummer, int PeriodeSlut, const TKOVObjectList *Kendte);
     // Spoergsmaal is set to null; without questions the interval is deleted on the client (one never
     // stored only there), with them it stays.
     void deleteAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
@@ -216,6 +220,8 @@ public:
     // Standard columns and unit types.
     TKOVObjectList *listAnalyseFordeling(QChar Opdeling);
     void saveAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, int PeriodeSlut, QChar Opdeling);
+    // After a lost answer: whether the server holds the new standard column of the division, which then takes it.
+    bool analyseFordelingGemt(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
     // Sent only when stored; then deleted on the client.
     void deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling);
     TKOVObjectList *listAnalyseEnhedsType();

@@ -81,6 +81,23 @@ void TOpgoerelseBillederFacadeCO::saveAnalyseInterval(int AnalyseNr, const QStri
     SetErrors(Spoergsmaal, spoergsmaal, true);
 }
 
+bool TOpgoerelseBillederFacadeCO::analyseIntervalGemt(int AnalyseNr, QChar Opdeling, TAnalyseIntervalStateCO *Interval,
+    int Kredsnr, int Niveau, int SystemNummer, int PeriodeSlut, const TKOVObjectList *Kendte)
+{
+    // The server takes overlapping intervals alike, so only one the screen had not read is the one sent; the
+    // unused ones are listed too.
+    opgoerelsebilleder::AnalyseIntervalStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        gemte = Stub().listAnalyseInterval(
+            AnalyseNr, Opdeling, opgoerelsebilleder::Niveau(Niveau), Kredsnr, SystemNummer, false, PeriodeSlut);
+    });
+    return TagGemt(Interval, gemte, [&](const opgoerelsebilleder::TAnalyseIntervalState &Gemt) {
+        return Gemt.maaEditeres() && Gemt.kolonneNr() == Interval->kolonneNr()
+            && Gemt.fordelingIdent() == Interval->fordelingIdent() && Gemt.intervalFra() == Interval->intervalFra()
+            && Gemt.intervalTil() == Interval->intervalTil() && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TOpgoerelseBillederFacadeCO::deleteAnalyseInterval(int AnalyseNr, const QString &BilledKode, QChar Opdeling,
     TAnalyseIntervalStateCO *Interval, int Niveau, int SystemNummer, TMultiError *&Spoergsmaal, bool FoersteForsoeg)
 {
@@ -209,6 +226,17 @@ void TOpgoerelseBillederFacadeCO::saveAnalyseFordeling(
 {
     SaveAndTake(Fordeling, "saveAnalyseFordeling",
         [&](const auto &Value) { return Stub().saveAnalyseFordeling(Opdeling, PeriodeSlut, Value); });
+}
+
+bool TOpgoerelseBillederFacadeCO::analyseFordelingGemt(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling)
+{
+    // The server refuses a number its division has already, so the standard column of that number and text is the
+    // one sent.
+    opgoerelsebilleder::AnalyseFordelingStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listAnalyseFordeling(Opdeling); });
+    return TagGemt(Fordeling, gemte, [&](const opgoerelsebilleder::TAnalyseFordelingState &Gemt) {
+        return Gemt.fordelingIdent() == Fordeling->fordelingIdent() && Gemt.fordelingTxt() == Fordeling->fordelingTxt();
+    });
 }
 
 void TOpgoerelseBillederFacadeCO::deleteAnalyseFordeling(TAnalyseFordelingStateCO *Fordeling, QChar Opdeling)

@@ -348,6 +348,25 @@ void TPosteringerFacadeCO::gemFlytning(TFlytningAfPosterStateCO *Flytning, TMult
     });
 }
 
+bool TPosteringerFacadeCO::flytningGemt(
+    TFlytningAfPosterStateCO *Flytning, QChar Niveau, int Nummer, const TKOVObjectList *Kendte)
+{
+    // The server takes any number of orders alike, so only one the screen had not read is the one sent.
+    posteringer::FlytningAfPosterStateArray gemte;
+    Guarded(&HandleCallError, true, [&] {
+        generel::InvalidStateStates fejl;
+        bool venter = false;
+        gemte = Stub().hentFlytninger(Niveau, Nummer, true, true, fejl, venter);
+    });
+    const posteringer::FlytningAfPosterState sendt = Flytning->GetState();
+    return TagGemt(Flytning, gemte, [&](const posteringer::TFlytningAfPosterState &Gemt) {
+        return Gemt.kontoGrundFra() == sendt->kontoGrundFra() && Gemt.kontoSpecFra() == sendt->kontoSpecFra()
+            && Gemt.kontoGrundTil() == sendt->kontoGrundTil() && Gemt.kontoSpecTil() == sendt->kontoSpecTil()
+            && Gemt.startDato() == sendt->startDato() && Gemt.alleSpec() == sendt->alleSpec()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TPosteringerFacadeCO::sletFlytning(QChar Niveau, bool &FlytningVenter, TFlytningAfPosterStateCO *Flytning)
 {
     DeleteOne(Flytning, false, [&] { Stub().sletFlytning(Niveau, Flytning->ObjectID(), FlytningVenter); });

@@ -108,6 +108,9 @@ public:
     // Saves the order and reloads it from the stored one; Fejl holds every error and warning of the answer
     // (null when there are none), which the screen puts to the user before it saves again with 1.
     void gemFlytning(TFlytningAfPosterStateCO *Flytning, TMultiError *&Fejl, int Bekraeftelse);
+    // After a lost answer: whether the new order is stored on the level of Nummer (as hentFlytninger), one not
+    // among Kendte (the orders the screen had read), which the order then takes.
+    bool flytningGemt(TFlytningAfPosterStateCO *Flytning, QChar Niveau, int Nummer, const TKOVObjectList *Kendte);
     // Deletes a stored order on the server; the order is deleted on the client in every case.
     void sletFlytning(QChar Niveau, bool &FlytningVenter, TFlytningAfPosterStateCO *Flytning);
     // Carries out the property's next waiting order. Flytning is the order as carried out, with one

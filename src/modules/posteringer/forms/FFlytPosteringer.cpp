@@ -499,13 +499,16 @@ void TFrmFlytPosteringer::GemFlytning()
         return;
     flytning->SetSystemnr(FEjendom ? SystemNummer() : 0);
     const int raekke = grFlytninger->Row();
+    // A new order's repeat after a lost answer would store a second one beside it.
+    const TKOVObjectList *kendte = grFlytninger->GetObjectList();
     int bekraeftet = 0;
     for (;;) {
         flytning->Setniveau(Niveau());
         if (Niveau() != u'L')
             flytning->SetKredsnr(SystemKlasse()->aktuelKredsnr());
         TMultiError *svar = nullptr;
-        SystemKlasse()->posteringerFacade()->gemFlytning(flytning, svar, bekraeftet);
+        GemEnGang([&] { SystemKlasse()->posteringerFacade()->gemFlytning(flytning, svar, bekraeftet); },
+            [&] { return SystemKlasse()->posteringerFacade()->flytningGemt(flytning, Niveau(), Nummer(), kendte); });
         const std::unique_ptr<TMultiError> fejl(svar);
         if (!fejl || fejl->Count() == 0)
             break;

@@ -7,10 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -18,17 +21,26 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/forms/afskrivning/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseProdGrene.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
+#include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -49,6 +61,14 @@ class OpgoerelseOpretteSkaermeTabtSvarTest
     : public TOpretteSkaermeTabel<AnalyseSkaermTest, OpgoerelseOpretteSkaermeTabtSvarTest>
 {
 protected:
+    // The standard columns are the national administrators'.
+    TPaalogning Paalogning() const override
+    {
+        if (std::string_view(GetParam().Navn) == "AnalyseFordeling")
+            return {QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12};
+        return AnalyseSkaermTest::Paalogning();
+    }
+
     void SetUp() override
     {
         RegisterPosteringerClasses();
@@ -126,6 +146,157 @@ public:
                 ++gemte;
         EXPECT_EQ(gemte, 1) << Navn() << ": the new line is not shown as stored";
         QTest::mouseClick(d->pbOk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Produktionsgrene" of analysis 11 at "Eje&ndom", whose heading of column 2 takes standard column 1: a new
+    // interval (Ctrl+Y) of that standard column from 110 to 120, saved with Enter; where the answer was lost, Enter
+    // once more. "&OK" closes.
+    void AnalyseInterval(bool Tabt)
+    {
+        opgoerelsebilleder::TOpgoerelseBillederFacadeStub stub;
+        const opgoerelsebilleder::Niveau ejendom{2};
+        for (const auto &o : stub.listKolonneOverskrift(11, u'P', ejendom, 5001)) {
+            if (o->kolonneNr() != 2)
+                continue;
+            auto egen = std::make_shared<opgoerelsebilleder::TAnalyseKolonneOverskriftState>(*o);
+            egen->setFordelingIdent(1);
+            generel::InvalidStateStates fejl;
+            stub.saveKolonneOverskrift(11, QStringLiteral("SA"), u'P', ejendom, 5001, egen, fejl);
+        }
+        auto d = std::make_unique<TfrmAnalyseProdGrene>(nullptr, 11, QStringLiteral("SA"), false);
+        Vis(d.get());
+        TQ27Grid *grid = d->grInterval;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        ASSERT_TRUE(d->rbEjendom->isChecked());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const auto *ny = dynamic_cast<TAnalyseIntervalStateCO *>(grid->GetCurrentObject());
+        ASSERT_TRUE(ny && TKOVCorbaObject::IsNewID(ny)) << Navn() << ": Ctrl+Y opens a new interval";
+        for (const auto &[kolonne, tekst] : {std::pair(0, "1"), std::pair(2, "110"), std::pair(4, "120")}) {
+            grid->GotoCell(kolonne, grid->Row());
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(tekst));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < (Tabt ? 2 : 1); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        const auto gemte = [grid] {
+            int n = 0;
+            for (int i = 0; i < Linier(grid); ++i)
+                if (const auto *l = static_cast<TAnalyseIntervalStateCO *>(grid->GetObjectList()->Objects(i));
+                    l->intervalFra() == 110 && !TKOVCorbaObject::IsNewID(l))
+                    ++n;
+            return n;
+        };
+        EXPECT_TRUE(VentPaa([&] { return gemte() == 1; }))
+            << Navn() << ": the new interval shows stored " << gemte() << " times";
+        QTest::mouseClick(d->pbOk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Standardkolonne" of the production-branch analyses as the national administrators see it: a new standard
+    // column (Ctrl+Y) 6500 "Kvæg pr. ha" of unit type 3, saved with Enter; where the answer was lost, Enter once
+    // more. "&OK" closes.
+    void AnalyseFordeling(bool Tabt)
+    {
+        auto d = std::make_unique<TfrmAnalyseFordeling>(nullptr, 11, false);
+        Vis(d.get());
+        TQ27Grid *grid = d->grAnalyseFordeling;
+        ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const auto *ny = dynamic_cast<TAnalyseFordelingStateCO *>(grid->GetCurrentObject());
+        ASSERT_TRUE(ny && TKOVCorbaObject::IsNewID(ny)) << Navn() << ": Ctrl+Y opens a new standard column";
+        for (const auto &[kolonne, tekst] : {std::pair(0, QStringLiteral("6500")),
+                 std::pair(1, QString::fromUtf8("Kvæg pr. ha")), std::pair(2, QStringLiteral("3"))}) {
+            grid->GotoCell(kolonne, grid->Row());
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), tekst);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < (Tabt ? 2 : 1); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        int gemte = 0;
+        for (int i = 0; i < Linier(grid); ++i)
+            if (const auto *f = static_cast<TAnalyseFordelingStateCO *>(grid->GetObjectList()->Objects(i));
+                f->fordelingIdent() == 6500 && !TKOVCorbaObject::IsNewID(f))
+                ++gemte;
+        EXPECT_EQ(gemte, 1) << Navn() << ": the new standard column is not shown as stored";
+        QTest::mouseClick(d->pbOk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Overfør statusoplysninger" of Østergård's slip of the task's year, once approved: "Ov&erfør", its warning
+    // accepted, which sends the transfer again (the call whose answer is lost). The dialog closes with no error on
+    // the task selection's panel.
+    void OverfoerStatusSeddel(bool)
+    {
+        opgoerelse::TOpgoerelseFacadeStub stub;
+        opgoerelse::StatusseddelStateArray sedler;
+        stub.hentStatusSedler(5001, sedler);
+        ASSERT_EQ(sedler.size(), 1);
+        stub.laasStatusSeddel(sedler.front());
+        QWidget opgavevalg;
+        auto *panel = new TfmErrorPanel(&opgavevalg);
+        auto d = std::make_unique<TfrmOverfoerStatusOplysninger>(panel, &opgavevalg);
+        Vis(d.get());
+        QTest::mouseClick(d->pbOverfoer, Qt::LeftButton);
+        Lukket(d.get());
+        EXPECT_EQ(panel->LinjeAntal(), 0) << Navn() << ": " << panel->LinjeTekst(0).toStdString();
+    }
+
+    // "Opret/ret primo afskrivninger" of the farm building's object 9600: the opening amount of 9627 00 typed over
+    // with 1.250 and the line left, the server's question confirmed (the confirmed save is the call whose answer is
+    // lost); where the line is not shown stored, typed again and left. "L&uk" closes.
+    void PrimoAfskrivning(bool Tabt)
+    {
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+        TKOVObjectList *hoveder = new TKOVObjectList();
+        const auto frigiv = qScopeGuard([&hoveder] { FreeAndNilObjectList(hoveder); });
+        hoveder->Add(FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(9600, 0, QStringLiteral("AOD")));
+        auto d = std::make_unique<TfrmOpgorelseAfskrivningOpretRetPrimoDialog>();
+        d->Start(hoveder, nullptr, 960000, QStringLiteral("AOD"));
+        Vis(d.get());
+        Koer();
+        TQ27Grid *grid = d->grOpretRetPrimo;
+        const auto linie = [grid]() -> TOpgoerelseStateCO * {
+            for (int i = 0; i < Linier(grid); ++i)
+                if (auto *l = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Items(i));
+                    l->kontoGrund() == 9627 && l->kontoSpecifikation() == 0)
+                    return l;
+            return nullptr;
+        };
+        ASSERT_NE(linie(), nullptr) << Navn();
+        const auto skriv = [&] {
+            grid->setFocus();
+            grid->FocusCell(4, grid->FixedRows() + grid->GetObjectList()->IndexOf(linie()), true);
+            QWidget *editor = grid->Editor();
+            ASSERT_NE(editor, nullptr) << Navn();
+            if (auto *felt = qobject_cast<QLineEdit *>(editor))
+                felt->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("1250"));
+            grid->UpdateCurrentCell();
+            grid->UpdateCurrentRow();
+            Koer();
+        };
+        ASSERT_NO_FATAL_FAILURE(skriv());
+        if (Tabt && d->fmErrorPanel->HarLinier()) {
+            ASSERT_NO_FATAL_FAILURE(skriv());
+        }
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_DOUBLE_EQ(linie()->primoBelob(), 1250) << Navn();
+        d->btnLuk->click();
         Lukket(d.get());
     }
 
@@ -273,9 +444,20 @@ public:
         Koer();
     }
 
-    // Template 9's closing amount of the grain, template 3's closing quantity of a debt and template 15's closing
-    // amount of private consumption.
+    // Template 9's closing amount and quantity of the grain, template 3's closing quantity of a debt and template
+    // 15's closing amount of private consumption.
     void LukkebeloebKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoBelob", 1234); }
+    void LukkekvantumKorn(bool Tabt) { Lukkefelt(Tabt, "KK", 101000, "ultimoKvantum1", 5); }
+    // Template 4's transfer to private of the cash account, which the server posts against the bank by itself; the
+    // demo's chart has no picture of template 4, which is given the cash account here.
+    void EfterposteringKasse(bool Tabt)
+    {
+        Execute("INSERT OR IGNORE INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
+                "VALUES (1, 'OE', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), 'OE', 'SDL')");
+        Execute("INSERT OR IGNORE INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, "
+                "konto_til) VALUES (1, 'OE', 1, 611000, 611099)");
+        Lukkefelt(Tabt, "OE", 611000, "efterposteringBelob", 100);
+    }
     void LukkekvantumGaeld(bool Tabt) { Lukkefelt(Tabt, "FP", 631000, "ultimoKvantum1", 2); }
     void LukkebeloebEjendomsvaerdi(bool Tabt) { Lukkefelt(Tabt, "EJ", 711000, "ultimoBelob", 100); }
 
@@ -302,12 +484,24 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
             &OpgoerelseOpretteSkaermeTabtSvarTest::SlutPostering},
         TSkaerm{"LukkebeloebKorn", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebKorn},
+        TSkaerm{"LukkekvantumKorn", "PosteringerFacade.genererStatusposteringSkatOgDrift", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumKorn},
+        TSkaerm{"EfterposteringKasse", "PosteringerFacade.autoGenererEfterpostering", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::EfterposteringKasse},
         TSkaerm{"LukkekvantumGaeld", "PosteringerFacade.saveStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkekvantumGaeld},
         TSkaerm{"LukkebeloebEjendomsvaerdi", "PosteringerFacade.autoGenererStatuspostering", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LukkebeloebEjendomsvaerdi},
         TSkaerm{"AnalyseLinie", "OpgoerelseBillederFacade.saveAnalyseLinie", {"analyse_linie"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseLinie}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseLinie},
+        TSkaerm{"AnalyseInterval", "OpgoerelseBillederFacade.saveAnalyseInterval", {"analyse_interval"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseInterval},
+        TSkaerm{"AnalyseFordeling", "OpgoerelseBillederFacade.saveAnalyseFordeling", {"analyse_fordeling"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AnalyseFordeling},
+        TSkaerm{"OverfoerStatusSeddel", "OpgoerelseFacade.overfoerStatusSeddel", {"statusseddel"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::OverfoerStatusSeddel, 1},
+        TSkaerm{"PrimoAfskrivning", "PosteringerFacade.saveStatusposteringPrimo", {"postering"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::PrimoAfskrivning, 1}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest

@@ -32,6 +32,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/afskrivning/AfskrivningsRegler.h"
 #include "modules/opgoerelse/forms/billeder/OpgoerelsesController.h"
+#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
 #include "modules/opgoerelse/forms/prisgrupper/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -428,6 +429,9 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GemAendring()
     postering->Setkvantum1Postering(linie->primoKvantum1() - linie->beregnetPrimoKvantum1());
     postering->Setkvantum2Postering(linie->primoKvantum2() - linie->beregnetPrimoKvantum2());
     postering->Setbelob(PrimoAfrund(linie->primoBelob() - linie->beregnetPrimoBelob()));
+    // After a lost answer the opening posting is looked for among what the server stored on the account since,
+    // before it is sent again.
+    TPosteringGem gem(postering);
     try {
         // False where a question was declined.
         const std::optional<bool> videre = KaldOgVisFejl(fmErrorPanel,
@@ -435,7 +439,8 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GemAendring()
                 int niveau = 0;
                 for (;;) {
                     TMultiError *s = nullptr;
-                    system->posteringerFacade()->saveStatusposteringPrimo(niveau, postering, s);
+                    gem.Gem(
+                        [&] { SystemKlasse()->posteringerFacade()->saveStatusposteringPrimo(niveau, postering, s); });
                     const std::unique_ptr<TMultiError> spoergsmaal(s);
                     if (!spoergsmaal || spoergsmaal->Count() == 0)
                         break;

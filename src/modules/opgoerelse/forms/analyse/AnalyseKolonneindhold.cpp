@@ -267,14 +267,26 @@ void TfrmAnalyseKolonneindhold::Gem()
     if (!interval)
         return;
     TSystemKlasse *system = SystemKlasse();
+    const QChar opdeling = TAnalyseUtilController::Fordelingsart(FAnalyseNr);
+    // A new interval's repeat after a lost answer would store a second one beside it, or ask whether it may
+    // overlap itself.
+    const TKOVObjectList *kendte = grInterval->GetObjectList();
     bool foerste = true;
     for (;;) {
         TMultiError *modtaget = nullptr;
         {
             const TTimeglas timeglas;
-            system->opgoerelseBillederFacade()->saveAnalyseInterval(FAnalyseNr, FBilledKode,
-                TAnalyseUtilController::Fordelingsart(FAnalyseNr), interval, system->aktuelKredsnr(), NiveauNummer(),
-                system->aktueltMedlemSystemNummer(), system->opgaveValgTildato(), modtaget, foerste);
+            GemEnGang(
+                [&] {
+                    SystemKlasse()->opgoerelseBillederFacade()->saveAnalyseInterval(FAnalyseNr, FBilledKode, opdeling,
+                        interval, system->aktuelKredsnr(), NiveauNummer(), system->aktueltMedlemSystemNummer(),
+                        system->opgaveValgTildato(), modtaget, foerste);
+                },
+                [&] {
+                    return SystemKlasse()->opgoerelseBillederFacade()->analyseIntervalGemt(FAnalyseNr, opdeling,
+                        interval, system->aktuelKredsnr(), NiveauNummer(), system->aktueltMedlemSystemNummer(),
+                        system->opgaveValgTildato(), kendte);
+                });
         }
         const std::unique_ptr<TMultiError> spoergsmaal(modtaget);
         if (!spoergsmaal || spoergsmaal->Count() == 0)

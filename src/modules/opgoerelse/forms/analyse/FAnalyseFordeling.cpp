@@ -186,7 +186,9 @@ void TfrmAnalyseFordeling::Gem()
     const TTimeglas timeglas;
     const QChar art = TAnalyseUtilController::Fordelingsart(FAnalyseNr);
     const int slut = SystemKlasse()->opgaveValgTildato();
-    MedGenforsoeg([&] { SystemKlasse()->opgoerelseBillederFacade()->saveAnalyseFordeling(fordeling, slut, art); });
+    // A new standard column's repeat after a lost answer would be refused as a number taken.
+    GemEnGang([&] { SystemKlasse()->opgoerelseBillederFacade()->saveAnalyseFordeling(fordeling, slut, art); },
+        [&] { return SystemKlasse()->opgoerelseBillederFacade()->analyseFordelingGemt(fordeling, art); });
     grAnalyseFordeling->RedrawCurrentRow();
     QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
 }

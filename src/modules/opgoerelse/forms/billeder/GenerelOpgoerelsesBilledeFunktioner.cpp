@@ -579,12 +579,23 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GenererEfterpostering(
         int modkonto = -1;
         if (Setter)
             Setter(forslag, Linie, modkonto, Felt);
+        // After a lost answer the adjusting posting the server makes is looked for among what it stored on the
+        // line's account since, before the proposal is sent again.
+        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
+        TQ27KontoNr linieKonto;
+        linieKonto.SetAsInteger(forslag->kontoGrund() * 100 + forslag->kontoSpec());
+        forventet->Setkontonummer(&linieKonto);
+        forventet->SetposteringsTypeKode(QLatin1Char('E'));
+        forventet->SetregnskabsType(forslag->regnskabsType());
+        forventet->SetkodeSted(forslag->kodeSted());
+        forventet->SetkodeProduktionsgren(forslag->kodeProduktionsgren());
+        TPosteringGem gem(forventet);
 
         // Only a normal answer counts as made: a lost connection leaves its error on the line.
         bool gemt = false;
         TKOVError *linieFejl = nullptr;
         int niveau = 0;
-        bool genforsoegt = false;
         for (;;) {
             TMultiError *droppes = nullptr;
             TMultiError *spoergsmaal = nullptr;
@@ -599,17 +610,14 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GenererEfterpostering(
             try {
                 if (Linie->ObjectID().startsWith(QStringLiteral("[NEW]")))
                     FBilledform->KontrollerNyLinie(Linie);
-                SendEfterpostering(forslag, niveau, droppes, spoergsmaal, ikkeVist, fejl);
+                gem.Gem([&] { SendEfterpostering(forslag, niveau, droppes, spoergsmaal, ikkeVist, fejl); });
             } catch (const EKOVSaveException &E) {
                 linieFejl = GemningsFejl(E);
                 break;
             } catch (const EReconnected &) {
-                if (genforsoegt) {
-                    linieFejl = TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, QString());
-                    break;
-                }
-                genforsoegt = true;
-                continue;
+                // The session was re-created under the repeat too.
+                linieFejl = TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, QString());
+                break;
             } catch (const ENoConnection &) {
                 linieFejl = TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, QString());
                 break;
@@ -870,10 +878,24 @@ bool TSkabelon9OpgoerelsesBilledeFunktioner::GenererStatusposteringSkatOgDrift(
         postering->Setundertype(Billedform()->BilledKode());
         FunktionsLinieNoegle(postering, Linie);
 
+        // After a lost answer the status posting, which the server makes on both bases, is looked for among what
+        // it stored on the line's account since, before the quantities are sent again.
+        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(postering->kontoGrund() * 100 + postering->kontoSpec());
+        forventet->Setkontonummer(&konto);
+        forventet->SetposteringsTypeKode(QLatin1Char('U'));
+        forventet->SetregnskabsType(QLatin1Char('F'));
+        forventet->SetkodeSted(postering->kodeSted());
+        forventet->SetkodeProduktionsgren(postering->kodeProduktionsgren());
+        TPosteringGem gem(forventet);
         gemt = GemStatuspostering(
             Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
-                SystemKlasse()->posteringerFacade()->genererStatusposteringSkatOgDrift(
-                    Fejl1, Niveau, Fejl2, postering, Spoergsmaal);
+                gem.Gem([&] {
+                    SystemKlasse()->posteringerFacade()->genererStatusposteringSkatOgDrift(
+                        Fejl1, Niveau, Fejl2, postering, Spoergsmaal);
+                });
             });
         if (Fejl)
             Linie->SetError(Fejl->Clone());

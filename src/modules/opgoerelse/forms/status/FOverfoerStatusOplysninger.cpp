@@ -65,8 +65,18 @@ void TfrmOverfoerStatusOplysninger::Overfoer()
             BekraeftOgSendIgen<TMultiError>(
                 [&](TMultiError *&Advarsler, int Accept) {
                     TMultiError *fejl = nullptr;
-                    system->opgoerelseFacade()->overfoerStatusSeddel(fejl, system->opgaveValgFradato(), Accept,
-                        Advarsler, FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
+                    const int fra = system->opgaveValgFradato();
+                    const int til = system->opgaveValgTildato();
+                    const int systemNummer = FacadeCalls::MedlemSystemNummer();
+                    // A repeat after a lost answer would be refused: the slip no longer waits.
+                    GemEnGang(
+                        [&] {
+                            SystemKlasse()->opgoerelseFacade()->overfoerStatusSeddel(
+                                fejl, fra, Accept, Advarsler, systemNummer, til);
+                        },
+                        [&] {
+                            return SystemKlasse()->opgoerelseFacade()->statusSeddelOverfoert(fra, systemNummer, til);
+                        });
                     const std::unique_ptr<TMultiError> fejlListe(fejl);
                     // The server's errors end the transfer; warnings that came with them are not asked.
                     if (fejlListe && fejlListe->Count() > 0) {
