@@ -293,7 +293,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, Dobbelt, AnalyseFordeling, kLandsadm},
         {"OpgoerelseBillederFacade.saveBemPreview", Opretter, Dobbelt, BemPreview, {}, kIkkeAfgjort},
         {"OpgoerelseBillederFacade.savePreviewLinie", Opretter, Harmloes, PreviewLinie},
-        {"OpgoerelseBillederFacade.behandlPreview", Opretter, Dobbelt, BehandlPreview, {}, kIkkeAfgjort},
+        {"OpgoerelseBillederFacade.behandlPreview", Opretter, Dobbelt, BehandlPreview},
         {"OpgoerelseBillederFacade.gemForskelsBeloeb", Bogfoerer, Harmloes, ForskelsBeloeb},
         {"OpgoerelseBillederFacade.opretPrimoForskelsBelob", Bogfoerer, Harmloes, PrimoForskelsBelob},
         {"OpgoerelseBillederFacade.DoBundledCalls", Bogfoerer, Dobbelt, BundledCalls},

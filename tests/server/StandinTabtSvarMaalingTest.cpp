@@ -1397,14 +1397,16 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
     // What these leave no facade lists, so the client cannot read it back: the user is told that it may be kept,
-    // and the client's own error reports are not sent again (nor are the transfers of figures to the specialist
-    // modules and to farm economics, whose logs no operation reads). A cash file sent again is refused as already
-    // transferred, posting nothing, which is how the import learns that it went through.
+    // and the client's own error reports are not sent again. No operation reads the logs of the transfers of
+    // figures to the specialist modules and to farm economics, nor lists a statement's preview orders. A cash
+    // file sent again is refused as already transferred, posting nothing, which is how the import learns that
+    // it went through.
     static const std::set<std::string_view> udenTilbagelaesning{"UdlaesFacade.udlaesViaMail",
         "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
         "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
         "StamoplysningerFacade.logMirtaKlientFejl", "BudgetFacade.overfoerXMLTilFaggrene",
-        "BestillingsModulFacade.overfoerTilUBX", "BankdataFacade.overfoerIndlaesDataZipped"};
+        "BestillingsModulFacade.overfoerTilUBX", "BankdataFacade.overfoerIndlaesDataZipped",
+        "OpgoerelseBillederFacade.behandlPreview"};
     const bool laesesTilbage
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald) && r.Afgjort) {
