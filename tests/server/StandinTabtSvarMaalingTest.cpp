@@ -979,12 +979,11 @@ const std::vector<TMaalt> &Maalte()
     return raekker;
 }
 
-// Why a row is not measured: what its handler does, read, or that the table has no valid call of it yet.
+// Why a row is not measured: what its handler does, read.
 constexpr const char *kSletter = "deletes by its key: a repeat finds nothing left to delete";
 constexpr const char *kVedNoegle = "changes the row of its key: a repeat writes the same again";
 constexpr const char *kMaerke = "sets a lock or a mark by its key: a repeat sets the same";
 constexpr const char *kBeregning = "works out again from what is stored: a repeat makes the same";
-constexpr const char *kIkkeKaldt = "creates, posts or sends: no valid call of it in this table yet";
 
 struct TIkkeMaalt
 {
