@@ -444,6 +444,16 @@ protected:
         return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     }
 
+    // The grid position of the amount column; -1 when the grid has none.
+    int BeloebKolonne() const
+    {
+        for (int kolonne = 0; kolonne < Grid()->ColCount(); ++kolonne) {
+            if (Grid()->ColPropName(Grid()->GetColumnByGridCol(kolonne)) == QLatin1String("belob"))
+                return kolonne;
+        }
+        return -1;
+    }
+
     TEksternposteringStateCO *Find(int Bilag) const
     {
         TKOVObjectList *liste = Grid()->GetObjectList();
@@ -1266,12 +1276,7 @@ TEST_F(KasseregistreringIndtastningTest, AmountsReadInDanishFormInThePostingGrid
     ASSERT_TRUE(Frame()->VentPaaGemning());
     TEksternposteringStateCO *gemt = Find(kBilag);
     ASSERT_NE(gemt, nullptr);
-    int beloeb = -1;
-    for (int kolonne = 0; kolonne < Grid()->ColCount(); ++kolonne) {
-        if (Grid()->ColPropName(Grid()->GetColumnByGridCol(kolonne)) == QLatin1String("belob"))
-            beloeb = kolonne;
-    }
-    EXPECT_EQ(Grid()->Cells(beloeb, Grid()->RowOfObject(gemt)), QStringLiteral("-12.500,00"));
+    EXPECT_EQ(Grid()->Cells(BeloebKolonne(), Grid()->RowOfObject(gemt)), QStringLiteral("-12.500,00"));
 
     // Every balance in the sums' grid, and the voucher's sums after F11.
     const QRegularExpression dansk(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
@@ -1792,12 +1797,7 @@ TEST_F(KasseregistreringTvillingTest, ACopyAnotherSessionStoredIsNotTakenForALin
         const std::string egen = bilag + " AND id = ?1";
         EXPECT_EQ(Count("SELECT loebenummer" + egen, anden->ObjectID()), anden->lobenummerPostering());
         EXPECT_EQ(Count("SELECT belob_oere" + egen, anden->ObjectID()), 1000);
-        int beloeb = -1;
-        for (int kolonne = 0; kolonne < Grid()->ColCount(); ++kolonne) {
-            if (Grid()->ColPropName(Grid()->GetColumnByGridCol(kolonne)) == QLatin1String("belob"))
-                beloeb = kolonne;
-        }
-        EXPECT_EQ(Grid()->Cells(beloeb, Grid()->RowOfObject(anden)), QStringLiteral("10,00"));
+        EXPECT_EQ(Grid()->Cells(BeloebKolonne(), Grid()->RowOfObject(anden)), QStringLiteral("10,00"));
     }
 }
 
