@@ -180,8 +180,9 @@ TEST_F(PosteringSaveThreadTest, QueuedPostingsAreStoredOnceEachInCommitOrder)
 
     QList<TEksternposteringStateCO *> p;
     for (int nr = 0; nr < 3; ++nr)
-        p.append(NyPostering(QStringLiteral("Kø %1").arg(nr)));
+        p.append(NyPostering(QStringLiteral("Kø %1").arg(nr), 7001, AabenDato() + nr / 2));
     FRamme->Vis(p);
+    const qsizetype logFoer = FServer->Log().size();
     // Committed again while waiting: saved once, with the values it has when its turn comes.
     for (TEksternposteringStateCO *postering : {p[0], p[1], p[0], p[2], p[1]})
         FTraad->Enqueue(postering);
@@ -200,6 +201,16 @@ TEST_F(PosteringSaveThreadTest, QueuedPostingsAreStoredOnceEachInCommitOrder)
         Count("SELECT id FROM eksternpostering WHERE tekst = 'Kø 2 rettet'"));
     EXPECT_EQ(FRamme->Gemt,
         (std::vector<QString>{QStringLiteral("Kø 0"), QStringLiteral("Kø 1"), QStringLiteral("Kø 2 rettet")}));
+    // What a save whose answer was lost is read back by comes from the server: read once for the queue, before
+    // its first save; the answer of that save serves the postings queued with it, on another day too.
+    const QString kald = FServer
+                             ->WaitForLog([logFoer](const QString &Log) {
+                                 return Log.mid(logFoer).count(QStringLiteral(".savePostering ")) >= 3;
+                             })
+                             .mid(logFoer);
+    EXPECT_EQ(kald.count(QStringLiteral(".savePostering ")), 3) << kald.toStdString();
+    EXPECT_EQ(kald.count(QStringLiteral(".listPosteringer ")), 1) << kald.toStdString();
+    EXPECT_LT(kald.indexOf(QStringLiteral(".listPosteringer ")), kald.indexOf(QStringLiteral(".savePostering ")));
     for (TEksternposteringStateCO *postering : std::as_const(p)) {
         EXPECT_FALSE(FTraad->IsQueued(postering));
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(postering));

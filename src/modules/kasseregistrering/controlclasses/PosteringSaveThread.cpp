@@ -1,5 +1,7 @@
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
@@ -11,7 +13,6 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCOSave.h"
@@ -104,10 +105,31 @@ struct TPosteringSaveThread::TSyncCall
     ~TSyncCall() = default;
 };
 
+namespace {
+
+// The key a posting is numbered under: property, date, type, reporter code and subtype.
+QString Noegle(const TEksternposteringState &P)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(P.systemNummer())
+        .arg(P.posteringsDato())
+        .arg(KodeTegn(P.posteringsType()))
+        .arg(KodeTegn(P.indberetterKode()))
+        .arg(P.posteringsundertype());
+}
+
+} // namespace
+
 // What the thread knows of saves whose answer was lost; GUI thread only. Unanswered: the new postings
-// whose last save may have been stored without its answer coming back (object id -> value sent, and what the
-// server held as far as the thread knew when it was sent). StoredIds: the postings this thread stored, which a
-// lost save can never be.
+// whose last save may have been stored without its answer coming back (object id -> value sent, and the newest
+// posting the server held when the save began). StoredIds: the postings this thread stored, which a lost save
+// can never be.
+//
+// A save begins when its posting is queued. The server numbers its postings as it stores them, so an id it
+// named after a posting was queued marks what it held before that posting's save: the id of a new posting it
+// stored from a request built after that (the newest of the property then), or the newest under the posting's
+// key read after that. Each mark keeps the count of postings queued when it was taken and serves the postings
+// queued up to it; the server is read only for a posting that no mark serves.
 struct TPosteringSaveThread::TLostAnswers
 {
     struct TSent
@@ -115,8 +137,47 @@ struct TPosteringSaveThread::TLostAnswers
         EksternposteringState Value;
         TabtSvar::TFoerGemning Foer;
     };
+    struct TMark
+    {
+        QString Newest;
+        quint64 Queued = 0;
+    };
     QHash<QString, TSent> Unanswered;
     QSet<QString> StoredIds;
+    // The postings queued so far, and the count each queued posting was queued at.
+    quint64 Queued = 0;
+    QHash<const TEksternposteringStateCO *, quint64> QueuedAs;
+    // Per property, from the last answer of a new posting's save.
+    QHash<int, TMark> Stored;
+    // The last read under a key.
+    QString ReadKey;
+    TMark Read;
+
+    void Queue(const TEksternposteringStateCO *Postering) { QueuedAs.insert(Postering, ++Queued); }
+    quint64 QueuedAt(const TEksternposteringStateCO *Postering) const { return QueuedAs.value(Postering, Queued); }
+    void NoteRead(const TEksternposteringState &Sent, const QList<EksternposteringState> &UnderKey, quint64 At)
+    {
+        ReadKey = Noegle(Sent);
+        Read = {QString(), At};
+        for (const EksternposteringState &p : UnderKey)
+            if (p && TabtSvar::SenereId(p->id(), Read.Newest))
+                Read.Newest = p->id();
+    }
+    // The mark of a save of Sent whose posting was queued at the count At; none when no mark serves it.
+    std::optional<TabtSvar::TFoerGemning> Before(const TEksternposteringState &Sent, quint64 At) const
+    {
+        std::optional<TabtSvar::TFoerGemning> foer;
+        const auto note = [&foer](const TMark &Mark) {
+            if (!foer)
+                foer.emplace();
+            foer->Noter(Mark.Newest);
+        };
+        if (const auto stored = Stored.constFind(Sent.systemNummer()); stored != Stored.cend() && stored->Queued >= At)
+            note(*stored);
+        if (ReadKey == Noegle(Sent) && Read.Queued >= At)
+            note(Read);
+        return foer;
+    }
 };
 
 TPosteringSaveThread *TPosteringSaveThread::Create(QObject *Frame, TQ27Grid *Grid)
@@ -152,20 +213,25 @@ void TPosteringSaveThread::Enqueue(TEksternposteringStateCO *Postering)
 {
     if (!Postering)
         return;
+    bool added = false;
     {
         const std::lock_guard<std::mutex> lock(FQueueLock);
-        if (FQueue.contains(Postering))
-            return;
-        // A thread that has ended saves nothing more; the posting must not look saved.
-        if (FEnded) {
-            HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, TKOVCorbaObject::IsNewID(Postering));
-            return;
+        if (!FQueue.contains(Postering)) {
+            // A thread that has ended saves nothing more; the posting must not look saved.
+            if (FEnded) {
+                HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, TKOVCorbaObject::IsNewID(Postering));
+                return;
+            }
+            Postering->IncRefCount();
+            FQueue.append(Postering);
+            FWorkSignalled = true;
+            added = true;
         }
-        Postering->IncRefCount();
-        FQueue.append(Postering);
-        FWorkSignalled = true;
     }
-    FWorkEvent.notify_one();
+    // The save of the values committed now begins now, also for a posting that waits already.
+    FLost->Queue(Postering);
+    if (added)
+        FWorkEvent.notify_one();
 }
 
 bool TPosteringSaveThread::IsQueued(const TEksternposteringStateCO *Postering) const
@@ -286,11 +352,15 @@ struct TPosteringSaveThread::TSaveRun
     int NyeSessioner = 0;
 
     // This attempt: the value whose answer an earlier save lost and what the server held before it, the request
-    // and its answer.
+    // and its answer, and the postings queued when it began and when its request was built.
     TPosteringSave Lost;
     TabtSvar::TFoerGemning LostFoer;
     TPosteringSave Save;
     bool Prepared = false;
+    quint64 QueuedAtStart = 0;
+    quint64 QueuedAtRequest = 0;
+    // The request of a new posting waits for the mark its save is read back by.
+    bool MarkMissing = false;
 };
 
 void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
@@ -329,6 +399,8 @@ bool TPosteringSaveThread::SaveOnce(TSaveRun &Run)
         RecoverLostAnswer(Run);
         if (!Prepare(Run) || Closing())
             return false;
+        if (Run.MarkMissing)
+            ReadMark(Run);
         Run.Facade->SendSave(Run.Save);
     } catch (const EReconnected &) {
         // The server knew the session no more and carried out nothing: the save is made again in the
@@ -358,6 +430,7 @@ bool TPosteringSaveThread::StartAttempt(TSaveRun &Run)
         Run.Lost.Sent = sent.Value;
         Run.LostFoer = sent.Foer;
         Run.Lost.KontoChanged = Run.Postering->kontoChanged();
+        Run.QueuedAtStart = FLost->Queued;
     });
     Run.Save = TPosteringSave();
     Run.Prepared = false;
@@ -373,23 +446,11 @@ void TPosteringSaveThread::RecoverLostAnswer(TSaveRun &Run)
     const auto underKey = Run.Facade->ReadUnderKey(Run.Lost, kPosteringerUnderNoegle);
     Synchronize([&] {
         FLost->Unanswered.remove(Run.Postering->ObjectID());
+        FLost->NoteRead(*Run.Lost.Sent, underKey, Run.QueuedAtStart);
         if (const EksternposteringState stored
             = GemtPostering(*Run.Lost.Sent, Run.Lost.KontoChanged, underKey, Run.LostFoer, FLost->StoredIds))
             TakeIdentity(Run.Postering, Run.Postering->GetState(), *stored, FLost->StoredIds);
     });
-}
-
-TabtSvar::TFoerGemning TPosteringSaveThread::KendtFoerGemning() const
-{
-    // What the cash book shows and what this thread stored were all stored before the save.
-    TabtSvar::TFoerGemning foer;
-    for (const QString &id : std::as_const(FLost->StoredIds))
-        foer.Noter(id);
-    const TKOVObjectList *vist = FGrid ? FGrid->GetObjectList() : nullptr;
-    for (int i = 0; vist && i < vist->Count(); ++i)
-        if (const TKOVForretningsKlasse *p = vist->Objects(i); p && !TKOVCorbaObject::IsNewID(p->ObjectID()))
-            foer.Noter(p->ObjectID());
-    return foer;
 }
 
 bool TPosteringSaveThread::Prepare(TSaveRun &Run)
@@ -403,11 +464,30 @@ bool TPosteringSaveThread::Prepare(TSaveRun &Run)
             Run.Facade->ApplySaveFailure(Run.Postering, E);
         }
         Run.Prepared = true;
-        if (Run.WasNew)
-            FLost->Unanswered.insert(Run.Postering->ObjectID(), {Run.Save.Sent, KendtFoerGemning()});
+        Run.QueuedAtRequest = FLost->Queued;
+        Run.MarkMissing = false;
+        if (Run.WasNew) {
+            if (const auto foer = FLost->Before(*Run.Save.Sent, FLost->QueuedAt(Run.Postering)))
+                FLost->Unanswered.insert(Run.Postering->ObjectID(), {Run.Save.Sent, *foer});
+            else
+                Run.MarkMissing = true;
+        }
         SetBackgroundCallRunning(false);
     });
     return Run.Prepared;
+}
+
+void TPosteringSaveThread::ReadMark(TSaveRun &Run)
+{
+    // Read after the request was built, and so after the posting was queued. As many as a lost save is looked for
+    // among: a posting moved into the key under an older id takes the key's last running number.
+    const auto last = Run.Facade->ReadUnderKey(Run.Save, kPosteringerUnderNoegle);
+    Synchronize([&] {
+        FLost->NoteRead(*Run.Save.Sent, last, Run.QueuedAtRequest);
+        TabtSvar::TFoerGemning foer;
+        foer.Noter(FLost->Read.Newest);
+        FLost->Unanswered.insert(Run.Postering->ObjectID(), {Run.Save.Sent, foer});
+    });
 }
 
 void TPosteringSaveThread::ReopenProperty(TSaveRun &Run)
@@ -455,6 +535,9 @@ void TPosteringSaveThread::ApplyAnswer(TSaveRun &Run)
         try {
             Run.Facade->ApplySave(postering, Run.Save);
             FLost->StoredIds.insert(postering->ObjectID());
+            // A new posting the server stored without a question is its newest.
+            if (Run.WasNew && Run.Save.Messages.isEmpty() && !TKOVCorbaObject::IsNewID(postering->ObjectID()))
+                FLost->Stored.insert(Run.Save.Sent->systemNummer(), {postering->ObjectID(), Run.QueuedAtRequest});
         } catch (...) {
             failure = std::current_exception();
         }
@@ -486,6 +569,10 @@ void TPosteringSaveThread::FinishSave(TEksternposteringStateCO *Postering, bool 
         if (SaveAgain)
             FQueue.append(Postering);
     }
+    if (SaveAgain)
+        FLost->Queue(Postering);
+    else
+        FLost->QueuedAs.remove(Postering);
     const auto release = qScopeGuard([Postering, SaveAgain] {
         if (!SaveAgain)
             TKOVForretningsKlasse::Free(Postering);
@@ -536,6 +623,8 @@ void TPosteringSaveThread::EndQueue()
         besked->SetStyle(48);
         SystemKlasse()->ShowError(besked.get(), nullptr);
     }
-    for (TEksternposteringStateCO *postering : std::as_const(rest))
+    for (TEksternposteringStateCO *postering : std::as_const(rest)) {
+        FLost->QueuedAs.remove(postering);
         TKOVForretningsKlasse::Free(postering);
+    }
 }

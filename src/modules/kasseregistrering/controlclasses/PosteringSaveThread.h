@@ -82,10 +82,11 @@ private:
     bool StartAttempt(TSaveRun &Run);
     // Finds the posting that an earlier save stored without its answer, and takes its identity.
     void RecoverLostAnswer(TSaveRun &Run);
-    // What the server holds as far as the thread knows before a save: GUI thread only.
-    TabtSvar::TFoerGemning KendtFoerGemning() const;
-    // Builds the request; false when it could not run.
+    // Builds the request; false when it could not run. The request of a new posting takes the mark of the newest
+    // posting the server named since the posting was queued, where there is one.
     bool Prepare(TSaveRun &Run);
+    // The request of a new posting that no mark served: the newest posting under its key is read for it.
+    void ReadMark(TSaveRun &Run);
     // The server handed out a new session: the property is opened there again.
     void ReopenProperty(TSaveRun &Run);
     // The server refused the save: the facade puts the reason on the posting.

@@ -444,6 +444,16 @@ protected:
         return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     }
 
+    // The grid position of the amount column; -1 when the grid has none.
+    int BeloebKolonne() const
+    {
+        for (int kolonne = 0; kolonne < Grid()->ColCount(); ++kolonne) {
+            if (Grid()->ColPropName(Grid()->GetColumnByGridCol(kolonne)) == QLatin1String("belob"))
+                return kolonne;
+        }
+        return -1;
+    }
+
     TEksternposteringStateCO *Find(int Bilag) const
     {
         TKOVObjectList *liste = Grid()->GetObjectList();
@@ -1266,12 +1276,7 @@ TEST_F(KasseregistreringIndtastningTest, AmountsReadInDanishFormInThePostingGrid
     ASSERT_TRUE(Frame()->VentPaaGemning());
     TEksternposteringStateCO *gemt = Find(kBilag);
     ASSERT_NE(gemt, nullptr);
-    int beloeb = -1;
-    for (int kolonne = 0; kolonne < Grid()->ColCount(); ++kolonne) {
-        if (Grid()->ColPropName(Grid()->GetColumnByGridCol(kolonne)) == QLatin1String("belob"))
-            beloeb = kolonne;
-    }
-    EXPECT_EQ(Grid()->Cells(beloeb, Grid()->RowOfObject(gemt)), QStringLiteral("-12.500,00"));
+    EXPECT_EQ(Grid()->Cells(BeloebKolonne(), Grid()->RowOfObject(gemt)), QStringLiteral("-12.500,00"));
 
     // Every balance in the sums' grid, and the voucher's sums after F11.
     const QRegularExpression dansk(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
@@ -1698,6 +1703,102 @@ TEST_F(KasseregistreringTabtSvarTest, ALostVoucherLinkIsToldAndThePostingShowsTh
         5000));
     EXPECT_TRUE(fortalt());
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "no fault of the program is reported";
+}
+
+// The second line's answer is lost after the store; the saves before and after it are answered.
+class KasseregistreringTvillingTest : public KasseregistreringIndtastningTest
+{
+protected:
+    QStringList ServerArgs() const override { return KasseregistreringIndtastningTest::ServerArgs() + FEkstra; }
+
+    QStringList FEkstra{QStringLiteral("--drop-answers"), QStringLiteral("KasseregistreringFacade.savePostering:1+1")};
+};
+
+// A line is typed twice on purpose; between the two another session stores a copy of it, which this cash book
+// never shows. The second line's save is lost, its answer after the store or the save before it reached the
+// server; after "Etabler forbindelse" the line is the server's own row of it, and the copy stays the other
+// session's.
+TEST_F(KasseregistreringTvillingTest, ACopyAnotherSessionStoredIsNotTakenForALineWhoseSaveWasLost)
+{
+    struct TCase
+    {
+        const char *Name;
+        int Bilag;
+        bool ServerenGaar;
+    };
+    const TCase cases[] = {
+        {"the answer lost after the store", kBilag, false},
+        {"the save reached no server", kBilag + 10, true},
+    };
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int port = FServer->Port();
+    const int dato = DemoDato(0, 310);
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string bilag = " FROM eksternpostering WHERE bilag = " + std::to_string(c.Bilag);
+        TastLinie(dato, c.Bilag, QStringLiteral("2010"), QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        const TEksternposteringStateCO *foerste = Find(c.Bilag);
+        ASSERT_NE(foerste, nullptr);
+        ASSERT_EQ(Count("SELECT count(*)" + bilag), 1);
+
+        Execute("INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
+                "posteringsundertype, loebenummer, bilag, konto, tekst, kvantum1, kvantum2, belob_oere, "
+                "belob_moms_oere, kode_produktionsgren, kode_sted, kode_moms, kode_betalingsart, idfelt1, idfelt2, "
+                "ajour_dato, ajour_ini, tekst_fra_kontoplan) "
+                "SELECT system_nummer, posterings_dato, posterings_type, indberetter_kode, posteringsundertype, "
+                "loebenummer + 1, bilag, konto, tekst, kvantum1, kvantum2, belob_oere, belob_moms_oere, "
+                "kode_produktionsgren, kode_sted, kode_moms, kode_betalingsart, idfelt1, idfelt2, ajour_dato, "
+                "'ANDEN', tekst_fra_kontoplan"
+            + bilag);
+        const qint64 kopi = Count("SELECT id" + bilag + " AND ajour_ini = 'ANDEN'");
+
+        bool vist = false;
+        FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [this, &vist, port](TfrmNoConnection *D) {
+            vist = true;
+            if (FServer->Running() || FServer->Start(ServerArgs(), port))
+                D->etablerForbindelse();
+            else
+                D->reject();
+        });
+        if (c.ServerenGaar) {
+            FEkstra.clear();
+            FFoerReturn = [this] {
+                ::kill(pid_t(FServer->Pid()), SIGKILL);
+                FServer->Stop();
+            };
+        }
+        TastLinie(dato, c.Bilag, QStringLiteral("2010"), QStringLiteral("10"));
+        FFoerReturn = nullptr;
+        ASSERT_TRUE(VentPaa([&] { return vist; }, kVentMs));
+        ASSERT_TRUE(Frame()->VentPaaGemning());
+        Vent();
+
+        const TEksternposteringStateCO *anden = nullptr;
+        TKOVObjectList *liste = Grid()->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i) {
+            const auto *p = static_cast<const TEksternposteringStateCO *>(liste->Objects(i));
+            if (p->bilagPostering() == c.Bilag && p != foerste)
+                anden = p;
+        }
+        ASSERT_NE(anden, nullptr);
+        EXPECT_EQ(anden->Error(), nullptr) << anden->Error()->Text().toStdString();
+        EXPECT_EQ(Count("SELECT count(*)" + bilag), 3) << "the first line, the copy and the second line";
+        EXPECT_EQ(Count("SELECT count(*)" + bilag + " AND ajour_ini = 'ANDEN' AND id = " + std::to_string(kopi)), 1)
+            << "the copy is left as the other session stored it";
+        EXPECT_NE(anden->ObjectID().toStdString(), std::to_string(kopi));
+        EXPECT_NE(anden->ObjectID().toStdString(), foerste->ObjectID().toStdString());
+        const std::string egen = bilag + " AND id = ?1";
+        EXPECT_EQ(Count("SELECT loebenummer" + egen, anden->ObjectID()), anden->lobenummerPostering());
+        EXPECT_EQ(Count("SELECT belob_oere" + egen, anden->ObjectID()), 1000);
+        EXPECT_EQ(Grid()->Cells(BeloebKolonne(), Grid()->RowOfObject(anden)), QStringLiteral("10,00"));
+    }
 }
 
 // With the server gone, every call the cash book makes while a line is typed or left, or while the screen
