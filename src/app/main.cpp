@@ -1,6 +1,7 @@
 #include <future>
 
 #include <QApplication>
+#include <QImageReader>
 
 #include "JourneyProbe.h"
 #include "controls/Q27ChromiumController.h"
@@ -24,7 +25,12 @@ int main(int argc, char *argv[])
     RegisterControlsClasses();
     // The product's classes are registered beside the start of the browser engine, which keeps this
     // thread waiting for its subprocesses; the start-up waits for them before anything reads them.
-    std::future<void> registrering = std::async(std::launch::async, RegisterModules);
+    std::future<void> registrering = std::async(std::launch::async, [] {
+        RegisterModules();
+        // The log-on window's menu bar asks the style for an icon, and reading it loads every image
+        // plugin: loaded here, beside the engine's start, the window does not wait for them.
+        QImageReader::supportedImageFormats();
+    });
     TJourneyProbe::StartFromEnvironment(&app);
 
     return Q27Main(QApplication::arguments().mid(1), std::move(registrering));
