@@ -271,8 +271,7 @@ TabtSvar::TFoerGemning TKasseregistreringFacadeCO::posteringerFoer(TEksternposte
     TPosteringSave save;
     save.Sent = Postering->GetState();
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> sidste;
-    // The server numbers a key's postings as it stores them: the last is the newest.
-    Guarded(&HandleCallError, true, [&] { sidste = ReadUnderKey(save, 1); });
+    Guarded(&HandleCallError, true, [&] { sidste = ReadUnderKey(save, SenesteUnderNoegle); });
     TabtSvar::TFoerGemning foer;
     for (const auto &p : sidste)
         foer.Noter(p->id());
@@ -281,12 +280,10 @@ TabtSvar::TFoerGemning TKasseregistreringFacadeCO::posteringerFoer(TEksternposte
 
 bool TKasseregistreringFacadeCO::posteringGemt(TEksternposteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer)
 {
-    // A posting stored since is among the last under its key.
-    constexpr int kSenesteUnderNoegle = 50;
     TPosteringSave save;
     save.Sent = Postering->GetState();
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
-    Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, kSenesteUnderNoegle); });
+    Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, SenesteUnderNoegle); });
     const auto gemt = GemtPostering(*save.Sent, false, underNoegle, Foer);
     if (!gemt)
         return false;
@@ -460,13 +457,11 @@ bool TKasseregistreringFacadeCO::opsplitGemt(TKOVObjectList *Postings, const Tab
     auto *hoved = static_cast<TEksternposteringStateCO *>(Postings->Items(0));
     if (posteringFindes(hoved))
         return false;
-    // The parts stored since are among the last under the posting's key.
-    constexpr int kSenesteUnderNoegle = 50;
     constexpr double kHalvOere = 0.005;
     TPosteringSave save;
     save.Sent = hoved->GetState();
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
-    Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, kSenesteUnderNoegle); });
+    Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, SenesteUnderNoegle); });
     QSet<QString> fundne;
     for (int i = 1; i < Postings->Count(); ++i) {
         const auto del = static_cast<TEksternposteringStateCO *>(Postings->Items(i))->GetState();

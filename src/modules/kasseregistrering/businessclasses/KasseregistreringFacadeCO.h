@@ -74,6 +74,9 @@ public:
     void SendSave(TPosteringSave &Save);
     void ApplySave(TEksternposteringStateCO *Postering, const TPosteringSave &Save);
     [[noreturn]] void ApplySaveFailure(TEksternposteringStateCO *Postering, const std::exception &E);
+    // How many of the last postings under a key a read-back looks among: a posting stored since the save
+    // began is among them, and so is the newest id, which a posting moved into the key need not be the last of.
+    static constexpr int SenesteUnderNoegle = 50;
     // The last Count postings stored under the key of the sent posting (its property, date, type,
     // reporter code and subtype), in key order; the failure of the call passes unchanged.
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> ReadUnderKey(

@@ -27,9 +27,6 @@ namespace {
 using kasseregistrering::EksternposteringState;
 using kasseregistrering::TEksternposteringState;
 
-// How many of the last postings under a key are read back to find one whose answer was lost.
-constexpr int kPosteringerUnderNoegle = 50;
-
 // Both are asked on the worker thread too, so they never read the system object.
 bool Closing()
 {
@@ -443,7 +440,7 @@ void TPosteringSaveThread::RecoverLostAnswer(TSaveRun &Run)
     // posting, else as a new one.
     if (!Run.Lost.Sent)
         return;
-    const auto underKey = Run.Facade->ReadUnderKey(Run.Lost, kPosteringerUnderNoegle);
+    const auto underKey = Run.Facade->ReadUnderKey(Run.Lost, TKasseregistreringFacadeCO::SenesteUnderNoegle);
     Synchronize([&] {
         FLost->Unanswered.remove(Run.Postering->ObjectID());
         FLost->NoteRead(*Run.Lost.Sent, underKey, Run.QueuedAtStart);
@@ -481,7 +478,7 @@ void TPosteringSaveThread::ReadMark(TSaveRun &Run)
 {
     // Read after the request was built, and so after the posting was queued. As many as a lost save is looked for
     // among: a posting moved into the key under an older id takes the key's last running number.
-    const auto last = Run.Facade->ReadUnderKey(Run.Save, kPosteringerUnderNoegle);
+    const auto last = Run.Facade->ReadUnderKey(Run.Save, TKasseregistreringFacadeCO::SenesteUnderNoegle);
     Synchronize([&] {
         FLost->NoteRead(*Run.Save.Sent, last, Run.QueuedAtRequest);
         TabtSvar::TFoerGemning foer;
