@@ -291,7 +291,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseBillederFacade.saveKolonneOverskrift", Opretter, Harmloes, KolonneOverskrift},
         {"OpgoerelseBillederFacade.saveAnalyseInterval", Opretter, Dobbelt, AnalyseInterval},
         {"OpgoerelseBillederFacade.saveAnalyseFordeling", Opretter, Dobbelt, AnalyseFordeling, kLandsadm},
-        {"OpgoerelseBillederFacade.saveBemPreview", Opretter, Dobbelt, BemPreview, {}, kIkkeAfgjort},
+        {"OpgoerelseBillederFacade.saveBemPreview", Opretter, Dobbelt, BemPreview},
         {"OpgoerelseBillederFacade.savePreviewLinie", Opretter, Harmloes, PreviewLinie},
         {"OpgoerelseBillederFacade.behandlPreview", Opretter, Dobbelt, BehandlPreview},
         {"OpgoerelseBillederFacade.gemForskelsBeloeb", Bogfoerer, Harmloes, ForskelsBeloeb},

@@ -390,7 +390,7 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseBillederFacade", "saveAnalyseFordeling", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveAnalyseInterval", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveAnalyseLinie", MatchIListe, Opretter},
-    {"OpgoerelseBillederFacade", "saveBemPreview", KanIkkeAfgoeres, Opretter},
+    {"OpgoerelseBillederFacade", "saveBemPreview", MatchIListe, Opretter},
     {"OpgoerelseBillederFacade", "saveKolonneOverskrift", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseBillederFacade", "savePreviewLinie", KanIkkeAfgoeres, Opretter},
     {"OpgoerelseFacade", "afslutFaerdiggoerelse", KanIkkeAfgoeres, Beregner},

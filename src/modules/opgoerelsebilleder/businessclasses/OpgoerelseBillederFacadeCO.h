@@ -248,6 +248,11 @@ public:
     // A preview line and remark saved under the preview's order number (bestillingsnummer of its answer).
     void savePreviewLinie(TPreviewLinieStateCO *Linie, int SystemNummer, int Kredsnr, int Bestillingsnummer);
     void saveBemPreview(int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning);
+    // After a lost answer: whether the preview of the picture sub-type in the edition, read anew, shows the new
+    // remark Bemerkning, one of its place, name, text, text number and choice that is none of Kendte (the remarks
+    // the screen shows), which Bemerkning then takes.
+    bool bemPreviewGemt(int Kredsnr, int SystemNummer, const QString &BilledUndertype, QChar Udgave,
+        TPreviewBemerkningStateCO *Bemerkning, const TKOVObjectList *Kendte);
     // The server answers the remark as it is after the delete: without id it is deleted on the client, with
     // one it stays and reloads.
     void deleteBemPreview(int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning);

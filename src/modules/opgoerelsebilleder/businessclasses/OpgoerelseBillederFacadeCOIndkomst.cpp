@@ -112,6 +112,39 @@ void TOpgoerelseBillederFacadeCO::saveBemPreview(
         [&](const auto &Value) { return Stub().saveBemPreview(Kredsnr, SystemNummer, Bestillingsnummer, Value); });
 }
 
+bool TOpgoerelseBillederFacadeCO::bemPreviewGemt(int Kredsnr, int SystemNummer, const QString &BilledUndertype,
+    QChar Udgave, TPreviewBemerkningStateCO *Bemerkning, const TKOVObjectList *Kendte)
+{
+    if (!IsNewID(Bemerkning))
+        return false;
+    // The preview is the only read of the remarks; its order is one more, which nothing lists.
+    auto ind = std::make_shared<opgoerelsebilleder::TPreviewInState>();
+    ind->setSysNummer(SystemNummer);
+    ind->setAktuelKredsnr(Kredsnr);
+    ind->setBilledUndertype(BilledUndertype);
+    ind->setUdgave(Udgave);
+    ind->setBeregnIntern(true);
+    ind->setBeregningVersion(-1);
+    opgoerelsebilleder::PreviewOutState ud;
+    Guarded(&HandleCallError, true, [&] { Stub().behandlPreview(ind, ud); });
+    opgoerelsebilleder::PreviewBemerkningStateArray gemte;
+    if (ud) {
+        for (const auto &fane : {ud->fane06(), ud->fane07(), ud->fane08(), ud->fane09(), ud->fane10(), ud->fane11(),
+                 ud->fane12(), ud->fane13()})
+            if (fane)
+                gemte.append(fane->linier());
+    }
+    // The server takes any number of remarks alike, so only one the screen does not show is the one sent.
+    return TagGemt(Bemerkning, gemte, [&](const opgoerelsebilleder::TPreviewBemerkningState &Gemt) {
+        return Gemt.afsnit() == Bemerkning->afsnit() && Gemt.delAfsnit() == Bemerkning->delAfsnit()
+            && Gemt.note() == Bemerkning->note() && Gemt.produktionsGren() == Bemerkning->produktionsGren()
+            && Gemt.sekvens() == Bemerkning->sekvens() && Gemt.placeringsTekst() == Bemerkning->placeringsTekst()
+            && Gemt.navn() == Bemerkning->navn() && Gemt.tekst() == Bemerkning->tekst()
+            && Gemt.tekstNummer() == Bemerkning->tekstNummer() && Gemt.aktiv() == Bemerkning->aktiv()
+            && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TOpgoerelseBillederFacadeCO::deleteBemPreview(
     int Kredsnr, int SystemNummer, int Bestillingsnummer, TPreviewBemerkningStateCO *Bemerkning)
 {

@@ -1,7 +1,8 @@
 // The statement's screens that post money, each job answered and with its first answer lost: a branch's figure
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
-// posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture, and
-// closing figures typed into pictures, which store status postings of their own.
+// posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture,
+// closing figures typed into pictures, which store status postings of their own, and a remark copied in the tax
+// statement's preview.
 
 #include <cmath>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -38,12 +40,15 @@
 #include "modules/opgoerelse/forms/billeder/FSkabelonBillede.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
+#include "modules/opgoerelse/forms/preview/FOpgorelsePreview.h"
+#include "modules/opgoerelse/forms/preview/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -461,6 +466,65 @@ public:
     void LukkekvantumGaeld(bool Tabt) { Lukkefelt(Tabt, "FP", 631000, "ultimoKvantum1", 2); }
     void LukkebeloebEjendomsvaerdi(bool Tabt) { Lukkefelt(Tabt, "EJ", 711000, "ultimoBelob", 100); }
 
+    // "SKAT Preview"'s first remark tab: the property's own remark "Interessentskab" copied with Ctrl+C; where the
+    // answer was lost and no stored copy shows, Ctrl+C once more. The copy, shown stored once and current, is
+    // switched off with Ctrl+P, which changes it, and the picture closes.
+    void BemPreview(bool Tabt)
+    {
+        VaelgOpgaveAar(true);
+        const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("GS"));
+        ASSERT_NE(info, nullptr) << Navn();
+        std::unique_ptr<TfrmOpgorelsePreview> preview(qobject_cast<TfrmOpgorelsePreview *>(
+            info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr))));
+        ASSERT_NE(preview, nullptr) << Navn();
+        preview->resize(1280, 800);
+        Vis(preview.get());
+        Koer();
+        preview->pcTabs->setCurrentWidget(preview->tsID[5]);
+        Koer();
+        // The tab's frame is made anew whenever the preview is read again.
+        const auto grid = [&] { return preview->fmBemerkninger[0]->grBemerkninger; };
+        ASSERT_NE(preview->fmBemerkninger[0], nullptr) << Navn();
+        const QString navn = QStringLiteral("Interessentskab");
+        const auto gemte = [&] {
+            int n = 0;
+            for (int i = 0; i < Linier(grid()); ++i)
+                if (const auto *b = static_cast<TPreviewBemerkningStateCO *>(grid()->GetObjectList()->Objects(i));
+                    b->navn() == navn && !TKOVCorbaObject::IsNewID(b))
+                    ++n;
+            return n;
+        };
+        const auto kopier = [&] {
+            TQ27Grid *g = grid();
+            for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+                if (const auto *b = dynamic_cast<const TPreviewBemerkningStateCO *>(g->ObjectOfRow(r));
+                    b && b->navn() == navn) {
+                    g->SetRow(r);
+                    break;
+                }
+            g->setFocus();
+            QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+            Koer();
+        };
+        ASSERT_EQ(gemte(), 1) << Navn();
+        kopier();
+        if (Tabt && gemte() < 2)
+            kopier();
+        EXPECT_FALSE(preview->frameErrorPanel->HarLinier())
+            << Navn() << ": " << preview->frameErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(gemte(), 2) << Navn() << ": the copy is not shown stored once";
+        const auto *kopi = preview->fmBemerkninger[0]->AktuelBemerkning();
+        ASSERT_NE(kopi, nullptr) << Navn();
+        ASSERT_EQ(kopi->navn(), navn) << Navn();
+        QTest::keyClick(grid(), Qt::Key_P, Qt::ControlModifier);
+        Koer();
+        EXPECT_EQ(kopi->aktiv(), QLatin1Char('N')) << Navn();
+        EXPECT_FALSE(preview->frameErrorPanel->HarLinier())
+            << Navn() << ": " << preview->frameErrorPanel->LinjeTekst(0).toStdString();
+        preview->close();
+        Lukket(preview.get());
+    }
+
     void Statuspostering(bool Tabt) { IndtastPostering(Tabt, u'U'); }
     void Posteringspar(bool Tabt) { IndtastPostering(Tabt, u'E'); }
 };
@@ -501,7 +565,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"OverfoerStatusSeddel", "OpgoerelseFacade.overfoerStatusSeddel", {"statusseddel"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::OverfoerStatusSeddel, 1},
         TSkaerm{"PrimoAfskrivning", "PosteringerFacade.saveStatusposteringPrimo", {"postering"},
-            &OpgoerelseOpretteSkaermeTabtSvarTest::PrimoAfskrivning, 1}),
+            &OpgoerelseOpretteSkaermeTabtSvarTest::PrimoAfskrivning, 1},
+        TSkaerm{"BemPreview", "OpgoerelseBillederFacade.saveBemPreview",
+            {"preview_bemerkning", "preview_bemerkning_valg"}, &OpgoerelseOpretteSkaermeTabtSvarTest::BemPreview}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest

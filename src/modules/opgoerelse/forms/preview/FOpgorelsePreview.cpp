@@ -374,7 +374,7 @@ void TfrmOpgorelsePreview::VisFaner(const TPreviewSvar &Svar)
             fmBemerkninger[b]->SaetFejlpanel(frameErrorPanel);
             fmBemerkninger[b]->grBemerkninger->setProperty("HelpContext", HjaelpKontekst() + 160);
             tsID[i]->layout()->addWidget(fmBemerkninger[b]);
-            fmBemerkninger[b]->VisBemerkninger(fane, FBestillingsnummer);
+            fmBemerkninger[b]->VisBemerkninger(fane, FBestillingsnummer, BilledKode(), FUdgave);
         }
     }
     // The tabs shown keep their order; the others stand hidden at the end.

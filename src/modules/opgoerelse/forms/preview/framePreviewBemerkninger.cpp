@@ -204,9 +204,12 @@ bool TfmPreviewBemerkninger::eventFilter(QObject *Watched, QEvent *Event)
     return TframeQ27::eventFilter(Watched, Event);
 }
 
-void TfmPreviewBemerkninger::VisBemerkninger(TPreviewBemerkningFaneStateCO *Fane, int Bestillingsnummer)
+void TfmPreviewBemerkninger::VisBemerkninger(
+    TPreviewBemerkningFaneStateCO *Fane, int Bestillingsnummer, const QString &BilledUndertype, QChar Udgave)
 {
     FBestillingsnummer = Bestillingsnummer;
+    FBilledUndertype = BilledUndertype;
+    FUdgave = Udgave;
     grBemerkninger->ClearList();
     if (!Fane)
         return;
@@ -427,9 +430,18 @@ bool TfmPreviewBemerkninger::Gem(TPreviewBemerkningStateCO *Bemerkning)
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : -1;
+    // A new remark whose answer was lost is looked for in the preview before the save goes again, which would
+    // store a second remark beside it.
     return Kald(Bemerkning, [&] {
-        system->opgoerelseBillederFacade()->saveBemPreview(
-            system->aktuelKredsnr(), systemNummer, FBestillingsnummer, Bemerkning);
+        GemEnGang(
+            [&] {
+                system->opgoerelseBillederFacade()->saveBemPreview(
+                    system->aktuelKredsnr(), systemNummer, FBestillingsnummer, Bemerkning);
+            },
+            [&] {
+                return system->opgoerelseBillederFacade()->bemPreviewGemt(system->aktuelKredsnr(), systemNummer,
+                    FBilledUndertype, FUdgave, Bemerkning, grBemerkninger->GetObjectList());
+            });
     });
 }
 

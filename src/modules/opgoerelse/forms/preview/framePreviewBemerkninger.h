@@ -8,6 +8,9 @@
 
 #include <functional>
 
+#include <QChar>
+#include <QString>
+
 #include "controls/Q27Frame.h"
 #include "modules/opgoerelse/forms/preview/PreviewFane.h"
 
@@ -34,8 +37,10 @@ public:
 
     // Where a refused save or delete is shown; none: the failure reaches the caller of the action.
     void SaetFejlpanel(TfmErrorPanel *Panel) { FFejlpanel = Panel; }
-    // Shows the remark lines of the tab (null: none); their saves go under the order number.
-    void VisBemerkninger(TPreviewBemerkningFaneStateCO *Fane, int Bestillingsnummer);
+    // Shows the remark lines of the tab (null: none) of the preview of the picture sub-type in the edition; their
+    // saves go under the order number.
+    void VisBemerkninger(
+        TPreviewBemerkningFaneStateCO *Fane, int Bestillingsnummer, const QString &BilledUndertype, QChar Udgave);
 
     void SaetFokus() override;
     void Fortryd() override;
@@ -74,7 +79,8 @@ private:
     // Switches the remark on or off (a remark from above becomes the property's own); false when the save
     // was refused.
     bool Skift(TPreviewBemerkningStateCO *Bemerkning);
-    // Saves the remark under the order number, once more after EReconnected; false when refused.
+    // Saves the remark under the order number, once more after EReconnected; a new one whose answer was lost is
+    // read back first. False when refused.
     bool Gem(TPreviewBemerkningStateCO *Bemerkning);
     void CelleFarver(
         const TPreviewBemerkningStateCO *Bemerkning, const QString &Kolonne, QColor &Baggrund, QColor &Forgrund) const;
@@ -87,5 +93,7 @@ private:
 
     TfmErrorPanel *FFejlpanel = nullptr;
     int FBestillingsnummer = 0;
+    QString FBilledUndertype;
+    QChar FUdgave;
     int FReferenceDato = 0;
 };
