@@ -88,7 +88,12 @@ void TKOVIdIndex::Remove(TKOVObjectNode *Node)
         }
     }
     FSlots[hole] = TSlot();
-    --FCount;
+    // An emptied table gives its slots back: the lines of a large list, once freed, would otherwise leave
+    // megabytes of free slots behind for as long as the program runs.
+    if (--FCount == 0) {
+        FSlots.reset();
+        FCapacity = 0;
+    }
 }
 
 TKOVObjectNode *TKOVIdIndex::Find(const QString &Id) const

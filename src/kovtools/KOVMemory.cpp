@@ -24,6 +24,10 @@ constexpr int kTrimDelayMs = 250;
 // postings the card of the busiest account left 43 arenas holding 114 MB free (22 MB in use). Four serve the
 // decoder's threads of a large answer with no time to see on that card.
 constexpr int kArenaMax = 4;
+// No chunks kept aside unmerged: a small block freed next to an arena's free top joins it at once, and a thread's
+// arena gives back its top from the threshold above. Kept aside, such blocks joined the top only when the trim
+// merged them, which gives back a thread's arena top never: the decoder's arenas held 12-25 MB after a card.
+constexpr int kFastBlocks = 0;
 
 } // namespace
 
@@ -33,6 +37,7 @@ void TKOVMemory::FixAllocatorThresholds()
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_ARENA_MAX, kArenaMax);
+    mallopt(M_MXFAST, kFastBlocks);
 #endif
 }
 
@@ -49,5 +54,12 @@ void TKOVMemory::TrimSoon()
             malloc_trim(0);
         });
     });
+#endif
+}
+
+void TKOVMemory::TrimNow()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }

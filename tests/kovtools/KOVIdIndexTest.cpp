@@ -45,6 +45,27 @@ TEST_F(KOVIdIndexTest, OfTheNodesUnderOneIdTheFirstRegisteredIsFound)
     EXPECT_EQ(FIndex.Find(QStringLiteral("K2")), nullptr);
 }
 
+// A table grown for many nodes and emptied takes nodes again as a new one.
+TEST_F(KOVIdIndexTest, AnEmptiedTableIsUsedAgain)
+{
+    std::vector<TKOVObjectNode *> nodes;
+    for (int i = 0; i < 1000; ++i) {
+        nodes.push_back(Node(QStringLiteral("K%1").arg(i)));
+        FIndex.Insert(nodes.back());
+    }
+    for (TKOVObjectNode *node : nodes)
+        FIndex.Remove(node);
+    EXPECT_EQ(FIndex.size(), 0u);
+    EXPECT_EQ(FIndex.Find(QStringLiteral("K1")), nullptr);
+    EXPECT_EQ(FIndex.begin(), FIndex.end());
+    FIndex.Remove(nodes.front());
+    FIndex.Prefetch(QStringLiteral("K1"));
+    TKOVObjectNode *again = Node(QStringLiteral("K1"));
+    FIndex.Insert(again);
+    EXPECT_EQ(FIndex.Find(QStringLiteral("K1")), again);
+    EXPECT_EQ(FIndex.size(), 1u);
+}
+
 // Inserts and removals in a random order, checked against a plain map: what the backward shift of a
 // removal moves must stay findable. A few nodes in the smallest table make runs that wrap at its end
 // common; many make the table grow.

@@ -42,6 +42,7 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVMemory.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -370,6 +371,17 @@ TfrmKontokort::~TfrmKontokort()
             static_cast<TKOVForretningsKlasse *>(FVistPeriode), static_cast<TKOVForretningsKlasse *>(FBasisPeriode)})
         if (obj)
             obj->Free();
+}
+
+void TfrmKontokort::done(int Result)
+{
+    TfrmQ27Dialog::done(Result);
+    if (isVisible())
+        return;
+    // The lines of a large account are most of the program's memory while the card shows; freed only with the
+    // dialog and given back a moment later, they would stay with the program after the card has gone.
+    gridPosteringer->ShowList(nullptr);
+    TKOVMemory::TrimNow();
 }
 
 void TfrmKontokort::OpretMenu()

@@ -79,6 +79,8 @@ public:
     Q_INVOKABLE void loadGrid();
 
     void UpdateControlStates() override;
+    // Closed, the card lets go of its lines at once.
+    void done(int Result) override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
     TPeriodeStateCO *VistPeriode() const { return FVistPeriode; }

@@ -348,6 +348,27 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
     EXPECT_EQ(linier.first()->kvantum2(), TQ27CorbaObject::NullFloat);
 }
 
+// Escape closes the card and its lines go with the close, before the dialog itself: a large account's lines
+// would hold the program's memory until then. Opened again, the card shows them again.
+TEST_F(KontokortTest, EscapeClosesTheCardAndLetsGoOfItsLines)
+{
+    Gem({
+        {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
+        {kFoder, 200, u'S', u'E', DemoDato(0, 112)},
+    });
+    const qint64 linier = Databasen(kFoder, kFoder, Aaret(0)).Linier;
+    for (const char *gang : {"opened", "opened again"}) {
+        SCOPED_TRACE(gang);
+        TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
+        ASSERT_EQ(Linier(kort).size(), linier);
+        kort->gridPosteringer->setFocus();
+        QTest::keyClick(kort->gridPosteringer, Qt::Key_Escape);
+        EXPECT_TRUE(VentPaa([kort] { return !kort->isVisible(); }, 2000));
+        EXPECT_EQ(kort->result(), Q27ModalResult::mrCancel);
+        EXPECT_TRUE(Linier(kort).isEmpty());
+    }
+}
+
 // A quantity reads in the Danish number form, with its thousands point as the amount and the sums beside it.
 // The window manager frames and places the card only after it is shown: placed lower, below a title bar,
 // the card is brought back whole onto its screen, its OK with it.
