@@ -65,12 +65,7 @@ struct TMaalt
     TUdfald Udfald;
     TKald Koer;
     TPaalogning Som = {};
-    // False while a doubling operation's screens still call it by its old rule: its row is measured, and
-    // says so until they read it back.
-    bool Afgjort = true;
 };
-
-inline constexpr bool kIkkeAfgjort = false;
 
 inline const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
 inline const TPaalogning kAdmin{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0};

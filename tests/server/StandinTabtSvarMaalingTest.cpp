@@ -1408,11 +1408,9 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
         "OpgoerelseBillederFacade.behandlPreview"};
     const bool laesesTilbage
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
-    if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald) && r.Afgjort) {
+    if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
         EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
-    EXPECT_FALSE(!r.Afgjort && (r.Udfald != Dobbelt || laesesTilbage))
-        << r.Kald << ": marked as not yet settled, but it does not double or its lost answer is read back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maalt, StandinTabtSvarMaalingTest, ::testing::ValuesIn(Parametre()),
