@@ -376,7 +376,9 @@ TfrmKontokort::~TfrmKontokort()
 void TfrmKontokort::done(int Result)
 {
     TfrmQ27Dialog::done(Result);
-    if (isVisible())
+    // Enter on a line closes the card and goes on from that line ("Slut postering"): only a card left without a
+    // line chosen lets go of its lines here.
+    if (isVisible() || Result == Q27ModalResult::mrOk)
         return;
     // The lines of a large account are most of the program's memory while the card shows; freed only with the
     // dialog and given back a moment later, they would stay with the program after the card has gone.
