@@ -100,6 +100,22 @@ TMultiError *FoersteListe(std::initializer_list<TMultiError *> Lister)
     return nullptr;
 }
 
+// The posting the server makes on the account of Kilde (a proposal or a posting), as the read-back of a lost answer
+// looks for it among what the server stored since the save began. The caller frees it.
+template<class TKilde>
+TPosteringStateCO *ForventetPostering(TKilde *Kilde, QChar Type, QChar RegnskabsType)
+{
+    TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+    TQ27KontoNr konto;
+    konto.SetAsInteger(Kilde->kontoGrund() * 100 + Kilde->kontoSpec());
+    forventet->Setkontonummer(&konto);
+    forventet->SetposteringsTypeKode(Type);
+    forventet->SetregnskabsType(RegnskabsType);
+    forventet->SetkodeSted(Kilde->kodeSted());
+    forventet->SetkodeProduktionsgren(Kilde->kodeProduktionsgren());
+    return forventet;
+}
+
 } // namespace
 
 TGenerelOpgoerelsesBilledeFunktioner::TGenerelOpgoerelsesBilledeFunktioner(TfrmOpgorelseBillede *Billedform)
@@ -530,15 +546,8 @@ bool TGenerelOpgoerelsesBilledeFunktioner::DanSkjultStatuspostering(TOpgoerelseS
 
         // After a lost answer the status posting is looked for among what the server stored on the line's account
         // since, before the proposal is sent again.
-        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        TPosteringStateCO *forventet = ForventetPostering(forslag, QLatin1Char('U'), forslag->regnskabsType());
         const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
-        TQ27KontoNr konto;
-        konto.SetAsInteger(forslag->kontoGrund() * 100 + forslag->kontoSpec());
-        forventet->Setkontonummer(&konto);
-        forventet->SetposteringsTypeKode(QLatin1Char('U'));
-        forventet->SetregnskabsType(forslag->regnskabsType());
-        forventet->SetkodeSted(forslag->kodeSted());
-        forventet->SetkodeProduktionsgren(forslag->kodeProduktionsgren());
         TPosteringGem gem(forventet);
         gemt = GemStatuspostering(
             Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
@@ -581,15 +590,8 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GenererEfterpostering(
             Setter(forslag, Linie, modkonto, Felt);
         // After a lost answer the adjusting posting the server makes is looked for among what it stored on the
         // line's account since, before the proposal is sent again.
-        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        TPosteringStateCO *forventet = ForventetPostering(forslag, QLatin1Char('E'), forslag->regnskabsType());
         const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
-        TQ27KontoNr linieKonto;
-        linieKonto.SetAsInteger(forslag->kontoGrund() * 100 + forslag->kontoSpec());
-        forventet->Setkontonummer(&linieKonto);
-        forventet->SetposteringsTypeKode(QLatin1Char('E'));
-        forventet->SetregnskabsType(forslag->regnskabsType());
-        forventet->SetkodeSted(forslag->kodeSted());
-        forventet->SetkodeProduktionsgren(forslag->kodeProduktionsgren());
         TPosteringGem gem(forventet);
 
         // Only a normal answer counts as made: a lost connection leaves its error on the line.
@@ -880,15 +882,8 @@ bool TSkabelon9OpgoerelsesBilledeFunktioner::GenererStatusposteringSkatOgDrift(
 
         // After a lost answer the status posting, which the server makes on both bases, is looked for among what
         // it stored on the line's account since, before the quantities are sent again.
-        TPosteringStateCO *forventet = CreateNew<TPosteringStateCO>();
+        TPosteringStateCO *forventet = ForventetPostering(postering, QLatin1Char('U'), QLatin1Char('F'));
         const auto frigivForventet = qScopeGuard([forventet] { forventet->Free(); });
-        TQ27KontoNr konto;
-        konto.SetAsInteger(postering->kontoGrund() * 100 + postering->kontoSpec());
-        forventet->Setkontonummer(&konto);
-        forventet->SetposteringsTypeKode(QLatin1Char('U'));
-        forventet->SetregnskabsType(QLatin1Char('F'));
-        forventet->SetkodeSted(postering->kodeSted());
-        forventet->SetkodeProduktionsgren(postering->kodeProduktionsgren());
         TPosteringGem gem(forventet);
         gemt = GemStatuspostering(
             Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
