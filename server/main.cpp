@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include "DemoData.h"
 #include "PasswordHash.h"
@@ -57,6 +58,8 @@ Options:
   --seed-demo            load the demo data when the database is empty
   --demo-date YYYY-MM-DD load the demo data, and date what the options below add, as of that day
                          instead of today
+  --time-of-day HH:MM:SS the time of day stands at HH:MM:SS, the day running on, so that the times two
+                         runs write compare equal
   --generate-postings PROPERTY:N
                          add N generated cash-book postings (1 to 10000000) to the property with
                          property number PROPERTY (e.g. 10001:100000) at start-up, dated in
@@ -124,6 +127,7 @@ struct TOptions
     QString Database = QStringLiteral("q27-standin.db");
     bool SeedDemo = false;
     QDate DemoDato; // --demo-date; invalid: today
+    QTime Klokken; // --time-of-day; invalid: the host's
     // Property number and count of each --generate-postings.
     QList<std::pair<int, qint64>> GenererPosteringer;
     // Chart and count of each --generate-accounts.
@@ -197,6 +201,15 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             o.DemoDato = QDate::fromString(text, Qt::ISODate);
             if (!o.DemoDato.isValid()) {
                 Error = QStringLiteral("--demo-date: %1 is not a day as YYYY-MM-DD").arg(text);
+                return std::nullopt;
+            }
+        } else if (arg == QLatin1String("--time-of-day")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            o.Klokken = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+            if (!o.Klokken.isValid()) {
+                Error = QStringLiteral("--time-of-day: %1 is not a time as HH:MM:SS").arg(text);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--generate-postings") || arg == QLatin1String("--generate-accounts")
@@ -620,6 +633,8 @@ int Main(const QStringList &Args)
         Print(stdout, QString::fromUtf8(kUsage));
         return 0;
     }
+    if (options->Klokken.isValid())
+        Kalender::StopKlokken(options->Klokken);
     return Serve(*options);
 }
 

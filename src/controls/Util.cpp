@@ -17,6 +17,7 @@
 #include "kovtools/KOVRegistryClass.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVUtils.h"
+#include "platform/Kalender.h"
 #include "platform/Win1252.h"
 
 using namespace KOVMessageBox;
@@ -433,7 +434,7 @@ bool TUtil::SandhedsTekst(const QString &Tekst)
 
 qint64 TUtil::MillisekunderSidenMidnat()
 {
-    const QTime now = QTime::currentTime();
+    const QTime now = Kalender::Klokken();
     return (qint64(now.second()) + now.minute() * 60 + now.hour() * 3600) * 1000 + now.msec();
 }
 

@@ -12,6 +12,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVUtils.h"
+#include "platform/Kalender.h"
 #include "platform/Win1252.h"
 
 namespace UtilTest {
@@ -57,9 +58,9 @@ TEST(UtilTest, DateTexts)
 
 TEST(UtilTest, MillisecondsSinceMidnightFollowTheClock)
 {
-    const int before = QTime::currentTime().msecsSinceStartOfDay();
+    const int before = Kalender::Klokken().msecsSinceStartOfDay();
     const qint64 ms = TUtil::MillisekunderSidenMidnat();
-    const int after = QTime::currentTime().msecsSinceStartOfDay();
+    const int after = Kalender::Klokken().msecsSinceStartOfDay();
     // Around midnight the clock may wrap between the readings.
     if (after >= before) {
         EXPECT_GE(ms, before);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTime>
 #include <QWidget>
 
 #include "common/VentPaa.h"
@@ -29,6 +30,7 @@
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 #include "server/TabelRaekker.h"
 
@@ -126,10 +128,26 @@ template<class TFixture, class TTest>
 class TOpretteSkaermeTabel : public TFixture, public ::testing::WithParamInterface<TOpretteSkaerm<TTest>>
 {
 protected:
+    // The time of day the client and every stand-in of the row stand at: the answered run and the lost run write
+    // the same times whichever second they straddle, so that their rows compare whole.
+    static QTime Klokken() { return QTime(12, 0); }
+
+    void SetUp() override
+    {
+        Kalender::StopKlokken(Klokken());
+        TFixture::SetUp();
+    }
+
     void TearDown() override
     {
         this->FSystem->SetReconnectHandler({});
         TFixture::TearDown();
+        Kalender::StopKlokken(QTime());
+    }
+
+    QStringList ServerArgs() const override
+    {
+        return TFixture::ServerArgs() << QStringLiteral("--time-of-day") << Klokken().toString(u"HH:mm:ss");
     }
 
     const char *Navn() const { return this->GetParam().Navn; }

@@ -5,6 +5,7 @@
 // or the user's second "Gem" sends it again. The rows are grouped by module in files of their own; the test
 // and the rows not measured are in StandinTabtSvarMaalingTest.cpp.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,6 +107,8 @@ public:
 
 protected:
     std::map<std::string, qint64> FDemo;
+    // Runs between the answered run and the lost one.
+    std::function<void()> FMellemKoerslerne;
 
     TPaalogning Paalogning() const override { return Raekke(GetParam().Operation).Som; }
 
@@ -183,6 +186,8 @@ protected:
         const QStringList besvaredeTabeller = Aendrede(foer, Aftryk());
         EXPECT_FALSE(besvaredeTabeller.isEmpty()) << R.Kald << ": the call stored nothing";
         const QStringList besvaret = RaekkerAf(besvaredeTabeller);
+        if (FMellemKoerslerne)
+            FMellemKoerslerne();
 
         NyStandin({QStringLiteral("--drop-answers"), QString::fromLatin1(R.Kald) + QStringLiteral(":1")});
         if (HasFatalFailure())

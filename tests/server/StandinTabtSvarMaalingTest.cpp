@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QThread>
+
 #include "server/StandinTabtSvarMaaling.h"
 
 namespace StandinTest {
@@ -1414,6 +1416,23 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Maalt, StandinTabtSvarMaalingTest, ::testing::ValuesIn(Parametre()),
+    TOpretteSkaerm<StandinTabtSvarMaalingTest>::Navngiv);
+
+// A row whose call writes the time of day, its two runs a second apart.
+class StandinTabtSvarMaalingKlokkenTest : public StandinTabtSvarMaalingTest
+{ };
+
+TEST_P(StandinTabtSvarMaalingKlokkenTest, TwoRunsASecondApartWriteTheSameTimes)
+{
+    FMellemKoerslerne = [] { QThread::msleep(1100); };
+    const TMaalt &r = Raekke(GetParam().Operation);
+    std::string hvad;
+    EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maalt, StandinTabtSvarMaalingKlokkenTest,
+    ::testing::Values(TOpretteSkaerm<StandinTabtSvarMaalingTest>{
+        "PosteringerFacade_flytPosteringerFraEenKonto", "PosteringerFacade.flytPosteringerFraEenKonto", {}, nullptr}),
     TOpretteSkaerm<StandinTabtSvarMaalingTest>::Navngiv);
 
 // Every operation of the rule table has one row, measured or not, of the kind the rule table gives it.

@@ -1,9 +1,10 @@
 #pragma once
 
 // The rows of a table of the stand-in's database, read while the server runs, as sorted texts of what two runs
-// of one job must agree on: the columns, and the keys of the JSON values held in them, that name ids, times,
-// dates of change or users are left out, and those of keys the server hands out (sort keys, running numbers),
-// of its signed links and of a password's salted hash, which a new salt makes anew each time.
+// of one job must agree on: the columns, and the keys of the JSON values held in them, that name ids, dates of
+// change or users are left out (the two runs stand at one time of day, so their times agree), and those of keys
+// the server hands out (sort keys, running numbers), of its signed links and of a password's salted hash, which
+// a new salt makes anew each time.
 
 #include <QFile>
 #include <QJsonDocument>
@@ -21,9 +22,8 @@ namespace StandinTest {
 inline bool ErUdeladt(const QString &Navn)
 {
     static const QRegularExpression udeladt(QStringLiteral(
-        "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
-        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|.*Klok|(.*_)?klok|registreret|opdateret|"
-        "password_salt|password_hash|.*time_stamp)$"));
+        "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|oprettet.*|.*bruger.*|.*Bruger.*|"
+        "sidst_anvendt_dato|sidstAnvendtDato|registreret|opdateret|password_salt|password_hash|.*time_stamp)$"));
     return udeladt.match(Navn).hasMatch();
 }
 

@@ -24,6 +24,7 @@
 #include "modules/bemerkninger/Bemerkninger.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
+#include "platform/Kalender.h"
 
 namespace Bemerkninger {
 namespace {
@@ -165,7 +166,7 @@ qint64 NrAf(const QString &Id, QLatin1String Prefix)
 
 int Nu()
 {
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
 }
 

@@ -19,6 +19,7 @@
 #include "StandinRights.h"
 #include "modules/budget/Budget.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Budget {
 namespace {
@@ -382,7 +383,7 @@ void RegisterBasisOplysninger(TFacade &Facade)
                         .Bind(4, vaerdi)
                         .Run();
                 }
-                const QTime nu = QTime::currentTime();
+                const QTime nu = Kalender::Klokken();
                 TSqlStatement(Db,
                     "INSERT INTO budget_basis_import (importnavn, ajour_tid, ajour_dato, ajour_ini) "
                     "VALUES (?1, ?2, ?3, ?4)")

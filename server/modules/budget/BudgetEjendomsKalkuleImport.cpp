@@ -15,6 +15,7 @@
 #include "StandinRights.h"
 #include "modules/budget/Budget.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Budget {
 
@@ -115,7 +116,7 @@ void RegisterEjendomsKalkuleImport(TFacade &Facade)
                     throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
                 KraevAabenOpgave(Db, opgave, bruger);
                 budget::SOAFagmodulStateArray svar;
-                const QTime nu = QTime::currentTime();
+                const QTime nu = Kalender::Klokken();
                 for (const auto &f : A.fagmoduler) {
                     const auto &fagmodul = Hovedmodul::Given(f, "fagmodul");
                     auto levering = std::make_shared<budget::TSOAFagmodulState>(fagmodul);

@@ -15,6 +15,7 @@
 #include "StandinRights.h"
 #include "modules/budget/Budget.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Budget {
 
@@ -140,7 +141,7 @@ void GemKopiOrdre(sqlite3 *Db, const budget::TBudgetKopiTilAndenEjendomState &K,
         }
         rader.append(QString::number(opgave.Id));
     }
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     TSqlStatement(Db, "DELETE FROM budget_kopi_anden_ejendom WHERE til_system_nummer = ?1")
         .Bind(1, K.tilSystemnummer())
         .Run();

@@ -19,6 +19,7 @@
 #include "StandinFault.h"
 #include "StandinRows.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Hovedmodul {
 namespace {
@@ -94,7 +95,7 @@ constexpr TTekst kISTekster[] = {
 
 int Klokken()
 {
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
 }
 

@@ -30,6 +30,7 @@
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBillederMoms.h"
+#include "platform/Kalender.h"
 
 namespace Momsopgoerelse {
 
@@ -742,7 +743,7 @@ void RegisterHandlers(TDispatcher &D)
                     if (!SkatSvarer(Db))
                         break;
                     Overfoer(Db, Hovedmodul::Initialer(C), Hovedmodul::Today(),
-                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), gemt);
+                        Kalender::Klokken().toString(QStringLiteral("HH:mm:ss")), gemt);
                     A.trin = kSidsteTrin;
                     break;
                 default:

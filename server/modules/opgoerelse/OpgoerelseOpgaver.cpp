@@ -16,6 +16,7 @@
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/opgoerelse/Opgoerelse.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
+#include "platform/Kalender.h"
 
 namespace Opgoerelse {
 
@@ -129,7 +130,7 @@ void GemAjour(sqlite3 *Db, const TCall &C, const TOpgaveNoegle &N, int FeltArt)
         "INSERT INTO opgoerelsesopgave_ajour (system_nummer, dato_fra, dato_til, omraade, felt_art, initialer, dato, "
         "klokken) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (system_nummer, dato_fra, dato_til, omraade, "
         "felt_art) DO UPDATE SET initialer = ?6, dato = ?7, klokken = ?8");
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     BindNoegle(q, N)
         .Bind(5, FeltArt)
         .Bind(6, Hovedmodul::Initialer(C))

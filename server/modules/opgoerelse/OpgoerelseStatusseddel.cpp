@@ -15,6 +15,7 @@
 #include "StandinRows.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/opgoerelse/Opgoerelse.h"
+#include "platform/Kalender.h"
 
 namespace Opgoerelse {
 
@@ -78,7 +79,7 @@ constexpr const char *kKolonner
 
 int Klokken()
 {
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
 }
 

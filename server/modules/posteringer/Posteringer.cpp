@@ -37,6 +37,7 @@
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/posteringer/Posteringer.h"
 #include "modules/posteringer/Posteringsfortegn.h"
+#include "platform/Kalender.h"
 
 namespace Posteringer {
 
@@ -158,7 +159,7 @@ std::shared_ptr<generel::TInvalidStateState> Besked(int Code, const QString &Tex
 
 int Klokken()
 {
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
 }
 

@@ -26,6 +26,7 @@
 #include "modules/udskrifter/Udskrifter.h"
 #include "modules/udskrifter/UdskrifterDialogue.h"
 #include "modules/udskrifter/UdskrifterProduktion.h"
+#include "platform/Kalender.h"
 
 namespace Udskrifter {
 
@@ -106,7 +107,7 @@ void GemPakker(sqlite3 *Db, const TCall &C, const DialogueDeployStateArray &Pakk
     for (const auto &p : Pakker)
         if (p && p->udVaelg() && p->byteArray().isEmpty())
             throw Refusal(kTomPakke, p->filename());
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     const int klok = nu.hour() * 10000 + nu.minute() * 100 + nu.second();
     for (const auto &p : Pakker) {
         if (!p)

@@ -19,6 +19,7 @@
 #include "modules/kontoplan/Kontoplan.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBillederPreview.h"
+#include "platform/Kalender.h"
 
 namespace Udskrifter {
 
@@ -548,7 +549,7 @@ QStringList NavnOgAdresse(sqlite3 *Db, int SystemNummer)
 
 int Klokken()
 {
-    const QTime nu = QTime::currentTime();
+    const QTime nu = Kalender::Klokken();
     return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
 }
 

@@ -196,7 +196,7 @@ void TUdskrivGridController::BuildReport(const QString &Title)
 
     const QString dato = QStringLiteral("Dato %1 Kl. %2 %3")
                              .arg(QLocale().toString(Kalender::IDag(), QLocale::ShortFormat),
-                                 QLocale().toString(QTime::currentTime(), QLocale::LongFormat), GridStedTekst());
+                                 QLocale().toString(Kalender::Klokken(), QLocale::LongFormat), GridStedTekst());
     const QColor titelFyld(0xC8, 0xC8, 0xC8);
 
     TReportPage *side = nullptr;

@@ -286,7 +286,7 @@ QString TUdskrivBudgetKalkule::DatoOgEjendom()
     const QLocale dansk(QLocale::Danish);
     return QStringLiteral("Dato %1 Kl. %2     ejd. %3")
         .arg(dansk.toString(Kalender::IDag(), QLocale::ShortFormat),
-            QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), ejendom)
+            Kalender::Klokken().toString(QStringLiteral("HH:mm:ss")), ejendom)
         .trimmed();
 }
 

@@ -97,7 +97,7 @@ QString TUdskrivKalkuledefinition::Udskriftsstempel()
     const QLocale dansk(QLocale::Danish);
     return QStringLiteral("Dato %1 Kl. %2 %3")
         .arg(dansk.toString(Kalender::IDag(), QLocale::ShortFormat),
-            QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), ejendom)
+            Kalender::Klokken().toString(QStringLiteral("HH:mm:ss")), ejendom)
         .trimmed();
 }
 

@@ -165,7 +165,7 @@ void TUdskrivDataovfFaktura::BuildReport()
     TReportText *stempel = UdfBaandtekst(fod,
         QStringLiteral("Dato %1 Kl. %2")
             .arg(dansk.toString(Kalender::IDag(), QLocale::ShortFormat),
-                QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+                Kalender::Klokken().toString(QStringLiteral("HH:mm:ss")))
             .trimmed(),
         0, top, tekstHoejde);
     stempel->HAlign = TReportText::THAlign::Right;
