@@ -59,12 +59,17 @@ void TKOVTasterEfterVisning::Hold(QWidget *Box, int SetMs)
     // A box shown again is held anew.
     std::erase_if(bokse, [Box](const THoldtBoks &B) { return !B.Boks || B.Boks == Box; });
     bokse.push_back({Box, SetMs, {}});
+    // A box whose window is on the screen already gets no expose: its hold starts now, not at its first key.
+    NoterVist(bokse.back());
 }
 
 bool TKOVTasterEfterVisning::Holder()
 {
-    const auto &bokse = Bokse();
-    return std::any_of(bokse.begin(), bokse.end(), [](const THoldtBoks &B) { return B.Holder(); });
+    auto &bokse = Bokse();
+    return std::any_of(bokse.begin(), bokse.end(), [](THoldtBoks &B) {
+        NoterVist(B);
+        return B.Holder();
+    });
 }
 
 bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)

@@ -3,11 +3,60 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include "common/Vinduestilstand.h"
+
+namespace {
+
+// A case still running after this long waits for what will not come, on any machine: it fails with what the
+// program shows, and the modal dialogs in its way are closed so that it ends, instead of the whole program at
+// its time-out with no word of which case hung.
+constexpr qint64 kSagensFristMs = 180000;
+
+class TSagensFrist : public ::testing::EmptyTestEventListener
+{
+public:
+    // Looks once a second, in whatever loop the case runs.
+    void Start(QObject *App)
+    {
+        auto *kig = new QTimer(App);
+        QObject::connect(kig, &QTimer::timeout, [this] { Kig(); });
+        kig->start(1000);
+    }
+
+private:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        FUr.start();
+        FFejlet = false;
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override { FUr.invalidate(); }
+
+    void Kig()
+    {
+        if (!FUr.isValid() || FUr.elapsed() < kSagensFristMs)
+            return;
+        if (!FFejlet) {
+            FFejlet = true;
+            ADD_FAILURE() << "the case has run for " << kSagensFristMs / 1000 << " s\n" << Vinduestilstand();
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Rejected);
+    }
+
+    QElapsedTimer FUr;
+    bool FFejlet = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -51,5 +100,8 @@ int main(int argc, char **argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    auto *frist = new TSagensFrist;
+    ::testing::UnitTest::GetInstance()->listeners().Append(frist);
+    frist->Start(&app);
     return RUN_ALL_TESTS();
 }

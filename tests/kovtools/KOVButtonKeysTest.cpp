@@ -202,6 +202,23 @@ TEST_P(HoldTest, ASecondEnterIsNoAnswerAndAKeyAfterTheHoldAnswersAtOnce)
 INSTANTIATE_TEST_SUITE_P(KOVButtonKeys, HoldTest, ::testing::Values(15, 80),
     [](const ::testing::TestParamInfo<int> &Info) { return std::to_string(Info.param) + "ms"; });
 
+// A box held while its window is on the screen already gets no expose: its hold runs from the hold itself, not
+// from its first key, and that key, typed once the hold has passed, is the box's.
+TEST(KOVButtonKeys, ABoxExposedBeforeItsHoldTakesTheFirstKeyAfterIt)
+{
+    QDialog box;
+    auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    TKOVTasterEfterVisning::Hold(&box, TKOVTasterEfterVisning::kSetMs);
+    EXPECT_TRUE(TKOVTasterEfterVisning::Holder());
+    QTest::qWait(TKOVTasterEfterVisning::kSetMs + 20);
+    EXPECT_FALSE(TKOVTasterEfterVisning::Holder());
+    QTest::keyClick(ok, Qt::Key_Space);
+    EXPECT_FALSE(box.isVisible());
+}
+
 // Keys typed while the program was busy are read as the next box opens, by the window that has the keyboard
 // then: they are no answer to it. A key typed once the box shows answers it. Both shared boxes.
 struct TKoeCase

@@ -232,7 +232,7 @@ TEST_F(KasseArbejdsdagTest, FiftyPostingsTypedAcrossAServerRestartAreEachStoredO
     TBoksen boksen;
     FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
     QPointer<TfrmNoConnection> besvaret;
-    int venter = 0;
+    TDialogVent venter;
     QTimer svarer;
     svarer.setInterval(20);
     QObject::connect(&svarer, &QTimer::timeout, [&] {
@@ -240,7 +240,7 @@ TEST_F(KasseArbejdsdagTest, FiftyPostingsTypedAcrossAServerRestartAreEachStoredO
         if (!boks || boks == besvaret || !DialogKlarTilBrugeren(boks, venter))
             return;
         besvaret = boks;
-        venter = 0;
+        venter = {};
         ++boksen.Gange;
         QApplication::processEvents();
         const auto enter = [boks] {

@@ -37,7 +37,7 @@ public:
         FTimer = std::make_unique<QTimer>();
         FTimer->setInterval(10);
         QTimer *timer = FTimer.get();
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action, venter = 0]() mutable {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action, venter = TDialogVent()]() mutable {
             if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
                 if (!DialogKlarTilBrugeren(dialog, venter))
                     return;

@@ -89,7 +89,7 @@ protected:
     {
         FVentedeDialoger << QStringLiteral("TfrmVirksomhederKontaktpersoner");
         bool koert = false;
-        int ventet = 0;
+        TDialogVent ventet;
         QTimer vent;
         QObject::connect(&vent, &QTimer::timeout, [&] {
             auto *editor = qobject_cast<TfrmVirksomhederKontaktpersoner *>(QApplication::activeModalWidget());
