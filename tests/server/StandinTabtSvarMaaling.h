@@ -219,6 +219,7 @@ const std::vector<TMaalt> &MaalteBestilling();
 const std::vector<TMaalt> &MaalteOpgoerelse();
 const std::vector<TMaalt> &MaalteStamdata();
 const std::vector<TMaalt> &MaalteSalg();
+const std::vector<TMaalt> &MaalteAdministration();
 
 } // namespace StandinTabtSvarMaalingTest
 } // namespace StandinTest

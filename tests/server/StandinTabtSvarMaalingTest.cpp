@@ -974,7 +974,7 @@ const std::vector<TMaalt> &Maalte()
     static const std::vector<TMaalt> raekker = [] {
         std::vector<TMaalt> alle = MaalteOevrige();
         for (const auto *gruppe : {&MaalteBudget(), &MaalteBudgetOpsaetning(), &MaalteBestilling(), &MaalteOpgoerelse(),
-                 &MaalteStamdata(), &MaalteSalg()})
+                 &MaalteStamdata(), &MaalteSalg(), &MaalteAdministration()})
             alle.insert(alle.end(), gruppe->begin(), gruppe->end());
         return alle;
     }();
@@ -1330,7 +1330,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"StamoplysningerFacade.deletePartner", Sletter, kSletter},
         {"StamoplysningerFacade.deletePartnerShipPeriode", Sletter, kSletter},
         {"StamoplysningerFacade.saveDriftsgrenKontotilknytning", AendrerVedNoegle, kVedNoegle},
-        {"StamoplysningerFacade.saveFejltekstDelopgave", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveJobHistory", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveModtagetKassebog", AendrerVedNoegle, kVedNoegle},
         {"StamoplysningerFacade.saveNedlagtEjendom", AendrerVedNoegle, kVedNoegle},

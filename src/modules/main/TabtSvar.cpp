@@ -485,7 +485,7 @@ constexpr TOperation kOperationer[] = {
     {"StamoplysningerFacade", "saveDriftsgrenKontotilknytning", KanIkkeAfgoeres, AendrerVedNoegle},
     {"StamoplysningerFacade", "saveDriftsgrenPgrentilknytning", KanIkkeAfgoeres, Opretter},
     {"StamoplysningerFacade", "saveFejltekst", MatchIListe, Opretter},
-    {"StamoplysningerFacade", "saveFejltekstDelopgave", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"StamoplysningerFacade", "saveFejltekstDelopgave", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveFlytNedlaegEjendom", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveFlytningKopiEjendom", MatchIListe, Opretter},
     {"StamoplysningerFacade", "saveHjaelpeOmraade", MatchIListe, Opretter},

@@ -542,8 +542,14 @@ TEST_F(StamoplysningerFacadeCOTest, TextAndNumberReadsReturnTheServersAnswer)
 TEST_F(StamoplysningerFacadeCOTest, AnErrorAreaIsSentAsNewOnlyBeforeTheServerHasIt)
 {
     auto *ny = New<TFejltekstDelopgaveStateCO>();
+    ny->SetdelopgaveNummer(7);
+    // The save answers nothing; the area's stored id is read with the list.
+    FExchange.Answers = {"{}", List(R"({"id":"d6","delopgaveNummer":6},{"id":"d7","delopgaveNummer":7})")};
     FFacade->saveFejltekstDelopgave(ny);
-    EXPECT_EQ(Arg(0), "true");
+    ASSERT_EQ(FExchange.Requests.size(), 2u);
+    EXPECT_NE(FExchange.Requests[0].find(R"("args":[true,)"), std::string::npos) << FExchange.Requests[0];
+    EXPECT_EQ(Operation(), "listFejltekstDelopgaver");
+    EXPECT_EQ(ny->ObjectID(), QStringLiteral("d7")) << "a second save changes the stored area";
     auto *stored = Stored<TFejltekstDelopgaveStateCO, hovedmodul::TFejltekstDelopgaveState>(
         R"({"id":"d1","delopgaveNummer":201})");
     FFacade->saveFejltekstDelopgave(stored);

@@ -143,6 +143,8 @@ public:
     void deleteFejltekst(TFejlTekstStateCO *Obj);
     TKOVObjectList *listFejltekstDelopgaver();
     void saveFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);
+    // After a lost answer: whether the server holds the new area Obj, which then takes it.
+    bool fejltekstDelopgaveGemt(TFejltekstDelopgaveStateCO *Obj);
     void deleteFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj);
     TKOVObjectList *listHjaelpeOmraade();
     THjaelpeOmraadeStateCO *saveHjaelpeOmraade(THjaelpeOmraadeStateCO *Obj);

@@ -74,7 +74,22 @@ TKOVObjectList *TStamoplysningerFacadeCO::listFejltekstDelopgaver()
 
 void TStamoplysningerFacadeCO::saveFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj)
 {
-    Guarded(&HandleObjectSaveError, Obj, [&] { Stub().saveFejltekstDelopgave(IsNewID(Obj), Obj->GetState()); });
+    const bool ny = IsNewID(Obj);
+    Guarded(&HandleObjectSaveError, Obj, [&] { Stub().saveFejltekstDelopgave(ny, Obj->GetState()); });
+    // The server answers nothing: a new area takes its stored id, so that its next save changes it instead of
+    // being refused as a number taken.
+    if (ny)
+        fejltekstDelopgaveGemt(Obj);
+}
+
+bool TStamoplysningerFacadeCO::fejltekstDelopgaveGemt(TFejltekstDelopgaveStateCO *Obj)
+{
+    // The server refuses a number another area has, so the one of that number and name is the one sent.
+    hovedmodul::FejltekstDelopgaveStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listFejltekstDelopgaver(); });
+    return TagGemt(Obj, gemte, [&](const hovedmodul::TFejltekstDelopgaveState &Gemt) {
+        return Gemt.delopgaveNummer() == Obj->delopgaveNummer() && Gemt.navn() == Obj->navn();
+    });
 }
 
 void TStamoplysningerFacadeCO::deleteFejltekstDelopgave(TFejltekstDelopgaveStateCO *Obj)

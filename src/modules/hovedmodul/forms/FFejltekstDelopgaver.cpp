@@ -43,5 +43,9 @@ bool TfrmFejltekstDelopgaver::RedigerOmraader()
 void TfrmFejltekstDelopgaver::GemOmraade(TKOVForretningsKlasse *Omraade)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->stamoplysningerFacade()->saveFejltekstDelopgave(static_cast<TFejltekstDelopgaveStateCO *>(Omraade));
+    auto *omraade = static_cast<TFejltekstDelopgaveStateCO *>(Omraade);
+    // A new area whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // number taken.
+    GemEnGang([&] { SystemKlasse()->stamoplysningerFacade()->saveFejltekstDelopgave(omraade); },
+        [&] { return SystemKlasse()->stamoplysningerFacade()->fejltekstDelopgaveGemt(omraade); });
 }

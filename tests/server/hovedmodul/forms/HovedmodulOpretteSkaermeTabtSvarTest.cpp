@@ -27,6 +27,7 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
+#include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
 #include "modules/hovedmodul/forms/FHjaelpOmraade.h"
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
@@ -106,7 +107,7 @@ public:
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
         if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel")
             || navn == QLatin1String("Fejltekst") || navn == QLatin1String("HjaelpOmraade")
-            || navn == QLatin1String("HjaelpSammenhaeng"))
+            || navn == QLatin1String("FejltekstOmraade") || navn == QLatin1String("HjaelpSammenhaeng"))
             return {.Bruger = QStringLiteral("LANDSADM"),
                 .Kode = QStringLiteral("landsadm"),
                 .Brugertype = 12,
@@ -371,28 +372,34 @@ public:
         Lukket(form.get());
     }
 
-    // "Rediger hjælp områder" of the national administrator: a new area ("Nyt område") 977 "Tabt svar", saved as
-    // the row is left. "L&uk" closes.
-    void HjaelpOmraade(bool Tabt)
+    // An area dialog of the national administrator: a new area ("Nyt område") 977 "Tabt svar", its number and name
+    // typed into the columns NummerKolonne and NavnKolonne, saved as the row is left. "L&uk" closes.
+    template<class TDialog>
+    void NytOmraade(bool Tabt, const char *NummerKolonne, const char *NavnKolonne)
     {
-        TfrmHjaelpOmraade dialog(nullptr);
+        TDialog dialog(nullptr);
         Vis(&dialog);
         TQ27Grid *grid = dialog.grOmraader;
         ASSERT_TRUE(VentPaa([&] { return Linier(grid) > 0; }, 10000));
         grid->setFocus();
         dialog.pmiNytOmraade->trigger();
-        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "omraadeNr", QStringLiteral("977")));
-        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "omraadeNavn", QStringLiteral("Tabt svar")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, NummerKolonne, QStringLiteral("977")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, NavnKolonne, QStringLiteral("Tabt svar")));
         GemRaekke(grid, Tabt);
-        const auto *ny = dynamic_cast<THjaelpeOmraadeStateCO *>(dialog.AktueltOmraade());
+        auto *ny = dynamic_cast<TKOVCorbaObject *>(dialog.AktueltOmraade());
         ASSERT_NE(ny, nullptr);
-        EXPECT_TRUE(ny->omraadeNr() == 977 && !TKOVCorbaObject::IsNewID(ny))
+        EXPECT_TRUE(ny->GetPropertyByName(QLatin1String(NummerKolonne)).toInt() == 977 && !TKOVCorbaObject::IsNewID(ny))
             << Navn() << ": the new area is not shown as stored; " << PanelTekst(dialog.fmErrorPanel).toStdString();
         EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
         EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(u'\n').toStdString();
         QTest::mouseClick(dialog.pbLuk, Qt::LeftButton);
         Lukket(&dialog);
     }
+
+    // "Rediger hjælp områder".
+    void HjaelpOmraade(bool Tabt) { NytOmraade<TfrmHjaelpOmraade>(Tabt, "omraadeNr", "omraadeNavn"); }
+    // "Fejltekst-områder".
+    void FejltekstOmraade(bool Tabt) { NytOmraade<TfrmFejltekstDelopgaver>(Tabt, "delopgaveNummer", "navn"); }
 
     // "Hjælp sammenhænge" of the national administrator on its first area: a new link ("&Ny") of help context 977
     // to "tabt-svar.htm", saved as the row is left and then changed. The window is closed.
@@ -504,6 +511,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
             &HovedmodulOpretteSkaermeTabtSvarTest::Fejltekst},
         TSkaerm{"HjaelpOmraade", "StamoplysningerFacade.saveHjaelpeOmraade", {"hjaelp_omraade"},
             &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpOmraade},
+        TSkaerm{"FejltekstOmraade", "StamoplysningerFacade.saveFejltekstDelopgave", {"fejltekst_delopgave"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::FejltekstOmraade},
         TSkaerm{"HjaelpSammenhaeng", "StamoplysningerFacade.saveHjaelpeSammenhaeng", {"hjaelp_link"},
             &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpSammenhaeng},
         TSkaerm{"ISDeltager", "StamoplysningerFacade.savePartner", {"is_periode", "is_deltager"},
