@@ -7,6 +7,30 @@ namespace StandinTest {
 namespace StandinTabtSvarMaalingTest {
 namespace Administration {
 
+constexpr int kKreds = 4;
+
+// A payment type the district's chart has none of, to the bank account.
+kontoplanovrige::BetalingsArtState NyBetalingsart(int Nummer)
+{
+    auto b = Ny<kontoplanovrige::TBetalingsArtState>();
+    b->setBetalingsArtNummer(Nummer);
+    b->setGrundKontoNummer(6010);
+    return b;
+}
+
+QString KredsBetalingsart(StandinTabtSvarMaalingTest &T)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveKredsBetalingsArt(T.Kontoplan(), kKreds, NyBetalingsart(7));
+    return {};
+}
+
+QString EjendomsBetalingsart(StandinTabtSvarMaalingTest &T)
+{
+    kontoplanovrige::TKontoplanOvrigeFacadeStub().saveEjendomsBetalingsArt(
+        T.Kontoplan(), kKreds, kOestergaard, NyBetalingsart(8));
+    return {};
+}
+
 // An error-text area of a number the demo has none of.
 QString FejltekstDelopgave(StandinTabtSvarMaalingTest &)
 {
@@ -23,6 +47,8 @@ const std::vector<TMaalt> &MaalteAdministration()
 {
     using namespace Administration;
     static const std::vector<TMaalt> raekker = {
+        {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
+        {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},
         {"StamoplysningerFacade.saveFejltekstDelopgave", Opretter, Dobbelt, FejltekstDelopgave, kLandsadm},
     };
     return raekker;

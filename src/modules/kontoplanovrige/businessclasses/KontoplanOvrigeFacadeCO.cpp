@@ -236,6 +236,21 @@ int TKontoplanOvrigeFacadeCO::SaveBetalingsArt(
     return 0;
 }
 
+bool TKontoplanOvrigeFacadeCO::BetalingsArtGemt(
+    TBetalingsArtStateCO *BetalingsArt, int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer)
+{
+    // The server refuses a new payment type on a number the level has already, so the one of that number and
+    // account at the level is the one sent.
+    kontoplanovrige::BetalingsArtStateArray gemte;
+    Guarded(
+        &HandleCallError, true, [&] { gemte = Stub().listBetalingsArter(KontoplanNummer, KredsNummer, SystemNummer); });
+    return TagGemt(BetalingsArt, gemte, [&](const kontoplanovrige::TBetalingsArtState &Gemt) {
+        return Gemt.betalingsArtNummer() == BetalingsArt->betalingsArtNummer()
+            && Gemt.grundKontoNummer() == BetalingsArt->grundKontoNummer()
+            && Gemt.specKontoNummer() == BetalingsArt->specKontoNummer() && Gemt.erEjendomsNiveau() == (Niveau == 2);
+    });
+}
+
 void TKontoplanOvrigeFacadeCO::DeleteBetalingsArt(TBetalingsArtStateCO *BetalingsArt, int BetalingsArtNummer,
     int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer)
 {

@@ -89,6 +89,10 @@ public:
     // Payment types: levels 1 and 2 only.
     int SaveBetalingsArt(
         TBetalingsArtStateCO *BetalingsArt, int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer);
+    // Whether the new payment type BetalingsArt, whose save lost its answer, is stored at the level, which it then
+    // takes.
+    bool BetalingsArtGemt(
+        TBetalingsArtStateCO *BetalingsArt, int Niveau, int KontoplanNummer, int KredsNummer, int SystemNummer);
     void DeleteBetalingsArt(TBetalingsArtStateCO *BetalingsArt, int BetalingsArtNummer, int Niveau, int KontoplanNummer,
         int KredsNummer, int SystemNummer);
     TKOVObjectList *listBetalingsArter(int KontoplanNummer, int KredsNummer, int SystemNummer);

@@ -30,6 +30,7 @@
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 using namespace Q27Layout;
@@ -90,8 +91,19 @@ void TBetalingsArterGridController::Gem(TBetalingsArtStateCO *Linie)
 {
     const TSystemKlasse *system = SystemKlasse();
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->SaveBetalingsArt(
-        Linie, Niveau(), system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
+    const int kontoplan = system->aktuelKontoplan();
+    const int kreds = system->aktuelKredsnr();
+    // A new payment type whose answer was lost is looked for before the save goes again: its repeat would be
+    // refused as a number taken.
+    GemEnGang(
+        [&] {
+            SystemKlasse()->kontoplanOvrigeFacade()->SaveBetalingsArt(
+                Linie, Niveau(), kontoplan, kreds, BetalingsartSystemNummer());
+        },
+        [&] {
+            return SystemKlasse()->kontoplanOvrigeFacade()->BetalingsArtGemt(
+                Linie, Niveau(), kontoplan, kreds, BetalingsartSystemNummer());
+        });
 }
 
 void TBetalingsArterGridController::Slet(TBetalingsArtStateCO *Linie)

@@ -15,10 +15,12 @@
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
+#include "modules/kontoplan/forms/dimensioner/FBetalingsArter.h"
 #include "modules/kontoplan/forms/dimensioner/FDriftsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/FProdGrene.h"
 #include "modules/kontoplan/forms/dimensioner/FSamleproduktionsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/dimensioner/frameBetalingsarter.h"
 #include "modules/kontoplan/forms/dimensioner/frameProduktionsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/frameSamleProduktionsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/frameSteder.h"
@@ -27,6 +29,7 @@
 #include "modules/kontoplan/forms/overskrifter/FOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/overskrifter/FProdGrensOverskriftslinieDialog.h"
 #include "modules/kontoplan/forms/overskrifter/ProdGrensOverskrift.h"
+#include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
@@ -44,6 +47,9 @@ protected:
     TPaalogning Paalogning() const override
     {
         const auto job = GetParam().Job;
+        // The district's own payment types are kept with no property open, also after "Etabler forbindelse".
+        if (job == &KontoplanOpretteSkaermeTabtSvarTest::KredsBetalingsart)
+            return {.Ejendom = 0};
         if (job != &KontoplanOpretteSkaermeTabtSvarTest::LandsSted
             && job != &KontoplanOpretteSkaermeTabtSvarTest::LandsProduktionsgren
             && job != &KontoplanOpretteSkaermeTabtSvarTest::LandsKonto
@@ -271,6 +277,44 @@ public:
     }
 
     // Leaves the row with Up, which saves it; where the answer was lost, Down and Up again.
+    // "Betalingsarter" of the property: a new payment type ("&Ny betalingsart") 8 to the bank account 6010 00, saved
+    // as the row is left with Up; where the answer was lost the row is left once more. "L&uk" closes.
+    void Betalingsart(bool Tabt) { BetalingsartPaa(8, Tabt); }
+    // Payment type 7 of the district, with no property open.
+    void KredsBetalingsart(bool Tabt) { BetalingsartPaa(7, Tabt); }
+
+    void BetalingsartPaa(int Nummer, bool Tabt)
+    {
+        bool koert = false;
+        I<TfrmBetalingsarter>([&](TfrmBetalingsarter *D) {
+            koert = true;
+            TfmBetalingsarter *f = D->fmBetalingsarter;
+            TQ27Grid *grid = f->grBetalingsarter;
+            ASSERT_TRUE(VentPaa([grid] { return Linier(grid) > 0; }));
+            QApplication::setActiveWindow(D);
+            grid->setFocus();
+            f->mniNyBetalingsart->trigger();
+            const int linie = grid->Row() - grid->FixedRows();
+            Skriv(grid, Kolonne(grid, QStringLiteral("betalingsArtNummer")), linie, QString::number(Nummer));
+            Skriv(grid, Kolonne(grid, QStringLiteral("kontonummer")), linie, QStringLiteral("601000"));
+            ForladOp(Tabt);
+            EXPECT_FALSE(f->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(f->fmErrorPanel).toStdString();
+            // The grid keeps its lines in number order.
+            const TBetalingsArtStateCO *ny = nullptr;
+            for (int i = 0; i < Linier(grid); ++i)
+                if (const auto *art = static_cast<TBetalingsArtStateCO *>(Linie(grid, i));
+                    art->betalingsArtNummer() == Nummer)
+                    ny = art;
+            EXPECT_TRUE(ny && !TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the new one is not shown as stored";
+            QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+            Lukket(D);
+        });
+        QString kode;
+        TModulDialoger::VaelgBetalingsart(nullptr, true, kode);
+        FVenter.reset();
+        EXPECT_TRUE(koert) << Navn() << ": \"Betalingsarter\" did not open";
+    }
+
     static void ForladOp(bool Tabt)
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
@@ -381,6 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KontoplanOpretteSkaermeTabtSvarTest,
             &KontoplanOpretteSkaermeTabtSvarTest::LandsProduktionsgren},
         TSkaerm{"Samleproduktionsgren", "KontoplanOvrigeFacade.saveSamleProduktionsgrenInterval", {"samle_interval"},
             &KontoplanOpretteSkaermeTabtSvarTest::SamleInterval},
+        TSkaerm{"Betalingsart", "KontoplanOvrigeFacade.saveEjendomsBetalingsArt", {"betalingsart"},
+            &KontoplanOpretteSkaermeTabtSvarTest::Betalingsart},
+        TSkaerm{"KredsBetalingsart", "KontoplanOvrigeFacade.saveKredsBetalingsArt", {"betalingsart"},
+            &KontoplanOpretteSkaermeTabtSvarTest::KredsBetalingsart},
         TSkaerm{"NyKonto", "KontoplanFacade.saveEjendomskonto", {"konto_niveau"},
             &KontoplanOpretteSkaermeTabtSvarTest::Konto},
         TSkaerm{"NyKredskonto", "KontoplanFacade.saveKredskonto", {"konto_niveau"},
