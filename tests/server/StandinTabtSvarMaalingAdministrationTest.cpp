@@ -31,6 +31,16 @@ QString EjendomsBetalingsart(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// A new customer segment, numbered by the server as the screen leaves the number to it.
+QString Kundesegment(StandinTabtSvarMaalingTest &)
+{
+    auto s = Ny<dataoverforsel::TKundesegmentState>();
+    s->setSegmentNavn(QStringLiteral("Tabt svar"));
+    s->setSegmentType(QStringLiteral("K"));
+    dataoverforsel::TDataoverforselFacadeStub().saveKundesegment(s);
+    return {};
+}
+
 // An error-text area of a number the demo has none of.
 QString FejltekstDelopgave(StandinTabtSvarMaalingTest &)
 {
@@ -47,6 +57,7 @@ const std::vector<TMaalt> &MaalteAdministration()
 {
     using namespace Administration;
     static const std::vector<TMaalt> raekker = {
+        {"DataoverforselFacade.saveKundesegment", Opretter, Dobbelt, Kundesegment, kLandsadm},
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},
         {"StamoplysningerFacade.saveFejltekstDelopgave", Opretter, Dobbelt, FejltekstDelopgave, kLandsadm},

@@ -1123,7 +1123,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemVaredeltekster", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, kVedNoegle},
-        {"DataoverforselFacade.saveKundesegment", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveKundesegmentKontering", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.sletHjaelpeVaretekst", Sletter, kSletter},

@@ -216,7 +216,7 @@ constexpr TOperation kOperationer[] = {
     {"DataoverforselFacade", "gemVaredeltekster", KanIkkeAfgoeres, AendrerVedNoegle},
     {"DataoverforselFacade", "gemVirksomhedstilladelse", Gentag, AendrerVedNoegle},
     {"DataoverforselFacade", "saveBilagskonteringRegel", MatchIListe, Opretter},
-    {"DataoverforselFacade", "saveKundesegment", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"DataoverforselFacade", "saveKundesegment", MatchIListe, Opretter},
     {"DataoverforselFacade", "saveKundesegmentKontering", KanIkkeAfgoeres, AendrerVedNoegle},
     {"DataoverforselFacade", "saveLeverandoer", MatchIListe, Opretter},
     {"DataoverforselFacade", "saveMellemregningKonto", MatchIListe, Opretter},

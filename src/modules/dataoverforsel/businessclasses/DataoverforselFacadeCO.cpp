@@ -678,6 +678,21 @@ TKundesegmentStateCO *TDataoverforselFacadeCO::saveKundesegment(TKundesegmentSta
     return DovGemOgHent(Segment, [&](const auto &Value) { return Stub().saveKundesegment(Value); });
 }
 
+bool TDataoverforselFacadeCO::kundesegmentGemt(TKundesegmentStateCO *Segment, const TKOVObjectList *Kendte)
+{
+    // The server numbers a segment sent without a number itself and takes any number of segments alike, so only
+    // one the screen had not read is the one sent.
+    dataoverforsel::KundesegmentStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listAlleKundesegmenter(); });
+    return TagGemt(Segment, gemte, [&](const dataoverforsel::TKundesegmentState &Gemt) {
+        return (Segment->kundeSegment() <= 0 || Gemt.kundeSegment() == Segment->kundeSegment())
+            && Gemt.segmentNavn() == Segment->segmentNavn().trimmed()
+            && Gemt.segmentType() == Segment->segmentType().trimmed().toUpper()
+            && Gemt.sortering() == Segment->sortering() && Gemt.referenceNr() == Segment->referenceNr()
+            && Gemt.kanIkkeKombineres() == Segment->kanIkkeKombineres() && !FacadeCalls::ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TDataoverforselFacadeCO::deleteKundesegmentKontering(TKundesegmentKonteringStateCO *Kontering)
 {
     Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(nullptr),

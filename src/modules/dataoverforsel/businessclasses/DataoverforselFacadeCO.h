@@ -180,6 +180,9 @@ public:
     // The object, refreshed from the stored value; null after a failure handled while closing.
     TKundesegmentKonteringStateCO *saveKundesegmentKontering(TKundesegmentKonteringStateCO *Kontering);
     TKundesegmentStateCO *saveKundesegment(TKundesegmentStateCO *Segment);
+    // After a lost answer: whether the server holds the new segment, one of its name, type and figures (and number,
+    // where one was typed) that is none of Kendte (the segments the screen read before), which Segment then takes.
+    bool kundesegmentGemt(TKundesegmentStateCO *Segment, const TKOVObjectList *Kendte);
     // Deleted on the server only: the caller releases the object.
     void deleteKundesegmentKontering(TKundesegmentKonteringStateCO *Kontering);
     void deleteKundesegment(TKundesegmentStateCO *Segment);

@@ -24,6 +24,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
+#include "modules/dataoverforsel/businessclasses/KundesegmentStateCO.h"
 #include "modules/dataoverforsel/businessclasses/LaanRegelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
 #include "modules/dataoverforsel/businessclasses/OpfriskParamCO.h"
@@ -35,6 +36,7 @@
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselRealkredit.h"
 #include "modules/dataoverforsel/forms/leverance/FDataoverforselVareGruppe.h"
 #include "modules/dataoverforsel/forms/regler/FBilagskonteringAK.h"
+#include "modules/dataoverforsel/forms/regler/FKundesegmentAK.h"
 #include "modules/dataoverforsel/forms/regler/FLeverandoerMellemregningAK.h"
 #include "modules/dataoverforsel/forms/regler/FMomsTeksterAK.h"
 #include "modules/dataoverforsel/forms/regler/FVareteksterDropAK.h"
@@ -96,7 +98,7 @@ public:
     {
         const std::string operation = GetParam().Operation;
         for (const char *national : {"DataoverforselFacade.gemGruppe", "DataoverforselFacade.gemVareTilGruppe",
-                 "DataoverforselFacade.saveVaretekstIndividuelLand"})
+                 "DataoverforselFacade.saveVaretekstIndividuelLand", "DataoverforselFacade.saveKundesegment"})
             if (operation == national)
                 return {.Bruger = QStringLiteral("LANDSADM"), .Kode = QStringLiteral("landsadm"), .Brugertype = 12};
         return {};
@@ -297,6 +299,25 @@ public:
         Luk(form.get(), form->btnLuk, Tabt);
     }
 
+    // "Kundesegmenter" of the national administrator: a new segment (Ctrl+I) "Fjerkræ" of type K, numbered by the
+    // server, stored as its row is left; "Luk" closes.
+    void Kundesegment(bool Tabt)
+    {
+        auto form = Aabn<TfrmKundesegmentAK>();
+        TQ27Grid *grid = form->grMaster;
+        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }));
+        GaaTil(grid, 0, QStringLiteral("segmentNavn"));
+        QTest::keyClick(grid, Qt::Key_I, Qt::ControlModifier);
+        TKundesegmentStateCO *ny = form->AktueltSegment();
+        ASSERT_TRUE(ny && TKOVCorbaObject::IsNewID(ny)) << Navn() << ": no new segment";
+        SkrivCelle(grid, grid->Row() - grid->FixedRows(), QStringLiteral("segmentNavn"), QString::fromUtf8("Fjerkræ"));
+        grid->UpdateCurrentRow();
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny)) << Navn() << ": the new segment is not shown as stored";
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        Luk(form.get(), form->btnLuk, Tabt);
+    }
+
     // "Varetekst droppes": "Fragt retur" dropped.
     void Drop(bool Tabt) { NyRegel<TfrmVareteksterDropAK>({{"vareTekst", "Fragt retur"}}, Tabt); }
 
@@ -461,6 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
         TSkaerm{"Bilagskontering", "DataoverforselFacade.saveBilagskonteringRegel",
             {"bilagskontering_regel", "eksternpostering", "leverance", "leverance_placering"}, &TTest::Bilagskontering},
         TSkaerm{"Leverandoer", "DataoverforselFacade.saveLeverandoer", {"leverandoer"}, &TTest::Leverandoer},
+        TSkaerm{"Kundesegment", "DataoverforselFacade.saveKundesegment", {"kundesegment"}, &TTest::Kundesegment},
         TSkaerm{"Mellemregning", "DataoverforselFacade.saveMellemregningKonto", {"mellemregning_konto"},
             &TTest::Mellemregning},
         TSkaerm{"VaretekstDrop", "DataoverforselFacade.saveVaretekstDrop",

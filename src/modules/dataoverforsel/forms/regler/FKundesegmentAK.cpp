@@ -167,9 +167,17 @@ bool TfrmKundesegmentAK::GemObjekt(TKOVForretningsKlasse *Obj)
     auto *segment = dynamic_cast<TKundesegmentStateCO *>(Obj);
     if (!segment)
         return true;
-    const bool gemt = GemRegel(segment, [segment](TMultiError *&, TMultiError *&) {
-        return TFacadeControllerAK::Gentaget(
-            [segment](TDataoverforselFacadeCO *F) { return F->saveKundesegment(segment); });
+    const bool gemt = GemRegel(segment, [this, segment](TMultiError *&, TMultiError *&) {
+        // A new segment whose answer was lost is looked for before the save goes again: the server would number
+        // its repeat as one more segment.
+        TKundesegmentStateCO *svar = nullptr;
+        GemEnGang([&] { svar = TFacadeControllerAK::GetFacade()->saveKundesegment(segment); },
+            [&] {
+                svar = TFacadeControllerAK::GetFacade()->kundesegmentGemt(segment, grMaster->GetObjectList()) ? segment
+                                                                                                              : nullptr;
+                return svar != nullptr;
+            });
+        return svar;
     });
     grMaster->RedrawCurrentRow();
     return gemt;

@@ -154,21 +154,19 @@ protected:
     }
 };
 
-// The list's reading clears the panel: the message is told there again over the list as the server has it.
-TEST_F(FKundesegmentAKTabtSvarTest, ALostSaveIsToldAndTheListIsReadAgainWithTheMessageKept)
+// The server numbers a repeat as one more segment: the stored one is read back instead, and shown as stored.
+TEST_F(FKundesegmentAKTabtSvarTest, ALostSaveIsReadBackAndTheSegmentStoredOnce)
 {
     TSystemKlasse::SetNoConnectionDialog({});
-    ASSERT_NE(NytSegment(), nullptr);
+    TKundesegmentStateCO *ny = NytSegment();
+    ASSERT_NE(ny, nullptr);
     Skriv(QStringLiteral("segmentNavn"), QString::fromUtf8("Fjerkræ"));
     Skriv(QStringLiteral("referenceNr"), QStringLiteral("669140"));
-    Grid()->UpdateCurrentRow();
+    EXPECT_TRUE(Grid()->UpdateCurrentRow()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kundesegment WHERE segment_navn = ?1", QString::fromUtf8("Fjerkræ")), 1);
-    EXPECT_TRUE(VentPaa([&] { return Navne().contains(QString::fromUtf8("Fjerkræ")); }, 5000))
-        << "the list is read again with the stored segment";
-    QTest::qWait(100);
-    ASSERT_EQ(FForm->fmErrorPanel->LinjeAntal(), 1);
-    EXPECT_EQ(FForm->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
-    EXPECT_TRUE(FForm->fmErrorPanel->isVisible());
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
+    EXPECT_EQ(PanelKode(), 0);
+    EXPECT_EQ(Navne().count(QString::fromUtf8("Fjerkræ")), 1);
 }
 
 } // namespace FKundesegmentAKTest
