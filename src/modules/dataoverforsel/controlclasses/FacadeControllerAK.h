@@ -38,15 +38,13 @@ public:
     // The system object's facade; never kept, as a reconnect replaces it.
     static TDataoverforselFacadeCO *GetFacade();
 
-    // Runs Kald(facade), once more on the new facade after EReconnected; the second call's failure, a
-    // second EReconnected too, reaches the caller.
+    // Runs Kald(facade), once more on the new facade after EReconnected, by the shared rule: a change whose
+    // answer was lost goes again only where its repeat stores nothing twice. The second call's failure, a second
+    // EReconnected too, reaches the caller.
     template<class F>
     static auto Gentaget(F &&Kald)
     {
-        try {
-            return Kald(GetFacade());
-        } catch (const EReconnected &) { }
-        return Kald(GetFacade());
+        return MedGenforsoeg([&] { return Kald(GetFacade()); });
     }
 
     // A save through the shared lost-answer step: after a lost answer a rule still "[NEW]" takes the id
