@@ -31,6 +31,18 @@ QString EjendomsBetalingsart(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// A national order number the demo has not given.
+QString BestillingsnummerLand(StandinTabtSvarMaalingTest &)
+{
+    auto n = Ny<bestillingsmodul::TBestillingsnummerState>();
+    n->setBestillingsNummer(990);
+    n->setNavn(QStringLiteral("Tabt svar"));
+    n->setLukketBestillingKode(u'N');
+    n->setLukketUdgaveTekst(QStringLiteral("Nej"));
+    bestillingsmodul::TBestillingsModulFacadeStub().saveBestillingsnummerLand(n);
+    return {};
+}
+
 // A new customer segment, numbered by the server as the screen leaves the number to it.
 QString Kundesegment(StandinTabtSvarMaalingTest &)
 {
@@ -57,6 +69,7 @@ const std::vector<TMaalt> &MaalteAdministration()
 {
     using namespace Administration;
     static const std::vector<TMaalt> raekker = {
+        {"BestillingsModulFacade.saveBestillingsnummerLand", Opretter, Dobbelt, BestillingsnummerLand, kLandsadm},
         {"DataoverforselFacade.saveKundesegment", Opretter, Dobbelt, Kundesegment, kLandsadm},
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},

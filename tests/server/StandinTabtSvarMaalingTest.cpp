@@ -6,7 +6,6 @@
 
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -1021,7 +1020,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BestillingsModulFacade.hentKontrolOplysningerFraSkat", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.nulstilStatusPaaKoersler", Laaser, kMaerke},
         {"BestillingsModulFacade.opdaterValgtUdskrift", Beregner, kBeregning},
-        {"BestillingsModulFacade.saveBestillingsnummerLand", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.saveRegnskab", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.saveUdgavenavn", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.sletKoerselBestilling", Sletter, kSletter},
@@ -1393,17 +1391,24 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     EXPECT_EQ(operation->Art, r.Art) << r.Kald;
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
-    // What these leave no facade lists, so the client cannot read it back: the user is told that it may be kept,
-    // and the client's own error reports are not sent again. No operation reads the logs of the transfers of
-    // figures to the specialist modules and to farm economics, nor lists a statement's preview orders. A cash
-    // file sent again is refused as already transferred, posting nothing, which is how the import learns that
-    // it went through.
-    static const std::set<std::string_view> udenTilbagelaesning{"UdlaesFacade.udlaesViaMail",
-        "UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "UdskrifterFacade.udskrivKredsUdskrift",
-        "SikkerhedFacade.landmandLogDownload", "StamoplysningerFacade.logKlientFejl",
-        "StamoplysningerFacade.logMirtaKlientFejl", "BudgetFacade.overfoerXMLTilFaggrene",
-        "BestillingsModulFacade.overfoerTilUBX", "BankdataFacade.overfoerIndlaesDataZipped",
-        "OpgoerelseBillederFacade.behandlPreview"};
+    // Why a change whose repeat stores twice is settled without a read-back, as measured: the client tells the user
+    // that it may be kept, and what makes that sound.
+    static const std::map<std::string_view, const char *> udenTilbagelaesning{
+        {"UdlaesFacade.udlaesViaMail", "no facade lists the mails sent"},
+        {"UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "no facade lists the mails sent"},
+        {"UdskrifterFacade.udskrivKredsUdskrift", "no facade lists the district's print runs"},
+        {"SikkerhedFacade.landmandLogDownload", "no facade lists the log of downloads"},
+        {"StamoplysningerFacade.logKlientFejl", "the client's own error reports are not sent again"},
+        {"StamoplysningerFacade.logMirtaKlientFejl", "the client's own error reports are not sent again"},
+        {"BudgetFacade.overfoerXMLTilFaggrene", "no operation reads the log of transfers to the specialist modules"},
+        {"BestillingsModulFacade.overfoerTilUBX", "no operation reads the log of transfers to farm economics"},
+        {"BankdataFacade.overfoerIndlaesDataZipped",
+            "a cash file sent again is refused as already transferred, posting nothing"},
+        {"OpgoerelseBillederFacade.behandlPreview", "no operation lists a statement's preview orders"},
+        {"BestillingsModulFacade.saveBestillingsnummerLand",
+            "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
+            "as a number taken"},
+    };
     const bool laesesTilbage
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {

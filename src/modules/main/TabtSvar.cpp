@@ -59,7 +59,7 @@ constexpr TOperation kOperationer[] = {
     {"BestillingsModulFacade", "overfoerBestillinger", KanIkkeAfgoeres, Sender},
     {"BestillingsModulFacade", "overfoerTilUBX", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveAfsnit", MatchIListe, Opretter},
-    {"BestillingsModulFacade", "saveBestillingsnummerLand", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"BestillingsModulFacade", "saveBestillingsnummerLand", KanIkkeAfgoeres, Opretter},
     {"BestillingsModulFacade", "saveKoerselsType", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveNote", MatchIListe, Opretter},
     {"BestillingsModulFacade", "saveRegnskab", KanIkkeAfgoeres, AendrerVedNoegle},
