@@ -26,8 +26,9 @@ TServerWait::TScope *gScope = nullptr;
 std::unique_ptr<TServerWait::TScope> gDefault;
 QString gUncancellableNote;
 int gNoEvents = 0;
-// Lives from the first change a command sent to its end: it is deleted once the GUI thread is back in the
-// event loop that ran the command, not in a loop the command opened (a wait, a dialog).
+// Lives from the first change a command sent to the command's end. Its deferred deletion is carried out once
+// the GUI thread is back in the event loop that ran the command: not in a loop the command opened (a wait, a
+// dialog), nor by the command's own processEvents.
 QPointer<QObject> gChangingCommand;
 QString gChangingCommandNote;
 
