@@ -37,3 +37,17 @@ inline bool VentPaaLoekken(const std::function<bool()> &Betingelse, int Ms = 500
 {
     return KoerLoekkenTil(Betingelse, std::max(Ms, kForventetVentMs));
 }
+
+// Runs Kommando from an event the loop delivers, as the program's loop runs a command given by a key or a click,
+// and answers once it has run. A key or click of QTest's from the test's own body reaches its widget outside any
+// event loop: what lasts to the end of the command that is under way would end at the command's first wait.
+inline bool KoerKommando(const std::function<void()> &Kommando, int Ms = 5000)
+{
+    QObject kontekst;
+    bool koert = false;
+    QTimer::singleShot(0, &kontekst, [&] {
+        Kommando();
+        koert = true;
+    });
+    return VentPaa([&koert] { return koert; }, Ms);
+}

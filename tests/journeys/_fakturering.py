@@ -1,5 +1,6 @@
 """What the invoicing journeys share: the invoice list ("Fakturaliste") read and walked by keyboard, a form handed
-back from it, the questions of posting it answered, and amounts as the printouts write them."""
+back from it, the questions of posting it answered, a wait that may not be cancelled, and amounts as the printouts
+write them."""
 
 import journey
 
@@ -35,6 +36,29 @@ def draft_in_screen(j, kunde, what):
     j.wait(lambda: (j.control("edKundenr") or {}).get("text", "").strip() == str(kunde), "the draft in the screen")
 
 
+CASH_CUSTOMER = 999999999900
+
+
+def cash_draft_in_screen(j):
+    """Log-on, "Fakturaindtastning", and the cash customer's draft handed back by "Fakturaliste"; its id."""
+    draft = j.sql("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = ?",
+                  CASH_CUSTOMER)[0][0]
+    j.step("log-on, Fakturaindtastning, and the cash customer's draft from Fakturaliste")
+    draft_in_screen(j, CASH_CUSTOMER, "the cash customer's draft")
+    return draft
+
+
+def paid_once(j, draft, number):
+    """Invoice number, posted from draft, is paid by the one payment of type 2 "Betalt FA <number> Kunde <cash
+    customer>"."""
+    tekst = f"Betalt FA {number} Kunde {CASH_CUSTOMER}"
+    payments = j.sql("SELECT kode_betalingsart FROM eksternpostering WHERE system_nummer = 5001 AND tekst = ?", tekst)
+    if payments != [(2,)]:
+        raise journey.JourneyFailure(f'"{tekst}" is stored as {payments}')
+    if j.sql("SELECT betalt FROM faktura_blanket WHERE id = ?", draft)[0][0] != 1:
+        raise journey.JourneyFailure(f"invoice {number} is not marked paid")
+
+
 def open_window(j, titles):
     return next((t for t in j.window_titles() if t in titles), None)
 
@@ -50,6 +74,22 @@ def answer_until(j, done, what):
         j.key_until(["j" if shown in QUESTIONS else "Return"], lambda: shown not in j.window_titles(),
                     f'"{shown}" answered')
     raise journey.JourneyFailure(f"{what} did not come after {answered}")
+
+
+WAIT_NOTE = "Ændringen kan ikke afbrydes undervejs"
+
+
+def waiting(j):
+    return any(w.get("name") == "frmServerWait" for w in j.windows())
+
+
+def escape_during_wait(j, what):
+    """Once the wait for what shows: it offers no cancel and says why, and Escape and Alt+B change nothing."""
+    j.wait(lambda: waiting(j), what)
+    texts = {c.get("name"): c.get("text", "") for c in j.texts("frmServerWait")}
+    if WAIT_NOTE not in texts.get("lbIkkeAfbryd", "") or "pbAfbryd" in texts:
+        raise journey.JourneyFailure(f"{what} shows {texts}")
+    j.key("Escape", "alt+b")
 
 
 def danish(value):

@@ -9,37 +9,17 @@ and SQL holds the one payment "Betalt FA <number> Kunde 999999999900" with type 
 import _fakturering
 import journey
 
-KUNDE = 999999999900
 SLOW_MS = 3000
-NOTE = "Ændringen kan ikke afbrydes undervejs"
-
-
-def waiting(j):
-    return any(w.get("name") == "frmServerWait" for w in j.windows())
-
-
-def escape_during_wait(j):
-    """Once the save's wait shows: it offers no cancel and says why, and Escape and Alt+B change nothing."""
-    j.wait(lambda: waiting(j), "the wait for the payment's save")
-    texts = {c.get("name"): c.get("text", "") for c in j.texts("frmServerWait")}
-    if NOTE not in texts.get("lbIkkeAfbryd", "") or "pbAfbryd" in texts:
-        raise journey.JourneyFailure(f"the save's wait shows {texts}")
-    j.key("Escape", "alt+b")
 
 
 def body(j):
-    draft = j.sql("SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = ?",
-                  KUNDE)[0][0]
-
-    j.step("log-on, Fakturaindtastning, and the cash customer's draft from Fakturaliste")
-    _fakturering.draft_in_screen(j, KUNDE, "the cash customer's draft")
+    draft = _fakturering.cash_draft_in_screen(j)
 
     j.step("Ctrl+B posts it")
     j.key("ctrl+b")
     _fakturering.answer_until(j, lambda: "Kontering af kontant salg" in j.window_titles(),
                               '"Kontering af kontant salg"')
     number = j.sql("SELECT faktura_nr FROM faktura_blanket WHERE id = ? AND bogfoert = 1", draft)[0][0]
-    tekst = f"Betalt FA {number} Kunde {KUNDE}"
 
     j.step("payment type 2, Enter, Enter on OK, and Escape while the save waits")
     j.wait_focus("edBetalingsart")
@@ -47,21 +27,17 @@ def body(j):
     j.key("Return")
     j.wait_focus("btnOK")
     j.key("Return")
-    escape_during_wait(j)
+    _fakturering.escape_during_wait(j, "the wait for the payment's save")
 
     j.step("Yes to the period's question, and Escape while the save that stores waits")
     asked = j.wait(lambda: _fakturering.open_window(j, _fakturering.QUESTIONS), "the period's question")
     j.key_until(["j"], lambda: asked not in j.window_titles(), f'"{asked}" answered Yes')
-    escape_during_wait(j)
+    _fakturering.escape_during_wait(j, "the wait for the payment's save")
     j.wait_no_window("Kontering af kontant salg", deadline=SLOW_MS / 1000 + 60)
 
     j.step("the payment is in the books once and the invoice paid")
     j.wait_idle()
-    payments = j.sql("SELECT kode_betalingsart FROM eksternpostering WHERE system_nummer = 5001 AND tekst = ?", tekst)
-    if payments != [(2,)]:
-        raise journey.JourneyFailure(f'"{tekst}" is stored as {payments}')
-    if j.sql("SELECT betalt FROM faktura_blanket WHERE id = ?", draft)[0][0] != 1:
-        raise journey.JourneyFailure(f"invoice {number} is not marked paid")
+    _fakturering.paid_once(j, draft, number)
 
 
 journey.run("kontant_salg_afbryd", body, date="2027-01-02",

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -25,6 +26,11 @@ TServerWait::TScope *gScope = nullptr;
 std::unique_ptr<TServerWait::TScope> gDefault;
 QString gUncancellableNote;
 int gNoEvents = 0;
+// Lives from the first change a command sent to the command's end. Its deferred deletion is carried out once
+// the GUI thread is back in the event loop that ran the command: not in a loop the command opened (a wait, a
+// dialog), nor by the command's own processEvents.
+QPointer<QObject> gChangingCommand;
+QString gChangingCommandNote;
 
 // A thread that runs the transfers of waits, one at a time. A new thread for every call would cost more
 // than the call itself on a busy machine, so idle ones are kept for the next wait.
@@ -192,9 +198,23 @@ TServerWait::TNoEvents::~TNoEvents()
         --gNoEvents;
 }
 
+void TServerWait::ChangeSent(const QString &Note)
+{
+    if (!OnGuiThread() || gChangingCommand)
+        return;
+    auto *command = new QObject;
+    gChangingCommand = command;
+    gChangingCommandNote = Note;
+    command->deleteLater();
+}
+
 QString TServerWait::UncancellableNote()
 {
-    return OnGuiThread() ? gUncancellableNote : QString();
+    if (!OnGuiThread())
+        return QString();
+    if (gUncancellableNote.isEmpty() && gChangingCommand)
+        return gChangingCommandNote;
+    return gUncancellableNote;
 }
 
 namespace {
@@ -268,7 +288,7 @@ bool TServerWait::Run(const TTransfer &Transfer)
 
     std::exception_ptr failure;
     // A call that may not be cancelled halfway stops only when the program ends.
-    const bool mayCancel = gUncancellableNote.isEmpty();
+    const bool mayCancel = UncancellableNote().isEmpty();
     const std::atomic<bool> &cancelled = scope->FCancelled;
     std::atomic<bool> abandoned{false};
     std::vector<std::unique_ptr<TTransferThread>> &idle = IdleTransferThreads();

@@ -135,6 +135,13 @@ public:
     // command under way: its later calls fail at once, until the GUI thread is back in its event loop.
     static void SetDefaultPresenter(IServerWaitPresenter *Presenter);
     static TScope *DefaultScope();
-    // Why the calls under way may not be cancelled (TUncancellable); empty when they may.
+    // A change was sent from the GUI thread: the command that sent it goes on with what follows from the
+    // change (its read-back, its reload, a dialog it opens), and a cancel of any of it would leave the
+    // screen showing other than the server holds. So none of the command's later calls may be cancelled
+    // either, until the GUI thread is back in the event loop that ran the command; Note says so in the wait
+    // shown.
+    static void ChangeSent(const QString &Note);
+    // Why the calls under way may not be cancelled (TUncancellable, or a change the command sent); empty
+    // when they may.
     static QString UncancellableNote();
 };

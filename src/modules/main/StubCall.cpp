@@ -72,13 +72,16 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         ++marker;
         {
             // Once a change is sent the server carries it out whatever the client does: a cancel would only
-            // hide that it was, and the user's next try would store it twice. A wait that says why already
-            // keeps its own words.
+            // hide that it was, and the user's next try would store it twice. Nor is what the command goes on
+            // to do cancelled (ServerWait.h). A wait that says why already keeps its own words.
             std::optional<TServerWait::TUncancellable> udenAfbrydelse;
-            if (TabtSvar::RegelFor(TabtSvar::Kald(iface.ShortName, Operation.Name))
-                && TServerWait::UncancellableNote().isEmpty())
-                udenAfbrydelse.emplace(
-                    QString::fromUtf8("Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs."));
+            if (TabtSvar::RegelFor(TabtSvar::Kald(iface.ShortName, Operation.Name))) {
+                const QString note
+                    = QString::fromUtf8("Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs.");
+                if (TServerWait::UncancellableNote().isEmpty())
+                    udenAfbrydelse.emplace(note);
+                TServerWait::ChangeSent(note);
+            }
             const TJson_Controller::TExpectedAnswer expected(Operation);
             answer = TJson_Controller::Send(requestText);
         }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
@@ -593,6 +596,86 @@ TEST_F(ServerWaitDisplayTest, AChangeSentToTheServerCannotBeCancelledAndAReadCan
         // The Escape typed at the screen during a read reaches it after the letter; during a change it is gone.
         EXPECT_EQ(QTest::qWaitFor([&skaerm] { return !skaerm.isVisible(); }, 500), !c.Aendring);
         QTest::qWait(20);
+    }
+}
+
+// What a command does after it sent a change follows from the change (its read-back, its reload, a dialog it
+// opens): until the command ends, a read of it offers no "Af&bryd" either and says why; a read before the change,
+// or of a command that sent none, or of the next command, offers it.
+TEST_F(ServerWaitDisplayTest, AReadOffersAfbrydUnlessItsCommandHasSentAChange)
+{
+    enum TSkridt { Aendring, Laesning, LaesningIDialog };
+    const struct
+    {
+        const char *Navn;
+        // The commands, one click each, and the steps of each.
+        std::vector<std::vector<TSkridt>> Kommandoer;
+        // Of every wait shown in turn, whether it offered "Af&bryd".
+        std::vector<bool> Afbryd;
+    } cases[] = {
+        {"a read alone", {{Laesning}}, {true}},
+        {"a read after the command's change", {{Aendring, Laesning}}, {false, false}},
+        {"a read before the command's change", {{Laesning, Aendring}}, {true, false}},
+        {"a read in a dialog the changing command opens, then the next command's read",
+            {{Aendring, LaesningIDialog}, {Laesning}}, {false, false, true}},
+        {"the next command's read", {{Aendring}, {Laesning}}, {false, true}},
+    };
+    TLangsomServer server;
+    server.Ms = TServerWait::MomentMs + 400;
+    TJson_Controller::SetCurrent(&server);
+    const auto tilbage = qScopeGuard([] { TJson_Controller::SetCurrent(nullptr); });
+    sikkerhed::TSikkerhedFacadeStub facade;
+    const QString note = QString::fromUtf8("Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs.");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        std::vector<bool> afbryd;
+        QStringList noter;
+        bool vist = false;
+        QTimer kig;
+        QObject::connect(&kig, &QTimer::timeout, [&] {
+            if (!Shown()) {
+                vist = false;
+                return;
+            }
+            if (std::exchange(vist, true))
+                return;
+            afbryd.push_back(InWindow<QPushButton>("pbAfbryd")->isVisible());
+            const QLabel *label = InWindow<QLabel>("lbIkkeAfbryd");
+            if (!afbryd.back())
+                noter << (label->isVisible() ? label->text() : QString());
+        });
+        kig.start(10);
+        // The slow server's empty answer holds no list: the read fails once answered, which is all one here.
+        const auto laes = [&facade] {
+            try {
+                facade.listKredsoplysninger();
+            } catch (const Exception &) { }
+        };
+        const std::vector<TSkridt> *skridt = nullptr;
+        const auto forbindelse = QObject::connect(FButton, &QPushButton::clicked, [&] {
+            for (const TSkridt s : *skridt) {
+                if (s == Aendring) {
+                    facade.logAf();
+                } else if (s == Laesning) {
+                    laes();
+                } else {
+                    QDialog dialog(&FScreen);
+                    QTimer::singleShot(0, &dialog, [&] {
+                        laes();
+                        dialog.accept();
+                    });
+                    dialog.exec();
+                }
+            }
+        });
+        for (const std::vector<TSkridt> &kommando : c.Kommandoer) {
+            skridt = &kommando;
+            EXPECT_TRUE(KoerKommando([this] { QTest::mouseClick(FButton, Qt::LeftButton); }));
+        }
+        QObject::disconnect(forbindelse);
+        EXPECT_EQ(afbryd, c.Afbryd);
+        for (const QString &tekst : noter)
+            EXPECT_EQ(tekst.toStdString(), note.toStdString());
     }
 }
 

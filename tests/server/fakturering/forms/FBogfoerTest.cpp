@@ -3,24 +3,30 @@
 // Annuller ending the handshake with nothing posted, the ticked notice sent as 200; the posted cash sale
 // opening "Kontering af kontant salg", whose payment posts the total and marks the invoice paid, and whose
 // refused paid mark makes the next OK retry only the mark; a payment in a checked period stored only once its
-// questions are answered Yes, a No saying it is not; a payment whose answer went astray stored once.
+// questions are answered Yes, a No saying it is not; a payment whose answer went astray stored once; the waits
+// after a posting, slowed, offering no cancel.
 
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
@@ -34,6 +40,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/ServerWait.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
 #include "server/fakturering/forms/FaktureringSkaermFixture.h"
@@ -423,6 +430,104 @@ INSTANTIATE_TEST_SUITE_P(Svar, FKonterKontantSalgTabtSvarTest,
             {"--end-after-store", "KasseregistreringFacade.savePostering"}, false, true, true},
         TTabtSvar{"NedeFoerGemning", {}, false, true, false, true}),
     [](const ::testing::TestParamInfo<TTabtSvar> &Info) { return std::string(Info.param.Navn); });
+
+// The cash customer's draft posted against a stand-in slow to answer the reads after the posting: the read of the
+// posted invoice, and where the posting's answer went astray the read-back that finds it posted. Their waits offer
+// no "Af&bryd" and say why, and Escape typed meanwhile cancels nothing: the screen shows the invoice with its
+// number, and "Kontering af kontant salg" opens and pays it.
+struct TLangsomBogfoering
+{
+    const char *Navn;
+    std::vector<const char *> Args; // of the stand-in besides the slow reads
+};
+
+void PrintTo(const TLangsomBogfoering &T, std::ostream *Os)
+{
+    *Os << T.Navn;
+}
+
+class FBogfoerLangsomLaesningTest : public FBogfoerTest, public ::testing::WithParamInterface<TLangsomBogfoering>
+{
+protected:
+    bool VentSomProgrammet() const override { return true; }
+
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FBogfoerTest::ServerArgs()
+            << QStringLiteral("--slow-answers")
+            << QStringLiteral("FaktureringFacade.listBlanketter:%1").arg(TServerWait::MomentMs + 600);
+        for (const char *arg : GetParam().Args)
+            args << QString::fromLatin1(arg);
+        return args;
+    }
+};
+
+TEST_P(FBogfoerLangsomLaesningTest, TheWaitsAfterThePostingOfferNoCancelAndTheCashSaleOpens)
+{
+    const std::string kontant = std::to_string(Count(kKontant));
+    AabnPaa(kKontant);
+    int genforbindelser = 0;
+    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+        ++genforbindelser;
+        System->ClearFacades();
+        LogInd(Paalogning());
+        return true;
+    });
+    const auto nulstil = qScopeGuard([this] { FSystem->SetReconnectHandler({}); });
+    VedMomsvejledning(true, false);
+    bool betaling = false;
+    VedDialog<TfrmKonterKontaltSalg>(&FVent, [&](TfrmKonterKontaltSalg *Dialog) {
+        betaling = true;
+        QTest::keyClicks(Dialog->edBetalingsart, QStringLiteral("1"));
+        QTest::keyClick(Dialog->edBetalingsart, Qt::Key_Return);
+        if (QTest::qWaitFor([&] { return Dialog->btnOK->hasFocus(); }))
+            QTest::keyClick(Dialog->btnOK, Qt::Key_Space);
+        if (Dialog->isVisible())
+            Dialog->done(Q27ModalResult::mrCancel);
+    });
+    // Of every wait shown, "Af&bryd" when it offers it, else what it says.
+    QStringList ventetider;
+    bool vist = false;
+    QTimer kig;
+    QObject::connect(&kig, &QTimer::timeout, [&] {
+        QWidget *vindue = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmServerWait") && w->isVisible())
+                vindue = w;
+        if (!vindue) {
+            vist = false;
+            return;
+        }
+        if (std::exchange(vist, true))
+            return;
+        const auto *note = vindue->findChild<QLabel *>(QStringLiteral("lbIkkeAfbryd"));
+        ventetider << (vindue->findChild<QPushButton *>(QStringLiteral("pbAfbryd"))->isVisible()
+                ? QStringLiteral("Af&bryd")
+                : note->text());
+        QTest::keyClick(vindue, Qt::Key_Escape);
+    });
+    kig.start(10);
+    ASSERT_TRUE(KoerKommando([this] { Bogfoer(); }));
+    ASSERT_TRUE(VentPaa([&] { return FForm->fmErrorPanel->HarFejlkode(TfrmFakturering::InfoBogfoert); }))
+        << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    kig.stop();
+    EXPECT_EQ(genforbindelser > 0, !GetParam().Args.empty());
+    EXPECT_FALSE(ventetider.isEmpty());
+    for (const QString &ventetid : ventetider)
+        EXPECT_EQ(ventetid.toStdString(), "Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs.");
+    const qint64 nr = Count("SELECT faktura_nr FROM faktura_blanket WHERE bogfoert = 1 AND id = " + kontant);
+    EXPECT_GT(nr, 0);
+    EXPECT_EQ(FForm->edFakturaNr->text(), QString::number(nr));
+    EXPECT_EQ(FForm->ocCmbBlankettype->text(), QStringLiteral("Faktura"));
+    EXPECT_TRUE(betaling) << "Kontering af kontant salg";
+    EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = " + kontant), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, FBogfoerLangsomLaesningTest,
+    ::testing::Values(TLangsomBogfoering{"Besvaret", {}},
+        // The start question and the VAT notice are answered; the call that posts loses its answer.
+        TLangsomBogfoering{"BogfoeringTabt", {"--drop-answers", "FaktureringFacade.bogfoer:2+1"}}),
+    [](const ::testing::TestParamInfo<TLangsomBogfoering> &Info) { return std::string(Info.param.Navn); });
 
 // "Sen&d eFaktura" on the municipality's posted invoice asks first and sends it on Yes only.
 TEST_F(FBogfoerTest, SendEFakturaAsksAndSendsThePostedInvoice)
