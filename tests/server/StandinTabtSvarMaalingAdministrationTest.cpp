@@ -53,6 +53,17 @@ QString Kundesegment(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+// A new district, as the system administrator makes one.
+QString Kredsoplysninger(StandinTabtSvarMaalingTest &)
+{
+    auto k = std::make_shared<sikkerhed::TKredsoplysningerState>();
+    k->setKredsNummer(7);
+    k->setNavn(QStringLiteral("Tabt svar"));
+    k->setKredsensType(sikkerhed::KredsType::FAG_KONTOR);
+    sikkerhed::TSikkerhedFacadeStub().gemKredsoplysninger(k);
+    return {};
+}
+
 // An error-text area of a number the demo has none of.
 QString FejltekstDelopgave(StandinTabtSvarMaalingTest &)
 {
@@ -73,6 +84,7 @@ const std::vector<TMaalt> &MaalteAdministration()
         {"DataoverforselFacade.saveKundesegment", Opretter, Dobbelt, Kundesegment, kLandsadm},
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},
+        {"SikkerhedFacade.gemKredsoplysninger", Opretter, Dobbelt, Kredsoplysninger, kAdmin},
         {"StamoplysningerFacade.saveFejltekstDelopgave", Opretter, Dobbelt, FejltekstDelopgave, kLandsadm},
     };
     return raekker;

@@ -1303,7 +1303,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"PrisgruppeFacade.stopPrisgruppe", Laaser, kMaerke},
         {"ReportGeneratorFacade.generateReportInTest", Beregner, kBeregning},
         {"SikkerhedFacade.frigivEjendom", Laaser, kMaerke},
-        {"SikkerhedFacade.gemKredsoplysninger", AendrerVedNoegle, kVedNoegle},
         {"SikkerhedFacade.gemLandmandsbrugertype", AendrerVedNoegle, kVedNoegle},
         {"SikkerhedFacade.laasEjendom", Laaser, kMaerke},
         {"SikkerhedFacade.logAf", Laaser, kMaerke},

@@ -452,7 +452,7 @@ constexpr TOperation kOperationer[] = {
     {"ReportGeneratorFacade", "generateReportInTest", KanIkkeAfgoeres, Beregner},
     {"SikkerhedFacade", "frigivEjendom", Gentag, Laaser},
     {"SikkerhedFacade", "gemBruger", MatchIListe, Opretter},
-    {"SikkerhedFacade", "gemKredsoplysninger", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"SikkerhedFacade", "gemKredsoplysninger", MatchIListe, Opretter},
     {"SikkerhedFacade", "gemLandmandsbrugertype", KanIkkeAfgoeres, AendrerVedNoegle},
     {"SikkerhedFacade", "gemLegalisering", MatchIListe, Opretter},
     {"SikkerhedFacade", "laasEjendom", Gentag, Laaser},

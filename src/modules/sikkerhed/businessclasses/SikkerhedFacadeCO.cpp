@@ -222,6 +222,16 @@ void TSikkerhedFacadeCO::gemKredsoplysninger(TKredsoplysningerStateCO *Kreds)
     SaveOne(Kreds, [&](const auto &Value) { return Stub().gemKredsoplysninger(Value); });
 }
 
+bool TSikkerhedFacadeCO::kredsoplysningerGemt(TKredsoplysningerStateCO *Kreds)
+{
+    // The server refuses a new district of a number it has, so the one of that number and name is the one sent.
+    sikkerhed::KredsoplysningerStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKredsoplysninger(); });
+    return TagGemt(Kreds, gemte, [&](const sikkerhed::TKredsoplysningerState &Gemt) {
+        return Gemt.kredsNummer() == Kreds->kredsNummer() && Gemt.navn() == Kreds->navn();
+    });
+}
+
 void TSikkerhedFacadeCO::sletKredsoplysninger(TKredsoplysningerStateCO *Kreds)
 {
     DeleteOne(Kreds, false, [&] { Stub().sletKredsoplysninger(Kreds->kredsNummer()); });

@@ -55,6 +55,8 @@ public:
     void sletBruger(TBrugerStateCO *Bruger);
     TKOVObjectList *listBrugere();
     void gemKredsoplysninger(TKredsoplysningerStateCO *Kreds);
+    // After a lost answer: whether the server holds the new district Kreds, which then takes it.
+    bool kredsoplysningerGemt(TKredsoplysningerStateCO *Kreds);
     void sletKredsoplysninger(TKredsoplysningerStateCO *Kreds);
     TKOVObjectList *listKredsoplysninger();
     // The service permissions of the current district; both false when the server has none.

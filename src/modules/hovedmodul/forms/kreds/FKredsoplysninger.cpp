@@ -149,7 +149,10 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
     esKredsoplysninger->SetOnKOVPostCommit([this](QObject *) {
         if (TKredsoplysningerStateCO *kreds = AktuelKreds()) {
             const TTimeglas timeglas;
-            SystemKlasse()->sikkerhedFacade()->gemKredsoplysninger(kreds);
+            // A new district whose answer was lost is looked for before the save goes again: its repeat would be
+            // refused as a number taken.
+            GemEnGang([kreds] { SystemKlasse()->sikkerhedFacade()->gemKredsoplysninger(kreds); },
+                [kreds] { return SystemKlasse()->sikkerhedFacade()->kredsoplysningerGemt(kreds); });
             fmErrorPanel->RydFejl();
         }
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
