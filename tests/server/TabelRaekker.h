@@ -22,7 +22,8 @@ inline bool ErUdeladt(const QString &Navn)
 {
     static const QRegularExpression udeladt(QStringLiteral(
         "^(id|.*_id|.*Id|objectID|noegle|loebenummer|bilag|version|url|ajour.*|.*tidspunkt.*|.*Tidspunkt.*|"
-        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|.*Klok|(.*_)?klok|registreret|opdateret|"
+        "oprettet.*|.*bruger.*|.*Bruger.*|sidst_anvendt_dato|sidstAnvendtDato|.*Klok|(.*_)?klok(ken)?|registreret|"
+        "opdateret|"
         "password_salt|password_hash|.*time_stamp)$"));
     return udeladt.match(Navn).hasMatch();
 }

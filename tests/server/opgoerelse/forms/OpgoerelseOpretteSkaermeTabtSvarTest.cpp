@@ -2,7 +2,8 @@
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
 // posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture,
 // closing figures typed into pictures, which store status postings of their own, and a remark copied in the tax
-// statement's preview.
+// statement's preview; and the steps a second call of is refused by: a status slip approved, and the notice of
+// touched periods refreshed or dismissed.
 
 #include <cmath>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/afskrivning/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
@@ -42,8 +44,10 @@
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/preview/FOpgorelsePreview.h"
 #include "modules/opgoerelse/forms/preview/framePreviewBemerkninger.h"
+#include "modules/opgoerelse/forms/status/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelse/forms/status/FStatusSeddel.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -525,6 +529,67 @@ public:
         Lukket(preview.get());
     }
 
+    // "Indberet statusseddel" of Østergård's slip in "Dannet", chosen in "Vælg periode": "Godkend" (Ctrl+L), its
+    // question answered Yes; where the slip is not shown approved, Ctrl+L once more. The slip shows "Godkendt" with
+    // its fields and "Godkend" disabled and no error, and "L&uk" closes.
+    void GodkendStatusSeddel(bool Tabt)
+    {
+        constexpr int kAreal = 3;
+        auto d = std::make_unique<TfrmStatusSeddel>();
+        bool valgt = false;
+        VedDialog<TfrmStatusseddelListe>(d.get(), [&valgt](TfrmStatusseddelListe *Liste) {
+            valgt = true;
+            QTest::mouseClick(Liste->pbVis, Qt::LeftButton);
+        });
+        Vis(d.get());
+        ASSERT_TRUE(VentPaa([&] { return valgt && d->Felt(kAreal) != nullptr; })) << Navn();
+        const auto godkend = [&] {
+            QApplication::setActiveWindow(d.get());
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.get(), Qt::Key_L, Qt::ControlModifier);
+            Koer();
+        };
+        godkend();
+        if (Tabt && d->edStatus->text() != QStringLiteral("Godkendt"))
+            godkend();
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(d->edStatus->text().toStdString(), "Godkendt") << Navn();
+        EXPECT_FALSE(d->Felt(kAreal)->isEnabled()) << Navn();
+        EXPECT_FALSE(d->mniGodkend->isEnabled()) << Navn();
+        QTest::mouseClick(d->pbLuk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Opfrisk berørt" of Østergård's touched period, as the task selection opens it: OK, or "Ann&uller"; where the
+    // dialog stays open, the same button once more. The dialog closes with no message of its own and hands a refresh's
+    // notice to the task selection.
+    void Opfrisk(bool Tabt, bool Annuller)
+    {
+        TKOVObjectList *perioder = FSystem->opgoerelseFacade()->listOpfriskBerortEksterneData(5001);
+        const auto frigiv = qScopeGuard([&perioder] { FreeAndNilObjectList(perioder); });
+        ASSERT_GT(perioder->Count(), 0) << Navn();
+        auto d = std::make_unique<TfrmOpfriskEksterneData>();
+        d->SetListe(perioder);
+        Vis(d.get());
+        FBeskeder.clear();
+        QPushButton *knap = Annuller ? d->pbAnnuller : d->pbOk;
+        QTest::mouseClick(knap, Qt::LeftButton);
+        Koer();
+        if (Tabt && d->isVisible()) {
+            QTest::mouseClick(knap, Qt::LeftButton);
+            Koer();
+        }
+        Lukket(d.get());
+        EXPECT_EQ(FBeskeder.join(u'\n').toStdString(), "") << Navn();
+        if (Annuller) {
+            EXPECT_EQ(d->Fejl(), nullptr) << Navn();
+        } else {
+            ASSERT_NE(d->Fejl(), nullptr) << Navn();
+            EXPECT_EQ(d->Fejl()->Code(), 1501060) << Navn() << ": " << d->Fejl()->Text().toStdString();
+        }
+    }
+    void OpfriskBeroert(bool Tabt) { Opfrisk(Tabt, false); }
+    void AnnullerOpfriskBeroert(bool Tabt) { Opfrisk(Tabt, true); }
+
     void Statuspostering(bool Tabt) { IndtastPostering(Tabt, u'U'); }
     void Posteringspar(bool Tabt) { IndtastPostering(Tabt, u'E'); }
 };
@@ -567,7 +632,13 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"PrimoAfskrivning", "PosteringerFacade.saveStatusposteringPrimo", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::PrimoAfskrivning, 1},
         TSkaerm{"BemPreview", "OpgoerelseBillederFacade.saveBemPreview",
-            {"preview_bemerkning", "preview_bemerkning_valg"}, &OpgoerelseOpretteSkaermeTabtSvarTest::BemPreview}),
+            {"preview_bemerkning", "preview_bemerkning_valg"}, &OpgoerelseOpretteSkaermeTabtSvarTest::BemPreview},
+        TSkaerm{"GodkendStatusSeddel", "OpgoerelseFacade.laasStatusSeddel", {"statusseddel"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::GodkendStatusSeddel},
+        TSkaerm{"OpfriskBeroert", "OpgoerelseFacade.opfriskBeroertEksterneData",
+            {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::OpfriskBeroert},
+        TSkaerm{"AnnullerOpfriskBeroert", "OpgoerelseFacade.annullerOpfriskBerortEksterneData",
+            {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::AnnullerOpfriskBeroert}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
