@@ -2,8 +2,8 @@
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
 // posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture,
 // closing figures typed into pictures, which store status postings of their own, and a remark copied in the tax
-// statement's preview; and the steps a second call of is refused by: a status slip approved, and the notice of
-// touched periods refreshed or dismissed.
+// statement's preview; and the steps a second call of is refused by: a status slip approved, a task locked, and
+// the notice of touched periods refreshed or dismissed.
 
 #include <cmath>
 #include <functional>
@@ -29,11 +29,13 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/forms/afskrivning/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
@@ -45,6 +47,7 @@
 #include "modules/opgoerelse/forms/preview/FOpgorelsePreview.h"
 #include "modules/opgoerelse/forms/preview/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/status/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/status/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
 #include "modules/opgoerelse/forms/status/FStatusSeddel.h"
@@ -587,6 +590,48 @@ public:
             EXPECT_EQ(d->Fejl()->Code(), 1501060) << Navn() << ": " << d->Fejl()->Text().toStdString();
         }
     }
+    // "Opgaveoversigt" as the task selection opens it: this year's tax task checked (Ctrl+T) and locked (Ctrl+L);
+    // where the row is not shown locked, Ctrl+L once more. The row shows the lock with no error, and Escape closes
+    // the overview.
+    void LaasOpgoerelse(bool Tabt)
+    {
+        TfmErrorPanel kalderPanel;
+        QObject vaert;
+        bool koert = false;
+        VedDialog<TfrmOpgaveOversigt>(&vaert, [&](TfrmOpgaveOversigt *d) {
+            koert = true;
+            const TKOVObjectList *opgaver = d->grid->GetObjectList();
+            int skat = -1;
+            for (int i = 0; opgaver && i < opgaver->Count(); ++i)
+                if (const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(opgaver->Items(i));
+                    o->opgoerelsesomraade() == QLatin1String("Skat") && o->datoFra()->AsInteger() == DemoDato(0, 101))
+                    skat = i;
+            ASSERT_GE(skat, 0) << Navn();
+            d->grid->setFocus();
+            QTest::keyClick(d->grid, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < skat; ++i)
+                QTest::keyClick(d->grid, Qt::Key_Down);
+            const auto tast = [&](QAction *Punkt, Qt::Key Tast) {
+                ASSERT_TRUE(VentPaa([Punkt] { return Punkt->isEnabled(); })) << Navn() << ": " << Tast;
+                QTest::keyClick(d->grid, Tast, Qt::ControlModifier);
+                Koer();
+            };
+            const auto laast
+                = [d] { return d->AktuelOpgave() && d->AktuelOpgave()->tilstandOpgoerelse() == QLatin1String("L"); };
+            tast(d->mniTjekOpgoerelse, Qt::Key_T);
+            tast(d->mniLaasOpgoerelse, Qt::Key_L);
+            if (Tabt && !laast())
+                tast(d->mniLaasOpgoerelse, Qt::Key_L);
+            EXPECT_FALSE(d->fmErrorPanel->HarLinier())
+                << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+            EXPECT_TRUE(laast()) << Navn();
+            QTest::keyClick(d->grid, Qt::Key_Escape);
+        });
+        TfrmOpgaveOversigt::VisOpgaveOversigt(nullptr, -1, &kalderPanel);
+        EXPECT_TRUE(koert) << Navn();
+        EXPECT_FALSE(kalderPanel.HarLinier()) << Navn() << ": " << kalderPanel.LinjeTekst(0).toStdString();
+    }
+
     void OpfriskBeroert(bool Tabt) { Opfrisk(Tabt, false); }
     void AnnullerOpfriskBeroert(bool Tabt) { Opfrisk(Tabt, true); }
 
@@ -637,6 +682,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
             &OpgoerelseOpretteSkaermeTabtSvarTest::GodkendStatusSeddel},
         TSkaerm{"OpfriskBeroert", "OpgoerelseFacade.opfriskBeroertEksterneData",
             {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::OpfriskBeroert},
+        TSkaerm{"LaasOpgoerelse", "OpgoerelseFacade.laasOpgoerelse", {"opgoerelsesopgave"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LaasOpgoerelse},
         TSkaerm{"AnnullerOpfriskBeroert", "OpgoerelseFacade.annullerOpfriskBerortEksterneData",
             {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::AnnullerOpfriskBeroert}),
     TSkaerm::Navngiv);
