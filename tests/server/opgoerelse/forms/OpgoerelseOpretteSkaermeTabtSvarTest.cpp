@@ -2,8 +2,8 @@
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
 // posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture,
 // closing figures typed into pictures, which store status postings of their own, and a remark copied in the tax
-// statement's preview; and the steps a second call of is refused by: a status slip approved, a task locked, and
-// the notice of touched periods refreshed or dismissed.
+// statement's preview; and the steps a second call of is refused by: a status slip approved, a task's statement
+// or completion locked, and the notice of touched periods refreshed or dismissed.
 
 #include <cmath>
 #include <functional>
@@ -590,38 +590,54 @@ public:
             EXPECT_EQ(d->Fejl()->Code(), 1501060) << Navn() << ": " << d->Fejl()->Text().toStdString();
         }
     }
-    // "Opgaveoversigt" as the task selection opens it: this year's tax task checked (Ctrl+T) and locked (Ctrl+L);
-    // where the row is not shown locked, Ctrl+L once more. The row shows the lock with no error, and Escape closes
-    // the overview.
-    void LaasOpgoerelse(bool Tabt)
+    // "Opgaveoversigt" as the task selection opens it: this year's tax task checked (Ctrl+T) and locked (Ctrl+L), or
+    // its operating task's completion, checked in the data, locked (Ctrl+I) and its warning answered Yes; where the
+    // row is not shown locked, the lock once more. The row shows the lock with no error, and Escape closes the
+    // overview.
+    void Laas(bool Tabt, bool Faerdiggoerelse)
     {
+        const char *omraade = Faerdiggoerelse ? "Drift" : "Skat";
+        if (Faerdiggoerelse)
+            Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'T' WHERE "
+                    "system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
+                + std::to_string(DemoDato(0, 101)));
         TfmErrorPanel kalderPanel;
         QObject vaert;
         bool koert = false;
         VedDialog<TfrmOpgaveOversigt>(&vaert, [&](TfrmOpgaveOversigt *d) {
             koert = true;
             const TKOVObjectList *opgaver = d->grid->GetObjectList();
-            int skat = -1;
+            int raekke = -1;
             for (int i = 0; opgaver && i < opgaver->Count(); ++i)
                 if (const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(opgaver->Items(i));
-                    o->opgoerelsesomraade() == QLatin1String("Skat") && o->datoFra()->AsInteger() == DemoDato(0, 101))
-                    skat = i;
-            ASSERT_GE(skat, 0) << Navn();
+                    o->opgoerelsesomraade() == QLatin1String(omraade) && o->datoFra()->AsInteger() == DemoDato(0, 101))
+                    raekke = i;
+            ASSERT_GE(raekke, 0) << Navn();
             d->grid->setFocus();
             QTest::keyClick(d->grid, Qt::Key_Home, Qt::ControlModifier);
-            for (int i = 0; i < skat; ++i)
+            for (int i = 0; i < raekke; ++i)
                 QTest::keyClick(d->grid, Qt::Key_Down);
             const auto tast = [&](QAction *Punkt, Qt::Key Tast) {
                 ASSERT_TRUE(VentPaa([Punkt] { return Punkt->isEnabled(); })) << Navn() << ": " << Tast;
                 QTest::keyClick(d->grid, Tast, Qt::ControlModifier);
                 Koer();
             };
-            const auto laast
-                = [d] { return d->AktuelOpgave() && d->AktuelOpgave()->tilstandOpgoerelse() == QLatin1String("L"); };
-            tast(d->mniTjekOpgoerelse, Qt::Key_T);
-            tast(d->mniLaasOpgoerelse, Qt::Key_L);
+            const auto laast = [d, Faerdiggoerelse] {
+                const TOpgoerelsesopgaveStateCO *o = d->AktuelOpgave();
+                return o
+                    && (Faerdiggoerelse ? o->tilstandFaerdiggoerelse() : o->tilstandOpgoerelse()) == QLatin1String("L");
+            };
+            const auto laas = [&] {
+                if (Faerdiggoerelse)
+                    tast(d->mniLaasFaerdiggoerelse, Qt::Key_I);
+                else
+                    tast(d->mniLaasOpgoerelse, Qt::Key_L);
+            };
+            if (!Faerdiggoerelse)
+                tast(d->mniTjekOpgoerelse, Qt::Key_T);
+            laas();
             if (Tabt && !laast())
-                tast(d->mniLaasOpgoerelse, Qt::Key_L);
+                laas();
             EXPECT_FALSE(d->fmErrorPanel->HarLinier())
                 << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
             EXPECT_TRUE(laast()) << Navn();
@@ -631,6 +647,8 @@ public:
         EXPECT_TRUE(koert) << Navn();
         EXPECT_FALSE(kalderPanel.HarLinier()) << Navn() << ": " << kalderPanel.LinjeTekst(0).toStdString();
     }
+    void LaasOpgoerelse(bool Tabt) { Laas(Tabt, false); }
+    void LaasFaerdiggoerelse(bool Tabt) { Laas(Tabt, true); }
 
     void OpfriskBeroert(bool Tabt) { Opfrisk(Tabt, false); }
     void AnnullerOpfriskBeroert(bool Tabt) { Opfrisk(Tabt, true); }
@@ -684,6 +702,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
             {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::OpfriskBeroert},
         TSkaerm{"LaasOpgoerelse", "OpgoerelseFacade.laasOpgoerelse", {"opgoerelsesopgave"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LaasOpgoerelse},
+        TSkaerm{"LaasFaerdiggoerelse", "OpgoerelseFacade.laasFaerdiggoerelse", {"opgoerelsesopgave"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LaasFaerdiggoerelse, 1},
         TSkaerm{"AnnullerOpfriskBeroert", "OpgoerelseFacade.annullerOpfriskBerortEksterneData",
             {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::AnnullerOpfriskBeroert}),
     TSkaerm::Navngiv);
