@@ -604,44 +604,44 @@ public:
         TfmErrorPanel kalderPanel;
         QObject vaert;
         bool koert = false;
-        VedDialog<TfrmOpgaveOversigt>(&vaert, [&](TfrmOpgaveOversigt *d) {
+        VedDialog<TfrmOpgaveOversigt>(&vaert, [&](TfrmOpgaveOversigt *Dialog) {
             koert = true;
-            const TKOVObjectList *opgaver = d->grid->GetObjectList();
+            const TKOVObjectList *opgaver = Dialog->grid->GetObjectList();
             int raekke = -1;
             for (int i = 0; opgaver && i < opgaver->Count(); ++i)
                 if (const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(opgaver->Items(i));
                     o->opgoerelsesomraade() == QLatin1String(omraade) && o->datoFra()->AsInteger() == DemoDato(0, 101))
                     raekke = i;
             ASSERT_GE(raekke, 0) << Navn();
-            d->grid->setFocus();
-            QTest::keyClick(d->grid, Qt::Key_Home, Qt::ControlModifier);
+            Dialog->grid->setFocus();
+            QTest::keyClick(Dialog->grid, Qt::Key_Home, Qt::ControlModifier);
             for (int i = 0; i < raekke; ++i)
-                QTest::keyClick(d->grid, Qt::Key_Down);
+                QTest::keyClick(Dialog->grid, Qt::Key_Down);
             const auto tast = [&](QAction *Punkt, Qt::Key Tast) {
                 ASSERT_TRUE(VentPaa([Punkt] { return Punkt->isEnabled(); })) << Navn() << ": " << Tast;
-                QTest::keyClick(d->grid, Tast, Qt::ControlModifier);
+                QTest::keyClick(Dialog->grid, Tast, Qt::ControlModifier);
                 Koer();
             };
-            const auto laast = [d, Faerdiggoerelse] {
-                const TOpgoerelsesopgaveStateCO *o = d->AktuelOpgave();
+            const auto laast = [Dialog, Faerdiggoerelse] {
+                const TOpgoerelsesopgaveStateCO *o = Dialog->AktuelOpgave();
                 return o
                     && (Faerdiggoerelse ? o->tilstandFaerdiggoerelse() : o->tilstandOpgoerelse()) == QLatin1String("L");
             };
             const auto laas = [&] {
                 if (Faerdiggoerelse)
-                    tast(d->mniLaasFaerdiggoerelse, Qt::Key_I);
+                    tast(Dialog->mniLaasFaerdiggoerelse, Qt::Key_I);
                 else
-                    tast(d->mniLaasOpgoerelse, Qt::Key_L);
+                    tast(Dialog->mniLaasOpgoerelse, Qt::Key_L);
             };
             if (!Faerdiggoerelse)
-                tast(d->mniTjekOpgoerelse, Qt::Key_T);
+                tast(Dialog->mniTjekOpgoerelse, Qt::Key_T);
             laas();
             if (Tabt && !laast())
                 laas();
-            EXPECT_FALSE(d->fmErrorPanel->HarLinier())
-                << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+            EXPECT_FALSE(Dialog->fmErrorPanel->HarLinier())
+                << Navn() << ": " << Dialog->fmErrorPanel->LinjeTekst(0).toStdString();
             EXPECT_TRUE(laast()) << Navn();
-            QTest::keyClick(d->grid, Qt::Key_Escape);
+            QTest::keyClick(Dialog->grid, Qt::Key_Escape);
         });
         TfrmOpgaveOversigt::VisOpgaveOversigt(nullptr, -1, &kalderPanel);
         EXPECT_TRUE(koert) << Navn();
