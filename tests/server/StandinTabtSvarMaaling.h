@@ -49,9 +49,10 @@ using enum TabtSvar::TArt;
 
 inline constexpr int kOestergaard = 5001;
 
-// What the repeat did: nothing more (Harmloes), or it stored or posted once more or was refused as a copy of
-// what the first call stored (Dobbelt).
-enum class TUdfald { Harmloes, Dobbelt };
+// What the repeat did: nothing more (Harmloes), it stored or posted once more or was refused as a copy of what
+// the first call stored (Dobbelt), or it was refused by the state the first call reached, changing nothing
+// (Afvist).
+enum class TUdfald { Harmloes, Dobbelt, Afvist };
 using enum TUdfald;
 
 class StandinTabtSvarMaalingTest;
@@ -104,6 +105,8 @@ public:
     // A value of the database as it stands now, read anew each time.
     qint64 Nu(const std::string &Sql) const { return Count(Sql); }
     int Kontoplan() { return int(Demo("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001")); }
+    // Readies the database for a call, as an administrator would.
+    void Saet(const std::string &Sql) const { Execute(Sql); }
 
 protected:
     std::map<std::string, qint64> FDemo;
@@ -204,11 +207,11 @@ protected:
             if (!besvaredeTabeller.contains(tabel))
                 forskel << QStringLiteral("+ ") + tabel + QStringLiteral(": changed by the lost run only");
         const bool afvist = !igen.isEmpty() && (R.Art == Opretter || R.Art == Bogfoerer);
-        if (forskel.isEmpty() && !afvist)
+        if (forskel.isEmpty() && igen.isEmpty())
             return Harmloes;
         Hvad = "the repeat answered \"" + igen.toStdString() + "\"; the rows (- answered only, + lost only):\n"
             + forskel.join(u'\n').toStdString();
-        return Dobbelt;
+        return forskel.isEmpty() && !afvist ? Afvist : Dobbelt;
     }
 };
 

@@ -1,7 +1,9 @@
-// The measured lost answers of the statement pictures and postings.
+// The measured lost answers of the statement pictures and postings, and of the statement's tasks, status slips,
+// notes and VAT returns.
 
 #include <functional>
 
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "server/StandinTabtSvarMaaling.h"
 
@@ -282,6 +284,103 @@ QString Efterpostering(StandinTabtSvarMaalingTest &)
     return Fejl(fejl1) + Fejl(fejl2) + Fejl(fejl3);
 }
 
+// Østergård's slip in "Dannet", approved as "Godkend" sends it.
+QString GodkendStatusSeddel(StandinTabtSvarMaalingTest &T)
+{
+    opgoerelse::TOpgoerelseFacadeStub stub;
+    opgoerelse::StatusseddelStateArray sedler;
+    stub.hentStatusSedler(kOestergaard, sedler);
+    const QString id = T.DemoId("SELECT id FROM statusseddel WHERE system_nummer = 5001");
+    for (const opgoerelse::StatusseddelState &s : sedler)
+        if (s && s->id() == id) {
+            stub.laasStatusSeddel(s);
+            return {};
+        }
+    return QStringLiteral("no slip ") + id;
+}
+
+// The decisions on the outside data that touch Østergård's period, as "Opfrisk berørt" sends them.
+QString OpfriskBeroert(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub().opfriskBeroertEksterneData(kOestergaard, false);
+    return {};
+}
+
+QString AnnullerOpfriskBeroert(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub().annullerOpfriskBerortEksterneData(kOestergaard);
+    return {};
+}
+
+generel::PeriodeState Aaret(int AarTilbage)
+{
+    auto periode = std::make_shared<generel::TPeriodeState>();
+    periode->setFraDato(DemoDato(AarTilbage, 101));
+    periode->setTilDato(DemoDato(AarTilbage, 1231));
+    return periode;
+}
+
+// The condition that a task of Østergård's (its area, AarTilbage years back) has not been changed since the demo
+// data was made: the preparation of a call is made once on each stand-in, not before the call's repeat.
+std::string Uaendret(const char *Omraade, int AarTilbage)
+{
+    return std::string("NOT EXISTS (SELECT 1 FROM opgoerelsesopgave_ajour WHERE system_nummer = 5001 AND dato_fra = ")
+        + std::to_string(DemoDato(AarTilbage, 101)) + " AND omraade = '" + Omraade + "')";
+}
+
+std::string Opgaven(const char *Omraade, int AarTilbage)
+{
+    return std::string(" WHERE system_nummer = 5001 AND dato_fra = ") + std::to_string(DemoDato(AarTilbage, 101))
+        + " AND omraade = '" + Omraade + "' AND " + Uaendret(Omraade, AarTilbage);
+}
+
+// This year's tax task, checked, locked as "Lås opgørelse" sends it.
+QString LaasOpgoerelse(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'T'" + Opgaven("Skat", 0));
+    opgoerelse::TOpgoerelseFacadeStub().laasOpgoerelse(kOestergaard, QStringLiteral("Skat"), Aaret(0));
+    return {};
+}
+
+// This year's operating task, its statement locked and its completion checked, locked without the warning, as the
+// user's Yes to it sends it.
+QString LaasFaerdiggoerelse(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet(
+        "UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'T'" + Opgaven("Drift", 0));
+    generel::InvalidStateStates fejl, advarsler;
+    opgoerelse::TOpgoerelseFacadeStub().laasFaerdiggoerelse(
+        kOestergaard, QStringLiteral("Drift"), Aaret(0), fejl, advarsler, false);
+    return Fejl(fejl);
+}
+
+// Last year's locked tax task, closed, its closing undone as "Ophæv afslut" sends it.
+QString OphaevAfsluttet(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("INSERT INTO opgoerelsesopgave_afsluttet (system_nummer, dato_fra, dato_til, omraade, faerdiggoerelse) "
+           "SELECT 5001, "
+        + std::to_string(DemoDato(1, 101)) + ", " + std::to_string(DemoDato(1, 1231)) + ", 'Skat', 0 WHERE "
+        + Uaendret("Skat", 1));
+    opgoerelse::TOpgoerelseFacadeStub().ophaevAfsluttet(kOestergaard, QStringLiteral("Skat"), Aaret(1));
+    return {};
+}
+
+// Østergård's accepted note on the grain sales, its acceptance lifted.
+QString OphaevAccepterNotat(StandinTabtSvarMaalingTest &T)
+{
+    notater::TNotaterFacadeStub().ophaevAccepterNotat(
+        T.DemoId("SELECT min(id) FROM notat WHERE system_nummer = 5001 AND accept_dato <> 0"), DemoDato(0, 1231),
+        generel::Opgavetyper::OPGOERELSE);
+    return {};
+}
+
+QString LaasMomsAngivelse(StandinTabtSvarMaalingTest &T)
+{
+    momsopgoerelse::TMomsOpgoerelseFacadeStub().laasMomsAngivelse(
+        T.DemoId("SELECT min(id) FROM moms_tilsvar WHERE system_nummer = 5001"));
+    return {};
+}
+
 } // namespace Opgoerelse
 
 const std::vector<TMaalt> &MaalteOpgoerelse()
@@ -303,6 +402,14 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"PosteringerFacade.genererStatusposteringSkatOgDrift", Bogfoerer, Dobbelt, StatusposteringSkatOgDrift},
         {"PosteringerFacade.saveStatusposteringPrimo", Bogfoerer, Dobbelt, StatusposteringPrimo},
         {"PosteringerFacade.autoGenererEfterpostering", Bogfoerer, Dobbelt, Efterpostering},
+        {"OpgoerelseFacade.laasStatusSeddel", SkifterTilstand, Afvist, GodkendStatusSeddel},
+        {"OpgoerelseFacade.opfriskBeroertEksterneData", SkifterTilstand, Afvist, OpfriskBeroert},
+        {"OpgoerelseFacade.annullerOpfriskBerortEksterneData", SkifterTilstand, Afvist, AnnullerOpfriskBeroert},
+        {"OpgoerelseFacade.laasOpgoerelse", SkifterTilstand, Afvist, LaasOpgoerelse},
+        {"OpgoerelseFacade.laasFaerdiggoerelse", SkifterTilstand, Afvist, LaasFaerdiggoerelse},
+        {"OpgoerelseFacade.ophaevAfsluttet", SkifterTilstand, Afvist, OphaevAfsluttet},
+        {"NotaterFacade.ophaevAccepterNotat", SkifterTilstand, Afvist, OphaevAccepterNotat},
+        {"MomsOpgoerelseFacade.laasMomsAngivelse", Laaser, Harmloes, LaasMomsAngivelse},
     };
     return raekker;
 }

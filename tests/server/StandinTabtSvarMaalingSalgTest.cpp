@@ -208,6 +208,17 @@ QString VaretekstLand(StandinTabtSvarMaalingTest &)
     return Fejl(fejl) + Fejl(advarsler);
 }
 
+// Østergård's open order, locked as "Lås ordre" sends it.
+QString LaasOrdre(StandinTabtSvarMaalingTest &T)
+{
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().laasOrdre(kOestergaard,
+        T.DemoId("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 6 AND "
+                 "ordre_laast = 0"),
+        true, fejl);
+    return Fejl(fejl);
+}
+
 } // namespace Salg
 
 const std::vector<TMaalt> &MaalteSalg()
@@ -218,6 +229,7 @@ const std::vector<TMaalt> &MaalteSalg()
         {"FaktureringFacade.bogfoer", Bogfoerer, Dobbelt, Bogfoer},
         {"FaktureringFacade.kopiBlanket", Opretter, Dobbelt, KopiBlanket},
         {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, Dobbelt, TilfojOrdrer},
+        {"FaktureringFacade.laasOrdre", Laaser, Harmloes, LaasOrdre},
         {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, Dobbelt, ControlLinie},
         {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit},
         {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, Harmloes, PrimoSaldi},

@@ -2,7 +2,9 @@
 // the call comes again, measured on the wire: the call made once on a fresh stand-in, and on another fresh
 // stand-in that loses its answer, after which the client's rule repeats it or the user's second "Gem" sends it
 // again. The two databases must agree, and the repeat must not be refused as a copy of what the first call
-// stored; where they do not, the operation's lost answer must be settled by reading back.
+// stored; where they do not, the operation's lost answer must be settled by reading back. A repeat refused by the
+// state the first call reached leaves the databases alike but fails the screen that sent it: it is read back
+// too, and only a repeat that is accepted and changes nothing is repeated as it is.
 
 #include <deque>
 #include <map>
@@ -929,7 +931,7 @@ const std::vector<TMaalt> &MaalteOevrige()
         {"DataoverforselFacade.gemVareTilGruppe", Opretter, Harmloes, VareTilGruppe, kLandsadm},
         {"OpgoerelseAdminFacade.gemBilledPlacering", Opretter, Dobbelt, BilledPlacering, kLandsadm},
         {"StamoplysningerFacade.logMirtaKlientFejl", Opretter, Dobbelt, KlientFejl},
-        {"StamoplysningerFacade.deleteKredsAfdKontakt", Sletter, Harmloes, SletKontakt},
+        {"StamoplysningerFacade.deleteKredsAfdKontakt", Sletter, Afvist, SletKontakt},
         {"StamoplysningerFacade.saveHjaelpeOmraade", Opretter, Dobbelt, HjaelpeOmraade, kLandsadm},
         {"StamoplysningerFacade.logKlientFejl", Opretter, Dobbelt, KlientFejlLog},
         {"KontoplanOvrigeFacade.saveEjendomsSted", Opretter, Dobbelt, EjendomsSted},
@@ -1141,7 +1143,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"FaktureringFacade.deleteIndbetalMaade", Sletter, kSletter},
         {"FaktureringFacade.deleteKunde", Sletter, kSletter},
         {"FaktureringFacade.deleteVare", Sletter, kSletter},
-        {"FaktureringFacade.laasOrdre", Laaser, kMaerke},
         {"FaktureringFacade.opbygOgAfsendFakturaer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.opdaterNotat", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.opdaterUdskType", AendrerVedNoegle, kVedNoegle},
@@ -1226,12 +1227,10 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"LagerEksportFacade.saveInventoriesBudgetKontrol", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.deleteMomsAngivelse", Sletter, kSletter},
         {"MomsOpgoerelseFacade.deleteMomsTerminer", Sletter, kSletter},
-        {"MomsOpgoerelseFacade.laasMomsAngivelse", Laaser, kMaerke},
         {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", Laaser, kMaerke},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.saveMomsTerminer", AendrerVedNoegle, kVedNoegle},
-        {"NotaterFacade.ophaevAccepterNotat", Laaser, kMaerke},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},
@@ -1257,18 +1256,12 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseFacade.afslutFaerdiggoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.afslutOpgoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.afvisStatusSeddel", Laaser, kMaerke},
-        {"OpgoerelseFacade.annullerOpfriskBerortEksterneData", Laaser, kMaerke},
         {"OpgoerelseFacade.annullerStatusSeddel", Laaser, kMaerke},
         {"OpgoerelseFacade.fortrydBeregning", Beregner, kBeregning},
         {"OpgoerelseFacade.gemOpgave", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemStatusSeddel", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemSupplerendeOpgoerelseTilvalg", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseFacade.laasFaerdiggoerelse", Laaser, kMaerke},
-        {"OpgoerelseFacade.laasOpgoerelse", Laaser, kMaerke},
-        {"OpgoerelseFacade.laasStatusSeddel", Laaser, kMaerke},
         {"OpgoerelseFacade.naeste", Beregner, kBeregning},
-        {"OpgoerelseFacade.opfriskBeroertEksterneData", Beregner, kBeregning},
-        {"OpgoerelseFacade.ophaevAfsluttet", Laaser, kMaerke},
         {"OpgoerelseFacade.ophaevLaasPaaOpgoerelser", Laaser, kMaerke},
         {"OpgoerelseFacade.ophaevLaasPaaStatusSedler", Laaser, kMaerke},
         {"OpgoerelseFacade.retOpgave", Beregner, kBeregning},
@@ -1412,6 +1405,12 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
         EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
+    }
+    if (r.Udfald == Afvist) {
+        EXPECT_NE(operation->Regel, TabtSvar::TRegel::Gentag) << r.Kald << ": its repeat is refused, yet repeated";
+    }
+    if (r.Art == SkifterTilstand) {
+        EXPECT_EQ(r.Udfald, Afvist) << r.Kald << ": a step to a state that refuses it again, yet its repeat is not";
     }
 }
 

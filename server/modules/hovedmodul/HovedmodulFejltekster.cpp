@@ -173,6 +173,7 @@ constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1501123, 1, "Opgørelsestypen skal være A, B eller C."},
     {1501124, 1, "Perioden overlapper en låst opgørelsesopgave."},
     {1501124, 2, "Vil du fortsætte?"},
+    {1501130, 1, "De berørte opgørelsesperioder er allerede opfrisket eller annulleret."},
     // What the task selection shows of its own.
     {1501003, 1, "Personoplysningerne på ejendommen er ikke i orden. Ret dem, før du starter opgaven."},
     {1501022, 1, "Stamdata er ændret, siden opgavevalget blev gemt."},

@@ -14,8 +14,9 @@ using enum TRegel;
 using enum TArt;
 
 // Each changing operation of the server that the client calls, and how its lost answer is settled. A save
-// or deletion whose repeat could store twice is not repeated on its own: where its screen reads back what
-// the server holds, the rule says how; everywhere else the user is told (KanIkkeAfgoeres).
+// or deletion whose repeat could store twice, and a step whose repeat the state it reached refuses, is not
+// repeated on its own: where its screen reads back what the server holds, the rule says how; everywhere else
+// the user is told (KanIkkeAfgoeres).
 constexpr TOperation kOperationer[] = {
     {"BankdataFacade", "gemBankdataKontoTekst", MatchIListe, Opretter},
     {"BankdataFacade", "gemBankdataKontoTekster", MatchIListe, Opretter},
@@ -355,7 +356,7 @@ constexpr TOperation kOperationer[] = {
     {"MomsOpgoerelseFacade", "saveMomsTekst", KanIkkeAfgoeres, AendrerVedNoegle},
     {"MomsOpgoerelseFacade", "saveMomsTerminer", KanIkkeAfgoeres, AendrerVedNoegle},
     {"NotaterFacade", "gemNotat", MatchIListe, Opretter},
-    {"NotaterFacade", "ophaevAccepterNotat", Gentag, Laaser},
+    {"NotaterFacade", "ophaevAccepterNotat", LaesTilbage, SkifterTilstand},
     {"NotaterFacade", "sletNotat", KanIkkeAfgoeres, Sletter},
     {"OpgoerelseAdminFacade", "gemBilledPlacering", MatchIListe, Opretter},
     {"OpgoerelseAdminFacade", "gemInterval", MatchIListe, Opretter},
@@ -396,18 +397,18 @@ constexpr TOperation kOperationer[] = {
     {"OpgoerelseFacade", "afslutFaerdiggoerelse", KanIkkeAfgoeres, Beregner},
     {"OpgoerelseFacade", "afslutOpgoerelse", KanIkkeAfgoeres, Beregner},
     {"OpgoerelseFacade", "afvisStatusSeddel", KanIkkeAfgoeres, Laaser},
-    {"OpgoerelseFacade", "annullerOpfriskBerortEksterneData", KanIkkeAfgoeres, Laaser},
+    {"OpgoerelseFacade", "annullerOpfriskBerortEksterneData", LaesTilbage, SkifterTilstand},
     {"OpgoerelseFacade", "annullerStatusSeddel", KanIkkeAfgoeres, Laaser},
     {"OpgoerelseFacade", "fortrydBeregning", KanIkkeAfgoeres, Beregner},
     {"OpgoerelseFacade", "gemOpgave", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpgoerelseFacade", "gemStatusSeddel", KanIkkeAfgoeres, AendrerVedNoegle},
     {"OpgoerelseFacade", "gemSupplerendeOpgoerelseTilvalg", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"OpgoerelseFacade", "laasFaerdiggoerelse", Gentag, Laaser},
-    {"OpgoerelseFacade", "laasOpgoerelse", Gentag, Laaser},
-    {"OpgoerelseFacade", "laasStatusSeddel", Gentag, Laaser},
+    {"OpgoerelseFacade", "laasFaerdiggoerelse", LaesTilbage, SkifterTilstand},
+    {"OpgoerelseFacade", "laasOpgoerelse", LaesTilbage, SkifterTilstand},
+    {"OpgoerelseFacade", "laasStatusSeddel", LaesTilbage, SkifterTilstand},
     {"OpgoerelseFacade", "naeste", KanIkkeAfgoeres, Beregner},
-    {"OpgoerelseFacade", "opfriskBeroertEksterneData", Gentag, Beregner},
-    {"OpgoerelseFacade", "ophaevAfsluttet", Gentag, Laaser},
+    {"OpgoerelseFacade", "opfriskBeroertEksterneData", LaesTilbage, SkifterTilstand},
+    {"OpgoerelseFacade", "ophaevAfsluttet", KanIkkeAfgoeres, SkifterTilstand},
     {"OpgoerelseFacade", "ophaevLaasPaaOpgoerelser", Gentag, Laaser},
     {"OpgoerelseFacade", "ophaevLaasPaaStatusSedler", Gentag, Laaser},
     {"OpgoerelseFacade", "overfoerStatusSeddel", LaesTilbage, Opretter},

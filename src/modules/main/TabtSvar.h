@@ -21,7 +21,8 @@ namespace TabtSvar {
 
 // How the lost answer of a changing operation is settled.
 enum class TRegel {
-    // The repeat stores nothing twice (a lock, a state set by key, a recalculation): repeated as it is.
+    // The repeat stores nothing twice and is accepted (a lock set again, a state set by key, a recalculation):
+    // repeated as it is.
     Gentag,
     // The object is read back by its id; the call is repeated only when it does not hold the change.
     LaesTilbage,
@@ -43,8 +44,11 @@ enum class TArt {
     // Changes a row found by its key.
     AendrerVedNoegle,
     Sletter,
-    // Locks or marks.
+    // Locks or marks; a repeat sets the same again.
     Laaser,
+    // Moves a row on to a state that refuses the same step (an approval, a lock a locked task refuses, a closing
+    // undone, a notice decided on): a repeat is refused by the state the first call reached.
+    SkifterTilstand,
     // Sends a mail or a print run.
     Sender,
     // Recalculates, or copies, nothing new.

@@ -117,6 +117,18 @@ void TNotaterFacadeCO::ophaevAccepterNotat(TNotatStateCO *Notat, generel::Opgave
     });
 }
 
+bool TNotaterFacadeCO::acceptOphaevet(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
+{
+    notater::NotatState svar;
+    Guarded(&HandleCallError, true, [&] { svar = Stub().findNotat(Notat->ObjectID(), Dato->AsInteger(), Opgavetype); });
+    if (!svar || svar->id().isEmpty() || svar->acceptDato() != 0)
+        return false;
+    Notat->SetState(svar);
+    Notat->RefreshObject();
+    TQ27CorbaObject::ClearError(Notat);
+    return true;
+}
+
 void TNotaterFacadeCO::sletNotat(TNotatStateCO *Notat)
 {
     Guarded(&HandleObjectSaveError, Notat, [&] {

@@ -48,6 +48,9 @@ public:
     TKOVObjectList *listNotater(TNotatSoegeParamStateCO *SoegeParam);
     // Withdraws the acceptance; the note takes the server's note after it.
     void ophaevAccepterNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato);
+    // Whether the server holds the note's acceptance withdrawn, which refuses a second withdrawal: the note then
+    // takes the server's note.
+    bool acceptOphaevet(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato);
     // Deletes a stored note on the server, then the note on the client (a note never stored only there).
     void sletNotat(TNotatStateCO *Notat);
 

@@ -160,6 +160,9 @@ public:
     // MedAdvarsler on a first call; false once the user accepted the warnings.
     void laasFaerdiggoerelse(TMultiError *&Fejl, TOpgoerelsesopgaveStateCO *Opgave, TMultiError *&Advarsler,
         bool MedAdvarsler, int SystemNummer);
+    // Whether the server holds the task's statement (or, with Faerdiggoerelse, its completion) locked: a lock
+    // whose answer was lost is refused when sent again.
+    bool opgaveLaast(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer, bool Faerdiggoerelse);
 
     // Checks a proposed statement period with the areas to be worked against the property's existing
     // tasks; Advarsler receives the server's warnings as questions (null when none), which the caller
@@ -175,6 +178,9 @@ public:
     void validerArealOgBonitet(TMultiError *&Fejl, TStatusseddelStateCO *Seddel);
     // Approves the slip; the slip as the server now holds it, null for an answer without id.
     TStatusseddelStateCO *laasStatusSeddel(TStatusseddelStateCO *Seddel);
+    // Whether the server holds the slip approved, which refuses a second approval: the slip then takes what the
+    // server holds.
+    bool statusSeddelGodkendt(TStatusseddelStateCO *Seddel);
     // The server's messages about the periods an unlock touches, the undo questions as Yes/No questions.
     static TPosteringError *lavPosteringError(
         const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions);
@@ -204,6 +210,11 @@ public:
     // success notice (code 1501060) for the caller to show and free; null while the program closes.
     // Failures as listOpfriskBerortEksterneData.
     TKOVError *opfriskBeroertEksterneData(bool UdenSkat, int SystemNummer);
+    // Whether the notice is decided on: no touched period is left, and a refresh or a dismissal sent again is
+    // refused.
+    bool opfriskBerortAfgjort(int SystemNummer);
+    // The success notice of a refresh, for the caller to show and free.
+    static TKOVError *OpfrisketBesked();
     // The options of the property, never null: a refusal gives a new, unsaved object carrying the
     // server's error; any other failure reaches the caller. Fastlaast receives the server's flag that
     // the stored options are fixed; Advarsler its messages as questions (null when none).

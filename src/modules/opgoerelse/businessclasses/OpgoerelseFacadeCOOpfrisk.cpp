@@ -34,6 +34,18 @@ TKOVError *TOpgoerelseFacadeCO::opfriskBeroertEksterneData(bool UdenSkat, int Sy
 {
     if (!Guarded(&HandleCallError, false, [&] { Stub().opfriskBeroertEksterneData(SystemNummer, UdenSkat); }))
         return nullptr;
+    return OpfrisketBesked();
+}
+
+bool TOpgoerelseFacadeCO::opfriskBerortAfgjort(int SystemNummer)
+{
+    opgoerelse::OpfriskBerortOpgavePeriodeStateArray perioder;
+    Guarded(&HandleCallError, true, [&] { perioder = Stub().listOpfriskBerortEksterneData(SystemNummer); });
+    return perioder.isEmpty();
+}
+
+TKOVError *TOpgoerelseFacadeCO::OpfrisketBesked()
+{
     return TKOVError::CreateCode(QString(), kOpfrisket, QString());
 }
 

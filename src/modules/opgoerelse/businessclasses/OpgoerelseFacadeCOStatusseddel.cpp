@@ -111,6 +111,20 @@ TStatusseddelStateCO *TOpgoerelseFacadeCO::laasStatusSeddel(TStatusseddelStateCO
     });
 }
 
+bool TOpgoerelseFacadeCO::statusSeddelGodkendt(TStatusseddelStateCO *Seddel)
+{
+    opgoerelse::StatusseddelStateArray sedler;
+    Guarded(&HandleCallError, true, [&] { Stub().hentStatusSedler(Seddel->systemNr(), sedler); });
+    for (const opgoerelse::StatusseddelState &s : sedler) {
+        if (!s || s->id() != Seddel->ObjectID() || s->godkendtDato() == 0)
+            continue;
+        TakeAnswer(Seddel, s);
+        TQ27CorbaObject::ClearError(Seddel);
+        return true;
+    }
+    return false;
+}
+
 TPosteringError *TOpgoerelseFacadeCO::lavPosteringError(
     const QList<std::shared_ptr<generel::TInvalidStateState>> &InvalidStates, bool AsQuestions)
 {

@@ -105,6 +105,23 @@ void TOpgoerelseFacadeCO::laasFaerdiggoerelse(
     SetErrors(Advarsler, advarsler, true);
 }
 
+bool TOpgoerelseFacadeCO::opgaveLaast(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer, bool Faerdiggoerelse)
+{
+    opgoerelse::OpgoerelsesopgaveStateArray opgaver;
+    Guarded(&HandleCallError, true, [&] { opgaver = Stub().listOpgoerelsesopgaver(SystemNummer); });
+    const int fra = Opgave->datoFra()->AsInteger();
+    const int til = Opgave->datoTil()->AsInteger();
+    for (const opgoerelse::OpgoerelsesopgaveState &o : opgaver)
+        if (o && o->opgoerelsesomraade() == Opgave->opgoerelsesomraade() && o->datoFra() == fra
+            && o->datoTil() == til) {
+            if ((Faerdiggoerelse ? o->tilstandFaerdiggoerelse() : o->tilstandOpgoerelse()) != QLatin1String("L"))
+                return false;
+            TQ27CorbaObject::ClearError(Opgave);
+            return true;
+        }
+    return false;
+}
+
 void TOpgoerelseFacadeCO::afslutOpgoerelse(TOpgoerelsesopgaveStateCO *Opgave, int SystemNummer)
 {
     MedOpgavePeriode(Opgave, false, [&](const generel::PeriodeState &Periode) {

@@ -518,7 +518,10 @@ void TfrmNotater::OphaevAccept()
     const auto frigiv = qScopeGuard([notat] { notat->Free(); });
     frameErrorPanel->Ryd(true);
     KaldOgVisFejl(frameErrorPanel, [&] {
-        SystemKlasse()->notatFacade()->ophaevAccepterNotat(notat, FParametre->opgavetype(), FParametre->visDato());
+        TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
+        // A withdrawal whose answer was lost is read back: sent again, it would be refused by the withdrawal itself.
+        GemEnGang([&] { facade->ophaevAccepterNotat(notat, FParametre->opgavetype(), FParametre->visDato()); },
+            [&] { return facade->acceptOphaevet(notat, FParametre->opgavetype(), FParametre->visDato()); });
     });
     SaetSoegningTilgaengelig(true);
     VisIgen(notat);

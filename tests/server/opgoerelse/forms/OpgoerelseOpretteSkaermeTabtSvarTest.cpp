@@ -2,7 +2,8 @@
 // typed into "Fordeling på driftsgrene", a status posting and an adjusting pair typed into "Indtast
 // posteringer" on the bank account, a new closing of the bank line posted by "Slut postering" from a picture,
 // closing figures typed into pictures, which store status postings of their own, and a remark copied in the tax
-// statement's preview.
+// statement's preview; and the steps a second call of is refused by: a status slip approved, a task's statement
+// or completion locked, and the notice of touched periods refreshed or dismissed.
 
 #include <cmath>
 #include <functional>
@@ -28,10 +29,13 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/forms/afskrivning/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
@@ -42,8 +46,11 @@
 #include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
 #include "modules/opgoerelse/forms/preview/FOpgorelsePreview.h"
 #include "modules/opgoerelse/forms/preview/framePreviewBemerkninger.h"
+#include "modules/opgoerelse/forms/status/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/status/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelse/forms/status/FStatusSeddel.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -525,6 +532,127 @@ public:
         Lukket(preview.get());
     }
 
+    // "Indberet statusseddel" of Østergård's slip in "Dannet", chosen in "Vælg periode": "Godkend" (Ctrl+L), its
+    // question answered Yes; where the slip is not shown approved, Ctrl+L once more. The slip shows "Godkendt" with
+    // its fields and "Godkend" disabled and no error, and "L&uk" closes.
+    void GodkendStatusSeddel(bool Tabt)
+    {
+        constexpr int kAreal = 3;
+        auto d = std::make_unique<TfrmStatusSeddel>();
+        bool valgt = false;
+        VedDialog<TfrmStatusseddelListe>(d.get(), [&valgt](TfrmStatusseddelListe *Liste) {
+            valgt = true;
+            QTest::mouseClick(Liste->pbVis, Qt::LeftButton);
+        });
+        Vis(d.get());
+        ASSERT_TRUE(VentPaa([&] { return valgt && d->Felt(kAreal) != nullptr; })) << Navn();
+        const auto godkend = [&] {
+            QApplication::setActiveWindow(d.get());
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.get(), Qt::Key_L, Qt::ControlModifier);
+            Koer();
+        };
+        godkend();
+        if (Tabt && d->edStatus->text() != QStringLiteral("Godkendt"))
+            godkend();
+        EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << Navn() << ": " << d->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(d->edStatus->text().toStdString(), "Godkendt") << Navn();
+        EXPECT_FALSE(d->Felt(kAreal)->isEnabled()) << Navn();
+        EXPECT_FALSE(d->mniGodkend->isEnabled()) << Navn();
+        QTest::mouseClick(d->pbLuk, Qt::LeftButton);
+        Lukket(d.get());
+    }
+
+    // "Opfrisk berørt" of Østergård's touched period, as the task selection opens it: OK, or "Ann&uller"; where the
+    // dialog stays open, the same button once more. The dialog closes with no message of its own and hands a refresh's
+    // notice to the task selection.
+    void Opfrisk(bool Tabt, bool Annuller)
+    {
+        TKOVObjectList *perioder = FSystem->opgoerelseFacade()->listOpfriskBerortEksterneData(5001);
+        const auto frigiv = qScopeGuard([&perioder] { FreeAndNilObjectList(perioder); });
+        ASSERT_GT(perioder->Count(), 0) << Navn();
+        auto d = std::make_unique<TfrmOpfriskEksterneData>();
+        d->SetListe(perioder);
+        Vis(d.get());
+        FBeskeder.clear();
+        QPushButton *knap = Annuller ? d->pbAnnuller : d->pbOk;
+        QTest::mouseClick(knap, Qt::LeftButton);
+        Koer();
+        if (Tabt && d->isVisible()) {
+            QTest::mouseClick(knap, Qt::LeftButton);
+            Koer();
+        }
+        Lukket(d.get());
+        EXPECT_EQ(FBeskeder.join(u'\n').toStdString(), "") << Navn();
+        if (Annuller) {
+            EXPECT_EQ(d->Fejl(), nullptr) << Navn();
+        } else {
+            ASSERT_NE(d->Fejl(), nullptr) << Navn();
+            EXPECT_EQ(d->Fejl()->Code(), 1501060) << Navn() << ": " << d->Fejl()->Text().toStdString();
+        }
+    }
+    // "Opgaveoversigt" as the task selection opens it: this year's tax task checked (Ctrl+T) and locked (Ctrl+L), or
+    // its operating task's completion, checked in the data, locked (Ctrl+I) and its warning answered Yes; where the
+    // row is not shown locked, the lock once more. The row shows the lock with no error, and Escape closes the
+    // overview.
+    void Laas(bool Tabt, bool Faerdiggoerelse)
+    {
+        const char *omraade = Faerdiggoerelse ? "Drift" : "Skat";
+        if (Faerdiggoerelse)
+            Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'T' WHERE "
+                    "system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
+                + std::to_string(DemoDato(0, 101)));
+        TfmErrorPanel kalderPanel;
+        QObject vaert;
+        bool koert = false;
+        VedDialog<TfrmOpgaveOversigt>(&vaert, [&](TfrmOpgaveOversigt *Dialog) {
+            koert = true;
+            const TKOVObjectList *opgaver = Dialog->grid->GetObjectList();
+            int raekke = -1;
+            for (int i = 0; opgaver && i < opgaver->Count(); ++i)
+                if (const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(opgaver->Items(i));
+                    o->opgoerelsesomraade() == QLatin1String(omraade) && o->datoFra()->AsInteger() == DemoDato(0, 101))
+                    raekke = i;
+            ASSERT_GE(raekke, 0) << Navn();
+            Dialog->grid->setFocus();
+            QTest::keyClick(Dialog->grid, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < raekke; ++i)
+                QTest::keyClick(Dialog->grid, Qt::Key_Down);
+            const auto tast = [&](QAction *Punkt, Qt::Key Tast) {
+                ASSERT_TRUE(VentPaa([Punkt] { return Punkt->isEnabled(); })) << Navn() << ": " << Tast;
+                QTest::keyClick(Dialog->grid, Tast, Qt::ControlModifier);
+                Koer();
+            };
+            const auto laast = [Dialog, Faerdiggoerelse] {
+                const TOpgoerelsesopgaveStateCO *o = Dialog->AktuelOpgave();
+                return o
+                    && (Faerdiggoerelse ? o->tilstandFaerdiggoerelse() : o->tilstandOpgoerelse()) == QLatin1String("L");
+            };
+            const auto laas = [&] {
+                if (Faerdiggoerelse)
+                    tast(Dialog->mniLaasFaerdiggoerelse, Qt::Key_I);
+                else
+                    tast(Dialog->mniLaasOpgoerelse, Qt::Key_L);
+            };
+            if (!Faerdiggoerelse)
+                tast(Dialog->mniTjekOpgoerelse, Qt::Key_T);
+            laas();
+            if (Tabt && !laast())
+                laas();
+            EXPECT_FALSE(Dialog->fmErrorPanel->HarLinier())
+                << Navn() << ": " << Dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+            EXPECT_TRUE(laast()) << Navn();
+            QTest::keyClick(Dialog->grid, Qt::Key_Escape);
+        });
+        TfrmOpgaveOversigt::VisOpgaveOversigt(nullptr, -1, &kalderPanel);
+        EXPECT_TRUE(koert) << Navn();
+        EXPECT_FALSE(kalderPanel.HarLinier()) << Navn() << ": " << kalderPanel.LinjeTekst(0).toStdString();
+    }
+    void LaasOpgoerelse(bool Tabt) { Laas(Tabt, false); }
+    void LaasFaerdiggoerelse(bool Tabt) { Laas(Tabt, true); }
+
+    void OpfriskBeroert(bool Tabt) { Opfrisk(Tabt, false); }
+    void AnnullerOpfriskBeroert(bool Tabt) { Opfrisk(Tabt, true); }
+
     void Statuspostering(bool Tabt) { IndtastPostering(Tabt, u'U'); }
     void Posteringspar(bool Tabt) { IndtastPostering(Tabt, u'E'); }
 };
@@ -567,7 +695,17 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"PrimoAfskrivning", "PosteringerFacade.saveStatusposteringPrimo", {"postering"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::PrimoAfskrivning, 1},
         TSkaerm{"BemPreview", "OpgoerelseBillederFacade.saveBemPreview",
-            {"preview_bemerkning", "preview_bemerkning_valg"}, &OpgoerelseOpretteSkaermeTabtSvarTest::BemPreview}),
+            {"preview_bemerkning", "preview_bemerkning_valg"}, &OpgoerelseOpretteSkaermeTabtSvarTest::BemPreview},
+        TSkaerm{"GodkendStatusSeddel", "OpgoerelseFacade.laasStatusSeddel", {"statusseddel"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::GodkendStatusSeddel},
+        TSkaerm{"OpfriskBeroert", "OpgoerelseFacade.opfriskBeroertEksterneData",
+            {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::OpfriskBeroert},
+        TSkaerm{"LaasOpgoerelse", "OpgoerelseFacade.laasOpgoerelse", {"opgoerelsesopgave"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LaasOpgoerelse},
+        TSkaerm{"LaasFaerdiggoerelse", "OpgoerelseFacade.laasFaerdiggoerelse", {"opgoerelsesopgave"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::LaasFaerdiggoerelse, 1},
+        TSkaerm{"AnnullerOpfriskBeroert", "OpgoerelseFacade.annullerOpfriskBerortEksterneData",
+            {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::AnnullerOpfriskBeroert}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest

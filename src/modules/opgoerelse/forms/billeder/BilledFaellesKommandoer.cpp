@@ -17,6 +17,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/forms/frameNotatListe.h"
@@ -66,8 +67,12 @@ bool TBilledFaellesKommandoer::OphaevAccNotat(TfmNotatListe *Notater, TfmErrorPa
         return false;
     TKOVDate til;
     til.SetAsInteger(SystemKlasse()->opgaveValgTildato());
-    if (!TfrmQ27::KaldOgVisFejl(Panel,
-            [&] { SystemKlasse()->notatFacade()->ophaevAccepterNotat(notat, generel::Opgavetyper::OPGOERELSE, &til); }))
+    TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
+    // A withdrawal whose answer was lost is read back: sent again, it would be refused by the withdrawal itself.
+    if (!TfrmQ27::KaldOgVisFejl(Panel, [&] {
+            GemEnGang([&] { facade->ophaevAccepterNotat(notat, generel::Opgavetyper::OPGOERELSE, &til); },
+                [&] { return facade->acceptOphaevet(notat, generel::Opgavetyper::OPGOERELSE, &til); });
+        }))
         return false;
     Notater->grNotater->RedrawRow(Notater->grNotater->Row());
     return true;

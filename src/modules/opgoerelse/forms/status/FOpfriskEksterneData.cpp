@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
@@ -16,6 +17,7 @@
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
@@ -43,6 +45,24 @@ int Kilde(const TOpfriskBerortOpgavePeriodeStateCO &P)
     while (kilde < kKildeAntal && !flag[kilde])
         ++kilde;
     return kilde;
+}
+
+// Sends the decision on the notice. Once decided, no touched period is left and the same decision sent again is
+// refused: a lost answer is read back, and when the server cannot be read after it the decision may be made.
+// Answers whether a lost answer was read back as decided.
+template<class TAfgoer>
+bool Afgoer(TAfgoer Afgoerelse)
+{
+    bool afgjort = false;
+    try {
+        GemEnGang(Afgoerelse, [&afgjort] {
+            return afgjort
+                = SystemKlasse()->opgoerelseFacade()->opfriskBerortAfgjort(FacadeCalls::MedlemSystemNummer());
+        });
+    } catch (const ETabtSvar &) {
+        TabtSvar::RaiseMuligvisGemt();
+    }
+    return afgjort;
 }
 
 } // namespace
@@ -127,32 +147,37 @@ void TfrmOpfriskEksterneData::showEvent(QShowEvent *Event)
 
 void TfrmOpfriskEksterneData::pbOkClick()
 {
+    // The dialog closes whatever the refresh's outcome; the opener shows it.
+    const auto luk = qScopeGuard([this] { done(Q27ModalResult::mrOk); });
     try {
         TTimeglas timeglas;
-        FFejl.reset(SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(
-            cbUdenSkat->isChecked(), FacadeCalls::MedlemSystemNummer()));
+        const bool udenSkat = cbUdenSkat->isChecked();
+        const int systemNummer = FacadeCalls::MedlemSystemNummer();
+        // Read back as decided after a lost answer, the refresh is done.
+        if (Afgoer([&] {
+                FFejl.reset(SystemKlasse()->opgoerelseFacade()->opfriskBeroertEksterneData(udenSkat, systemNummer));
+            }))
+            FFejl.reset(TOpgoerelseFacadeCO::OpfrisketBesked());
     } catch (const EKOVSaveException &E) {
         const TKOVError *fejl = KaldetsFejl(E);
         FFejl.reset(fejl ? fejl->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
     }
-    done(Q27ModalResult::mrOk);
 }
 
 void TfrmOpfriskEksterneData::pbAnnullerClick()
 {
+    const auto luk = qScopeGuard([this] { done(Q27ModalResult::mrCancel); });
     try {
         TTimeglas timeglas;
-        SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(FacadeCalls::MedlemSystemNummer());
+        const int systemNummer = FacadeCalls::MedlemSystemNummer();
+        Afgoer([&] { SystemKlasse()->opgoerelseFacade()->annullerOpfriskBerortEksterneData(systemNummer); });
     } catch (const EKOVSaveException &E) {
-        // The notice is not dismissed: the user sees why, and the dialog stays for another choice.
         const TKOVError *fejl = KaldetsFejl(E);
         if (!fejl)
             throw;
         std::unique_ptr<TKOVError> kopi(fejl->Clone());
         SystemKlasse()->ShowErrorDirect(kopi.get());
-        return;
     }
-    done(Q27ModalResult::mrCancel);
 }
 
 TKOVError *VisOpfriskEksterneData(QWidget *Opgavevalg, const TKOVObjectList *Perioder, bool KontrolModSkat)

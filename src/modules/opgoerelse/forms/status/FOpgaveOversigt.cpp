@@ -340,8 +340,12 @@ void TfrmOpgaveOversigt::OpretMenu()
                             .ShortcutContext(Qt::WindowShortcut)
                             .IFormen()
                             .Kald([this] {
-                                KoerKommando([this](TOpgoerelseFacadeCO &F,
-                                                 TOpgoerelsesopgaveStateCO *O) { F.laasOpgoerelse(O, SystemNummer()); },
+                                KoerKommando(
+                                    [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
+                                        // A lock whose answer was lost is read back: a locked task refuses it.
+                                        GemEnGang([&] { F.laasOpgoerelse(O, SystemNummer()); },
+                                            [&] { return F.opgaveLaast(O, SystemNummer(), false); });
+                                    },
                                     true, true);
                             });
     mniMomsopgrelse = Handling(this, "mniMomsopgrelse")
@@ -629,7 +633,12 @@ void TfrmOpgaveOversigt::LaasFaerdiggoerelse()
             TOpgoerelseFacadeCO *facade = SystemKlasse()->opgoerelseFacade();
             TMultiError *f = nullptr;
             TMultiError *a = nullptr;
-            facade->laasFaerdiggoerelse(f, opgave, a, true, SystemNummer());
+            // A lock whose answer was lost is read back: a locked completion refuses it.
+            const auto laas = [&](bool MedAdvarsler) {
+                GemEnGang([&] { facade->laasFaerdiggoerelse(f, opgave, a, MedAdvarsler, SystemNummer()); },
+                    [&] { return facade->opgaveLaast(opgave, SystemNummer(), true); });
+            };
+            laas(true);
             fejl.reset(f);
             const std::unique_ptr<TMultiError> advarsler(a);
             if (advarsler && advarsler->Count() > 0) {
@@ -640,7 +649,7 @@ void TfrmOpgaveOversigt::LaasFaerdiggoerelse()
                 if (bekraeftet) {
                     f = nullptr;
                     a = nullptr;
-                    facade->laasFaerdiggoerelse(f, opgave, a, false, SystemNummer());
+                    laas(false);
                     fejl.reset(f);
                     delete a;
                 }

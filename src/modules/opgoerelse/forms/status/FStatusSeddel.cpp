@@ -808,11 +808,17 @@ void TfrmStatusSeddel::Godkend()
     fmErrorPanel->RydFejl();
     const auto godkend = [&] {
         const TTimeglas timeglas;
-        TStatusseddelStateCO *godkendt = SystemKlasse()->opgoerelseFacade()->laasStatusSeddel(FSeddel);
-        if (godkendt && godkendt != FSeddel)
-            FSeddel->Assign(godkendt);
-        if (godkendt)
-            godkendt->Free();
+        TOpgoerelseFacadeCO *facade = SystemKlasse()->opgoerelseFacade();
+        // An approval whose answer was lost is read back: sent again, it would be refused by the approval itself.
+        GemEnGang(
+            [&] {
+                TStatusseddelStateCO *godkendt = facade->laasStatusSeddel(FSeddel);
+                if (godkendt && godkendt != FSeddel)
+                    FSeddel->Assign(godkendt);
+                if (godkendt)
+                    godkendt->Free();
+            },
+            [&] { return facade->statusSeddelGodkendt(FSeddel); });
     };
     if (!KaldOgVisFejl(fmErrorPanel, godkend, {.Ryd = true, .ObjektetsFoerst = true, .KastUdenFejl = false}))
         FRydFejlVedIndgang = false;

@@ -146,7 +146,8 @@ TEST_F(FOpfriskEksterneDataTest, WithoutUpdateAccessOnlyAnnullerIsUsable)
     EXPECT_FALSE(dialog->pbOk->isEnabled());
 }
 
-TEST_F(FOpfriskEksterneDataTest, AFailedAnnullerIsShownAndTheDialogStays)
+// A dismissal the server refuses is shown, and the dialog closes with Cancel as after any dismissal.
+TEST_F(FOpfriskEksterneDataTest, AFailedAnnullerIsShownAndTheDialogClosesWithCancel)
 {
     FExchange.Texts = {{130, "Der er ingen berørte perioder at annullere."}};
     FExchange.Failures["annullerOpfriskBerortEksterneData"] = [] {
@@ -158,12 +159,7 @@ TEST_F(FOpfriskEksterneDataTest, AFailedAnnullerIsShownAndTheDialogStays)
     ASSERT_EQ(FBeskeder.size(), 1);
     EXPECT_TRUE(FBeskeder.first().endsWith(QString::fromUtf8("Der er ingen berørte perioder at annullere.")))
         << FBeskeder.first().toStdString();
-    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->Fejl(), nullptr);
-
-    // Once the server takes it, the dialog closes with Cancel.
-    FExchange.Failures.clear();
-    QTest::mouseClick(dialog->pbAnnuller, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), 2);
     EXPECT_EQ(FExchange.CountOf("opfriskBeroertEksterneData"), 0);

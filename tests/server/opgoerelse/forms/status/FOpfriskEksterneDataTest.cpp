@@ -102,26 +102,32 @@ TEST_F(OpgavevalgDialogerTest, OestergaardsTouchedPeriodIsRefreshedWithoutTheTax
     EXPECT_EQ(Perioder(5001)->Count(), 0);
 }
 
-TEST_F(OpgavevalgDialogerTest, ADismissalTheServerRefusesIsShownAndTheDialogStays)
+// The dialog shows a refused decision and closes, as after any decision; the refresh's refusal goes to the opener.
+TEST_F(OpgavevalgDialogerTest, ARefusedDecisionIsShownInTheServersWordsAndTheDialogCloses)
 {
     FSystem->OpenMember(4, 10001, false);
-    auto dialog = std::make_unique<TfrmOpfriskEksterneData>();
-    dialog->SetListe(Perioder(5001));
-    dialog->show();
+    const QString afgjort = QString::fromUtf8("De berørte opgørelsesperioder er allerede opfrisket eller annulleret.");
+    for (const bool annuller : {true, false}) {
+        auto dialog = std::make_unique<TfrmOpfriskEksterneData>();
+        dialog->SetListe(Perioder(5001));
+        dialog->show();
+        FBeskeder.clear();
 
-    // Another session settled the periods meanwhile.
-    Execute("DELETE FROM opfrisk_beroert");
-    QTest::mouseClick(dialog->pbAnnuller, Qt::LeftButton);
-    ASSERT_EQ(FBeskeder.size(), 1);
-    EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("1501130"))) << FBeskeder.first().toStdString();
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Count("SELECT count(*) FROM opfrisk_afgoerelse"), 0);
-
-    Execute("INSERT INTO opfrisk_beroert (system_nummer, dato_fra, dato_til, kilde) "
-            "VALUES (5001, 20240101, 20241231, 'lon')");
-    QTest::mouseClick(dialog->pbAnnuller, Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Count("SELECT count(*) FROM opfrisk_afgoerelse WHERE system_nummer = 5001 AND handling = 'annuller'"), 1);
+        // Another session settled the periods meanwhile.
+        Execute("DELETE FROM opfrisk_beroert");
+        QTest::mouseClick(annuller ? dialog->pbAnnuller : dialog->pbOk, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible()) << annuller;
+        if (annuller) {
+            ASSERT_EQ(FBeskeder.size(), 1);
+            EXPECT_TRUE(FBeskeder.first().contains(afgjort)) << FBeskeder.first().toStdString();
+        } else {
+            EXPECT_EQ(FBeskeder.size(), 0);
+            ASSERT_NE(dialog->Fejl(), nullptr);
+            EXPECT_EQ(dialog->Fejl()->Code(), 1501130);
+            EXPECT_EQ(dialog->Fejl()->Text(), afgjort);
+        }
+        EXPECT_EQ(Count("SELECT count(*) FROM opfrisk_afgoerelse"), 0);
+    }
 }
 
 TEST_F(OpgavevalgDialogerTest, TheOptionsAreSavedFixedAndReadAgain)
