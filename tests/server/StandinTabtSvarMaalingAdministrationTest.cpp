@@ -1,6 +1,7 @@
 // The measured lost answers of the administration's keyed rows, which a reading of their handlers took to change
 // a row by its key: a new row's save makes one.
 
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
 #include "server/StandinTabtSvarMaaling.h"
 
 namespace StandinTest {
@@ -64,6 +65,16 @@ QString Kredsoplysninger(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+// The first VAT text changed, as "Momstekster" saves a row: the screen makes no new ones.
+QString MomsTekst(StandinTabtSvarMaalingTest &)
+{
+    momsopgoerelse::TMomsOpgoerelseFacadeStub stub;
+    const momsopgoerelse::MomsTekstState t = stub.listMomsTekst().value(0);
+    t->setTekst(QStringLiteral("Tabt svar"));
+    stub.saveMomsTekst(t);
+    return {};
+}
+
 // An error-text area of a number the demo has none of.
 QString FejltekstDelopgave(StandinTabtSvarMaalingTest &)
 {
@@ -84,6 +95,7 @@ const std::vector<TMaalt> &MaalteAdministration()
         {"DataoverforselFacade.saveKundesegment", Opretter, Dobbelt, Kundesegment, kLandsadm},
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},
+        {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, Harmloes, MomsTekst, kLandsadm},
         {"SikkerhedFacade.gemKredsoplysninger", Opretter, Dobbelt, Kredsoplysninger, kAdmin},
         {"StamoplysningerFacade.saveFejltekstDelopgave", Opretter, Dobbelt, FejltekstDelopgave, kLandsadm},
     };

@@ -1229,7 +1229,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"MomsOpgoerelseFacade.deleteMomsTerminer", Sletter, kSletter},
         {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", Laaser, kMaerke},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", AendrerVedNoegle, kVedNoegle},
-        {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.saveMomsTerminer", AendrerVedNoegle, kVedNoegle},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},

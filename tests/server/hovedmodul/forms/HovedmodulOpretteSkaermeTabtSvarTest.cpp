@@ -33,6 +33,7 @@
 #include "modules/hovedmodul/forms/FHjaelpSammenhaeng.h"
 #include "modules/hovedmodul/forms/kreds/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FEjendomslegalisering.h"
+#include "modules/hovedmodul/forms/kreds/FKredsoplysninger.h"
 #include "modules/hovedmodul/forms/kreds/FLandskoersel.h"
 #include "modules/hovedmodul/forms/kreds/FLegalisering.h"
 #include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
@@ -44,6 +45,7 @@
 #include "modules/main/forms/Modules.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "platform/Kalender.h"
 #include "server/OpretteSkaermeTabel.h"
@@ -103,6 +105,9 @@ public:
         // The consultant with Østergård open keeps the district's partnerships.
         if (navn == QLatin1String("ISDeltager") || navn == QLatin1String("ISPeriode"))
             return {};
+        // Only the system administrator (user type 10) makes a district.
+        if (navn == QLatin1String("Kredsoplysning"))
+            return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 10, .Ejendom = 0};
         if (navn == QLatin1String("Legalisering") || navn == QLatin1String("Kreds"))
             return {.Bruger = QStringLiteral("ADMIN"), .Kode = QStringLiteral("admin"), .Brugertype = 1, .Ejendom = 0};
         if (navn == QLatin1String("LandOplysning") || navn == QLatin1String("Landskoersel")
@@ -372,6 +377,28 @@ public:
         Lukket(form.get());
     }
 
+    // "Kredsoplysninger" of the system administrator: a new district ("Ny") 6 "Fagkontor Syd", saved as the row is
+    // left. "L&uk" closes.
+    void Kredsoplysning(bool Tabt)
+    {
+        TfrmKredsoplysninger dialog(nullptr);
+        Vis(&dialog);
+        TQ27Grid *grid = dialog.grKredsoplysninger;
+        ASSERT_TRUE(VentPaa([&] { return Linier(grid) > 0; }, 10000));
+        dialog.UpdateControlStates();
+        dialog.pbNy->click();
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "kredsNummer", QStringLiteral("6")));
+        ASSERT_NO_FATAL_FAILURE(SkrivCelle(grid, "navn", QStringLiteral("Fagkontor Syd")));
+        GemRaekke(grid, Tabt);
+        const TKredsoplysningerStateCO *ny = dialog.AktuelKreds();
+        ASSERT_NE(ny, nullptr);
+        EXPECT_TRUE(ny->kredsNummer() == 6 && !TKOVCorbaObject::IsNewID(ny))
+            << Navn() << ": the new district is not shown as stored; " << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
+        QTest::mouseClick(dialog.pbLuk, Qt::LeftButton);
+        Lukket(&dialog);
+    }
+
     // An area dialog of the national administrator: a new area ("Nyt område") 977 "Tabt svar", its number and name
     // typed into the columns NummerKolonne and NavnKolonne, saved as the row is left. "L&uk" closes.
     template<class TDialog>
@@ -509,6 +536,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, HovedmodulOpretteSkaermeTabtSvarTest,
             &HovedmodulOpretteSkaermeTabtSvarTest::Landskoersel},
         TSkaerm{"Fejltekst", "StamoplysningerFacade.saveFejltekst", {"fejltekst"},
             &HovedmodulOpretteSkaermeTabtSvarTest::Fejltekst},
+        TSkaerm{"Kredsoplysning", "SikkerhedFacade.gemKredsoplysninger", {"kreds", "kreds_sikkerhed"},
+            &HovedmodulOpretteSkaermeTabtSvarTest::Kredsoplysning},
         TSkaerm{"HjaelpOmraade", "StamoplysningerFacade.saveHjaelpeOmraade", {"hjaelp_omraade"},
             &HovedmodulOpretteSkaermeTabtSvarTest::HjaelpOmraade},
         TSkaerm{"FejltekstOmraade", "StamoplysningerFacade.saveFejltekstDelopgave", {"fejltekst_delopgave"},

@@ -13,8 +13,6 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/forms/kreds/FKredsoplysninger.h"
-#include "modules/main/KOVCorbaObject.h"
-#include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
@@ -105,40 +103,6 @@ TEST_F(FKredsoplysningerTest, TheAdministratorAddsAndDeletesADistrict)
 
     QTest::mouseClick(dialog->pbLuk, Qt::LeftButton);
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
-}
-
-// The stand-in stores the new district and leaves the call unanswered.
-class FKredsoplysningerTabtSvarTest : public FKredsoplysningerTest
-{
-protected:
-    QStringList ServerArgs() const override
-    {
-        return FKredsoplysningerTest::ServerArgs()
-            << QStringLiteral("--drop-answers") << QStringLiteral("gemKredsoplysninger:1");
-    }
-};
-
-// Its repeat would be refused as a number taken: the stored district is read back and shown as stored.
-TEST_F(FKredsoplysningerTabtSvarTest, ANewDistrictWhoseAnswerIsLostIsReadBack)
-{
-    TSystemKlasse::SetNoConnectionDialog({});
-    auto dialog = Aabn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    ASSERT_TRUE(dialog);
-    TQ27Grid *grid = dialog->grKredsoplysninger;
-    dialog->UpdateControlStates();
-    dialog->pbNy->click();
-    Vent();
-    const int ny = grid->Row() - grid->FixedRows();
-    Skriv(grid, QStringLiteral("kredsNummer"), ny, QStringLiteral("6"));
-    Skriv(grid, QStringLiteral("navn"), ny, QStringLiteral("Fagkontor Syd"));
-    EXPECT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(dialog->fmErrorPanel).toStdString();
-    Vent();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM kreds WHERE kreds_nr = 6"), 1);
-    EXPECT_FALSE(dialog->fmErrorPanel->HarFejl()) << PanelTekst(dialog->fmErrorPanel).toStdString();
-    const TKredsoplysningerStateCO *kreds = dialog->AktuelKreds();
-    ASSERT_NE(kreds, nullptr);
-    EXPECT_EQ(kreds->kredsNummer(), 6);
-    EXPECT_FALSE(TKOVCorbaObject::IsNewID(kreds));
 }
 
 TEST_F(FKredsoplysningerTest, BelowLevelTenNothingChanges)
