@@ -1,11 +1,14 @@
 #include "controls/Q27Grid.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -129,6 +132,313 @@ void FoelgMenuFokus()
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------------
+// Keys off
+
+namespace {
+
+std::function<void()> &BipHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool ErModifikatorTast(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ctrl or Alt alone (Ctrl+Alt types a character).
+bool ErGenvej(Qt::KeyboardModifiers Modifiers)
+{
+    const Qt::KeyboardModifiers ctrlAlt = Modifiers & (Qt::ControlModifier | Qt::AltModifier);
+    return ctrlAlt && ctrlAlt != (Qt::ControlModifier | Qt::AltModifier);
+}
+
+// A key that ends a figure by moving the cursor on.
+bool ErFlytTast(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    if (Modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Slash:
+        return Modifiers & Qt::KeypadModifier;
+    default:
+        return false;
+    }
+}
+
+bool ErSlutTast(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    return ErFlytTast(Key, Modifiers) || (Key == Qt::Key_Escape && !ErGenvej(Modifiers));
+}
+
+// A key that types into a figure or takes from it.
+bool ErTalTast(int Key, Qt::KeyboardModifiers Modifiers, const QString &Text)
+{
+    if (ErGenvej(Modifiers) || ErSlutTast(Key, Modifiers))
+        return false;
+    return Key == Qt::Key_Backspace || Key == Qt::Key_Delete || (!Text.isEmpty() && Text.at(0).isPrint());
+}
+
+// The screen a widget belongs to: its window, or the module window it lies in.
+const QWidget *SkaermAf(const QWidget *Widget)
+{
+    const QWidget *w = Widget;
+    while (w && !w->isWindow() && !qobject_cast<const QMdiSubWindow *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// The character a key types, for a key whose event does not carry it.
+QString TegnAf(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    if (Key >= Qt::Key_Space && Key <= Qt::Key_AsciiTilde && !ErGenvej(Modifiers))
+        return QString(QChar(Key));
+    return QString();
+}
+
+} // namespace
+
+// While the grid's keys are off (with a beep) it sees every key of its window first; once they are back on
+// it still sees the grid's own keys until the rest of a refused figure has gone and the kept moves are made.
+class TQ27Grid::TTastspaerring : public QObject
+{
+public:
+    explicit TTastspaerring(TQ27Grid *Grid)
+        : FGrid(Grid)
+    { }
+
+    ~TTastspaerring() override { Stop(); }
+
+    static QList<TQ27Grid *> &Spaerrede()
+    {
+        static QList<TQ27Grid *> grids;
+        return grids;
+    }
+
+    void Start()
+    {
+        if (!Spaerrede().contains(FGrid))
+            Spaerrede().append(FGrid);
+        if (!std::exchange(FFiltrerer, true))
+            qApp->installEventFilter(this);
+    }
+
+    // The keys are on again: the kept moves follow before any key typed after them.
+    void TasterPaa()
+    {
+        Spaerrede().removeAll(FGrid);
+        if (!FFlyt.empty()) {
+            if (!std::exchange(FFlytBestilt, true))
+                QMetaObject::invokeMethod(
+                    this, [this] { FlytIgen(); }, Qt::QueuedConnection);
+            return;
+        }
+        StopNaarFaerdig();
+    }
+
+    void Afvis(int Key, Qt::KeyboardModifiers Modifiers, const QString &Text)
+    {
+        if (ErModifikatorTast(Key))
+            return;
+        if (ErFlytTast(Key, Modifiers)) {
+            FAfviserTal = false;
+            FFlyt.push_back({Key, Modifiers});
+            return;
+        }
+        if (Key == Qt::Key_Escape)
+            FAfviserTal = false;
+        else if (ErTalTast(Key, Modifiers, Text.isEmpty() ? TegnAf(Key, Modifiers) : Text))
+            FAfviserTal = true;
+        FGrid->Beep();
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        const QEvent::Type type = Event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || FFlytterIgen
+            || !Watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(Watched);
+        auto *key = static_cast<QKeyEvent *>(Event);
+        if (!FGrid->FTasterAktive) {
+            if (!FGrid->FBipVedAfvisning || SkaermAf(widget) != SkaermAf(FGrid))
+                return false;
+            key->accept();
+            if (type == QEvent::KeyPress)
+                Afvis(key->key(), key->modifiers(), key->text());
+            return true;
+        }
+        // A key goes first to the focused widget; only that delivery counts, not its way on to the parents.
+        if (type != QEvent::KeyPress || ErModifikatorTast(key->key()) || widget != QApplication::focusWidget())
+            return false;
+        if (!IGrid(widget)) {
+            // The focus went elsewhere: what was kept for the grid goes.
+            FAfviserTal = false;
+            FFlyt.clear();
+            StopNaarFaerdig();
+            return false;
+        }
+        FlytIgen();
+        // A kept move that started a save turned the keys off again.
+        if (!FGrid->FTasterAktive)
+            return eventFilter(Watched, Event);
+        if (!FAfviserTal)
+            return false;
+        if (ErSlutTast(key->key(), key->modifiers())) {
+            FAfviserTal = false;
+            StopNaarFaerdig();
+            return false;
+        }
+        if (!ErTalTast(key->key(), key->modifiers(), key->text()))
+            return false;
+        key->accept();
+        FGrid->Beep();
+        return true;
+    }
+
+private:
+    struct TFlyt
+    {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+
+    bool IGrid(const QWidget *Widget) const
+    {
+        const QWidget *editor = FGrid->Editor();
+        return Widget == FGrid || FGrid->isAncestorOf(Widget)
+            || (editor && (Widget == editor || editor->isAncestorOf(Widget)));
+    }
+
+    // The kept moves, as if typed now, to the grid or its editor where the focus is; none when it is
+    // elsewhere. A move that turns the keys off again leaves the rest for when they are back on.
+    void FlytIgen()
+    {
+        FFlytBestilt = false;
+        if (FFlytterIgen || !FGrid->FTasterAktive || FFlyt.empty())
+            return;
+        QWidget *fokus = QApplication::focusWidget();
+        if (!fokus || !IGrid(fokus)) {
+            FFlyt.clear();
+            StopNaarFaerdig();
+            return;
+        }
+        FFlytterIgen = true;
+        const QPointer<TTastspaerring> selv(this);
+        while (!FFlyt.empty() && FGrid->FTasterAktive) {
+            const TFlyt flyt = FFlyt.front();
+            FFlyt.erase(FFlyt.begin());
+            QPointer<QWidget> maal = QApplication::focusWidget();
+            if (!maal || !IGrid(maal)) {
+                FFlyt.clear();
+                break;
+            }
+            const QString tekst = flyt.Key == Qt::Key_Return || flyt.Key == Qt::Key_Enter ? QStringLiteral("\r")
+                : flyt.Key == Qt::Key_Tab                                                 ? QStringLiteral("\t")
+                                                                                          : QString();
+            QKeyEvent trykket(QEvent::KeyPress, flyt.Key, flyt.Modifiers, tekst);
+            QCoreApplication::sendEvent(maal, &trykket);
+            if (maal) {
+                QKeyEvent sluppet(QEvent::KeyRelease, flyt.Key, flyt.Modifiers, tekst);
+                QCoreApplication::sendEvent(maal, &sluppet);
+            }
+            // A move may close the screen.
+            if (!selv)
+                return;
+        }
+        FFlytterIgen = false;
+        if (!FGrid->FTasterAktive)
+            return;
+        FFlyt.clear();
+        StopNaarFaerdig();
+    }
+
+    void StopNaarFaerdig()
+    {
+        if (FGrid->FTasterAktive && !FAfviserTal && FFlyt.empty())
+            Stop();
+    }
+
+    void Stop()
+    {
+        Spaerrede().removeAll(FGrid);
+        if (std::exchange(FFiltrerer, false))
+            qApp->removeEventFilter(this);
+    }
+
+    TQ27Grid *FGrid;
+    bool FFiltrerer = false;
+    // A key of the figure being typed was refused: its rest goes too.
+    bool FAfviserTal = false;
+    std::vector<TFlyt> FFlyt;
+    bool FFlytBestilt = false;
+    bool FFlytterIgen = false;
+};
+
+void TQ27Grid::SettasterAktive(bool Value)
+{
+    FTasterAktive = Value;
+    if (Value)
+        FBipVedAfvisning = true;
+    if (!Value) {
+        if (!FTastspaerring)
+            FTastspaerring = std::make_unique<TTastspaerring>(this);
+        FTastspaerring->Start();
+    } else if (FTastspaerring) {
+        FTastspaerring->TasterPaa();
+    }
+}
+
+void TQ27Grid::AfvisTast(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    if (!FBipVedAfvisning)
+        return;
+    if (!FTastspaerring)
+        FTastspaerring = std::make_unique<TTastspaerring>(this);
+    FTastspaerring->Afvis(Key, Modifiers, QString());
+}
+
+TQ27Grid *TQ27Grid::SpaerretI(const QWidget *Widget)
+{
+    if (!Widget)
+        return nullptr;
+    for (TQ27Grid *grid : TTastspaerring::Spaerrede()) {
+        if (!grid->FTasterAktive && grid->FBipVedAfvisning
+            && (SkaermAf(grid) == SkaermAf(Widget) || Widget->isAncestorOf(grid)))
+            return grid;
+    }
+    return nullptr;
+}
+
+void TQ27Grid::SetBipHook(std::function<void()> Hook)
+{
+    BipHook() = std::move(Hook);
+}
+
 TQ27Grid::TQ27Grid(QWidget *Parent)
     : TKOVObjectListCtrl(Parent)
 {
@@ -166,16 +476,12 @@ void TQ27Grid::Loaded()
         SetPopupMenu(new QMenu(this));
 }
 
-void TQ27Grid::SettasterAktive(bool Value)
-{
-    FTasterAktive = Value;
-    if (Value)
-        FBipVedAfvisning = true;
-}
-
 void TQ27Grid::Beep()
 {
-    QApplication::beep();
+    if (BipHook())
+        BipHook()();
+    else
+        QApplication::beep();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -663,6 +969,7 @@ void TQ27Grid::keyPressEvent(QKeyEvent *Event)
     int key = Event->key();
     bool handled = false;
     if (!FTasterAktive) {
+        AfvisTast(key, Event->modifiers());
         handled = true;
     } else if (key == Qt::Key_Left && modifiers == Qt::AltModifier) {
         PreviousPicture();
@@ -746,9 +1053,8 @@ bool TQ27Grid::EditorKey(int &Key, Qt::KeyboardModifiers Modifiers)
 {
     const Qt::KeyboardModifiers shift = ShiftOnly(Modifiers);
     if (!FTasterAktive) {
+        AfvisTast(Key, Modifiers);
         Key = 0;
-        if (FBipVedAfvisning)
-            Beep();
         return true;
     }
     TObjectColumn *column = GetCurrentColumn();

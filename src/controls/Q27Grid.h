@@ -66,8 +66,18 @@ public:
     // handle the click on the cell themselves.
     void SetKlikKrydserBoks(bool Value) { FKlikKrydserBoks = Value; }
     bool tasterAktive() const { return FTasterAktive; }
-    // Turning the keys on also turns the beep on refused keys on.
+    // Turning the keys on also turns the beep on refused keys on. While the keys are off and refused keys
+    // beep, every key typed into the grid's screen (its window or module window) is refused as AfvisTast says.
     void SettasterAktive(bool Value);
+    // A key refused while the keys are off: it beeps, and once the keys are on again the rest of a figure
+    // one of whose keys was refused is refused too, up to the key that ends it; a key that moves the cursor
+    // (Enter, Tab, the keypad's + and /, an arrow) is kept and moves it then, so that the figures typed after
+    // it land where they were typed for. Nothing while refused keys do not beep.
+    void AfvisTast(int Key, Qt::KeyboardModifiers Modifiers);
+    // The grid whose keys are off with a beep in the widget's screen, or inside the widget; null when none.
+    static TQ27Grid *SpaerretI(const QWidget *Widget);
+    // Every refused key's beep goes through the hook when one is set, so that tests can count them.
+    static void SetBipHook(std::function<void()> Hook);
     bool bipVedAfvisning() const { return FBipVedAfvisning; }
     void SetbipVedAfvisning(bool Value) { FBipVedAfvisning = Value; }
     bool flytEfterLommeregner() const { return FFlytEfterLommeregner; }
@@ -218,6 +228,8 @@ protected:
     virtual void Beep();
 
 private:
+    class TTastspaerring;
+
     // The fill column's grid column and its least width in Mindste; -1 without one.
     int FyldKolonne(int &Mindste) const;
     void FyldBredden();
@@ -272,6 +284,8 @@ private:
     bool FTasterAktive = true;
     bool FEnterFlytter = false;
     bool FBipVedAfvisning = true;
+    // Made the first time the keys go off.
+    std::unique_ptr<TTastspaerring> FTastspaerring;
     TMarkering FMarkering;
     // The key and modifiers of the last key press in the editor: the hook is handed the key alone.
     int FEditorKey = 0;

@@ -388,6 +388,7 @@ TEST(VisMulighederController, TheFirstMatchRunsWithTheControllerAsSender)
     EXPECT_EQ(sender, &controller);
 }
 
+// The Tab typed meanwhile is kept for when the keys are back on (below), not refused.
 TEST_F(Q27GridTest, WithTheKeysOffTheEditorRefusesKeysWithABeep)
 {
     Show();
@@ -396,11 +397,70 @@ TEST_F(Q27GridTest, WithTheKeysOffTheEditorRefusesKeysWithABeep)
     Press(Qt::Key_Tab);
     EXPECT_EQ(Edit()->text(), QStringLiteral("Post 1"));
     EXPECT_EQ(Current(), std::make_pair(1, 1));
-    EXPECT_EQ(FGrid->Beeps, 2);
+    EXPECT_EQ(FGrid->Beeps, 1);
 
     FGrid->SetbipVedAfvisning(false);
     Type(QStringLiteral("y"));
-    EXPECT_EQ(FGrid->Beeps, 2);
+    EXPECT_EQ(FGrid->Beeps, 1);
+}
+
+// A figure typed into "Beløb" of the first row while the keys are off, and on after they are back on: once a key of
+// it was refused, the rest is refused too, each key with a beep, up to the key that ends it; a move typed while they
+// were off moves the cursor once they are on, so that the next figure lands in the cell it was typed for.
+TEST_F(Q27GridTest, TheRestOfARefusedFigureIsRefusedUpToTheKeyThatEndsIt)
+{
+    const struct
+    {
+        const char *Navn;
+        const char *Slukket; // typed while the keys are off; "v" is Down, "t" Tab, "e" Escape
+        const char *Taendt; // typed once they are on again
+        int Beeps;
+        double Foerste; // the first row's "Beløb" afterwards
+        double Anden; // the second row's
+    } tilfaelde[] = {
+        {"the tail of a figure", "12", "34", 4, 100, 200},
+        {"the tail up to Down, then a figure of its own", "12", "34v56", 4, 100, 56},
+        {"a Down typed while off moves, the figure after it is its own", "12v", "56", 2, 100, 56},
+        {"Escape ends the refused figure", "12e", "7", 3, 7, 200},
+    };
+    std::vector<std::unique_ptr<QObject>> foregaaende;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        Show();
+        Goto(2, 1);
+        ASSERT_NE(Edit(), nullptr);
+        Edit()->selectAll();
+        FGrid->Beeps = 0;
+        const auto skriv = [this](const char *Taster) {
+            for (const char *c = Taster; *c; ++c) {
+                if (*c == 'v')
+                    Press(Qt::Key_Down);
+                else if (*c == 't')
+                    Press(Qt::Key_Tab);
+                else if (*c == 'e')
+                    Press(Qt::Key_Escape);
+                else
+                    Type(QString(QChar(*c)));
+            }
+        };
+        FGrid->SettasterAktive(false);
+        skriv(t.Slukket);
+        FGrid->SettasterAktive(true);
+        QCoreApplication::processEvents();
+        skriv(t.Taendt);
+        FGrid->UpdateCurrentRow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FGrid->Beeps, t.Beeps);
+        EXPECT_DOUBLE_EQ(FPoster[FPoster.size() - 3]->Beloeb(), t.Foerste);
+        EXPECT_DOUBLE_EQ(FPoster[FPoster.size() - 2]->Beloeb(), t.Anden);
+        // The next case's list replaces this one; its controller goes with the grid's last.
+        foregaaende.emplace_back(FController);
+        foregaaende.emplace_back(FSession);
+    }
+    for (int i = 0; i < 2; ++i) {
+        static_cast<void>(foregaaende.back().release());
+        foregaaende.pop_back();
+    }
 }
 
 TEST_F(Q27GridTest, TheCurrentRowAndTheCellsThatCannotBeEditedHaveTheProductsColours)

@@ -548,6 +548,11 @@ class Journey:
                 if attempt == tries - 1:
                     raise
 
+    def key_run(self, keys, delay):
+        """Presses the keys delay ms apart in one run, whatever the program does meanwhile, as a typist who does not
+        wait for the screen."""
+        self._xdotool("key", "--delay", str(delay), *keys)
+
     def type(self, text, delay=20):
         self._xdotool("type", "--clearmodifiers", "--delay", str(delay), "--", text)
 

@@ -91,16 +91,19 @@ bool IsCancelKey(const QKeyEvent *Key)
         || (Key->key() == Qt::Key_B && Key->modifiers() == Qt::AltModifier);
 }
 
-// A grid blocked while its screen updates (a statement picture saving a line) drops its keys with a beep;
-// so do the keys typed during a wait that began in it, instead of reaching it, or a dialog the save opens,
-// once the wait is over.
-bool InBlockedGrid(QWidget *Widget)
+// A grid blocked while its screen updates (a statement picture saving a line) refuses its keys, and so the
+// keys typed during a wait that began in it or in its screen: they reach neither it nor a dialog the save
+// opens once the wait is over.
+TQ27Grid *BlockedGrid(QWidget *Widget)
 {
+    // A wait may begin while no widget has the focus (a picture reloading its lines).
+    if (TQ27Grid *grid = TQ27Grid::SpaerretI(Widget ? Widget : QApplication::activeWindow()))
+        return grid;
     for (QWidget *w = Widget; w; w = w->parentWidget()) {
-        if (const auto *grid = qobject_cast<TQ27Grid *>(w))
-            return !grid->tasterAktive();
+        if (auto *grid = qobject_cast<TQ27Grid *>(w))
+            return grid->tasterAktive() ? nullptr : grid;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -168,9 +171,11 @@ void TServerWaitDisplay::WaitStarted()
     FFocusBefore = QApplication::focusWidget();
     // Keys still held from a wait just before go with this one's when it began in a grid that takes no keys
     // (the next call of a statement picture's save).
-    if (!FHeldKeys.empty() && InBlockedGrid(FFocusBefore)) {
-        FHeldKeys.clear();
-        QApplication::beep();
+    if (TQ27Grid *grid = FHeldKeys.empty() ? nullptr : BlockedGrid(FFocusBefore)) {
+        for (const THeldKey &key : std::exchange(FHeldKeys, {})) {
+            if (key.Type == QEvent::KeyPress)
+                grid->AfvisTast(key.Key, key.Modifiers);
+        }
     }
     if (!FFiltering) {
         qApp->installEventFilter(this);
@@ -290,9 +295,9 @@ bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
     Key->accept();
     if (cancelKey && !mayCancel)
         return true;
-    if (InBlockedGrid(FFocusBefore)) {
+    if (TQ27Grid *grid = BlockedGrid(FFocusBefore)) {
         if (Key->type() == QEvent::KeyPress)
-            QApplication::beep();
+            grid->AfvisTast(Key->key(), Key->modifiers());
         return true;
     }
     if (Key->type() != QEvent::ShortcutOverride)

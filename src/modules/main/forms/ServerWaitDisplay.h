@@ -10,8 +10,8 @@
 // have all gone behind them, as in a program that blocks while it waits (a question the call brings up
 // takes none of them before it has been seen); clicks are dropped. Only Escape and the mnemonic of
 // "Af&bryd" reach the wait's own window; in a wait that may not be cancelled they are dropped too. Keys
-// typed during a wait that began in a grid that takes no keys (a statement picture's line being saved) are
-// dropped with a beep, as that grid drops them.
+// typed during a wait that began in a grid that takes no keys, or in its window (a statement picture's line
+// being saved), are refused as that grid refuses them.
 
 #include <deque>
 #include <memory>

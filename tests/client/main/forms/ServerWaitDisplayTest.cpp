@@ -419,9 +419,13 @@ TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsRunsAfterIt)
 }
 
 // Keys typed during a wait that began in a grid that takes no keys (a statement picture saving its line) are
-// dropped: neither the grid nor a dialog that has the focus once the call has ended (one the save opened) gets them.
+// dropped, each with a beep: neither the grid nor a dialog that has the focus once the call has ended (one the save
+// opened) gets them.
 TEST_F(ServerWaitDisplayTest, KeysTypedDuringAWaitInAGridThatTakesNoKeysAreDropped)
 {
+    int beeps = 0;
+    TQ27Grid::SetBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { TQ27Grid::SetBipHook(nullptr); });
     auto *grid = new TQ27Grid(&FScreen);
     auto *celle = new QLineEdit(grid);
     FScreen.layout()->addWidget(grid);
@@ -435,6 +439,27 @@ TEST_F(ServerWaitDisplayTest, KeysTypedDuringAWaitInAGridThatTakesNoKeysAreDropp
     dialog.activateWindow();
     felt->setFocus();
     EXPECT_FALSE(QTest::qWaitFor([felt, celle] { return !felt->text().isEmpty() || !celle->text().isEmpty(); }, 1000));
+    EXPECT_EQ(beeps, 3);
+}
+
+// Keys held from a wait that go with the next one, begun in a grid that takes no keys (the next call of a picture's
+// save), beep one by one as the grid refuses them, not once for them all.
+TEST_F(ServerWaitDisplayTest, KeysHeldFromAWaitBeforeOneInAGridThatTakesNoKeysEachBeep)
+{
+    int beeps = 0;
+    TQ27Grid::SetBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { TQ27Grid::SetBipHook(nullptr); });
+    auto *grid = new TQ27Grid(&FScreen);
+    auto *celle = new QLineEdit(grid);
+    FScreen.layout()->addWidget(grid);
+    FEdit->setFocus();
+    QTimer::singleShot(50, [this] { QTest::keyClicks(FEdit, QStringLiteral("abcd")); });
+    EXPECT_TRUE(Call(200));
+    celle->setFocus();
+    grid->SettasterAktive(false);
+    EXPECT_TRUE(Call(50));
+    EXPECT_EQ(beeps, 4);
+    EXPECT_FALSE(QTest::qWaitFor([this, celle] { return !FEdit->text().isEmpty() || !celle->text().isEmpty(); }, 500));
 }
 
 // A key typed after a call but before the keys held during it have gone goes behind them, as typed: the

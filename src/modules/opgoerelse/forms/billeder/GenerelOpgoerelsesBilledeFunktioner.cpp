@@ -295,7 +295,9 @@ void TGenerelOpgoerelsesBilledeFunktioner::Afslut()
             if (!Videre && enterFlytter && !grid->EnterFlytter())
                 grid->GaaTilNaesteLinie();
         }
-        if (fokus && grid->isVisible())
+        // The editor that has the focus keeps it: handed on from the grid it would lose the marking of its
+        // text, and the first key typed next would go behind the figure shown instead of replacing it.
+        if (fokus && grid->isVisible() && !grid->HarFokus())
             grid->setFocus();
     };
     if (intetGemt) {

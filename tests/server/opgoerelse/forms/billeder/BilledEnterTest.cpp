@@ -3,15 +3,22 @@
 // whole number, a lifetime, a percentage) typed in the user's form (a comma, thousands points, a minus after the
 // figure, a fraction where only whole numbers go), then Enter, with the stand-in answering at once and slow to make the
 // status posting: the figure the cell shows, the postings stored and the cell the cursor stands in, the next line's
-// first editable column after a stored line; a figure typed while the line is saved is stored nowhere.
+// first editable column after a stored line; a figure typed while the line is saved is stored nowhere. Then columns
+// typed by a fast typist who never waits for the screen, against a stand-in answering at several speeds: every cell
+// holds its own figure whole or the one it held, and each key refused beeps.
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <iostream>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/VentPaa.h"
 
@@ -24,6 +31,10 @@
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
+
+// Qt's entry for a key as the window system delivers it (exported for its test library).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *Window, QEvent::Type Type, int Key, Qt::KeyboardModifiers Modifiers,
+    const QString &Text, bool AutoRepeat, ushort Count);
 
 namespace StandinTest {
 namespace BilledEnterTest {
@@ -47,6 +58,7 @@ const struct TCelle
     const char *NaesteEgenskab;
     const char *NaesteTekst; // typed next: at once after Enter, or during a slow save
     double NaesteVist; // shown after the next Enter, answered at once, in another cell than the first
+    int Videre = 0; // typed during a slow save: the line its Enter, kept, takes the cursor on to; 0: the next line
 } kCeller[] = {
     {"an amount with thousands points and a minus after it", "KK", 101000, "ultimoBelob", "4.955.603,47-", -4955603.47,
         0, 101005, "ultimoKvantum1", "-1190587,00", -1190587},
@@ -54,7 +66,7 @@ const struct TCelle
     {"a quantity with a decimal", "KK", 101005, "ultimoKvantum1", "-1.190.587,5", -1190587.5, 0, 101005,
         "ultimoKvantum1", "7", 7},
     {"an amount before a cell of whole numbers", "EJ", 690000, "ultimoBelob", "1300,00", 1300, 0, 701000,
-        "ultimoKvantum2", "-1829350", -1829350},
+        "ultimoKvantum2", "-1829350", -1829350, 711000},
     {"a whole number with a zero fraction", "EJ", 711000, "ultimoKvantum2", "-3,00", -3, 0, 711000, "ultimoKvantum2",
         "7", 7},
     {"a whole number with a fraction", "EJ", 690000, "ultimoKvantum2", "4,5", 0, kHeleTal, 690000, "ultimoKvantum2",
@@ -175,7 +187,8 @@ protected:
             EXPECT_EQ(FForm->frameErrorPanel->LinjeAntal(), 0);
         EXPECT_EQ(Count("SELECT count(*) " + Status(C.Konto)), status + nye);
         EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
-        EXPECT_EQ(KontoPaa(grid->Row()), C.Naeste);
+        // The Enter that ended a figure typed during the save is kept: the figure after it lands on the line after.
+        EXPECT_EQ(KontoPaa(grid->Row()), Langsom && C.NaesteTekst && C.Videre ? C.Videre : C.Naeste);
         EXPECT_EQ(Egenskab().toStdString(), C.NaesteEgenskab);
         EXPECT_DOUBLE_EQ(Vaerdi(C.Naeste, C.NaesteEgenskab), C.Naeste == C.Konto ? vist : naesteFoer);
         if (!C.NaesteTekst || Langsom || C.Naeste == C.Konto)
@@ -216,6 +229,215 @@ TEST_F(BilledEnterLangsomTest, AFigureTypedWhileTheLineIsSavedIsStoredNowhere)
         Trin(c, true);
     }
 }
+
+// A typist who never waits for the screen: each key at its time on the clock, delivered as the window system
+// delivers it, to the window that has the focus then; while the program is busy outside the event loop the keys
+// due come one by one once it runs again, as keys the system queued.
+class TMaskinskriver
+{
+public:
+    struct TTast
+    {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Tekst;
+    };
+
+    // The figures, each ended with the key; PauseMs before the second figure.
+    void Start(const QList<const char *> &Tal, Qt::Key Slut, int MsPrTast, int PauseMs)
+    {
+        for (int i = 0; i < Tal.size(); ++i) {
+            const QString tal = QString::fromLatin1(Tal[i]);
+            for (int j = 0; j < tal.size(); ++j)
+                FTaster.append(
+                    {TTast{tal.at(j).unicode(), Qt::NoModifier, tal.mid(j, 1)}, i == 1 && j == 0 ? PauseMs : 0});
+            const QString tekst = Slut == Qt::Key_Return ? QStringLiteral("\r") : QString();
+            FTaster.append({TTast{Slut, Qt::NoModifier, tekst}, 0});
+        }
+        FMs = MsPrTast;
+        FUr.start();
+        Planlaeg();
+    }
+
+    bool Faerdig() const { return FNaeste >= FTaster.size(); }
+
+private:
+    qint64 Forfalder(int I) const
+    {
+        qint64 ms = 0;
+        for (int i = 0; i <= I && i < FTaster.size(); ++i)
+            ms += (i > 0 ? FMs : 0) + FTaster[i].second;
+        return ms;
+    }
+
+    void Planlaeg()
+    {
+        if (Faerdig())
+            return;
+        QTimer::singleShot(int(std::max<qint64>(0, Forfalder(FNaeste) - FUr.elapsed())), Qt::PreciseTimer, &FKontekst,
+            [this] { Naeste(); });
+    }
+
+    // The next key goes after this one is planned: a key that starts a call is followed by the keys typed during
+    // its wait.
+    void Naeste()
+    {
+        if (Faerdig())
+            return;
+        const TTast tast = FTaster[FNaeste++].first;
+        Planlaeg();
+        if (QWindow *vindue = QGuiApplication::focusWindow()) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                qt_handleKeyEvent(vindue, type, tast.Key, tast.Modifiers, tast.Tekst, false, 1);
+        }
+    }
+
+    // Each key with the pause before it.
+    QList<std::pair<TTast, int>> FTaster;
+    int FMs = 40;
+    int FNaeste = 0;
+    QElapsedTimer FUr;
+    QObject FKontekst;
+};
+
+// A column typed by the typist: the cell each figure is typed for (the first where the cursor starts, the others
+// where the key ending the one before takes it), the speed of the keys and of the stand-in.
+struct TFart
+{
+    const char *Navn;
+    const char *Kode;
+    Qt::Key Slut;
+    int MsPrTast;
+    int SvarMs; // each call of the save and the reload waits this long
+    int PauseMs; // before the second figure
+    struct
+    {
+        int Konto;
+        const char *Egenskab;
+        const char *Tal;
+    } Celler[3];
+};
+
+const TFart kFarter[] = {
+    {"down, answered at once, 40 ms a key", "VM", Qt::Key_Down, 40, 0, 0,
+        {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoBelob", "1614743,03"},
+            {321000, "ultimoBelob", "1266914,51"}}},
+    {"down, answered in 60 ms, 40 ms a key", "VM", Qt::Key_Down, 40, 60, 0,
+        {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoBelob", "1614743,03"},
+            {321000, "ultimoBelob", "1266914,51"}}},
+    {"down, answered at once, 80 ms a key", "VM", Qt::Key_Down, 80, 0, 0,
+        {{311000, "ultimoBelob", "1614743,03"}, {321000, "ultimoBelob", "1266914,51"},
+            {331000, "ultimoBelob", "756971,15"}}},
+    {"enter, answered at once, 40 ms a key", "VM", Qt::Key_Return, 40, 0, 0,
+        {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoKvantum1", "4600,0"},
+            {321000, "ultimoKvantum1", "120,5"}}},
+    {"enter, answered at once, 40 ms a key, the property values", "EJ", Qt::Key_Return, 40, 0, 0,
+        {{690000, "ultimoBelob", "1100,00"}, {701000, "ultimoKvantum2", "-1829350"}, {711000, "ultimoKvantum2", "-3"}}},
+    {"down, answered in 60 ms, 80 ms a key, the property values", "EJ", Qt::Key_Down, 80, 60, 0,
+        {{690000, "ultimoBelob", "1100,00"}, {701000, "ultimoBelob", "-1829350,00"}, {}}},
+    // The second figure typed while the picture reloads after the first one's save.
+    {"a figure during the reload, answered in 1,5 s", "KK", Qt::Key_Return, 40, 1500, 2200,
+        {{101000, "ultimoBelob", "4955603,47-"}, {101005, "ultimoKvantum1", "1190487,0-"}, {}}},
+};
+
+class BilledFartTest : public BilledEnterTest, public ::testing::WithParamInterface<TFart>
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = BilledEnterTest::ServerArgs();
+        if (const int ms = GetParam().SvarMs) {
+            for (const char *kald : {"PosteringerFacade.autoGenererStatuspostering",
+                     "OpgoerelseBillederFacade.beregnOpgoerelse", "OpgoerelseBillederFacade.DoBundledCalls"})
+                args << QStringLiteral("--slow-answers") << QStringLiteral("%1:%2").arg(QLatin1String(kald)).arg(ms);
+        }
+        return args;
+    }
+};
+
+TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefusedKeyBeeps)
+{
+    const TFart &f = GetParam();
+    int bip = 0;
+    TQ27Grid::SetBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { TQ27Grid::SetBipHook(nullptr); });
+    ASSERT_NE(AabnBillede(QString::fromLatin1(f.Kode), QSize(1400, 800)), nullptr);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    QList<const char *> tal;
+    double foer[3] = {};
+    qint64 status[3] = {};
+    for (int i = 0; i < 3 && f.Celler[i].Tal; ++i) {
+        const auto &c = f.Celler[i];
+        ASSERT_GE(Raekke(c.Konto), 0) << c.Konto;
+        if (i > 0) {
+            ASSERT_EQ(Raekke(c.Konto), Raekke(f.Celler[i - 1].Konto) + 1) << c.Konto;
+        }
+        foer[i] = Vaerdi(c.Konto, c.Egenskab);
+        status[i] = Count("SELECT count(*) " + Status(c.Konto));
+        tal.append(c.Tal);
+    }
+    const qint64 posteringer = Count("SELECT count(*) FROM postering");
+    int kolonne = -1;
+    grid->FindColumnByProperty(QString::fromLatin1(f.Celler[0].Egenskab), false, kolonne);
+    // The wait window of a slow load may have had the activation last.
+    QApplication::setActiveWindow(FForm.get());
+    grid->setFocus();
+    grid->FocusCell(kolonne, Raekke(f.Celler[0].Konto), true);
+    ASSERT_TRUE(VentPaa([this, grid] {
+        return grid->Editor() && QApplication::focusWidget() == grid->Editor()
+            && QGuiApplication::focusWindow() == FForm->windowHandle();
+    }));
+    if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+        felt->selectAll();
+
+    TMaskinskriver skriver;
+    skriver.Start(tal, f.Slut, f.MsPrTast, f.PauseMs);
+    // Done once the last figure is typed and the screen has been still, taking keys, for a while.
+    QElapsedTimer stille;
+    QString sidst;
+    const int stilleMs = 3 * f.SvarMs + 800;
+    ASSERT_TRUE(VentPaa([&] {
+        const QString nu = QStringLiteral("%1 %2 %3 %4")
+                               .arg(Count("SELECT count(*) FROM postering"))
+                               .arg(grid->Row())
+                               .arg(grid->Col())
+                               .arg(grid->tasterAktive());
+        if (nu != sidst || !skriver.Faerdig() || !grid->tasterAktive()) {
+            sidst = nu;
+            stille.start();
+        }
+        return stille.elapsed() > stilleMs;
+    }));
+
+    int beholdt = 0;
+    int afvisteTaster = 0;
+    QStringList udfald;
+    for (int i = 0; i < tal.size(); ++i) {
+        const auto &c = f.Celler[i];
+        SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"").arg(c.Konto).arg(c.Egenskab).arg(c.Tal).toStdString());
+        // A minus after the figure, as the user types it.
+        QString tekst = QString::fromLatin1(c.Tal).replace(u',', u'.');
+        if (tekst.endsWith(u'-'))
+            tekst = u'-' + tekst.chopped(1);
+        const double tastet = tekst.toDouble();
+        const double vist = Vaerdi(c.Konto, c.Egenskab);
+        const bool eget = std::abs(vist - tastet) < 1e-6;
+        EXPECT_TRUE(eget || std::abs(vist - foer[i]) < 1e-6) << vist << " is neither " << tastet << " nor " << foer[i];
+        ASSERT_GT(std::abs(tastet - foer[i]), 1e-6) << "the figure typed is to be a change";
+        beholdt += eget;
+        if (!eget)
+            afvisteTaster += int(std::strlen(c.Tal));
+        udfald << QStringLiteral("%1 %2").arg(
+            QLatin1String(c.Tal), eget ? QStringLiteral("kept") : QStringLiteral("dropped"));
+        EXPECT_EQ(Count("SELECT count(*) " + Status(c.Konto)), status[i] + (eget ? 1 : 0));
+    }
+    std::cout << f.Navn << ": " << udfald.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + beholdt);
+    EXPECT_EQ(bip, afvisteTaster);
+    EXPECT_FALSE(FForm->LinieAendret());
+}
+
+INSTANTIATE_TEST_SUITE_P(Farter, BilledFartTest, ::testing::ValuesIn(kFarter));
 
 } // namespace BilledEnterTest
 } // namespace StandinTest
