@@ -353,7 +353,7 @@ constexpr TOperation kOperationer[] = {
     {"MomsOpgoerelseFacade", "laasOgOverfoerMomsTilSkat", KanIkkeAfgoeres, Laaser},
     {"MomsOpgoerelseFacade", "saveMomsAngivelse", KanIkkeAfgoeres, AendrerVedNoegle},
     {"MomsOpgoerelseFacade", "saveMomsTekst", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"MomsOpgoerelseFacade", "saveMomsTerminer", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"MomsOpgoerelseFacade", "saveMomsTerminer", MatchIListe, Opretter},
     {"NotaterFacade", "gemNotat", MatchIListe, Opretter},
     {"NotaterFacade", "ophaevAccepterNotat", Gentag, Laaser},
     {"NotaterFacade", "sletNotat", KanIkkeAfgoeres, Sletter},
