@@ -42,6 +42,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
 #include "platform/KOVMessages.h"
@@ -651,6 +652,11 @@ void TfrmQ27::Genindlaes()
     const QPointer<QWidget> hvor = std::exchange(FGenindlaesningPanel, nullptr);
     {
         const QScopedValueRollback genindlaeser(sGenindlaeser, this);
+        // A row typed, whose save the server may have kept, goes before the reading: leaving it would save it again,
+        // and undoing it afterwards would put its old values over those read.
+        for (TKOVObjectListCtrl *grid : findChildren<TKOVObjectListCtrl *>())
+            if (grid->IsRowModified() && grid->KOVAutoCommit())
+                grid->CancelCellEdit();
         FGenindlaesning();
     }
     // Many a list's reading clears or hides the panel first: the message that explains what the user now

@@ -26,6 +26,7 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
 #include "interfaces/notater/dk_kov_q27_notater_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"

@@ -686,6 +686,20 @@ QString VaretekstMoms(StandinTabtSvarMaalingTest &)
     return Fejl(fejl);
 }
 
+// A half-year of next year, which the demo's VAT periods do not reach.
+QString Momstermin(StandinTabtSvarMaalingTest &)
+{
+    const int aar = Kalender::IDag().year() + 1;
+    auto t = Ny<momsopgoerelse::TMomsTerminerState>();
+    t->setMomsPrincip(1);
+    t->setPeriodeNummer(1);
+    t->setAngivelsesPrimo(aar * 10000 + 101);
+    t->setAngivelsesUltimo(aar * 10000 + 630);
+    t->setBetalingsFrist(aar * 10000 + 901);
+    momsopgoerelse::TMomsOpgoerelseFacadeStub().saveMomsTerminer(t);
+    return {};
+}
+
 QString Bilagsregel(StandinTabtSvarMaalingTest &)
 {
     auto r = Ny<dataoverforsel::TBilagskonteringRegelState>();
@@ -947,6 +961,7 @@ const std::vector<TMaalt> &MaalteOevrige()
         {"BudgetFacade.saveValgmulighed", Opretter, Dobbelt, Valgmulighed, kLandsadm},
         {"BestillingsModulFacade.saveSamlebestillingsnummer", Opretter, Dobbelt, Samlebestilling, kLandsadm},
         {"DataoverforselFacade.saveVaretekstMoms", Opretter, Harmloes, VaretekstMoms, kLandsadm},
+        {"MomsOpgoerelseFacade.saveMomsTerminer", Opretter, Dobbelt, Momstermin, kLandsadm},
         {"DataoverforselFacade.saveBilagskonteringRegel", Opretter, Harmloes, Bilagsregel},
         {"DataoverforselFacade.saveVaretekstKontokobling", Opretter, Harmloes, VaretekstKontokobling, kLandsadm},
         {"DataoverforselFacade.saveVaretekstDrop", Opretter, Harmloes, VaretekstDrop, kLandsadm},
@@ -1229,7 +1244,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"MomsOpgoerelseFacade.deleteMomsTerminer", Sletter, kSletter},
         {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", Laaser, kMaerke},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", AendrerVedNoegle, kVedNoegle},
-        {"MomsOpgoerelseFacade.saveMomsTerminer", AendrerVedNoegle, kVedNoegle},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},

@@ -354,7 +354,7 @@ constexpr TOperation kOperationer[] = {
     {"MomsOpgoerelseFacade", "laasOgOverfoerMomsTilSkat", KanIkkeAfgoeres, Laaser},
     {"MomsOpgoerelseFacade", "saveMomsAngivelse", KanIkkeAfgoeres, AendrerVedNoegle},
     {"MomsOpgoerelseFacade", "saveMomsTekst", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"MomsOpgoerelseFacade", "saveMomsTerminer", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"MomsOpgoerelseFacade", "saveMomsTerminer", MatchIListe, Opretter},
     {"NotaterFacade", "gemNotat", MatchIListe, Opretter},
     {"NotaterFacade", "ophaevAccepterNotat", LaesTilbage, SkifterTilstand},
     {"NotaterFacade", "sletNotat", KanIkkeAfgoeres, Sletter},

@@ -56,6 +56,20 @@ void TMomsOpgoerelseFacadeCO::saveMomsTerminer(TMomsTerminerStateCO *Termin)
     Guarded(&HandleCallError, true, [&] { Stub().saveMomsTerminer(Termin->GetState()); });
 }
 
+bool TMomsOpgoerelseFacadeCO::momsTerminGemt(TMomsTerminerStateCO *Termin)
+{
+    // The server refuses a second term of one scheme over the same days, so the one of that scheme, number and
+    // days is the one sent.
+    momsopgoerelse::MomsTerminerStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listMomsTerminer(); });
+    const int primo = DatoTal(Termin->angivelsesPrimo());
+    const int ultimo = DatoTal(Termin->angivelsesUltimo());
+    return TagGemt(Termin, gemte, [&](const momsopgoerelse::TMomsTerminerState &Gemt) {
+        return Gemt.momsPrincip() == Termin->momsPrincip() && Gemt.periodeNummer() == Termin->periodeNummer()
+            && Gemt.angivelsesPrimo() == primo && Gemt.angivelsesUltimo() == ultimo;
+    });
+}
+
 void TMomsOpgoerelseFacadeCO::deleteMomsTerminer(TMomsTerminerStateCO *Termin)
 {
     Guarded(&HandleSaveError, nullptr, [&] { Stub().deleteMomsTerminer(Termin->GetState()); });

@@ -44,6 +44,9 @@ public:
     void saveMomsTekst(TMomsTekstStateCO *Tekst);
     TKOVObjectList *listMomsTerminer();
     void saveMomsTerminer(TMomsTerminerStateCO *Termin);
+    // Whether the new term Termin, whose save lost its answer, is among the stored terms; then it takes the
+    // stored one.
+    bool momsTerminGemt(TMomsTerminerStateCO *Termin);
     // The term object stays alive; the caller lists the terms again.
     void deleteMomsTerminer(TMomsTerminerStateCO *Termin);
 

@@ -213,9 +213,12 @@ void TfrmMomsfrister::GemRaekke()
         VisFejl(fmErrorPanel, termin->Error(), termin);
         return;
     }
+    // A new term whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // term of the same scheme and days.
     const auto gem = [termin] {
         const TTimeglas timeglas;
-        MedGenforsoeg([termin] { SystemKlasse()->momsOpgoerelseFacade()->saveMomsTerminer(termin); });
+        GemEnGang([termin] { SystemKlasse()->momsOpgoerelseFacade()->saveMomsTerminer(termin); },
+            [termin] { return SystemKlasse()->momsOpgoerelseFacade()->momsTerminGemt(termin); });
     };
     // The refusal goes on to the edit session, whose commit fails with it.
     const auto videre = [](const EKOVSaveException &) { throw; };

@@ -1,6 +1,7 @@
 // "Momsfrister" and "Momstekster" against the stand-in's VAT periods of three years (half-yearly,
 // quarterly, monthly each year) and VAT texts: the filters by scheme and year, a new line left untouched,
-// deleting a stored period, and a changed text saved as its row is left.
+// deleting a stored period, a changed text saved as its row is left, and how the answer of a new period's save
+// and of a text's save goes.
 
 #include <memory>
 
@@ -8,12 +9,17 @@
 #include <QDate>
 #include <QPushButton>
 
+#include "common/VentPaa.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "kovtools/KOVDate.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/momsopgoerelse/forms/FMomsfrister.h"
 #include "modules/momsopgoerelse/forms/FMomstekster.h"
 #include "modules/momsopgoerelse/forms/MomsopgoerelseModule.h"
 #include "platform/Kalender.h"
+#include "server/TabtGemFixture.h"
+#include "server/momsopgoerelse/forms/NyMomstermin.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
 namespace StandinTest {
@@ -104,6 +110,103 @@ TEST_F(MomsfristerTest, AChangedTextIsSavedWhenItsRowIsLeft)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM moms_tekst WHERE tekst LIKE '%Salgsmoms i alt' AND linienr = "
                   + std::to_string(linienr)),
         1);
+}
+
+// How the answer of a new period's save goes.
+using MomsfristerGemTest = TTabtGemTest<MomsfristerTest>;
+
+// Whatever became of the answer, a half-year of next year typed on a new line shows once when the line is left,
+// the save went once and nothing by itself after it, and "OK" closes; a lost answer's row shows the period as the
+// server stored it.
+TEST_P(MomsfristerGemTest, ANewPeriodIsShownOnceAndOkCloses)
+{
+    Vis(FDialog.get());
+    TQ27Grid *g = FDialog->grMomsfrister;
+    const QString aar = QString::number(Kalender::IDag().year() + 1);
+    const int primo = (aar + QStringLiteral("0101")).toInt();
+    SkrivNyMomstermin(FDialog.get(), aar);
+
+    // The rows of the grid that show the new period.
+    const auto vist = [&] {
+        QList<const TMomsTerminerStateCO *> vist;
+        for (int r = 0; r < Vist(); ++r) {
+            const TMomsTerminerStateCO *t = Termin(r);
+            if (t->momsPrincip() == 1 && t->angivelsesPrimo() && t->angivelsesPrimo()->AsInteger() == primo)
+                vist << t;
+        }
+        return vist;
+    };
+    ASSERT_TRUE(VentPaa([&] { return vist().size() == 1 && !g->IsRowModified(); })) << vist().size();
+    EXPECT_EQ(PanelKode(FDialog->fmErrorPanel), 0);
+    if (GetParam().Tilvalg) {
+        EXPECT_FALSE(TKOVCorbaObject::IsNewID(vist()[0])) << "the stored period";
+        EXPECT_EQ(vist()[0]->ajourIni().toStdString(), "LANDSADM");
+    }
+    EXPECT_EQ(Kaldt(QStringLiteral("saveMomsTerminer")), 1) << "sent once, not again by itself";
+
+    QTest::mouseClick(FDialog->pbOK, Qt::LeftButton);
+    EXPECT_TRUE(VentPaa([&] { return FDialog->result() == Q27ModalResult::mrOk; })) << "OK closes";
+    EXPECT_EQ(PanelKode(FDialog->fmErrorPanel), 0);
+    EXPECT_EQ(Kaldt(QStringLiteral("saveMomsTerminer")), 1) << "nothing sent again";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM moms_termin WHERE moms_princip = 1 AND periode_nummer = 1 AND primo = "
+                  + std::to_string(primo)),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Svar, MomsfristerGemTest,
+    testing::Values(TGemTilfaelde{"answered", 'L', nullptr, nullptr, false},
+        TGemTilfaelde{"lost", 'L', "--drop-answers", "MomsOpgoerelseFacade.saveMomsTerminer:1", false}),
+    MomsfristerGemTest::Navngiv);
+
+// The stand-in stores the first changed text and leaves the call unanswered; "Etabler forbindelse" opens a new
+// session.
+class MomsteksterTabtSvarTest : public MomsfristerTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return MomsfristerTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("MomsOpgoerelseFacade.saveMomsTekst:1");
+    }
+
+    void SetUp() override
+    {
+        MomsfristerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSystem->SetReconnectHandler([this](TSystemKlasse *System) { return LogOnAgain(System); });
+    }
+
+    void TearDown() override
+    {
+        FSystem->SetReconnectHandler({});
+        MomsfristerTest::TearDown();
+    }
+};
+
+// The user is told that the text may be kept, and the list read again shows the text the server holds: the row
+// typed is not saved again by the reading leaving it.
+TEST_F(MomsteksterTabtSvarTest, ALostSaveIsToldAndTheListReadAgainSendsNothing)
+{
+    auto tekster = std::make_unique<TfrmMomstekster>();
+    Vis(tekster.get());
+    TQ27Grid *g = tekster->grMomstekster;
+    const int linienr = Objekt<TMomsTekstStateCO>(g, 0)->linienr();
+    Skriv(g, 1, 0, QStringLiteral("Salgsmoms i alt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const auto vist = [&] {
+        const auto *t = Objekt<TMomsTekstStateCO>(g, 0);
+        return t && t->linienr() == linienr && t->tekst().endsWith(QStringLiteral("Salgsmoms i alt"))
+            && !g->IsRowModified();
+    };
+    ASSERT_TRUE(VentPaa([&] { return vist() && tekster->fmErrorPanel->HarFejl(); }))
+        << PanelKode(tekster->fmErrorPanel);
+    ASSERT_EQ(tekster->fmErrorPanel->LinjeAntal(), 1);
+    EXPECT_EQ(tekster->fmErrorPanel->LinjeTekst(0).toStdString(), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveMomsTekst")), 1) << "not sent again by the reading";
+    QTest::mouseClick(tekster->pbOK, Qt::LeftButton);
+    EXPECT_TRUE(VentPaa([&] { return tekster->result() == Q27ModalResult::mrOk; })) << "OK closes";
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveMomsTekst")), 1) << "nothing sent again";
 }
 
 } // namespace FMomsfristerTest
