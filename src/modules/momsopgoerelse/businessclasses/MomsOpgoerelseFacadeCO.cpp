@@ -53,7 +53,11 @@ TKOVObjectList *TMomsOpgoerelseFacadeCO::listMomsTerminer()
 
 void TMomsOpgoerelseFacadeCO::saveMomsTerminer(TMomsTerminerStateCO *Termin)
 {
-    Guarded(&HandleCallError, true, [&] { Stub().saveMomsTerminer(Termin->GetState()); });
+    const bool ny = IsNewID(Termin);
+    // The server answers nothing: a new period takes its stored id, so that its next save changes it instead of
+    // storing another or being refused as a copy.
+    if (Guarded(&HandleCallError, true, [&] { Stub().saveMomsTerminer(Termin->GetState()); }) && ny)
+        momsTerminGemt(Termin);
 }
 
 bool TMomsOpgoerelseFacadeCO::momsTerminGemt(TMomsTerminerStateCO *Termin)

@@ -116,8 +116,7 @@ TEST_F(MomsfristerTest, AChangedTextIsSavedWhenItsRowIsLeft)
 using MomsfristerGemTest = TTabtGemTest<MomsfristerTest>;
 
 // Whatever became of the answer, a half-year of next year typed on a new line shows once when the line is left,
-// the save went once and nothing by itself after it, and "OK" closes; a lost answer's row shows the period as the
-// server stored it.
+// as the server stored it, the save went once and nothing by itself after it, and "OK" closes.
 TEST_P(MomsfristerGemTest, ANewPeriodIsShownOnceAndOkCloses)
 {
     Vis(FDialog.get());
@@ -138,10 +137,8 @@ TEST_P(MomsfristerGemTest, ANewPeriodIsShownOnceAndOkCloses)
     };
     ASSERT_TRUE(VentPaa([&] { return vist().size() == 1 && !g->IsRowModified(); })) << vist().size();
     EXPECT_EQ(PanelKode(FDialog->fmErrorPanel), 0);
-    if (GetParam().Tilvalg) {
-        EXPECT_FALSE(TKOVCorbaObject::IsNewID(vist()[0])) << "the stored period";
-        EXPECT_EQ(vist()[0]->ajourIni().toStdString(), "LANDSADM");
-    }
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(vist()[0])) << "the stored period: its next change changes it";
+    EXPECT_EQ(vist()[0]->ajourIni().toStdString(), "LANDSADM");
     EXPECT_EQ(Kaldt(QStringLiteral("saveMomsTerminer")), 1) << "sent once, not again by itself";
 
     QTest::mouseClick(FDialog->pbOK, Qt::LeftButton);
