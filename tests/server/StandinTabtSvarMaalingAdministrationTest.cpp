@@ -10,6 +10,27 @@ namespace Administration {
 
 constexpr int kKreds = 4;
 
+// A new return for a second place of Østergård's SE number in this year's first quarter, confirmed as a
+// correction where one is stored.
+QString MomsAngivelse(StandinTabtSvarMaalingTest &)
+{
+    auto t = Ny<momsopgoerelse::TMomsTilsvarState>();
+    t->setSenr(12345678);
+    t->setSted(3);
+    t->setFradato(DemoDato(0, 101));
+    t->setTildato(DemoDato(0, 331));
+    t->setMomsprincip(2);
+    t->setOmfang(2);
+    auto l = Ny<momsopgoerelse::TMomsTilsvarLinieState>();
+    l->setLinienr(100);
+    l->setMomsbelob(125);
+    l->setMomsbelobRet(u'*');
+    t->setMomslinier({l});
+    generel::InvalidStateStates fejl;
+    momsopgoerelse::TMomsOpgoerelseFacadeStub().saveMomsAngivelse(kOestergaard, t, true, fejl);
+    return Fejl(fejl);
+}
+
 // A payment type the district's chart has none of, to the bank account.
 kontoplanovrige::BetalingsArtState NyBetalingsart(int Nummer)
 {
@@ -96,6 +117,7 @@ const std::vector<TMaalt> &MaalteAdministration()
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},
         {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, Harmloes, MomsTekst, kLandsadm},
+        {"MomsOpgoerelseFacade.saveMomsAngivelse", Opretter, Dobbelt, MomsAngivelse},
         {"SikkerhedFacade.gemKredsoplysninger", Opretter, Dobbelt, Kredsoplysninger, kAdmin},
         {"StamoplysningerFacade.saveFejltekstDelopgave", Opretter, Dobbelt, FejltekstDelopgave, kLandsadm},
     };

@@ -1243,7 +1243,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"MomsOpgoerelseFacade.deleteMomsAngivelse", Sletter, kSletter},
         {"MomsOpgoerelseFacade.deleteMomsTerminer", Sletter, kSletter},
         {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", Laaser, kMaerke},
-        {"MomsOpgoerelseFacade.saveMomsAngivelse", AendrerVedNoegle, kVedNoegle},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},

@@ -352,7 +352,7 @@ constexpr TOperation kOperationer[] = {
     {"MomsOpgoerelseFacade", "deleteMomsTerminer", KanIkkeAfgoeres, Sletter},
     {"MomsOpgoerelseFacade", "laasMomsAngivelse", Gentag, Laaser},
     {"MomsOpgoerelseFacade", "laasOgOverfoerMomsTilSkat", KanIkkeAfgoeres, Laaser},
-    {"MomsOpgoerelseFacade", "saveMomsAngivelse", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"MomsOpgoerelseFacade", "saveMomsAngivelse", MatchIListe, Opretter},
     {"MomsOpgoerelseFacade", "saveMomsTekst", KanIkkeAfgoeres, AendrerVedNoegle},
     {"MomsOpgoerelseFacade", "saveMomsTerminer", MatchIListe, Opretter},
     {"NotaterFacade", "gemNotat", MatchIListe, Opretter},

@@ -116,6 +116,20 @@ TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::saveMomsAngivelse(
     });
 }
 
+bool TMomsOpgoerelseFacadeCO::momsAngivelseGemt(TMomsTilsvarStateCO *Tilsvar, int SysNr, const TKOVObjectList *Kendte)
+{
+    momsopgoerelse::MomsTilsvarStateArray gemte;
+    momsopgoerelse::MomsTekstStateArray tekster;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listMomsOpgoerelse(SysNr, false, true, tekster); });
+    const int fra = DatoTal(Tilsvar->fradato());
+    const int til = DatoTal(Tilsvar->tildato());
+    return TagGemt(Tilsvar, gemte, [&](const momsopgoerelse::TMomsTilsvarState &Gemt) {
+        return Gemt.senr() == Tilsvar->senr() && Gemt.sted() == Tilsvar->sted() && Gemt.fradato() == fra
+            && Gemt.tildato() == til && Gemt.momsprincip() == Tilsvar->momsprincip()
+            && Gemt.omfang() == Tilsvar->omfang() && !ErKendt(Kendte, Gemt.id());
+    });
+}
+
 void TMomsOpgoerelseFacadeCO::deleteMomsAngivelse(TMultiError *&Fejl, int SysNr, const QString &Id, bool Bekraeftet)
 {
     Guarded(&HandleSaveError, nullptr, [&] {

@@ -61,6 +61,10 @@ public:
     // returned.
     TMomsTilsvarStateCO *saveMomsAngivelse(
         TMultiError *&Fejl, bool Bekraeftet, TMomsTilsvarStateCO *Tilsvar, int SysNr);
+    // After a lost answer: whether the server holds the new return Tilsvar, one of its SE number, place, period,
+    // scheme and extent that is none of Kendte (the returns the screen read before: the server keeps each
+    // correction as a return of its own), which Tilsvar then takes.
+    bool momsAngivelseGemt(TMomsTilsvarStateCO *Tilsvar, int SysNr, const TKOVObjectList *Kendte);
     // Deletes the stored return Id; with objections Fejl receives them and nothing is deleted.
     void deleteMomsAngivelse(TMultiError *&Fejl, int SysNr, const QString &Id, bool Bekraeftet);
     // The return locked; it becomes the locked one, which is returned.

@@ -343,15 +343,20 @@ bool TfrmMomsOpgoerelse::GemAngivelse(TMomsTilsvarStateCO *Angivelse)
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
-    TMomsOpgoerelseFacadeCO *facade = system->momsOpgoerelseFacade();
     const auto gem = [&](bool Bekraeftet, std::unique_ptr<TMultiError> &Advarsler) {
         TMultiError *fejl = nullptr;
+        // A new return whose answer was lost is looked for before the save goes again: the server would keep
+        // the repeat as one more correction. The facade is fetched for each call, as a reconnect makes new ones.
+        const auto send = [&] {
+            TKOVForretningsKlasse::Free(
+                SystemKlasse()->momsOpgoerelseFacade()->saveMomsAngivelse(fejl, Bekraeftet, Angivelse, systemNummer));
+        };
+        const auto gemt = [&] {
+            return SystemKlasse()->momsOpgoerelseFacade()->momsAngivelseGemt(
+                Angivelse, systemNummer, fmMomsOpgoerelse1->Angivelser());
+        };
         if (!KaldOgVisFejl(
-                fmErrorPanel1,
-                [&] {
-                    TKOVForretningsKlasse::Free(facade->saveMomsAngivelse(fejl, Bekraeftet, Angivelse, systemNummer));
-                },
-                FejlMedGridFokus()))
+                fmErrorPanel1, [&] { GemEnGang(send, gemt); }, FejlMedGridFokus()))
             throw EKOVSaveException(Angivelse);
         Advarsler.reset(fejl);
     };

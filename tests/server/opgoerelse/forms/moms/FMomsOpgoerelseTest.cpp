@@ -36,6 +36,7 @@
 #include "modules/opgoerelse/forms/moms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/moms/frameMomsOpgoerelse.h"
 #include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/moms/MomsOpgoerelseTastning.h"
 
 namespace StandinTest {
 namespace FMomsOpgoerelseTest {
@@ -43,14 +44,7 @@ namespace FMomsOpgoerelseTest {
 constexpr int kSalg = 100;
 constexpr int kTilsvar = 699;
 
-// A date (yyyymmdd) as typed in a date cell: ddmmyy.
-QString Tastet(int Dato)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(Dato % 100, 2, 10, QLatin1Char('0'))
-        .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
-}
+using MomsOpgoerelseTastning::Tastet;
 
 // Takes the file the desktop would open, so that no viewer starts.
 class TFilFanger : public QObject
@@ -129,16 +123,9 @@ protected:
         return -1;
     }
 
-    // The row (0-based) of a VAT line, or of a field.
     int Raekke(int Linienr, const char *PropName = "") const
     {
-        TKOVObjectList *raekker = Grid()->GetObjectList();
-        for (int i = 0; i < raekker->Count(); ++i) {
-            const auto *r = static_cast<TMomsOpgoerelseParameter *>(raekker->Objects(i));
-            if (Linienr ? r->ErLinie() && r->linienr() == Linienr : r->propName() == QLatin1String(PropName))
-                return i;
-        }
-        return -1;
+        return MomsOpgoerelseTastning::Raekke(Frame(), Linienr, PropName);
     }
 
     double Beloeb(int Kolonne, int Linienr) const
@@ -147,34 +134,12 @@ protected:
         return Frame()->Vaerdi(r, Frame()->Angivelse(Kolonne - 1)).toDouble();
     }
 
-    int GridKolonne(int Kolonne) const
-    {
-        for (int c = 0; c < Grid()->ColCount(); ++c)
-            if (const TObjectColumn *k = Grid()->GetColumnByGridCol(c); k && k->DesignIndex == Kolonne)
-                return c;
-        return -1;
-    }
-
-    // Types Tekst into the cell, as the user does after moving there.
+    int GridKolonne(int Kolonne) const { return MomsOpgoerelseTastning::GridKolonne(Frame(), Kolonne); }
     void Skriv(int Kolonne, int Raekke, const QString &Tekst)
     {
-        Grid()->setFocus();
-        Grid()->FocusCell(GridKolonne(Kolonne), Grid()->FixedRows() + Raekke, true);
-        QApplication::processEvents();
-        QWidget *editor = Grid()->Editor();
-        ASSERT_NE(editor, nullptr);
-        if (auto *felt = qobject_cast<QLineEdit *>(editor))
-            felt->selectAll();
-        QTest::keyClicks(editor, Tekst);
+        MomsOpgoerelseTastning::Skriv(Frame(), Kolonne, Raekke, Tekst);
     }
-
-    // Down, out of the row.
-    void ForladRaekke()
-    {
-        QWidget *modtager = Grid()->Editor() ? Grid()->Editor() : static_cast<QWidget *>(Grid());
-        QTest::keyClick(modtager, Qt::Key_Down);
-        QApplication::processEvents();
-    }
+    void ForladRaekke() { MomsOpgoerelseTastning::ForladRaekke(Frame()); }
 
     static QString Tal(double Beloeb)
     {
