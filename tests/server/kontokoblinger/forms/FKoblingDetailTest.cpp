@@ -37,16 +37,7 @@ protected:
     // Sets the line's values as a typed row does and commits the row.
     static void SkrivLinie(TfrmKoblingDetail *Editor, int Konto, const QString &Grundlag, double Vaerdi)
     {
-        TKoblingDetailStateCO *linie = Editor->AktuelLinie();
-        ASSERT_NE(linie, nullptr);
-        Editor->esKoblingDetail->Start();
-        if (Konto > 0)
-            linie->kontonummer()->SetAsInteger(Konto);
-        linie->SetberegnBelobA(Grundlag);
-        linie->SetberegnBelobB(Vaerdi);
-        linie->SetberegnBelobC(1);
-        Editor->esKoblingDetail->Stop();
-        Editor->grKoblDetail->SetRowModified();
+        ASSERT_NO_FATAL_FAILURE(SaetLinie(Editor, Konto, Grundlag, Vaerdi, 1));
         ASSERT_TRUE(Editor->grKoblDetail->UpdateCurrentRow()) << PanelTekst(Editor->fmErrorPanel).toStdString();
     }
 };
