@@ -32,6 +32,8 @@
 namespace {
 
 const QString KKontoNrClass = QStringLiteral("TQ27KontoNr");
+// The characters an account number is typed in.
+constexpr int KKontoNrTegn = 6;
 constexpr double KNullValue = -1e125;
 // The error of a calculator result with more digits than its column takes.
 constexpr int KForMangeCifre = 1610131;
@@ -799,6 +801,16 @@ bool TQ27Grid::EditorKey(int &Key, Qt::KeyboardModifiers Modifiers)
         Beep();
         handled = true;
     }
+    // Typed, an account number takes six characters, its compact form. The editor's own length is its mask's,
+    // which an account has none of.
+    if (!handled && column && column->ColType == tyEmbedded && column->EmbeddedClassName == KKontoNrClass
+        && ((Key >= Qt::Key_0 && Key <= Qt::Key_9) || Key == Qt::Key_Space)) {
+        if (const auto *edit = qobject_cast<QLineEdit *>(Editor());
+            edit && edit->text().size() - edit->selectedText().size() >= KKontoNrTegn) {
+            Beep();
+            handled = true;
+        }
+    }
     return handled;
 }
 
@@ -1043,10 +1055,6 @@ QWidget *TQ27Grid::CreateCellEditor(TObjectColumn *Column, TObj *Obj)
     QWidget *editor = TKOVObjectListCtrl::CreateCellEditor(Column, Obj);
     if (!editor)
         return editor;
-    if (Column->ColType == tyEmbedded && Column->EmbeddedClassName == KKontoNrClass) {
-        if (auto *edit = qobject_cast<QLineEdit *>(editor))
-            edit->setMaxLength(6);
-    }
     if (auto *date = qobject_cast<TGridDateField *>(editor))
         date->SetKOVAutoCompleteDate(false);
     // The editor-key hook is handed the key alone: the filter keeps its modifiers.

@@ -11,6 +11,13 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 
+namespace {
+
+// The characters an account number is typed in, its compact form "010005".
+constexpr int kTastedeKontoTegn = 6;
+
+} // namespace
+
 TQ27KontoNrEdit::TQ27KontoNrEdit(QWidget *Parent)
     : TKOVEmbeddedEdit(Parent)
 {
@@ -141,6 +148,15 @@ bool TQ27KontoNrEdit::KeyAllowed(int Key, Qt::KeyboardModifiers Modifiers)
 void TQ27KontoNrEdit::keyPressEvent(QKeyEvent *Event)
 {
     if (!(Event->modifiers() & Qt::ControlModifier) && !KeyAllowed(Event->key(), Event->modifiers())) {
+        QApplication::beep();
+        Event->accept();
+        return;
+    }
+    // Typed, an account number takes six characters, its compact form; the longer shown form is the edit's own
+    // text, which a length of the line edit would cut.
+    const QString tegn = Event->text();
+    if (FValiderKontonummer && !(Event->modifiers() & Qt::ControlModifier) && !tegn.isEmpty() && tegn.front().isPrint()
+        && text().size() - selectedText().size() >= kTastedeKontoTegn) {
         QApplication::beep();
         Event->accept();
         return;

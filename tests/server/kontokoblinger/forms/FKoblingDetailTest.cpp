@@ -6,7 +6,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
 
@@ -229,6 +231,54 @@ TEST_F(FKoblingDetailTest, TheFromDateReadsSixDigitsAsADateOfTwoDigitYear)
         EXPECT_EQ(Editor->Kobling()->gyldigFra()->AsInteger(), 20260101);
         EXPECT_FALSE(Editor->fmErrorPanel->HarFejl()) << PanelTekst(Editor->fmErrorPanel).toStdString();
     });
+}
+
+// An account field, the new link's "Kontonr" and a new line's "Nummer", starts empty and takes six typed characters:
+// the account typed is all its text, and leaving the field takes it.
+TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
+{
+    OpretEjendomsKobling(101000, QStringLiteral("Korn til foder"));
+    TKontokoblingStateCO *gemt = FoersteKobling(2);
+    ASSERT_NE(gemt, nullptr);
+    const auto frigiv = qScopeGuard([gemt] { TKOVForretningsKlasse::Free(gemt); });
+    const struct
+    {
+        const char *Felt;
+        TKontokoblingStateCO *Kobling;
+    } felter[] = {{"Kontonr", nullptr}, {"Nummer", gemt}};
+    for (const auto &f : felter) {
+        Rediger(f.Kobling, 2, [&f](TfrmKoblingDetail *Editor) {
+            QApplication::setActiveWindow(Editor);
+            TQ27KontoNr *konto = nullptr;
+            if (!f.Kobling) {
+                Editor->edKonto->setFocus();
+                konto = Editor->Kobling()->kontonummer();
+            } else {
+                GaaIGrid(Editor);
+                Editor->UpdateControlStates();
+                Editor->mniNyLinie->trigger();
+                ASSERT_NE(Editor->AktuelLinie(), nullptr) << f.Felt;
+                konto = Editor->AktuelLinie()->kontonummer();
+                TQ27Grid *grid = Editor->grKoblDetail;
+                grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->Row());
+                ASSERT_TRUE(VentPaa([grid] { return grid->EditorHasFocus(); })) << f.Felt;
+            }
+            QLineEdit *felt = nullptr;
+            ASSERT_TRUE(VentPaa([&felt] {
+                felt = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                return felt != nullptr;
+            })) << f.Felt;
+            EXPECT_EQ(felt->text().toStdString(), "") << f.Felt;
+            QTest::keyClicks(felt, QStringLiteral("7110001234"));
+            EXPECT_EQ(felt->text().toStdString(), "711000") << f.Felt;
+            QTest::keyClick(felt, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(konto->AsInteger(), 711000) << f.Felt;
+            EXPECT_NE(QApplication::focusWidget(), felt) << f.Felt << ": the field is left";
+            EXPECT_FALSE(Editor->fmErrorPanel->HarFejl())
+                << f.Felt << ": " << PanelTekst(Editor->fmErrorPanel).toStdString();
+        });
+    }
 }
 
 // The link's save loses its answer once the stand-in has stored it.
