@@ -4,8 +4,8 @@ store the line, and the stand-in leaves the call unanswered; after "Etabler forb
 the grid shows the line as stored, once. "Ann&uller" closes "Kontokoblinger redigering", the line stored once."""
 
 import journey
+from _kontokobling import OVERSIGT, open_link_overview
 
-OVERSIGT = "Kontokoblinger oversigt"
 EDITOR = "Kontokoblinger redigering"
 LINKS = "grKontokobOversigt"
 GRID = "grKoblDetail"
@@ -39,12 +39,7 @@ def in_grid(j, grid, around):
 
 def body(j):
     j.step('log-on, "Menu" > "Kontoplan", Ctrl+R')
-    j.log_on()
-    j.choose_item("mniKontoplan")
-    j.wait_window("Kontoplan", active=True)
-    j.wait(lambda: j.control("grKonti"), "the chart's grid")
-    j.key_until(["ctrl+r"], lambda: OVERSIGT in j.window_titles(), f'"{OVERSIGT}" to open')
-    j.wait_window(OVERSIGT, active=True)
+    open_link_overview(j)
     j.key("alt+n")
     j.wait(lambda: (j.control("rbEjendom") or {}).get("checked"), '"Eje&ndom" checked')
 

@@ -919,7 +919,11 @@ void TfrmKoblingDetail::UpdateControlStates()
 
 bool TfrmKoblingDetail::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
+    // The panel is hidden until it has an error to show: a field's own refusal (an account it cannot take) shows it.
+    if (!VisFejlIPanel(fmErrorPanel, Error, Control))
+        return false;
+    fmErrorPanel->VisPanel();
+    return true;
 }
 
 bool TfrmKoblingDetail::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -234,7 +234,8 @@ TEST_F(FKoblingDetailTest, TheFromDateReadsSixDigitsAsADateOfTwoDigitYear)
 }
 
 // An account field, the new link's "Kontonr" and a new line's "Nummer", starts empty and takes six typed characters:
-// the account typed is all its text, and leaving the field takes it.
+// the account typed is all its text, and leaving the field takes it. One it cannot take keeps the field, with the
+// message in the panel.
 TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
 {
     OpretEjendomsKobling(101000, QStringLiteral("Korn til foder"));
@@ -245,7 +246,14 @@ TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
     {
         const char *Felt;
         TKontokoblingStateCO *Kobling;
-    } felter[] = {{"Kontonr", nullptr}, {"Nummer", gemt}};
+        const char *Tastet;
+        const char *Tekst;
+        const char *Fejl; // empty when the field takes the account
+    } felter[] = {
+        {"Kontonr", nullptr, "7110001234", "711000", ""},
+        {"Nummer", gemt, "7110001234", "711000", ""},
+        {"Kontonr", nullptr, "71100", "71100", "Ugyldigt kontonummer"},
+    };
     for (const auto &f : felter) {
         Rediger(f.Kobling, 2, [&f](TfrmKoblingDetail *Editor) {
             QApplication::setActiveWindow(Editor);
@@ -269,14 +277,16 @@ TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
                 return felt != nullptr;
             })) << f.Felt;
             EXPECT_EQ(felt->text().toStdString(), "") << f.Felt;
-            QTest::keyClicks(felt, QStringLiteral("7110001234"));
-            EXPECT_EQ(felt->text().toStdString(), "711000") << f.Felt;
+            QTest::keyClicks(felt, QString::fromLatin1(f.Tastet));
+            EXPECT_EQ(felt->text().toStdString(), f.Tekst) << f.Felt;
             QTest::keyClick(felt, Qt::Key_Tab);
             QCoreApplication::processEvents();
-            EXPECT_EQ(konto->AsInteger(), 711000) << f.Felt;
-            EXPECT_NE(QApplication::focusWidget(), felt) << f.Felt << ": the field is left";
-            EXPECT_FALSE(Editor->fmErrorPanel->HarFejl())
-                << f.Felt << ": " << PanelTekst(Editor->fmErrorPanel).toStdString();
+            const bool tager = *f.Fejl == 0;
+            EXPECT_EQ(konto->AsInteger(), tager ? QString::fromLatin1(f.Tekst).toInt() : TQ27KontoNr::NullValue)
+                << f.Felt << " " << f.Tastet;
+            EXPECT_EQ(QApplication::focusWidget() == felt, !tager) << f.Felt << " " << f.Tastet << ": the focus";
+            EXPECT_EQ(Editor->fmErrorPanel->isVisible(), !tager) << f.Felt << " " << f.Tastet << ": the panel";
+            EXPECT_EQ(PanelTekst(Editor->fmErrorPanel).toStdString(), f.Fejl) << f.Felt << " " << f.Tastet;
         });
     }
 }
