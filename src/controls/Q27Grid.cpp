@@ -16,6 +16,7 @@
 #include "controls/Q27EmbeddedObjInterface.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27KontoNrTegn.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/VisMulighederController.h"
 #include "kovtools/KOVEditSession.h"
@@ -32,8 +33,6 @@
 namespace {
 
 const QString KKontoNrClass = QStringLiteral("TQ27KontoNr");
-// The characters an account number is typed in.
-constexpr int KKontoNrTegn = 6;
 constexpr double KNullValue = -1e125;
 // The error of a calculator result with more digits than its column takes.
 constexpr int KForMangeCifre = 1610131;
@@ -801,12 +800,12 @@ bool TQ27Grid::EditorKey(int &Key, Qt::KeyboardModifiers Modifiers)
         Beep();
         handled = true;
     }
-    // Typed, an account number takes six characters, its compact form. The editor's own length is its mask's,
-    // which an account has none of.
+    // Typed, an account number takes its compact or its shown form. The editor's own length is its mask's, which an
+    // account has none of.
     if (!handled && column && column->ColType == tyEmbedded && column->EmbeddedClassName == KKontoNrClass
         && ((Key >= Qt::Key_0 && Key <= Qt::Key_9) || Key == Qt::Key_Space)) {
         if (const auto *edit = qobject_cast<QLineEdit *>(Editor());
-            edit && edit->text().size() - edit->selectedText().size() >= KKontoNrTegn) {
+            edit && !KontoNrTagerEtTegnTil(edit->text(), edit->selectedText().size())) {
             Beep();
             handled = true;
         }

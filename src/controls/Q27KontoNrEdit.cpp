@@ -7,16 +7,10 @@
 
 #include "controls/ComponentUtility.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrTegn.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
-
-namespace {
-
-// The characters an account number is typed in, its compact form "010005".
-constexpr int kTastedeKontoTegn = 6;
-
-} // namespace
 
 TQ27KontoNrEdit::TQ27KontoNrEdit(QWidget *Parent)
     : TKOVEmbeddedEdit(Parent)
@@ -152,11 +146,11 @@ void TQ27KontoNrEdit::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     }
-    // Typed, an account number takes six characters, its compact form; the longer shown form is the edit's own
-    // text, which a length of the line edit would cut.
+    // Typed, an account number takes its compact or its shown form; a length of the line edit would cut the shown
+    // form the edit sets itself.
     const QString tegn = Event->text();
     if (FValiderKontonummer && !(Event->modifiers() & Qt::ControlModifier) && !tegn.isEmpty() && tegn.front().isPrint()
-        && text().size() - selectedText().size() >= kTastedeKontoTegn) {
+        && !KontoNrTagerEtTegnTil(text(), selectedText().size())) {
         QApplication::beep();
         Event->accept();
         return;

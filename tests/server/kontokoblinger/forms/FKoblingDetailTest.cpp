@@ -233,9 +233,9 @@ TEST_F(FKoblingDetailTest, TheFromDateReadsSixDigitsAsADateOfTwoDigitYear)
     });
 }
 
-// An account field, the new link's "Kontonr" and a new line's "Nummer", starts empty and takes six typed characters:
-// the account typed is all its text, and leaving the field takes it. One it cannot take keeps the field, with the
-// message in the panel.
+// An account field, the new link's "Kontonr" and a new line's "Nummer", starts empty and takes six typed characters,
+// seven in the shown form: the account typed is all its text, and leaving the field takes it. One it cannot take keeps
+// the field, with the message in the panel.
 TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
 {
     OpretEjendomsKobling(101000, QStringLiteral("Korn til foder"));
@@ -248,11 +248,13 @@ TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
         TKontokoblingStateCO *Kobling;
         const char *Tastet;
         const char *Tekst;
+        int Konto;
         const char *Fejl; // empty when the field takes the account
     } felter[] = {
-        {"Kontonr", nullptr, "7110001234", "711000", ""},
-        {"Nummer", gemt, "7110001234", "711000", ""},
-        {"Kontonr", nullptr, "71100", "71100", "Ugyldigt kontonummer"},
+        {"Kontonr", nullptr, "7110001234", "711000", 711000, ""},
+        {"Nummer", gemt, "7110001234", "711000", 711000, ""},
+        {"Kontonr", nullptr, "7110 001", "7110 00", 711000, ""},
+        {"Kontonr", nullptr, "71100", "71100", TQ27KontoNr::NullValue, "Ugyldigt kontonummer"},
     };
     for (const auto &f : felter) {
         Rediger(f.Kobling, 2, [&f](TfrmKoblingDetail *Editor) {
@@ -282,8 +284,7 @@ TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
             QTest::keyClick(felt, Qt::Key_Tab);
             QCoreApplication::processEvents();
             const bool tager = *f.Fejl == 0;
-            EXPECT_EQ(konto->AsInteger(), tager ? QString::fromLatin1(f.Tekst).toInt() : TQ27KontoNr::NullValue)
-                << f.Felt << " " << f.Tastet;
+            EXPECT_EQ(konto->AsInteger(), f.Konto) << f.Felt << " " << f.Tastet;
             EXPECT_EQ(QApplication::focusWidget() == felt, !tager) << f.Felt << " " << f.Tastet << ": the focus";
             EXPECT_EQ(Editor->fmErrorPanel->isVisible(), !tager) << f.Felt << " " << f.Tastet << ": the panel";
             EXPECT_EQ(PanelTekst(Editor->fmErrorPanel).toStdString(), f.Fejl) << f.Felt << " " << f.Tastet;
