@@ -19,6 +19,7 @@
 #include "controls/Q27EmbeddedObjInterface.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27KontoNrTegn.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/VisMulighederController.h"
 #include "kovtools/KOVEditSession.h"
@@ -1105,6 +1106,16 @@ bool TQ27Grid::EditorKey(int &Key, Qt::KeyboardModifiers Modifiers)
         Beep();
         handled = true;
     }
+    // Typed, an account number takes its compact or its shown form. The editor's own length is its mask's, which an
+    // account has none of.
+    if (!handled && column && column->ColType == tyEmbedded && column->EmbeddedClassName == KKontoNrClass
+        && ((Key >= Qt::Key_0 && Key <= Qt::Key_9) || Key == Qt::Key_Space)) {
+        if (const auto *edit = qobject_cast<QLineEdit *>(Editor());
+            edit && !KontoNrTagerEtTegnTil(edit->text(), edit->selectedText().size())) {
+            Beep();
+            handled = true;
+        }
+    }
     return handled;
 }
 
@@ -1349,10 +1360,6 @@ QWidget *TQ27Grid::CreateCellEditor(TObjectColumn *Column, TObj *Obj)
     QWidget *editor = TKOVObjectListCtrl::CreateCellEditor(Column, Obj);
     if (!editor)
         return editor;
-    if (Column->ColType == tyEmbedded && Column->EmbeddedClassName == KKontoNrClass) {
-        if (auto *edit = qobject_cast<QLineEdit *>(editor))
-            edit->setMaxLength(6);
-    }
     if (auto *date = qobject_cast<TGridDateField *>(editor))
         date->SetKOVAutoCompleteDate(false);
     // The editor-key hook is handed the key alone: the filter keeps its modifiers.

@@ -7,6 +7,7 @@
 
 #include "controls/ComponentUtility.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrTegn.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
@@ -141,6 +142,15 @@ bool TQ27KontoNrEdit::KeyAllowed(int Key, Qt::KeyboardModifiers Modifiers)
 void TQ27KontoNrEdit::keyPressEvent(QKeyEvent *Event)
 {
     if (!(Event->modifiers() & Qt::ControlModifier) && !KeyAllowed(Event->key(), Event->modifiers())) {
+        QApplication::beep();
+        Event->accept();
+        return;
+    }
+    // Typed, an account number takes its compact or its shown form; a length of the line edit would cut the shown
+    // form the edit sets itself.
+    const QString tegn = Event->text();
+    if (FValiderKontonummer && !(Event->modifiers() & Qt::ControlModifier) && !tegn.isEmpty() && tegn.front().isPrint()
+        && !KontoNrTagerEtTegnTil(text(), selectedText().size())) {
         QApplication::beep();
         Event->accept();
         return;

@@ -24,6 +24,7 @@
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
+#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_c.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_c.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_c.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"

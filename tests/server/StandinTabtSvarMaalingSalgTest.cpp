@@ -1,4 +1,4 @@
-// The measured lost answers of fakturering, kasseregistrering and dataoverforsel.
+// The measured lost answers of fakturering, kasseregistrering, kontokoblinger and dataoverforsel.
 
 #include "server/StandinTabtSvarMaaling.h"
 
@@ -219,6 +219,54 @@ QString LaasOrdre(StandinTabtSvarMaalingTest &T)
     return Fejl(fejl);
 }
 
+// The link of 1010-00 "Tabt svar" at the level of KredsNr and SysNr (-1 for none): the one the level holds, or a new
+// one stored first, so that the call sent again finds the link its first call made.
+kontokoblinger::KontokoblingState TabtSvarKobling(StandinTabtSvarMaalingTest &T, int KredsNr, int SysNr)
+{
+    kontokoblinger::TKontoKoblingerFacadeStub stub;
+    const int kontoplan = T.Kontoplan();
+    const kontokoblinger::KontokoblingStateArray koblinger = KredsNr < 0
+        ? stub.listLandKoblinger(kontoplan, false, 19000101, 29991231)
+        : SysNr < 0 ? stub.listKredsKoblinger(kontoplan, KredsNr, false, 19000101, 29991231)
+                    : stub.listEjendomKoblinger(kontoplan, KredsNr, SysNr, false, 19000101, 29991231);
+    for (const auto &k : koblinger)
+        if (k && k->koblingNavn() == QLatin1String("Tabt svar"))
+            return k;
+    auto ny = Ny<kontokoblinger::TKontokoblingState>();
+    ny->setKontoGrundkonto(1010);
+    ny->setKontoSpecifikation(0);
+    ny->setKoblingNavn(QStringLiteral("Tabt svar"));
+    ny->setGyldigFra(DemoDato(0, 101));
+    ny->setAktivKode(u'A');
+    return KredsNr < 0 ? stub.saveLandKobling(kontoplan, ny)
+        : SysNr < 0    ? stub.saveKredsKobling(kontoplan, KredsNr, false, ny)
+                       : stub.saveEjendomKobling(kontoplan, KredsNr, SysNr, false, ny);
+}
+
+// A new detail line of that link at its level, on 1010-00 with 80 % of the amount.
+template<int KredsNr, int SysNr>
+QString KoblingDetailLinie(StandinTabtSvarMaalingTest &T)
+{
+    const kontokoblinger::KontokoblingState kobling = TabtSvarKobling(T, KredsNr, SysNr);
+    auto l = Ny<kontokoblinger::TKoblingDetailState>();
+    l->setKontoGrundkonto(1010);
+    l->setKontoSpecifikation(0);
+    l->setAktivKode(u'A');
+    l->setBeregnBelobA(QStringLiteral("B"));
+    l->setBeregnBelobB(80);
+    l->setBeregnBelobC(100);
+    l->setBeregnKvantum1A(QStringLiteral(" "));
+    l->setBeregnKvantum2A(QStringLiteral(" "));
+    kontokoblinger::TKontoKoblingerFacadeStub stub;
+    if constexpr (KredsNr < 0)
+        stub.saveLandDetailKobling(T.Kontoplan(), kobling, l);
+    else if constexpr (SysNr < 0)
+        stub.saveKredsDetailKobling(T.Kontoplan(), KredsNr, false, kobling, l);
+    else
+        stub.saveEjendomDetailKobling(T.Kontoplan(), KredsNr, SysNr, false, kobling, l);
+    return {};
+}
+
 } // namespace Salg
 
 const std::vector<TMaalt> &MaalteSalg()
@@ -233,6 +281,9 @@ const std::vector<TMaalt> &MaalteSalg()
         {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, Dobbelt, ControlLinie},
         {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit},
         {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, Harmloes, PrimoSaldi},
+        {"KontoKoblingerFacade.saveEjendomDetailKobling", Opretter, Dobbelt, KoblingDetailLinie<4, kOestergaard>},
+        {"KontoKoblingerFacade.saveKredsDetailKobling", Opretter, Dobbelt, KoblingDetailLinie<4, -1>},
+        {"KontoKoblingerFacade.saveLandDetailKobling", Opretter, Dobbelt, KoblingDetailLinie<-1, -1>, kLandsadm},
         {"DataoverforselFacade.saveVaretekstIndividuelLand", Opretter, Harmloes, VaretekstLand, kLandsadm},
         {"DataoverforselFacade.saveVaretekstIndividuelMedMoms", Opretter, Harmloes,
             VaretekstIndividuel<&TDataoverforselFacadeStub::saveVaretekstIndividuelMedMoms>},

@@ -135,7 +135,7 @@ TEST(KoblingDetailStateCO, AssignCopiesEverythingButTheAccountNumber)
     auto kilde = Loaded<TKoblingDetailStateCO>(FromJson<TKoblingDetailState>(kLinie));
     auto kopi = MakeNew<TKoblingDetailStateCO>();
     kopi->Assign(kilde.get());
-    EXPECT_EQ(kopi->kontonummer()->AsInteger(), 0);
+    EXPECT_EQ(kopi->kontonummer()->AsInteger(), TQ27KontoNr::NullValue) << "a new object's own: none";
     EXPECT_EQ(kopi->kontoGrundkonto(), 4710);
     EXPECT_EQ(kopi->beregnBelobC(), 100.0);
     EXPECT_EQ(kopi->beregnKvantum1BNiv(), u'E');

@@ -115,7 +115,7 @@ TEST(KontokoblingStateCO, AssignCopiesEverythingButTheAccountNumber)
     auto kilde = Loaded<TKontokoblingStateCO>(FromJson<TKontokoblingState>(kKobling));
     auto kopi = MakeNew<TKontokoblingStateCO>();
     kopi->Assign(kilde.get());
-    EXPECT_EQ(kopi->kontonummer()->AsInteger(), 0);
+    EXPECT_EQ(kopi->kontonummer()->AsInteger(), TQ27KontoNr::NullValue) << "a new object's own: none";
     EXPECT_EQ(kopi->kontoGrundkonto(), 1234);
     EXPECT_EQ(kopi->kontoSpecifikation(), 5);
     EXPECT_EQ(kopi->gyldigFra()->AsInteger(), 20250101);

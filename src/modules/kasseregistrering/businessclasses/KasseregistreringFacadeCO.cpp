@@ -455,11 +455,22 @@ TKOVObjectList *TKasseregistreringFacadeCO::saveOpsplittedePosteringerDelphi(TKO
 bool TKasseregistreringFacadeCO::opsplitGemt(TKOVObjectList *Postings, const TabtSvar::TFoerGemning &Foer)
 {
     auto *hoved = static_cast<TEksternposteringStateCO *>(Postings->Items(0));
-    if (posteringFindes(hoved))
-        return false;
     constexpr double kHalvOere = 0.005;
+    const auto sammeKontoOgBeloeb
+        = [](const kasseregistrering::TEksternposteringState &A, const kasseregistrering::TEksternposteringState &B) {
+              return A.kontoGrundkonto() == B.kontoGrundkonto() && A.kontoSpecifikation() == B.kontoSpecifikation()
+                  && qAbs(A.belob() - B.belob()) < kHalvOere;
+          };
     TPosteringSave save;
     save.Sent = hoved->GetState();
+    // Once the posting is gone the server may give its id to a part: the row under that id holding another account
+    // or amount is a part.
+    kasseregistrering::EksternposteringStateArray egen;
+    Guarded(&HandleCallError, true, [&] { egen = LaesGemtPostering(Stub(), hoved); });
+    const QString hovedId = hoved->ObjectID();
+    if (!egen.isEmpty() && egen.first() && egen.first()->id() == hovedId
+        && sammeKontoOgBeloeb(*save.Sent, *egen.first()))
+        return false;
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
     Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, SenesteUnderNoegle); });
     QSet<QString> fundne;
@@ -470,10 +481,8 @@ bool TKasseregistreringFacadeCO::opsplitGemt(TKOVObjectList *Postings, const Tab
         const auto gemt = TabtSvar::NyesteGemte(
             underNoegle, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); },
             [&](const kasseregistrering::EksternposteringState &P) {
-                return Foer.Efter(P->id()) && !fundne.contains(P->id())
-                    && P->kontoGrundkonto() == del->kontoGrundkonto()
-                    && P->kontoSpecifikation() == del->kontoSpecifikation()
-                    && qAbs(P->belob() - del->belob()) < kHalvOere;
+                return (Foer.Efter(P->id()) || P->id() == hovedId) && !fundne.contains(P->id())
+                    && sammeKontoOgBeloeb(*del, *P);
             });
         if (!gemt)
             return false;

@@ -12,6 +12,8 @@ TKoblingDetailStateCO::~TKoblingDetailStateCO() = default;
 void TKoblingDetailStateCO::CreateNew()
 {
     inherited::CreateNew();
+    // No account until one is typed: the field is empty, not "000000".
+    FKontonummer->SetAsInteger(TQ27KontoNr::NullValue);
     const QChar blank(u' ');
     SetaktivKode(QChar(u'A'));
     SetaktivKodeNiv(QChar(u'*'));

@@ -21,6 +21,36 @@ namespace {
     throw Exception(QStringLiteral("Forkert niveau (%1) i %2").arg(QChar(Niveau), QLatin1String(Metode)));
 }
 
+// The detail lines of the link at the level, as the server lists them.
+kontokoblinger::KoblingDetailStateArray DetailLinier(kontokoblinger::TKontoKoblingerFacadeStub &Stub,
+    TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
+{
+    switch (Niveau) {
+    case 0:
+        return Stub.listLandDetail(KontoplanNr, OnlyActive, Kobling->GetState());
+    case 1:
+        return Stub.listKredsDetail(KontoplanNr, KredsNr, OnlyActive, Kobling->GetState());
+    case 2:
+        return Stub.listEjendomDetail(KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState());
+    default:
+        ForkertKoblingsNiveau(Niveau, "listDetailKoblinger");
+    }
+}
+
+// Whether the server's line Gemt holds what the line Sendt was sent with; the server keeps an empty code blank.
+bool SammeDetailLinie(const kontokoblinger::TKoblingDetailState &Sendt, const kontokoblinger::TKoblingDetailState &Gemt)
+{
+    const auto tegn = [](QChar Tegn) { return Tegn.isNull() ? QChar(u' ') : Tegn; };
+    const auto kode = [](const QString &Kode) { return Kode.trimmed(); };
+    return Sendt.kontoGrundkonto() == Gemt.kontoGrundkonto() && Sendt.kontoSpecifikation() == Gemt.kontoSpecifikation()
+        && tegn(Sendt.aktivKode()) == tegn(Gemt.aktivKode()) && kode(Sendt.typeKode()) == kode(Gemt.typeKode())
+        && kode(Sendt.beregnBelobA()) == kode(Gemt.beregnBelobA()) && Sendt.beregnBelobB() == Gemt.beregnBelobB()
+        && Sendt.beregnBelobC() == Gemt.beregnBelobC() && kode(Sendt.beregnKvantum1A()) == kode(Gemt.beregnKvantum1A())
+        && Sendt.beregnKvantum1B() == Gemt.beregnKvantum1B() && Sendt.beregnKvantum1C() == Gemt.beregnKvantum1C()
+        && kode(Sendt.beregnKvantum2A()) == kode(Gemt.beregnKvantum2A())
+        && Sendt.beregnKvantum2B() == Gemt.beregnKvantum2B() && Sendt.beregnKvantum2C() == Gemt.beregnKvantum2C();
+}
+
 } // namespace
 
 KOV_BEGIN_CLASS(TKontoKoblingerFacadeCO, TQ27CorbaFacade);
@@ -156,18 +186,8 @@ TKontokoblingStateCO *TKontoKoblingerFacadeCO::hentKontoKobling(TKontokoblingSta
 TKOVObjectList *TKontoKoblingerFacadeCO::listDetail(
     TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr)
 {
-    return ReadList<TKoblingDetailStateCO>([&] {
-        switch (Niveau) {
-        case 0:
-            return Stub().listLandDetail(KontoplanNr, OnlyActive, Kobling->GetState());
-        case 1:
-            return Stub().listKredsDetail(KontoplanNr, KredsNr, OnlyActive, Kobling->GetState());
-        case 2:
-            return Stub().listEjendomDetail(KontoplanNr, KredsNr, SysNr, OnlyActive, Kobling->GetState());
-        default:
-            ForkertKoblingsNiveau(Niveau, "listDetailKoblinger");
-        }
-    });
+    return ReadList<TKoblingDetailStateCO>(
+        [&] { return DetailLinier(Stub(), Kobling, Niveau, KontoplanNr, KredsNr, OnlyActive, SysNr); });
 }
 
 void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling,
@@ -191,6 +211,21 @@ void TKontoKoblingerFacadeCO::saveDetailKobling(TKoblingDetailStateCO *DetailLin
             ForkertKoblingsNiveau(Niveau, "saveDetailKobling");
         }
         TakeAnswer(DetailLinie, svar);
+    });
+}
+
+bool TKontoKoblingerFacadeCO::DetailLinieGemt(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling,
+    quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr, const TabtSvar::TFoerGemning &Foer)
+{
+    // A stored line is saved again by its key, which stores nothing twice.
+    if (!TKOVCorbaObject::IsNewID(DetailLinie))
+        return false;
+    kontokoblinger::KoblingDetailStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = DetailLinier(Stub(), Kobling, Niveau, KontoplanNr, KredsNr, false, SysNr); });
+    const auto sendt = DetailLinie->GetState();
+    return TagGemt(DetailLinie, gemte, [&](const kontokoblinger::TKoblingDetailState &Gemt) {
+        return Foer.Efter(Gemt.id()) && SammeDetailLinie(*sendt, Gemt);
     });
 }
 

@@ -17,6 +17,9 @@
 namespace kontokoblinger {
 class TKontoKoblingerFacadeStub;
 }
+namespace TabtSvar {
+class TFoerGemning;
+}
 
 class TKOVDate;
 class TKOVObjectList;
@@ -57,6 +60,11 @@ public:
         TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr);
     void saveDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling, quint8 Niveau,
         int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr);
+    // Whether the new line DetailLinie, whose save lost its answer, is stored at the level: of the link's lines
+    // the server stored after the save began (Foer), the newest with the line's account, codes and
+    // computations, which DetailLinie then takes.
+    bool DetailLinieGemt(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling, quint8 Niveau,
+        int KontoplanNr, int KredsNr, int SysNr, const TabtSvar::TFoerGemning &Foer);
     // At national level the server answers nothing and the line is deleted on the client; below it the
     // line becomes what the server answered.
     void deleteDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling, quint8 Niveau,

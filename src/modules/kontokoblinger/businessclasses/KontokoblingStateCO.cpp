@@ -31,6 +31,8 @@ TKontokoblingStateCO::~TKontokoblingStateCO() = default;
 void TKontokoblingStateCO::CreateNew()
 {
     inherited::CreateNew();
+    // No account until one is typed: the field is empty, not "000000".
+    FKontonummer->SetAsInteger(TQ27KontoNr::NullValue);
     const QChar blank(u' ');
     SetaktivKode(QChar(u'A'));
     SetaktivKodeNiv(QChar(u'*'));

@@ -78,6 +78,16 @@ bool ErKoblingGemt(const TKOVForretningsKlasse *Obj)
     return Obj && !TKOVCorbaObject::IsNewID(Obj);
 }
 
+// What the editor knows of the link's lines before it saves a new one: the stored lines of Linier, those it shows.
+TabtSvar::TFoerGemning KendteLinier(const TKOVObjectList *Linier)
+{
+    TabtSvar::TFoerGemning foer;
+    for (int i = 0; Linier && i < Linier->Count(); ++i)
+        if (const TKOVForretningsKlasse *linie = Linier->Objects(i); ErKoblingGemt(linie))
+            foer.Noter(linie->ObjectID());
+    return foer;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -93,8 +103,10 @@ void TKoblingDetailSelectionController::InitKobling(TKontokoblingStateCO *Koblin
 // ---------------------------------------------------------------------------------------------------
 // Lines
 
-TKoblingDetailGridController::TKoblingDetailGridController(TKoblingDetailSelectionController *Kriterier)
+TKoblingDetailGridController::TKoblingDetailGridController(
+    TKoblingDetailSelectionController *Kriterier, std::function<const TKOVObjectList *()> Viste)
     : FKriterier(Kriterier)
+    , FViste(std::move(Viste))
 { }
 
 TKOVObjectList *TKoblingDetailGridController::laesFraServer(int, bool, int)
@@ -111,10 +123,16 @@ void TKoblingDetailGridController::Gem(TKoblingDetailStateCO *Linie)
 {
     const TKoblingDetailSelectionController &k = *FKriterier;
     const TTimeglas timeglas;
-    MedGenforsoeg([&] {
-        SystemKlasse()->kontokoblingerFacade()->saveDetailKobling(Linie, k.Kobling(), quint8(k.AktueltNiveau()),
-            SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-    });
+    const TabtSvar::TFoerGemning foer = KendteLinier(FViste());
+    GemEnGang(
+        [&] {
+            SystemKlasse()->kontokoblingerFacade()->saveDetailKobling(Linie, k.Kobling(), quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
+        },
+        [&] {
+            return SystemKlasse()->kontokoblingerFacade()->DetailLinieGemt(Linie, k.Kobling(),
+                quint8(k.AktueltNiveau()), SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer(), foer);
+        });
 }
 
 void TKoblingDetailGridController::Slet(TKoblingDetailStateCO *Linie)
@@ -220,7 +238,8 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
                 k.SystemNummer());
         });
 
-    FLinier = std::make_unique<TKoblingDetailGridController>(FKriterier.get());
+    FLinier = std::make_unique<TKoblingDetailGridController>(
+        FKriterier.get(), [this] { return grKoblDetail->GetObjectList(); });
     FHentning = std::make_unique<TSimpleFetchGridController>(grKoblDetail, FLinier.get());
 
     // A committed line is saved at once; a refusal keeps the row, with its error shown.
@@ -900,7 +919,11 @@ void TfrmKoblingDetail::UpdateControlStates()
 
 bool TfrmKoblingDetail::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
+    // The panel is hidden until it has an error to show: a field's own refusal (an account it cannot take) shows it.
+    if (!VisFejlIPanel(fmErrorPanel, Error, Control))
+        return false;
+    fmErrorPanel->VisPanel();
+    return true;
 }
 
 bool TfrmKoblingDetail::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -9,6 +9,7 @@
 // saved on the server as soon as the header or a line is committed; a value changed below the level
 // that defined it is marked for the working level and shown in green.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -26,6 +27,7 @@ class QToolBar;
 class TKOVEditSession;
 class TKOVObjectController;
 class TKOVHintWindow;
+class TKOVObjectList;
 class TKoblingDetailStateCO;
 class TKontokoblingStateCO;
 class TQ27Grid;
@@ -53,17 +55,21 @@ private:
     TKontokoblingStateCO *FKobling = nullptr;
 };
 
-// The server side of the lines grid: the detail lines of the criteria's link at its level.
+// The server side of the lines grid: the detail lines of the criteria's link at its level. Viste gives the
+// lines the grid shows.
 class TKoblingDetailGridController : public TLinieGridController<TKoblingDetailStateCO>
 {
 public:
-    explicit TKoblingDetailGridController(TKoblingDetailSelectionController *Kriterier);
+    TKoblingDetailGridController(
+        TKoblingDetailSelectionController *Kriterier, std::function<const TKOVObjectList *()> Viste);
 
     // The whole list, in the server's order; read again after EReconnected until it succeeds.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
     bool tjekDubletter() override;
 
 protected:
+    // A new line whose answer was lost is looked for among the link's lines stored after the save began before
+    // the save goes again, which would store a second line under the next number.
     void Gem(TKoblingDetailStateCO *Linie) override;
     // A refusal arrives as EQ27ServerFejl with the line.
     void Slet(TKoblingDetailStateCO *Linie) override;
@@ -72,6 +78,7 @@ protected:
 
 private:
     TKoblingDetailSelectionController *FKriterier;
+    std::function<const TKOVObjectList *()> FViste;
 };
 
 class TfrmKoblingDetail : public TfrmQ27Dialog

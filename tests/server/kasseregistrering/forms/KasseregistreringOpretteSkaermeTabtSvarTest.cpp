@@ -1,7 +1,9 @@
 // The cash book's jobs that post money or store an object, each answered and with its first answer lost: a new
-// voucher line typed and saved, a posting deleted, and a new relation of an outside account.
+// voucher line typed and saved, a posting deleted, a new relation of an outside account, and postings split.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
@@ -107,6 +110,25 @@ protected:
             if (auto *p = static_cast<TEksternposteringStateCO *>(liste->Objects(i)); p->bilagPostering() == Bilag)
                 return p;
         return nullptr;
+    }
+
+    // Two parts typed into the split, "Foder" of Del1 on 2010 and "Kalk" of Del2 on 2110, and "Ov&erfør"; where the
+    // answer was lost and the dialog still shows, "Ov&erfør" once more. A dialog that stays is closed, and what its
+    // panel shows answered; none when it closed.
+    std::optional<QString> Overfoer(TfrmOpsplitPostering *Skaerm, bool Tabt, const QString &Del1, const QString &Del2)
+    {
+        SkrivDel(Skaerm, 1, QStringLiteral("Foder"), Del1, QStringLiteral("2010"));
+        SkrivDel(Skaerm, 2, QStringLiteral("Kalk"), Del2, QStringLiteral("2110"));
+        EXPECT_TRUE(VentPaaLoekken([Skaerm] { return Skaerm->btnOverfoer->isEnabled(); })) << Navn();
+        Skaerm->btnOverfoer->click();
+        if (Tabt && Skaerm->isVisible())
+            Skaerm->btnOverfoer->click();
+        if (!Skaerm->isVisible())
+            return {};
+        const TfmErrorPanel *panel = Skaerm->frameErrorPanel;
+        const QString tekst = panel->HarLinier() ? panel->LinjeTekst(0) : QString();
+        Skaerm->reject();
+        return tekst;
     }
 
     // Closes the screen, which waits for its saves.
@@ -205,8 +227,7 @@ public:
     }
 
     // "Opsplit postering" on the feed posting of 3 January (voucher 2, -12.500,00): two parts that add up, then
-    // "O&verfør"; where the answer was lost and the dialog still shows, "O&verfør" once more, and a dialog that
-    // stays is closed.
+    // "Ov&erfør" as Overfoer gives it.
     void Opsplit(bool Tabt)
     {
         TKOVObjectList *side = nullptr;
@@ -216,18 +237,63 @@ public:
         TModalDialogVenter<TfrmOpsplitPostering> venter;
         bool blev = false;
         venter.Ved([&](TfrmOpsplitPostering *Skaerm) {
-            SkrivDel(Skaerm, 1, QStringLiteral("Foder"), QStringLiteral("-7000"), QStringLiteral("2010"));
-            SkrivDel(Skaerm, 2, QStringLiteral("Kalk"), QStringLiteral("-5500"), QStringLiteral("2110"));
-            EXPECT_TRUE(VentPaaLoekken([Skaerm] { return Skaerm->btnOverfoer->isEnabled(); })) << Navn();
-            Skaerm->btnOverfoer->click();
-            if (Tabt && Skaerm->isVisible())
-                Skaerm->btnOverfoer->click();
-            blev = Skaerm->isVisible();
-            if (blev)
-                Skaerm->reject();
+            blev = Overfoer(Skaerm, Tabt, QStringLiteral("-7000"), QStringLiteral("-5500")).has_value();
         });
         EXPECT_TRUE(TfrmOpsplitPostering::Vis(nullptr, nullptr, hoved)) << Navn() << ": the split is not shown done";
         EXPECT_FALSE(blev) << Navn() << ": the dialog stays";
+    }
+
+    // The newest posting of the cash book, voucher 77002 of 1.250,40 on 2010 on the latest day, split from the cash
+    // book ("Opsplit postering") into two parts, "Ov&erfør" as Overfoer gives it. The cash book then shows the parts
+    // in place of the posting.
+    void OpsplitNyeste(bool Tabt)
+    {
+        constexpr int bilag = kBilag + 1;
+        auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
+        p->setId(QStringLiteral("[NEW]1"));
+        p->setSystemNummer(int(FSystemNummer.toInt()));
+        p->setPosteringsDato(
+            int(Count("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")));
+        p->setPosteringsType(u'E');
+        p->setKontoGrundkonto(2010);
+        p->setBilagPostering(bilag);
+        p->setTekstPostering(QStringLiteral("Samlet"));
+        p->setBelob(-1250.40);
+        p->setBelobPostering(-1250.40);
+        generel::InvalidStateStates fejl, meddelelser, yderligere;
+        kasseregistrering::TKasseregistreringFacadeStub().savePostering(
+            p, 4, FSystem->aktuelKontoplan(), false, fejl, meddelelser, yderligere);
+        ASSERT_TRUE(fejl.isEmpty() && yderligere.isEmpty()) << Navn() << ": the posting is not stored";
+
+        std::unique_ptr<TfrmKasseregistrering> form = Aabn();
+        TQ27Grid *grid = Grid(*form);
+        TEksternposteringStateCO *hoved = MedBilag(grid, bilag);
+        ASSERT_NE(hoved, nullptr) << Navn();
+        form->GaaTilPostering(hoved);
+        ASSERT_TRUE(VentPaa([&] { return form->AktuelPostering() == hoved; })) << Navn();
+        TModalDialogVenter<TfrmOpsplitPostering> venter;
+        bool vist = false;
+        venter.Ved([&](TfrmOpsplitPostering *Skaerm) {
+            vist = true;
+            const std::optional<QString> blev
+                = Overfoer(Skaerm, Tabt, QStringLiteral("-750,40"), QStringLiteral("-500"));
+            EXPECT_FALSE(blev) << Navn() << ": the dialog stays: " << blev.value_or(QString()).toStdString();
+        });
+        form->mniOpsplitpostering->trigger();
+        ASSERT_TRUE(vist) << Navn() << ": the split is not shown";
+        const auto dele = [&] {
+            QList<double> beloeb;
+            const TKOVObjectList *liste = grid->GetObjectList();
+            for (int i = 0; i < liste->Count(); ++i)
+                if (auto *d = static_cast<TEksternposteringStateCO *>(liste->Objects(i)); d->bilagPostering() == bilag)
+                    beloeb << d->belob();
+            std::sort(beloeb.begin(), beloeb.end());
+            return beloeb;
+        };
+        EXPECT_TRUE(VentPaa([&] { return form->framePosteringsGrid->ListeStatus() == 1 && dele().size() == 2; }))
+            << Navn() << ": the cash book shows " << dele().size() << " postings of the voucher";
+        EXPECT_EQ(dele(), (QList<double>{-750.40, -500})) << Navn();
+        Luk(std::move(form));
     }
 };
 
@@ -249,7 +315,10 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
             &KasseregistreringOpretteSkaermeTabtSvarTest::Kontorelation},
         TSkaerm{"Opsplit", "KasseregistreringFacade.saveOpsplittedePosteringerDelphi",
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum", "kasse_periodetilstand"},
-            &KasseregistreringOpretteSkaermeTabtSvarTest::Opsplit}),
+            &KasseregistreringOpretteSkaermeTabtSvarTest::Opsplit},
+        TSkaerm{"OpsplitNyeste", "KasseregistreringFacade.saveOpsplittedePosteringerDelphi",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum", "kasse_periodetilstand"},
+            &KasseregistreringOpretteSkaermeTabtSvarTest::OpsplitNyeste}),
     TSkaerm::Navngiv);
 
 } // namespace KasseregistreringOpretteSkaermeTabtSvarTest

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
 
@@ -37,16 +39,7 @@ protected:
     // Sets the line's values as a typed row does and commits the row.
     static void SkrivLinie(TfrmKoblingDetail *Editor, int Konto, const QString &Grundlag, double Vaerdi)
     {
-        TKoblingDetailStateCO *linie = Editor->AktuelLinie();
-        ASSERT_NE(linie, nullptr);
-        Editor->esKoblingDetail->Start();
-        if (Konto > 0)
-            linie->kontonummer()->SetAsInteger(Konto);
-        linie->SetberegnBelobA(Grundlag);
-        linie->SetberegnBelobB(Vaerdi);
-        linie->SetberegnBelobC(1);
-        Editor->esKoblingDetail->Stop();
-        Editor->grKoblDetail->SetRowModified();
+        ASSERT_NO_FATAL_FAILURE(SaetLinie(Editor, Konto, Grundlag, Vaerdi, 1));
         ASSERT_TRUE(Editor->grKoblDetail->UpdateCurrentRow()) << PanelTekst(Editor->fmErrorPanel).toStdString();
     }
 };
@@ -238,6 +231,65 @@ TEST_F(FKoblingDetailTest, TheFromDateReadsSixDigitsAsADateOfTwoDigitYear)
         EXPECT_EQ(Editor->Kobling()->gyldigFra()->AsInteger(), 20260101);
         EXPECT_FALSE(Editor->fmErrorPanel->HarFejl()) << PanelTekst(Editor->fmErrorPanel).toStdString();
     });
+}
+
+// An account field, the new link's "Kontonr" and a new line's "Nummer", starts empty and takes six typed characters,
+// seven in the shown form: the account typed is all its text, and leaving the field takes it. One it cannot take keeps
+// the field, with the message in the panel.
+TEST_F(FKoblingDetailTest, AnAccountFieldStartsEmptyAndTakesSixTypedCharacters)
+{
+    OpretEjendomsKobling(101000, QStringLiteral("Korn til foder"));
+    TKontokoblingStateCO *gemt = FoersteKobling(2);
+    ASSERT_NE(gemt, nullptr);
+    const auto frigiv = qScopeGuard([gemt] { TKOVForretningsKlasse::Free(gemt); });
+    const struct
+    {
+        const char *Felt;
+        TKontokoblingStateCO *Kobling;
+        const char *Tastet;
+        const char *Tekst;
+        int Konto;
+        const char *Fejl; // empty when the field takes the account
+    } felter[] = {
+        {"Kontonr", nullptr, "7110001234", "711000", 711000, ""},
+        {"Nummer", gemt, "7110001234", "711000", 711000, ""},
+        {"Kontonr", nullptr, "7110 001", "7110 00", 711000, ""},
+        {"Kontonr", nullptr, "71100", "71100", TQ27KontoNr::NullValue, "Ugyldigt kontonummer"},
+    };
+    for (const auto &f : felter) {
+        Rediger(f.Kobling, 2, [&f](TfrmKoblingDetail *Editor) {
+            QApplication::setActiveWindow(Editor);
+            TQ27KontoNr *konto = nullptr;
+            if (!f.Kobling) {
+                Editor->edKonto->setFocus();
+                konto = Editor->Kobling()->kontonummer();
+            } else {
+                GaaIGrid(Editor);
+                Editor->UpdateControlStates();
+                Editor->mniNyLinie->trigger();
+                ASSERT_NE(Editor->AktuelLinie(), nullptr) << f.Felt;
+                konto = Editor->AktuelLinie()->kontonummer();
+                TQ27Grid *grid = Editor->grKoblDetail;
+                grid->GotoCell(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->Row());
+                ASSERT_TRUE(VentPaa([grid] { return grid->EditorHasFocus(); })) << f.Felt;
+            }
+            QLineEdit *felt = nullptr;
+            ASSERT_TRUE(VentPaa([&felt] {
+                felt = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                return felt != nullptr;
+            })) << f.Felt;
+            EXPECT_EQ(felt->text().toStdString(), "") << f.Felt;
+            QTest::keyClicks(felt, QString::fromLatin1(f.Tastet));
+            EXPECT_EQ(felt->text().toStdString(), f.Tekst) << f.Felt;
+            QTest::keyClick(felt, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            const bool tager = *f.Fejl == 0;
+            EXPECT_EQ(konto->AsInteger(), f.Konto) << f.Felt << " " << f.Tastet;
+            EXPECT_EQ(QApplication::focusWidget() == felt, !tager) << f.Felt << " " << f.Tastet << ": the focus";
+            EXPECT_EQ(Editor->fmErrorPanel->isVisible(), !tager) << f.Felt << " " << f.Tastet << ": the panel";
+            EXPECT_EQ(PanelTekst(Editor->fmErrorPanel).toStdString(), f.Fejl) << f.Felt << " " << f.Tastet;
+        });
+    }
 }
 
 // The link's save loses its answer once the stand-in has stored it.

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -19,6 +20,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontoKoblingerFacadeCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontokoblinger/forms/FKoblingDetail.h"
@@ -178,6 +180,22 @@ protected:
         kobling->gyldigFra()->SetAsInteger(FraDato);
         Editor->esKontoKobling->Stop();
         Editor->pocKontoKobling->PerformFieldAction(0);
+    }
+
+    // Sets the current line's account (none for 0) and amount computation as a typed row does; the row is marked
+    // changed, to be committed.
+    static void SaetLinie(TfrmKoblingDetail *Editor, int Konto, const QString &Grundlag, double Vaerdi, double Divisor)
+    {
+        TKoblingDetailStateCO *linie = Editor->AktuelLinie();
+        ASSERT_NE(linie, nullptr);
+        Editor->esKoblingDetail->Start();
+        if (Konto > 0)
+            linie->kontonummer()->SetAsInteger(Konto);
+        linie->SetberegnBelobA(Grundlag);
+        linie->SetberegnBelobB(Vaerdi);
+        linie->SetberegnBelobC(Divisor);
+        Editor->esKoblingDetail->Stop();
+        Editor->grKoblDetail->SetRowModified();
     }
 
     static void GaaIGrid(TfrmKoblingDetail *Editor)
