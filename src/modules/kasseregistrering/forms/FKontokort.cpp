@@ -281,6 +281,7 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     for (QWidget *felt : {static_cast<QWidget *>(kontonummer), static_cast<QWidget *>(edV), static_cast<QWidget *>(edP),
              static_cast<QWidget *>(edSted), static_cast<QWidget *>(edProd), static_cast<QWidget *>(cbVisAlleKoder)})
         felt->installEventFilter(this);
+    gridPosteringer->installEventFilter(this);
     connect(cbVisAlleKoder, &QCheckBox::toggled, this, [this] { cbVisAlleKoderClick(); });
     connect(rbGrund, &QRadioButton::toggled, this, [this](bool Valgt) {
         if (Valgt) {
@@ -376,9 +377,7 @@ TfrmKontokort::~TfrmKontokort()
 void TfrmKontokort::done(int Result)
 {
     TfrmQ27Dialog::done(Result);
-    // Enter on a line closes the card and goes on from that line ("Slut postering"): only a card left without a
-    // line chosen lets go of its lines here.
-    if (isVisible() || Result == Q27ModalResult::mrOk)
+    if (isVisible())
         return;
     // The lines of a large account are most of the program's memory while the card shows; freed only with the
     // dialog and given back a moment later, they would stay with the program after the card has gone.
@@ -704,6 +703,17 @@ void TfrmKontokort::FormShow()
 
 bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == gridPosteringer) {
+        // Enter on a line is the posting function and the card stays open, also where the grid itself has the
+        // focus and would leave the key to the dialog's OK.
+        const auto *tast = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(Event) : nullptr;
+        if (tast && (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter)
+            && !(tast->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            reqSlutPostering->PostRequest(nullptr);
+            return true;
+        }
+        return TfrmQ27Dialog::eventFilter(Watched, Event);
+    }
     if (Event->type() == QEvent::KeyPress) {
         const int noegle = static_cast<QKeyEvent *>(Event)->key();
         if (noegle == Qt::Key_Return || noegle == Qt::Key_Enter) {
