@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -615,11 +616,23 @@ void TfrmKontokort::VisKontokort(QWidget *Caller, TObject *KaldLinie, bool Poste
 {
     if (!Konto)
         return;
+    const QPointer<QWidget> kalder(Caller);
     std::unique_ptr<TfrmKontokort> dialog(TfrmQ27Dialog::Create<TfrmKontokort>(nullptr));
     dialog->Initialiser(Caller, KaldLinie, PosteringsfunktionerTilladt, Konto, Periode, AktueltAar);
     dialog->FLeft = Left;
     dialog->FTop = Top;
     dialog->exec();
+    dialog.reset();
+    // Made without an owner, the card leaves the window that comes next to the window system, which may leave none
+    // active when the card closes just after a wait gave it the focus back (an Escape typed while its lines
+    // loaded): the window it was opened from gets the keys again, at the control that had them.
+    if (!kalder || !kalder->isVisible())
+        return;
+    QWidget *vindue = kalder->window();
+    QWidget *fokus = vindue->focusWidget();
+    vindue->activateWindow();
+    if (fokus)
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,

@@ -103,6 +103,30 @@ bool InBlockedGrid(QWidget *Widget)
     return false;
 }
 
+// Whether Widget is Dialog or lies in it, also in a window of its own that the dialog owns.
+bool InDialog(const QWidget *Dialog, const QWidget *Widget)
+{
+    for (const QWidget *w = Widget; w; w = w->parentWidget()) {
+        if (w == Dialog)
+            return true;
+    }
+    return false;
+}
+
+// A window that the modal dialog keeps from its keys: one the window system may still give the focus while the
+// dialog is made active.
+bool UnderModal(const QWindow *Window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == Window)
+            return !InDialog(modal, top);
+    }
+    return false;
+}
+
 } // namespace
 
 TServerWaitDisplay::TServerWaitDisplay()
@@ -210,7 +234,13 @@ void TServerWaitDisplay::WaitEnded()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
     }
     FHeldReleases.clear();
-    FBack = FFocusBefore ? FFocusBefore->window() : nullptr;
+    // A dialog that came up over the screen before the call began to wait, and was made active only meanwhile
+    // (the account card whose lines the call reads, on a loaded machine), takes the focus and the keys: the screen
+    // below it takes neither while it is open.
+    QWidget *back = FFocusBefore;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && !InDialog(modal, back))
+        back = modal->focusWidget() ? modal->focusWidget() : modal;
+    FBack = back ? back->window() : nullptr;
     if (FHeldKeys.empty())
         StopFiltering();
     else
@@ -219,9 +249,9 @@ void TServerWaitDisplay::WaitEnded()
     if (FWindow)
         FWindow->hide();
     // The wait's window took the focus; the screen gets it back.
-    if (shown && FFocusBefore) {
-        FFocusBefore->activateWindow();
-        FFocusBefore->setFocus(Qt::OtherFocusReason);
+    if (shown && back) {
+        back->activateWindow();
+        back->setFocus(Qt::OtherFocusReason);
     }
     FFocusBefore = nullptr;
 }
@@ -245,7 +275,7 @@ void TServerWaitDisplay::LetGoKey()
     // The window system may give the focus back from the wait's hidden window only after the keys are let
     // go (a loaded machine does): meanwhile they go to the screen that gets the focus back.
     QWindow *window = QGuiApplication::focusWindow();
-    if (!window || !window->isVisible() || (FWindow && window == FWindow->windowHandle()))
+    if (!window || !window->isVisible() || (FWindow && window == FWindow->windowHandle()) || UnderModal(window))
         window = FBack && FBack->isVisible() ? FBack->windowHandle() : nullptr;
     if (window) {
         ++FLettingGo;
