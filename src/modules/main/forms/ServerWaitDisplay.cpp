@@ -270,6 +270,12 @@ void TServerWaitDisplay::LetGoKey()
     FLetGoQueued = false;
     if (FWaiting || FHeldKeys.empty())
         return;
+    // The key finds the screens as the wait left them once its held-back work is done: the requests it held
+    // have run (they were posted before this), and the idle step gives the commands their state, as it would
+    // have before a key typed then (F5 in the cash book whose list came meanwhile finds "F&ind..." enabled).
+    TKOVIdle::Instance()->Idle();
+    if (FWaiting || FHeldKeys.empty())
+        return;
     const THeldKey key = FHeldKeys.front();
     FHeldKeys.pop_front();
     // The window system may give the focus back from the wait's hidden window only after the keys are let
