@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -281,6 +282,7 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     for (QWidget *felt : {static_cast<QWidget *>(kontonummer), static_cast<QWidget *>(edV), static_cast<QWidget *>(edP),
              static_cast<QWidget *>(edSted), static_cast<QWidget *>(edProd), static_cast<QWidget *>(cbVisAlleKoder)})
         felt->installEventFilter(this);
+    gridPosteringer->installEventFilter(this);
     connect(cbVisAlleKoder, &QCheckBox::toggled, this, [this] { cbVisAlleKoderClick(); });
     connect(rbGrund, &QRadioButton::toggled, this, [this](bool Valgt) {
         if (Valgt) {
@@ -376,9 +378,7 @@ TfrmKontokort::~TfrmKontokort()
 void TfrmKontokort::done(int Result)
 {
     TfrmQ27Dialog::done(Result);
-    // Enter on a line closes the card and goes on from that line ("Slut postering"): only a card left without a
-    // line chosen lets go of its lines here.
-    if (isVisible() || Result == Q27ModalResult::mrOk)
+    if (isVisible())
         return;
     // The lines of a large account are most of the program's memory while the card shows; freed only with the
     // dialog and given back a moment later, they would stay with the program after the card has gone.
@@ -616,11 +616,23 @@ void TfrmKontokort::VisKontokort(QWidget *Caller, TObject *KaldLinie, bool Poste
 {
     if (!Konto)
         return;
+    const QPointer<QWidget> kalder(Caller);
     std::unique_ptr<TfrmKontokort> dialog(TfrmQ27Dialog::Create<TfrmKontokort>(nullptr));
     dialog->Initialiser(Caller, KaldLinie, PosteringsfunktionerTilladt, Konto, Periode, AktueltAar);
     dialog->FLeft = Left;
     dialog->FTop = Top;
     dialog->exec();
+    dialog.reset();
+    // Made without an owner, the card leaves the window that comes next to the window system, which may leave none
+    // active when the card closes just after a wait gave it the focus back (an Escape typed while its lines
+    // loaded): the window it was opened from gets the keys again, at the control that had them.
+    if (!kalder || !kalder->isVisible())
+        return;
+    QWidget *vindue = kalder->window();
+    QWidget *fokus = vindue->focusWidget();
+    vindue->activateWindow();
+    if (fokus)
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,
@@ -704,6 +716,17 @@ void TfrmKontokort::FormShow()
 
 bool TfrmKontokort::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == gridPosteringer) {
+        // Enter on a line is the posting function and the card stays open, also where the grid itself has the
+        // focus and would leave the key to the dialog's OK.
+        const auto *tast = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(Event) : nullptr;
+        if (tast && (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter)
+            && !(tast->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            reqSlutPostering->PostRequest(nullptr);
+            return true;
+        }
+        return TfrmQ27Dialog::eventFilter(Watched, Event);
+    }
     if (Event->type() == QEvent::KeyPress) {
         const int noegle = static_cast<QKeyEvent *>(Event)->key();
         if (noegle == Qt::Key_Return || noegle == Qt::Key_Enter) {

@@ -106,6 +106,30 @@ TQ27Grid *BlockedGrid(QWidget *Widget)
     return nullptr;
 }
 
+// Whether Widget is Dialog or lies in it, also in a window of its own that the dialog owns.
+bool InDialog(const QWidget *Dialog, const QWidget *Widget)
+{
+    for (const QWidget *w = Widget; w; w = w->parentWidget()) {
+        if (w == Dialog)
+            return true;
+    }
+    return false;
+}
+
+// A window that the modal dialog keeps from its keys: one the window system may still give the focus while the
+// dialog is made active.
+bool UnderModal(const QWindow *Window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == Window)
+            return !InDialog(modal, top);
+    }
+    return false;
+}
+
 } // namespace
 
 TServerWaitDisplay::TServerWaitDisplay()
@@ -215,7 +239,13 @@ void TServerWaitDisplay::WaitEnded()
             QCoreApplication::postEvent(held.Receiver, held.Event.release());
     }
     FHeldReleases.clear();
-    FBack = FFocusBefore ? FFocusBefore->window() : nullptr;
+    // A dialog that came up over the screen before the call began to wait, and was made active only meanwhile
+    // (the account card whose lines the call reads, on a loaded machine), takes the focus and the keys: the screen
+    // below it takes neither while it is open.
+    QWidget *back = FFocusBefore;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && !InDialog(modal, back))
+        back = modal->focusWidget() ? modal->focusWidget() : modal;
+    FBack = back ? back->window() : nullptr;
     if (FHeldKeys.empty())
         StopFiltering();
     else
@@ -224,9 +254,9 @@ void TServerWaitDisplay::WaitEnded()
     if (FWindow)
         FWindow->hide();
     // The wait's window took the focus; the screen gets it back.
-    if (shown && FFocusBefore) {
-        FFocusBefore->activateWindow();
-        FFocusBefore->setFocus(Qt::OtherFocusReason);
+    if (shown && back) {
+        back->activateWindow();
+        back->setFocus(Qt::OtherFocusReason);
     }
     FFocusBefore = nullptr;
 }
@@ -245,12 +275,18 @@ void TServerWaitDisplay::LetGoKey()
     FLetGoQueued = false;
     if (FWaiting || FHeldKeys.empty())
         return;
+    // The key finds the screens as the wait left them once its held-back work is done: the requests it held
+    // have run (they were posted before this), and the idle step gives the commands their state, as it would
+    // have before a key typed then (F5 in the cash book whose list came meanwhile finds "F&ind..." enabled).
+    TKOVIdle::Instance()->Idle();
+    if (FWaiting || FHeldKeys.empty())
+        return;
     const THeldKey key = FHeldKeys.front();
     FHeldKeys.pop_front();
     // The window system may give the focus back from the wait's hidden window only after the keys are let
     // go (a loaded machine does): meanwhile they go to the screen that gets the focus back.
     QWindow *window = QGuiApplication::focusWindow();
-    if (!window || !window->isVisible() || (FWindow && window == FWindow->windowHandle()))
+    if (!window || !window->isVisible() || (FWindow && window == FWindow->windowHandle()) || UnderModal(window))
         window = FBack && FBack->isVisible() ? FBack->windowHandle() : nullptr;
     if (window) {
         ++FLettingGo;

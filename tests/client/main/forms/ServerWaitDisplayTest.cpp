@@ -418,6 +418,49 @@ TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsRunsAfterIt)
     EXPECT_FALSE(runDuringCall);
 }
 
+// A screen whose command the idle step enables once its list has come (the cash book's "F&ind..."): the list
+// comes while a call waits, and the command's short-cut typed meanwhile finds it enabled once the call has ended,
+// as it would have been for a key typed then.
+class TSkaermMedListe : public TKOVForm
+{
+public:
+    TSkaermMedListe()
+    {
+        Felt = new QLineEdit(this);
+        (new QVBoxLayout(this))->addWidget(Felt);
+        Find = new QAction(this);
+        Find->setShortcut(Qt::Key_F5);
+        Find->setEnabled(false);
+        addAction(Find);
+    }
+    void UpdateControlStates() override
+    {
+        TKOVForm::UpdateControlStates();
+        Find->setEnabled(Listet);
+    }
+
+    QLineEdit *Felt;
+    QAction *Find;
+    bool Listet = false;
+};
+
+TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsFindsItsCommandAsTheIdleStepLeavesItAfterTheCall)
+{
+    TSkaermMedListe skaerm;
+    skaerm.show();
+    QApplication::setActiveWindow(&skaerm);
+    skaerm.Felt->setFocus();
+    ASSERT_TRUE(VentPaa([&skaerm] { return skaerm.Felt->hasFocus() && !skaerm.IsLoading(); }));
+    int runs = 0;
+    QObject::connect(skaerm.Find, &QAction::triggered, [&runs] { ++runs; });
+    QTimer::singleShot(50, [&skaerm] {
+        skaerm.Listet = true;
+        QTest::keyClick(skaerm.Felt, Qt::Key_F5);
+    });
+    EXPECT_TRUE(Call(200));
+    EXPECT_TRUE(VentPaa([&runs] { return runs == 1; }, 2000));
+}
+
 // Keys typed during a wait that began in a grid that takes no keys (a statement picture saving its line) are
 // dropped, each with a beep: neither the grid nor a dialog that has the focus once the call has ended (one the save
 // opened) gets them.

@@ -1,5 +1,7 @@
 // The cash book by keyboard alone: where the focus is on opening and after menus and dialogs, which keys
-// reach what while a cell is edited, new lines and their undo, and the account card on the screen.
+// reach what while a cell is edited, new lines and their undo, and the account card on the screen and after it.
+
+#include <optional>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
@@ -22,6 +25,8 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/main/ServerWait.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -311,6 +316,73 @@ TEST_F(KasseTastaturTest, TheAccountCardFitsItsScreenAndEscapeFromItsLinesCloses
     EXPECT_TRUE(lukket);
     Genaktiver();
     EXPECT_EQ(QApplication::focusWidget(), Celle());
+}
+
+// The card's lines come after its wait has shown, with the program's wait display.
+class KasseTastaturVentTest : public KasseTastaturTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return KasseTastaturTest::ServerArgs()
+            + QStringList{QStringLiteral("--slow-answers"),
+                QStringLiteral("udtraekKontokort:%1").arg(TServerWait::MomentMs + 600)};
+    }
+
+    void SetUp() override
+    {
+        KasseTastaturTest::SetUp();
+        FVentevisning.emplace();
+    }
+
+    void TearDown() override
+    {
+        KasseTastaturTest::TearDown();
+        FVentevisning.reset();
+    }
+
+    std::optional<TServerWaitDisplay> FVentevisning;
+};
+
+// An Escape typed at the card while its lines load closes it once they have come, just after the wait gave the
+// card the focus back: the cash book is the active window again and its cell has the keys, with no window manager
+// to choose them.
+TEST_F(KasseTastaturVentTest, EscapeTypedWhileTheCardsLinesLoadGivesTheCashBookTheKeysBack)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(QApplication::focusWidget(), Celle());
+    FVentedeDialoger.append(QStringLiteral("TfrmKontokort"));
+    bool tastet = false;
+    bool linier = true;
+    QTimer tast;
+    QObject::connect(&tast, &QTimer::timeout, [&] {
+        auto *kort = qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget());
+        const QDialog *vent = FVentevisning->Window();
+        if (tastet || !kort || !vent || !vent->isVisible())
+            return;
+        tastet = true;
+        linier = kort->AktuelLinie() != nullptr;
+        QTest::keyClick(kort->btnOk, Qt::Key_Escape);
+    });
+    tast.start(10);
+    // A card left open fails the test, not the run.
+    bool efterladt = false;
+    QTimer::singleShot(kTastVentMs, [&efterladt] {
+        if (auto *kort = qobject_cast<TfrmKontokort *>(QApplication::activeModalWidget())) {
+            efterladt = true;
+            kort->reject();
+        }
+    });
+    Tryk(Qt::Key_F12);
+    ASSERT_TRUE(VentPaa([&] { return tastet && !QApplication::activeModalWidget(); }, kTastVentMs));
+    EXPECT_FALSE(linier) << "typed once the lines had come";
+    EXPECT_FALSE(efterladt) << "the Escape was lost";
+    EXPECT_TRUE(VentPaa(
+        [this] { return QApplication::activeWindow() == FHovedvindue.get() && QApplication::focusWidget() == Celle(); },
+        kTastVentMs));
+    EXPECT_EQ(Form()->focusWidget(), Celle());
 }
 
 } // namespace FKasseregistreringTastaturTest

@@ -348,23 +348,51 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
     EXPECT_EQ(linier.first()->kvantum2(), TQ27CorbaObject::NullFloat);
 }
 
-// Escape closes the card and its lines go with the close, before the dialog itself: a large account's lines
-// would hold the program's memory until then. Opened again, the card shows them again.
-TEST_F(KontokortTest, EscapeClosesTheCardAndLetsGoOfItsLines)
+// Every close lets go of the lines at once, before the dialog itself goes: a large account's lines would hold the
+// program's memory until then. Enter in the grid is the posting function, not a close: the card stays with its
+// lines, in the sum cell's editor as on a column without one. Opened again, the card shows them again.
+TEST_F(KontokortTest, EveryCloseLetsGoOfTheLinesAndEnterInTheGridKeepsTheCard)
 {
     Gem({
         {kFoder, 1000, u'F', u'E', DemoDato(0, 110)},
         {kFoder, 200, u'S', u'E', DemoDato(0, 112)},
     });
     const qint64 linier = Databasen(kFoder, kFoder, Aaret(0)).Linier;
-    for (const char *gang : {"opened", "opened again"}) {
-        SCOPED_TRACE(gang);
+    struct TCase
+    {
+        const char *Navn;
+        // Gives the focus to where the key is typed.
+        void (*Fokus)(TfrmKontokort *);
+        Qt::Key Tast;
+        // -1: the card stays open.
+        int Resultat;
+    };
+    const auto sum = [](TfrmKontokort *K) { K->gridPosteringer->setFocus(); };
+    const auto dato = [](TfrmKontokort *K) {
+        K->gridPosteringer->SetCol(Kolonne(K, 0));
+        K->gridPosteringer->setFocus();
+    };
+    const auto ok = [](TfrmKontokort *K) { K->btnOk->setFocus(); };
+    const TCase cases[] = {
+        {"Escape in the sum cell", sum, Qt::Key_Escape, Q27ModalResult::mrCancel},
+        {"Enter on OK", ok, Qt::Key_Return, Q27ModalResult::mrOk},
+        {"Escape on OK", ok, Qt::Key_Escape, Q27ModalResult::mrCancel},
+        {"Enter in the sum cell", sum, Qt::Key_Return, -1},
+        {"Enter on a date", dato, Qt::Key_Return, -1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
         TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
         ASSERT_EQ(Linier(kort).size(), linier);
-        kort->gridPosteringer->setFocus();
-        QTest::keyClick(kort->gridPosteringer, Qt::Key_Escape);
+        c.Fokus(kort);
+        QTest::keyClick(QApplication::focusWidget(), c.Tast);
+        if (c.Resultat < 0) {
+            EXPECT_FALSE(QTest::qWaitFor([kort] { return !kort->isVisible(); }, 200));
+            EXPECT_EQ(Linier(kort).size(), linier);
+            continue;
+        }
         EXPECT_TRUE(VentPaa([kort] { return !kort->isVisible(); }, 2000));
-        EXPECT_EQ(kort->result(), Q27ModalResult::mrCancel);
+        EXPECT_EQ(kort->result(), c.Resultat);
         EXPECT_TRUE(Linier(kort).isEmpty());
     }
 }
