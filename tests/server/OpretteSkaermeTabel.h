@@ -9,6 +9,7 @@
 // TEST_P.
 
 #include <atomic>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -180,6 +181,21 @@ protected:
         this->LogInd(this->Paalogning());
     }
 
+    // The stand-in goes away before the next call, which so reaches no server; "Etabler forbindelse" starts it
+    // again on its database, losing no more answers, and logs on anew.
+    void ServerenGaar()
+    {
+        const int port = this->FServer->Port();
+        ASSERT_EQ(this->FServer->Stop(), 0) << Navn();
+        this->FSystem->SetReconnectHandler([this, port](TSystemKlasse *System) {
+            if (!this->FServer->Running() && !this->FServer->Start(this->ServerArgs(), port))
+                return false;
+            System->ClearFacades();
+            this->LogInd(this->Paalogning());
+            return true;
+        });
+    }
+
     // The row: the job answered, then on a fresh stand-in with the job's first answer lost; the rows it leaves
     // must be the same.
     void KoerRaekke()
@@ -204,6 +220,8 @@ protected:
         int genforbindelser = 0;
         this->FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
             ++genforbindelser;
+            if (FFoerGenforbindelse)
+                FFoerGenforbindelse();
             System->ClearFacades();
             this->LogInd(this->Paalogning());
             return true;
@@ -250,6 +268,9 @@ protected:
     {
         EXPECT_TRUE(VentPaa([Form] { return !Form->isVisible(); })) << Navn() << ": the screen stays open";
     }
+
+    // Runs as the lost answer's "Etabler forbindelse" begins, while the server has stored the call unanswered.
+    std::function<void()> FFoerGenforbindelse;
 };
 
 } // namespace StandinTest

@@ -148,16 +148,19 @@ void TakeAnswerOrObjections(
 }
 
 // Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
-// matched by Samme (the newest of those, as GemtKopi finds a screen's copy): then Obj takes the stored one.
-// An object already stored is saved again as it stands by its id, which stores nothing twice.
+// matched by Samme, which compares every field the user gave (the newest of those, as GemtKopi finds a screen's
+// copy): then Obj takes the stored one. A row this program holds an object of was known before the save began,
+// as a row the screen shows, and is never taken for it however like it it looks. An object already stored is
+// saved again as it stands by its id, which stores nothing twice.
 template<class TObj, class TStates, class TSamme>
 bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
+    const TKOVClass *klasse = Obj->ClassType();
     const auto gemt = TabtSvar::NyesteGemte(
         Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
-        [&](const auto &Gemt) { return Samme(*Gemt); });
+        [&](const auto &Gemt) { return !TKOVCorbaObject::IsHeld(klasse, Gemt->id()) && Samme(*Gemt); });
     if (!gemt)
         return false;
     TakeAnswer(Obj, gemt);

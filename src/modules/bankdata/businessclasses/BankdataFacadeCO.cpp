@@ -229,7 +229,8 @@ bool TBankdataFacadeCO::SammenhaengGemt(TBankdataSammenhaengStateCO *Sammenhaeng
     const bool gemt = TagGemt(Sammenhaeng, gemte, [&](const bankdata::TBankdataSammenhaengState &Gemt) {
         return Gemt.navn() == Sammenhaeng->navn().left(30) && Gemt.filterNavn() == Sammenhaeng->filterNavn().trimmed()
             && Gemt.betalingsart() == Sammenhaeng->betalingsart().trimmed().toUpper()
-            && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto;
+            && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto && Gemt.sti() == Sammenhaeng->sti()
+            && Gemt.aktiv() == Sammenhaeng->aktiv();
     });
     if (gemt) {
         for (const bankdata::BankdataSammenhaengState &anden : std::as_const(gemte))
@@ -269,7 +270,7 @@ bool TBankdataFacadeCO::KontoTekstGemt(
     const int konto = KontoTekst->kontonummer()->AsInteger();
     return TagGemt(KontoTekst, gemte, [&](const bankdata::TBankdataTekstTilKontoState &Gemt) {
         return Gemt.tekst() == KontoTekst->tekst().trimmed().left(35)
-            && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto;
+            && Gemt.kontoGrund() * 100 + Gemt.kontoSpec() == konto && Gemt.aktiv() == KontoTekst->aktiv();
     });
 }
 

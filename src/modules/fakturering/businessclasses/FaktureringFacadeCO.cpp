@@ -362,14 +362,17 @@ TBetalBetingStateCO *TFaktureringFacadeCO::saveBetalBeting(int SysNr, TBetalBeti
 
 bool TFaktureringFacadeCO::betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting)
 {
-    // The server numbers new terms itself: the newest of the property's own terms alike is taken.
+    // The server numbers new terms itself where no number is typed, and refuses a number typed that it holds: the
+    // newest of the property's own terms alike is taken.
     fakturering::BetalBetingStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listBetalBeting(SysNr); });
     NyesteFoerst(gemte);
     return TagGemt(Beting, gemte, [&](const fakturering::TBetalBetingState &Gemt) {
-        return Gemt.niveau() == fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU && Gemt.navn() == Beting->navn()
+        return Gemt.niveau() == fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU
+            && (Beting->nr() <= 0 || Gemt.nr() == Beting->nr()) && Gemt.navn() == Beting->navn()
             && Gemt.supplerendeTekst() == Beting->supplerendeTekst() && Gemt.betalingsType() == Beting->betalingsType()
-            && Gemt.betalingsDage() == Beting->betalingsDage();
+            && Gemt.betalingsDage() == Beting->betalingsDage() && qAbs(Gemt.rente() - Beting->rente()) < 0.005
+            && Gemt.aktiv() == Beting->aktiv();
     });
 }
 
@@ -390,14 +393,14 @@ TIndbetalMaadeStateCO *TFaktureringFacadeCO::saveIndbetalMaade(int SysNr, TIndbe
 
 bool TFaktureringFacadeCO::indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade)
 {
-    // As betalBetingGemt.
+    // As betalBetingGemt; a number typed is the server's key of a method of the property, none typed takes the next.
     fakturering::IndbetalMaadeStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listIndbetalMaade(SysNr); });
     NyesteFoerst(gemte);
     return TagGemt(Maade, gemte, [&](const fakturering::TIndbetalMaadeState &Gemt) {
-        return Gemt.indbetalMaadeType() == Maade->indbetalMaadeType()
+        return (Maade->nr() <= 0 || Gemt.nr() == Maade->nr()) && Gemt.indbetalMaadeType() == Maade->indbetalMaadeType()
             && Gemt.supplerendeTekst() == Maade->supplerendeTekst() && Gemt.regNr() == Maade->regNr()
-            && Gemt.kontoNr() == Maade->kontoNr();
+            && Gemt.kontoNr() == Maade->kontoNr() && Gemt.aktiv() == Maade->aktiv();
     });
 }
 

@@ -178,17 +178,24 @@ bool SameValues(const kasseregistrering::TEksternposteringState &Sent,
 
 kasseregistrering::EksternposteringState GemtPostering(const kasseregistrering::TEksternposteringState &Sent,
     bool KontoChanged, const QList<kasseregistrering::EksternposteringState> &UnderKey,
-    const TabtSvar::TFoerGemning &Foer, const QSet<QString> &Skip)
+    const TabtSvar::TFoerGemning &Foer, const QSet<QString> &Skip, bool *Flere)
 {
     const int yesterday = Kalender::IDag().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
     const bool textFromChart = KontoChanged && Sent.tekstFraKontoplan();
+    const auto samme = [&](const kasseregistrering::EksternposteringState &P) {
+        return P && Foer.Efter(P->id()) && !Skip.contains(P->id())
+            && !TKOVCorbaObject::IsHeld(TEksternposteringStateCO::StaticClass(), P->id())
+            && P->ajourfoertDato() >= yesterday && SameValues(Sent, *P, textFromChart, true);
+    };
+    // Another log-on of the user may have stored a posting alike meanwhile: which of two is the save's own cannot
+    // be told, and taking the other's would make the next change of the line change it.
+    if (std::count_if(UnderKey.cbegin(), UnderKey.cend(), samme) > 1) {
+        if (Flere)
+            *Flere = true;
+        return {};
+    }
     return TabtSvar::NyesteGemte(
-        UnderKey, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); },
-        [&](const kasseregistrering::EksternposteringState &P) {
-            return Foer.Efter(P->id()) && !Skip.contains(P->id())
-                && !TKOVCorbaObject::IsHeld(TEksternposteringStateCO::StaticClass(), P->id())
-                && P->ajourfoertDato() >= yesterday && SameValues(Sent, *P, textFromChart, true);
-        });
+        UnderKey, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); }, samme);
 }
 
 QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> TKasseregistreringFacadeCO::ReadUnderKey(
@@ -284,7 +291,10 @@ bool TKasseregistreringFacadeCO::posteringGemt(TEksternposteringStateCO *Posteri
     save.Sent = Postering->GetState();
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
     Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, SenesteUnderNoegle); });
-    const auto gemt = GemtPostering(*save.Sent, false, underNoegle, Foer);
+    bool flere = false;
+    const auto gemt = GemtPostering(*save.Sent, false, underNoegle, Foer, {}, &flere);
+    if (flere)
+        TabtSvar::RaiseMuligvisGemt();
     if (!gemt)
         return false;
     UpdateFromSavedState(Postering, gemt->id(), gemt);

@@ -89,7 +89,8 @@ public:
     // The newest posting under the new Postering's key, noted before its save for posteringGemt.
     TabtSvar::TFoerGemning posteringerFoer(TEksternposteringStateCO *Postering);
     // After a lost answer, whether the server stored the new Postering as its save sent it after Foer
-    // (GemtPostering): then the posting takes in the stored one.
+    // (GemtPostering): then the posting takes in the stored one. Where more than one such posting was stored, the
+    // change may have been kept and is told so (RaiseMuligvisGemt): neither is taken, nor is it sent again.
     bool posteringGemt(TEksternposteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer);
     // Deletes the posting on the server, then on the client; a posting of type 'L' is not sent.
     void deletePostering(TEksternposteringStateCO *Postering);

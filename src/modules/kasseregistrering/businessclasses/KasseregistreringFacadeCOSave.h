@@ -45,7 +45,7 @@ bool SameValues(const kasseregistrering::TEksternposteringState &Sent,
 // The posting that a save whose answer was lost stored, of UnderKey (the last postings under the key of the
 // posting sent): the newest with the values sent that the server stored after the save began (Foer), stamped by
 // the server as updated from yesterday on, held by no object of this program and not one of Skip (postings this
-// program stored itself); none when there is none.
+// program stored itself); none when there is none, and none when there are more than one, which sets Flere.
 kasseregistrering::EksternposteringState GemtPostering(const kasseregistrering::TEksternposteringState &Sent,
     bool KontoChanged, const QList<kasseregistrering::EksternposteringState> &UnderKey,
-    const TabtSvar::TFoerGemning &Foer, const QSet<QString> &Skip = {});
+    const TabtSvar::TFoerGemning &Foer, const QSet<QString> &Skip = {}, bool *Flere = nullptr);

@@ -358,6 +358,8 @@ struct TPosteringSaveThread::TSaveRun
     quint64 QueuedAtRequest = 0;
     // The request of a new posting waits for the mark its save is read back by.
     bool MarkMissing = false;
+    // More than one posting like the one whose answer was lost was stored since its mark.
+    bool Uafklaret = false;
 };
 
 void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
@@ -394,7 +396,7 @@ bool TPosteringSaveThread::SaveOnce(TSaveRun &Run)
         return false;
     try {
         RecoverLostAnswer(Run);
-        if (!Prepare(Run) || Closing())
+        if (Run.Uafklaret || !Prepare(Run) || Closing())
             return false;
         if (Run.MarkMissing)
             ReadMark(Run);
@@ -444,9 +446,16 @@ void TPosteringSaveThread::RecoverLostAnswer(TSaveRun &Run)
     Synchronize([&] {
         FLost->Unanswered.remove(Run.Postering->ObjectID());
         FLost->NoteRead(*Run.Lost.Sent, underKey, Run.QueuedAtStart);
-        if (const EksternposteringState stored
-            = GemtPostering(*Run.Lost.Sent, Run.Lost.KontoChanged, underKey, Run.LostFoer, FLost->StoredIds))
+        if (const EksternposteringState stored = GemtPostering(
+                *Run.Lost.Sent, Run.Lost.KontoChanged, underKey, Run.LostFoer, FLost->StoredIds, &Run.Uafklaret))
             TakeIdentity(Run.Postering, Run.Postering->GetState(), *stored, FLost->StoredIds);
+        // Neither look-alike is the line's for sure: the line is not saved again, and the user is told to look at
+        // what the voucher holds now, which the grid reads again (PosteringGemt).
+        if (Run.Uafklaret) {
+            Run.Postering->SetError(
+                TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, TabtSvar::MuligvisGemtTekst()));
+            Run.Postering->SetStored(false);
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include "controls/FormUtil.h"
 #include "controls/ListThread.h"
@@ -602,6 +603,9 @@ void TfmPosteringsGrid::PosteringGemt(int Raekke)
         return;
     // The thread names the grid row, which counts the fixed rows.
     TEksternposteringStateCO *postering = PosteringIRaekke(Raekke - grPosteringer->FixedRows());
+    // A save that may have been kept is told, and the screen reads the postings again.
+    if (postering && TabtSvar::ErMuligvisGemt(postering->Error()))
+        VisIPanelEllerBoks(postering->Error());
     if (postering && postering == AktuelPostering() && pocMain->OnKOVChange())
         pocMain->OnKOVChange()(pocMain);
     else
@@ -1067,6 +1071,12 @@ void TfmPosteringsGrid::GenindlaesPosteringer()
 {
     if (!FHentekontroller)
         return;
+    // Asked for while the saves are waited for (a save's outcome comes in during the wait): read once it is over,
+    // not left with the grid closed for editing.
+    if (FVenter) {
+        QTimer::singleShot(50, this, [this] { GenindlaesPosteringer(); });
+        return;
+    }
     mniNyPostering->setEnabled(false);
     mniSletPostering->setEnabled(false);
     grPosteringer->SetKOVEditable(false);

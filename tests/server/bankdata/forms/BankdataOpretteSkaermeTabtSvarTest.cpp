@@ -1,6 +1,7 @@
 // The bank-data screens that store a link, a rule or an import filter, each job answered and with its first answer
 // lost.
 
+#include <functional>
 #include <utility>
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
 #include "modules/bankdata/forms/FBankdataTekstTilKonto.h"
 #include "modules/bankdata/forms/FKonterBankdata.h"
@@ -73,17 +75,25 @@ protected:
         }
     }
 
-public:
-    // "Vælg opsætning bankdata": Ctrl+Y, "Testbank" on the demo bank's filter with payment type "O", the row
-    // left with Up; "Ann&uller" closes, as the demo link stays active.
-    void Sammenhaeng(bool Tabt)
+    // The new row the cursor is on with "Aktiv" as Space on its cell sets it.
+    template<class T>
+    static void SaetAktiv(TQ27Grid *Grid, TKOVEditSession *Session, bool Aktiv)
+    {
+        auto *ny = static_cast<T *>(Grid->GetObjectList()->Objects(Grid->Row() - Grid->FixedRows()));
+        ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
+        Session->Start();
+        ny->Setaktiv(Aktiv);
+        Session->Stop();
+        Grid->SetRowModified();
+    }
+
+    // "Vælg opsætning bankdata" with Job run in it; "Ann&uller" closes.
+    void IVaelg(const std::function<void(TfrmVaelgOpsaetningBankdata *)> &Job)
     {
         bool koert = false;
         FVaelg.Ved([&](TfrmVaelgOpsaetningBankdata *D) {
             koert = true;
-            SkrivNyRaekke(
-                D->grSammenhaeng, {{"navn", "Testbank"}, {"filterNavn", "Demobanken"}, {"betalingsart", "O"}});
-            ForladRaekke(QStringLiteral("gemBankdataSammenhaeng"), Tabt);
+            Job(D);
             EXPECT_FALSE(D->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(D->fmErrorPanel).toStdString();
             QTest::mouseClick(D->btnAnnuller, Qt::LeftButton);
             Lukket(D);
@@ -93,9 +103,8 @@ public:
         EXPECT_TRUE(koert) << Navn() << ": the dialog did not open";
     }
 
-    // "Kobling mellem tekst og kontonr" of the demo link: Ctrl+Y, account 1110 00 for "KORNSALG", the row left
-    // with Up; "OK" closes.
-    void Tekst(bool Tabt)
+    // "Kobling mellem tekst og kontonr" of the demo link with Job run in it; "OK" closes.
+    void ITekster(const std::function<void(TfrmBankdataTekstTilKonto *)> &Job)
     {
         TBankdataSammenhaengStateCO *sammenhaeng = FoersteSammenhaeng();
         const auto frigiv = qScopeGuard([sammenhaeng] { TKOVForretningsKlasse::Free(sammenhaeng); });
@@ -103,8 +112,7 @@ public:
         bool koert = false;
         FTekster.Ved([&](TfrmBankdataTekstTilKonto *D) {
             koert = true;
-            SkrivNyRaekke(D->ogMain, {{"kontonummer", "111000"}, {"tekst", "KORNSALG"}});
-            ForladRaekke(QStringLiteral("gemBankdataKontoTekst"), Tabt);
+            Job(D);
             EXPECT_FALSE(D->fmErrorPanel->HarFejl()) << Navn() << ": " << PanelTekst(D->fmErrorPanel).toStdString();
             QTest::mouseClick(D->pbLuk, Qt::LeftButton);
             Lukket(D);
@@ -112,6 +120,71 @@ public:
         TfrmBankdataTekstTilKonto::Vis(FSkaerm.get(), sammenhaeng);
         FTekster.Stop();
         EXPECT_TRUE(koert) << Navn() << ": the dialog did not open";
+    }
+
+public:
+    // "Vælg opsætning bankdata": Ctrl+Y, "Testbank" on the demo bank's filter with payment type "O", the row
+    // left with Up; closed, as the demo link stays active.
+    void Sammenhaeng(bool Tabt)
+    {
+        IVaelg([&](TfrmVaelgOpsaetningBankdata *D) {
+            SkrivNyRaekke(
+                D->grSammenhaeng, {{"navn", "Testbank"}, {"filterNavn", "Demobanken"}, {"betalingsart", "O"}});
+            ForladRaekke(QStringLiteral("gemBankdataSammenhaeng"), Tabt);
+        });
+    }
+
+    // "Vælg opsætning bankdata": "Testbank" as above, unticked; then "Testbank" once more, ticked, which takes over
+    // from the demo link. Where the answer was lost the stand-in goes before the second row is left, whose save so
+    // reaches no server: the first link is not taken for it.
+    void SammenhaengTvilling(bool Tabt)
+    {
+        IVaelg([&](TfrmVaelgOpsaetningBankdata *D) {
+            const int gemte = Gemte(D->grSammenhaeng);
+            const auto skriv = [D] {
+                SkrivNyRaekke(
+                    D->grSammenhaeng, {{"navn", "Testbank"}, {"filterNavn", "Demobanken"}, {"betalingsart", "O"}});
+            };
+            skriv();
+            ForladRaekke(QStringLiteral("gemBankdataSammenhaeng"), Tabt);
+            if (Tabt) {
+                ASSERT_NO_FATAL_FAILURE(ServerenGaar());
+            }
+            skriv();
+            ASSERT_NO_FATAL_FAILURE(
+                SaetAktiv<TBankdataSammenhaengStateCO>(D->grSammenhaeng, D->esTilknytSammenhaeng, true));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            EXPECT_TRUE(VentPaa([&] { return Gemte(D->grSammenhaeng) == gemte + 2; })) << Navn();
+        });
+    }
+
+    // "Kobling mellem tekst og kontonr" of the demo link: Ctrl+Y, account 1110 00 for "KORNSALG", the row left
+    // with Up.
+    void Tekst(bool Tabt)
+    {
+        ITekster([&](TfrmBankdataTekstTilKonto *D) {
+            SkrivNyRaekke(D->ogMain, {{"kontonummer", "111000"}, {"tekst", "KORNSALG"}});
+            ForladRaekke(QStringLiteral("gemBankdataKontoTekst"), Tabt);
+        });
+    }
+
+    // "Kobling mellem tekst og kontonr" of the demo link: "R10TEKST" for 7110 00 with "Aktiv" unticked, the row left
+    // with Up; then the same text for the same account, ticked. Where the answer was lost the stand-in goes before the
+    // second rule is left, whose save so reaches no server: the first rule is not taken for it.
+    void TekstTvilling(bool Tabt)
+    {
+        ITekster([&](TfrmBankdataTekstTilKonto *D) {
+            const int gemte = Gemte(D->ogMain);
+            SkrivNyRaekke(D->ogMain, {{"kontonummer", "711000"}, {"tekst", "R10TEKST"}});
+            ASSERT_NO_FATAL_FAILURE(SaetAktiv<TBankdataTekstTilKontoStateCO>(D->ogMain, D->esMain, false));
+            ForladRaekke(QStringLiteral("gemBankdataKontoTekst"), Tabt);
+            if (Tabt) {
+                ASSERT_NO_FATAL_FAILURE(ServerenGaar());
+            }
+            SkrivNyRaekke(D->ogMain, {{"kontonummer", "711000"}, {"tekst", "R10TEKST"}});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            EXPECT_TRUE(VentPaa([&] { return Gemte(D->ogMain) == gemte + 2; })) << Navn();
+        });
     }
 
     // "Opsætning bankdata": a new filter of the property, "Testfilter" with its date in the first column, saved;
@@ -198,8 +271,12 @@ using TSkaerm = TOpretteSkaerm<BankdataOpretteSkaermeTabtSvarTest>;
 INSTANTIATE_TEST_SUITE_P(Skaerme, BankdataOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Sammenhaeng", "BankdataFacade.gemBankdataSammenhaeng", {"bankdata_sammenhaeng"},
                           &BankdataOpretteSkaermeTabtSvarTest::Sammenhaeng},
+        TSkaerm{"SammenhaengTvilling", "BankdataFacade.gemBankdataSammenhaeng", {"bankdata_sammenhaeng"},
+            &BankdataOpretteSkaermeTabtSvarTest::SammenhaengTvilling},
         TSkaerm{"TekstTilKonto", "BankdataFacade.gemBankdataKontoTekst", {"bankdata_tekst_konto"},
             &BankdataOpretteSkaermeTabtSvarTest::Tekst},
+        TSkaerm{"TekstTvilling", "BankdataFacade.gemBankdataKontoTekst", {"bankdata_tekst_konto"},
+            &BankdataOpretteSkaermeTabtSvarTest::TekstTvilling},
         TSkaerm{"Importfilter", "BankdataFacade.saveImportfilter", {"bankdata_importfilter"},
             &BankdataOpretteSkaermeTabtSvarTest::Importfilter},
         TSkaerm{"KonterBankdata", "BankdataFacade.gemBankdataKontoTekster", {"bankdata_tekst_konto"},

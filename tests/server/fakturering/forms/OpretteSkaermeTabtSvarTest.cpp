@@ -152,20 +152,17 @@ public:
         Lukket(form.get());
     }
 
-    // A new method numbered 6, "Kontant" with a text of its own, saved as the row is left with Up.
-    void IndbetalMaade(bool Tabt)
+    // A new method numbered Nr (Ctrl+N), "Kontant" with a text of its own, typed.
+    static void SkrivIndbetalMaade(TfrmIndbetalMaade &Form, const char *Nr)
     {
-        auto form = std::make_unique<TfrmIndbetalMaade>(nullptr, true);
-        Vis(form.get());
-        TQ27Grid *grid = form->grid;
-        ASSERT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }));
+        TQ27Grid *grid = Form.grid;
         grid->setFocus();
-        form->UpdateControlStates();
-        form->mniNy->trigger();
+        Form.UpdateControlStates();
+        Form.mniNy->trigger();
         ASSERT_TRUE(VentPaa([&] { return grid->Col() == 0; }));
         QTest::qWait(50);
         const std::pair<const char *, const char *> celler[]
-            = {{"6", "nr"}, {"\t", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Kontant", "indbetalMaadeType"},
+            = {{Nr, "nr"}, {"\t", "aktiv"}, {"\t", "indbetalMaadeType"}, {"Kontant", "indbetalMaadeType"},
                 {"\t", "supplerendeTekst"}, {"Typet nummer", "supplerendeTekst"}};
         for (const auto &[tekst, egenskab] : celler) {
             int kolonne = -1;
@@ -176,7 +173,41 @@ public:
                 QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(tekst));
             ASSERT_TRUE(VentPaa([&] { return grid->Col() == kolonne; })) << egenskab << ": column " << grid->Col();
         }
+    }
+
+    static std::unique_ptr<TfrmIndbetalMaade> AabnIndbetalMaader()
+    {
+        auto form = std::make_unique<TfrmIndbetalMaade>(nullptr, true);
+        Vis(form.get());
+        TQ27Grid *grid = form->grid;
+        EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }));
+        return form;
+    }
+
+    // A new method numbered 6, "Kontant" with a text of its own, saved as the row is left with Up.
+    void IndbetalMaade(bool Tabt)
+    {
+        const auto form = AabnIndbetalMaader();
+        ASSERT_NO_FATAL_FAILURE(SkrivIndbetalMaade(*form, "6"));
         ForladRaekke(Tabt);
+        form->btnLuk->click();
+        Lukket(form.get());
+    }
+
+    // Method 6 as above, then method 7 alike but for its number. Where the answer was lost the stand-in goes before
+    // method 7 is left, whose save so reaches no server: method 6 is not taken for it.
+    void IndbetalMaadeTvilling(bool Tabt)
+    {
+        const auto form = AabnIndbetalMaader();
+        ASSERT_NO_FATAL_FAILURE(SkrivIndbetalMaade(*form, "6"));
+        ForladRaekke(Tabt);
+        if (Tabt) {
+            ASSERT_NO_FATAL_FAILURE(ServerenGaar());
+        }
+        ASSERT_NO_FATAL_FAILURE(SkrivIndbetalMaade(*form, "7"));
+        ForladRaekke(false);
+        EXPECT_FALSE(form->fmErrorPanel->HarFejl())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
         form->btnLuk->click();
         Lukket(form.get());
     }
@@ -502,6 +533,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
             &OpretteSkaermeTabtSvarTest::BetalBeting},
         TSkaerm{"Indbetalingsmaader", "FaktureringFacade.saveIndbetalMaade", {"faktura_indbetalmaade"},
             &OpretteSkaermeTabtSvarTest::IndbetalMaade},
+        TSkaerm{"IndbetalingsmaadeTvilling", "FaktureringFacade.saveIndbetalMaade", {"faktura_indbetalmaade"},
+            &OpretteSkaermeTabtSvarTest::IndbetalMaadeTvilling},
         TSkaerm{"Blanket", "FaktureringFacade.saveBlanket", {"faktura_blanket", "faktura_linie"},
             &OpretteSkaermeTabtSvarTest::Blanket},
         TSkaerm{"BlanketLinie", "FaktureringFacade.saveBlanketLinie", {"faktura_blanket", "faktura_linie"},

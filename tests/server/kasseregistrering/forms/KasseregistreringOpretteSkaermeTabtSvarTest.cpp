@@ -30,6 +30,7 @@
 #include "modules/kasseregistrering/forms/import/FKontoRelation.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/main/forms/Modules.h"
 #include "server/OpretteSkaermeTabel.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
@@ -138,6 +139,29 @@ protected:
         Lukket(Form.get());
     }
 
+    // A line of voucher Bilag on 10 March, Beloeb on account 2010, typed into the new line and left with Return.
+    static void SkrivLinie(TfrmKasseregistrering &Form, int Bilag, const QString &Beloeb)
+    {
+        TQ27Grid *grid = Grid(Form);
+        grid->setFocus();
+        grid->GotoCell(0, grid->RowCount() - 1);
+        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("posteringsDato"), Tastet(DemoDato(0, 310))));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("bilagPostering"), QString::number(Bilag)));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("kontonummer"), QStringLiteral("2010")));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("belob"), Beloeb));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(Form.framePosteringsGrid->VentPaaGemning());
+    }
+
+    static bool Viser(const TfmErrorPanel *Panel, const QString &Tekst)
+    {
+        for (int i = 0; i < Panel->LinjeAntal(); ++i)
+            if (Panel->LinjeTekst(i) == Tekst)
+                return true;
+        return false;
+    }
+
 public:
     // A line of voucher 77001 on 10 March, 1.250,40 on account 2010, typed into the new line and left with Return;
     // where the answer was lost and the line shows an error, its amount typed again and Return.
@@ -145,15 +169,7 @@ public:
     {
         std::unique_ptr<TfrmKasseregistrering> form = Aabn();
         TQ27Grid *grid = Grid(*form);
-        grid->setFocus();
-        grid->GotoCell(0, grid->RowCount() - 1);
-        QApplication::processEvents();
-        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("posteringsDato"), Tastet(DemoDato(0, 310))));
-        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("bilagPostering"), QString::number(kBilag)));
-        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("kontonummer"), QStringLiteral("2010")));
-        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("belob"), QStringLiteral("1250,40")));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_TRUE(form->framePosteringsGrid->VentPaaGemning());
+        ASSERT_NO_FATAL_FAILURE(SkrivLinie(*form, kBilag, QStringLiteral("1250,40")));
         TEksternposteringStateCO *linie = MedBilag(grid, kBilag);
         ASSERT_NE(linie, nullptr) << Navn();
         if (Tabt && linie->Error()) {
@@ -196,6 +212,66 @@ public:
             ASSERT_NO_FATAL_FAILURE(slet());
         }
         EXPECT_TRUE(VentPaa([&] { return !vist(); })) << Navn() << ": the deleted posting still shows";
+        Luk(std::move(form));
+    }
+
+    // A line of voucher 77002, 1.007,77 on account 2010, left with Return; the same user, logged on a second time,
+    // stores a line alike: where the answer was lost, while it is lost. Which of the two is the user's cannot then be
+    // told: the line is told as maybe saved and is not taken for the other log-on's, which its next change would
+    // change.
+    void AndenPaalogning(bool Tabt)
+    {
+        constexpr int bilag = kBilag + 1;
+        std::unique_ptr<TfrmKasseregistrering> form = Aabn();
+        TQ27Grid *grid = Grid(*form);
+        TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+        QString andensId;
+        const auto andenGemmer = [&] {
+            TEksternposteringStateCO *linie = MedBilag(grid, bilag);
+            ASSERT_NE(linie, nullptr) << Navn();
+            auto kopi = std::make_shared<kasseregistrering::TEksternposteringState>(*linie->GetState());
+            kopi->setId(QStringLiteral("[NEW]anden"));
+            int kreds = FSystem->aktuelKredsnr();
+            int kontoplan = FSystem->aktuelKontoplan();
+            bool kontoAendret = false;
+            generel::InvalidStateStates fejl, meddelelser, yderligere;
+            void *args[] = {&kopi, &kreds, &kontoplan, &kontoAendret, &fejl, &meddelelser, &yderligere};
+            kasseregistrering::EksternposteringState gemt;
+            anden.Call(kasseregistrering::KasseregistreringFacade::WireInterface, "savePostering", args, &gemt);
+            EXPECT_TRUE(fejl.isEmpty() && meddelelser.isEmpty()) << Navn();
+            andensId = gemt ? gemt->id() : QString();
+        };
+        if (Tabt)
+            FFoerGenforbindelse = andenGemmer;
+        ASSERT_NO_FATAL_FAILURE(SkrivLinie(*form, bilag, QStringLiteral("1007,77")));
+        FFoerGenforbindelse = nullptr;
+        if (!Tabt) {
+            ASSERT_NO_FATAL_FAILURE(andenGemmer());
+        }
+        ASSERT_FALSE(andensId.isEmpty()) << Navn() << ": the other log-on stored no line";
+        TEksternposteringStateCO *linie = MedBilag(grid, bilag);
+        ASSERT_NE(linie, nullptr) << Navn();
+        EXPECT_NE(linie->ObjectID(), andensId) << Navn() << ": the line is the other log-on's";
+        if (Tabt) {
+            EXPECT_TRUE(VentPaa([&] { return Viser(form->frameErrorPanel, TabtSvar::MuligvisGemtTekst()); }, kVentMs))
+                << Navn() << ": the line may be saved";
+            EXPECT_TRUE(VentPaa(
+                [&] {
+                    return !form->GenindlaesningVenter() && grid->KOVEditable()
+                        && form->framePosteringsGrid->ListeStatus() == 1;
+                },
+                kVentMs))
+                << Navn() << ": the postings are not read again";
+            // The user finds both lines stored and takes back the one typed (Ctrl+Z) where it still shows.
+            if (TEksternposteringStateCO *tastet = MedBilag(grid, bilag)) {
+                form->GaaTilPostering(tastet);
+                QApplication::processEvents();
+                form->framePosteringsGrid->mniFortryd->trigger();
+            }
+            EXPECT_EQ(MedBilag(grid, bilag), nullptr) << Navn() << ": the line typed stays";
+        } else {
+            EXPECT_EQ(linie->Error(), nullptr) << Navn() << ": the line is stored";
+        }
         Luk(std::move(form));
     }
 
@@ -308,6 +384,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"NyPostering", "KasseregistreringFacade.savePostering",
                           {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
                           &KasseregistreringOpretteSkaermeTabtSvarTest::NyPostering},
+        TSkaerm{"AndenPaalogning", "KasseregistreringFacade.savePostering",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
+            &KasseregistreringOpretteSkaermeTabtSvarTest::AndenPaalogning},
         TSkaerm{"Sletning", "KasseregistreringFacade.deletePostering",
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
             &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning},
