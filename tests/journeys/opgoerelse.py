@@ -60,7 +60,9 @@ def slut_postering(j, target, text, counter_account):
     j.type(f"{target:.2f}".replace(".", ","))
     j.key("Return")
     j.wait_window("Slut postering")
-    j.wait_focus("edPosteringstekst")
+    # The dialog opens in the counter-account; the text is some Tabs away.
+    j.wait_focus("kneModKonto")
+    j.tab_into("edPosteringstekst")
     if any("kontonummer" in str(t) for t in j.texts("Slut postering")):
         raise journey.JourneyFailure('"Slut postering" opens with a message before anything is typed in it')
     j.type(text)

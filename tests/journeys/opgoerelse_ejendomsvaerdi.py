@@ -87,7 +87,9 @@ def body(j):
     before = postings(j)
     type_into(j, "1010 00", "Indkomst", round(income - 300, 2))
     j.wait_window("Slut postering")
-    j.wait_focus("edPosteringstekst")
+    # The dialog opens in the counter-account; the text is some Tabs away.
+    j.wait_focus("kneModKonto")
+    j.tab_into("edPosteringstekst")
     j.type("Mere korn solgt")
     for _ in range(12):
         if (j.probe("focus") or {}).get("name") == "kneModKonto":

@@ -84,7 +84,9 @@ def slut_postering(j, account, title, change, text):
     adjusting = j.sql("SELECT count(*) FROM postering WHERE posterings_type = 'E'")[0][0]
     type_into(j, account, title, typed)
     j.wait_window("Slut postering")
-    j.wait_focus("edPosteringstekst")
+    # The dialog opens in the counter-account; the text is some Tabs away.
+    j.wait_focus("kneModKonto")
+    j.tab_into("edPosteringstekst")
     proposed = j.wait(lambda: (c := j.control("neOensketBeloeb")) and c.get("text", "").strip() and c["text"],
                       "the amount proposed")
     if amount(proposed) != change:

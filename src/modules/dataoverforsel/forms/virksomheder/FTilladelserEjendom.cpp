@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
@@ -138,8 +140,8 @@ TFrmTilladelserEjendom::TFrmTilladelserEjendom(QWidget *Owner)
         Handled = true;
     });
     pocMain->SetOnKOVChange([this](QObject *) { SaetAktuel(pocMain->CurrentObject()); });
-    // A cell's editor takes Ctrl+Z as its own text's undo.
-    new TSkaermGenveje(this, {}, {mniFortryd});
+    // A cell's editor takes Ctrl+Z and Ctrl+Y as its own text's undo and redo.
+    new TSkaermGenveje(this, {}, {mniFortryd, mniNyfuldmagt});
 
     FormCreate();
 }
@@ -477,13 +479,19 @@ void TFrmTilladelserEjendom::OpretTilladelse()
 {
     if (!Opdatering() || !FMaaRette)
         return;
-    if (grid->IsRowModified()) {
-        TKOVForretningsKlasse *fejl = nullptr;
-        if (!esMain->SaveChanges(fejl) || fejl)
+    // A changed cell is stored and its row saved first, once; the list its save reads again comes before the new
+    // consent, which it would otherwise take away.
+    {
+        const QScopedValueRollback<bool> gemmer(FNyGemmer, true);
+        if (!grid->UpdateCurrentRow()) {
+            FIndlaesFoerNy = false;
             return;
-    } else {
-        esMain->Rollback();
+        }
     }
+    if (std::exchange(FIndlaesFoerNy, false))
+        IndlaesTilladelser();
+    else
+        esMain->Rollback();
     const TKOVObjectList *liste = grid->GetObjectList();
     const int antal = liste ? liste->Count() : 0;
     const int aktuel = std::max(grid->Row() - grid->FixedRows(), 0);
@@ -627,7 +635,10 @@ void TFrmTilladelserEjendom::GemTilladelseHos(TTilladelseStateCO *Tilladelse)
     if (ny && virksomhed && virksomhed->projNr() == kTilladelseProjektPostkasse
         && virksomhed->virknr() == kTilladelsePostkasseEfaktura && !fmErrorPanel->HarFejl())
         VisFejl(fmErrorPanel, BeskedEfaktura, {}, false);
-    reqOpdater->PostRequest(nullptr);
+    if (FNyGemmer)
+        FIndlaesFoerNy = true;
+    else
+        reqOpdater->PostRequest(nullptr);
 }
 
 void TFrmTilladelserEjendom::Udskriv(bool Print)

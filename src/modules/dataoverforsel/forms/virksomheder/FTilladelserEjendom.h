@@ -122,6 +122,9 @@ private:
     bool FSidsteSorteringFaldende = false;
     // Set while the save's own errors are shown, so that the session's handler shows them once.
     bool FGemFejlVist = false;
+    // While "Nyt samtykke" saves the changed row, the list its save reads again is read by the command itself.
+    bool FNyGemmer = false;
+    bool FIndlaesFoerNy = false;
     TKOVForretningsKlasse *FForrigeAktuelle = nullptr;
     TKOVObjectList *FVirksomheder = nullptr;
     TBrugerRettighedForSamtykkeStateCO *FRettigheder = nullptr;

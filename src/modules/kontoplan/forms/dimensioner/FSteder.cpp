@@ -37,8 +37,8 @@ TfrmSteder::TfrmSteder(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(fmSteder->grSteder);
-    // A cell's editor takes Ctrl+Z as its own text's undo.
-    new TSkaermGenveje(this, {}, {fmSteder->mniFortrydRettelse});
+    // A cell's editor takes Ctrl+Z and Ctrl+Y as its own text's undo and redo.
+    new TSkaermGenveje(this, {}, {fmSteder->mniFortrydRettelse, fmSteder->mniNytSted});
     SaetGenindlaesning([this] { KaldOgVisFejl(fmSteder->fmErrorPanel, [this] { fmSteder->Genlaes(); }); });
 }
 

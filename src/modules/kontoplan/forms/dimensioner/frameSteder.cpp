@@ -1,8 +1,11 @@
 #include "modules/kontoplan/forms/dimensioner/frameSteder.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QDate>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "controls/Q27Form.h"
@@ -204,7 +207,10 @@ TfmSteder::TfmSteder(QWidget *Parent)
             return;
         DimensionLinier::GemLinie(*FHentning, sted, QStringLiteral("kodeSted"), DubletFejl);
         HuskLinie(sted);
-        reqGenlaesLinie->PostRequest(nullptr);
+        if (FNytStedGemmer)
+            FGenlaesFoerNytSted = true;
+        else
+            reqGenlaesLinie->PostRequest(nullptr);
         fmErrorPanel->RydFejl();
         QTimer::singleShot(0, this, [this] { OpdaterKontroller(); });
     });
@@ -337,10 +343,14 @@ void TfmSteder::HuskLinie(TStederStateCO *Sted)
     FSidstGemt = Sted;
 }
 
-void TfmSteder::GenlaesOgVaelg()
+void TfmSteder::GenlaesOgVaelg(bool Straks)
 {
     Genlaes();
-    if (FSidstGemt && !FSidstGemt->IsDeleting())
+    if (!FSidstGemt || FSidstGemt->IsDeleting())
+        return;
+    if (Straks)
+        TNewPositionRequest(grSteder, false, FSidstGemt).Execute();
+    else
         reqSetGridPosition->PostRequest(new TNewPositionRequest(grSteder, false, FSidstGemt));
 }
 
@@ -368,6 +378,18 @@ void TfmSteder::NytSted()
     OpdaterKontroller();
     if (!mniNytSted->isEnabled())
         return;
+    // A changed line is stored first, once; the list its save reads again comes before the new line, which it
+    // would otherwise take away.
+    {
+        const QScopedValueRollback<bool> gemmer(FNytStedGemmer, true);
+        if (!grSteder->UpdateCurrentRow()) {
+            FGenlaesFoerNytSted = false;
+            OpdaterKontroller();
+            return;
+        }
+    }
+    if (std::exchange(FGenlaesFoerNytSted, false))
+        GenlaesOgVaelg(true);
     FHentning->nyLinie();
     grSteder->setFocus();
     OpdaterKontroller();

@@ -97,7 +97,8 @@ private:
     void OpretKolonner();
     bool MaaRedigere(TStederStateCO *Sted, const QString &Egenskab) const;
     void IndsaetAlleSteder();
-    void GenlaesOgVaelg();
+    // Straks selects the line at once, not after the current message.
+    void GenlaesOgVaelg(bool Straks = false);
     void HuskLinie(TStederStateCO *Sted);
     void NytSted();
     void SletSted();
@@ -110,4 +111,7 @@ private:
     bool FAendret = false;
     // The last line saved, with a reference of its own, selected again after the re-read.
     TStederStateCO *FSidstGemt = nullptr;
+    // While "Nyt sted" stores the changed line, the list its save reads again is read by the command itself.
+    bool FNytStedGemmer = false;
+    bool FGenlaesFoerNytSted = false;
 };

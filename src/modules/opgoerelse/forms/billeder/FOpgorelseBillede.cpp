@@ -270,9 +270,9 @@ void TfrmOpgorelseBillede::OpretKontroller()
             Naeste();
     });
     OpretKommandoer();
-    // The short-cut of "Fortryd" undoes the line also where a cell editor or the remark field would take it for
-    // its own undo; its state is brought up to the key typed just before.
-    auto *genveje = new TSkaermGenveje(this, {}, {mniFortryd});
+    // The short-cuts of "Fortryd" and "Ny" undo the line and open a new one also where a cell editor or the remark
+    // field would take them for its own undo and redo; their states are brought up to the key typed just before.
+    auto *genveje = new TSkaermGenveje(this, {}, {mniFortryd, mniNy});
     genveje->SetOpdater([this] { OpdaterKommandoer(); });
     SetFirstControl(grPrimaerKonti);
     SetKeyPreviewEmbedded(true);
@@ -981,9 +981,16 @@ void TfrmOpgorelseBillede::UpdateControlStates()
     TfrmOpgorelseBilledeSuper::UpdateControlStates();
     if (!BilledeAktiveret() && FStatusPanel->HarTilstand())
         SetBilledeAktiveret(true);
-    pbNaeste->setEnabled(BilledeAktiveret() && (!FFunktioner || !FFunktioner->ErOptaget()) && !FBeregner
-        && !reqBeregn->HasWaitingRequest());
+    const bool ledig = (!FFunktioner || !FFunktioner->ErOptaget()) && !FBeregner && !reqBeregn->HasWaitingRequest();
+    pbNaeste->setEnabled(BilledeAktiveret() && ledig);
     OpdaterKommandoer();
+    // The new line asked for from a changed line, once the line is stored and the picture back on it; a refusal
+    // shown meanwhile ends it.
+    if (FNyLinieVenter && ledig && grPrimaerKonti->tasterAktive() && !FLukker) {
+        FNyLinieVenter = false;
+        if (!frameErrorPanel->HarFejl() && mniNy->isEnabled())
+            NyLinie();
+    }
 }
 
 // A letter typed into an amount of the primary grid is refused with the field's error, not only a beep.

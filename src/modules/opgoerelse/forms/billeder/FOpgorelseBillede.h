@@ -360,6 +360,8 @@ private:
     bool FLukker = false;
     // The focus change to "N&æste" was refused: its next click is ignored.
     bool FNaesteAfvist = false;
+    // "N&y" stored the changed line first: the new line comes once the picture is back on that line.
+    bool FNyLinieVenter = false;
     QPointer<QWidget> FForrigeFokus;
     QMetaObject::Connection FFokusForbindelse;
 };

@@ -712,8 +712,15 @@ void TfrmOpgorelseBillede::NyLinie()
             supplerende->mniNyClick();
         return;
     }
+    FNyLinieVenter = false;
     if (!grPrimaerKonti->UpdateCurrentRow())
         return;
+    // A line its commit stored is reloaded and gone back to after the current message; a new line inserted now
+    // would go with the reload.
+    if (!grPrimaerKonti->tasterAktive()) {
+        FNyLinieVenter = true;
+        return;
+    }
     auto *ny = CreateNew<TOpgoerelseStateCO>();
     InitierNyLinie(ny);
     const int antal = grPrimaerKonti->GetObjectList()->Count();

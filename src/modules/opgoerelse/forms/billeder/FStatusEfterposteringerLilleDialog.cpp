@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -93,8 +94,11 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
         }));
-    for (TQ27NumEdit *bilag : {neBilag, neBilagModkonto})
+    for (TQ27NumEdit *bilag : {neBilag, neBilagModkonto}) {
         SaetSlutTalformat(bilag, 5, 0, false);
+        // A fraction the field gives back on leaving is said in the panel.
+        bilag->installEventFilter(this);
+    }
     for (TQ27NumEdit *kvantum : {neOensketKvantum2, neOensketKvantum1, neDifferenceKvantum2, neDifferenceKvantum1})
         SaetSlutTalformat(kvantum, 9, 1, true);
     for (TQ27NumEdit *beloeb : {neOensketBeloeb, neDifferenceBeloeb})
@@ -173,6 +177,30 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     SaetModkonto(TQ27KontoNr::NullValue);
     resize(sizeHint());
     SetFirstControl(kneModKonto);
+    kneModKonto->setFocus(Qt::OtherFocusReason);
+    // Keys typed while the line was saved, before the dialog was seen, would post a part nobody typed here.
+    SomBesked();
+}
+
+bool TfrmStatusEfterPosteringLilleDialog::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::FocusOut && (Watched == neBilag || Watched == neBilagModkonto)) {
+        const auto reason = static_cast<QFocusEvent *>(Event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            try {
+                static_cast<TQ27NumEdit *>(Watched)->KontrollerHeleTal();
+            } catch (const EKOVInvalidValue &E) {
+                VisUgyldigVaerdi(E);
+            }
+        }
+    }
+    return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmStatusEfterPosteringLilleDialog::VisUgyldigVaerdi(const EKOVInvalidValue &E)
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, E.Message()));
+    VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
 }
 
 TfrmStatusEfterPosteringLilleDialog::~TfrmStatusEfterPosteringLilleDialog()
@@ -378,8 +406,7 @@ bool TfrmStatusEfterPosteringLilleDialog::GenererPosteringer()
     try {
         gemt = GemPosteringer();
     } catch (const EKOVInvalidValue &E) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, QString()));
-        VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
+        VisUgyldigVaerdi(E);
     }
     if (!gemt)
         return false;

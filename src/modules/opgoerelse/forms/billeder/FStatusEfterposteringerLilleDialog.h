@@ -9,6 +9,7 @@
 
 #include "controls/Q27Dialog.h"
 
+class EKOVInvalidValue;
 class QAction;
 class QPushButton;
 class TKOVRequestHandler;
@@ -104,6 +105,7 @@ public:
     TKOVRequestHandler *reqLukDialog;
 
 protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     // One save of the two postings at the acceptance level: through the picture's combined call when the
     // owner is a picture and the call is enabled, else the plain save. Raises EKOVSaveException when the
     // server refuses.
@@ -119,6 +121,8 @@ private:
     void VisKontokort(bool Modkonto);
     void FokuserModkonto();
     void SaetModkonto(int Konto);
+    // A field's impossible value, in the panel with its code.
+    void VisUgyldigVaerdi(const EKOVInvalidValue &E);
     // The three value fields of a row, in the order of the flags.
     static double Vaerdi(const TQ27NumEdit *Felt);
 

@@ -8,6 +8,7 @@
 // stopped kept and stored once it is back.
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -386,6 +387,55 @@ TEST_F(FTilladelserEjendomTest, ASaveWhileTheStandinIsStoppedIsKeptAndStoredOnce
     ASSERT_TRUE(VentPaa([this] { return Count(kGrovvarer) == 1; }, 5000)) << PanelKoder().size();
     ForladRaekke();
     EXPECT_EQ(Count(kGrovvarer), 1);
+}
+
+// A figure typed into "Kunde/Lev.nr." of a stored consent, the cell not left, then a new consent asked for by
+// Ctrl+Y, the menu item or the button: the change is saved once, and the new consent waits on "Virksomhed" in the
+// list read again after the save.
+TEST_F(FTilladelserEjendomTest, ANewConsentFromAChangedCellSavesTheChangeOnceAndComes)
+{
+    const struct
+    {
+        const char *Navn;
+        std::function<void(TFrmTilladelserEjendom *)> Ny;
+    } tilfaelde[] = {
+        {"Ctrl+Y",
+            [](TFrmTilladelserEjendom *) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            }},
+        {"the menu item", [](TFrmTilladelserEjendom *F) { F->mniNyfuldmagt->trigger(); }},
+        {"the button", [](TFrmTilladelserEjendom *F) { QTest::mouseClick(F->btnNy, Qt::LeftButton); }},
+    };
+    int kundeLevNr = 94817;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        Aabn();
+        const QString felt = QString::number(++kundeLevNr);
+        Grid()->setFocus();
+        Grid()->GotoCell(GridKolonne(TFrmTilladelserEjendom::KolKundeLevNr), Grid()->FixedRows());
+        ASSERT_TRUE(VentPaa([this] {
+            LoebEnRunde();
+            return FForm->mniNyfuldmagt->isEnabled() && Grid()->Editor();
+        }));
+        QTest::keyClick(Grid()->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Grid()->Editor(), felt);
+        const qint64 gemt = FServer->Log().count(QLatin1String("gemTilladelser"));
+        const qint64 laest = FServer->Log().count(QLatin1String("listTilladelserModtager"));
+        t.Ny(FForm.get());
+        EXPECT_TRUE(VentPaa(
+            [&] {
+                LoebEnRunde();
+                return FServer->Log().count(QLatin1String("listTilladelserModtager")) > laest;
+            },
+            5000));
+        LoebEnRunde();
+        EXPECT_EQ(FServer->Log().count(QLatin1String("gemTilladelser")), gemt + 1);
+        EXPECT_EQ(Count("SELECT count(*) FROM samtykke_vilkaar WHERE kunde_lev_nr = " + felt.toStdString()), 1);
+        const TTilladelseStateCO *ny = FForm->AktuelTilladelse();
+        EXPECT_TRUE(ny && ny->ObjectID().startsWith(QLatin1String("[NEW]")));
+        EXPECT_EQ(Grid()->Col(), GridKolonne(TFrmTilladelserEjendom::KolAfgiver));
+        FForm.reset();
+    }
 }
 
 } // namespace FTilladelserEjendomTest

@@ -5,6 +5,7 @@
 // type 70 gives a place its SE number and changes nothing else.
 
 #include <QPushButton>
+#include <QTest>
 
 #include "common/VentPaa.h"
 #include "controls/Q27ModulDialoger.h"
@@ -133,6 +134,55 @@ TEST_F(FStederTest, ANameChangedAtDistrictLevelIsStoredThereAndDrawnGreen)
         EXPECT_EQ(tekst, QColor(0x00, 0x80, 0x00));
         QTest::mouseClick(D->pbLuk, Qt::LeftButton);
     });
+}
+
+// A name typed over a stored place, the cell not left, then "Nyt sted" by Ctrl+Y or the menu item: the name is
+// stored once, and the new line stands after the place in the list read again after the save.
+TEST_F(FStederTest, ANewPlaceFromAChangedCellStoresTheChangeOnceAndComes)
+{
+    const struct
+    {
+        const char *Navn;
+        const char *Tekst;
+        bool Tast;
+    } tilfaelde[] = {
+        {"Ctrl+Y", "Q", true},
+        {"the menu item", "Qvist", false},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        Vaelg(QLatin1Char('K'), false, [&](TfrmSteder *D) {
+            TfmSteder *f = D->fmSteder;
+            TQ27Grid *g = f->grSteder;
+            const int linie = Raekke(g, 1);
+            ASSERT_GE(linie, 0);
+            const int antal = g->GetObjectList()->Count();
+            g->setFocus();
+            g->FocusCell(Kolonne(g, QStringLiteral("tekstSted")), g->FixedRows() + linie, true);
+            ASSERT_NE(g->Editor(), nullptr);
+            QTest::keyClick(g->Editor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(g->Editor(), QString::fromLatin1(t.Tekst));
+            const qint64 gemt = FServer->Log().count(QLatin1String("saveKredsSted"));
+            const qint64 laest = FServer->Log().count(QLatin1String("listSteder"));
+            if (t.Tast)
+                QTest::keyClick(g->Editor(), Qt::Key_Y, Qt::ControlModifier);
+            else
+                f->mniNytSted->trigger();
+            ASSERT_TRUE(VentPaa([&] { return FServer->Log().count(QLatin1String("listSteder")) > laest; }));
+            Vent();
+            EXPECT_EQ(FServer->Log().count(QLatin1String("saveKredsSted")), gemt + 1);
+            EXPECT_EQ(Steder(QStringLiteral("kreds_nr = 4 AND system_nummer = -1 AND kode = 1 AND tekst = '%1'")
+                                 .arg(QString::fromLatin1(t.Tekst))),
+                1)
+                << PanelTekst(f->fmErrorPanel).toStdString();
+            const TStederStateCO *ny = f->AktueltSted();
+            EXPECT_TRUE(ny && !ny->Stored());
+            EXPECT_EQ(g->GetObjectList()->Count(), antal + 1);
+            EXPECT_EQ(g->Row() - g->FixedRows(), Raekke(g, 1) + 1);
+            f->mniFortrydRettelse->trigger();
+            QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+        });
+    }
 }
 
 TEST_F(FStederTest, ASecondPlaceOfTheSameNumberAndStartStaysUnsaved)

@@ -199,11 +199,11 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, AChangedBalanceIsPostedAga
 {
     FDialog->Start(nullptr, FLinier, nullptr, kObjekt, QStringLiteral("AOD"));
     FDialog->show();
-    QString modkonto;
+    int modkonto = 0;
     QString oensket;
     QObject kontekst;
     VedDialog<TSlut>(&kontekst, [&](TSlut *D) {
-        modkonto = D->kneModKonto->text();
+        modkonto = D->kneModKonto->GetKontoNr()->AsInteger();
         oensket = D->neOensketBeloeb->text();
         D->kneModKonto->setFocus();
         QTest::keyClick(D->kneModKonto, Qt::Key_Return);
@@ -212,7 +212,7 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, AChangedBalanceIsPostedAga
             D->btnAnnuller->click();
     });
     Skriv(960100, 5, QStringLiteral("2500"));
-    EXPECT_EQ(modkonto, QStringLiteral("9639 00"));
+    EXPECT_EQ(modkonto, 963900);
     EXPECT_EQ(oensket, QStringLiteral("500,00"));
     EXPECT_EQ(Oere("posterings_type = 'E' AND konto = 960100"), 50000);
     EXPECT_EQ(Oere("posterings_type = 'E' AND konto = 963900 AND tekst <> 'Årets afskrivning'"), -50000);

@@ -3,9 +3,10 @@
 // whole number, a lifetime, a percentage) typed in the user's form (a comma, thousands points, a minus after the
 // figure, a fraction where only whole numbers go), then Enter, with the stand-in answering at once and slow to make the
 // status posting: the figure the cell shows, the postings stored and the cell the cursor stands in, the next line's
-// first editable column after a stored line; a figure typed while the line is saved is stored nowhere. Then columns
-// typed by a fast typist who never waits for the screen, against a stand-in answering at several speeds: every cell
-// holds its own figure whole or the one it held, and each key refused beeps.
+// first editable column after a stored line; a figure typed while the line is saved is stored nowhere, and keys typed
+// before "Slut postering" has been seen post nothing in it. Then columns typed by a fast typist who never waits for
+// the screen, against a stand-in answering at several speeds: every cell holds its own figure whole or the one it
+// held, and each key refused beeps.
 
 #include <cmath>
 #include <cstring>
@@ -20,14 +21,18 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
@@ -75,6 +80,24 @@ const struct TCelle
     // The demo's percentages belong to price groups: on a line that uses no unit price they are refused.
     {"a percentage on a line without a unit price", "KK", 101005, "ultimoDiverseSuppl", "12,5", 0, kIngenEnhedspris,
         101005, "ultimoDiverseSuppl", nullptr, 0},
+};
+
+// A figure whose change the user finishes in "Slut postering", then keys typed at once after Enter that the program
+// gives the dialog before the user has seen it: kept through the server's answer that opens it (IVentet), or met
+// as it comes on the screen. The figure is the line's value moved by Aendring.
+const struct TDialogCelle
+{
+    const char *Navn;
+    const char *Kode;
+    int Konto;
+    const char *Egenskab;
+    double Aendring;
+    const char *Taster;
+    bool IVentet;
+} kDialogCeller[] = {
+    {"a lifetime, posted beside the line against the account the server proposes", "AOD", 641001, "levetid", 2, "abc",
+        true},
+    {"an income, posted on the line against an account the user types", "BS", 111000, "saldoBelob", -300, "123", false},
 };
 
 class BilledEnterTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
@@ -200,6 +223,59 @@ protected:
         EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + 2);
         EXPECT_DOUBLE_EQ(Vaerdi(C.Konto, C.Egenskab), vist);
     }
+
+    // The cell's figure and Enter, the keys typed at once: "Slut postering" opens as though nothing had been typed,
+    // with its texts empty and the focus in the counter-account, and waits; cancelled, it has posted nothing.
+    // Keys kept through the answer are typed EfterMs into the line's save.
+    void SlutUdenTasterFoer(const TDialogCelle &C, int EfterMs)
+    {
+        ASSERT_NE(AabnBillede(QString::fromLatin1(C.Kode), QSize(1400, 800)), nullptr);
+        const QString tekst = QString::number(Vaerdi(C.Konto, C.Egenskab) + C.Aendring, 'f', 2).replace(u'.', u',');
+        const QString taster = QString::fromLatin1(C.Taster);
+        const qint64 posteringer = Count("SELECT count(*) FROM postering");
+        bool vist = false;
+        QString egenTekst = QStringLiteral("?");
+        QString modTekst = QStringLiteral("?");
+        bool modkontoFokus = false;
+        int fejl = -1;
+        {
+            QObject kontekst;
+            if (!C.IVentet) {
+                auto *straks = new QTimer(&kontekst);
+                QObject::connect(straks, &QTimer::timeout, straks, [straks, taster] {
+                    auto *d = qobject_cast<TfrmStatusEfterPosteringLilleDialog *>(QApplication::activeModalWidget());
+                    if (!d || !d->windowHandle() || !d->windowHandle()->isExposed())
+                        return;
+                    straks->stop();
+                    QWidget *modtager = d->focusWidget() ? d->focusWidget() : d;
+                    QTest::keyClicks(modtager, taster);
+                    QTest::keyClick(modtager, Qt::Key_Return);
+                });
+                straks->start(1);
+            }
+            VedDialog<TfrmStatusEfterPosteringLilleDialog>(&kontekst, [&](TfrmStatusEfterPosteringLilleDialog *D) {
+                vist = true;
+                egenTekst = D->edPosteringstekst->text();
+                modTekst = D->edPosteringstekstModkonto->text();
+                modkontoFokus = D->kneModKonto->hasFocus();
+                fejl = D->fmErrorPanel->LinjeAntal();
+                D->btnAnnuller->click();
+            });
+            std::function<void()> undervejs;
+            if (C.IVentet)
+                undervejs = [taster] { SkrivVidere(taster); };
+            SkrivOgEnter(C.Konto, C.Egenskab, tekst, undervejs, EfterMs);
+            // The dialog runs inside Enter: it has gone when Enter has been handled.
+            ASSERT_TRUE(VentPaa([&] { return FForm->grPrimaerKonti->tasterAktive(); }));
+            Koer();
+        }
+        EXPECT_TRUE(vist) << "the dialog waited for the user";
+        EXPECT_EQ(egenTekst, QString());
+        EXPECT_EQ(modTekst, QString());
+        EXPECT_TRUE(modkontoFokus);
+        EXPECT_EQ(fejl, 0);
+        EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    }
 };
 
 // Answered at once.
@@ -208,6 +284,14 @@ TEST_F(BilledEnterTest, EnterStoresTheFigureAndGoesOnToTheNextLinesFirstEditable
     for (const TCelle &c : kCeller) {
         SCOPED_TRACE(c.Navn);
         Trin(c, false);
+    }
+}
+
+TEST_F(BilledEnterTest, KeysTypedBeforeSlutPosteringShowsPostNothingInIt)
+{
+    for (const TDialogCelle &c : kDialogCeller) {
+        SCOPED_TRACE(c.Navn);
+        SlutUdenTasterFoer(c, 0);
     }
 }
 
@@ -438,6 +522,25 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
 }
 
 INSTANTIATE_TEST_SUITE_P(Farter, BilledFartTest, ::testing::ValuesIn(kFarter));
+
+// The server's proposal of the posting answered after 1,5 s.
+class BilledEnterLangsomForslagTest : public BilledEnterTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return BilledEnterTest::ServerArgs()
+            << QStringLiteral("--slow-answers") << QStringLiteral("PosteringerFacade.autoGenererEfterpostering:1500");
+    }
+};
+
+TEST_F(BilledEnterLangsomForslagTest, KeysTypedWhileTheLineIsSavedPostNothingInSlutPostering)
+{
+    for (const TDialogCelle &c : kDialogCeller) {
+        SCOPED_TRACE(c.Navn);
+        SlutUdenTasterFoer(c, 200);
+    }
+}
 
 } // namespace BilledEnterTest
 } // namespace StandinTest

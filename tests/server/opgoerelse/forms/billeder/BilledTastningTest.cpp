@@ -6,15 +6,19 @@
 // whose closing a status posting fixes is refused in "Slut postering".
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
 
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
+#include "common/VentPaaLoekken.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 
 #include "controls/Q27Grid.h"
@@ -539,6 +543,64 @@ TEST_F(BilledTastningTest, EachPriceGroupCellOnALineWithoutAUnitPriceIsRefusedAn
             EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
             EXPECT_EQ(Resultat(), resultat);
         }
+    }
+}
+
+// A figure typed into "Beløb ultimo" of the grain sales, the cell not left, then a new line asked for by Ctrl+Y, the
+// menu item or the toolbar's "Ny": the line's commit stores the figure as its one status posting, and the new line
+// opens after the line, kept by the reload the posting brings.
+TEST_F(BilledTastningTest, ANewLineFromAChangedCellStoresTheFigureOnceAndOpensAfterTheLine)
+{
+    const struct
+    {
+        const char *Navn;
+        std::function<void(TfrmSkabelonBillede *)> Ny;
+    } tilfaelde[] = {
+        {"Ctrl+Y",
+            [](TfrmSkabelonBillede *) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            }},
+        {"the menu item", [](TfrmSkabelonBillede *F) { F->mniNy->trigger(); }},
+        {"the toolbar",
+            [](TfrmSkabelonBillede *F) { F->controlbarMain->findChild<QAction *>(QStringLiteral("tbNy"))->trigger(); }},
+    };
+    const QString ultimo = QStringLiteral("ultimoBelob");
+    const std::string status = "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND posterings_type = 'U' "
+                               "AND konto = 101000 AND dato = "
+        + std::to_string(DemoDato(0, 1231));
+    double tal = 124;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        ASSERT_NE(Aabn(QStringLiteral("KK")), nullptr);
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        ASSERT_NE(Linie(101000), nullptr);
+        const int linier = grid->GetObjectList()->Count();
+        const qint64 statusFoer = Count(status);
+        grid->setFocus();
+        grid->FocusCell(Kolonne(ultimo), Raekke(101000), true);
+        Koer();
+        auto *felt = qobject_cast<QLineEdit *>(grid->Editor());
+        ASSERT_NE(felt, nullptr);
+        felt->selectAll();
+        QTest::keyClicks(felt, QString::number(tal, 'f', 2).replace(u'.', u','));
+        t.Ny(FForm.get());
+        const auto nyLinie = [&] {
+            const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(grid->GetCurrentObject());
+            return linie && linie->ObjectID().startsWith(QLatin1String("[NEW]"));
+        };
+        // The new line waits for the picture to be back on the line: its idle step brings it.
+        EXPECT_TRUE(VentPaaLoekken([&] { return grid->tasterAktive() && Count(status) > statusFoer && nyLinie(); }));
+        Koer();
+        EXPECT_EQ(Count(status), statusFoer + 1);
+        ASSERT_NE(Linie(101000), nullptr);
+        EXPECT_DOUBLE_EQ(Linie(101000)->ultimoBelob(), tal);
+        EXPECT_TRUE(nyLinie());
+        EXPECT_EQ(grid->GetObjectList()->Count(), linier + 1);
+        EXPECT_EQ(grid->Row(), Raekke(101000) + 1);
+        EXPECT_EQ(FForm->frameErrorPanel->LinjeAntal(), 0);
+        FForm->mniFortryd->trigger();
+        Koer();
+        tal += 100;
     }
 }
 

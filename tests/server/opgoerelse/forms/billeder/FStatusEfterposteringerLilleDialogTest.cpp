@@ -202,6 +202,48 @@ TEST_F(FStatusEfterposteringerLilleDialogTest, APartPostedStaysPostedWhetherTheR
     EXPECT_EQ(Count("SELECT SUM(belob_oere) FROM postering WHERE posterings_type = 'E' AND konto = 601000"), 140000);
 }
 
+// A fraction typed in either voucher field: leaving it with Tab, the field keeps what it held and the panel says
+// why.
+TEST_F(FStatusEfterposteringerLilleDialogTest, AFractionInAVoucherFieldIsRefusedInThePanel)
+{
+    const struct
+    {
+        const char *Navn;
+        bool Modkonto;
+        const char *Holdt; // typed and left with Tab first
+    } tilfaelde[] = {
+        {"own voucher, empty", false, ""},
+        {"counter voucher holding 7", true, "7"},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        QString vist;
+        QStringList panel;
+        bool aaben = false;
+        const TUdfald udfald = Slut(1000, kEgenkapital, [&](TDialog *D) {
+            TQ27NumEdit *bilag = t.Modkonto ? D->neBilagModkonto : D->neBilag;
+            for (const char *tekst : {t.Holdt, "7,5"}) {
+                if (!*tekst)
+                    continue;
+                bilag->setFocus();
+                bilag->selectAll();
+                QTest::keyClicks(bilag, QString::fromLatin1(tekst));
+                QTest::keyClick(bilag, Qt::Key_Tab);
+                QTest::qWait(50);
+            }
+            vist = bilag->text();
+            for (int i = 0; i < D->fmErrorPanel->LinjeAntal(); ++i)
+                panel.append(D->fmErrorPanel->LinjeTekst(i));
+            aaben = D->isVisible();
+        });
+        EXPECT_EQ(vist, QString::fromLatin1(t.Holdt));
+        EXPECT_EQ(panel, QStringList{QStringLiteral("Feltet kan kun indeholde hele tal.")});
+        EXPECT_TRUE(aaben);
+        EXPECT_FALSE(udfald.Posted);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E'"), 0);
+    }
+}
+
 // Each refusal is shown in the panel, nothing is stored, the typed values stay and nothing counts as
 // posted.
 TEST_F(FStatusEfterposteringerLilleDialogTest, ARefusedSaveKeepsTheDialogOpenAndStoresNothing)
