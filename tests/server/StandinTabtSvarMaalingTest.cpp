@@ -1384,17 +1384,11 @@ std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> Parametre()
     return parametre;
 }
 
-TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
+// Why a change whose repeat stores twice is settled without a read-back, as measured: the client tells the user
+// that it may be kept, and what makes that sound.
+const std::map<std::string_view, const char *> &UdenTilbagelaesning()
 {
-    const TMaalt &r = Raekke(GetParam().Operation);
-    const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
-    ASSERT_NE(operation, nullptr) << r.Kald << " is no changing operation of the rule table";
-    EXPECT_EQ(operation->Art, r.Art) << r.Kald;
-    std::string hvad;
-    EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
-    // Why a change whose repeat stores twice is settled without a read-back, as measured: the client tells the user
-    // that it may be kept, and what makes that sound.
-    static const std::map<std::string_view, const char *> udenTilbagelaesning{
+    static const std::map<std::string_view, const char *> grunde{
         {"UdlaesFacade.udlaesViaMail", "no facade lists the mails sent"},
         {"UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "no facade lists the mails sent"},
         {"UdskrifterFacade.udskrivKredsUdskrift", "no facade lists the district's print runs"},
@@ -1410,9 +1404,20 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
             "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
             "as a number taken"},
     };
+    return grunde;
+}
+
+TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
+{
+    const TMaalt &r = Raekke(GetParam().Operation);
+    const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
+    ASSERT_NE(operation, nullptr) << r.Kald << " is no changing operation of the rule table";
+    EXPECT_EQ(operation->Art, r.Art) << r.Kald;
+    std::string hvad;
+    EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
     const bool laesesTilbage
         = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
-    if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
+    if (r.Udfald == Dobbelt && !UdenTilbagelaesning().contains(r.Kald)) {
         EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
     if (r.Udfald == Afvist) {
@@ -1476,6 +1481,24 @@ TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
     for (const auto &[kald, art] : raekker)
         ukendte += kald + ' ';
     EXPECT_EQ(ukendte, "") << "rows of no changing operation";
+}
+
+// A change that creates, sends or posts and whose lost answer is not read back was measured: its repeat does
+// nothing more, or a second one is sound for the reason given.
+TEST(TabtSvarMaaling, EveryCreationNotReadBackIsHarmlessOrSaysWhy)
+{
+    std::string udenGrund;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        if (operation.Regel != TabtSvar::TRegel::KanIkkeAfgoeres
+            || (operation.Art != Opretter && operation.Art != Sender && operation.Art != Bogfoerer))
+            continue;
+        const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
+        const TMaalt &r = StandinTabtSvarMaalingTest::Raekke(kald.c_str());
+        const bool harmloes = *r.Kald != '\0' && r.Udfald == Harmloes;
+        if (!harmloes && !UdenTilbagelaesning().contains(kald))
+            udenGrund += kald + ' ';
+    }
+    EXPECT_EQ(udenGrund, "") << "not read back, neither measured harmless nor given a reason in UdenTilbagelaesning()";
 }
 
 } // namespace StandinTabtSvarMaalingTest

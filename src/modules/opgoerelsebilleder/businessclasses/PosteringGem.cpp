@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/forms/billeder/PosteringGem.h"
+#include "modules/opgoerelsebilleder/businessclasses/PosteringGem.h"
 
 #include <cmath>
 
