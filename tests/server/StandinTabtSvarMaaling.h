@@ -67,6 +67,8 @@ struct TMaalt
     TUdfald Udfald;
     TKald Koer;
     TPaalogning Som = {};
+    // Readies each stand-in once, before the call and outside what it is measured by.
+    TKald Forbered = nullptr;
 };
 
 inline const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
@@ -180,9 +182,17 @@ protected:
         }
     }
 
+    void Forbered(const TMaalt &R)
+    {
+        if (R.Forbered) {
+            EXPECT_EQ(R.Forbered(*this).toStdString(), "") << R.Kald << ": the preparation is not valid";
+        }
+    }
+
     // The row measured: answered, then lost and sent again; Hvad says what the repeat did.
     TUdfald Maal(const TMaalt &R, std::string &Hvad)
     {
+        Forbered(R);
         const std::map<QString, QByteArray> foer = Aftryk();
         const QString besvaretSvar = Svar(R);
         EXPECT_EQ(besvaretSvar.toStdString(), "") << R.Kald << ": the call is not valid";
@@ -195,6 +205,7 @@ protected:
         NyStandin({QStringLiteral("--drop-answers"), QString::fromLatin1(R.Kald) + QStringLiteral(":1")});
         if (HasFatalFailure())
             return Harmloes;
+        Forbered(R);
         const std::map<QString, QByteArray> tabtFoer = Aftryk();
         // The stub's call fails on the lost answer, and is sent again in the same session, as the client's rule
         // repeats it or the user's second "Gem" sends it.
@@ -223,6 +234,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse();
 const std::vector<TMaalt> &MaalteStamdata();
 const std::vector<TMaalt> &MaalteSalg();
 const std::vector<TMaalt> &MaalteAdministration();
+const std::vector<TMaalt> &MaalteGentag();
 
 } // namespace StandinTabtSvarMaalingTest
 } // namespace StandinTest

@@ -975,7 +975,7 @@ const std::vector<TMaalt> &Maalte()
     static const std::vector<TMaalt> raekker = [] {
         std::vector<TMaalt> alle = MaalteOevrige();
         for (const auto *gruppe : {&MaalteBudget(), &MaalteBudgetOpsaetning(), &MaalteBestilling(), &MaalteOpgoerelse(),
-                 &MaalteStamdata(), &MaalteSalg(), &MaalteAdministration()})
+                 &MaalteStamdata(), &MaalteSalg(), &MaalteAdministration(), &MaalteGentag()})
             alle.insert(alle.end(), gruppe->begin(), gruppe->end());
         return alle;
     }();
@@ -1020,7 +1020,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BestillingsModulFacade.deleteUdgavenavn", Sletter, kSletter},
         {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.hentKontrolOplysningerFraSkat", AendrerVedNoegle, kVedNoegle},
-        {"BestillingsModulFacade.nulstilStatusPaaKoersler", Laaser, kMaerke},
         {"BestillingsModulFacade.opdaterValgtUdskrift", Beregner, kBeregning},
         {"BestillingsModulFacade.saveRegnskab", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.saveUdgavenavn", AendrerVedNoegle, kVedNoegle},
@@ -1028,8 +1027,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BestillingsModulFacade.sletKoerselsType", Sletter, kSletter},
         {"BestillingsModulFacade.sletValgtUdskrift", Sletter, kSletter},
         {"BestillingsModulFacade.sletValgteUdskrifter", Sletter, kSletter},
-        {"BudgetFacade.aktiverAutomatiskBeregning", Laaser, kMaerke},
-        {"BudgetFacade.annullereSenesteKalkuleKopiBestilling", Laaser, kMaerke},
         {"BudgetFacade.beregnSolgtAndel", Beregner, kBeregning},
         {"BudgetFacade.deleteAlleDBKorrektioner", Sletter, kSletter},
         {"BudgetFacade.deleteAlternativ", Sletter, kSletter},
@@ -1067,9 +1064,7 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.deleteValgmulighed", Sletter, kSletter},
         {"BudgetFacade.deleteVersionBudgetDefLinier", Sletter, kSletter},
         {"BudgetFacade.genberegnRuderMedSupplerende", Beregner, kBeregning},
-        {"BudgetFacade.inaktiverAutomatiskBeregning", Laaser, kMaerke},
         {"BudgetFacade.initRaabalance", Beregner, kBeregning},
-        {"BudgetFacade.markerKontoAnvendtHvisIndenforBudgetdefinition", Laaser, kMaerke},
         {"BudgetFacade.opdaterMaanedsfordeling", Beregner, kBeregning},
         {"BudgetFacade.resetVirksomhedsform", Beregner, kBeregning},
         {"BudgetFacade.saveAfskrivningSpecifikationer", AendrerVedNoegle, kVedNoegle},
@@ -1131,8 +1126,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.sletLeverance", Sletter, kSletter},
         {"DataoverforselFacade.sletVaredeltekster", Sletter, kSletter},
         {"DataoverforselFacade.sletVirksomhedskoblingForVare", Sletter, kSletter},
-        {"EFakturaFacade.activateServiceAgreement", Laaser, kMaerke},
-        {"EFakturaFacade.activateServiceAgreementWithCheck", Laaser, kMaerke},
         {"EFakturaFacade.deleteBankAftale", Sletter, kSletter},
         {"EFakturaFacade.saveKredsBankOpl", AendrerVedNoegle, kVedNoegle},
         {"EFakturaFacade.sletKonto", Sletter, kSletter},
@@ -1168,7 +1161,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"KasseregistreringFacade.linkMatchedFakturaToPosteringAndArkiv", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.listAfstemningsSaldi", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.matchQiroPaymentPostWithQiroInvoicePost", Beregner, kBeregning},
-        {"KasseregistreringFacade.ophaevAfstemOgTjek", Laaser, kMaerke},
         {"KasseregistreringFacade.saveUrlPaaPostering", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, kBeregning},
         {"KasseregistreringFacade.udfoerAfstemning", Beregner, kBeregning},
@@ -1211,18 +1203,14 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"KontoplanOvrigeFacade.saveMomsSats", AendrerVedNoegle, kVedNoegle},
         {"KontoplanOvrigeFacade.saveProduktionsgrenOverskrift", AendrerVedNoegle, kVedNoegle},
         {"KontoplanOvrigeFacade.saveSamleProduktionsgrenInterval", AendrerVedNoegle, kVedNoegle},
-        {"KontrolFacade.accepterKontroludfald", Laaser, kMaerke},
-        {"KontrolFacade.flytAcceptAfKontroludfald", Laaser, kMaerke},
         {"KontrolFacade.gemKontrolDefinition", AendrerVedNoegle, kVedNoegle},
         {"KontrolFacade.gemKontrolOplysning", AendrerVedNoegle, kVedNoegle},
         {"KontrolFacade.gemKontrolUdfald", AendrerVedNoegle, kVedNoegle},
-        {"KontrolFacade.ophaevAcceptAfKontroludfald", Laaser, kMaerke},
         {"KontrolFacade.sletAccepteretKontroludfald", Sletter, kSletter},
         {"KontrolFacade.sletAltKontrolOplysning", Sletter, kSletter},
         {"KontrolFacade.sletKontrolDefinition", Sletter, kSletter},
         {"KontrolFacade.sletKontrolKopi", Sletter, kSletter},
         {"KontrolFacade.sletKontrolOplysning", Sletter, kSletter},
-        {"KontrolFacade.stopKontrolOplysning", Laaser, kMaerke},
         {"KontrolFacade.udforKontroller", Beregner, kBeregning},
         {"LagerEksportFacade.saveInventoriesBudgetKontrol", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.deleteMomsAngivelse", Sletter, kSletter},
@@ -1238,7 +1226,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseAdminFacade.sletOpsamlingsnummer", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletReferenceNummer", Sletter, kSletter},
         {"OpgoerelseBillederFacade.ajourUdskrivLinie", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseBillederFacade.aktiverBillede", Laaser, kMaerke},
         {"OpgoerelseBillederFacade.behandlIndkomstDisponering", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.behandlOpgoerelseMoms", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.beregnAfskrivningsObjekt", Beregner, kBeregning},
@@ -1250,22 +1237,17 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseBillederFacade.deleteAnalyseLinie", Sletter, kSletter},
         {"OpgoerelseBillederFacade.deleteBemPreview", Sletter, kSletter},
         {"OpgoerelseBillederFacade.deleteKolonneOverskrift", Sletter, kSletter},
-        {"OpgoerelseBillederFacade.markerOpgoerelseIBrug", Laaser, kMaerke},
         {"OpgoerelseBillederFacade.saveAnalyseBilleder", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.saveAnalyseBillederListe", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.afslutFaerdiggoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.afslutOpgoerelse", Beregner, kBeregning},
-        {"OpgoerelseFacade.afvisStatusSeddel", Laaser, kMaerke},
         {"OpgoerelseFacade.annullerStatusSeddel", Laaser, kMaerke},
         {"OpgoerelseFacade.fortrydBeregning", Beregner, kBeregning},
         {"OpgoerelseFacade.gemOpgave", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemStatusSeddel", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemSupplerendeOpgoerelseTilvalg", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.naeste", Beregner, kBeregning},
-        {"OpgoerelseFacade.ophaevLaasPaaOpgoerelser", Laaser, kMaerke},
-        {"OpgoerelseFacade.ophaevLaasPaaStatusSedler", Laaser, kMaerke},
         {"OpgoerelseFacade.retOpgave", Beregner, kBeregning},
-        {"OpgoerelseFacade.setBrugerBekraeftBeregningPassiv", Laaser, kMaerke},
         {"OpgoerelseFacade.skiftOpgoerelsesopgave", Beregner, kBeregning},
         {"OpgoerelseFacade.sletBilledindhold", Sletter, kSletter},
         {"OpgoerelseFacade.sletOpgoerelsesopgave", Sletter, kSletter},
@@ -1275,7 +1257,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseFacade.tjekFaerdiggoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.tjekLinie", Beregner, kBeregning},
         {"OpgoerelseFacade.tjekOpgoerelse", Beregner, kBeregning},
-        {"OpgoerelseFacade.toggleOnlineKode", Laaser, kMaerke},
         {"OpsaetningFacade.gemForvalgsLinie", AendrerVedNoegle, kVedNoegle},
         {"OpsaetningFacade.gemGenerelOpsaetning", AendrerVedNoegle, kVedNoegle},
         {"OpsaetningFacade.gemOverspringsOplysninger", AendrerVedNoegle, kVedNoegle},
@@ -1292,7 +1273,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"PrisgruppeFacade.sletKonteringVersion", Sletter, kSletter},
         {"PrisgruppeFacade.sletPrisgruppe", Sletter, kSletter},
         {"PrisgruppeFacade.sletPrisgruppeVersion", Sletter, kSletter},
-        {"PrisgruppeFacade.stopKontering", Laaser, kMaerke},
         {"PrisgruppeFacade.stopPrisgruppe", Laaser, kMaerke},
         {"ReportGeneratorFacade.generateReportInTest", Beregner, kBeregning},
         {"SikkerhedFacade.frigivEjendom", Laaser, kMaerke},
@@ -1397,6 +1377,9 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
         {"BankdataFacade.overfoerIndlaesDataZipped",
             "a cash file sent again is refused as already transferred, posting nothing"},
         {"OpgoerelseBillederFacade.behandlPreview", "no operation lists a statement's preview orders"},
+        {"OpgoerelseFacade.toggleOnlineKode",
+            "the task list is read again after the message and shows the code the server holds; a repeat would turn "
+            "it back"},
         {"BestillingsModulFacade.saveBestillingsnummerLand",
             "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
             "as a number taken"},
@@ -1406,8 +1389,10 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     if (r.Udfald == Dobbelt && !udenTilbagelaesning.contains(r.Kald)) {
         EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
-    if (r.Udfald == Afvist) {
-        EXPECT_NE(operation->Regel, TabtSvar::TRegel::Gentag) << r.Kald << ": its repeat is refused, yet repeated";
+    // The client repeats it by itself once the connection is made again: a refusal shows the user an error for a
+    // change that was carried out.
+    if (operation->Regel == TabtSvar::TRegel::Gentag) {
+        EXPECT_EQ(r.Udfald, Harmloes) << r.Kald << ": repeated by the client, yet its repeat is not harmless";
     }
     if (r.Art == SkifterTilstand) {
         EXPECT_EQ(r.Udfald, Afvist) << r.Kald << ": a step to a state that refuses it again, yet its repeat is not";

@@ -1,0 +1,287 @@
+// The measured lost answers of the locks and marks, and of the changes the client repeats by itself once the
+// connection is made again.
+
+#include "interfaces/efaktura/dk_kov_q27_efaktura_c.h"
+#include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
+#include "server/StandinTabtSvarMaaling.h"
+
+namespace StandinTest {
+namespace StandinTabtSvarMaalingTest {
+namespace Gentag {
+
+using budget::TBudgetFacadeStub;
+using kontrol::TKontrolFacadeStub;
+
+constexpr int kKreds = 4;
+
+generel::PeriodeState Aaret()
+{
+    auto periode = std::make_shared<generel::TPeriodeState>();
+    periode->setFraDato(DemoDato(0, 101));
+    periode->setTilDato(DemoDato(0, 1231));
+    return periode;
+}
+
+QString AktiverAutomatiskBeregning(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    TBudgetFacadeStub().aktiverAutomatiskBeregning(kOestergaard, 1, budget::Modul(1), fejl, true, false, false, true);
+    return Fejl(fejl);
+}
+
+QString InaktiverAutomatiskBeregning(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().inaktiverAutomatiskBeregning(kOestergaard);
+    return {};
+}
+
+// 6410 01 is an investment of the pane "IF".
+QString KontoAnvendtIRude(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().markerKontoAnvendtHvisIndenforBudgetdefinition(kOestergaard, QStringLiteral("IF"), 1, 641001);
+    return {};
+}
+
+QString KalkuleKopiBestilling(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().opretKalkuleKopiBestillingDefault();
+    return {};
+}
+
+QString AnnullerKalkuleKopiBestilling(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().annullereSenesteKalkuleKopiBestilling();
+    return {};
+}
+
+// The district's agreement activated with its right code.
+efaktura::ActivateServiceAgreementState Aftale()
+{
+    auto a = std::make_shared<efaktura::TActivateServiceAgreementState>();
+    a->setCvr(12121212);
+    a->setKredsNr(kKreds);
+    a->setAftaleNr(QStringLiteral("BC-04-0014"));
+    a->setAktivieringsKode(QStringLiteral("4471-8820-1935"));
+    a->setLandeKode(QStringLiteral("DK"));
+    a->setBetalLosning(9);
+    return a;
+}
+
+QString AktiverAftale(StandinTabtSvarMaalingTest &)
+{
+    efaktura::TEFakturaFacadeStub().activateServiceAgreement(Aftale());
+    return {};
+}
+
+QString AktiverAftaleMedTjek(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    efaktura::TEFakturaFacadeStub().activateServiceAgreementWithCheck(Aftale(), fejl);
+    return Fejl(fejl);
+}
+
+QString OphaevAfstemning(StandinTabtSvarMaalingTest &)
+{
+    kasseregistrering::TKasseregistreringFacadeStub().ophaevAfstemOgTjek(kOestergaard, DemoDato(1, 401));
+    return {};
+}
+
+QString UdfoerKontroller(StandinTabtSvarMaalingTest &)
+{
+    TKontrolFacadeStub().udforKontroller(QStringLiteral("FI"), kOestergaard, kKreds);
+    return {};
+}
+
+// The outcome of control 101 on the grain sales, 1010 05, as the picture lists it.
+kontrol::KontrolUdfaldState Kornsalg()
+{
+    for (const kontrol::KontrolUdfaldState &u :
+        TKontrolFacadeStub().hentKontrolUdfaldRelevante(kOestergaard, QStringLiteral("FI")))
+        if (u && u->kontrolnr() == 101 && u->kontonrGrund() == 1010 && u->kontonrSpec() == 5)
+            return u;
+    return nullptr;
+}
+
+// With a remark, so that the acceptance asks nothing.
+QString AccepterKornsalg(StandinTabtSvarMaalingTest &)
+{
+    const kontrol::KontrolUdfaldState u = Kornsalg();
+    if (!u)
+        return QStringLiteral("no outcome of 1010 05");
+    u->setBemerkningtekst1(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates fejl;
+    bool accepteret = false;
+    TKontrolFacadeStub().accepterKontroludfald(kOestergaard, u, fejl, accepteret);
+    return Fejl(fejl);
+}
+
+QString UdfoerOgAccepter(StandinTabtSvarMaalingTest &T)
+{
+    UdfoerKontroller(T);
+    return AccepterKornsalg(T);
+}
+
+QString FlytAccept(StandinTabtSvarMaalingTest &)
+{
+    const kontrol::KontrolUdfaldState u = Kornsalg();
+    if (!u)
+        return QStringLiteral("no outcome of 1010 05");
+    TKontrolFacadeStub().flytAcceptAfKontroludfald(kOestergaard, u);
+    return {};
+}
+
+// The user's Yes to the question, as the dialog sends it.
+QString OphaevAccept(StandinTabtSvarMaalingTest &)
+{
+    const kontrol::KontrolUdfaldState u = Kornsalg();
+    if (!u)
+        return QStringLiteral("no outcome of 1010 05");
+    generel::InvalidStateStates fejl;
+    TKontrolFacadeStub().ophaevAcceptAfKontroludfald(kOestergaard, u, fejl, 64);
+    return Fejl(fejl);
+}
+
+// The movements' control, stopped nationally.
+QString StopKontrol(StandinTabtSvarMaalingTest &)
+{
+    TKontrolFacadeStub stub;
+    for (const kontrol::KontrolOplysningState &o : stub.listKontrolOplysninger(kKreds, Aaret()))
+        if (o && o->kontrolNr() == 101) {
+            stub.stopKontrolOplysning(o, Aaret());
+            return {};
+        }
+    return QStringLiteral("no control 101");
+}
+
+QString MarkerOpgoerelseIBrug(StandinTabtSvarMaalingTest &)
+{
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().markerOpgoerelseIBrug(
+        kOestergaard, true, DemoDato(0, 101), DemoDato(0, 1231));
+    return {};
+}
+
+QString AktiverBillede(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates advarsler;
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().aktiverBillede(
+        kOestergaard, QStringLiteral("KK"), advarsler, 0);
+    return Fejl(advarsler);
+}
+
+// Vestergård's slip waits for the decision.
+QString AfvisStatusSeddel(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub().afvisStatusSeddel(5002, DemoDato(0, 101), DemoDato(0, 1231));
+    return {};
+}
+
+QString BekraeftBeregningPassiv(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub().setBrugerBekraeftBeregningPassiv(kOestergaard, QStringLiteral("KK"));
+    return {};
+}
+
+QString ToggleOnlineKode(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub().toggleOnlineKode(kOestergaard, QStringLiteral("Skat"), Aaret());
+    return {};
+}
+
+// The depreciation of 6410 01 to 03 stopped at midsummer.
+QString StopKontering(StandinTabtSvarMaalingTest &T)
+{
+    prisgruppe::TPrisgruppeFacadeStub().stopKontering(6410, 1, 3, 1,
+        int(T.Demo("SELECT fra_dato FROM prisgruppe_raekke WHERE art = 'K' AND noegle = 641001001")), DemoDato(0, 630));
+    return {};
+}
+
+// The runs the order screen shows as started, set back to waiting.
+QString NulstilKoersler(StandinTabtSvarMaalingTest &)
+{
+    bestillingsmodul::TBestillingsModulFacadeStub().nulstilStatusPaaKoersler(kKreds, kOestergaard);
+    return {};
+}
+
+QString StartedeKoersler(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("INSERT INTO bestilling_valgt (niveau, sted, bestillings_nummer, udgave, status, medlemmer) "
+           "VALUES ('E', 5001, 600, 'A', 'B', '{}')");
+    return {};
+}
+
+// Last year's tax task, locked, unlocked from the district's list of locked properties.
+QString LaastOpgave(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND omraade = 'Skat' AND "
+           "dato_fra = "
+        + std::to_string(DemoDato(1, 101)));
+    return {};
+}
+
+QString OphaevLaasPaaOpgoerelse(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub stub;
+    for (const opgoerelse::OpgoerelsesopgaveState &o : stub.listOpgoerelsesopgaver(kOestergaard))
+        if (o && o->datoFra() == DemoDato(1, 101) && o->opgoerelsesomraade() == QStringLiteral("Skat")) {
+            o->setLaasOpMarkering(QStringLiteral("1"));
+            generel::InvalidStateStates fejl;
+            stub.ophaevLaasPaaOpgoerelser(kOestergaard, {o}, fejl);
+            return Fejl(fejl);
+        }
+    return QStringLiteral("no tax task of last year");
+}
+
+// Vestergård's approved slip, its approval lifted.
+QString OphaevLaasPaaStatusSeddel(StandinTabtSvarMaalingTest &T)
+{
+    opgoerelse::TOpgoerelseFacadeStub stub;
+    opgoerelse::StatusseddelStateArray sedler;
+    stub.hentStatusSedler(5002, sedler);
+    const QString id = T.DemoId("SELECT min(id) FROM statusseddel WHERE system_nummer = 5002 AND godkendt_dato <> 0");
+    for (const opgoerelse::StatusseddelState &s : sedler)
+        if (s && s->id() == id) {
+            s->setLaasOpMarkering(QStringLiteral("1"));
+            generel::InvalidStateStates meddelelser, fejl;
+            stub.ophaevLaasPaaStatusSedler(5002, {s}, meddelelser, fejl);
+            return Fejl(fejl);
+        }
+    return QStringLiteral("no slip ") + id;
+}
+
+} // namespace Gentag
+
+const std::vector<TMaalt> &MaalteGentag()
+{
+    using namespace Gentag;
+    static const std::vector<TMaalt> raekker = {
+        {"BudgetFacade.aktiverAutomatiskBeregning", Laaser, Harmloes, AktiverAutomatiskBeregning},
+        {"BudgetFacade.inaktiverAutomatiskBeregning", Laaser, Harmloes, InaktiverAutomatiskBeregning, {},
+            AktiverAutomatiskBeregning},
+        {"BudgetFacade.markerKontoAnvendtHvisIndenforBudgetdefinition", Laaser, Harmloes, KontoAnvendtIRude},
+        {"BudgetFacade.annullereSenesteKalkuleKopiBestilling", SkifterTilstand, Afvist, AnnullerKalkuleKopiBestilling,
+            kLandsadm, KalkuleKopiBestilling},
+        {"EFakturaFacade.activateServiceAgreement", SkifterTilstand, Afvist, AktiverAftale},
+        {"EFakturaFacade.activateServiceAgreementWithCheck", SkifterTilstand, Afvist, AktiverAftaleMedTjek},
+        {"KasseregistreringFacade.ophaevAfstemOgTjek", SkifterTilstand, Afvist, OphaevAfstemning},
+        {"BestillingsModulFacade.nulstilStatusPaaKoersler", Laaser, Harmloes, NulstilKoersler, {}, StartedeKoersler},
+        {"OpgoerelseFacade.ophaevLaasPaaOpgoerelser", SkifterTilstand, Afvist, OphaevLaasPaaOpgoerelse, {},
+            LaastOpgave},
+        {"OpgoerelseFacade.ophaevLaasPaaStatusSedler", SkifterTilstand, Afvist, OphaevLaasPaaStatusSeddel},
+        {"KontrolFacade.accepterKontroludfald", SkifterTilstand, Afvist, AccepterKornsalg, {}, UdfoerKontroller},
+        {"KontrolFacade.flytAcceptAfKontroludfald", SkifterTilstand, Afvist, FlytAccept, {}, UdfoerOgAccepter},
+        {"KontrolFacade.ophaevAcceptAfKontroludfald", SkifterTilstand, Afvist, OphaevAccept, {}, UdfoerOgAccepter},
+        {"KontrolFacade.stopKontrolOplysning", Laaser, Harmloes, StopKontrol, kLandsadm},
+        {"OpgoerelseBillederFacade.markerOpgoerelseIBrug", Laaser, Harmloes, MarkerOpgoerelseIBrug},
+        {"OpgoerelseBillederFacade.aktiverBillede", Laaser, Harmloes, AktiverBillede},
+        {"OpgoerelseFacade.afvisStatusSeddel", SkifterTilstand, Afvist, AfvisStatusSeddel},
+        {"OpgoerelseFacade.setBrugerBekraeftBeregningPassiv", Laaser, Harmloes, BekraeftBeregningPassiv},
+        {"OpgoerelseFacade.toggleOnlineKode", AendrerVedNoegle, Dobbelt, ToggleOnlineKode},
+        {"PrisgruppeFacade.stopKontering", Laaser, Harmloes, StopKontering, kLandsadm},
+    };
+    return raekker;
+}
+
+} // namespace StandinTabtSvarMaalingTest
+} // namespace StandinTest
