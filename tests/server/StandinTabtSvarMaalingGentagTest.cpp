@@ -2,6 +2,7 @@
 // connection is made again.
 
 #include "interfaces/efaktura/dk_kov_q27_efaktura_c.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
@@ -12,7 +13,9 @@ namespace StandinTabtSvarMaalingTest {
 namespace Gentag {
 
 using budget::TBudgetFacadeStub;
+using hovedmodul::TStamoplysningerFacadeStub;
 using kontrol::TKontrolFacadeStub;
+using opgoerelse::TOpgoerelseFacadeStub;
 
 constexpr int kKreds = 4;
 
@@ -250,6 +253,181 @@ QString OphaevLaasPaaStatusSeddel(StandinTabtSvarMaalingTest &T)
     return QStringLiteral("no slip ") + id;
 }
 
+// A price group as Østergård's level sees it, or nationally.
+prisgruppe::PrisgruppeState Prisgruppe(int Nummer, int Kreds, int System, int Dato)
+{
+    for (const prisgruppe::PrisgruppeState &p :
+        prisgruppe::TPrisgruppeFacadeStub().listPrisgrupper(System, Kreds, Dato, Nummer - 1, 1, true))
+        if (p && p->prisgruppeNummer() == Nummer)
+            return p;
+    return nullptr;
+}
+
+// Group 300's first rate, set on Østergård.
+QString GemPrisgruppe(StandinTabtSvarMaalingTest &)
+{
+    const prisgruppe::PrisgruppeState p = Prisgruppe(300, kKreds, kOestergaard, DemoDato(0, 1231));
+    if (!p)
+        return QStringLiteral("no price group 300");
+    p->setSats1(12.75);
+    generel::InvalidStateStates fejl;
+    prisgruppe::TPrisgruppeFacadeStub().savePrisgruppe(kOestergaard, kKreds, DemoDato(0, 1231), p, fejl);
+    return Fejl(fejl);
+}
+
+// National group 400 stopped at midsummer, as the list of the year's start shows it.
+QString StopPrisgruppe(StandinTabtSvarMaalingTest &)
+{
+    const prisgruppe::PrisgruppeState p = Prisgruppe(400, -1, -1, DemoDato(0, 101));
+    if (!p)
+        return QStringLiteral("no price group 400");
+    prisgruppe::TPrisgruppeFacadeStub().stopPrisgruppe(p, DemoDato(0, 630));
+    return {};
+}
+
+QString IntegerConfig(StandinTabtSvarMaalingTest &)
+{
+    TStamoplysningerFacadeStub().writeIntegerConfig(kOestergaard, QStringLiteral("TabtSvar"), 7);
+    return {};
+}
+
+QString IntegerLConfig(StandinTabtSvarMaalingTest &)
+{
+    TStamoplysningerFacadeStub().writeIntegerLConfig(QStringLiteral("DEMO"), QStringLiteral("TabtSvar"), 7);
+    return {};
+}
+
+QString StringConfig(StandinTabtSvarMaalingTest &)
+{
+    TStamoplysningerFacadeStub().writeStringConfig(kOestergaard, QStringLiteral("TabtSvar"), QStringLiteral("J"));
+    return {};
+}
+
+QString StringLConfig(StandinTabtSvarMaalingTest &)
+{
+    TStamoplysningerFacadeStub().writeStringLConfig(
+        QStringLiteral("DEMO"), QStringLiteral("TabtSvar"), QStringLiteral("J"));
+    return {};
+}
+
+QString Opgavestyring(StandinTabtSvarMaalingTest &)
+{
+    TStamoplysningerFacadeStub().saveStamdataOpgavestyring(kKreds, kOestergaard, DemoDato(0, 101), DemoDato(0, 1231));
+    return {};
+}
+
+QString UdenFaktureringsopsaetning(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("DELETE FROM faktura_stamdata WHERE system_nummer = 5001");
+    return {};
+}
+
+QString StandardFakturering(StandinTabtSvarMaalingTest &)
+{
+    fakturering::TFaktureringFacadeStub().setDefaultStamdataFakturering(kOestergaard);
+    return {};
+}
+
+QString EgenVirksomhedsform(StandinTabtSvarMaalingTest &)
+{
+    TStamoplysningerFacadeStub().writeStringConfig(
+        kOestergaard, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), QStringLiteral("2"));
+    return {};
+}
+
+QString ResetVirksomhedsform(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().resetVirksomhedsform(kOestergaard);
+    return {};
+}
+
+QString PrimoFraRealiseret(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().setPrimoFraRealiseret(kOestergaard, 1, DemoDato(0, 101), 0);
+    return {};
+}
+
+QString PrimoFraUltimoRegnskab(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().setPrimoFraUltimoRegnskab(kOestergaard, 1, DemoDato(0, 101), 0);
+    return {};
+}
+
+QString GenberegnRuder(StandinTabtSvarMaalingTest &)
+{
+    TBudgetFacadeStub().genberegnRuderMedSupplerende(kOestergaard, 1, true, false, false, false, true);
+    return {};
+}
+
+// Last year's tax task chosen.
+QString SkiftOpgave(StandinTabtSvarMaalingTest &)
+{
+    TOpgoerelseFacadeStub().skiftOpgoerelsesopgave(
+        kOestergaard, DemoDato(1, 101), DemoDato(1, 1231), QStringLiteral("Skat"));
+    return {};
+}
+
+QString TjekOpgoerelse(StandinTabtSvarMaalingTest &)
+{
+    TOpgoerelseFacadeStub().tjekOpgoerelse(kOestergaard, QStringLiteral("Skat"), Aaret());
+    return {};
+}
+
+QString LaastDriftsopgoerelse(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND omraade = 'Drift' "
+           "AND dato_fra = "
+        + std::to_string(DemoDato(0, 101)));
+    return {};
+}
+
+QString TjekFaerdiggoerelse(StandinTabtSvarMaalingTest &)
+{
+    TOpgoerelseFacadeStub().tjekFaerdiggoerelse(kOestergaard, QStringLiteral("Drift"), Aaret());
+    return {};
+}
+
+QString BeregnBillede(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl, meddelelser, spoergsmaal;
+    posteringer::KontoNummer14CifretState foerste;
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().beregnBillede(
+        kOestergaard, QStringLiteral("KK"), 0, fejl, meddelelser, spoergsmaal, foerste);
+    return Fejl(fejl);
+}
+
+QString Blanket(StandinTabtSvarMaalingTest &T)
+{
+    return T.DemoId("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001");
+}
+
+QString Betalt(StandinTabtSvarMaalingTest &T)
+{
+    fakturering::TFaktureringFacadeStub().setbetalt(
+        T.DemoId("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND betalt = 0"), true);
+    return {};
+}
+
+QString Udskrevet(StandinTabtSvarMaalingTest &T)
+{
+    fakturering::TFaktureringFacadeStub().opdaterUdskrevet(Blanket(T), true);
+    return {};
+}
+
+QString UdskType(StandinTabtSvarMaalingTest &T)
+{
+    fakturering::TFaktureringFacadeStub().opdaterUdskType(Blanket(T), QStringLiteral("2"));
+    return {};
+}
+
+QString KundeNotat(StandinTabtSvarMaalingTest &T)
+{
+    fakturering::TFaktureringFacadeStub().opdaterNotat(kOestergaard,
+        int(T.Demo("SELECT min(kunde_nr) FROM faktura_blanket WHERE system_nummer = 5001")),
+        QStringLiteral("Tabt svar"));
+    return {};
+}
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -279,6 +457,27 @@ const std::vector<TMaalt> &MaalteGentag()
         {"OpgoerelseFacade.setBrugerBekraeftBeregningPassiv", Laaser, Harmloes, BekraeftBeregningPassiv},
         {"OpgoerelseFacade.toggleOnlineKode", AendrerVedNoegle, Dobbelt, ToggleOnlineKode},
         {"PrisgruppeFacade.stopKontering", Laaser, Harmloes, StopKontering, kLandsadm},
+        {"PrisgruppeFacade.stopPrisgruppe", Laaser, Harmloes, StopPrisgruppe, kLandsadm},
+        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe},
+        {"StamoplysningerFacade.writeIntegerConfig", AendrerVedNoegle, Harmloes, IntegerConfig},
+        {"StamoplysningerFacade.writeIntegerLConfig", AendrerVedNoegle, Harmloes, IntegerLConfig},
+        {"StamoplysningerFacade.writeStringConfig", AendrerVedNoegle, Harmloes, StringConfig},
+        {"StamoplysningerFacade.writeStringLConfig", AendrerVedNoegle, Harmloes, StringLConfig},
+        {"StamoplysningerFacade.saveStamdataOpgavestyring", AendrerVedNoegle, Harmloes, Opgavestyring},
+        {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, Harmloes, StandardFakturering, {},
+            UdenFaktureringsopsaetning},
+        {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
+        {"FaktureringFacade.opdaterUdskrevet", AendrerVedNoegle, Harmloes, Udskrevet},
+        {"FaktureringFacade.opdaterUdskType", AendrerVedNoegle, Harmloes, UdskType},
+        {"FaktureringFacade.opdaterNotat", AendrerVedNoegle, Harmloes, KundeNotat},
+        {"BudgetFacade.resetVirksomhedsform", Beregner, Harmloes, ResetVirksomhedsform, {}, EgenVirksomhedsform},
+        {"BudgetFacade.setPrimoFraRealiseret", Beregner, Harmloes, PrimoFraRealiseret},
+        {"BudgetFacade.setPrimoFraUltimoRegnskab", Beregner, Harmloes, PrimoFraUltimoRegnskab},
+        {"BudgetFacade.genberegnRuderMedSupplerende", Beregner, Harmloes, GenberegnRuder},
+        {"OpgoerelseFacade.skiftOpgoerelsesopgave", Beregner, Harmloes, SkiftOpgave},
+        {"OpgoerelseFacade.tjekOpgoerelse", Beregner, Harmloes, TjekOpgoerelse},
+        {"OpgoerelseFacade.tjekFaerdiggoerelse", Beregner, Harmloes, TjekFaerdiggoerelse, {}, LaastDriftsopgoerelse},
+        {"OpgoerelseBillederFacade.beregnBillede", Beregner, Harmloes, BeregnBillede},
     };
     return raekker;
 }
