@@ -109,9 +109,20 @@ public:
     int Kontoplan() { return int(Demo("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001")); }
     // Readies the database for a call, as an administrator would.
     void Saet(const std::string &Sql) const { Execute(Sql); }
+    // What the first call read to send, read once: a repeat sends what the first call sent, not what its change
+    // left to read.
+    template<class T, class TLaes>
+    T Foerste(const std::string &Navn, TLaes Laes)
+    {
+        std::shared_ptr<void> &vaerdi = FFoerste[Navn];
+        if (!vaerdi)
+            vaerdi = std::make_shared<T>(Laes());
+        return *static_cast<T *>(vaerdi.get());
+    }
 
 protected:
     std::map<std::string, qint64> FDemo;
+    std::map<std::string, std::shared_ptr<void>> FFoerste;
     // Runs between the answered run and the lost one.
     std::function<void()> FMellemKoerslerne;
 

@@ -108,9 +108,9 @@ kontrol::KontrolUdfaldState Kornsalg()
 }
 
 // With a remark, so that the acceptance asks nothing.
-QString AccepterKornsalg(StandinTabtSvarMaalingTest &)
+QString AccepterKornsalg(StandinTabtSvarMaalingTest &T)
 {
-    const kontrol::KontrolUdfaldState u = Kornsalg();
+    const auto u = T.Foerste<kontrol::KontrolUdfaldState>("Kornsalg", Kornsalg);
     if (!u)
         return QStringLiteral("no outcome of 1010 05");
     u->setBemerkningtekst1(QStringLiteral("Tabt svar"));
@@ -123,12 +123,19 @@ QString AccepterKornsalg(StandinTabtSvarMaalingTest &)
 QString UdfoerOgAccepter(StandinTabtSvarMaalingTest &T)
 {
     UdfoerKontroller(T);
-    return AccepterKornsalg(T);
+    const kontrol::KontrolUdfaldState u = Kornsalg();
+    if (!u)
+        return QStringLiteral("no outcome of 1010 05");
+    u->setBemerkningtekst1(QStringLiteral("Tabt svar"));
+    generel::InvalidStateStates fejl;
+    bool accepteret = false;
+    TKontrolFacadeStub().accepterKontroludfald(kOestergaard, u, fejl, accepteret);
+    return Fejl(fejl);
 }
 
-QString FlytAccept(StandinTabtSvarMaalingTest &)
+QString FlytAccept(StandinTabtSvarMaalingTest &T)
 {
-    const kontrol::KontrolUdfaldState u = Kornsalg();
+    const auto u = T.Foerste<kontrol::KontrolUdfaldState>("Kornsalg", Kornsalg);
     if (!u)
         return QStringLiteral("no outcome of 1010 05");
     TKontrolFacadeStub().flytAcceptAfKontroludfald(kOestergaard, u);
@@ -136,9 +143,9 @@ QString FlytAccept(StandinTabtSvarMaalingTest &)
 }
 
 // The user's Yes to the question, as the dialog sends it.
-QString OphaevAccept(StandinTabtSvarMaalingTest &)
+QString OphaevAccept(StandinTabtSvarMaalingTest &T)
 {
-    const kontrol::KontrolUdfaldState u = Kornsalg();
+    const auto u = T.Foerste<kontrol::KontrolUdfaldState>("Kornsalg", Kornsalg);
     if (!u)
         return QStringLiteral("no outcome of 1010 05");
     generel::InvalidStateStates fejl;
@@ -264,9 +271,10 @@ prisgruppe::PrisgruppeState Prisgruppe(int Nummer, int Kreds, int System, int Da
 }
 
 // Group 300's first rate, set on Østergård.
-QString GemPrisgruppe(StandinTabtSvarMaalingTest &)
+QString GemPrisgruppe(StandinTabtSvarMaalingTest &T)
 {
-    const prisgruppe::PrisgruppeState p = Prisgruppe(300, kKreds, kOestergaard, DemoDato(0, 1231));
+    const auto p = T.Foerste<prisgruppe::PrisgruppeState>(
+        "300", [] { return Prisgruppe(300, kKreds, kOestergaard, DemoDato(0, 1231)); });
     if (!p)
         return QStringLiteral("no price group 300");
     p->setSats1(12.75);
@@ -276,9 +284,10 @@ QString GemPrisgruppe(StandinTabtSvarMaalingTest &)
 }
 
 // National group 400 stopped at midsummer, as the list of the year's start shows it.
-QString StopPrisgruppe(StandinTabtSvarMaalingTest &)
+QString StopPrisgruppe(StandinTabtSvarMaalingTest &T)
 {
-    const prisgruppe::PrisgruppeState p = Prisgruppe(400, -1, -1, DemoDato(0, 101));
+    const auto p
+        = T.Foerste<prisgruppe::PrisgruppeState>("400", [] { return Prisgruppe(400, -1, -1, DemoDato(0, 101)); });
     if (!p)
         return QStringLiteral("no price group 400");
     prisgruppe::TPrisgruppeFacadeStub().stopPrisgruppe(p, DemoDato(0, 630));
@@ -428,6 +437,69 @@ QString KundeNotat(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// Vestergård's master data pages, each read as its page opens and saved with a change.
+constexpr int kVestergaard = 5002;
+
+QString FasteDel(StandinTabtSvarMaalingTest &T)
+{
+    const auto d = T.Foerste<hovedmodul::StamdataFasteDelState>(
+        "FasteDel", [] { return TStamoplysningerFacadeStub().hentStamdataFasteDel(kKreds, kVestergaard); });
+    d->setAltNavn(QStringLiteral("Tabt svar"));
+    TStamoplysningerFacadeStub().saveStamdataFasteDel(kKreds, kVestergaard, d, 0, 0);
+    return {};
+}
+
+QString Ejendomsoplysninger(StandinTabtSvarMaalingTest &T)
+{
+    const auto o = T.Foerste<hovedmodul::StamdataEjendomsoplysningerState>("Ejendomsoplysninger",
+        [] { return TStamoplysningerFacadeStub().hentStamdataEjendomsoplysninger(kKreds, kVestergaard, 0); });
+    o->setTelefonNr3(QStringLiteral("33 33 33 33"));
+    generel::InvalidStateStates fejl;
+    TStamoplysningerFacadeStub().saveStamdataEjendomsoplysninger(kKreds, kVestergaard, 0, 0, o, fejl);
+    return Fejl(fejl);
+}
+
+QString KontorAftaler(StandinTabtSvarMaalingTest &T)
+{
+    const auto k = T.Foerste<hovedmodul::StamdataKontorAftalerState>(
+        "KontorAftaler", [] { return TStamoplysningerFacadeStub().hentStamdataKontorAftaler(kKreds, kVestergaard); });
+    k->setHoldNr(QStringLiteral("09"));
+    TStamoplysningerFacadeStub().saveStamdataKontorAftaler(kKreds, kVestergaard, k, 0, 0);
+    return {};
+}
+
+QString CprNumre(StandinTabtSvarMaalingTest &T)
+{
+    const auto n = T.Foerste<hovedmodul::StamdataCprNumreState>(
+        "CprNumre", [] { return TStamoplysningerFacadeStub().hentStamdataCprNumre(kKreds, kVestergaard); });
+    n->setPersonnummerEjer(QStringLiteral("1503621009"));
+    generel::InvalidStateStates fejl;
+    TStamoplysningerFacadeStub().saveStamdataCprNumre(kKreds, kVestergaard, 0, 0, n, fejl);
+    return Fejl(fejl);
+}
+
+QString OpsaetningFaktura(StandinTabtSvarMaalingTest &T)
+{
+    const auto f = T.Foerste<hovedmodul::StamdataOpsaetninge_fakturaState>(
+        "OpsaetningFaktura", [] { return TStamoplysningerFacadeStub().hentStamdataOpsaetninge_faktura(kVestergaard); });
+    f->setOverfoeresTil(2);
+    TStamoplysningerFacadeStub().saveStamdataOpsaetninge_faktura(kVestergaard, f, 0, {});
+    return {};
+}
+
+// The page's lines with a new one added.
+QString StamdataTekst(StandinTabtSvarMaalingTest &T)
+{
+    auto linier = T.Foerste<hovedmodul::StamdataTekstStateArray>(
+        "StamdataTekst", [] { return TStamoplysningerFacadeStub().hentStamdataTekst(kKreds, kVestergaard); });
+    auto ny = std::make_shared<hovedmodul::TStamdataTekstState>();
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setTekst(QStringLiteral("Tabt svar"));
+    linier.append(ny);
+    TStamoplysningerFacadeStub().saveStamdataTekst(kKreds, kVestergaard, linier);
+    return {};
+}
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -464,6 +536,12 @@ const std::vector<TMaalt> &MaalteGentag()
         {"StamoplysningerFacade.writeStringConfig", AendrerVedNoegle, Harmloes, StringConfig},
         {"StamoplysningerFacade.writeStringLConfig", AendrerVedNoegle, Harmloes, StringLConfig},
         {"StamoplysningerFacade.saveStamdataOpgavestyring", AendrerVedNoegle, Harmloes, Opgavestyring},
+        {"StamoplysningerFacade.saveStamdataFasteDel", AendrerVedNoegle, Harmloes, FasteDel},
+        {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", AendrerVedNoegle, Harmloes, Ejendomsoplysninger},
+        {"StamoplysningerFacade.saveStamdataKontorAftaler", AendrerVedNoegle, Harmloes, KontorAftaler},
+        {"StamoplysningerFacade.saveStamdataCprNumre", AendrerVedNoegle, Harmloes, CprNumre},
+        {"StamoplysningerFacade.saveStamdataOpsaetninge_faktura", AendrerVedNoegle, Harmloes, OpsaetningFaktura},
+        {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, Harmloes, StamdataTekst},
         {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, Harmloes, StandardFakturering, {},
             UdenFaktureringsopsaetning},
         {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
