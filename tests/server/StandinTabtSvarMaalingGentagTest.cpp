@@ -108,29 +108,26 @@ kontrol::KontrolUdfaldState Kornsalg()
 }
 
 // With a remark, so that the acceptance asks nothing.
-QString AccepterKornsalg(StandinTabtSvarMaalingTest &T)
+QString Accepter(const kontrol::KontrolUdfaldState &U)
 {
-    const auto u = T.Foerste<kontrol::KontrolUdfaldState>("Kornsalg", Kornsalg);
-    if (!u)
+    if (!U)
         return QStringLiteral("no outcome of 1010 05");
-    u->setBemerkningtekst1(QStringLiteral("Tabt svar"));
+    U->setBemerkningtekst1(QStringLiteral("Tabt svar"));
     generel::InvalidStateStates fejl;
     bool accepteret = false;
-    TKontrolFacadeStub().accepterKontroludfald(kOestergaard, u, fejl, accepteret);
+    TKontrolFacadeStub().accepterKontroludfald(kOestergaard, U, fejl, accepteret);
     return Fejl(fejl);
+}
+
+QString AccepterKornsalg(StandinTabtSvarMaalingTest &T)
+{
+    return Accepter(T.Foerste<kontrol::KontrolUdfaldState>("Kornsalg", Kornsalg));
 }
 
 QString UdfoerOgAccepter(StandinTabtSvarMaalingTest &T)
 {
     UdfoerKontroller(T);
-    const kontrol::KontrolUdfaldState u = Kornsalg();
-    if (!u)
-        return QStringLiteral("no outcome of 1010 05");
-    u->setBemerkningtekst1(QStringLiteral("Tabt svar"));
-    generel::InvalidStateStates fejl;
-    bool accepteret = false;
-    TKontrolFacadeStub().accepterKontroludfald(kOestergaard, u, fejl, accepteret);
-    return Fejl(fejl);
+    return Accepter(Kornsalg());
 }
 
 QString FlytAccept(StandinTabtSvarMaalingTest &T)
