@@ -3,6 +3,7 @@
 
 #include "interfaces/efaktura/dk_kov_q27_efaktura_c.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
@@ -497,6 +498,93 @@ QString StamdataTekst(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// Østergård's consent to Foderstoffen, its customer number given.
+QString Tilladelse(StandinTabtSvarMaalingTest &)
+{
+    auto t = std::make_shared<dataoverforsel::TTilladelseState>();
+    t->setSysNr(5003);
+    t->setVirkid(QStringLiteral("1502-3"));
+    t->setKundeLevNr(9876543210LL);
+    generel::InvalidStateStates fejl;
+    dataoverforsel::TDataoverforselFacadeStub().gemTilladelser(t, fejl);
+    return Fejl(fejl);
+}
+
+QString TilladelseAgtefalle(StandinTabtSvarMaalingTest &)
+{
+    auto t = std::make_shared<dataoverforsel::TTilladelseState>();
+    t->setSysNr(kOestergaard);
+    t->setProjnr(1502);
+    t->setVirknr(3);
+    t->setVirkid(QStringLiteral("1502-3"));
+    generel::InvalidStateStates fejl;
+    dataoverforsel::TDataoverforselFacadeStub().gemTilladelserAgtefalle(t, fejl);
+    return Fejl(fejl);
+}
+
+QString StamdataFakturering(StandinTabtSvarMaalingTest &T)
+{
+    const auto f = T.Foerste<fakturering::StamdataFaktureringState>("StamdataFakturering",
+        [] { return fakturering::TFaktureringFacadeStub().hentStamdataFakturering(kOestergaard); });
+    f->setWebAdresse(QStringLiteral("www.tabt-svar.dk"));
+    fakturering::TFaktureringFacadeStub().saveStamdataFakturering(kOestergaard, f);
+    return {};
+}
+
+// Nordgård's 2025 accounts marked ready.
+QString OverfoertRegnskab(StandinTabtSvarMaalingTest &T)
+{
+    const auto r = T.Foerste<bestillingsmodul::OverfoertRegnskabState>("OverfoertRegnskab", [] {
+        for (const bestillingsmodul::OverfoertRegnskabState &o :
+            bestillingsmodul::TBestillingsModulFacadeStub().listOverfoerteRegnskaber(
+                kKreds, bestillingsmodul::OverfoertTilTyper::ALLE_OVERFOERSLER, 0, 2024))
+            if (o && o->ejendomsNummer() == 3002)
+                return std::make_shared<bestillingsmodul::TOverfoertRegnskabState>(*o);
+        return bestillingsmodul::OverfoertRegnskabState();
+    });
+    if (!r)
+        return QStringLiteral("no accounts of Nordgård");
+    r->setId(QStringLiteral("5004-2025"));
+    r->setBeretningKlar(true);
+    r->setBeretningGenoverfoer(false);
+    bestillingsmodul::TBestillingsModulFacadeStub().gemOverfoertRegnskab(r);
+    return {};
+}
+
+// The soil type of the pane "FB" given nationally.
+QString BudgetSup(StandinTabtSvarMaalingTest &T)
+{
+    const auto l = T.Foerste<budget::BudgetSupLinieState>("BudgetSup", [] {
+        for (const budget::BudgetSupLinieState &l :
+            TBudgetFacadeStub().listBudgetSupTilRude(QStringLiteral("FB"), 1, kOestergaard, 0, 0, DemoDato(0, 101),
+                DemoDato(0, 1231), supplerendeoplysninger::SupplOplNiveau::LANDS_NIVEAU))
+            if (l && l->tekst() == QStringLiteral("Jordtype"))
+                return l;
+        return budget::BudgetSupLinieState();
+    });
+    if (!l)
+        return QStringLiteral("no soil type");
+    l->setNumeriskOplysning(2);
+    TBudgetFacadeStub().saveBudgetSup(kOestergaard, supplerendeoplysninger::SupplOplNiveau::LANDS_NIVEAU, l);
+    return {};
+}
+
+// March's cash postings checked in the dialog.
+QString TjekPosteringTilstand(StandinTabtSvarMaalingTest &T)
+{
+    auto perioder = T.Foerste<kasseregistrering::TjekOgLaasAfstemPeriodeStateArray>("Perioder", [] {
+        return kasseregistrering::TKasseregistreringFacadeStub().listPosteringsTilstand(
+            kasseregistrering::TjekLaasAktivitet(0), kOestergaard);
+    });
+    if (perioder.size() < 3)
+        return QStringLiteral("no March");
+    perioder[2]->setErMarkeretKassePostering(true);
+    generel::InvalidStateStates fejl;
+    kasseregistrering::TKasseregistreringFacadeStub().tjekPosteringTilstand(
+        kasseregistrering::TjekLaasAktivitet(0), kOestergaard, false, perioder, fejl);
+    return Fejl(fejl);
+}
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -541,6 +629,12 @@ const std::vector<TMaalt> &MaalteGentag()
         {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, Harmloes, StamdataTekst},
         {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, Harmloes, StandardFakturering, {},
             UdenFaktureringsopsaetning},
+        {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, Harmloes, StamdataFakturering},
+        {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse},
+        {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle},
+        {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, Harmloes, OverfoertRegnskab},
+        {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, Harmloes, BudgetSup},
+        {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, Harmloes, TjekPosteringTilstand},
         {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
         {"FaktureringFacade.opdaterUdskrevet", AendrerVedNoegle, Harmloes, Udskrevet},
         {"FaktureringFacade.opdaterUdskType", AendrerVedNoegle, Harmloes, UdskType},
