@@ -498,7 +498,7 @@ QString StamdataTekst(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
-// Østergård's consent to Foderstoffen, its customer number given.
+// Søndergård's consent to Foderstoffen, its customer number given.
 QString Tilladelse(StandinTabtSvarMaalingTest &)
 {
     auto t = std::make_shared<dataoverforsel::TTilladelseState>();
@@ -585,6 +585,86 @@ QString TjekPosteringTilstand(StandinTabtSvarMaalingTest &T)
     return Fejl(fejl);
 }
 
+const QString kBudgetConfig = QStringLiteral("BRUG_CONFIG");
+
+template<class TArray>
+auto KontoLinie(const TArray &Linier, int Konto) -> typename TArray::value_type
+{
+    for (const auto &l : Linier)
+        if (l && l->kontoGrund() * 100 + l->kontoSpec() == Konto && !l->genereretIalt())
+            return l;
+    return nullptr;
+}
+
+// The budget's line of 3110 00 with "Budget" typed, as the pane lists it.
+budget::ResultatBudgetLinieState Budgetlinie(StandinTabtSvarMaalingTest &T)
+{
+    return T.Foerste<budget::ResultatBudgetLinieState>("Budgetlinie", [] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        TBudgetFacadeStub().listResultatBudget(
+            kOestergaard, 1, kolonner, linier, fejl, false, false, false, false, kBudgetConfig, true, true);
+        const auto linie = KontoLinie(linier, 311000);
+        if (!linie)
+            return budget::ResultatBudgetLinieState();
+        auto tastet = std::make_shared<budget::TResultatBudgetLinieState>(*linie);
+        tastet->setResultatKol2(-30000);
+        tastet->setResultatKol2Tastet(true);
+        return budget::ResultatBudgetLinieState(tastet);
+    });
+}
+
+QString ResultatBudgetLinie(StandinTabtSvarMaalingTest &T)
+{
+    const auto linie = Budgetlinie(T);
+    if (!linie)
+        return QStringLiteral("no line of 3110 00");
+    budget::ResultatBudgetLinieStateArray linier;
+    generel::InvalidStateStates fejl, spoergsmaal;
+    TBudgetFacadeStub().saveResultatBudgetLinie(
+        kOestergaard, 1, linie, linier, fejl, false, false, false, false, kBudgetConfig, true, spoergsmaal);
+    return Fejl(fejl);
+}
+
+// The line chosen for the reconciliation, its internal part saved.
+QString AfstemInternLinie(StandinTabtSvarMaalingTest &T)
+{
+    const auto linie = Budgetlinie(T);
+    if (!linie)
+        return QStringLiteral("no line of 3110 00");
+    linie->setUdvalgtTilAfstem(true);
+    budget::ResultatBudgetLinieStateArray linier, sum;
+    generel::InvalidStateStates fejl, spoergsmaal;
+    TBudgetFacadeStub().saveAfstemInternLinie(
+        kOestergaard, 1, budget::Dialog(0), linier, sum, 0, false, linie, fejl, false, spoergsmaal);
+    return Fejl(fejl) + Fejl(spoergsmaal);
+}
+
+// The raw trial balance's investment line of 6410 00 taking its budget from 6410 01.
+QString InvesteringFinansRaabalanceLinie(StandinTabtSvarMaalingTest &T)
+{
+    const auto linie = T.Foerste<budget::ResultatRaabalanceLinieState>("Raabalance", [] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatRaabalanceLinieStateArray raa;
+        generel::InvalidStateStates fejl;
+        TBudgetFacadeStub().listInvesteringFinansRaabalance(
+            kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kBudgetConfig, true, true);
+        const auto l = KontoLinie(raa, 641000);
+        return l ? budget::ResultatRaabalanceLinieState(std::make_shared<budget::TResultatRaabalanceLinieState>(*l))
+                 : budget::ResultatRaabalanceLinieState();
+    });
+    if (!linie)
+        return QStringLiteral("no line of 6410 00");
+    linie->setKontoKildeKol2(641001);
+    linie->setKontoKildeKol2Tastet(true);
+    budget::ResultatRaabalanceLinieStateArray svar;
+    generel::InvalidStateStates fejl, spoergsmaal;
+    TBudgetFacadeStub().saveInvesteringFinansRaabalanceLinie(
+        kOestergaard, 1, linie, svar, fejl, false, false, false, false, kBudgetConfig, false, spoergsmaal);
+    return Fejl(fejl) + Fejl(spoergsmaal);
+}
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -633,6 +713,10 @@ const std::vector<TMaalt> &MaalteGentag()
         {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse},
         {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle},
         {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, Harmloes, OverfoertRegnskab},
+        {"BudgetFacade.saveResultatBudgetLinie", AendrerVedNoegle, Harmloes, ResultatBudgetLinie},
+        {"BudgetFacade.saveAfstemInternLinie", AendrerVedNoegle, Harmloes, AfstemInternLinie},
+        {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", AendrerVedNoegle, Harmloes,
+            InvesteringFinansRaabalanceLinie},
         {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, Harmloes, BudgetSup},
         {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, Harmloes, TjekPosteringTilstand},
         {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
