@@ -596,72 +596,111 @@ auto KontoLinie(const TArray &Linier, int Konto) -> typename TArray::value_type
     return nullptr;
 }
 
-// The budget's line of 3110 00 with "Budget" typed, as the pane lists it.
-budget::ResultatBudgetLinieState Budgetlinie(StandinTabtSvarMaalingTest &T)
+// A pane's line of the account, as the pane lists it, changed by Ret and saved as the pane saves a typed cell.
+template<class TLinier, class TListe, class TGem, class TRet>
+QString GemBudgetlinie(
+    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
 {
-    return T.Foerste<budget::ResultatBudgetLinieState>("Budgetlinie", [] {
+    using TLinie = typename TLinier::value_type;
+    const auto linie = T.Foerste<TLinie>(Rude, [&] {
+        budget::KolonneOpstillingStateArray kolonner;
+        TLinier linier;
+        generel::InvalidStateStates fejl;
+        (TBudgetFacadeStub().*Liste)(
+            kOestergaard, 1, kolonner, linier, fejl, false, false, false, false, kBudgetConfig, true, true);
+        const TLinie l = KontoLinie(linier, Konto);
+        return l ? TLinie(std::make_shared<typename TLinie::element_type>(*l)) : TLinie();
+    });
+    if (!linie)
+        return QStringLiteral("no line of %1").arg(Konto);
+    Ret(*linie);
+    TLinier linier;
+    generel::InvalidStateStates fejl, spoergsmaal;
+    (TBudgetFacadeStub().*Gem)(
+        kOestergaard, 1, linie, linier, fejl, false, false, false, false, kBudgetConfig, true, spoergsmaal);
+    return Fejl(fejl) + Fejl(spoergsmaal);
+}
+
+const auto kBudgetTastet = [](budget::TResultatBudgetLinieState &L) {
+    L.setResultatKol2(-30000);
+    L.setResultatKol2Tastet(true);
+};
+
+QString ResultatBudgetLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemBudgetlinie<budget::ResultatBudgetLinieStateArray>(T, "RB", 311000,
+        &TBudgetFacadeStub::listResultatBudget, &TBudgetFacadeStub::saveResultatBudgetLinie, kBudgetTastet);
+}
+
+QString InvesteringFinansLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemBudgetlinie<budget::ResultatBudgetLinieStateArray>(T, "IF", 641000,
+        &TBudgetFacadeStub::listInvesteringFinans, &TBudgetFacadeStub::saveInvesteringFinansLinie, kBudgetTastet);
+}
+
+// The raw trial balance's line taking its budget from another account.
+QString ResultatRaabalanceLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemBudgetlinie<budget::ResultatRaabalanceLinieStateArray>(T, "RR", 311000,
+        &TBudgetFacadeStub::listResultatRaabalance, &TBudgetFacadeStub::saveResultatRaabalanceLinie,
+        [](budget::TResultatRaabalanceLinieState &L) {
+            L.setResultatKol2(-30000);
+            L.setResultatKol2Tastet(true);
+        });
+}
+
+QString InvesteringFinansRaabalanceLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemBudgetlinie<budget::ResultatRaabalanceLinieStateArray>(T, "IR", 641000,
+        &TBudgetFacadeStub::listInvesteringFinansRaabalance, &TBudgetFacadeStub::saveInvesteringFinansRaabalanceLinie,
+        [](budget::TResultatRaabalanceLinieState &L) {
+            L.setKontoKildeKol2(641001);
+            L.setKontoKildeKol2Tastet(true);
+        });
+}
+
+// The closing amount of 6110 00 typed.
+template<class TLinie>
+void UltimoTastet(TLinie &L)
+{
+    L.setUltimoResultatKol2(12345);
+    L.setUltimoResultatKol2Tastet(true);
+}
+
+QString BalanceLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemBudgetlinie<budget::BalanceLinieStateArray>(T, "BA", 611000, &TBudgetFacadeStub::listBalance,
+        &TBudgetFacadeStub::saveBalanceLinie, UltimoTastet<budget::TBalanceLinieState>);
+}
+
+QString BalanceRaabalanceLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemBudgetlinie<budget::BalanceRaabalanceLinieStateArray>(T, "BR", 611000,
+        &TBudgetFacadeStub::listBalanceRaabalance, &TBudgetFacadeStub::saveBalanceRaabalanceLinie,
+        UltimoTastet<budget::TBalanceRaabalanceLinieState>);
+}
+
+// The result line chosen for the reconciliation, its internal part saved.
+QString AfstemInternLinie(StandinTabtSvarMaalingTest &T)
+{
+    auto linie = T.Foerste<budget::ResultatBudgetLinieState>("Afstem", [] {
         budget::KolonneOpstillingStateArray kolonner;
         budget::ResultatBudgetLinieStateArray linier;
         generel::InvalidStateStates fejl;
         TBudgetFacadeStub().listResultatBudget(
             kOestergaard, 1, kolonner, linier, fejl, false, false, false, false, kBudgetConfig, true, true);
-        const auto linie = KontoLinie(linier, 311000);
-        if (!linie)
-            return budget::ResultatBudgetLinieState();
-        auto tastet = std::make_shared<budget::TResultatBudgetLinieState>(*linie);
-        tastet->setResultatKol2(-30000);
-        tastet->setResultatKol2Tastet(true);
-        return budget::ResultatBudgetLinieState(tastet);
+        const auto l = KontoLinie(linier, 311000);
+        return l ? budget::ResultatBudgetLinieState(std::make_shared<budget::TResultatBudgetLinieState>(*l))
+                 : budget::ResultatBudgetLinieState();
     });
-}
-
-QString ResultatBudgetLinie(StandinTabtSvarMaalingTest &T)
-{
-    const auto linie = Budgetlinie(T);
     if (!linie)
         return QStringLiteral("no line of 3110 00");
-    budget::ResultatBudgetLinieStateArray linier;
-    generel::InvalidStateStates fejl, spoergsmaal;
-    TBudgetFacadeStub().saveResultatBudgetLinie(
-        kOestergaard, 1, linie, linier, fejl, false, false, false, false, kBudgetConfig, true, spoergsmaal);
-    return Fejl(fejl);
-}
-
-// The line chosen for the reconciliation, its internal part saved.
-QString AfstemInternLinie(StandinTabtSvarMaalingTest &T)
-{
-    const auto linie = Budgetlinie(T);
-    if (!linie)
-        return QStringLiteral("no line of 3110 00");
+    kBudgetTastet(*linie);
     linie->setUdvalgtTilAfstem(true);
     budget::ResultatBudgetLinieStateArray linier, sum;
     generel::InvalidStateStates fejl, spoergsmaal;
     TBudgetFacadeStub().saveAfstemInternLinie(
         kOestergaard, 1, budget::Dialog(0), linier, sum, 0, false, linie, fejl, false, spoergsmaal);
-    return Fejl(fejl) + Fejl(spoergsmaal);
-}
-
-// The raw trial balance's investment line of 6410 00 taking its budget from 6410 01.
-QString InvesteringFinansRaabalanceLinie(StandinTabtSvarMaalingTest &T)
-{
-    const auto linie = T.Foerste<budget::ResultatRaabalanceLinieState>("Raabalance", [] {
-        budget::KolonneOpstillingStateArray kolonner;
-        budget::ResultatRaabalanceLinieStateArray raa;
-        generel::InvalidStateStates fejl;
-        TBudgetFacadeStub().listInvesteringFinansRaabalance(
-            kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kBudgetConfig, true, true);
-        const auto l = KontoLinie(raa, 641000);
-        return l ? budget::ResultatRaabalanceLinieState(std::make_shared<budget::TResultatRaabalanceLinieState>(*l))
-                 : budget::ResultatRaabalanceLinieState();
-    });
-    if (!linie)
-        return QStringLiteral("no line of 6410 00");
-    linie->setKontoKildeKol2(641001);
-    linie->setKontoKildeKol2Tastet(true);
-    budget::ResultatRaabalanceLinieStateArray svar;
-    generel::InvalidStateStates fejl, spoergsmaal;
-    TBudgetFacadeStub().saveInvesteringFinansRaabalanceLinie(
-        kOestergaard, 1, linie, svar, fejl, false, false, false, false, kBudgetConfig, false, spoergsmaal);
     return Fejl(fejl) + Fejl(spoergsmaal);
 }
 
@@ -717,6 +756,10 @@ const std::vector<TMaalt> &MaalteGentag()
         {"BudgetFacade.saveAfstemInternLinie", AendrerVedNoegle, Harmloes, AfstemInternLinie},
         {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", AendrerVedNoegle, Harmloes,
             InvesteringFinansRaabalanceLinie},
+        {"BudgetFacade.saveInvesteringFinansLinie", AendrerVedNoegle, Harmloes, InvesteringFinansLinie},
+        {"BudgetFacade.saveResultatRaabalanceLinie", AendrerVedNoegle, Harmloes, ResultatRaabalanceLinie},
+        {"BudgetFacade.saveBalanceLinie", AendrerVedNoegle, Harmloes, BalanceLinie},
+        {"BudgetFacade.saveBalanceRaabalanceLinie", AendrerVedNoegle, Harmloes, BalanceRaabalanceLinie},
         {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, Harmloes, BudgetSup},
         {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, Harmloes, TjekPosteringTilstand},
         {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
