@@ -596,18 +596,15 @@ auto KontoLinie(const TArray &Linier, int Konto) -> typename TArray::value_type
     return nullptr;
 }
 
-// A pane's line of the account, as the pane lists it, changed by Ret and saved as the pane saves a typed cell.
+// A pane's line of the account, as the pane lists it (Liste), changed by Ret and saved as the pane saves a typed
+// cell (Gem).
 template<class TLinier, class TListe, class TGem, class TRet>
-QString GemBudgetlinie(
-    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
+QString GemLinie(StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
 {
     using TLinie = typename TLinier::value_type;
     const auto linie = T.Foerste<TLinie>(Rude, [&] {
-        budget::KolonneOpstillingStateArray kolonner;
         TLinier linier;
-        generel::InvalidStateStates fejl;
-        (TBudgetFacadeStub().*Liste)(
-            kOestergaard, 1, kolonner, linier, fejl, false, false, false, false, kBudgetConfig, true, true);
+        Liste(linier);
         const TLinie l = KontoLinie(linier, Konto);
         return l ? TLinie(std::make_shared<typename TLinie::element_type>(*l)) : TLinie();
     });
@@ -616,9 +613,82 @@ QString GemBudgetlinie(
     Ret(*linie);
     TLinier linier;
     generel::InvalidStateStates fejl, spoergsmaal;
-    (TBudgetFacadeStub().*Gem)(
-        kOestergaard, 1, linie, linier, fejl, false, false, false, false, kBudgetConfig, true, spoergsmaal);
+    Gem(linie, linier, fejl, spoergsmaal);
     return Fejl(fejl) + Fejl(spoergsmaal);
+}
+
+template<class TLinier, class TListe, class TGem, class TRet>
+QString GemBudgetlinie(
+    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
+{
+    return GemLinie<TLinier>(
+        T, Rude, Konto,
+        [&](TLinier &Linier) {
+            budget::KolonneOpstillingStateArray kolonner;
+            generel::InvalidStateStates fejl;
+            (TBudgetFacadeStub().*Liste)(
+                kOestergaard, 1, kolonner, Linier, fejl, false, false, false, false, kBudgetConfig, true, true);
+        },
+        [&](const auto &Linie, TLinier &Linier, auto &Fejl, auto &Spoergsmaal) {
+            (TBudgetFacadeStub().*Gem)(
+                kOestergaard, 1, Linie, Linier, Fejl, false, false, false, false, kBudgetConfig, true, Spoergsmaal);
+        },
+        Ret);
+}
+
+// The follow-up's panes, with the expected result and the realised shown.
+template<class TLinier, class TListe, class TGem, class TRet>
+QString GemKontrollinie(
+    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
+{
+    return GemLinie<TLinier>(
+        T, Rude, Konto,
+        [&](TLinier &Linier) {
+            budget::KolonneOpstillingStateArray kolonner;
+            generel::InvalidStateStates fejl;
+            (TBudgetFacadeStub().*Liste)(kOestergaard, 1, kolonner, Linier, fejl, false, false, false, true, true, true,
+                kBudgetConfig, true, true);
+        },
+        [&](const auto &Linie, TLinier &Linier, auto &Fejl, auto &Spoergsmaal) {
+            (TBudgetFacadeStub().*Gem)(kOestergaard, 1, Linie, Linier, Fejl, false, false, false, true, Spoergsmaal);
+        },
+        Ret);
+}
+
+// Followed up to the end of June, so that the year has months after it.
+QString Opfoelgning(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(DemoDato(0, 630))
+        + " WHERE system_nummer = 5001 AND alternativ_nr = 1");
+    return {};
+}
+
+const auto kAaretsBudget = [](budget::TResultatKontrolLinieState &L) {
+    L.setResultatKol4(-60000);
+    L.setResultatKol4Tastet(true);
+};
+
+QString ResultatKontrolLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemKontrollinie<budget::ResultatKontrolLinieStateArray>(T, "RK", 311000,
+        &TBudgetFacadeStub::listResultatKontrol, &TBudgetFacadeStub::saveResultatKontrolLinie, kAaretsBudget);
+}
+
+QString InvesteringFinansKontrolLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemKontrollinie<budget::ResultatKontrolLinieStateArray>(T, "IK", 641000,
+        &TBudgetFacadeStub::listInvesteringFinansKontrol, &TBudgetFacadeStub::saveInvesteringFinansKontrolLinie,
+        kAaretsBudget);
+}
+
+QString BalanceKontrolLinie(StandinTabtSvarMaalingTest &T)
+{
+    return GemKontrollinie<budget::BalanceKontrolLinieStateArray>(T, "BK", 611000,
+        &TBudgetFacadeStub::listBalanceKontrol, &TBudgetFacadeStub::saveBalanceKontrolLinie,
+        [](budget::TBalanceKontrolLinieState &L) {
+            L.setUltimoResultatKol4(12345);
+            L.setUltimoResultatKol4Tastet(true);
+        });
 }
 
 const auto kBudgetTastet = [](budget::TResultatBudgetLinieState &L) {
@@ -759,6 +829,10 @@ const std::vector<TMaalt> &MaalteGentag()
         {"BudgetFacade.saveInvesteringFinansLinie", AendrerVedNoegle, Harmloes, InvesteringFinansLinie},
         {"BudgetFacade.saveResultatRaabalanceLinie", AendrerVedNoegle, Harmloes, ResultatRaabalanceLinie},
         {"BudgetFacade.saveBalanceLinie", AendrerVedNoegle, Harmloes, BalanceLinie},
+        {"BudgetFacade.saveResultatKontrolLinie", AendrerVedNoegle, Harmloes, ResultatKontrolLinie, {}, Opfoelgning},
+        {"BudgetFacade.saveInvesteringFinansKontrolLinie", AendrerVedNoegle, Harmloes, InvesteringFinansKontrolLinie,
+            {}, Opfoelgning},
+        {"BudgetFacade.saveBalanceKontrolLinie", AendrerVedNoegle, Harmloes, BalanceKontrolLinie, {}, Opfoelgning},
         {"BudgetFacade.saveBalanceRaabalanceLinie", AendrerVedNoegle, Harmloes, BalanceRaabalanceLinie},
         {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, Harmloes, BudgetSup},
         {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, Harmloes, TjekPosteringTilstand},
