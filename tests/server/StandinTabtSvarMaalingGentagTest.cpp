@@ -596,15 +596,24 @@ auto KontoLinie(const TArray &Linier, int Konto) -> typename TArray::value_type
     return nullptr;
 }
 
-// A pane's line of the account, as the pane lists it (Liste), changed by Ret and saved as the pane saves a typed
-// cell (Gem).
-template<class TLinier, class TListe, class TGem, class TRet>
-QString GemLinie(StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
+// A pane's line of the account, as the pane lists it, changed by Ret and saved as the pane saves a typed cell; the
+// follow-up's panes (Opfoelgning) show the expected result and the realised.
+template<class TLinier, bool Opfoelgning = false, class TListe, class TGem, class TRet>
+QString GemBudgetlinie(
+    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
 {
     using TLinie = typename TLinier::value_type;
+    TBudgetFacadeStub stub;
     const auto linie = T.Foerste<TLinie>(Rude, [&] {
+        budget::KolonneOpstillingStateArray kolonner;
         TLinier linier;
-        Liste(linier);
+        generel::InvalidStateStates fejl;
+        if constexpr (Opfoelgning)
+            (stub.*Liste)(kOestergaard, 1, kolonner, linier, fejl, false, false, false, true, true, true, kBudgetConfig,
+                true, true);
+        else
+            (stub.*Liste)(
+                kOestergaard, 1, kolonner, linier, fejl, false, false, false, false, kBudgetConfig, true, true);
         const TLinie l = KontoLinie(linier, Konto);
         return l ? TLinie(std::make_shared<typename TLinie::element_type>(*l)) : TLinie();
     });
@@ -613,46 +622,11 @@ QString GemLinie(StandinTabtSvarMaalingTest &T, const std::string &Rude, int Kon
     Ret(*linie);
     TLinier linier;
     generel::InvalidStateStates fejl, spoergsmaal;
-    Gem(linie, linier, fejl, spoergsmaal);
+    if constexpr (Opfoelgning)
+        (stub.*Gem)(kOestergaard, 1, linie, linier, fejl, false, false, false, true, spoergsmaal);
+    else
+        (stub.*Gem)(kOestergaard, 1, linie, linier, fejl, false, false, false, false, kBudgetConfig, true, spoergsmaal);
     return Fejl(fejl) + Fejl(spoergsmaal);
-}
-
-template<class TLinier, class TListe, class TGem, class TRet>
-QString GemBudgetlinie(
-    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
-{
-    return GemLinie<TLinier>(
-        T, Rude, Konto,
-        [&](TLinier &Linier) {
-            budget::KolonneOpstillingStateArray kolonner;
-            generel::InvalidStateStates fejl;
-            (TBudgetFacadeStub().*Liste)(
-                kOestergaard, 1, kolonner, Linier, fejl, false, false, false, false, kBudgetConfig, true, true);
-        },
-        [&](const auto &Linie, TLinier &Linier, auto &Fejl, auto &Spoergsmaal) {
-            (TBudgetFacadeStub().*Gem)(
-                kOestergaard, 1, Linie, Linier, Fejl, false, false, false, false, kBudgetConfig, true, Spoergsmaal);
-        },
-        Ret);
-}
-
-// The follow-up's panes, with the expected result and the realised shown.
-template<class TLinier, class TListe, class TGem, class TRet>
-QString GemKontrollinie(
-    StandinTabtSvarMaalingTest &T, const std::string &Rude, int Konto, TListe Liste, TGem Gem, TRet Ret)
-{
-    return GemLinie<TLinier>(
-        T, Rude, Konto,
-        [&](TLinier &Linier) {
-            budget::KolonneOpstillingStateArray kolonner;
-            generel::InvalidStateStates fejl;
-            (TBudgetFacadeStub().*Liste)(kOestergaard, 1, kolonner, Linier, fejl, false, false, false, true, true, true,
-                kBudgetConfig, true, true);
-        },
-        [&](const auto &Linie, TLinier &Linier, auto &Fejl, auto &Spoergsmaal) {
-            (TBudgetFacadeStub().*Gem)(kOestergaard, 1, Linie, Linier, Fejl, false, false, false, true, Spoergsmaal);
-        },
-        Ret);
 }
 
 // Followed up to the end of June, so that the year has months after it.
@@ -670,20 +644,20 @@ const auto kAaretsBudget = [](budget::TResultatKontrolLinieState &L) {
 
 QString ResultatKontrolLinie(StandinTabtSvarMaalingTest &T)
 {
-    return GemKontrollinie<budget::ResultatKontrolLinieStateArray>(T, "RK", 311000,
+    return GemBudgetlinie<budget::ResultatKontrolLinieStateArray, true>(T, "RK", 311000,
         &TBudgetFacadeStub::listResultatKontrol, &TBudgetFacadeStub::saveResultatKontrolLinie, kAaretsBudget);
 }
 
 QString InvesteringFinansKontrolLinie(StandinTabtSvarMaalingTest &T)
 {
-    return GemKontrollinie<budget::ResultatKontrolLinieStateArray>(T, "IK", 641000,
+    return GemBudgetlinie<budget::ResultatKontrolLinieStateArray, true>(T, "IK", 641000,
         &TBudgetFacadeStub::listInvesteringFinansKontrol, &TBudgetFacadeStub::saveInvesteringFinansKontrolLinie,
         kAaretsBudget);
 }
 
 QString BalanceKontrolLinie(StandinTabtSvarMaalingTest &T)
 {
-    return GemKontrollinie<budget::BalanceKontrolLinieStateArray>(T, "BK", 611000,
+    return GemBudgetlinie<budget::BalanceKontrolLinieStateArray, true>(T, "BK", 611000,
         &TBudgetFacadeStub::listBalanceKontrol, &TBudgetFacadeStub::saveBalanceKontrolLinie,
         [](budget::TBalanceKontrolLinieState &L) {
             L.setUltimoResultatKol4(12345);
