@@ -748,6 +748,39 @@ QString AfstemInternLinie(StandinTabtSvarMaalingTest &T)
     return Fejl(fejl) + Fejl(spoergsmaal);
 }
 
+// Foderstoffen's company, marked deleted once its consents are confirmed gone.
+QString Virksomhedstilladelse(StandinTabtSvarMaalingTest &T)
+{
+    const auto v = T.Foerste<dataoverforsel::VirksomhedstilladelseState>(
+        "Foderstoffen", [] { return dataoverforsel::TDataoverforselFacadeStub().findVirksomhedSamtykke(1502, 1); });
+    if (!v)
+        return QStringLiteral("no company 1502-1");
+    v->setSletmarkering(true);
+    dataoverforsel::TDataoverforselFacadeStub().gemVirksomhedstilladelse(v, true);
+    return {};
+}
+
+// Both of Foderstoffen's goods texts placed in the fertiliser group, so that the invoice is posted.
+QString VarerIGruppe(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet("INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, ajour_dato, "
+           "ajour_ini) VALUES ('VG-91', 91, '1502-1', 'Kalkammonsalpeter 27 N', '', 0, 'G-12-3', 0, ''), ('VG-92', "
+           "92, NULL, 'Bindegarn', '', 0, 'G-12-3', 0, '')");
+    return {};
+}
+
+// Today's invoice from Foderstoffen run through the transfer, as a double-click on its status does.
+QString SkiftLeveranceStatus(StandinTabtSvarMaalingTest &T)
+{
+    const std::string leverance = " FROM leverance WHERE virk_id = '1502-1' AND status = 1 ORDER BY dato DESC, nummer";
+    auto l = std::make_shared<dataoverforsel::TLeveranceStatusState>();
+    l->setId(QStringLiteral("1502-1-%1-%2")
+                 .arg(T.Demo("SELECT dato" + leverance + " LIMIT 1"))
+                 .arg(T.Demo("SELECT nummer" + leverance + " LIMIT 1")));
+    dataoverforsel::TDataoverforselFacadeStub().skiftStatusForLeveranceStatus(l);
+    return {};
+}
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -794,6 +827,9 @@ const std::vector<TMaalt> &MaalteGentag()
             UdenFaktureringsopsaetning},
         {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, Harmloes, StamdataFakturering},
         {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse},
+        {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, Harmloes, Virksomhedstilladelse, kLandsadm},
+        {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, Harmloes, SkiftLeveranceStatus,
+            kLandsadm, VarerIGruppe},
         {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle},
         {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, Harmloes, OverfoertRegnskab},
         {"BudgetFacade.saveResultatBudgetLinie", AendrerVedNoegle, Harmloes, ResultatBudgetLinie},
