@@ -781,6 +781,27 @@ QString SkiftLeveranceStatus(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// The national rule of plan 1 of group G-12-4, given a quantity account of the district's own, as the district's
+// screen saves it.
+QString Konteringsregl(StandinTabtSvarMaalingTest &T)
+{
+    const auto r = T.Foerste<dataoverforsel::KonteringsreglState>("G-12-4", [] {
+        for (const dataoverforsel::KonteringsreglState &r :
+            dataoverforsel::TDataoverforselFacadeStub().listKonteringsreglerForOverforselsplan(
+                QStringLiteral("G-12-4"), kKreds, -1))
+            if (r && r->overforselsplanNr() == 1)
+                return r;
+        return dataoverforsel::KonteringsreglState();
+    });
+    if (!r)
+        return QStringLiteral("no rule of plan 1");
+    r->setKredsnr(kKreds);
+    r->setKontoKvantum1(3);
+    r->setKontoKvantum1NiveauKode(dataoverforsel::NiveauKode::KREDSNIVEAU);
+    dataoverforsel::TDataoverforselFacadeStub().gemKonteringsregl(false, r);
+    return {};
+}
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -830,6 +851,7 @@ const std::vector<TMaalt> &MaalteGentag()
         {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, Harmloes, Virksomhedstilladelse, kLandsadm},
         {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, Harmloes, SkiftLeveranceStatus,
             kLandsadm, VarerIGruppe},
+        {"DataoverforselFacade.gemKonteringsregl", AendrerVedNoegle, Harmloes, Konteringsregl},
         {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle},
         {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, Harmloes, OverfoertRegnskab},
         {"BudgetFacade.saveResultatBudgetLinie", AendrerVedNoegle, Harmloes, ResultatBudgetLinie},

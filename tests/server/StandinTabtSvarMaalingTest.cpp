@@ -1094,7 +1094,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.deleteVaretekstIndividuelLand", Sletter, kSletter},
         {"DataoverforselFacade.deleteVaretekstKontokobling", Sletter, kSletter},
         {"DataoverforselFacade.deleteVaretekstMoms", Sletter, kSletter},
-        {"DataoverforselFacade.gemKonteringsregl", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemLaanTilKonto", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemLeveranceStatus", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemLeveringsfrekevens", AendrerVedNoegle, kVedNoegle},
