@@ -69,6 +69,8 @@ struct TMaalt
     TUdfald Udfald;
     TKald Koer;
     TPaalogning Som = {};
+    // Readies each stand-in once, before the call and outside what it is measured by.
+    TKald Forbered = nullptr;
 };
 
 inline const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
@@ -109,9 +111,20 @@ public:
     int Kontoplan() { return int(Demo("SELECT kontoplan_nr FROM ejendom WHERE system_nummer = 5001")); }
     // Readies the database for a call, as an administrator would.
     void Saet(const std::string &Sql) const { Execute(Sql); }
+    // What the first call read to send, read once: a repeat sends what the first call sent, not what its change
+    // left to read.
+    template<class T, class TLaes>
+    T Foerste(const std::string &Navn, TLaes Laes)
+    {
+        std::shared_ptr<void> &vaerdi = FFoerste[Navn];
+        if (!vaerdi)
+            vaerdi = std::make_shared<T>(Laes());
+        return *static_cast<T *>(vaerdi.get());
+    }
 
 protected:
     std::map<std::string, qint64> FDemo;
+    std::map<std::string, std::shared_ptr<void>> FFoerste;
     // Runs between the answered run and the lost one.
     std::function<void()> FMellemKoerslerne;
 
@@ -182,9 +195,17 @@ protected:
         }
     }
 
+    void Forbered(const TMaalt &R)
+    {
+        if (R.Forbered) {
+            EXPECT_EQ(R.Forbered(*this).toStdString(), "") << R.Kald << ": the preparation is not valid";
+        }
+    }
+
     // The row measured: answered, then lost and sent again; Hvad says what the repeat did.
     TUdfald Maal(const TMaalt &R, std::string &Hvad)
     {
+        Forbered(R);
         const std::map<QString, QByteArray> foer = Aftryk();
         const QString besvaretSvar = Svar(R);
         EXPECT_EQ(besvaretSvar.toStdString(), "") << R.Kald << ": the call is not valid";
@@ -197,6 +218,7 @@ protected:
         NyStandin({QStringLiteral("--drop-answers"), QString::fromLatin1(R.Kald) + QStringLiteral(":1")});
         if (HasFatalFailure())
             return Harmloes;
+        Forbered(R);
         const std::map<QString, QByteArray> tabtFoer = Aftryk();
         // The stub's call fails on the lost answer, and is sent again in the same session, as the client's rule
         // repeats it or the user's second "Gem" sends it.
@@ -225,6 +247,7 @@ const std::vector<TMaalt> &MaalteOpgoerelse();
 const std::vector<TMaalt> &MaalteStamdata();
 const std::vector<TMaalt> &MaalteSalg();
 const std::vector<TMaalt> &MaalteAdministration();
+const std::vector<TMaalt> &MaalteGentag();
 
 } // namespace StandinTabtSvarMaalingTest
 } // namespace StandinTest
