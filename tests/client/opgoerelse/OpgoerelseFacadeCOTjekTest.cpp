@@ -237,9 +237,9 @@ TEST_F(TjekTest, TheTaskChoiceIsWorkedOutAgainFromTheMasterData)
     EXPECT_EQ(opgave->Error()->Code(), 1501015);
     EXPECT_EQ(moms, 5);
 
-    // An answer without id deletes the task choice.
+    // An answer without id deletes the task choice; the test's own reference still holds it until the test
+    // ends, or its id would bring the deleted object back in a later test.
     FExchange.Failure = nullptr;
-    FHeld.removeOne(opgave);
     FExchange.Answers = {cannedexchange::Value(R"({"id":""})")};
     FFacade->hentStamopl(opgave, false);
     EXPECT_EQ(TaskBroker()->FindObject(QStringLiteral("opg-ø17"), TOpgavevalgStateCO::StaticClass(), false), nullptr);

@@ -346,6 +346,12 @@ TEST_F(FMainFormMenuTest, RulesOfItemsWhoseScreensAreMissing)
         {"mniSkiftKreds", 10, start, false, false, true, true},
         {"mniSkiftKreds", 21, start, false, false, false, false},
     };
+    // Missing whatever modules the program's earlier cases registered.
+    TStedfortraedere mangler;
+    for (const char *klasse :
+        {"TfrmOversigtDialogue", "TfrmBudget", "TfrmBem2Oversigt", "TfrmBemOversigt", "TfrmTekstSumLinier",
+            "TfrmStatusSeddel", "TfrmOphaevLaasPaaEjendom", "TfrmOpretNyEjendom", "TfrmVaelgKreds"})
+        mangler.Erstat(QString::fromLatin1(klasse), TfrmQ27Class());
     TfrmMainForm *form = Form();
     form->SetStartOp(false);
     for (const TCase &c : cases) {

@@ -115,6 +115,8 @@ protected:
         RegisterFaktureringModule();
         // The tax authority's control information is ordered through the ordering module.
         RegisterBestillingsmodulModule();
+        // Task selection opens by name for this suite's cases only: the main window's own cases start without it.
+        FOpgavevalgNavn.Erstat(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmOpgavevalg>());
         RegistrerOpgavevalg();
         FMainFormTest::SetUp();
         TJson_Controller::SetCurrent(&FExchange);
@@ -213,6 +215,7 @@ protected:
     TOperationExchange FExchange;
     std::unique_ptr<TfrmOpgavevalg> FVindue;
     std::deque<int> FSvar;
+    TStedfortraedere FOpgavevalgNavn;
 };
 
 TEST_F(FOpgavevalgTest, ThePeriodCheckNamesTheFirstFault)
