@@ -6,7 +6,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -71,9 +70,6 @@ protected:
     void TearDown() override
     {
         FHovedvindue.reset();
-        // A report sent is a change: the calls after it stay uncancellable until the event loop is back, which
-        // no case of this suite reaches.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetMessageBoxHook(nullptr);
         TErrorLog::SetLokalLogSti(QString());
         TJson_Controller::SetCurrent(nullptr);

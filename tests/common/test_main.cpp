@@ -38,7 +38,14 @@ private:
         FUr.start();
         FFejlet = false;
     }
-    void OnTestEnd(const ::testing::TestInfo &) override { FUr.invalidate(); }
+    // What a case left for the event loop to delete goes with the case: a changing command's mark among it (the
+    // calls after a change stay uncancellable until the loop is back, which a case that never returns to it leaves
+    // pending for the next case).
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        FUr.invalidate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void Kig()
     {
