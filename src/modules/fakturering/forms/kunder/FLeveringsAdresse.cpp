@@ -119,8 +119,8 @@ void TfrmLeveringsAdresse::Forbered(TKundeStateCO *Kunde, bool TilladOverfoer)
         adresse->SetbyNavn(felt("by"));
         adresser->Add(adresse);
     }
-    adresser->AddSortProperty(QStringLiteral("ObjectID"), false);
-    adresser->Sort();
+    // Shown in the order of their numbers, as built: a sort by the new objects' ids would compare them as
+    // text and put the third address first once the id counter gains a digit between them.
     grLeveringsAdresse->ShowList(adresser);
 }
 
