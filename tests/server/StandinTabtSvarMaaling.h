@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_c.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
@@ -61,6 +63,8 @@ class StandinTabtSvarMaalingTest;
 
 // The call as the client makes it; answers the server's refusal, empty when it was carried out.
 using TKald = QString (*)(StandinTabtSvarMaalingTest &T);
+// What the stand-in holds outside its tables, as the wire shows it: one line a value.
+using TTilstand = QString (*)(StandinTabtSvarMaalingTest &T);
 
 struct TMaalt
 {
@@ -71,7 +75,15 @@ struct TMaalt
     TPaalogning Som = {};
     // Readies each stand-in once, before the call and outside what it is measured by.
     TKald Forbered = nullptr;
+    // A call that changes what the stand-in keeps in memory (its sessions and their locks) is measured by that
+    // too, compared as a table of its own.
+    TTilstand Hukommelse = nullptr;
+    // The call keeps nothing, in a table or in memory: only whether its repeat is accepted is measured.
+    bool GemmerIntet = false;
 };
+
+// The pseudo-table of what a row's Hukommelse reads.
+inline const QString kHukommelse = QStringLiteral("(hukommelse)");
 
 inline const TPaalogning kLandsadm{QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), std::nullopt, 0};
 inline const TPaalogning kAdmin{QStringLiteral("ADMIN"), QStringLiteral("admin"), 1, 0};
@@ -122,7 +134,30 @@ public:
         return *static_cast<T *>(vaerdi.get());
     }
 
+    // The stand-in's sessions, as an administrator's session of its own reads them: how many are logged on and
+    // who holds the locks of the district's properties. That session is opened once a stand-in, before the
+    // first reading, and is counted in each.
+    QString Sessioner()
+    {
+        if (!FTilsyn || FTilsynVed != FServer->Pid()) {
+            FTilsyn = std::make_unique<TOtherSession>(FServer->Port(), kAdmin.Bruger, kAdmin.Kode);
+            FTilsynVed = FServer->Pid();
+        }
+        int loggetPaa = 0;
+        FTilsyn->Call(corbafw::Admin::WireInterface, "getNoOfSessionInUse", nullptr, &loggetPaa);
+        QStringList linier{QStringLiteral("logget på: %1").arg(loggetPaa)};
+        for (int ejendom : {10001, 10002, 10003}) {
+            void *args[] = {&ejendom};
+            QString holder;
+            FTilsyn->Call(sikkerhed::SikkerhedFacade::WireInterface, "ejendomBruger", args, &holder);
+            linier << QStringLiteral("%1 låst af: %2").arg(ejendom).arg(holder);
+        }
+        return linier.join(u'\n');
+    }
+
 protected:
+    std::unique_ptr<TOtherSession> FTilsyn;
+    qint64 FTilsynVed = 0;
     std::map<std::string, qint64> FDemo;
     std::map<std::string, std::shared_ptr<void>> FFoerste;
     // Runs between the answered run and the lost one.
@@ -175,11 +210,26 @@ protected:
         return aendrede;
     }
 
-    QStringList RaekkerAf(const QStringList &Tabeller) const
+    // The digests of the tables, with what the row reads of the stand-in's memory.
+    std::map<QString, QByteArray> Aftryk(const TMaalt &R)
+    {
+        std::map<QString, QByteArray> aftryk = Aftryk();
+        if (R.Hukommelse)
+            aftryk[kHukommelse] = QCryptographicHash::hash(R.Hukommelse(*this).toUtf8(), QCryptographicHash::Md5);
+        return aftryk;
+    }
+
+    QStringList RaekkerAf(const TMaalt &R, const QStringList &Tabeller)
     {
         QStringList raekker;
-        for (const QString &tabel : Tabeller)
+        for (const QString &tabel : Tabeller) {
+            if (tabel == kHukommelse) {
+                for (const QString &linie : R.Hukommelse(*this).split(u'\n'))
+                    raekker << tabel + u':' + linie;
+                continue;
+            }
             raekker << TabelRaekker(FServer->DatabasePath(), tabel);
+        }
         return raekker;
     }
 
@@ -206,12 +256,15 @@ protected:
     TUdfald Maal(const TMaalt &R, std::string &Hvad)
     {
         Forbered(R);
-        const std::map<QString, QByteArray> foer = Aftryk();
+        const std::map<QString, QByteArray> foer = Aftryk(R);
         const QString besvaretSvar = Svar(R);
         EXPECT_EQ(besvaretSvar.toStdString(), "") << R.Kald << ": the call is not valid";
-        const QStringList besvaredeTabeller = Aendrede(foer, Aftryk());
-        EXPECT_FALSE(besvaredeTabeller.isEmpty()) << R.Kald << ": the call stored nothing";
-        const QStringList besvaret = RaekkerAf(besvaredeTabeller);
+        const QStringList besvaredeTabeller = Aendrede(foer, Aftryk(R));
+        EXPECT_EQ(besvaredeTabeller.isEmpty(), R.GemmerIntet)
+            << R.Kald
+            << (R.GemmerIntet ? ": the call stored " + besvaredeTabeller.join(u' ').toStdString()
+                              : ": the call stored nothing");
+        const QStringList besvaret = RaekkerAf(R, besvaredeTabeller);
         if (FMellemKoerslerne)
             FMellemKoerslerne();
 
@@ -219,15 +272,15 @@ protected:
         if (HasFatalFailure())
             return Harmloes;
         Forbered(R);
-        const std::map<QString, QByteArray> tabtFoer = Aftryk();
+        const std::map<QString, QByteArray> tabtFoer = Aftryk(R);
         // The stub's call fails on the lost answer, and is sent again in the same session, as the client's rule
         // repeats it or the user's second "Gem" sends it.
         EXPECT_NE(Svar(R).toStdString(), "") << R.Kald << ": the answer was not lost";
         const QString igen = Svar(R);
-        QStringList forskel = Forskel(besvaret, RaekkerAf(besvaredeTabeller));
+        QStringList forskel = Forskel(besvaret, RaekkerAf(R, besvaredeTabeller));
         // A table only the lost run changed held in the answered run what it holds on a fresh stand-in. (Each
         // stand-in signs its documents' addresses anew: its rows are compared with its own start.)
-        for (const QString &tabel : Aendrede(tabtFoer, Aftryk()))
+        for (const QString &tabel : Aendrede(tabtFoer, Aftryk(R)))
             if (!besvaredeTabeller.contains(tabel))
                 forskel << QStringLiteral("+ ") + tabel + QStringLiteral(": changed by the lost run only");
         const bool afvist = !igen.isEmpty() && (R.Art == Opretter || R.Art == Bogfoerer);

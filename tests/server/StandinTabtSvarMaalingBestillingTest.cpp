@@ -201,6 +201,33 @@ QString SendPDFTilArkiv(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// Østergård's ready printout of the operating accounts, its mark changed as the order screen saves it.
+QString OpdaterValgtUdskrift(StandinTabtSvarMaalingTest &T)
+{
+    const auto b = T.Foerste<bestillingsmodul::BestillingState>("Valgt", [] {
+        const bestillingsmodul::BestillingStateArray valgte
+            = TBestillingsModulFacadeStub().listValgteUdskrifter(kKreds, kOestergaard, false);
+        return valgte.isEmpty() ? bestillingsmodul::BestillingState()
+                                : std::make_shared<bestillingsmodul::TBestillingState>(*valgte.first());
+    });
+    if (!b)
+        return QStringLiteral("no ready printout");
+    b->setMaerke(u'U');
+    TBestillingsModulFacadeStub().opdaterValgtUdskrift(kKreds, kOestergaard, b);
+    return {};
+}
+
+// Østergård's annual report given through the business portal, the warning confirmed.
+QString AcceptRegnskabVirkdk(StandinTabtSvarMaalingTest &)
+{
+    auto r = std::make_shared<bestillingsmodul::TRegnskabState>();
+    r->setId(QStringLiteral("5001-1550"));
+    r->setSystemNummer(kOestergaard);
+    generel::InvalidStateStates fejl;
+    TBestillingsModulFacadeStub().acceptRegnskabVirkdk(r, true, fejl);
+    return Fejl(fejl);
+}
+
 } // namespace Bestilling
 
 const std::vector<TMaalt> &MaalteBestilling()
@@ -221,6 +248,9 @@ const std::vector<TMaalt> &MaalteBestilling()
         {"UdlaesFacade.saveUdlaesData", AendrerVedNoegle, Harmloes, UdlaesData},
         {"UdskrifterFacade.anfPDFPrint", Sender, Harmloes, AnfPDFPrint},
         {"UdskrifterFacade.sendPDFTilArkiv", Sender, Harmloes, SendPDFTilArkiv},
+        {"BestillingsModulFacade.opdaterValgtUdskrift", Beregner, Harmloes, OpdaterValgtUdskrift, {},
+            OverfoerBestillinger},
+        {"BestillingsModulFacade.acceptRegnskabVirkdk", SkifterTilstand, Afvist, AcceptRegnskabVirkdk},
     };
     return raekker;
 }

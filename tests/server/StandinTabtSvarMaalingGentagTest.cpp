@@ -1,6 +1,7 @@
 // The measured lost answers of the locks and marks, and of the changes the client repeats by itself once the
 // connection is made again.
 
+#include "interfaces/arkiv/dk_kov_q27_arkiv_c.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_c.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
@@ -802,6 +803,206 @@ QString Konteringsregl(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// Østergård's budget columns as the result pane lists them: the second is the budget task's.
+budget::KolonneOpstillingState Budgetkolonne(StandinTabtSvarMaalingTest &T)
+{
+    return T.Foerste<budget::KolonneOpstillingState>("Budgetkolonne", [] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        TBudgetFacadeStub().listResultatBudget(
+            kOestergaard, 1, kolonner, linier, fejl, true, false, false, false, kBudgetConfig, true, true);
+        return kolonner.size() > 1 ? kolonner[1] : budget::KolonneOpstillingState();
+    });
+}
+
+// The tractor's (6410 01) sold share typed in the register of the budget task.
+QString SolgtAndelTastet(StandinTabtSvarMaalingTest &T)
+{
+    const std::string opgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
+    T.Saet("INSERT OR IGNORE INTO budget_anlaeg_variabel (opgave_id, konto) VALUES (" + opgave + ", 641001)");
+    T.Saet("UPDATE budget_anlaeg_variabel SET solgt_andel = 40 WHERE konto = 641001 AND opgave_id = " + opgave);
+    return {};
+}
+
+QString BeregnSolgtAndel(StandinTabtSvarMaalingTest &T)
+{
+    const auto kolonne = Budgetkolonne(T);
+    if (!kolonne)
+        return QStringLiteral("no budget column");
+    TBudgetFacadeStub().beregnSolgtAndel(kOestergaard, kolonne, 6410, 1, 1);
+    return {};
+}
+
+// May of 2110 00 typed in the month distribution, before it is saved.
+QString OpdaterMaanedsfordeling(StandinTabtSvarMaalingTest &T)
+{
+    const auto kolonne = Budgetkolonne(T);
+    if (!kolonne)
+        return QStringLiteral("no budget column");
+    budget::BudgetMaanedsfordelingslinieStateArray linier;
+    budget::BudgetMaanedsfordelingSaldoStateArray saldi;
+    budget::BudgetMaanedsfordelingModKontoStateArray modKonti;
+    kontoplan::KontoState konto, mod;
+    const budget::BudgetMaanedsfordelingState hoved = TBudgetFacadeStub().listMaanedsfordeling(kOestergaard, 2110, 0,
+        kolonne, budget::Modul(0), linier, true, saldi, modKonti, 0, 0, false, false, konto, mod, 0, 1);
+    if (!hoved || linier.size() < 5)
+        return QStringLiteral("no month distribution of 2110 00");
+    auto maj = std::make_shared<budget::TBudgetMaanedsfordelingslinieState>(*linier[4]);
+    maj->setVisBelobEkstern(2500);
+    linier[4] = maj;
+    TBudgetFacadeStub().opdaterMaanedsfordeling(linier, hoved, true, saldi, modKonti, 0, 0);
+    return {};
+}
+
+// The surcharge of Østergård's setting (item 90) on its first form not posted.
+QString BeregnTillaeg(StandinTabtSvarMaalingTest &T)
+{
+    auto blanket = std::make_shared<fakturering::TBlanketState>();
+    blanket->setId(T.DemoId("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001 AND bogfoert = 0"));
+    generel::InvalidStateStates fejl;
+    fakturering::TFaktureringFacadeStub().beregnTillaeg(kOestergaard, blanket, fejl);
+    return Fejl(fejl);
+}
+
+// The combine harvester (6410 02) depreciated at 30 % instead of 25 %, confirmed, as the depreciation picture
+// sends it.
+QString BeregnAfskrivningsObjekt(StandinTabtSvarMaalingTest &T)
+{
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub stub;
+    const auto linie = T.Foerste<opgoerelsebilleder::OpgoerelseState>("Mejetaersker", [] {
+        int tilstand = 0;
+        for (const opgoerelsebilleder::OpgoerelseState &l :
+            opgoerelsebilleder::TOpgoerelseBillederFacadeStub().listAfskrivningSpecifikation(kOestergaard, 6410, 0, 1,
+                QStringLiteral("AOD"), DemoDato(0, 101), DemoDato(0, 1231), QString(), tilstand))
+            if (l && l->kontoSpecifikation() == 2)
+                return l;
+        return opgoerelsebilleder::OpgoerelseState();
+    });
+    if (!linie)
+        return QStringLiteral("no line of 6410 02");
+    linie->setAfskrivningsPct(30);
+    bool beregnet = false;
+    generel::InvalidStateStates fejl, spoergsmaal, meddelelser;
+    stub.beregnAfskrivningsObjekt(kOestergaard, QStringLiteral("AOD"), linie, 1, DemoDato(0, 101), DemoDato(0, 1231),
+        64, 0, QString(), beregnet, fejl, spoergsmaal, meddelelser);
+    return Fejl(fejl) + Fejl(spoergsmaal);
+}
+
+// The grain sales, 1010 05, of the financial picture.
+posteringer::KontoNummer14CifretState Kornsalgskonto()
+{
+    auto konto = std::make_shared<posteringer::TKontoNummer14CifretState>();
+    konto->setKontoGrundkonto(1010);
+    konto->setKontoSpecifikation(5);
+    konto->setKodeSted(-1);
+    konto->setKodeProduktionsgren(-1);
+    return konto;
+}
+
+QString TjekLinie(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    TOpgoerelseFacadeStub().tjekLinie(kOestergaard, QStringLiteral("FI"), Kornsalgskonto(), true, u'F', fejl, 0);
+    return Fejl(fejl);
+}
+
+QString TjekBillede(StandinTabtSvarMaalingTest &)
+{
+    TOpgoerelseFacadeStub().tjekBillede(kOestergaard, QStringLiteral("FI"), {Kornsalgskonto()});
+    return {};
+}
+
+// Østergård's first cash posting linked to its first archived voucher not linked yet.
+QString LinkArkivTilPostering(StandinTabtSvarMaalingTest &T)
+{
+    auto postering = std::make_shared<kasseregistrering::TEksternposteringState>();
+    postering->setId(T.DemoId("SELECT min(id) FROM eksternpostering WHERE system_nummer = 5001"));
+    auto bilag = std::make_shared<arkiv::TArkivBilagSoegeState>();
+    bilag->setId(T.DemoId("SELECT min(id) FROM arkiv_bilag WHERE system_nummer = 5001 AND linket = 0"));
+    kasseregistrering::TKasseregistreringFacadeStub().linkArkivTilPostering(kOestergaard, postering, bilag);
+    return {};
+}
+
+// The Control review's lines of June's invoice without a document, linked to document 9101.
+QString LinkArkivTilControlLinier(StandinTabtSvarMaalingTest &T)
+{
+    auto linier = T.Foerste<kasseregistrering::ControlFakturaDetailStateArray>("Juni", [] {
+        generel::InvalidStateStates fejl;
+        return kasseregistrering::TKasseregistreringFacadeStub().listControlFakturaDetailUdenLink(
+            kOestergaard, DemoDato(0, 601), DemoDato(0, 630), fejl);
+    });
+    if (linier.isEmpty())
+        return QStringLiteral("no lines of June without a document");
+    auto bilag = std::make_shared<arkiv::TArkivBilagSoegeState>();
+    bilag->setId(T.DemoId("SELECT id FROM arkiv_bilag WHERE bilagsnr = 9101"));
+    kasseregistrering::TKasseregistreringFacadeStub().linkArkivTilControlFakturaDetailPosteringer(
+        kOestergaard, linier, bilag);
+    return {};
+}
+
+// A voucher archived for the first of Østergård's cash postings with a voucher number and no document, so that the
+// match has one to link.
+QString BilagTilMatch(StandinTabtSvarMaalingTest &T)
+{
+    T.Saet(
+        "INSERT INTO arkiv_bilag (system_nummer, bilagsnr, arkiv_dato, afsender, belob_oere, url) SELECT 5001, bilag, "
+        "posterings_dato, 'Tabt svar', belob_oere, 'https://arkiv.demo.invalid/5001/tabt-svar.pdf' FROM "
+        "eksternpostering WHERE system_nummer = 5001 AND bilag > 0 AND url = '' ORDER BY id LIMIT 1");
+    return {};
+}
+
+QString LinkArkivMatch(StandinTabtSvarMaalingTest &)
+{
+    kasseregistrering::TKasseregistreringFacadeStub().linkArkiveToPosteringMatch2(kOestergaard);
+    return {};
+}
+
+// Vestergård (5002) locked by a session that has no property open, as opening it does.
+QString LaasEjendom(StandinTabtSvarMaalingTest &)
+{
+    bool laast = false;
+    const QString holder = sikkerhed::TSikkerhedFacadeStub().laasEjendom(-1, kVestergaard, laast);
+    return laast ? QString() : QStringLiteral("locked by ") + holder;
+}
+
+QString FrigivEjendom(StandinTabtSvarMaalingTest &)
+{
+    sikkerhed::TSikkerhedFacadeStub().frigivEjendom();
+    return {};
+}
+
+// The log-on's own call, naming Østergård, from the client the session's user works at.
+QString LogPaa(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    sikkerhed::TSikkerhedFacadeStub().logPaa(QStringLiteral("tabt-svar-pc"), 10001, fejl);
+    return {};
+}
+
+QString LogAf(StandinTabtSvarMaalingTest &)
+{
+    sikkerhed::TSikkerhedFacadeStub().logAf();
+    return {};
+}
+
+QString Sessioner(StandinTabtSvarMaalingTest &T)
+{
+    return T.Sessioner();
+}
+
+// Østergård's accounts with postings since last new year, in the cash book and the accounts, marked used.
+QString KontoAnvendtMarkering(StandinTabtSvarMaalingTest &T)
+{
+    kontoplan::TKontoplanFacadeStub().saetEjendomsKontoAnvendtMarkering(
+        T.Kontoplan(), kKreds, kOestergaard, DemoDato(1, 101), true, true);
+    return {};
+}
+
+// Logged on without a property: the log-on's own lock is not the call measured, and a log-off leaves none to let
+// go.
+const TPaalogning kUdenEjendom{QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 0};
+
 } // namespace Gentag
 
 const std::vector<TMaalt> &MaalteGentag()
@@ -880,6 +1081,23 @@ const std::vector<TMaalt> &MaalteGentag()
         {"OpgoerelseFacade.tjekOpgoerelse", Beregner, Harmloes, TjekOpgoerelse},
         {"OpgoerelseFacade.tjekFaerdiggoerelse", Beregner, Harmloes, TjekFaerdiggoerelse, {}, LaastDriftsopgoerelse},
         {"OpgoerelseBillederFacade.beregnBillede", Beregner, Harmloes, BeregnBillede},
+        {"BudgetFacade.beregnSolgtAndel", Beregner, Harmloes, BeregnSolgtAndel, {}, SolgtAndelTastet},
+        {"BudgetFacade.opdaterMaanedsfordeling", Beregner, Harmloes, OpdaterMaanedsfordeling, {}, nullptr, nullptr,
+            true},
+        {"FaktureringFacade.beregnTillaeg", Beregner, Harmloes, BeregnTillaeg},
+        {"OpgoerelseBillederFacade.beregnAfskrivningsObjekt", Beregner, Harmloes, BeregnAfskrivningsObjekt},
+        {"OpgoerelseFacade.tjekLinie", Beregner, Harmloes, TjekLinie},
+        {"OpgoerelseFacade.tjekBillede", Beregner, Harmloes, TjekBillede},
+        {"KasseregistreringFacade.linkArkivTilPostering", AendrerVedNoegle, Harmloes, LinkArkivTilPostering},
+        {"KasseregistreringFacade.linkArkivTilControlFakturaDetailPosteringer", AendrerVedNoegle, Harmloes,
+            LinkArkivTilControlLinier},
+        {"KasseregistreringFacade.linkArkiveToPosteringMatch2", AendrerVedNoegle, Harmloes, LinkArkivMatch, {},
+            BilagTilMatch},
+        {"KontoplanFacade.saetEjendomsKontoAnvendtMarkering", Laaser, Harmloes, KontoAnvendtMarkering},
+        {"SikkerhedFacade.laasEjendom", Laaser, Harmloes, LaasEjendom, kUdenEjendom, nullptr, Sessioner},
+        {"SikkerhedFacade.frigivEjendom", Laaser, Harmloes, FrigivEjendom, {}, nullptr, Sessioner},
+        {"SikkerhedFacade.logPaa", Laaser, Harmloes, LogPaa, {}, nullptr, Sessioner},
+        {"SikkerhedFacade.logAf", SkifterTilstand, Afvist, LogAf, kUdenEjendom, nullptr, Sessioner},
     };
     return raekker;
 }

@@ -381,6 +381,26 @@ QString LaasMomsAngivelse(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// Østergård's first return of this year locked and sent to the tax authority, as the second step of "Lås og
+// overfør" sends it once the question is answered.
+QString LaasOgOverfoerMoms(StandinTabtSvarMaalingTest &T)
+{
+    int trin = 2;
+    generel::InvalidStateStates spoergsmaal, fejl;
+    momsopgoerelse::TMomsOpgoerelseFacadeStub().laasOgOverfoerMomsTilSkat(kOestergaard, trin,
+        T.DemoId("SELECT min(id) FROM moms_tilsvar WHERE system_nummer = 5001 AND fradato >= "
+            + std::to_string(DemoDato(0, 101))),
+        spoergsmaal, fejl, false);
+    return Fejl(fejl) + Fejl(spoergsmaal);
+}
+
+// Vestergård's slip, waiting for the decision, put off.
+QString AnnullerStatusSeddel(StandinTabtSvarMaalingTest &)
+{
+    opgoerelse::TOpgoerelseFacadeStub().annullerStatusSeddel(5002, DemoDato(0, 101), DemoDato(0, 1231));
+    return {};
+}
+
 } // namespace Opgoerelse
 
 const std::vector<TMaalt> &MaalteOpgoerelse()
@@ -410,6 +430,8 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseFacade.ophaevAfsluttet", SkifterTilstand, Afvist, OphaevAfsluttet},
         {"NotaterFacade.ophaevAccepterNotat", SkifterTilstand, Afvist, OphaevAccepterNotat},
         {"MomsOpgoerelseFacade.laasMomsAngivelse", Laaser, Harmloes, LaasMomsAngivelse},
+        {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", SkifterTilstand, Afvist, LaasOgOverfoerMoms},
+        {"OpgoerelseFacade.annullerStatusSeddel", Laaser, Harmloes, AnnullerStatusSeddel, {}, nullptr, nullptr, true},
     };
     return raekker;
 }

@@ -1000,7 +1000,6 @@ const std::vector<TMaalt> &Maalte()
 // Why a row is not measured: what its handler does, read.
 constexpr const char *kSletter = "deletes by its key: a repeat finds nothing left to delete";
 constexpr const char *kVedNoegle = "changes the row of its key: a repeat writes the same again";
-constexpr const char *kMaerke = "sets a lock or a mark by its key: a repeat sets the same";
 constexpr const char *kBeregning = "works out again from what is stored: a repeat makes the same";
 
 struct TIkkeMaalt
@@ -1026,7 +1025,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BemerkningerFacade.deleteBemOversigt", Sletter, kSletter},
         {"BemerkningerFacade.deleteLandsBemerkningerKopi", Sletter, kSletter},
         {"BemerkningerFacade.sletBemerkningerIdent", Sletter, kSletter},
-        {"BestillingsModulFacade.acceptRegnskabVirkdk", Laaser, kMaerke},
         {"BestillingsModulFacade.deleteAfsnit", Sletter, kSletter},
         {"BestillingsModulFacade.deleteBestillingsnummerLand", Sletter, kSletter},
         {"BestillingsModulFacade.deleteNote", Sletter, kSletter},
@@ -1034,14 +1032,12 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BestillingsModulFacade.deleteTekstSumLinieLand", Sletter, kSletter},
         {"BestillingsModulFacade.deleteUdgavenavn", Sletter, kSletter},
         {"BestillingsModulFacade.hentKontrolOplysningerFraSkat", AendrerVedNoegle, kVedNoegle},
-        {"BestillingsModulFacade.opdaterValgtUdskrift", Beregner, kBeregning},
         {"BestillingsModulFacade.saveRegnskab", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.saveUdgavenavn", AendrerVedNoegle, kVedNoegle},
         {"BestillingsModulFacade.sletKoerselBestilling", Sletter, kSletter},
         {"BestillingsModulFacade.sletKoerselsType", Sletter, kSletter},
         {"BestillingsModulFacade.sletValgtUdskrift", Sletter, kSletter},
         {"BestillingsModulFacade.sletValgteUdskrifter", Sletter, kSletter},
-        {"BudgetFacade.beregnSolgtAndel", Beregner, kBeregning},
         {"BudgetFacade.deleteAlleDBKorrektioner", Sletter, kSletter},
         {"BudgetFacade.deleteAlternativ", Sletter, kSletter},
         {"BudgetFacade.deleteBalanceKontrolLinieKorrektioner", Sletter, kSletter},
@@ -1078,7 +1074,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.deleteValgmulighed", Sletter, kSletter},
         {"BudgetFacade.deleteVersionBudgetDefLinier", Sletter, kSletter},
         {"BudgetFacade.initRaabalance", Beregner, kBeregning},
-        {"BudgetFacade.opdaterMaanedsfordeling", Beregner, kBeregning},
         {"BudgetFacade.saveAfskrivningSpecifikationer", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveAfskrivningVariable", AendrerVedNoegle, kVedNoegle},
         {"BudgetFacade.saveBudget5SupLinier", AendrerVedNoegle, kVedNoegle},
@@ -1123,7 +1118,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"EFakturaFacade.deleteBankAftale", Sletter, kSletter},
         {"EFakturaFacade.saveKredsBankOpl", AendrerVedNoegle, kVedNoegle},
         {"EFakturaFacade.sletKonto", Sletter, kSletter},
-        {"FaktureringFacade.beregnTillaeg", Beregner, kBeregning},
         {"FaktureringFacade.deleteBetalBeting", Sletter, kSletter},
         {"FaktureringFacade.deleteBlanketLinier", Sletter, kSletter},
         {"FaktureringFacade.deleteBlanketter", Sletter, kSletter},
@@ -1143,9 +1137,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"KasseregistreringFacade.findMatchIArkiv", Beregner, kBeregning},
         {"KasseregistreringFacade.fjernArkivLinkPaaControlFakturaDetailPostering", Sletter, kSletter},
         {"KasseregistreringFacade.fjernUrlPaaPostering", Sletter, kSletter},
-        {"KasseregistreringFacade.linkArkivTilControlFakturaDetailPosteringer", AendrerVedNoegle, kVedNoegle},
-        {"KasseregistreringFacade.linkArkivTilPostering", AendrerVedNoegle, kVedNoegle},
-        {"KasseregistreringFacade.linkArkiveToPosteringMatch2", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.linkMatchedFakturaToPosteringAndArkiv", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.listAfstemningsSaldi", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.matchQiroPaymentPostWithQiroInvoicePost", Beregner, kBeregning},
@@ -1164,7 +1155,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"KontoplanFacade.deleteKontoOverskrift", Sletter, kSletter},
         {"KontoplanFacade.deleteKredskonto", Sletter, kSletter},
         {"KontoplanFacade.deleteLandskonto", Sletter, kSletter},
-        {"KontoplanFacade.saetEjendomsKontoAnvendtMarkering", Laaser, kMaerke},
         {"KontoplanFacade.saveEjendomskonto", AendrerVedNoegle, kVedNoegle},
         {"KontoplanFacade.saveKontoOverskrift", AendrerVedNoegle, kVedNoegle},
         {"KontoplanFacade.saveKredskonto", AendrerVedNoegle, kVedNoegle},
@@ -1199,7 +1189,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"LagerEksportFacade.saveInventoriesBudgetKontrol", AendrerVedNoegle, kVedNoegle},
         {"MomsOpgoerelseFacade.deleteMomsAngivelse", Sletter, kSletter},
         {"MomsOpgoerelseFacade.deleteMomsTerminer", Sletter, kSletter},
-        {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", Laaser, kMaerke},
         {"NotaterFacade.sletNotat", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletBilledPlacering", Sletter, kSletter},
         {"OpgoerelseAdminFacade.sletInterval", Sletter, kSletter},
@@ -1209,7 +1198,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseBillederFacade.ajourUdskrivLinie", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.behandlIndkomstDisponering", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.behandlOpgoerelseMoms", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseBillederFacade.beregnAfskrivningsObjekt", Beregner, kBeregning},
         {"OpgoerelseBillederFacade.deleteAnalyseBillede", Sletter, kSletter},
         {"OpgoerelseBillederFacade.deleteAnalyseBilledeLinie", Sletter, kSletter},
         {"OpgoerelseBillederFacade.deleteAnalyseFordeling", Sletter, kSletter},
@@ -1221,7 +1209,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseBillederFacade.saveAnalyseBillederListe", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.afslutFaerdiggoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.afslutOpgoerelse", Beregner, kBeregning},
-        {"OpgoerelseFacade.annullerStatusSeddel", Laaser, kMaerke},
         {"OpgoerelseFacade.fortrydBeregning", Beregner, kBeregning},
         {"OpgoerelseFacade.gemOpgave", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemStatusSeddel", AendrerVedNoegle, kVedNoegle},
@@ -1232,8 +1219,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseFacade.sletOpgoerelsesopgave", Sletter, kSletter},
         {"OpgoerelseFacade.startOpgorelse", Beregner, kBeregning},
         {"OpgoerelseFacade.startOpgorelseMSletStatus", Beregner, kBeregning},
-        {"OpgoerelseFacade.tjekBillede", Beregner, kBeregning},
-        {"OpgoerelseFacade.tjekLinie", Beregner, kBeregning},
         {"OpsaetningFacade.gemForvalgsLinie", AendrerVedNoegle, kVedNoegle},
         {"OpsaetningFacade.gemGenerelOpsaetning", AendrerVedNoegle, kVedNoegle},
         {"OpsaetningFacade.gemOverspringsOplysninger", AendrerVedNoegle, kVedNoegle},
@@ -1250,11 +1235,7 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"PrisgruppeFacade.sletPrisgruppe", Sletter, kSletter},
         {"PrisgruppeFacade.sletPrisgruppeVersion", Sletter, kSletter},
         {"ReportGeneratorFacade.generateReportInTest", Beregner, kBeregning},
-        {"SikkerhedFacade.frigivEjendom", Laaser, kMaerke},
         {"SikkerhedFacade.gemLandmandsbrugertype", AendrerVedNoegle, kVedNoegle},
-        {"SikkerhedFacade.laasEjendom", Laaser, kMaerke},
-        {"SikkerhedFacade.logAf", Laaser, kMaerke},
-        {"SikkerhedFacade.logPaa", Laaser, kMaerke},
         {"SikkerhedFacade.skiftPassword", AendrerVedNoegle, kVedNoegle},
         {"SikkerhedFacade.sletBruger", Sletter, kSletter},
         {"SikkerhedFacade.sletKredsoplysninger", Sletter, kSletter},
@@ -1421,6 +1402,22 @@ TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
     for (const auto &[kald, art] : raekker)
         ukendte += kald + ' ';
     EXPECT_EQ(ukendte, "") << "rows of no changing operation";
+}
+
+// What the client repeats by itself, and what creates, posts, sends or locks, is measured on the wire: a reading of
+// its handler is not enough.
+TEST(TabtSvarMaaling, EveryRepeatedCreatingPostingSendingOrLockingOperationIsMeasured)
+{
+    std::string ikkeMaalt;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        if (operation.Regel != TabtSvar::TRegel::Gentag && operation.Art != Opretter && operation.Art != Bogfoerer
+            && operation.Art != Sender && operation.Art != Laaser)
+            continue;
+        const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
+        if (*StandinTabtSvarMaalingTest::Raekke(kald.c_str()).Kald == '\0')
+            ikkeMaalt += kald + ' ';
+    }
+    EXPECT_EQ(ikkeMaalt, "") << "repeated by the client, or creating, posting, sending or locking, and not measured";
 }
 
 // A change that creates, sends or posts and whose lost answer is not read back was measured: its repeat does

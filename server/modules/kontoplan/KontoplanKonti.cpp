@@ -942,14 +942,28 @@ void RegisterAnvendt(TFacade &Facade)
             });
         });
 
-    // Marks the accounts with postings from the date on. The stand-in keeps no cash book or accounts,
-    // so no account has any and the marks stay as they are.
+    // Marks the accounts with postings from the date on: those of the cash book (omsaetning), and those of the
+    // accounts' status and adjusting postings (balance). The marks set before stay; a second call marks the same.
     Facade.saetEjendomsKontoAnvendtMarkering(
         TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoChartAccess)),
         [](TCall &C, TFacade::TSaetEjendomsKontoAnvendtMarkering &A) {
             CheckDato(A.fraDato, true);
-            C.Server.Db.Transaction(
-                [&](sqlite3 *Db) { AnvendtNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer); });
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TNiveau niveau = AnvendtNiveau(C, Db, A.kontoplanNummer, A.kredsNummer, A.systemNummer);
+                const auto marker = [&](const char *Posteringer) {
+                    TSqlStatement(Db,
+                        std::string("INSERT OR IGNORE INTO konto_anvendt (system_nummer, konto_nummer) SELECT DISTINCT "
+                                    "?1, konto FROM ")
+                            + Posteringer)
+                        .Bind(1, niveau.SystemNr)
+                        .Bind(2, A.fraDato)
+                        .Run();
+                };
+                if (A.omsaetning)
+                    marker("eksternpostering WHERE system_nummer = ?1 AND posterings_dato >= ?2");
+                if (A.balance)
+                    marker("postering WHERE system_nummer = ?1 AND posterings_type IN ('U', 'E') AND dato >= ?2");
+            });
         });
 
     // a: the system number, b: the account number, c: the chart; d: used or not.

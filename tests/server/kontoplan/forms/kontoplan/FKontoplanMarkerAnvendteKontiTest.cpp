@@ -1,7 +1,7 @@
 // "Markér anvendte konti" against the stand-in on Østergård (10001) as DEMO: a box to mark without a date
 // gives 1100084 and sends nothing; removing the marks needs no date; all three boxes remove first and
-// mark from the date; nothing checked closes as cancel; without the update right at property level only
-// "Ann&uller" and "&Hjælp" can be used.
+// mark the accounts with postings from the date; nothing checked closes as cancel; without the update
+// right at property level only "Ann&uller" and "&Hjælp" can be used.
 
 #include <memory>
 
@@ -88,7 +88,19 @@ TEST_F(FKontoplanMarkerAnvendteKontiTest, AllThreeRemoveFirstAndThenMarkFromTheD
     dialog->btnOk->click();
     EXPECT_FALSE(dialog->isVisible()) << PanelTekst(dialog->fmErrorPanel).toStdString();
     EXPECT_EQ(dialog->result(), Q27ModalResult::mrOk);
-    EXPECT_EQ(Markeringer(), 0);
+    // The old mark of an account without postings went; what is marked now has postings since the date, in the
+    // cash book or among the accounts' status and adjusting postings.
+    EXPECT_GT(Markeringer(), 0);
+    const std::string siden = std::to_string(DemoDato(1, 101));
+    const std::string udenPosteringer
+        = "SELECT count(*) FROM konto_anvendt a WHERE system_nummer = ?1 AND NOT EXISTS (SELECT 1 FROM "
+          "eksternpostering p WHERE p.system_nummer = a.system_nummer AND p.konto = a.konto_nummer AND "
+          "p.posterings_dato >= "
+        + siden
+        + ") AND NOT EXISTS (SELECT 1 FROM postering p WHERE p.system_nummer = a.system_nummer AND p.konto = "
+          "a.konto_nummer AND p.posterings_type IN ('U', 'E') AND p.dato >= "
+        + siden + ")";
+    EXPECT_EQ(Count(udenPosteringer, FSystemNummer), 0);
     const QString log = FServer->WaitForLog(
         [](const QString &Log) { return Log.contains(QStringLiteral("saetEjendomsKontoAnvendtMarkering")); });
     const qsizetype slet = log.indexOf(QStringLiteral("sletAlleEjendomsKontoAnvendtMarkering"));
