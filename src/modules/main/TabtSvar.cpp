@@ -45,7 +45,7 @@ constexpr TOperation kOperationer[] = {
     {"BemerkningerFacade", "saveBemerkningerIdent", MatchIListe, Opretter},
     {"BemerkningerFacade", "saveLandsBemerkningerKopi", MatchIListe, Opretter},
     {"BemerkningerFacade", "sletBemerkningerIdent", KanIkkeAfgoeres, Sletter},
-    {"BestillingsModulFacade", "acceptRegnskabVirkdk", KanIkkeAfgoeres, SkifterTilstand},
+    {"BestillingsModulFacade", "acceptRegnskabVirkdk", LaesTilbage, SkifterTilstand},
     {"BestillingsModulFacade", "bestilKoersel", MatchIListe, Sender},
     {"BestillingsModulFacade", "deleteAfsnit", KanIkkeAfgoeres, Sletter},
     {"BestillingsModulFacade", "deleteBestillingsnummerLand", KanIkkeAfgoeres, Sletter},

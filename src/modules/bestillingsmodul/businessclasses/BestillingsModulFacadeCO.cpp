@@ -595,6 +595,27 @@ void TBestillingsModulFacadeCO::acceptRegnskabSaxen(
     SetErrors(Spoergsmaal, spoergsmaal, true);
 }
 
+bool TBestillingsModulFacadeCO::regnskabAfsendt(TRegnskabStateCO *Regnskab, int KredsNummer)
+{
+    // The list narrowed to the row's property, year and receiver, without the list's warnings.
+    bestillingsmodul::RegnskabStateArray liste;
+    generel::InvalidStateStates spoergsmaal;
+    const int projekt = Regnskab->modtagerProjekt();
+    const int aar = Regnskab->periodeTil()->AsInteger() / 10000;
+    Guarded(&HandleCallError, true, [&] {
+        liste = Stub().listRegnskaber(KredsNummer, Regnskab->ejendomsNummer(), QString(), aar,
+            bestillingsmodul::listTyper::ALLE_REGNSKABER, projekt, projekt, spoergsmaal, false);
+    });
+    for (const bestillingsmodul::RegnskabState &r : liste) {
+        if (!r || r->id() != Regnskab->ObjectID() || r->afsendDato() == 0)
+            continue;
+        Regnskab->UpdateFromSavedState(r);
+        TQ27CorbaObject::ClearError(Regnskab);
+        return true;
+    }
+    return false;
+}
+
 TRegnskabSummerStateCO *TBestillingsModulFacadeCO::summerRegnskaber(
     const QString &Hold, int KredsNummer, int ListType, int ProjektFra, int ProjektTil, int Aar)
 {

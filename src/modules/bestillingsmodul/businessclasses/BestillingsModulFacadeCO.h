@@ -171,6 +171,9 @@ public:
     void saveRegnskab(
         TMultiError *&Spoergsmaal, bool Bekraeftet, const QString &EmailAdresse, TRegnskabStateCO *Regnskab);
     void acceptRegnskabSaxen(TMultiError *&Spoergsmaal, bool Bekraeftet, TRegnskabStateCO *Regnskab);
+    // After a lost answer: whether the server holds the accounts sent, which refuses a second sending; read as
+    // the delivery screen lists them, the accounts then take what the server holds.
+    bool regnskabAfsendt(TRegnskabStateCO *Regnskab, int KredsNummer);
     TRegnskabSummerStateCO *summerRegnskaber(
         const QString &Hold, int KredsNummer, int ListType, int ProjektFra, int ProjektTil, int Aar);
     // The address of the property's page in the farm-economics database; AccepteretNiveau 1, then 2 or 4

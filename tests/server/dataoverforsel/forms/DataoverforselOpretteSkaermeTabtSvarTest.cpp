@@ -1,5 +1,5 @@
-// The data-transfer screens that store a rule, a group or a link, or delete an invoice's line, each job
-// answered and with its first answer lost.
+// The data-transfer screens that store a rule, a group or a link, delete an invoice's line, or give an annual
+// report through the business portal, each job answered and with its first answer lost.
 
 #include <functional>
 #include <memory>
@@ -24,6 +24,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
+#include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
 #include "modules/dataoverforsel/businessclasses/KundesegmentStateCO.h"
 #include "modules/dataoverforsel/businessclasses/LaanRegelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/MangledeVaretekstStateCO.h"
@@ -43,6 +44,7 @@
 #include "modules/dataoverforsel/forms/regler/FVareteksterIndidividuelAK.h"
 #include "modules/dataoverforsel/forms/regler/FVareteksterIndidividuelLandAK.h"
 #include "modules/dataoverforsel/forms/regler/FVareteksterKontokoblingAK.h"
+#include "modules/dataoverforsel/forms/regnskab/FRegnskab.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
@@ -466,6 +468,56 @@ public:
         QTest::mouseClick(form->btnNaeste, Qt::LeftButton);
         Lukket(form.get());
     }
+
+    // "Overfør regnskaber" of Østergård: this year's annual report given through the business portal, its warning
+    // confirmed with OK; where the report is not shown sent, once more. The report shows sent through the portal,
+    // both its sending items off and no error, the server asked twice in all (the warned call and the confirmed
+    // one); the screen closes.
+    void VirkAccept(bool Tabt)
+    {
+        SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDOK; });
+        const QString id = QStringLiteral("5001-1550");
+        const auto kald
+            = [](const QString &Log) { return int(Log.count(QStringLiteral("Facade.acceptRegnskabVirkdk"))); };
+        const int foer = kald(FServer->Log());
+        auto form = std::make_unique<TfrmRegnskab>(nullptr);
+        Vis(form.get());
+        TQ27Grid *grid = form->grRegnskab;
+        const auto regnskab = [grid, &id]() -> TRegnskabStateCO * {
+            for (int i = 0; grid->GetObjectList() && i < grid->GetObjectList()->Count(); ++i)
+                if (grid->GetObjectList()->Objects(i)->ObjectID() == id)
+                    return static_cast<TRegnskabStateCO *>(grid->GetObjectList()->Objects(i));
+            return nullptr;
+        };
+        ASSERT_TRUE(VentPaa([&] { return regnskab() != nullptr; })) << Navn();
+        const auto send = [&] {
+            const TKOVObjectList *liste = grid->GetObjectList();
+            QApplication::setActiveWindow(form.get());
+            grid->setFocus();
+            grid->FocusCell(1, grid->FixedRows() + liste->IndexOf(regnskab()), true);
+            form->UpdateControlStates();
+            ASSERT_TRUE(form->mnOverfoertilErhvervsstyrelsen->isEnabled()) << Navn();
+            form->mnOverfoertilErhvervsstyrelsen->trigger();
+            QCoreApplication::processEvents();
+        };
+        ASSERT_NO_FATAL_FAILURE(send());
+        if (Tabt && regnskab()->afsendDato()->AsInteger() == 0) {
+            ASSERT_NO_FATAL_FAILURE(send());
+        }
+        EXPECT_FALSE(form->fmErrorPanel->HarLinier())
+            << Navn() << ": " << form->fmErrorPanel->LinjeTekst(0).toStdString();
+        TRegnskabStateCO *sendt = regnskab();
+        ASSERT_NE(sendt, nullptr) << Navn();
+        EXPECT_GT(sendt->afsendDato()->AsInteger(), 0) << Navn();
+        EXPECT_EQ(sendt->kodeAccept(), QLatin1Char('V')) << Navn();
+        form->UpdateControlStates();
+        EXPECT_FALSE(form->mnOverfoertilErhvervsstyrelsen->isEnabled()) << Navn();
+        EXPECT_FALSE(form->mniModtagKopi->isEnabled()) << Navn();
+        const QString log = FServer->WaitForLog([&](const QString &Log) { return kald(Log) >= foer + 2; });
+        EXPECT_EQ(kald(log), foer + 2) << Navn() << ": the calls of acceptRegnskabVirkdk the server answered or lost";
+        form->close();
+        Lukket(form.get());
+    }
 };
 
 TEST_P(DataoverforselOpretteSkaermeTabtSvarTest, ALostAnswerLeavesTheRowsOfTheAnsweredRun)
@@ -505,7 +557,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, DataoverforselOpretteSkaermeTabtSvarTest,
         TSkaerm{"SletLinkLinie", "KasseregistreringFacade.deleteControlFakturaDetailPostering",
             {"eksternpostering", "kasse_periodetilstand"}, &TTest::SletLinkLinie},
         TSkaerm{"KobledeLinier", "KasseregistreringFacade.saveControlFakturaDetailPostering",
-            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"}, &TTest::KobledeLinier, 1}),
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"}, &TTest::KobledeLinier, 1},
+        TSkaerm{"VirkAccept", "BestillingsModulFacade.acceptRegnskabVirkdk",
+            {"regnskab_levering", "regnskab_overfoersel"}, &TTest::VirkAccept, 1}),
     TSkaerm::Navngiv);
 
 } // namespace DataoverforselOpretteSkaermeTabtSvarTest

@@ -694,14 +694,18 @@ void TfrmRegnskab::mnOverfoertilErhvervsstyrelsenClick()
         return;
     fmErrorPanel->RydFejl();
     std::unique_ptr<TMultiError> advarsler;
+    const int kreds = SystemKlasse()->aktuelKredsnr();
     const auto accepter = [&](bool Tving) {
         return KaldOgVisFejl(fmErrorPanel,
             [&] {
                 TMultiError *modtaget = nullptr;
-                MedGenforsoeg([&] {
-                    delete std::exchange(modtaget, nullptr);
-                    RegnskabFacade()->acceptRegnskabSaxen(modtaget, Tving, regnskab);
-                });
+                // Sent again, a report whose answer was lost would be refused as sent: it is read back instead.
+                GemEnGang(
+                    [&] {
+                        delete std::exchange(modtaget, nullptr);
+                        RegnskabFacade()->acceptRegnskabSaxen(modtaget, Tving, regnskab);
+                    },
+                    [&] { return RegnskabFacade()->regnskabAfsendt(regnskab, kreds); });
                 advarsler.reset(modtaget);
             },
             {.Ryd = true, .Obj = regnskab});
