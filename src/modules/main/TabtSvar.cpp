@@ -351,7 +351,7 @@ constexpr TOperation kOperationer[] = {
     {"MomsOpgoerelseFacade", "deleteMomsAngivelse", KanIkkeAfgoeres, Sletter},
     {"MomsOpgoerelseFacade", "deleteMomsTerminer", KanIkkeAfgoeres, Sletter},
     {"MomsOpgoerelseFacade", "laasMomsAngivelse", Gentag, Laaser},
-    {"MomsOpgoerelseFacade", "laasOgOverfoerMomsTilSkat", KanIkkeAfgoeres, SkifterTilstand},
+    {"MomsOpgoerelseFacade", "laasOgOverfoerMomsTilSkat", LaesTilbage, SkifterTilstand},
     {"MomsOpgoerelseFacade", "saveMomsAngivelse", MatchIListe, Opretter},
     {"MomsOpgoerelseFacade", "saveMomsTekst", KanIkkeAfgoeres, AendrerVedNoegle},
     {"MomsOpgoerelseFacade", "saveMomsTerminer", MatchIListe, Opretter},

@@ -1,11 +1,14 @@
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 
+#include <utility>
+
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_c.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/ServerKald.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 
 using namespace FacadeCalls;
@@ -167,6 +170,23 @@ TMomsTilsvarStateCO *TMomsOpgoerelseFacadeCO::laasOgOverfoerMomsTilSkat(int SysN
     });
 }
 
+bool TMomsOpgoerelseFacadeCO::momsOverfoert(TMomsTilsvarStateCO *Tilsvar, int SysNr)
+{
+    // The transfer's status as the screens show it: "Overført".
+    constexpr int kOverfoert = 9;
+    momsopgoerelse::MomsTilsvarStateArray gemte;
+    momsopgoerelse::MomsTekstStateArray tekster;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listMomsOpgoerelse(SysNr, false, true, tekster); });
+    for (const momsopgoerelse::MomsTilsvarState &t : gemte) {
+        if (!t || t->id() != Tilsvar->ObjectID() || t->statusTS() != kOverfoert)
+            continue;
+        TakeAnswer(Tilsvar, t);
+        TQ27CorbaObject::ClearError(Tilsvar);
+        return true;
+    }
+    return false;
+}
+
 void TMomsOpgoerelseFacadeCO::testLaasOgOverfoerMomsTilSkat(
     int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse, QString &TestResultat)
 {
@@ -188,7 +208,20 @@ bool TMomsOpgoerelseFacadeCO::LaasOgOverfoerTilSkat(int SysNr, TMomsTilsvarState
         const int sendt = trin;
         TMultiError *spoergsmaal = nullptr;
         TMultiError *fejl = nullptr;
-        TKOVForretningsKlasse::Free(laasOgOverfoerMomsTilSkat(SysNr, Tilsvar, trin, spoergsmaal, fejl, FraOpgoerelse));
+        // Sent again, a transfer whose answer was lost would be refused as made: the return is read back instead.
+        GemEnGang(
+            [&] {
+                delete std::exchange(spoergsmaal, nullptr);
+                delete std::exchange(fejl, nullptr);
+                TKOVForretningsKlasse::Free(
+                    laasOgOverfoerMomsTilSkat(SysNr, Tilsvar, trin, spoergsmaal, fejl, FraOpgoerelse));
+            },
+            [&] {
+                if (!momsOverfoert(Tilsvar, SysNr))
+                    return false;
+                trin = SidsteTrin;
+                return true;
+            });
         const std::unique_ptr<TMultiError> advarsler(spoergsmaal);
         if (fejl)
             sidsteFejl.reset(fejl);

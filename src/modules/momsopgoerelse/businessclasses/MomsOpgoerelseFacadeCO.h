@@ -73,13 +73,17 @@ public:
     // Fejl its errors. The return becomes the one the server answered, unless that answer holds no return.
     TMomsTilsvarStateCO *laasOgOverfoerMomsTilSkat(int SysNr, TMomsTilsvarStateCO *Tilsvar, int &Trin,
         TMultiError *&Spoergsmaal, TMultiError *&Fejl, bool FraOpgoerelse);
+    // After a lost answer: whether the server holds the return Tilsvar transferred, which refuses a second
+    // transfer; read as the screens list the returns, Tilsvar then takes the stored one.
+    bool momsOverfoert(TMomsTilsvarStateCO *Tilsvar, int SysNr);
     void testLaasOgOverfoerMomsTilSkat(
         int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse, QString &TestResultat);
 
     // The whole lock and transfer, from FoersteTrin until the server answers SidsteTrin: true then.
     // BekraeftAdvarsler is asked each step's warnings; false from it ends with false. Fejl receives the last
     // error list of the steps. A step the server does not advance ends with an error on the return
-    // (EKOVSaveException), as it would otherwise be asked for without end.
+    // (EKOVSaveException), as it would otherwise be asked for without end. A step whose answer was lost is
+    // sent again only when the return is not read back transferred.
     bool LaasOgOverfoerTilSkat(int SysNr, TMomsTilsvarStateCO *Tilsvar, bool FraOpgoerelse,
         const std::function<bool(const TMultiError &Advarsler)> &BekraeftAdvarsler, TMultiError *&Fejl);
 

@@ -1,5 +1,5 @@
-// The screens that store a new VAT object, each job answered and with its first answer lost: the terms as the
-// national administrator LANDSADM, a property's returns as DEMO on Østergård.
+// The screens that store a new VAT object or transfer a return, each job answered and with its first answer lost:
+// the terms as the national administrator LANDSADM, a property's returns as DEMO on Østergård.
 
 #include <memory>
 
@@ -47,7 +47,8 @@ public:
     // A property's returns are the consultant's, on Østergård.
     TPaalogning Paalogning() const override
     {
-        if (GetParam().Job == &MomsopgoerelseOpretteSkaermeTabtSvarTest::Momsangivelse)
+        if (GetParam().Job == &MomsopgoerelseOpretteSkaermeTabtSvarTest::Momsangivelse
+            || GetParam().Job == &MomsopgoerelseOpretteSkaermeTabtSvarTest::LaasOverfoer)
             return {.Brugertype = std::nullopt};
         return MomsSkaermTest::Paalogning();
     }
@@ -91,6 +92,55 @@ public:
         Lukket(dialog.get());
     }
 
+    // "Momsopgørelse" of Østergård: this year's first return locked and transferred by "Lås overfør SKAT (&x)", its
+    // question answered Yes; where the return is not shown transferred, once more. The return shows "Overført" and
+    // locked, its column closed to typing, "&Lås" off and no error, the server asked in two steps in all; "Luk"
+    // closes.
+    void LaasOverfoer(bool Tabt)
+    {
+        std::unique_ptr<TfrmMomsOpgoerelse> dialog(TfrmQ27Dialog::Create<TfrmMomsOpgoerelse>(nullptr));
+        dialog->Initialiser();
+        Vis(dialog.get());
+        TfmMomsOpgoerelse *frame = dialog->fmMomsOpgoerelse1;
+        TQ27Grid *grid = frame->grMomsOpgoerelse;
+        const auto kolonne = [frame] {
+            for (int k = 1; k <= frame->AntalKolonner(); ++k)
+                if (frame->Angivelse(k - 1)->fradato()->AsInteger() == DemoDato(0, 101))
+                    return k;
+            return 0;
+        };
+        const auto kald
+            = [](const QString &Log) { return int(Log.count(QStringLiteral("Facade.laasOgOverfoerMomsTilSkat"))); };
+        const int foer = kald(FServer->Log());
+        const auto overfoer = [&] {
+            ASSERT_GT(kolonne(), 0) << Navn();
+            grid->setFocus();
+            grid->FocusCell(MomsOpgoerelseTastning::GridKolonne(frame, kolonne()), grid->FixedRows(), true);
+            dialog->UpdateControlStates();
+            ASSERT_TRUE(dialog->mniLaasOverfoerSkat->isEnabled()) << Navn();
+            dialog->mniLaasOverfoerSkat->trigger();
+            QApplication::processEvents();
+        };
+        ASSERT_NO_FATAL_FAILURE(overfoer());
+        if (Tabt && frame->Angivelse(kolonne() - 1)->statusTS() != 9) {
+            ASSERT_NO_FATAL_FAILURE(overfoer());
+        }
+        EXPECT_FALSE(dialog->fmErrorPanel1->HarLinier())
+            << Navn() << ": " << dialog->fmErrorPanel1->LinjeTekst(0).toStdString();
+        ASSERT_GT(kolonne(), 0) << Navn();
+        const TMomsTilsvarStateCO *overfoert = frame->Angivelse(kolonne() - 1);
+        EXPECT_EQ(overfoert->statusTS(), 9) << Navn();
+        EXPECT_EQ(overfoert->tilstand(), QLatin1Char('L')) << Navn();
+        EXPECT_FALSE(grid->GetColumnByGridCol(MomsOpgoerelseTastning::GridKolonne(frame, kolonne()))->Editable)
+            << Navn();
+        dialog->UpdateControlStates();
+        EXPECT_FALSE(dialog->mniLaas->isEnabled()) << Navn();
+        const QString log = FServer->WaitForLog([&](const QString &Log) { return kald(Log) >= foer + 2; });
+        EXPECT_EQ(kald(log), foer + 2) << Navn() << ": the steps the server answered or lost";
+        QTest::mouseClick(dialog->btnLuk, Qt::LeftButton);
+        Lukket(dialog.get());
+    }
+
     // "Momsfrister": next year's first half-year typed on a new line and left, then "OK", which closes.
     void Momstermin([[maybe_unused]] bool Tabt)
     {
@@ -117,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, MomsopgoerelseOpretteSkaermeTabtSvarTest,
     ::testing::Values(TSkaerm{"Momstermin", "MomsOpgoerelseFacade.saveMomsTerminer", {"moms_termin"},
                           &MomsopgoerelseOpretteSkaermeTabtSvarTest::Momstermin},
         TSkaerm{"Momsangivelse", "MomsOpgoerelseFacade.saveMomsAngivelse", {"moms_tilsvar"},
-            &MomsopgoerelseOpretteSkaermeTabtSvarTest::Momsangivelse}),
+            &MomsopgoerelseOpretteSkaermeTabtSvarTest::Momsangivelse},
+        TSkaerm{"LaasOverfoer", "MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", {"moms_tilsvar", "moms_kvittering"},
+            &MomsopgoerelseOpretteSkaermeTabtSvarTest::LaasOverfoer, 1}),
     TSkaerm::Navngiv);
 
 } // namespace MomsopgoerelseOpretteSkaermeTabtSvarTest
