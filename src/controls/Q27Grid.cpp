@@ -960,6 +960,16 @@ void TQ27Grid::KeyDown(int &Key, TShiftState Shift)
         Key = 0;
         return;
     }
+    // Down ends a figure by moving on. On the last line it moves nothing, so it stores the line there as Enter
+    // does and the cursor stays: left in the editor, the figure would take the next one typed as its own rest.
+    // A grid that keeps an empty line for new ones has its own rules there.
+    if (Key == Qt::Key_Down && !modifiers && !KOVMaintainEmptyLine() && Row() >= FixedRows() && Row() == RowCount() - 1
+        && EditorHasFocus() && (CellModified() || IsRowModified())) {
+        Key = 0;
+        if (UpdateCurrentRow())
+            ClearRowModified();
+        return;
+    }
     if (Key != 0)
         TKOVObjectListCtrl::KeyDown(Key, Shift);
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,6 +43,16 @@ public:
             FCancel->click();
     }
 
+    // The window system may give a key to the window after it has hidden, while the focus goes back to the
+    // screen that waited (a loaded machine does): the key goes on to that screen, where a grid whose keys are
+    // still off refuses it with a beep as it did those typed during the wait, instead of going nowhere.
+    void TasterTilbageTil(QWidget *Skaerm)
+    {
+        FTilbage = Skaerm;
+        if (QWindow *vindue = windowHandle())
+            vindue->installEventFilter(this);
+    }
+
 protected:
     void closeEvent(QCloseEvent *Event) override
     {
@@ -49,8 +60,24 @@ protected:
         reject();
     }
 
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        const QEvent::Type type = Event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || Watched != windowHandle() || isVisible())
+            return QDialog::eventFilter(Watched, Event);
+        const QWidget *skaerm = FTilbage ? FTilbage->window() : nullptr;
+        QWindow *vindue = skaerm && skaerm->isVisible() ? skaerm->windowHandle() : nullptr;
+        if (vindue && vindue != windowHandle()) {
+            const auto *key = static_cast<QKeyEvent *>(Event);
+            qt_handleKeyEvent(
+                vindue, type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), ushort(key->count()));
+        }
+        return true;
+    }
+
 private:
     QPushButton *FCancel;
+    QPointer<QWidget> FTilbage;
 };
 
 // What a user does with the program's windows; none of it reaches them while a call waits.
@@ -251,8 +278,10 @@ void TServerWaitDisplay::WaitEnded()
     else
         LetGoLater();
     const bool shown = FWindow && FWindow->isVisible();
-    if (FWindow)
+    if (FWindow) {
+        static_cast<TWaitWindow *>(FWindow.data())->TasterTilbageTil(back ? back : FWindow->parentWidget());
         FWindow->hide();
+    }
     // The wait's window took the focus; the screen gets it back.
     if (shown && back) {
         back->activateWindow();

@@ -8,10 +8,14 @@
 // the screen, against a stand-in answering at several speeds: every cell holds its own figure whole or the one it
 // held, and each key refused beeps.
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -385,16 +389,18 @@ private:
 };
 
 // A column typed by the typist: the cell each figure is typed for (the first where the cursor starts, the others
-// where the key ending the one before takes it), the speed of the keys and of the stand-in.
+// where the key ending the one before takes it; on the picture's last line it stays in the cell), the speed of the
+// keys and of the stand-in.
 struct TFart
 {
-    const char *Navn;
+    std::string Navn;
     const char *Kode;
     Qt::Key Slut;
     int MsPrTast;
     int SvarMs; // each call of the save and the reload waits this long
     int PauseMs; // before the second figure
-    struct
+    int Afvist; // 0: each figure is stored or its keys dropped; else the code the program refuses every figure with
+    struct TCelle
     {
         int Konto;
         const char *Egenskab;
@@ -402,27 +408,93 @@ struct TFart
     } Celler[3];
 };
 
-const TFart kFarter[] = {
-    {"down, answered at once, 40 ms a key", "VM", Qt::Key_Down, 40, 0, 0,
+void PrintTo(const TFart &F, std::ostream *Os)
+{
+    *Os << F.Navn;
+}
+
+// A column of each picture typed with Down, each figure a change of its cell. Korn has two lines: its third
+// figure is typed where Down on the last line leaves the cursor. A changed lifetime of Afskrivninger oversigt
+// drift opens "Slut postering" every time, which waits for the user, so a column of them cannot be typed blind;
+// its "Pct." column is typed instead, which the program refuses on the demo's lines, as they use no unit price.
+const struct TKolonne
+{
+    const char *Kode;
+    int Afvist;
+    TFart::TCelle Celler[3];
+} kKolonner[] = {
+    {"VM", 0,
         {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoBelob", "1614743,03"},
             {321000, "ultimoBelob", "1266914,51"}}},
-    {"down, answered in 60 ms, 40 ms a key", "VM", Qt::Key_Down, 40, 60, 0,
-        {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoBelob", "1614743,03"},
-            {321000, "ultimoBelob", "1266914,51"}}},
-    {"down, answered at once, 80 ms a key", "VM", Qt::Key_Down, 80, 0, 0,
-        {{311000, "ultimoBelob", "1614743,03"}, {321000, "ultimoBelob", "1266914,51"},
-            {331000, "ultimoBelob", "756971,15"}}},
-    {"enter, answered at once, 40 ms a key", "VM", Qt::Key_Return, 40, 0, 0,
-        {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoKvantum1", "4600,0"},
-            {321000, "ultimoKvantum1", "120,5"}}},
-    {"enter, answered at once, 40 ms a key, the property values", "EJ", Qt::Key_Return, 40, 0, 0,
-        {{690000, "ultimoBelob", "1100,00"}, {701000, "ultimoKvantum2", "-1829350"}, {711000, "ultimoKvantum2", "-3"}}},
-    {"down, answered in 60 ms, 80 ms a key, the property values", "EJ", Qt::Key_Down, 80, 60, 0,
-        {{690000, "ultimoBelob", "1100,00"}, {701000, "ultimoBelob", "-1829350,00"}, {}}},
-    // The second figure typed while the picture reloads after the first one's save.
-    {"a figure during the reload, answered in 1,5 s", "KK", Qt::Key_Return, 40, 1500, 2200,
-        {{101000, "ultimoBelob", "4955603,47-"}, {101005, "ultimoKvantum1", "1190487,0-"}, {}}},
+    {"KK", 0,
+        {{101000, "ultimoBelob", "4955603,47-"}, {101005, "ultimoBelob", "1190487,00-"},
+            {101005, "ultimoBelob", "1190587,50-"}}},
+    {"AOD", kIngenEnhedspris,
+        {{641001, "afskrivningsPct", "5"}, {641002, "afskrivningsPct", "6"}, {641003, "afskrivningsPct", "7"}}},
+    {"EJ", 0,
+        {{690000, "ultimoBelob", "1100,00"}, {701000, "ultimoBelob", "-1829350,00"},
+            {711000, "ultimoBelob", "422345,36"}}},
 };
+
+std::string SvarNavn(int SvarMs)
+{
+    if (SvarMs == 0)
+        return "answered at once";
+    if (SvarMs % 1000 == 0)
+        return "answered in " + std::to_string(SvarMs / 1000) + " s";
+    if (SvarMs > 1000)
+        return "answered in " + std::to_string(SvarMs / 1000) + "," + std::to_string(SvarMs % 1000 / 100) + " s";
+    return "answered in " + std::to_string(SvarMs) + " ms";
+}
+
+// Each column at each speed of the stand-in and of the keys, and the rows that end figures with Enter. The speed of
+// the stand-in varies slowest: a program's shards take every so many cases in turn, so the slow rows go to shards
+// of their own.
+std::vector<TFart> Farter()
+{
+    std::vector<TFart> farter;
+    for (const int svarMs : {0, 60, 300, 1500}) {
+        for (const int msPrTast : {40, 60, 80}) {
+            for (const TKolonne &k : kKolonner) {
+                TFart f{
+                    std::string(k.Kode) + " down, " + SvarNavn(svarMs) + ", " + std::to_string(msPrTast) + " ms a key",
+                    k.Kode, Qt::Key_Down, msPrTast, svarMs, 0, k.Afvist, {}};
+                std::copy(std::begin(k.Celler), std::end(k.Celler), std::begin(f.Celler));
+                farter.push_back(f);
+            }
+        }
+    }
+    farter.push_back({"VM enter, answered at once, 40 ms a key", "VM", Qt::Key_Return, 40, 0, 0, 0,
+        {{301000, "ultimoBelob", "2325568,74"}, {311000, "ultimoKvantum1", "4600,0"},
+            {321000, "ultimoKvantum1", "120,5"}}});
+    farter.push_back({"EJ enter, answered at once, 40 ms a key, the property values", "EJ", Qt::Key_Return, 40, 0, 0, 0,
+        {{690000, "ultimoBelob", "1100,00"}, {701000, "ultimoKvantum2", "-1829350"},
+            {711000, "ultimoKvantum2", "-3"}}});
+    // The second figure typed while the picture reloads after the first one's save; Enter on the last line leaves
+    // the cursor in the cell for the third.
+    farter.push_back({"KK a figure during the reload, answered in 1,5 s", "KK", Qt::Key_Return, 40, 1500, 2200, 0,
+        {{101000, "ultimoBelob", "4955603,47-"}, {101005, "ultimoKvantum1", "1190487,0-"},
+            {101005, "ultimoKvantum1", "1190587,5-"}}});
+    return farter;
+}
+
+// The figure as typed, a minus after it as the user types it.
+double Tastet(const char *Tal)
+{
+    QString tekst = QString::fromLatin1(Tal).remove(u'.').replace(u',', u'.');
+    if (tekst.endsWith(u'-'))
+        tekst = u'-' + tekst.chopped(1);
+    return tekst.toDouble();
+}
+
+// The column of a status posting that holds the change of the property.
+const char *PosteringsKolonne(const char *Egenskab)
+{
+    const QLatin1String egenskab(Egenskab);
+    return egenskab == QLatin1String("ultimoKvantum1") ? "kvantum1_hundrededele"
+        : egenskab == QLatin1String("ultimoKvantum2")  ? "kvantum2_hundrededele"
+                                                       : "belob_oere";
+}
 
 class BilledFartTest : public BilledEnterTest, public ::testing::WithParamInterface<TFart>
 {
@@ -439,6 +511,9 @@ protected:
     }
 };
 
+// Each cell's status postings, in the order stored, take it through figures typed for it, each whole, in the order
+// typed: those are the figures kept, and the cell holds the last of them, or what it held. Each key of a figure
+// not kept has beeped, and no other key. A figure the program refuses stores nothing and drops no key.
 TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefusedKeyBeeps)
 {
     const TFart &f = GetParam();
@@ -448,16 +523,29 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
     ASSERT_NE(AabnBillede(QString::fromLatin1(f.Kode), QSize(1400, 800)), nullptr);
     TQ27Grid *grid = FForm->grPrimaerKonti;
     QList<const char *> tal;
-    double foer[3] = {};
-    qint64 status[3] = {};
-    for (int i = 0; i < 3 && f.Celler[i].Tal; ++i) {
+    // The cells typed, each once, with what they held and their status postings before.
+    struct TFoer
+    {
+        int Konto;
+        const char *Egenskab;
+        double Vaerdi;
+        qint64 Status;
+        QList<int> Tal; // the figures typed for the cell
+    };
+    QList<TFoer> celler;
+    for (int i = 0; i < 3; ++i) {
         const auto &c = f.Celler[i];
         ASSERT_GE(Raekke(c.Konto), 0) << c.Konto;
         if (i > 0) {
-            ASSERT_EQ(Raekke(c.Konto), Raekke(f.Celler[i - 1].Konto) + 1) << c.Konto;
+            const int forrige = Raekke(f.Celler[i - 1].Konto);
+            const bool sidste = forrige == grid->RowCount() - 1;
+            ASSERT_EQ(Raekke(c.Konto), sidste ? forrige : forrige + 1) << c.Konto;
         }
-        foer[i] = Vaerdi(c.Konto, c.Egenskab);
-        status[i] = Count("SELECT count(*) " + Status(c.Konto));
+        if (celler.isEmpty() || celler.last().Konto != c.Konto || qstrcmp(celler.last().Egenskab, c.Egenskab) != 0)
+            celler.append(
+                {c.Konto, c.Egenskab, Vaerdi(c.Konto, c.Egenskab), Count("SELECT count(*) " + Status(c.Konto)), {}});
+        ASSERT_GT(std::abs(Tastet(c.Tal) - celler.last().Vaerdi), 1e-6) << "the figure typed is to be a change";
+        celler.last().Tal.append(i);
         tal.append(c.Tal);
     }
     const qint64 posteringer = Count("SELECT count(*) FROM postering");
@@ -493,35 +581,62 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
         return stille.elapsed() > stilleMs;
     }));
 
-    int beholdt = 0;
+    bool beholdt[3] = {};
+    qint64 nye = 0;
+    for (const TFoer &c : celler) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Konto).arg(c.Egenskab).toStdString());
+        const qint64 status = Count("SELECT count(*) " + Status(c.Konto)) - c.Status;
+        nye += status;
+        double vaerdi = c.Vaerdi;
+        int naeste = 0;
+        for (qint64 p = 0; p < status; ++p) {
+            // The day's status postings together are the closing.
+            const std::string kolonne = PosteringsKolonne(c.Egenskab);
+            vaerdi = double(Count("SELECT SUM(" + kolonne + ") FROM (SELECT " + kolonne + " " + Status(c.Konto)
+                         + " ORDER BY id LIMIT " + std::to_string(c.Status + p + 1) + ")"))
+                / 100;
+            while (naeste < c.Tal.size() && std::abs(Tastet(f.Celler[c.Tal[naeste]].Tal) - vaerdi) > 1e-6)
+                ++naeste;
+            ASSERT_LT(naeste, c.Tal.size())
+                << "a status posting takes the cell to " << vaerdi << ", which is no figure typed for it whole";
+            beholdt[c.Tal[naeste++]] = true;
+        }
+        EXPECT_NEAR(Vaerdi(c.Konto, c.Egenskab), vaerdi, 1e-6);
+    }
+
     int afvisteTaster = 0;
     QStringList udfald;
     for (int i = 0; i < tal.size(); ++i) {
-        const auto &c = f.Celler[i];
-        SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"").arg(c.Konto).arg(c.Egenskab).arg(c.Tal).toStdString());
-        // A minus after the figure, as the user types it.
-        QString tekst = QString::fromLatin1(c.Tal).replace(u',', u'.');
-        if (tekst.endsWith(u'-'))
-            tekst = u'-' + tekst.chopped(1);
-        const double tastet = tekst.toDouble();
-        const double vist = Vaerdi(c.Konto, c.Egenskab);
-        const bool eget = std::abs(vist - tastet) < 1e-6;
-        EXPECT_TRUE(eget || std::abs(vist - foer[i]) < 1e-6) << vist << " is neither " << tastet << " nor " << foer[i];
-        ASSERT_GT(std::abs(tastet - foer[i]), 1e-6) << "the figure typed is to be a change";
-        beholdt += eget;
-        if (!eget)
-            afvisteTaster += int(std::strlen(c.Tal));
-        udfald << QStringLiteral("%1 %2").arg(
-            QLatin1String(c.Tal), eget ? QStringLiteral("kept") : QStringLiteral("dropped"));
-        EXPECT_EQ(Count("SELECT count(*) " + Status(c.Konto)), status[i] + (eget ? 1 : 0));
+        if (!beholdt[i] && !f.Afvist)
+            afvisteTaster += int(std::strlen(tal[i]));
+        udfald << QStringLiteral("%1 %2").arg(QLatin1String(tal[i]),
+            beholdt[i]     ? QStringLiteral("kept")
+                : f.Afvist ? QStringLiteral("refused")
+                           : QStringLiteral("dropped"));
     }
     std::cout << f.Navn << ": " << udfald.join(QStringLiteral(", ")).toStdString() << std::endl;
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + beholdt);
+    if (f.Afvist) {
+        EXPECT_EQ(nye, 0);
+        EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(f.Afvist));
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
     EXPECT_EQ(bip, afvisteTaster);
     EXPECT_FALSE(FForm->LinieAendret());
 }
 
-INSTANTIATE_TEST_SUITE_P(Farter, BilledFartTest, ::testing::ValuesIn(kFarter));
+INSTANTIATE_TEST_SUITE_P(
+    Farter, BilledFartTest, ::testing::ValuesIn(Farter()), [](const ::testing::TestParamInfo<TFart> &Info) {
+        std::string navn;
+        for (const char c : Info.param.Navn) {
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                navn += c;
+            else if (!navn.empty() && navn.back() != '_')
+                navn += '_';
+        }
+        while (!navn.empty() && navn.back() == '_')
+            navn.pop_back();
+        return navn;
+    });
 
 // The server's proposal of the posting answered after 1,5 s.
 class BilledEnterLangsomForslagTest : public BilledEnterTest
