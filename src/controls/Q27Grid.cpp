@@ -22,6 +22,7 @@
 #include "controls/Q27KontoNrTegn.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/VisMulighederController.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForm.h"
@@ -137,12 +138,6 @@ void FoelgMenuFokus()
 // Keys off
 
 namespace {
-
-std::function<void()> &BipHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 bool ErModifikatorTast(int Key)
 {
@@ -435,11 +430,6 @@ TQ27Grid *TQ27Grid::SpaerretI(const QWidget *Widget)
     return nullptr;
 }
 
-void TQ27Grid::SetBipHook(std::function<void()> Hook)
-{
-    BipHook() = std::move(Hook);
-}
-
 TQ27Grid::TQ27Grid(QWidget *Parent)
     : TKOVObjectListCtrl(Parent)
 {
@@ -479,10 +469,7 @@ void TQ27Grid::Loaded()
 
 void TQ27Grid::Beep()
 {
-    if (BipHook())
-        BipHook()();
-    else
-        QApplication::beep();
+    KOVBip();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -76,8 +76,6 @@ public:
     void AfvisTast(int Key, Qt::KeyboardModifiers Modifiers);
     // The grid whose keys are off with a beep in the widget's screen, or inside the widget; null when none.
     static TQ27Grid *SpaerretI(const QWidget *Widget);
-    // Every refused key's beep goes through the hook when one is set, so that tests can count them.
-    static void SetBipHook(std::function<void()> Hook);
     bool bipVedAfvisning() const { return FBipVedAfvisning; }
     void SetbipVedAfvisning(bool Value) { FBipVedAfvisning = Value; }
     bool flytEfterLommeregner() const { return FFlytEfterLommeregner; }

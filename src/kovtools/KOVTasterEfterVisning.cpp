@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "kovtools/KOVBip.h"
+
 namespace {
 
 // A box that holds its keys; the GUI thread's.
@@ -106,5 +108,8 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
         bokse.erase(b);
         return false;
     }
+    // A key the box takes no answer from is dropped, and the user hears each one.
+    if (Event->type() == QEvent::KeyPress)
+        KOVBip();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 
 #include "KOVFormTestSupport.h"
 #include "common/VentPaa.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTasterEfterVisning.h"
@@ -165,6 +167,9 @@ class HoldTest : public ::testing::TestWithParam<int>
 
 TEST_P(HoldTest, ASecondEnterIsNoAnswerAndAKeyAfterTheHoldAnswersAtOnce)
 {
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
     TKnapForm form({QStringLiteral("&Start")});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     bool holdtVedAndenEnter = false;
@@ -195,6 +200,7 @@ TEST_P(HoldTest, ASecondEnterIsNoAnswerAndAKeyAfterTheHoldAnswersAtOnce)
         EXPECT_TRUE(holdtVedAndenEnter) << andenEnterMs << " ms";
     }
     EXPECT_EQ(aabenEfterAndenEnter, holdtVedAndenEnter);
+    EXPECT_EQ(bip, holdtVedAndenEnter ? 1 : 0) << "the Enter the hold dropped beeps";
     EXPECT_FALSE(aabenEfterSvaret);
     EXPECT_EQ(svar, IDOK);
 }
@@ -232,6 +238,9 @@ class QueuedKeyTest : public ::testing::TestWithParam<TKoeCase>
 
 TEST_P(QueuedKeyTest, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
 {
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
     TKnapForm form({QStringLiteral("&Start")});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     bool aabenEfterKoeen = false;
@@ -248,6 +257,7 @@ TEST_P(QueuedKeyTest, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
     });
     const int svar = GetParam().Vis();
     EXPECT_TRUE(aabenEfterKoeen);
+    EXPECT_EQ(bip, 1) << "the key dropped before the box showed beeps";
     EXPECT_EQ(svar, IDOK);
 }
 

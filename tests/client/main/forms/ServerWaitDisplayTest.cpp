@@ -35,6 +35,7 @@
 #include "controls/Q27Grid.h"
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/Json_Controller.h"
@@ -467,8 +468,8 @@ TEST_F(ServerWaitDisplayTest, AShortcutTypedWhileACallWaitsFindsItsCommandAsTheI
 TEST_F(ServerWaitDisplayTest, KeysTypedDuringAWaitInAGridThatTakesNoKeysAreDropped)
 {
     int beeps = 0;
-    TQ27Grid::SetBipHook([&beeps] { ++beeps; });
-    const auto noHook = qScopeGuard([] { TQ27Grid::SetBipHook(nullptr); });
+    SetKOVBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { SetKOVBipHook(nullptr); });
     auto *grid = new TQ27Grid(&FScreen);
     auto *celle = new QLineEdit(grid);
     FScreen.layout()->addWidget(grid);
@@ -490,8 +491,8 @@ TEST_F(ServerWaitDisplayTest, KeysTypedDuringAWaitInAGridThatTakesNoKeysAreDropp
 TEST_F(ServerWaitDisplayTest, KeysHeldFromAWaitBeforeOneInAGridThatTakesNoKeysEachBeep)
 {
     int beeps = 0;
-    TQ27Grid::SetBipHook([&beeps] { ++beeps; });
-    const auto noHook = qScopeGuard([] { TQ27Grid::SetBipHook(nullptr); });
+    SetKOVBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { SetKOVBipHook(nullptr); });
     auto *grid = new TQ27Grid(&FScreen);
     auto *celle = new QLineEdit(grid);
     FScreen.layout()->addWidget(grid);

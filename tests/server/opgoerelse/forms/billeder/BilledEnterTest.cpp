@@ -32,6 +32,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
@@ -518,8 +519,8 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
 {
     const TFart &f = GetParam();
     int bip = 0;
-    TQ27Grid::SetBipHook([&bip] { ++bip; });
-    const auto udenBip = qScopeGuard([] { TQ27Grid::SetBipHook(nullptr); });
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
     ASSERT_NE(AabnBillede(QString::fromLatin1(f.Kode), QSize(1400, 800)), nullptr);
     TQ27Grid *grid = FForm->grPrimaerKonti;
     QList<const char *> tal;
