@@ -18,13 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
+#include "client/TabtGemtTestUtil.h"
 #include "client/budget/BudgetTestValues.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "interfaces/runtime/WireOperation.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
 #include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
@@ -1910,6 +1913,81 @@ TEST_F(BudgetFacadeCOTest, TheRemarkDocumentAndTheReportPassTheirFileAndBytes)
 }
 
 // The system object makes its budget facade once and lets it go with the other facades.
+// The server stores a definition or a posting link beside another alike. After a lost answer only one holding
+// every field typed is the one sent, and none there before the save began: for a definition those the server listed
+// on its first day as the save began (the screen's list may be of another day), for a link those the screen holds
+// (it shows every link of the version).
+TEST_F(BudgetFacadeCOTest, ALostNewDefinitionOrLinkIsOneStoredAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    using tabtgemttest::Raekke;
+    using tabtgemttest::Raekker;
+    TKOVDate fra;
+    fra.SetAsInteger(20260101);
+    const auto nyDefinition = [&] {
+        auto *definition = New<TKalkuledefinitionStateCO>();
+        definition->Setnavn(QStringLiteral("Vinterhvede"));
+        definition->SetperiodeFra(&fra);
+        definition->SetprodgrenFra(1010);
+        definition->SetprodgrenTil(1019);
+        definition->Setsort(true);
+        return definition;
+    };
+    const budget::KalkuledefinitionState definition = nyDefinition()->GetState();
+    const std::function<void(budget::TKalkuledefinitionState &)> udenSort
+        = [](budget::TKalkuledefinitionState &D) { D.setSort(false); };
+    const auto nyKontering = [this] {
+        auto *kontering = New<TBudgetKonteringStateCO>();
+        kontering->SetversionNr(3);
+        kontering->SetkonteringKontoFra(100000);
+        kontering->SetkonteringKontoTil(199999);
+        kontering->Setkonto1(110000);
+        kontering->Settekst(QStringLiteral("Salg"));
+        return kontering;
+    };
+    const budget::BudgetKonteringState kontering = nyKontering()->GetState();
+    const std::function<void(budget::TBudgetKonteringState &)> andenKonto
+        = [](budget::TBudgetKonteringState &K) { K.setKonto1(120000); };
+    // The server's own: the count and first of the link's account intervals.
+    const std::function<void(budget::TBudgetKonteringState &)> medInterval = [](budget::TBudgetKonteringState &K) {
+        K.setKontoIntervalAntal(1);
+        K.setKontoIntervalId(QStringLiteral("7"));
+    };
+    Stored<TBudgetKonteringStateCO, budget::TBudgetKonteringState>(Raekke(kontering, "11"));
+
+    FExchange.Answers = {cannedexchange::List(Raekke(definition, "11"))};
+    const QSet<QString> foer = FFacade->kalkuleDefinitionerFoer(nyDefinition());
+    EXPECT_EQ(Operation(), "listKalkuleDefinitionPaaDato");
+    EXPECT_EQ(Args(), "[20260101]");
+    const struct
+    {
+        const char *Navn;
+        std::string Definitioner;
+        std::string Konteringer;
+        QString Id;
+    } cases[] = {
+        {"only one there before the save", Raekke(definition, "11"), Raekke(kontering, "11"), QString()},
+        {"a newer one with a field typed otherwise",
+            Raekker({Raekke(definition, "11"), Raekke(definition, "12", udenSort)}),
+            Raekker({Raekke(kontering, "11"), Raekke(kontering, "12", andenKonto)}), QString()},
+        {"the newest alike after the save began",
+            Raekker({Raekke(definition, "11"), Raekke(definition, "13"), Raekke(definition, "14", udenSort)}),
+            Raekker(
+                {Raekke(kontering, "11"), Raekke(kontering, "13", medInterval), Raekke(kontering, "14", andenKonto)}),
+            QStringLiteral("13")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TKalkuledefinitionStateCO *ny = nyDefinition();
+        FExchange.Answers = {cannedexchange::List(c.Definitioner)};
+        EXPECT_EQ(FFacade->kalkuleDefinitionGemt(ny, foer), !c.Id.isEmpty());
+        EXPECT_EQ(ny->ObjectID() == c.Id, !c.Id.isEmpty());
+        TBudgetKonteringStateCO *nyKobling = nyKontering();
+        FExchange.Answers = {cannedexchange::List(c.Konteringer)};
+        EXPECT_EQ(FFacade->budgetKonteringGemt(nyKobling), !c.Id.isEmpty());
+        EXPECT_EQ(nyKobling->ObjectID() == c.Id, !c.Id.isEmpty());
+    }
+}
+
 TEST_F(BudgetFacadeCOTest, TheSystemObjectsBudgetFacadeGoesWithClearFacades)
 {
     TBudgetFacadeCO *first = FSystem->BudgetFacade();

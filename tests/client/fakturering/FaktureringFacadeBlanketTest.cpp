@@ -14,8 +14,10 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StubTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
@@ -517,6 +519,77 @@ TEST_F(FaktureringFacadeBlanketTest, OrdersWhoseAnswerWasLostReachedTheFormWhenI
         EXPECT_EQ(Operation(), "listBlanketter");
         EXPECT_NE(Arg(0).find(R"("blanketId":"B1")"), std::string::npos);
         EXPECT_EQ(blanket->navn(), c.Tilfojet ? u"Nordgård" : u"Søndergård");
+    }
+}
+
+// The server stores a new form, and a customer without a number, beside another alike, and the screens hold only
+// the one they show: after a lost answer only one the server did not list as the save began, holding every field
+// typed, is the one sent.
+TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    using tabtgemttest::Raekke;
+    using tabtgemttest::Raekker;
+    TKOVDate dato;
+    dato.SetAsInteger(20260301);
+    const auto nyBlanket = [&] {
+        auto *blanket = New<TBlanketStateCO>();
+        blanket->SetblanketType(0);
+        blanket->SetfakturaDato(&dato);
+        blanket->SetkundeNr(2);
+        blanket->Setnavn(QStringLiteral("Søndergård"));
+        blanket->Setattention(QStringLiteral("Regnskab"));
+        return blanket;
+    };
+    const fakturering::BlanketState blanket = nyBlanket()->GetState();
+    const std::function<void(fakturering::TBlanketState &)> andenAttention
+        = [](fakturering::TBlanketState &B) { B.setAttention(QStringLiteral("Indkøb")); };
+    const auto nyKunde = [this] {
+        auto *kunde = New<TKundeStateCO>();
+        kunde->Setnavn(QStringLiteral("Tabt Svar"));
+        kunde->Setadresse(QStringLiteral("Vejen 1"));
+        return kunde;
+    };
+    const fakturering::KundeState kunde = nyKunde()->GetState();
+    const std::function<void(fakturering::TKundeState &)> andenAdresse
+        = [](fakturering::TKundeState &K) { K.setAdresse(QStringLiteral("Vejen 2")); };
+    // The number the server gave a customer sent without one.
+    const std::function<void(fakturering::TKundeState &)> nummereret
+        = [](fakturering::TKundeState &K) { K.setKundeNr(17); };
+    const auto blanketter
+        = [](const std::string &Raekker) { return R"({"returnOutparameters":[[0,[)" + Raekker + "]],[0,[]]]}"; };
+
+    FExchange.Answers = {blanketter(Raekke(blanket, "11")), List(Raekke(kunde, "11", nummereret))};
+    const QSet<QString> blanketterFoer = FFacade->blanketterFoer(10001, nyBlanket());
+    EXPECT_EQ(Operation(0), "listBlanketter");
+    const QSet<QString> kunderFoer = FFacade->kunderFoer(10001, nyKunde());
+    EXPECT_EQ(Operation(1), "findKunder");
+    const struct
+    {
+        const char *Navn;
+        std::string Blanketter;
+        std::string Kunder;
+        QString Id;
+    } cases[] = {
+        {"only one listed before", Raekke(blanket, "11"), Raekke(kunde, "11", nummereret), QString()},
+        {"a newer one with a field typed otherwise",
+            Raekker({Raekke(blanket, "11"), Raekke(blanket, "12", andenAttention)}),
+            Raekker({Raekke(kunde, "11", nummereret), Raekke(kunde, "12", andenAdresse)}), QString()},
+        {"the newest alike after the save began",
+            Raekker({Raekke(blanket, "11"), Raekke(blanket, "13"), Raekke(blanket, "14", andenAttention)}),
+            Raekker(
+                {Raekke(kunde, "11", nummereret), Raekke(kunde, "13", nummereret), Raekke(kunde, "14", andenAdresse)}),
+            QStringLiteral("13")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TBlanketStateCO *nyForm = nyBlanket();
+        FExchange.Answers = {blanketter(c.Blanketter)};
+        EXPECT_EQ(FFacade->blanketGemt(10001, nyForm, blanketterFoer), !c.Id.isEmpty());
+        EXPECT_EQ(nyForm->ObjectID() == c.Id, !c.Id.isEmpty());
+        TKundeStateCO *ny = nyKunde();
+        FExchange.Answers = {List(c.Kunder)};
+        EXPECT_EQ(FFacade->kundeGemt(10001, ny, kunderFoer), !c.Id.isEmpty());
+        EXPECT_EQ(ny->ObjectID() == c.Id, !c.Id.isEmpty());
     }
 }
 

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StubTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -255,6 +258,45 @@ TEST_F(KontrolFacadeCOTest, ATextWithoutIdIsNone)
     FExchange.Answers = {R"({"returnValue":{"id":"","tekstLinie1":"x"}})"};
     EXPECT_EQ(FFacade->hentKontroltekst(101, New<TPeriodeStateCO>()), nullptr);
     EXPECT_EQ(Operation(), "hentKontroltekst");
+}
+
+// The server stores a copy order beside another alike; the screen shows every order of the kind, so one it holds
+// is older. After a lost answer only the newest other order holding its range and its day of readiness is taken.
+TEST_F(KontrolFacadeCOTest, ALostNewCopyOrderIsOneNotHeldHoldingWhatWasTyped)
+{
+    using tabtgemttest::Raekke;
+    using tabtgemttest::Raekker;
+    TKOVDate klar;
+    klar.SetAsInteger(20260301);
+    const auto ny = [&] {
+        auto *kopi = New<TKontrolKopiStateCO>();
+        kopi->SetkontrolKopiFra(10);
+        kopi->SetkontrolKopiTil(20);
+        kopi->SetkontrolKopiKlar(&klar);
+        return kopi;
+    };
+    const kontrol::KontrolKopiState sendt = ny()->GetState();
+    const std::function<void(kontrol::TKontrolKopiState &)> andenDag
+        = [](kontrol::TKontrolKopiState &K) { K.setKontrolKopiKlar(20260401); };
+    Stored<TKontrolKopiStateCO, kontrol::TKontrolKopiState>(Raekke(sendt, "11"));
+    const struct
+    {
+        const char *Navn;
+        std::string PaaServer;
+        QString Id;
+    } cases[] = {
+        {"only the order the screen holds", Raekke(sendt, "11"), QString()},
+        {"a newer one ready another day", Raekker({Raekke(sendt, "11"), Raekke(sendt, "12", andenDag)}), QString()},
+        {"the newest alike not held",
+            Raekker({Raekke(sendt, "11"), Raekke(sendt, "13"), Raekke(sendt, "14", andenDag)}), QStringLiteral("13")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TKontrolKopiStateCO *kopi = ny();
+        FExchange.Answers = {cannedexchange::List(c.PaaServer)};
+        EXPECT_EQ(FFacade->kontrolKopiGemt(0, kopi), !c.Id.isEmpty());
+        EXPECT_EQ(kopi->ObjectID() == c.Id, !c.Id.isEmpty());
+    }
 }
 
 TEST_F(KontrolFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilItClearsItsFacades)

@@ -688,7 +688,13 @@ void TfrmUdlaesData::mniGemClick()
     const bool ok = KaldOgVisFejl(fmErrorPanel,
         [&] {
             // A new template whose answer was lost is looked for before the save goes again, which would store
-            // a second template of its name.
+            // a second template of its name; the screen holds no list of templates, so those there before the save
+            // are read first, and none of them is taken for it.
+            QSet<QString> foer;
+            if (TKOVCorbaObject::IsNewID(skabelon))
+                foer = MedGenforsoeg([&] {
+                    return system->udlaesFacade()->udlaesSkabelonerFoer(system->aktuelKredsnr(), UdlaesSystemNummer());
+                });
             GemEnGang(
                 [&] {
                     gemt = system->udlaesFacade()->saveUdlaesSkabelon(
@@ -696,7 +702,7 @@ void TfrmUdlaesData::mniGemClick()
                 },
                 [&] {
                     return system->udlaesFacade()->udlaesSkabelonGemt(
-                        system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon);
+                        system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon, foer);
                 });
         },
         {.Ryd = true, .Obj = skabelon});
