@@ -65,6 +65,9 @@
 
 namespace BudgetFacadeCOTest {
 
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
+
 // Whole numbers set to 0: dates and times read as empty, not as days that do not exist.
 void ZeroIntegers(boost::json::value &Value)
 {
@@ -1919,8 +1922,6 @@ TEST_F(BudgetFacadeCOTest, TheRemarkDocumentAndTheReportPassTheirFileAndBytes)
 // (it shows every link of the version).
 TEST_F(BudgetFacadeCOTest, ALostNewDefinitionOrLinkIsOneStoredAfterTheSaveBeganHoldingWhatWasTyped)
 {
-    using tabtgemttest::Raekke;
-    using tabtgemttest::Raekker;
     TKOVDate fra;
     fra.SetAsInteger(20260101);
     const auto nyDefinition = [&] {
@@ -1933,8 +1934,6 @@ TEST_F(BudgetFacadeCOTest, ALostNewDefinitionOrLinkIsOneStoredAfterTheSaveBeganH
         return definition;
     };
     const budget::KalkuledefinitionState definition = nyDefinition()->GetState();
-    const std::function<void(budget::TKalkuledefinitionState &)> udenSort
-        = [](budget::TKalkuledefinitionState &D) { D.setSort(false); };
     const auto nyKontering = [this] {
         auto *kontering = New<TBudgetKonteringStateCO>();
         kontering->SetversionNr(3);
@@ -1945,47 +1944,29 @@ TEST_F(BudgetFacadeCOTest, ALostNewDefinitionOrLinkIsOneStoredAfterTheSaveBeganH
         return kontering;
     };
     const budget::BudgetKonteringState kontering = nyKontering()->GetState();
-    const std::function<void(budget::TBudgetKonteringState &)> andenKonto
-        = [](budget::TBudgetKonteringState &K) { K.setKonto1(120000); };
-    // The server's own: the count and first of the link's account intervals.
-    const std::function<void(budget::TBudgetKonteringState &)> medInterval = [](budget::TBudgetKonteringState &K) {
-        K.setKontoIntervalAntal(1);
-        K.setKontoIntervalId(QStringLiteral("7"));
-    };
     Stored<TBudgetKonteringStateCO, budget::TBudgetKonteringState>(Raekke(kontering, "11"));
 
     FExchange.Answers = {cannedexchange::List(Raekke(definition, "11"))};
     const QSet<QString> foer = FFacade->kalkuleDefinitionerFoer(nyDefinition());
     EXPECT_EQ(Operation(), "listKalkuleDefinitionPaaDato");
     EXPECT_EQ(Args(), "[20260101]");
-    const struct
-    {
-        const char *Navn;
-        std::string Definitioner;
-        std::string Konteringer;
-        QString Id;
-    } cases[] = {
-        {"only one there before the save", Raekke(definition, "11"), Raekke(kontering, "11"), QString()},
-        {"a newer one with a field typed otherwise",
-            Raekker({Raekke(definition, "11"), Raekke(definition, "12", udenSort)}),
-            Raekker({Raekke(kontering, "11"), Raekke(kontering, "12", andenKonto)}), QString()},
-        {"the newest alike after the save began",
-            Raekker({Raekke(definition, "11"), Raekke(definition, "13"), Raekke(definition, "14", udenSort)}),
-            Raekker(
-                {Raekke(kontering, "11"), Raekke(kontering, "13", medInterval), Raekke(kontering, "14", andenKonto)}),
-            QStringLiteral("13")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Navn);
-        TKalkuledefinitionStateCO *ny = nyDefinition();
-        FExchange.Answers = {cannedexchange::List(c.Definitioner)};
-        EXPECT_EQ(FFacade->kalkuleDefinitionGemt(ny, foer), !c.Id.isEmpty());
-        EXPECT_EQ(ny->ObjectID() == c.Id, !c.Id.isEmpty());
-        TBudgetKonteringStateCO *nyKobling = nyKontering();
-        FExchange.Answers = {cannedexchange::List(c.Konteringer)};
-        EXPECT_EQ(FFacade->budgetKonteringGemt(nyKobling), !c.Id.isEmpty());
-        EXPECT_EQ(nyKobling->ObjectID() == c.Id, !c.Id.isEmpty());
-    }
+    tabtgemttest::ForventKunNyEns<TKalkuledefinitionStateCO>(
+        FExchange, Raekke(definition, "11"), Som(definition),
+        {Som<budget::TKalkuledefinitionState>(
+            definition, [](budget::TKalkuledefinitionState &D) { D.setSort(false); })},
+        nyDefinition, [&](TKalkuledefinitionStateCO *D) { return FFacade->kalkuleDefinitionGemt(D, foer); },
+        cannedexchange::List);
+    // The server's own: the count and first of the link's account intervals.
+    tabtgemttest::ForventKunNyEns<TBudgetKonteringStateCO>(
+        FExchange, Raekke(kontering, "11"),
+        Som<budget::TBudgetKonteringState>(kontering,
+            [](budget::TBudgetKonteringState &K) {
+                K.setKontoIntervalAntal(1);
+                K.setKontoIntervalId(QStringLiteral("7"));
+            }),
+        {Som<budget::TBudgetKonteringState>(kontering, [](budget::TBudgetKonteringState &K) { K.setKonto1(120000); })},
+        nyKontering, [this](TBudgetKonteringStateCO *K) { return FFacade->budgetKonteringGemt(K); },
+        cannedexchange::List);
 }
 
 TEST_F(BudgetFacadeCOTest, TheSystemObjectsBudgetFacadeGoesWithClearFacades)

@@ -40,6 +40,8 @@ using cannedexchange::List;
 using cannedexchange::Value;
 using facadetest::SaveErrorCode;
 using stubtest::Replaced;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 std::string Blanket(const char *Id, double Kurs = 0)
 {
@@ -527,8 +529,6 @@ TEST_F(FaktureringFacadeBlanketTest, OrdersWhoseAnswerWasLostReachedTheFormWhenI
 // typed, is the one sent.
 TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
 {
-    using tabtgemttest::Raekke;
-    using tabtgemttest::Raekker;
     TKOVDate dato;
     dato.SetAsInteger(20260301);
     const auto nyBlanket = [&] {
@@ -541,8 +541,6 @@ TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSa
         return blanket;
     };
     const fakturering::BlanketState blanket = nyBlanket()->GetState();
-    const std::function<void(fakturering::TBlanketState &)> andenAttention
-        = [](fakturering::TBlanketState &B) { B.setAttention(QStringLiteral("Indkøb")); };
     const auto nyKunde = [this] {
         auto *kunde = New<TKundeStateCO>();
         kunde->Setnavn(QStringLiteral("Tabt Svar"));
@@ -550,11 +548,9 @@ TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSa
         return kunde;
     };
     const fakturering::KundeState kunde = nyKunde()->GetState();
-    const std::function<void(fakturering::TKundeState &)> andenAdresse
-        = [](fakturering::TKundeState &K) { K.setAdresse(QStringLiteral("Vejen 2")); };
     // The number the server gave a customer sent without one.
     const std::function<void(fakturering::TKundeState &)> nummereret
-        = [](fakturering::TKundeState &K) { K.setKundeNr(17); };
+        = [](fakturering::TKundeState &K) { K.setKundeNr(K.id().toInt() + 100); };
     const auto blanketter
         = [](const std::string &Raekker) { return R"({"returnOutparameters":[[0,[)" + Raekker + "]],[0,[]]]}"; };
 
@@ -563,34 +559,19 @@ TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSa
     EXPECT_EQ(Operation(0), "listBlanketter");
     const QSet<QString> kunderFoer = FFacade->kunderFoer(10001, nyKunde());
     EXPECT_EQ(Operation(1), "findKunder");
-    const struct
-    {
-        const char *Navn;
-        std::string Blanketter;
-        std::string Kunder;
-        QString Id;
-    } cases[] = {
-        {"only one listed before", Raekke(blanket, "11"), Raekke(kunde, "11", nummereret), QString()},
-        {"a newer one with a field typed otherwise",
-            Raekker({Raekke(blanket, "11"), Raekke(blanket, "12", andenAttention)}),
-            Raekker({Raekke(kunde, "11", nummereret), Raekke(kunde, "12", andenAdresse)}), QString()},
-        {"the newest alike after the save began",
-            Raekker({Raekke(blanket, "11"), Raekke(blanket, "13"), Raekke(blanket, "14", andenAttention)}),
-            Raekker(
-                {Raekke(kunde, "11", nummereret), Raekke(kunde, "13", nummereret), Raekke(kunde, "14", andenAdresse)}),
-            QStringLiteral("13")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Navn);
-        TBlanketStateCO *nyForm = nyBlanket();
-        FExchange.Answers = {blanketter(c.Blanketter)};
-        EXPECT_EQ(FFacade->blanketGemt(10001, nyForm, blanketterFoer), !c.Id.isEmpty());
-        EXPECT_EQ(nyForm->ObjectID() == c.Id, !c.Id.isEmpty());
-        TKundeStateCO *ny = nyKunde();
-        FExchange.Answers = {List(c.Kunder)};
-        EXPECT_EQ(FFacade->kundeGemt(10001, ny, kunderFoer), !c.Id.isEmpty());
-        EXPECT_EQ(ny->ObjectID() == c.Id, !c.Id.isEmpty());
-    }
+    tabtgemttest::ForventKunNyEns<TBlanketStateCO>(
+        FExchange, Raekke(blanket, "11"), Som(blanket),
+        {Som<fakturering::TBlanketState>(
+            blanket, [](fakturering::TBlanketState &B) { B.setAttention(QStringLiteral("Indkøb")); })},
+        nyBlanket, [&](TBlanketStateCO *B) { return FFacade->blanketGemt(10001, B, blanketterFoer); }, blanketter);
+    tabtgemttest::ForventKunNyEns<TKundeStateCO>(
+        FExchange, Raekke(kunde, "11", nummereret), Som(kunde, nummereret),
+        {Som<fakturering::TKundeState>(kunde,
+            [&](fakturering::TKundeState &K) {
+                nummereret(K);
+                K.setAdresse(QStringLiteral("Vejen 2"));
+            })},
+        nyKunde, [&](TKundeStateCO *K) { return FFacade->kundeGemt(10001, K, kunderFoer); }, List);
 }
 
 TEST_F(FaktureringFacadeBlanketTest, ItemsGetANewAccountWithTheirObjectionsOrNone)

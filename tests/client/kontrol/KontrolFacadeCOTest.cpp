@@ -36,6 +36,8 @@ namespace KontrolFacadeCOTest {
 using namespace opgoerelsebilledertest;
 using facadetest::SaveErrorCode;
 using stubtest::Replaced;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 const std::string kN = R"({"value":null})";
 // The cached call's outcome (kKontrolUdfald, id "kø1") as the server answers it alone, under another id.
@@ -264,8 +266,6 @@ TEST_F(KontrolFacadeCOTest, ATextWithoutIdIsNone)
 // is older. After a lost answer only the newest other order holding its range and its day of readiness is taken.
 TEST_F(KontrolFacadeCOTest, ALostNewCopyOrderIsOneNotHeldHoldingWhatWasTyped)
 {
-    using tabtgemttest::Raekke;
-    using tabtgemttest::Raekker;
     TKOVDate klar;
     klar.SetAsInteger(20260301);
     const auto ny = [&] {
@@ -276,27 +276,11 @@ TEST_F(KontrolFacadeCOTest, ALostNewCopyOrderIsOneNotHeldHoldingWhatWasTyped)
         return kopi;
     };
     const kontrol::KontrolKopiState sendt = ny()->GetState();
-    const std::function<void(kontrol::TKontrolKopiState &)> andenDag
-        = [](kontrol::TKontrolKopiState &K) { K.setKontrolKopiKlar(20260401); };
     Stored<TKontrolKopiStateCO, kontrol::TKontrolKopiState>(Raekke(sendt, "11"));
-    const struct
-    {
-        const char *Navn;
-        std::string PaaServer;
-        QString Id;
-    } cases[] = {
-        {"only the order the screen holds", Raekke(sendt, "11"), QString()},
-        {"a newer one ready another day", Raekker({Raekke(sendt, "11"), Raekke(sendt, "12", andenDag)}), QString()},
-        {"the newest alike not held",
-            Raekker({Raekke(sendt, "11"), Raekke(sendt, "13"), Raekke(sendt, "14", andenDag)}), QStringLiteral("13")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Navn);
-        TKontrolKopiStateCO *kopi = ny();
-        FExchange.Answers = {cannedexchange::List(c.PaaServer)};
-        EXPECT_EQ(FFacade->kontrolKopiGemt(0, kopi), !c.Id.isEmpty());
-        EXPECT_EQ(kopi->ObjectID() == c.Id, !c.Id.isEmpty());
-    }
+    tabtgemttest::ForventKunNyEns<TKontrolKopiStateCO>(
+        FExchange, Raekke(sendt, "11"), Som(sendt),
+        {Som<kontrol::TKontrolKopiState>(sendt, [](auto &K) { K.setKontrolKopiKlar(20260401); })}, ny,
+        [this](TKontrolKopiStateCO *K) { return FFacade->kontrolKopiGemt(0, K); }, cannedexchange::List);
 }
 
 TEST_F(KontrolFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilItClearsItsFacades)

@@ -18,7 +18,7 @@
 namespace SupplerendeOplysningerFacadeCOLandslogTest {
 
 using tabtgemttest::Raekke;
-using tabtgemttest::Raekker;
+using tabtgemttest::Som;
 
 // The answer of hentLandslog: the runs, no lines and no errors.
 std::string Koersler(const std::string &Raekker)
@@ -37,6 +37,7 @@ protected:
 // is the one sent.
 TEST_F(SupplerendeOplysningerFacadeCOLandslogTest, ALostNewRunIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
 {
+    using TLog = supplerendeoplysninger::TLandslogState;
     TKOVDate dato;
     dato.SetAsInteger(20260301);
     const auto ny = [&] {
@@ -50,41 +51,22 @@ TEST_F(SupplerendeOplysningerFacadeCOLandslogTest, ALostNewRunIsOneListedAfterTh
     };
     const int idag = Kalender::IDag().toString(u"yyyyMMdd").toInt();
     // As the server lists a run: changed today, with its reference's text.
-    const std::function<void(supplerendeoplysninger::TLandslogState &)> gemt
-        = [idag](supplerendeoplysninger::TLandslogState &L) {
-              L.setAjourfoertDato(idag);
-              L.setRefTekst(QStringLiteral("Kvæg"));
-          };
-    const std::function<void(supplerendeoplysninger::TLandslogState &)> ikkeAnvendt
-        = [&](supplerendeoplysninger::TLandslogState &L) {
-              gemt(L);
-              L.setAnvendt(false);
-          };
+    const auto gemt = [idag](TLog &L) {
+        L.setAjourfoertDato(idag);
+        L.setRefTekst(QStringLiteral("Kvæg"));
+    };
     const supplerendeoplysninger::LandslogState sendt = ny()->GetState();
-
-    FExchange.Answers = {Koersler(Raekke(sendt, "11", gemt))};
+    FExchange.Answers = {Koersler(Raekke<TLog>(sendt, "11", gemt))};
     const QSet<QString> foer = FFacade->landslogFoer(ny());
     EXPECT_EQ(Operation(), "hentLandslog");
-    const struct
-    {
-        const char *Navn;
-        std::string Koersler;
-        QString Id;
-    } cases[] = {
-        {"only the run listed before", Raekke(sendt, "11", gemt), QString()},
-        {"a newer run with a setting typed otherwise",
-            Raekker({Raekke(sendt, "11", gemt), Raekke(sendt, "12", ikkeAnvendt)}), QString()},
-        {"the newest alike after the save began",
-            Raekker({Raekke(sendt, "11", gemt), Raekke(sendt, "13", gemt), Raekke(sendt, "14", ikkeAnvendt)}),
-            QStringLiteral("13")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Navn);
-        TLandslogStateCO *log = ny();
-        FExchange.Answers = {Koersler(c.Koersler)};
-        EXPECT_EQ(FFacade->landslogGemt(log, nullptr, foer), !c.Id.isEmpty());
-        EXPECT_EQ(log->ObjectID() == c.Id, !c.Id.isEmpty());
-    }
+    tabtgemttest::ForventKunNyEns<TLandslogStateCO>(
+        FExchange, Raekke<TLog>(sendt, "11", gemt), Som<TLog>(sendt, gemt),
+        {Som<TLog>(sendt,
+            [&](TLog &L) {
+                gemt(L);
+                L.setAnvendt(false);
+            })},
+        ny, [&](TLandslogStateCO *L) { return FFacade->landslogGemt(L, nullptr, foer); }, Koersler);
 }
 
 } // namespace SupplerendeOplysningerFacadeCOLandslogTest

@@ -34,6 +34,8 @@ namespace UdlaesFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 std::string Type(int Nr, const std::string &Id)
 {
@@ -125,8 +127,6 @@ TEST_F(UdlaesFacadeCOTest, OnlyAStoredFilterOrTemplateIsDeletedOnTheServer)
 // them: after a lost answer only one listed after the save began, holding what was typed, is the one sent.
 TEST_F(UdlaesFacadeCOTest, ALostNewFilterOrTemplateIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
 {
-    using tabtgemttest::Raekke;
-    using tabtgemttest::Raekker;
     const auto nytFilter = [this] {
         auto *filter = New<TExportFilterStateCO>();
         filter->SetejerNiveau(u'K');
@@ -143,13 +143,6 @@ TEST_F(UdlaesFacadeCOTest, ALostNewFilterOrTemplateIsOneListedAfterTheSaveBeganH
         typer.back()->setId(QStringLiteral("T%1").arg(t->filterType()));
     }
     filter->setExportFilterTyper(typer);
-    const std::function<void(udlaes::TExportFilterState &)> andenSeparator = [](udlaes::TExportFilterState &F) {
-        udlaes::ExportFilterTypeStateArray typer;
-        for (const auto &t : F.exportFilterTyper())
-            typer.append(std::make_shared<udlaes::TExportFilterTypeState>(*t));
-        typer[3]->setFeltSeparator(u';');
-        F.setExportFilterTyper(typer);
-    };
     const auto nySkabelon = [this] {
         auto *skabelon = New<TUdlaesSkabelonStateCO>();
         skabelon->SetejerNiveau(u'K');
@@ -159,41 +152,28 @@ TEST_F(UdlaesFacadeCOTest, ALostNewFilterOrTemplateIsOneListedAfterTheSaveBeganH
         return skabelon;
     };
     const udlaes::UdlaesSkabelonState skabelon = nySkabelon()->GetState();
-    const std::function<void(udlaes::TUdlaesSkabelonState &)> udenKasse
-        = [](udlaes::TUdlaesSkabelonState &S) { S.setKassePost(false); };
 
     FExchange.Answers = {List(Raekke(filter, "11")), List(Raekke(skabelon, "11"))};
     const QSet<QString> filtreFoer = FFacade->exportFiltreFoer(4, 10001);
     EXPECT_EQ(Args(0), R"([4,10001,""])");
     const QSet<QString> skabelonerFoer = FFacade->udlaesSkabelonerFoer(4, 10001);
     EXPECT_EQ(Args(1), "[4,10001]");
-    const struct
-    {
-        const char *Navn;
-        std::string Filtre;
-        std::string Skabeloner;
-        QString Id;
-    } cases[] = {
-        {"only the one listed before", Raekke(filter, "11"), Raekke(skabelon, "11"), QString()},
-        {"a newer one with a field typed otherwise",
-            Raekker({Raekke(filter, "11"), Raekke(filter, "12", andenSeparator)}),
-            Raekker({Raekke(skabelon, "11"), Raekke(skabelon, "12", udenKasse)}), QString()},
-        {"the newest alike after the save began",
-            Raekker({Raekke(filter, "11"), Raekke(filter, "13"), Raekke(filter, "14", andenSeparator)}),
-            Raekker({Raekke(skabelon, "11"), Raekke(skabelon, "13"), Raekke(skabelon, "14", udenKasse)}),
-            QStringLiteral("13")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Navn);
-        TExportFilterStateCO *nyt = nytFilter();
-        FExchange.Answers = {List(c.Filtre)};
-        EXPECT_EQ(FFacade->exportFilterGemt(4, 10001, nyt, filtreFoer), !c.Id.isEmpty());
-        EXPECT_EQ(TKOVCorbaObject::IsNewID(nyt), c.Id.isEmpty());
-        TUdlaesSkabelonStateCO *ny = nySkabelon();
-        FExchange.Answers = {List(c.Skabeloner)};
-        EXPECT_EQ(FFacade->udlaesSkabelonGemt(4, 10001, ny, skabelonerFoer), !c.Id.isEmpty());
-        EXPECT_EQ(ny->ObjectID() == c.Id, !c.Id.isEmpty());
-    }
+    tabtgemttest::ForventKunNyEns<TExportFilterStateCO>(
+        FExchange, Raekke(filter, "11"), Som(filter),
+        {Som<udlaes::TExportFilterState>(filter,
+            [](udlaes::TExportFilterState &F) {
+                udlaes::ExportFilterTypeStateArray andre;
+                for (const auto &t : F.exportFilterTyper())
+                    andre.append(std::make_shared<udlaes::TExportFilterTypeState>(*t));
+                andre[3]->setFeltSeparator(u';');
+                F.setExportFilterTyper(andre);
+            })},
+        nytFilter, [&](TExportFilterStateCO *F) { return FFacade->exportFilterGemt(4, 10001, F, filtreFoer); }, List);
+    tabtgemttest::ForventKunNyEns<TUdlaesSkabelonStateCO>(
+        FExchange, Raekke(skabelon, "11"), Som(skabelon),
+        {Som<udlaes::TUdlaesSkabelonState>(skabelon, [](udlaes::TUdlaesSkabelonState &S) { S.setKassePost(false); })},
+        nySkabelon, [&](TUdlaesSkabelonStateCO *S) { return FFacade->udlaesSkabelonGemt(4, 10001, S, skabelonerFoer); },
+        List);
 }
 
 TEST_F(UdlaesFacadeCOTest, ASaveWithoutTheValueOrItsIdFailsAndAnEmptyIdRemoves)
