@@ -19,6 +19,7 @@ namespace SupplerendeOplysningerFacadeCOLandslogTest {
 
 using tabtgemttest::Raekke;
 using tabtgemttest::Som;
+using TLog = supplerendeoplysninger::TLandslogState;
 
 // The answer of hentLandslog: the runs, no lines and no errors.
 std::string Koersler(const std::string &Raekker)
@@ -37,7 +38,6 @@ protected:
 // is the one sent.
 TEST_F(SupplerendeOplysningerFacadeCOLandslogTest, ALostNewRunIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
 {
-    using TLog = supplerendeoplysninger::TLandslogState;
     TKOVDate dato;
     dato.SetAsInteger(20260301);
     const auto ny = [&] {
