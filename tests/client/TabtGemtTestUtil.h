@@ -76,4 +76,30 @@ void ForventKunNyEns(TCannedExchange &Exchange, const std::string &Gammel, const
     }
 }
 
+// The two cases of a read-back of a row whose key the server refuses twice, each answered with Svar of its row: an
+// older row of the key with a field typed otherwise (Anderledes, id "11"), which a lost refusal left, is not the one
+// sent, and the new object Ny makes stays new for its repeat; the row alike (Ens, "12") is taken through Gemt.
+template<class TObj>
+void ForventEnsAfNoeglen(TCannedExchange &Exchange, const TRaekke &Ens, const TRaekke &Anderledes,
+    const std::function<TObj *()> &Ny, const std::function<bool(TObj *)> &Gemt,
+    const std::function<std::string(const std::string &)> &Svar)
+{
+    const struct
+    {
+        const char *Navn;
+        std::string Raekke;
+        bool Taget;
+    } cases[] = {
+        {"an older row of the key with a field typed otherwise", Anderledes("11"), false},
+        {"the row as sent", Ens("12"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TObj *obj = Ny();
+        Exchange.Answers = {Svar(c.Raekke)};
+        EXPECT_EQ(Gemt(obj), c.Taget);
+        EXPECT_EQ(obj->ObjectID() == QStringLiteral("12"), c.Taget);
+    }
+}
+
 } // namespace tabtgemttest

@@ -144,6 +144,7 @@ TEST_F(StamoplysningerFacadeCOTest, AMemberReadForReadingOnlySetsReadAdgangWhate
 // refusal left, and the new branch stays new for its repeat, which the server then refuses.
 TEST_F(StamoplysningerFacadeCOTest, ALostNewBranchIsTheOneOfItsNumberOnlyHoldingWhatWasTyped)
 {
+    using TGren = hovedmodul::TDriftsgrenState;
     const auto ny = [this] {
         auto *gren = New<TDriftsgrenStateCO>();
         gren->Setkontoplan(1);
@@ -154,28 +155,15 @@ TEST_F(StamoplysningerFacadeCOTest, ALostNewBranchIsTheOneOfItsNumberOnlyHolding
     };
     const hovedmodul::DriftsgrenState sendt = ny()->GetState();
     // As the server stores it: the text trimmed.
-    const auto gemt = [](hovedmodul::TDriftsgrenState &D) { D.setDriftsgrenTekst(D.driftsgrenTekst().trimmed()); };
-    const auto andenBranche = [&](hovedmodul::TDriftsgrenState &D) {
-        gemt(D);
-        D.setBrancheKode(13);
-    };
-    const struct
-    {
-        const char *Navn;
-        std::string Gren;
-        bool Taget;
-    } cases[] = {
-        {"an older branch of the number with another trade code",
-            tabtgemttest::Raekke<hovedmodul::TDriftsgrenState>(sendt, "11", andenBranche), false},
-        {"the branch as sent", tabtgemttest::Raekke<hovedmodul::TDriftsgrenState>(sendt, "12", gemt), true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Navn);
-        TDriftsgrenStateCO *gren = ny();
-        FExchange.Answers = {List(c.Gren)};
-        EXPECT_EQ(FFacade->driftsgrenGemt(gren), c.Taget);
-        EXPECT_EQ(TKOVCorbaObject::IsNewID(gren), !c.Taget);
-    }
+    const auto gemt = [](TGren &D) { D.setDriftsgrenTekst(D.driftsgrenTekst().trimmed()); };
+    tabtgemttest::ForventEnsAfNoeglen<TDriftsgrenStateCO>(
+        FExchange, tabtgemttest::Som<TGren>(sendt, gemt),
+        tabtgemttest::Som<TGren>(sendt,
+            [&](TGren &D) {
+                gemt(D);
+                D.setBrancheKode(13);
+            }),
+        ny, [this](TDriftsgrenStateCO *D) { return FFacade->driftsgrenGemt(D); }, List);
 }
 
 TEST_F(StamoplysningerFacadeCOTest, ListReadsMakeOneObjectPerValueInOrder)
