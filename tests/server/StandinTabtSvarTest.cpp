@@ -410,9 +410,10 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
 }
 
 // New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
-// its customer, date, kind and name without lines; an older form alike but with a line is left alone), an
-// invoice line (its running number on its form), a customer (its number), the property's payment terms and a
-// payment method (the newest alike; the server numbers them), an item (its number), a budget task, a note and a
+// its customer and date holding every field sent, without lines, listed after the save began; an older form alike
+// but with a line is left alone), an invoice line (its running number on its form), a customer (its number), the
+// property's payment terms and a payment method (the newest alike; the server numbers them), an item (its
+// number), a budget task, a note and a
 // picture placement (the newest alike; a stored placement changed is saved again as it is), a printout's note (its
 // number in its section; its repeat would be refused as a duplicate).
 void NyIListen(StandinTabtSvarTest &T)
@@ -425,9 +426,10 @@ void NyIListen(StandinTabtSvarTest &T)
     blanket->SetfakturaDato(StandinTabtSvarTest::Dato(StandinTabtSvarTest::IDag()));
     blanket->SetkundeNr(kSoendergaard);
     blanket->Setnavn(QStringLiteral("Søndergård"));
+    const QSet<QString> blanketterFoer = Fakturering().blanketterFoer(kOestergaard, blanket);
     GemNy(
         "blanket", blanket, [](auto *B) { Fakturering().saveBlanket(kOestergaard, B); },
-        [](auto *B) { return Fakturering().blanketGemt(kOestergaard, B); });
+        [&](auto *B) { return Fakturering().blanketGemt(kOestergaard, B, blanketterFoer); });
     EXPECT_NE(blanket->ObjectID(), aeldre->ObjectID());
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_blanket WHERE kunde_nr = 2"), blanketter + 1);
 
@@ -440,16 +442,18 @@ void NyIListen(StandinTabtSvarTest &T)
     auto *kunde = T.Ny<TKundeStateCO>();
     kunde->SetkundeNr(4711);
     kunde->Setnavn(QStringLiteral("Tabt Svar"));
+    const QSet<QString> kunderFoer = Fakturering().kunderFoer(kOestergaard, kunde);
     GemNy(
         "kunde", kunde, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
-        [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
+        [&](auto *K) { return Fakturering().kundeGemt(kOestergaard, K, kunderFoer); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE kunde_nr = 4711"), 1);
     // Without a number, the server gives the next one.
     auto *unummereret = T.Ny<TKundeStateCO>();
     unummereret->Setnavn(QStringLiteral("Tabt Svar uden nummer"));
+    const QSet<QString> alleKunderFoer = Fakturering().kunderFoer(kOestergaard, unummereret);
     GemNy(
         "kunde uden nummer", unummereret, [](auto *K) { Fakturering().saveKunde(kOestergaard, K); },
-        [](auto *K) { return Fakturering().kundeGemt(kOestergaard, K); });
+        [&](auto *K) { return Fakturering().kundeGemt(kOestergaard, K, alleKunderFoer); });
     EXPECT_EQ(T.Count("SELECT count(*) FROM faktura_kunde WHERE navn = 'Tabt Svar uden nummer'"), 1);
 
     auto *beting = T.Ny<TBetalBetingStateCO>();

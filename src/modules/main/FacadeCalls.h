@@ -4,11 +4,14 @@
 // server's invalid states as errors or questions, and dates as the wire carries them.
 
 #include <exception>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <QList>
 #include <QScopeGuard>
+#include <QSet>
 
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
@@ -168,6 +171,12 @@ bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
     return true;
 }
 
+// Whether Gemt, a row the server stored, holds every member of Sendt, the value a save of a new row sent, but its
+// id and the members of Undtagen: what the server sets itself (dates and initials of change, a number it gives)
+// or stores as it normalises it, which the caller compares its own way. A read-back that matches on this holds
+// every field the user typed, however many the row has.
+bool HolderSendte(const TValueState &Gemt, const TValueState &Sendt, std::initializer_list<std::string_view> Undtagen);
+
 // Whether Id is that of an object of Kendte, the list a screen had read before its save: a copy the server held
 // then is not the one a lost answer left behind.
 inline bool ErKendt(const TKOVObjectList *Kendte, const QString &Id)
@@ -176,6 +185,18 @@ inline bool ErKendt(const TKOVObjectList *Kendte, const QString &Id)
         if (const auto *obj = dynamic_cast<const TKOVCorbaObject *>(Kendte->Objects(i)); obj && obj->ObjectID() == Id)
             return true;
     return false;
+}
+
+// The ids of Gemte, the rows of the server's list a new row joins as a save read them before it was sent, for a
+// screen that holds none of them: a row among them was there before the save and is never the one it stored.
+template<class TStates>
+QSet<QString> IdsOf(const TStates &Gemte)
+{
+    QSet<QString> ids;
+    for (const auto &gemt : Gemte)
+        if (gemt && !gemt->id().isEmpty())
+            ids.insert(gemt->id());
+    return ids;
 }
 
 // Takes the value that stands after a delete on the server into the object, which is deleted on the

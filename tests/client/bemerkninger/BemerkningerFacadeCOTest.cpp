@@ -12,6 +12,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_i.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
@@ -33,6 +34,8 @@ namespace BemerkningerFacadeCOTest {
 using cannedexchange::List;
 using cannedexchange::Value;
 using facadetest::SaveErrorCode;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 std::string Replaced(std::string Text, const std::string &From, const std::string &To)
 {
@@ -153,6 +156,44 @@ TEST_F(BemerkningerFacadeCOTest, CopyOrdersComeByRunningNumber)
     }
     FExchange.Answers = {List("")};
     EXPECT_EQ(HeldList(FFacade->listLandsBemerkningerKopiNotCopied())->Count(), 0);
+}
+
+// The server stores a copy order beside another alike; the screen shows every order not carried out, so one it
+// holds is older. After a lost answer only the newest other order not carried out, holding every field typed (its
+// copy date too), is taken.
+TEST_F(BemerkningerFacadeCOTest, ALostNewCopyOrderIsOneNotHeldHoldingWhatWasTyped)
+{
+    using TKopi = bemerkninger::TLandsBemerkningerKopiState;
+    TKOVDate kopiDato;
+    kopiDato.SetAsInteger(20260301);
+    const auto ny = [&] {
+        auto *kopi = New<TLandsBemerkningerKopiStateCO>();
+        kopi->SetmiljoFra(QStringLiteral("T"));
+        kopi->SetbestillingsNummerFra(4);
+        kopi->SetbestillingsNummerTil(5);
+        kopi->SetkopiDato(&kopiDato);
+        return kopi;
+    };
+    const bemerkninger::LandsBemerkningerKopiState sendt = ny()->GetState();
+    // As the server lists an order: under its running number, changed today.
+    const auto gemt = [](TKopi &K) {
+        K.setLbnr(K.id().toInt());
+        K.setAjourDato(20260105);
+    };
+    Stored<TLandsBemerkningerKopiStateCO, TKopi>(Raekke<TKopi>(sendt, "11", gemt));
+    tabtgemttest::ForventKunNyEns<TLandsBemerkningerKopiStateCO>(
+        FExchange, Raekke<TKopi>(sendt, "11", gemt), Som<TKopi>(sendt, gemt),
+        {Som<TKopi>(sendt,
+             [&](TKopi &K) {
+                 gemt(K);
+                 K.setKopiDato(20260401);
+             }),
+            Som<TKopi>(sendt,
+                [&](TKopi &K) {
+                    gemt(K);
+                    K.setFlytDato(20260102);
+                })},
+        ny, [this](TLandsBemerkningerKopiStateCO *K) { return FFacade->landsBemerkningerKopiGemt(K); }, List);
 }
 
 // Without a copy source a new line's defaults go as the source, under a "[NEW]" id, and only element 0

@@ -18,13 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
+#include "client/TabtGemtTestUtil.h"
 #include "client/budget/BudgetTestValues.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "interfaces/runtime/WireOperation.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
 #include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
@@ -61,6 +64,9 @@
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 namespace BudgetFacadeCOTest {
+
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 // Whole numbers set to 0: dates and times read as empty, not as days that do not exist.
 void ZeroIntegers(boost::json::value &Value)
@@ -1910,6 +1916,59 @@ TEST_F(BudgetFacadeCOTest, TheRemarkDocumentAndTheReportPassTheirFileAndBytes)
 }
 
 // The system object makes its budget facade once and lets it go with the other facades.
+// The server stores a definition or a posting link beside another alike. After a lost answer only one holding
+// every field typed is the one sent, and none there before the save began: for a definition those the server listed
+// on its first day as the save began (the screen's list may be of another day), for a link those the screen holds
+// (it shows every link of the version).
+TEST_F(BudgetFacadeCOTest, ALostNewDefinitionOrLinkIsOneStoredAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    TKOVDate fra;
+    fra.SetAsInteger(20260101);
+    const auto nyDefinition = [&] {
+        auto *definition = New<TKalkuledefinitionStateCO>();
+        definition->Setnavn(QStringLiteral("Vinterhvede"));
+        definition->SetperiodeFra(&fra);
+        definition->SetprodgrenFra(1010);
+        definition->SetprodgrenTil(1019);
+        definition->Setsort(true);
+        return definition;
+    };
+    const budget::KalkuledefinitionState definition = nyDefinition()->GetState();
+    const auto nyKontering = [this] {
+        auto *kontering = New<TBudgetKonteringStateCO>();
+        kontering->SetversionNr(3);
+        kontering->SetkonteringKontoFra(100000);
+        kontering->SetkonteringKontoTil(199999);
+        kontering->Setkonto1(110000);
+        kontering->Settekst(QStringLiteral("Salg"));
+        return kontering;
+    };
+    const budget::BudgetKonteringState kontering = nyKontering()->GetState();
+    Stored<TBudgetKonteringStateCO, budget::TBudgetKonteringState>(Raekke(kontering, "11"));
+
+    FExchange.Answers = {cannedexchange::List(Raekke(definition, "11"))};
+    const QSet<QString> foer = FFacade->kalkuleDefinitionerFoer(nyDefinition());
+    EXPECT_EQ(Operation(), "listKalkuleDefinitionPaaDato");
+    EXPECT_EQ(Args(), "[20260101]");
+    tabtgemttest::ForventKunNyEns<TKalkuledefinitionStateCO>(
+        FExchange, Raekke(definition, "11"), Som(definition),
+        {Som<budget::TKalkuledefinitionState>(
+            definition, [](budget::TKalkuledefinitionState &D) { D.setSort(false); })},
+        nyDefinition, [&](TKalkuledefinitionStateCO *D) { return FFacade->kalkuleDefinitionGemt(D, foer); },
+        cannedexchange::List);
+    // The server's own: the count and first of the link's account intervals.
+    tabtgemttest::ForventKunNyEns<TBudgetKonteringStateCO>(
+        FExchange, Raekke(kontering, "11"),
+        Som<budget::TBudgetKonteringState>(kontering,
+            [](budget::TBudgetKonteringState &K) {
+                K.setKontoIntervalAntal(1);
+                K.setKontoIntervalId(QStringLiteral("7"));
+            }),
+        {Som<budget::TBudgetKonteringState>(kontering, [](budget::TBudgetKonteringState &K) { K.setKonto1(120000); })},
+        nyKontering, [this](TBudgetKonteringStateCO *K) { return FFacade->budgetKonteringGemt(K); },
+        cannedexchange::List);
+}
+
 TEST_F(BudgetFacadeCOTest, TheSystemObjectsBudgetFacadeGoesWithClearFacades)
 {
     TBudgetFacadeCO *first = FSystem->BudgetFacade();

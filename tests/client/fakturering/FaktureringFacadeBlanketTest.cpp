@@ -14,8 +14,10 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StubTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
@@ -38,6 +40,8 @@ using cannedexchange::List;
 using cannedexchange::Value;
 using facadetest::SaveErrorCode;
 using stubtest::Replaced;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 std::string Blanket(const char *Id, double Kurs = 0)
 {
@@ -518,6 +522,56 @@ TEST_F(FaktureringFacadeBlanketTest, OrdersWhoseAnswerWasLostReachedTheFormWhenI
         EXPECT_NE(Arg(0).find(R"("blanketId":"B1")"), std::string::npos);
         EXPECT_EQ(blanket->navn(), c.Tilfojet ? u"Nordgård" : u"Søndergård");
     }
+}
+
+// The server stores a new form, and a customer without a number, beside another alike, and the screens hold only
+// the one they show: after a lost answer only one the server did not list as the save began, holding every field
+// typed, is the one sent.
+TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    TKOVDate dato;
+    dato.SetAsInteger(20260301);
+    const auto nyBlanket = [&] {
+        auto *blanket = New<TBlanketStateCO>();
+        blanket->SetblanketType(0);
+        blanket->SetfakturaDato(&dato);
+        blanket->SetkundeNr(2);
+        blanket->Setnavn(QStringLiteral("Søndergård"));
+        blanket->Setattention(QStringLiteral("Regnskab"));
+        return blanket;
+    };
+    const fakturering::BlanketState blanket = nyBlanket()->GetState();
+    const auto nyKunde = [this] {
+        auto *kunde = New<TKundeStateCO>();
+        kunde->Setnavn(QStringLiteral("Tabt Svar"));
+        kunde->Setadresse(QStringLiteral("Vejen 1"));
+        return kunde;
+    };
+    const fakturering::KundeState kunde = nyKunde()->GetState();
+    // The number the server gave a customer sent without one.
+    const std::function<void(fakturering::TKundeState &)> nummereret
+        = [](fakturering::TKundeState &K) { K.setKundeNr(K.id().toInt() + 100); };
+    const auto blanketter
+        = [](const std::string &Raekker) { return R"({"returnOutparameters":[[0,[)" + Raekker + "]],[0,[]]]}"; };
+
+    FExchange.Answers = {blanketter(Raekke(blanket, "11")), List(Raekke(kunde, "11", nummereret))};
+    const QSet<QString> blanketterFoer = FFacade->blanketterFoer(10001, nyBlanket());
+    EXPECT_EQ(Operation(0), "listBlanketter");
+    const QSet<QString> kunderFoer = FFacade->kunderFoer(10001, nyKunde());
+    EXPECT_EQ(Operation(1), "findKunder");
+    tabtgemttest::ForventKunNyEns<TBlanketStateCO>(
+        FExchange, Raekke(blanket, "11"), Som(blanket),
+        {Som<fakturering::TBlanketState>(
+            blanket, [](fakturering::TBlanketState &B) { B.setAttention(QStringLiteral("Indkøb")); })},
+        nyBlanket, [&](TBlanketStateCO *B) { return FFacade->blanketGemt(10001, B, blanketterFoer); }, blanketter);
+    tabtgemttest::ForventKunNyEns<TKundeStateCO>(
+        FExchange, Raekke(kunde, "11", nummereret), Som(kunde, nummereret),
+        {Som<fakturering::TKundeState>(kunde,
+            [&](fakturering::TKundeState &K) {
+                nummereret(K);
+                K.setAdresse(QStringLiteral("Vejen 2"));
+            })},
+        nyKunde, [&](TKundeStateCO *K) { return FFacade->kundeGemt(10001, K, kunderFoer); }, List);
 }
 
 TEST_F(FaktureringFacadeBlanketTest, ItemsGetANewAccountWithTheirObjectionsOrNone)

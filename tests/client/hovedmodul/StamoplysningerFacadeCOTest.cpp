@@ -16,6 +16,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -136,6 +137,33 @@ TEST_F(StamoplysningerFacadeCOTest, AMemberReadForReadingOnlySetsReadAdgangWhate
     FExchange.Answers = {Value(R"({"id":""})")};
     EXPECT_EQ(FFacade->hentStamoplysninger(4, 10001, false), nullptr) << "an empty id gives no member";
     EXPECT_FALSE(FSystem->readAdgang());
+}
+
+// The server refuses a second branch of a running number in a chart, so after a lost answer the branch of the
+// number is the one sent only when it holds every field typed: one with another trade code is an older branch a lost
+// refusal left, and the new branch stays new for its repeat, which the server then refuses.
+TEST_F(StamoplysningerFacadeCOTest, ALostNewBranchIsTheOneOfItsNumberOnlyHoldingWhatWasTyped)
+{
+    using TGren = hovedmodul::TDriftsgrenState;
+    const auto ny = [this] {
+        auto *gren = New<TDriftsgrenStateCO>();
+        gren->Setkontoplan(1);
+        gren->Setloebenr(7);
+        gren->SetdriftsgrenTekst(QStringLiteral(" Kvæg "));
+        gren->SetbrancheKode(12);
+        return gren;
+    };
+    const hovedmodul::DriftsgrenState sendt = ny()->GetState();
+    // As the server stores it: the text trimmed.
+    const auto gemt = [](TGren &D) { D.setDriftsgrenTekst(D.driftsgrenTekst().trimmed()); };
+    tabtgemttest::ForventEnsAfNoeglen<TDriftsgrenStateCO>(
+        FExchange, tabtgemttest::Som<TGren>(sendt, gemt),
+        tabtgemttest::Som<TGren>(sendt,
+            [&](TGren &D) {
+                gemt(D);
+                D.setBrancheKode(13);
+            }),
+        ny, [this](TDriftsgrenStateCO *D) { return FFacade->driftsgrenGemt(D); }, List);
 }
 
 TEST_F(StamoplysningerFacadeCOTest, ListReadsMakeOneObjectPerValueInOrder)

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StubTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "client/opgoerelsebilleder/OpgoerelsebillederTestValues.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -33,6 +36,8 @@ namespace KontrolFacadeCOTest {
 using namespace opgoerelsebilledertest;
 using facadetest::SaveErrorCode;
 using stubtest::Replaced;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 const std::string kN = R"({"value":null})";
 // The cached call's outcome (kKontrolUdfald, id "kø1") as the server answers it alone, under another id.
@@ -255,6 +260,27 @@ TEST_F(KontrolFacadeCOTest, ATextWithoutIdIsNone)
     FExchange.Answers = {R"({"returnValue":{"id":"","tekstLinie1":"x"}})"};
     EXPECT_EQ(FFacade->hentKontroltekst(101, New<TPeriodeStateCO>()), nullptr);
     EXPECT_EQ(Operation(), "hentKontroltekst");
+}
+
+// The server stores a copy order beside another alike; the screen shows every order of the kind, so one it holds
+// is older. After a lost answer only the newest other order holding its range and its day of readiness is taken.
+TEST_F(KontrolFacadeCOTest, ALostNewCopyOrderIsOneNotHeldHoldingWhatWasTyped)
+{
+    TKOVDate klar;
+    klar.SetAsInteger(20260301);
+    const auto ny = [&] {
+        auto *kopi = New<TKontrolKopiStateCO>();
+        kopi->SetkontrolKopiFra(10);
+        kopi->SetkontrolKopiTil(20);
+        kopi->SetkontrolKopiKlar(&klar);
+        return kopi;
+    };
+    const kontrol::KontrolKopiState sendt = ny()->GetState();
+    Stored<TKontrolKopiStateCO, kontrol::TKontrolKopiState>(Raekke(sendt, "11"));
+    tabtgemttest::ForventKunNyEns<TKontrolKopiStateCO>(
+        FExchange, Raekke(sendt, "11"), Som(sendt),
+        {Som<kontrol::TKontrolKopiState>(sendt, [](auto &K) { K.setKontrolKopiKlar(20260401); })}, ny,
+        [this](TKontrolKopiStateCO *K) { return FFacade->kontrolKopiGemt(0, K); }, cannedexchange::List);
 }
 
 TEST_F(KontrolFacadeCOTest, TheSystemObjectMakesTheFacadeOnceUntilItClearsItsFacades)

@@ -13,8 +13,11 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
+#include "interfaces/momsopgoerelse/co/MomsTerminerStateCO.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/MultiError.h"
@@ -117,6 +120,33 @@ TEST_F(MomsOpgoerelseFacadeCOTest, ANewReturnWithObjectionsStaysAsSentUntilTheCo
     EXPECT_EQ(ny->ObjectID(), QStringLiteral("7"));
     EXPECT_EQ(ny->tilstand(), QChar(u'T'));
     Held(gemt);
+}
+
+// The server refuses a second term of one scheme over the same days: after a lost answer the term of those days is
+// the one sent only when it holds every field typed (an older one with another payment day is what a lost refusal
+// left).
+TEST_F(MomsOpgoerelseFacadeCOTest, ALostNewTermIsTheOneOfItsDaysOnlyHoldingWhatWasTyped)
+{
+    TKOVDate primo;
+    TKOVDate ultimo;
+    TKOVDate frist;
+    primo.SetAsInteger(20260101);
+    ultimo.SetAsInteger(20260331);
+    frist.SetAsInteger(20260601);
+    const auto ny = [&] {
+        auto *termin = New<TMomsTerminerStateCO>();
+        termin->SetmomsPrincip(1);
+        termin->SetperiodeNummer(1);
+        termin->SetangivelsesPrimo(&primo);
+        termin->SetangivelsesUltimo(&ultimo);
+        termin->SetbetalingsFrist(&frist);
+        return termin;
+    };
+    const MomsTerminerState sendt = ny()->GetState();
+    tabtgemttest::ForventEnsAfNoeglen<TMomsTerminerStateCO>(
+        FExchange, tabtgemttest::Som(sendt),
+        tabtgemttest::Som<TMomsTerminerState>(sendt, [](TMomsTerminerState &T) { T.setBetalingsFrist(20260901); }), ny,
+        [this](TMomsTerminerStateCO *T) { return FFacade->momsTerminGemt(T); }, List);
 }
 
 TEST_F(MomsOpgoerelseFacadeCOTest, ASaveAnsweredWithoutAStoredReturnKeepsTheReturn)

@@ -16,6 +16,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -26,6 +27,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
+#include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
@@ -58,6 +60,26 @@ protected:
         RegisterSikkerhedClasses();
     }
 };
+
+// The server refuses a new district of a number it has: after a lost answer the district of the number is the one
+// sent only when it holds every field typed (an older one with another log-on id is what a lost refusal left).
+TEST_F(SikkerhedFacadeCOTest, ALostNewDistrictIsTheOneOfItsNumberOnlyHoldingWhatWasTyped)
+{
+    using TKreds = sikkerhed::TKredsoplysningerState;
+    const auto ny = [this] {
+        auto *kreds = New<TKredsoplysningerStateCO>();
+        kreds->SetkredsNummer(31);
+        kreds->Setnavn(QStringLiteral("Vestkysten"));
+        kreds->SetkredsID(QStringLiteral("VK"));
+        kreds->SetserviceZJ(true);
+        return kreds;
+    };
+    const sikkerhed::KredsoplysningerState sendt = ny()->GetState();
+    tabtgemttest::ForventEnsAfNoeglen<TKredsoplysningerStateCO>(
+        FExchange, tabtgemttest::Som(sendt),
+        tabtgemttest::Som<TKreds>(sendt, [](TKreds &K) { K.setKredsID(QStringLiteral("VK2")); }), ny,
+        [this](TKredsoplysningerStateCO *K) { return FFacade->kredsoplysningerGemt(K); }, List);
+}
 
 TEST_F(SikkerhedFacadeCOTest, LogOnWritesTheAnswerIntoTheSystemObject)
 {

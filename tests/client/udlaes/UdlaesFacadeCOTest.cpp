@@ -13,6 +13,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StubTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_i.h"
 #include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_co.h"
@@ -20,6 +21,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
 #include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
 #include "modules/udlaes/businessclasses/ExportFilterTypeStateCO.h"
@@ -32,6 +34,8 @@ namespace UdlaesFacadeCOTest {
 
 using cannedexchange::List;
 using cannedexchange::Value;
+using tabtgemttest::Raekke;
+using tabtgemttest::Som;
 
 std::string Type(int Nr, const std::string &Id)
 {
@@ -117,6 +121,59 @@ TEST_F(UdlaesFacadeCOTest, OnlyAStoredFilterOrTemplateIsDeletedOnTheServer)
     // No property chosen: system number 0.
     EXPECT_EQ(Args(), R"(["F1","K",0])");
     EXPECT_FALSE(Live(TExportFilterStateCO::StaticClass(), QStringLiteral("F1")));
+}
+
+// The server stores a filter or template of a name beside another of that name, and the screens hold no list of
+// them: after a lost answer only one listed after the save began, holding what was typed, is the one sent.
+TEST_F(UdlaesFacadeCOTest, ALostNewFilterOrTemplateIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    const auto nytFilter = [this] {
+        auto *filter = New<TExportFilterStateCO>();
+        filter->SetejerNiveau(u'K');
+        filter->SetfilterNavn(QStringLiteral("Revisor"));
+        static_cast<TExportFilterTypeStateCO *>(filter->exportFilterTyper()->Objects(3))->SetfeltSeparator(u'|');
+        return filter;
+    };
+    // As the server stores it: with the types sent, each under an id of its own.
+    TExportFilterStateCO *sendt = nytFilter();
+    udlaes::ExportFilterState filter = sendt->GetState();
+    udlaes::ExportFilterTypeStateArray typer;
+    for (const auto &t : FacadeCalls::StatesOf<TExportFilterTypeStateCO>(sendt->exportFilterTyper())) {
+        typer.append(std::make_shared<udlaes::TExportFilterTypeState>(*t));
+        typer.back()->setId(QStringLiteral("T%1").arg(t->filterType()));
+    }
+    filter->setExportFilterTyper(typer);
+    const auto nySkabelon = [this] {
+        auto *skabelon = New<TUdlaesSkabelonStateCO>();
+        skabelon->SetejerNiveau(u'K');
+        skabelon->SetskabelonNavn(QStringLiteral("Revisor"));
+        skabelon->SetexportFilterId(QStringLiteral("F1"));
+        skabelon->SetkassePost(true);
+        return skabelon;
+    };
+    const udlaes::UdlaesSkabelonState skabelon = nySkabelon()->GetState();
+
+    FExchange.Answers = {List(Raekke(filter, "11")), List(Raekke(skabelon, "11"))};
+    const QSet<QString> filtreFoer = FFacade->exportFiltreFoer(4, 10001);
+    EXPECT_EQ(Args(0), R"([4,10001,""])");
+    const QSet<QString> skabelonerFoer = FFacade->udlaesSkabelonerFoer(4, 10001);
+    EXPECT_EQ(Args(1), "[4,10001]");
+    tabtgemttest::ForventKunNyEns<TExportFilterStateCO>(
+        FExchange, Raekke(filter, "11"), Som(filter),
+        {Som<udlaes::TExportFilterState>(filter,
+            [](udlaes::TExportFilterState &F) {
+                udlaes::ExportFilterTypeStateArray andre;
+                for (const auto &t : F.exportFilterTyper())
+                    andre.append(std::make_shared<udlaes::TExportFilterTypeState>(*t));
+                andre[3]->setFeltSeparator(u';');
+                F.setExportFilterTyper(andre);
+            })},
+        nytFilter, [&](TExportFilterStateCO *F) { return FFacade->exportFilterGemt(4, 10001, F, filtreFoer); }, List);
+    tabtgemttest::ForventKunNyEns<TUdlaesSkabelonStateCO>(
+        FExchange, Raekke(skabelon, "11"), Som(skabelon),
+        {Som<udlaes::TUdlaesSkabelonState>(skabelon, [](udlaes::TUdlaesSkabelonState &S) { S.setKassePost(false); })},
+        nySkabelon, [&](TUdlaesSkabelonStateCO *S) { return FFacade->udlaesSkabelonGemt(4, 10001, S, skabelonerFoer); },
+        List);
 }
 
 TEST_F(UdlaesFacadeCOTest, ASaveWithoutTheValueOrItsIdFailsAndAnEmptyIdRemoves)

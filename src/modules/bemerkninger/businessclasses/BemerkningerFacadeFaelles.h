@@ -29,16 +29,17 @@ inline TKOVObjectList *EfterLbnr(TKOVObjectList *List)
 }
 
 // Whether the new copy order Kopi, whose save lost its answer, is among Gemte (the server's orders): one not
-// carried out yet with the source, remark date and target that were sent, which Kopi then takes.
+// carried out yet holding every field sent (source, remark date, target, copy date), which Kopi then takes. The
+// server stores an order beside another alike; the screen shows every order not carried out, so one it holds is
+// older. The running number, the marks of change and of carrying out are the server's.
 template<class TCO, class TStates>
 bool KopiordreGemt(TCO *Kopi, const TStates &Gemte)
 {
     const auto sendt = Kopi->GetState();
     return FacadeCalls::TagGemt(Kopi, Gemte, [&](const auto &Gemt) {
-        return Gemt.flytDato() == 0 && Gemt.miljoFra() == sendt->miljoFra() && Gemt.miljoTil() == sendt->miljoTil()
-            && Gemt.bestillingsNummerFra() == sendt->bestillingsNummerFra() && Gemt.afsnitFra() == sendt->afsnitFra()
-            && Gemt.delafsnitFra() == sendt->delafsnitFra() && Gemt.bemFraDato() == sendt->bemFraDato()
-            && Gemt.bestillingsNummerTil() == sendt->bestillingsNummerTil();
+        return Gemt.flytDato() == 0
+            && FacadeCalls::HolderSendte(
+                Gemt, *sendt, {"lbnr", "flytDato", "flytKlok", "flytInit", "ajourDato", "ajourKlok", "ajourInit"});
     });
 }
 

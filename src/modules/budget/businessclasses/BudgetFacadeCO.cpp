@@ -107,15 +107,25 @@ TKalkuledefinitionStateCO *TBudgetFacadeCO::saveKalkuleDefinition(
     return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveKalkuleDefinition(KopiFraId, Value); });
 }
 
-bool TBudgetFacadeCO::kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj)
+QSet<QString> TBudgetFacadeCO::kalkuleDefinitionerFoer(const TKalkuledefinitionStateCO *Obj)
 {
-    // A new definition is known by its first day, its branches and its name among the definitions of that day.
     budget::KalkuledefinitionStateArray gemte;
     const int fra = DatoTal(Obj->periodeFra());
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listKalkuleDefinitionPaaDato(fra); });
+    return IdsOf(gemte);
+}
+
+bool TBudgetFacadeCO::kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj, const QSet<QString> &Foer)
+{
+    // The server stores a definition beside another alike: only one of its first day that it did not list as the
+    // save began is the one sent, holding every choice made on it. The screen's list may be of another day, so
+    // those of this day are read before the save.
+    budget::KalkuledefinitionStateArray gemte;
+    const int fra = DatoTal(Obj->periodeFra());
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listKalkuleDefinitionPaaDato(fra); });
+    const budget::KalkuledefinitionState sendt = Obj->GetState();
     return TagGemt(Obj, gemte, [&](const budget::TKalkuledefinitionState &Gemt) {
-        return Gemt.periodeFra() == fra && Gemt.prodgrenFra() == Obj->prodgrenFra()
-            && Gemt.prodgrenTil() == Obj->prodgrenTil() && Gemt.navn().trimmed() == Obj->navn().trimmed();
+        return !Foer.contains(Gemt.id()) && HolderSendte(Gemt, *sendt, {"ajourDato", "ajourIni", "kommentar"});
     });
 }
 

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -99,8 +100,11 @@ public:
     TKOVObjectList *listKalkuleDefinition();
     TKOVObjectList *listKalkuleDefinitionPaaDato(int Dato);
     TKalkuledefinitionStateCO *saveKalkuleDefinition(TKalkuledefinitionStateCO *Obj, const QString &KopiFraId);
-    // After a lost answer: whether the server holds the new definition Obj, which then takes it.
-    bool kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj);
+    // The ids of the definitions beginning on the first day of Obj, read as its save begins.
+    QSet<QString> kalkuleDefinitionerFoer(const TKalkuledefinitionStateCO *Obj);
+    // After a lost answer: whether the server holds the new definition Obj, one of none of the ids Foer
+    // (kalkuleDefinitionerFoer), which then takes it.
+    bool kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj, const QSet<QString> &Foer);
     void deleteKalkuleDefinitionPaaDato(int Dato);
     void deleteKalkuleDefinitioner(const QStringList &Ids);
     TKOVObjectList *listKalkulelinieKopiState(

@@ -151,12 +151,15 @@ TBudgetKonteringStateCO *TBudgetFacadeCO::saveBudgetKontering(TBudgetKonteringSt
 
 bool TBudgetFacadeCO::budgetKonteringGemt(TBudgetKonteringStateCO *Obj)
 {
-    // A new link is known by its version, account interval and text.
+    // A new link is known by every field given it among the links of its version; the server stores one beside
+    // another alike, and the screen shows every link of the version, so one it holds is older. The account
+    // intervals' count and first are the server's own.
     budget::BudgetKonteringStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listBudgetKonteringer(Obj->versionNr()); });
+    const budget::BudgetKonteringState sendt = Obj->GetState();
     return TagGemt(Obj, gemte, [&](const budget::TBudgetKonteringState &Gemt) {
-        return Gemt.konteringKontoFra() == Obj->konteringKontoFra()
-            && Gemt.konteringKontoTil() == Obj->konteringKontoTil() && Gemt.tekst().trimmed() == Obj->tekst().trimmed();
+        return HolderSendte(Gemt, *sendt,
+            {"kontoIntervalFra", "kontoIntervalTil", "kontoIntervalAntal", "kontoIntervalId", "ajourDato", "ajourIni"});
     });
 }
 

@@ -235,12 +235,13 @@ void NyesteFoerst(TStates &Gemte)
 
 } // namespace
 
-bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket)
+namespace {
+
+// The customer's forms of the form's date with their lines, as a lost answer's read-back and the read before the
+// save see them.
+void LaesDagensBlanketter(fakturering::TFaktureringFacadeStub &Stub, int SysNr, const TBlanketStateCO *Blanket,
+    fakturering::BlanketStateArray &Blanketter, fakturering::BlanketLinieStateArray &Linier)
 {
-    if (!TKOVCorbaObject::IsNewID(Blanket))
-        return false;
-    // The customer's forms of the form's date; a form just made has no number and no lines yet, and the newest
-    // such form of the same kind and name is taken.
     auto soeg = std::make_shared<fakturering::TBlanketSoegeParamState>();
     soeg->setSysNr(SysNr);
     soeg->setKundeNr(Blanket->kundeNr());
@@ -248,17 +249,43 @@ bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket)
     soeg->setDatoFra(dato);
     soeg->setDatoTil(dato);
     soeg->setMedtagBlanketLinier(true);
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { Stub.listBlanketter(soeg, Blanketter, Linier); });
+}
+
+} // namespace
+
+QSet<QString> TFaktureringFacadeCO::blanketterFoer(int SysNr, const TBlanketStateCO *Blanket)
+{
     fakturering::BlanketStateArray blanketter;
     fakturering::BlanketLinieStateArray linier;
-    Guarded(&HandleCallError, true, [&] { Stub().listBlanketter(soeg, blanketter, linier); });
+    LaesDagensBlanketter(Stub(), SysNr, Blanket, blanketter, linier);
+    return IdsOf(blanketter);
+}
+
+bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket, const QSet<QString> &Foer)
+{
+    if (!TKOVCorbaObject::IsNewID(Blanket))
+        return false;
+    // The customer's forms of the form's date; a form just made has no number and no lines yet. The server stores
+    // a form beside another alike and the screen holds only the form it shows, so the newest form the server did
+    // not list as the save began, holding every field sent, is taken; the number of an order without one, the
+    // states and the marks of change are the server's.
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    LaesDagensBlanketter(Stub(), SysNr, Blanket, blanketter, linier);
     QSet<QString> medLinier;
     for (const auto &linie : std::as_const(linier))
         if (linie)
             medLinier.insert(linie->blanketId());
     std::reverse(blanketter.begin(), blanketter.end());
+    const fakturering::BlanketState sendt = Blanket->GetState();
     return TagGemt(Blanket, blanketter, [&](const fakturering::TBlanketState &Gemt) {
-        return !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
-            && Gemt.blanketType() == Blanket->blanketType() && Gemt.navn() == Blanket->navn();
+        return !Foer.contains(Gemt.id()) && !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
+            && (sendt->ordreNummer() <= 0 || Gemt.ordreNummer() == sendt->ordreNummer())
+            && HolderSendte(Gemt, *sendt,
+                {"fakturaNr", "ordreNummer", "bogfoert", "betalt", "udskrevet", "sendt", "sendByMail", "ordreLaast",
+                    "ordreFakturaID", "bilagsNr", "status", "ajourDato", "ajourIni"});
     });
 }
 
@@ -425,27 +452,42 @@ TKundeStateCO *TFaktureringFacadeCO::saveKunde(int SysNr, TKundeStateCO *Kunde)
         Kunde, [&](const auto &Value, auto &Fejl) { return Stub().saveKunde(SysNr, Value, Fejl); });
 }
 
-bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde)
+namespace {
+
+// The customer of its number over every account; without a number, every customer of the property.
+fakturering::KundeStateArray LaesKunder(fakturering::TFaktureringFacadeStub &Stub, int SysNr, qint64 Nr)
 {
-    // The customer of its number, over every account; without a number the server gives the next one, and the
-    // newest customer of its name and account is taken.
-    const qint64 nr = Kunde->kundeNr();
     auto soeg = std::make_shared<fakturering::TKundeSoegeParamState>();
     soeg->setSysNr(SysNr);
-    soeg->setKundeNr(nr);
+    soeg->setKundeNr(Nr);
     soeg->setKontoSpecFra(-1);
     soeg->setKontoSpecTil(-1);
-    soeg->setOffset(nr > 0 ? -1 : std::numeric_limits<qint64>::max());
-    soeg->setFremad(nr > 0);
+    soeg->setOffset(Nr > 0 ? -1 : std::numeric_limits<qint64>::max());
+    soeg->setFremad(Nr > 0);
     soeg->setAntal(-1);
     fakturering::KundeStateArray gemte;
-    Guarded(&HandleCallError, true, [&] { gemte = Stub().findKunder(soeg); });
-    // The account as it was sent: kontonummer split in its two parts.
-    const int konto = Kunde->kontonummer()->AsInteger();
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] { gemte = Stub.findKunder(soeg); });
+    return gemte;
+}
+
+} // namespace
+
+QSet<QString> TFaktureringFacadeCO::kunderFoer(int SysNr, const TKundeStateCO *Kunde)
+{
+    return IdsOf(LaesKunder(Stub(), SysNr, Kunde->kundeNr()));
+}
+
+bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde, const QSet<QString> &Foer)
+{
+    // The customer of its number, which the server holds once (an older one of the number refused the save); without
+    // a number the server gives the next one and stores a customer beside another alike. The screen holds only the
+    // customer it shows, so only one the server did not list as the save began, holding every field sent, is taken.
+    const qint64 nr = Kunde->kundeNr();
+    const fakturering::KundeStateArray gemte = LaesKunder(Stub(), SysNr, nr);
+    const fakturering::KundeState sendt = Kunde->GetState();
     return TagGemt(Kunde, gemte, [&](const fakturering::TKundeState &Gemt) {
-        return nr > 0
-            ? Gemt.kundeNr() == nr
-            : Gemt.navn() == Kunde->navn() && Gemt.kontoGrund() == konto / 100 && Gemt.kontoSpec() == konto % 100;
+        return !Foer.contains(Gemt.id()) && (nr <= 0 || Gemt.kundeNr() == nr)
+            && HolderSendte(Gemt, *sendt, {"kundeNr", "opretDato", "opretIni", "ajourDato", "ajourIni"});
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -70,9 +71,10 @@ public:
     // What the server holds after a lost answer. blanketLinieGemt: whether a new Linie is stored, as the
     // line of its running number on its form, which Linie then takes (false for a stored Linie, whose
     // repeat stores nothing twice). blanketGemt: whether a new Blanket is stored, as the newest form of its
-    // customer, date, kind and name without a number or lines. blanketBogfoert: whether the form BlanketId
-    // stands posted.
-    bool blanketGemt(int SysNr, TBlanketStateCO *Blanket);
+    // customer and date without a number or lines, holding every field sent, none of the ids Foer
+    // (blanketterFoer, read as its save began). blanketBogfoert: whether the form BlanketId stands posted.
+    QSet<QString> blanketterFoer(int SysNr, const TBlanketStateCO *Blanket);
+    bool blanketGemt(int SysNr, TBlanketStateCO *Blanket, const QSet<QString> &Foer);
     bool blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Linie);
     bool blanketBogfoert(int SysNr, const QString &BlanketId);
     TBlanketStateCO *hentNyesteFakturaPaaFakturaNrIPeriode(int SysNr, int FakturaNr, int DatoFra, int DatoTil);
@@ -98,11 +100,14 @@ public:
     // The server is asked only for terms it stores; on the client they are deleted in either case.
     void deleteBetalBeting(TBetalBetingStateCO *Beting);
     // After a lost answer: whether new terms or a new method are stored (the newest alike of the property's
-    // own; the server numbers them), a new customer under its number (without one: the newest of its name and
-    // account), which the object then takes; false for a stored object (as blanketLinieGemt).
+    // own; the server numbers them), a new customer (under its number, or without one the newest) holding every
+    // field sent, none of the ids Foer (kunderFoer's, read as its save began), which the object then takes; false
+    // for a stored object (as blanketLinieGemt).
     bool betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting);
     bool indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade);
-    bool kundeGemt(int SysNr, TKundeStateCO *Kunde);
+    // The ids of the customers of the number of Kunde (without one: all the property's), read as its save begins.
+    QSet<QString> kunderFoer(int SysNr, const TKundeStateCO *Kunde);
+    bool kundeGemt(int SysNr, TKundeStateCO *Kunde, const QSet<QString> &Foer);
     TKOVObjectList *listIndbetalMaade(int SysNr);
     TIndbetalMaadeStateCO *saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade);
     void deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade);

@@ -31,6 +31,7 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kurser/businessclasses/KursFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Kalender.h"
@@ -323,9 +324,16 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
     TBlanketStateCO *gemt = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel,
         [&] {
+            // The screen holds only the form it shows: the customer's forms of the day are read before a new one is
+            // saved, so that a lost answer takes none of them for it.
+            QSet<QString> foer;
+            if (TKOVCorbaObject::IsNewID(blanket))
+                foer = MedGenforsoeg(
+                    [&] { return SystemKlasse()->faktureringFacade()->blanketterFoer(SysNrFakturering(), blanket); });
             GemEnGang([&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
                 [&] {
-                    const bool fundet = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket);
+                    const bool fundet
+                        = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket, foer);
                     if (fundet)
                         gemt = blanket;
                     return fundet;

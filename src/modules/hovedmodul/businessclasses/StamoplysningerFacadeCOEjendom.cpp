@@ -165,12 +165,14 @@ TDriftsgrenStateCO *TStamoplysningerFacadeCO::saveDriftsgren(TDriftsgrenStateCO 
 
 bool TStamoplysningerFacadeCO::driftsgrenGemt(TDriftsgrenStateCO *Obj)
 {
-    // The server refuses a running number its chart has already, so the one of that number and text (which it
-    // stores trimmed) is the one sent.
+    // The server refuses a running number its chart has already, so the one of that number holding every field sent
+    // (the text it stores trimmed) is the one sent, and an older one a lost refusal left is not.
     hovedmodul::DriftsgrenStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listDriftsgrene(Obj->kontoplan()); });
+    const hovedmodul::DriftsgrenState sendt = Obj->GetState();
     return TagGemt(Obj, gemte, [&](const hovedmodul::TDriftsgrenState &Gemt) {
-        return Gemt.loebenr() == Obj->loebenr() && Gemt.driftsgrenTekst() == Obj->driftsgrenTekst().trimmed();
+        return Gemt.driftsgrenTekst() == sendt->driftsgrenTekst().trimmed()
+            && HolderSendte(Gemt, *sendt, {"driftsgrenTekst", "ajourfoertDato", "ajourfoertInitialer"});
     });
 }
 

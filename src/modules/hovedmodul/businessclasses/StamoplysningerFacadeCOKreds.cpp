@@ -67,23 +67,27 @@ void LaesKreds(hovedmodul::TStamoplysningerFacadeStub &Stub, int KredsNummer, ho
 
 bool TStamoplysningerFacadeCO::kredsGemt(TKredsStateCO *Obj)
 {
-    // A district is known by its number, which no other district may have.
+    // A district is known by its number, which no other district may have: the server refuses a second, so the
+    // district of the number holding every field sent is the one sent, and an older one a lost refusal left is not.
     hovedmodul::KredsState kreds;
     hovedmodul::KredsAfdStateArray afdelinger;
     LaesKreds(Stub(), Obj->kredsNr(), kreds, afdelinger);
+    const hovedmodul::KredsState sendt = Obj->GetState();
     return TagGemt(Obj, hovedmodul::KredsStateArray{kreds}, [&](const hovedmodul::TKredsState &Gemt) {
-        return !Gemt.id().isEmpty() && Gemt.kredsNr() == Obj->kredsNr() && Gemt.navn() == Obj->navn();
+        return !Gemt.id().isEmpty() && HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer"});
     });
 }
 
 bool TStamoplysningerFacadeCO::kredsAfdGemt(TKredsAfdStateCO *Obj, int KredsNummer)
 {
-    // A department is known by its number in its district.
+    // A department is known by its number in its district, which the server refuses twice: the one holding every
+    // field sent is the one sent (its district's number and id are the server's).
     hovedmodul::KredsState kreds;
     hovedmodul::KredsAfdStateArray afdelinger;
     LaesKreds(Stub(), KredsNummer, kreds, afdelinger);
+    const hovedmodul::KredsAfdState sendt = Obj->GetState();
     return TagGemt(Obj, afdelinger, [&](const hovedmodul::TKredsAfdState &Gemt) {
-        return Gemt.afdNr() == Obj->afdNr() && Gemt.navn() == Obj->navn();
+        return HolderSendte(Gemt, *sendt, {"kredsNr", "kredsId", "ajourfoertDato", "ajourfoertInitialer"});
     });
 }
 
@@ -100,8 +104,9 @@ bool TStamoplysningerFacadeCO::kredsAfdKontaktGemt(
     hovedmodul::KredsAfdStateArray afdelinger;
     hovedmodul::KredsAfdKontaktStateArray kontakter;
     Guarded(&HandleCallError, true, [&] { Stub().listKreds(KredsNummer, kreds, afdelinger, kontakter); });
+    const hovedmodul::KredsAfdKontaktState sendt = Obj->GetState();
     return TagGemt(Obj, kontakter, [&](const hovedmodul::TKredsAfdKontaktState &Gemt) {
-        return Gemt.afdNr() == Obj->afdNr() && Gemt.navn() == Obj->navn() && Gemt.funktion() == Obj->funktion()
+        return HolderSendte(Gemt, *sendt, {"kredsNr", "kredsAfdId", "ajourfoertDato", "ajourfoertInitialer"})
             && !ErKendt(Kendte, Gemt.id());
     });
 }

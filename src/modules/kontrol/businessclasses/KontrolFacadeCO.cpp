@@ -266,11 +266,13 @@ void TKontrolFacadeCO::gemKontrolKopi(int TabelType, TKontrolKopiStateCO *Kopi)
 
 bool TKontrolFacadeCO::kontrolKopiGemt(int TabelType, TKontrolKopiStateCO *Kopi)
 {
-    // A new order is known by its range among the orders of its kind.
+    // A new order is known by its range and its day of readiness among the orders of its kind; the server stores
+    // one order beside another alike, and the screen shows every order of the kind, so one it holds is older.
     kontrol::KontrolKopiStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().hentKontrolKopiList(TabelType); });
+    const kontrol::KontrolKopiState sendt = Kopi->GetState();
     return TagGemt(Kopi, gemte, [&](const kontrol::TKontrolKopiState &Gemt) {
-        return Gemt.kontrolKopiFra() == Kopi->kontrolKopiFra() && Gemt.kontrolKopiTil() == Kopi->kontrolKopiTil();
+        return HolderSendte(Gemt, *sendt, {"ajourDato", "ajourIni"});
     });
 }
 

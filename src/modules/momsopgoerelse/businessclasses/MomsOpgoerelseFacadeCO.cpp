@@ -65,15 +65,13 @@ void TMomsOpgoerelseFacadeCO::saveMomsTerminer(TMomsTerminerStateCO *Termin)
 
 bool TMomsOpgoerelseFacadeCO::momsTerminGemt(TMomsTerminerStateCO *Termin)
 {
-    // The server refuses a second term of one scheme over the same days, so the one of that scheme, number and
-    // days is the one sent.
+    // The server refuses a second term of one scheme over the same days, so the one of that scheme and days holding
+    // every field sent (number, payment day) is the one sent, and an older one a lost refusal left is not.
     momsopgoerelse::MomsTerminerStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listMomsTerminer(); });
-    const int primo = DatoTal(Termin->angivelsesPrimo());
-    const int ultimo = DatoTal(Termin->angivelsesUltimo());
+    const momsopgoerelse::MomsTerminerState sendt = Termin->GetState();
     return TagGemt(Termin, gemte, [&](const momsopgoerelse::TMomsTerminerState &Gemt) {
-        return Gemt.momsPrincip() == Termin->momsPrincip() && Gemt.periodeNummer() == Termin->periodeNummer()
-            && Gemt.angivelsesPrimo() == primo && Gemt.angivelsesUltimo() == ultimo;
+        return HolderSendte(Gemt, *sendt, {"ajourdato", "ajourini"});
     });
 }
 

@@ -1,15 +1,10 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 
 #include <algorithm>
-#include <string_view>
-
-#include <boost/json.hpp>
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
-#include "interfaces/runtime/WireCodec.h"
-#include "interfaces/runtime/WireTypes.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -72,23 +67,6 @@ void GemMedBetingelse(TCO *Obj, TCall Call)
     });
 }
 
-// Whether two values of one structure agree in every member but the ids the server gives its rows.
-bool SammeUdenServerIder(const TValueState &Sendt, const TValueState &Gemt)
-{
-    const TWireStruct &s = Sendt.WireStruct();
-    for (std::size_t i = 0; i < s.MemberCount; ++i) {
-        const TWireMember &m = s.Members[i];
-        if (m.Key == "id" || m.Key == "betingelseid" || m.Key.ends_with("beid"))
-            continue;
-        boost::json::value a, b;
-        Wire::Encode(*m.Type, m.Field(const_cast<TValueState *>(&Sendt)), a);
-        Wire::Encode(*m.Type, m.Field(const_cast<TValueState *>(&Gemt)), b);
-        if (a != b)
-            return false;
-    }
-    return true;
-}
-
 // After a lost answer: whether Gemte, the picture's ranges as stored, hold the new range Obj (Samme) under the
 // condition it sent, one the screen had not read (Kendte), for the server takes any number alike; the newest
 // such is taken into Obj and its condition.
@@ -113,7 +91,8 @@ bool MedBetingelseGemt(TCO *Obj, const TKOVObjectList *Kendte, const TStates &Ge
             if (!Gemt || !Samme(*Gemt) || ErKendt(Kendte, Gemt->id()))
                 return false;
             const auto b = betingelseAf(*Gemt);
-            return !sendt || (b && SammeUdenServerIder(*sendt, *b));
+            // The condition's ids of its rows are the server's.
+            return !sendt || (b && HolderSendte(*b, *sendt, {"refnrbeid", "kontrolbeid", "opsnrbeid"}));
         });
     if (!gemt)
         return false;

@@ -224,11 +224,13 @@ void TSikkerhedFacadeCO::gemKredsoplysninger(TKredsoplysningerStateCO *Kreds)
 
 bool TSikkerhedFacadeCO::kredsoplysningerGemt(TKredsoplysningerStateCO *Kreds)
 {
-    // The server refuses a new district of a number it has, so the one of that number and name is the one sent.
+    // The server refuses a new district of a number it has, so the one of that number holding every field sent is
+    // the one sent, and an older one a lost refusal left is not.
     sikkerhed::KredsoplysningerStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listKredsoplysninger(); });
+    const sikkerhed::KredsoplysningerState sendt = Kreds->GetState();
     return TagGemt(Kreds, gemte, [&](const sikkerhed::TKredsoplysningerState &Gemt) {
-        return Gemt.kredsNummer() == Kreds->kredsNummer() && Gemt.navn() == Kreds->navn();
+        return HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer"});
     });
 }
 

@@ -316,10 +316,22 @@ QStringList LandsloglinieTekster(const supplerendeoplysninger::LandsloglinieStat
 
 } // namespace
 
-bool TSupplerendeOplysningerFacadeCO::landslogGemt(TLandslogStateCO *Log, const TKOVObjectList *Linier)
+QSet<QString> TSupplerendeOplysningerFacadeCO::landslogFoer(TLandslogStateCO *Log)
 {
-    // The server takes any number of runs of one number and date: only one stored today with the settings and
-    // lines sent is taken for it.
+    supplerendeoplysninger::LandslogStateArray logs;
+    supplerendeoplysninger::LandsloglinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    const auto sendt = Log->GetState();
+    Guarded(&HandleCallError, true,
+        [&] { Stub().hentLandslog(sendt->refNr(), sendt->koerselsdato(), logs, linier, fejl); });
+    return IdsOf(logs);
+}
+
+bool TSupplerendeOplysningerFacadeCO::landslogGemt(
+    TLandslogStateCO *Log, const TKOVObjectList *Linier, const QSet<QString> &Foer)
+{
+    // The server takes any number of runs of one number and date: only one it did not list as the save began (the
+    // screen holds only the run it shows), stored today with the settings and lines sent, is taken for it.
     const auto sendt = Log->GetState();
     supplerendeoplysninger::LandslogStateArray logs;
     supplerendeoplysninger::LandsloglinieStateArray linier;
@@ -335,11 +347,10 @@ bool TSupplerendeOplysningerFacadeCO::landslogGemt(TLandslogStateCO *Log, const 
         for (const auto &l : std::as_const(linier))
             if (l && (logs.size() == 1 || l->id().startsWith(Gemt.id() + u'.')))
                 egne.append(l);
-        return Gemt.refNr() == sendt->refNr() && Gemt.koerselsdato() == sendt->koerselsdato()
-            && Gemt.hvisProcedure() == sendt->hvisProcedure() && Gemt.skatDriftKode() == sendt->skatDriftKode()
-            && Gemt.sumPrProdgren() == sendt->sumPrProdgren() && Gemt.sumPrSted() == sendt->sumPrSted()
-            && Gemt.aarFra() == sendt->aarFra() && Gemt.aarTil() == sendt->aarTil() && Gemt.ajourfoertDato() == idag
-            && LandsloglinieTekster(egne) == sendteLinier;
+        // The reference's text is the server's, read with the run.
+        return !Foer.contains(Gemt.id())
+            && HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer", "refTekst"})
+            && Gemt.ajourfoertDato() == idag && LandsloglinieTekster(egne) == sendteLinier;
     });
 }
 

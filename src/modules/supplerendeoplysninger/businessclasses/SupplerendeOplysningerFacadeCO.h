@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QSet>
 #include <QString>
 
 #include "modules/main/Q27CorbaFacade.h"
@@ -118,9 +119,12 @@ public:
     void hentLandslog(TKOVDate *Koerselsdato, int ReferenceNummer, TMultiError *&Errors, TKOVObjectList *&Logs,
         TKOVObjectList *&Linier);
     void gemLandslog(TLandslogStateCO *Log, TKOVObjectList *Linier);
-    // After a lost answer: whether the server holds the new run Log with Linier, a run of its number, date,
-    // settings and lines stored today, the newest of those; Log then takes its id.
-    bool landslogGemt(TLandslogStateCO *Log, const TKOVObjectList *Linier);
+    // The ids of the runs of the number and date of Log, read as the save of the new run Log begins.
+    QSet<QString> landslogFoer(TLandslogStateCO *Log);
+    // After a lost answer: whether the server holds the new run Log with Linier, a run of none of the ids Foer
+    // (landslogFoer) of its number, date, settings and lines stored today, the newest of those; Log then takes its
+    // id.
+    bool landslogGemt(TLandslogStateCO *Log, const TKOVObjectList *Linier, const QSet<QString> &Foer);
     void sletLandslog(TLandslogStateCO *Log);
     // -1 and -1 list every period.
     TKOVObjectList *listLandSupplerendeOplysninger(int FraDato, int TilDato);

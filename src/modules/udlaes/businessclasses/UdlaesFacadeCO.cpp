@@ -1,5 +1,7 @@
 #include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
 
+#include <algorithm>
+
 #include "interfaces/udlaes/dk_kov_q27_udlaes_c.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
 #include "kovtools/KOVClassBuilder.h"
@@ -80,19 +82,42 @@ TExportFilterStateCO *TUdlaesFacadeCO::saveExportFilter(int KredsNr, int SystemN
     return Filter;
 }
 
-bool TUdlaesFacadeCO::exportFilterGemt(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter)
+QSet<QString> TUdlaesFacadeCO::exportFiltreFoer(int KredsNr, int SystemNummer)
+{
+    udlaes::ExportFilterStateArray gemte;
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true,
+        [&] { gemte = Stub().listExportFiltre(KredsNr, SystemNummer, QString()); });
+    return IdsOf(gemte);
+}
+
+bool TUdlaesFacadeCO::exportFilterGemt(
+    int KredsNr, int SystemNummer, TExportFilterStateCO *Filter, const QSet<QString> &Foer)
 {
     if (!TKOVCorbaObject::IsNewID(Filter))
         return false;
     udlaes::ExportFilterStateArray gemte;
     TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true,
         [&] { gemte = Stub().listExportFiltre(KredsNr, SystemNummer, QString()); });
-    // A new filter is known by its name at its level.
+    // The server stores a filter of a name beside another of that name: only one it did not list before the save
+    // is the one sent, with its name at its level and each of its types as typed (the server fills in the types
+    // not sent and gives each an id of its own).
+    const TKOVObjectList *typer = Filter->exportFilterTyper();
+    const auto typerHolder = [typer](const udlaes::ExportFilterTypeStateArray &Gemte) {
+        for (int i = 0; typer && i < typer->Count(); ++i) {
+            const udlaes::ExportFilterTypeState sendt
+                = static_cast<TExportFilterTypeStateCO *>(typer->Objects(i))->GetState();
+            const auto gemt = std::find_if(Gemte.begin(), Gemte.end(),
+                [&](const udlaes::ExportFilterTypeState &T) { return T && T->filterType() == sendt->filterType(); });
+            if (gemt == Gemte.end() || !HolderSendte(**gemt, *sendt, {}))
+                return false;
+        }
+        return true;
+    };
     const udlaes::ExportFilterState gemt = TabtSvar::NyesteGemte(
         gemte, [](const udlaes::ExportFilterState &F) { return F ? F->id() : QString(); },
-        [Filter](const udlaes::ExportFilterState &F) {
-            return F->ejerNiveau() == Filter->ejerNiveau()
-                && F->filterNavn().trimmed() == Filter->filterNavn().trimmed();
+        [&](const udlaes::ExportFilterState &F) {
+            return !Foer.contains(F->id()) && F->ejerNiveau() == Filter->ejerNiveau()
+                && F->filterNavn().trimmed() == Filter->filterNavn().trimmed() && typerHolder(F->exportFilterTyper());
         });
     if (!gemt)
         return false;
@@ -131,16 +156,26 @@ TUdlaesSkabelonStateCO *TUdlaesFacadeCO::saveUdlaesSkabelon(
     return Skabelon;
 }
 
-bool TUdlaesFacadeCO::udlaesSkabelonGemt(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon)
+QSet<QString> TUdlaesFacadeCO::udlaesSkabelonerFoer(int KredsNr, int SystemNummer)
 {
     udlaes::UdlaesSkabelonStateArray gemte;
     TQ27CorbaFacade::Guarded(
         &TQ27CorbaFacade::HandleCallError, true, [&] { gemte = Stub().listUdlaesSkabeloner(KredsNr, SystemNummer); });
-    // A new template is known by its name at its level and its filter.
-    return TagGemt(Skabelon, gemte, [Skabelon](const udlaes::TUdlaesSkabelonState &Gemt) {
-        return Gemt.ejerNiveau() == Skabelon->ejerNiveau()
-            && Gemt.skabelonNavn().trimmed() == Skabelon->skabelonNavn().trimmed()
-            && Gemt.exportFilterId() == Skabelon->exportFilterId();
+    return IdsOf(gemte);
+}
+
+bool TUdlaesFacadeCO::udlaesSkabelonGemt(
+    int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon, const QSet<QString> &Foer)
+{
+    udlaes::UdlaesSkabelonStateArray gemte;
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleCallError, true, [&] { gemte = Stub().listUdlaesSkabeloner(KredsNr, SystemNummer); });
+    // The server stores a template of a name beside another of that name: only one it did not list before the save
+    // is the one sent, holding every choice made on it; the name is stored trimmed.
+    const udlaes::UdlaesSkabelonState sendt = Skabelon->GetState();
+    return TagGemt(Skabelon, gemte, [&](const udlaes::TUdlaesSkabelonState &Gemt) {
+        return !Foer.contains(Gemt.id()) && Gemt.skabelonNavn().trimmed() == sendt->skabelonNavn().trimmed()
+            && HolderSendte(Gemt, *sendt, {"skabelonNavn", "ajourfoertDato", "ajourfoertInitialer"});
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +37,11 @@ public:
 
     // Sends the filter with its types and takes the answer back: the filter, then each type by position.
     TExportFilterStateCO *saveExportFilter(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter);
-    // After a lost answer: whether the server holds the new filter Filter, which then takes it with its types.
-    bool exportFilterGemt(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter);
+    // The ids of the filters listed at the district and property, read as a new filter's save begins.
+    QSet<QString> exportFiltreFoer(int KredsNr, int SystemNummer);
+    // After a lost answer: whether the server holds the new filter Filter, one of none of the ids Foer
+    // (exportFiltreFoer), which then takes it with its types.
+    bool exportFilterGemt(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter, const QSet<QString> &Foer);
     // Deletes a stored filter on the server (with the current property's system number, 0 for none), and
     // any filter on the client.
     void deleteExportFilter(TExportFilterStateCO *Filter);
@@ -46,8 +50,11 @@ public:
     TKOVObjectList *listExportFiltre(int KredsNr, int SystemNummer, const QString &FilterId);
 
     TUdlaesSkabelonStateCO *saveUdlaesSkabelon(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon);
-    // After a lost answer: whether the server holds the new template Skabelon, which then takes it.
-    bool udlaesSkabelonGemt(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon);
+    // The ids of the templates listed at the district and property, read as a new template's save begins.
+    QSet<QString> udlaesSkabelonerFoer(int KredsNr, int SystemNummer);
+    // After a lost answer: whether the server holds the new template Skabelon, one of none of the ids Foer
+    // (udlaesSkabelonerFoer), which then takes it.
+    bool udlaesSkabelonGemt(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon, const QSet<QString> &Foer);
     // Deletes a stored template on the server, and any template on the client.
     void deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon);
     TKOVObjectList *listUdlaesSkabeloner(int KredsNr, int SystemNummer);

@@ -22,12 +22,14 @@
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/main/EjetObjektListe.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -557,11 +559,15 @@ TKOVObjectList *TfrmUdlaesData::ListSkabeloner()
         [&] { return SystemKlasse()->udlaesFacade()->listUdlaesSkabeloner(system->aktuelKredsnr(), systemNummer); });
 }
 
-TUdlaesSkabelonStateCO *TfrmUdlaesData::FindGemtSkabelon(const QString &Navn, QChar Niveau)
+TUdlaesSkabelonStateCO *TfrmUdlaesData::FindGemtSkabelon(TUdlaesSkabelonStateCO *Sendt)
 {
+    // None the server listed as the save began, and one holding every choice sent; the name is stored trimmed.
     const TEjetObjektListe skabeloner(ListSkabeloner());
-    return GemtKopi<TUdlaesSkabelonStateCO>(skabeloner.get(), [&](const TUdlaesSkabelonStateCO *S) {
-        return S->skabelonNavn() == Navn.trimmed() && S->ejerNiveau() == Niveau;
+    const auto sendt = Sendt->GetState();
+    return GemtKopi<TUdlaesSkabelonStateCO>(skabeloner.get(), [&](TUdlaesSkabelonStateCO *S) {
+        return !FSkabelonerFoer.contains(S->ObjectID()) && S->skabelonNavn() == Sendt->skabelonNavn().trimmed()
+            && FacadeCalls::HolderSendte(
+                *S->GetState(), *sendt, {"skabelonNavn", "ajourfoertDato", "ajourfoertInitialer"});
     });
 }
 
@@ -688,7 +694,13 @@ void TfrmUdlaesData::mniGemClick()
     const bool ok = KaldOgVisFejl(fmErrorPanel,
         [&] {
             // A new template whose answer was lost is looked for before the save goes again, which would store
-            // a second template of its name.
+            // a second template of its name; the screen holds no list of templates, so those there before the save
+            // are read first, and none of them is taken for it.
+            FSkabelonerFoer.clear();
+            if (TKOVCorbaObject::IsNewID(skabelon))
+                FSkabelonerFoer = MedGenforsoeg([&] {
+                    return system->udlaesFacade()->udlaesSkabelonerFoer(system->aktuelKredsnr(), UdlaesSystemNummer());
+                });
             GemEnGang(
                 [&] {
                     gemt = system->udlaesFacade()->saveUdlaesSkabelon(
@@ -696,7 +708,7 @@ void TfrmUdlaesData::mniGemClick()
                 },
                 [&] {
                     return system->udlaesFacade()->udlaesSkabelonGemt(
-                        system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon);
+                        system->aktuelKredsnr(), UdlaesSystemNummer(), skabelon, FSkabelonerFoer);
                 });
         },
         {.Ryd = true, .Obj = skabelon});
@@ -752,12 +764,12 @@ void TfrmUdlaesData::LaesSkabelonIgen()
     // A stored template is read again by its id: one the server no longer holds leaves the screen empty. A
     // new one is looked for by its name and level on the place: the server may have stored it, and the next
     // save then changes that copy.
-    const TUdlaesSkabelonStateCO *skabelon = Skabelon();
+    TUdlaesSkabelonStateCO *skabelon = Skabelon();
     if (!skabelon)
         return;
     TUdlaesSkabelonStateCO *fundet = nullptr;
     if (TKOVCorbaObject::IsNewID(skabelon)) {
-        fundet = FindGemtSkabelon(skabelon->skabelonNavn(), skabelon->ejerNiveau());
+        fundet = FindGemtSkabelon(skabelon);
         if (!fundet)
             return;
         esMain->Rollback();

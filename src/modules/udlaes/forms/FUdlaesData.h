@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -107,8 +108,9 @@ public:
     // The template of that id among those the district and property see (one reference for the caller), or
     // null.
     TUdlaesSkabelonStateCO *FindSkabelon(const QString &Id);
-    // The newest template of that name on that level among those (one reference for the caller), or null.
-    TUdlaesSkabelonStateCO *FindGemtSkabelon(const QString &Navn, QChar Niveau);
+    // The newest copy of the new template Sendt that the server may have stored among those (one reference for the
+    // caller), or null.
+    TUdlaesSkabelonStateCO *FindGemtSkabelon(TUdlaesSkabelonStateCO *Sendt);
     // The templates the district and property see, owned by the caller.
     TKOVObjectList *ListSkabeloner();
 
@@ -190,4 +192,7 @@ private:
     static int KontoAf(TQ27KontoNrEdit *Felt, int Gammel);
 
     QString FMappe;
+    // The ids of the templates the server listed as the last save of a new template began: none of them is the copy
+    // that save may have stored.
+    QSet<QString> FSkabelonerFoer;
 };

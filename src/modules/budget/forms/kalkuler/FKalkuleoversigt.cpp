@@ -524,10 +524,17 @@ void TfrmKalkuleoversigt::GemKalkuledefinition()
             [definition, &kilde] {
                 const TTimeglas timeglas;
                 // A new definition whose answer was lost is looked for before the save goes again, which would
-                // store it (and the lines copied into it) twice.
+                // store it (and the lines copied into it) twice; the definitions of its first day are read first,
+                // as the list shown may be of another day, and none of them is taken for it.
+                QSet<QString> foer;
+                if (TKOVCorbaObject::IsNewID(definition))
+                    foer = MedGenforsoeg(
+                        [definition] { return SystemKlasse()->BudgetFacade()->kalkuleDefinitionerFoer(definition); });
                 GemEnGang(
                     [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); },
-                    [definition] { return SystemKlasse()->BudgetFacade()->kalkuleDefinitionGemt(definition); });
+                    [definition, &foer] {
+                        return SystemKlasse()->BudgetFacade()->kalkuleDefinitionGemt(definition, foer);
+                    });
             },
             {.Ryd = true, .Obj = definition, .KastUdenFejl = false}))
         return;

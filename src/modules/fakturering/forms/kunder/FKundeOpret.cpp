@@ -53,6 +53,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/businessclasses/SupplerendeTeksterStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -528,8 +529,14 @@ bool TfrmKundeOpret::Gem()
     const bool gemt = KaldOgVisFejl(fmErrorPanel1,
         [this, kunde] {
             const TTimeglas timeglas;
+            // The screen holds only this customer: those the server holds before the save are read first, so that a
+            // lost answer takes none of them for the new one.
+            QSet<QString> foer;
+            if (TKOVCorbaObject::IsNewID(kunde))
+                foer = MedGenforsoeg(
+                    [this, kunde] { return SystemKlasse()->faktureringFacade()->kunderFoer(SysNr(), kunde); });
             GemEnGang([this, kunde] { SystemKlasse()->faktureringFacade()->saveKunde(SysNr(), kunde); },
-                [this, kunde] { return SystemKlasse()->faktureringFacade()->kundeGemt(SysNr(), kunde); });
+                [this, kunde, &foer] { return SystemKlasse()->faktureringFacade()->kundeGemt(SysNr(), kunde, foer); });
         },
         {.Ryd = true, .Obj = kunde, .Bip = true, .KastUdenFejl = false});
     if (!gemt)

@@ -474,8 +474,15 @@ void TfrmLandskoersel::GemKoersel()
     OpdaterAktivtFelt(pocKoersel);
     const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        TSupplerendeOplysningerFacadeCO *facade = SystemKlasse()->supplerendeOplysningerFacade();
-        GemEnGang([&] { facade->gemLandslog(koersel, linier); }, [&] { return facade->landslogGemt(koersel, linier); });
+        // The facade is asked for at each call: a reconnect on the way makes new facades.
+        const auto facade = [] { return SystemKlasse()->supplerendeOplysningerFacade(); };
+        // The screen holds only the run it shows: the runs of the number and date there before the save are read
+        // first, so that a lost answer takes none of them for the new one.
+        QSet<QString> foer;
+        if (TKOVCorbaObject::IsNewID(koersel))
+            foer = MedGenforsoeg([&] { return facade()->landslogFoer(koersel); });
+        GemEnGang([&] { facade()->gemLandslog(koersel, linier); },
+            [&] { return facade()->landslogGemt(koersel, linier, foer); });
     });
     if (!gemt)
         return;
