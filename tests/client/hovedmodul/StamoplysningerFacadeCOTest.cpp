@@ -166,6 +166,42 @@ TEST_F(StamoplysningerFacadeCOTest, ALostNewBranchIsTheOneOfItsNumberOnlyHolding
         ny, [this](TDriftsgrenStateCO *D) { return FFacade->driftsgrenGemt(D); }, List);
 }
 
+// The server refuses a property or a number twice in a period of a partnership, so after a lost answer the
+// participant of both is the one sent only when it holds every field typed: one with another share is an older
+// participant a lost refusal left. The property's name and the percentage are the server's.
+TEST_F(StamoplysningerFacadeCOTest, ALostNewParticipantIsTheOneOfItsPropertyOnlyHoldingWhatWasTyped)
+{
+    using TDeltager = hovedmodul::TISOplState;
+    const auto ny = [this] {
+        auto *deltager = New<TISOplStateCO>();
+        deltager->Setkreds(4);
+        deltager->SetkredsISEjendom(4);
+        deltager->datoFra()->SetAsInteger(20240101);
+        deltager->SetantalDele(100);
+        deltager->Setejendom(812);
+        deltager->Setkontospec(2);
+        deltager->Setandel(40);
+        return deltager;
+    };
+    const hovedmodul::ISOplState sendt = ny()->GetState();
+    const auto gemt = [](TDeltager &D) {
+        D.setEjendomNavn(QStringLiteral("Nørregaard"));
+        D.setPctAndel(40);
+        D.setIsPartner(true);
+    };
+    tabtgemttest::ForventEnsAfNoeglen<TISOplStateCO>(
+        FExchange, tabtgemttest::Som<TDeltager>(sendt, gemt),
+        tabtgemttest::Som<TDeltager>(sendt,
+            [&](TDeltager &D) {
+                gemt(D);
+                D.setAndel(60);
+            }),
+        ny, [this](TISOplStateCO *D) { return FFacade->partnerGemt(D, 800); },
+        [](const std::string &Raekke) {
+            return R"({"returnOutparameters":[[0,[]]],"returnValue":{"id":"S1","partner":[)" + Raekke + "]}}";
+        });
+}
+
 TEST_F(StamoplysningerFacadeCOTest, ListReadsMakeOneObjectPerValueInOrder)
 {
     const struct

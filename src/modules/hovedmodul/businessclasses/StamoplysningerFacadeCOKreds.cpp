@@ -195,7 +195,10 @@ void TStamoplysningerFacadeCO::savePartner(TISOplStateCO *Partner, TMultiError *
 
 bool TStamoplysningerFacadeCO::partnerGemt(TISOplStateCO *Partner, int ISEjendomsNummer)
 {
-    // The server refuses a property or a number twice in a period, so the participant of both is the one sent.
+    // The server refuses a property or a number twice in a period, so the participant of both holding every field
+    // sent is the one sent, and an older one a lost refusal left is not. The property's chart and name and the
+    // participant's percentage are the server's, of the property and the shares.
+    const hovedmodul::ISOplState sendt = Partner->GetState();
     hovedmodul::ISOplStateArray deltagere;
     Guarded(&HandleCallError, true, [&] {
         generel::InvalidStateStates fejl;
@@ -205,7 +208,8 @@ bool TStamoplysningerFacadeCO::partnerGemt(TISOplStateCO *Partner, int ISEjendom
             deltagere = s->partner();
     });
     return TagGemt(Partner, deltagere, [&](const hovedmodul::TISOplState &Gemt) {
-        return Gemt.ejendom() == Partner->ejendom() && Gemt.kontospec() == Partner->kontospec();
+        return HolderSendte(Gemt, *sendt,
+            {"kontoplannr", "ejendomNavn", "pctAndel", "isPartner", "ajourDato", "ajourKlok", "ajourIni"});
     });
 }
 
