@@ -11,6 +11,7 @@
 
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
+#include "client/TabtGemtTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_co.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
@@ -325,6 +326,45 @@ TEST_F(DataoverforselFacadeCOTest, ARuleFindAnswersTheIdOrNothing)
     // Any failure but a refusal reconnects.
     Fail([] { throw std::runtime_error("x"); });
     EXPECT_THROW(FFacade->findLeverandoer(55, 0, fejl), EReconnected);
+}
+
+// The server stores a new loan however like an older one it is: after a lost answer only a loan the screen did not
+// hold, holding every field typed (its remark and budget date too), is the one sent. The private share is stored in
+// hundredths and the id of the loan is its row's when none was given.
+TEST_F(DataoverforselFacadeCOTest, ALostNewLoanIsOneNotHeldHoldingWhatWasTyped)
+{
+    using TLaan = dataoverforsel::TLaanRegelState;
+    const auto ny = [this] {
+        auto *laan = New<TLaanRegelStateCO>();
+        laan->Setsystemnr(10001);
+        laan->SetLaanenr(QStringLiteral("4711-22"));
+        laan->SetisinKode(QStringLiteral("DK0009"));
+        laan->SetlaanRenteId(QStringLiteral("R1"));
+        laan->SetlaanRegelId(QStringLiteral("G1"));
+        laan->SetprivPct(12.5);
+        laan->SetBemaerk(QStringLiteral("Stuehus"));
+        return laan;
+    };
+    const dataoverforsel::LaanRegelState sendt = ny()->GetState();
+    const auto gemt = [](TLaan &L) {
+        L.setLaanId(L.id());
+        L.setPrivPct(12.5 + 0.001);
+        L.setAjourInit(QStringLiteral("K4JENS"));
+    };
+    Stored<TLaanRegelStateCO, TLaan>(tabtgemttest::Raekke<TLaan>(sendt, "11", gemt));
+    tabtgemttest::ForventKunNyEns<TLaanRegelStateCO>(
+        FExchange, tabtgemttest::Raekke<TLaan>(sendt, "11", gemt), tabtgemttest::Som<TLaan>(sendt, gemt),
+        {tabtgemttest::Som<TLaan>(sendt,
+             [&](TLaan &L) {
+                 gemt(L);
+                 L.setBemaerk(QStringLiteral("Driftsbygning"));
+             }),
+            tabtgemttest::Som<TLaan>(sendt,
+                [&](TLaan &L) {
+                    gemt(L);
+                    L.setPrivPct(25);
+                })},
+        ny, [this](TLaanRegelStateCO *L) { return FFacade->laanRegelGemt(-1, 10001, L); }, List);
 }
 
 TEST_F(DataoverforselFacadeCOTest, TheLoanListsAreReplacedAndTheCodeListsAreOfTheirClasses)

@@ -552,22 +552,20 @@ bool TDataoverforselFacadeCO::laanRegelGemt(int KredsNr, int SystemNummer, TLaan
 {
     dataoverforsel::LaanRegelStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listLaanRegler(KredsNr, SystemNummer); });
-    // A new loan is known by its property and number; a stored one holds the change when its codes, group and
-    // private share are those sent.
-    const auto sendt = [Regel](const dataoverforsel::TLaanRegelState &Gemt) {
-        return Gemt.laanRegelId() == Regel->laanRegelId() && Gemt.laanRenteId() == Regel->laanRenteId()
-            && Gemt.laanValutaId() == Regel->laanValutaId() && Gemt.laanPrincipId() == Regel->laanPrincipId()
-            && Gemt.laanVirkPrivId() == Regel->laanVirkPrivId() && Gemt.laanEjerId() == Regel->laanEjerId()
-            && Gemt.isinKode().trimmed() == Regel->isinKode().trimmed()
+    // The server stores a new loan however like an older one it is, and the screen holds the loans of the list it
+    // reads: a loan not held that holds every field sent is the one sent, a stored one holds the change when it
+    // holds them. The level and the marks of change are the server's, and a loan without an id of its own takes
+    // its row's; the private share is stored in hundredths.
+    const dataoverforsel::LaanRegelState sendt = Regel->GetState();
+    const auto holder = [&](const dataoverforsel::TLaanRegelState &Gemt) {
+        return FacadeCalls::HolderSendte(
+                   Gemt, *sendt, {"ajourInit", "ajourforingsdato", "laanRegelNivauKode", "laanId", "privPct"})
             && qAbs(Gemt.privPct() - Regel->privPct()) < 0.005;
     };
     if (TKOVCorbaObject::IsNewID(Regel))
-        return TagGemt(Regel, gemte, [&](const dataoverforsel::TLaanRegelState &Gemt) {
-            return Gemt.systemnr() == Regel->systemnr() && Gemt.Laanenr().trimmed() == Regel->Laanenr().trimmed()
-                && sendt(Gemt);
-        });
+        return TagGemt(Regel, gemte, holder);
     for (const auto &gemt : std::as_const(gemte)) {
-        if (gemt && gemt->id() == Regel->ObjectID() && sendt(*gemt)) {
+        if (gemt && gemt->id() == Regel->ObjectID() && holder(*gemt)) {
             FacadeCalls::TakeAnswer(Regel, gemt);
             TQ27CorbaObject::ClearError(Regel);
             return true;
