@@ -12,6 +12,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_i.h"
@@ -243,6 +244,45 @@ TEST_F(KontoKoblingerFacadeCOTest, AnswersToSavesAndDeletesReachTheObject)
     FExchange.Answers = {Value(Replaced(kRegistrering, R"("moms":0)", R"("moms":25)"))};
     EXPECT_EQ(FFacade->genBeregnRegistrering(registrering), registrering);
     EXPECT_EQ(registrering->moms(), 25.0);
+}
+
+// The server stores a new link beside another alike under the next running number. After a lost answer only a link
+// of the new one's validity that the server did not list as the save began, holding the name and active mark typed,
+// is the one sent: the screen's list may be of other days or of the active links only.
+TEST_F(KontoKoblingerFacadeCOTest, ALostNewLinkIsOneStoredAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    const auto ny = [this] {
+        auto *kobling = New<TKontokoblingStateCO>();
+        kobling->kontonummer()->SetAsInteger(201000);
+        kobling->SetgyldigFra(Dato(FFra, 20250101));
+        kobling->SetkoblingNavn(QStringLiteral("Foder"));
+        kobling->SetaktivKode(QChar(u' '));
+        return kobling;
+    };
+    const KontokoblingState sendt = ny()->GetState();
+    // As the server stores it: its running number and the account's text.
+    const auto gemt = [](TKontokoblingState &K) {
+        K.setLoebeNr(2);
+        K.setKontoTekst(QStringLiteral("Indkøbt foder"));
+    };
+    FExchange.Answers = {List(tabtgemttest::Raekke<TKontokoblingState>(sendt, "11", gemt))};
+    const QSet<QString> foer = FFacade->KoblingerFoer(ny(), 1, 1, 4, -1);
+    EXPECT_EQ(Operation(), "listKredsKoblinger");
+    EXPECT_EQ(Args(), "[1,4,false,20250101,0]");
+    tabtgemttest::ForventKunNyEns<TKontokoblingStateCO>(
+        FExchange, tabtgemttest::Raekke<TKontokoblingState>(sendt, "11", gemt),
+        tabtgemttest::Som<TKontokoblingState>(sendt, gemt),
+        {tabtgemttest::Som<TKontokoblingState>(sendt,
+             [&](TKontokoblingState &K) {
+                 gemt(K);
+                 K.setAktivKode(QChar(u'A'));
+             }),
+            tabtgemttest::Som<TKontokoblingState>(sendt,
+                [&](TKontokoblingState &K) {
+                    gemt(K);
+                    K.setKoblingNavn(QStringLiteral("Mineralfoder"));
+                })},
+        ny, [&](TKontokoblingStateCO *K) { return FFacade->KoblingGemt(K, 1, 1, 4, -1, foer); }, List);
 }
 
 TEST_F(KontoKoblingerFacadeCOTest, ListsReloadLiveObjectsAndFetchesGiveNullForAnAnswerWithoutId)

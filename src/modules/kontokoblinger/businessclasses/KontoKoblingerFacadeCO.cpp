@@ -37,6 +37,24 @@ kontokoblinger::KoblingDetailStateArray DetailLinier(kontokoblinger::TKontoKobli
     }
 }
 
+// The links at the level of the validity of Kobling, as the server lists them, active or not.
+kontokoblinger::KontokoblingStateArray KoblingerAfGyldighed(kontokoblinger::TKontoKoblingerFacadeStub &Stub,
+    const TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr)
+{
+    const int fra = DatoTal(Kobling->gyldigFra());
+    const int til = DatoTal(Kobling->gyldigTil());
+    switch (Niveau) {
+    case 0:
+        return Stub.listLandKoblinger(KontoplanNr, false, fra, til);
+    case 1:
+        return Stub.listKredsKoblinger(KontoplanNr, KredsNr, false, fra, til);
+    case 2:
+        return Stub.listEjendomKoblinger(KontoplanNr, KredsNr, SysNr, false, fra, til);
+    default:
+        ForkertKoblingsNiveau(Niveau, "KoblingGemt");
+    }
+}
+
 // Whether the server's line Gemt holds what the line Sendt was sent with; the server keeps an empty code blank.
 bool SammeDetailLinie(const kontokoblinger::TKoblingDetailState &Sendt, const kontokoblinger::TKoblingDetailState &Gemt)
 {
@@ -144,31 +162,34 @@ bool TKontoKoblingerFacadeCO::saveKobling(TKontokoblingStateCO *Kobling, quint8 
     return true;
 }
 
-bool TKontoKoblingerFacadeCO::KoblingGemt(
-    TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr)
+QSet<QString> TKontoKoblingerFacadeCO::KoblingerFoer(
+    const TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr)
 {
+    kontokoblinger::KontokoblingStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = KoblingerAfGyldighed(Stub(), Kobling, Niveau, KontoplanNr, KredsNr, SysNr); });
+    return IdsOf(gemte);
+}
+
+bool TKontoKoblingerFacadeCO::KoblingGemt(
+    TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr, const QSet<QString> &Foer)
+{
+    // The server stores a new link of an account beside another alike under the next running number, and the
+    // screen's list may be of other days or of the active links only: only a link of the new one's validity that
+    // the server did not list as the save began is the one sent, holding the name and the active mark typed. A mark
+    // left empty is stored as a space.
+    kontokoblinger::KontokoblingStateArray gemte;
+    Guarded(&HandleCallError, true,
+        [&] { gemte = KoblingerAfGyldighed(Stub(), Kobling, Niveau, KontoplanNr, KredsNr, SysNr); });
     const int fra = DatoTal(Kobling->gyldigFra());
     const int til = DatoTal(Kobling->gyldigTil());
-    kontokoblinger::KontokoblingStateArray gemte;
-    Guarded(&HandleCallError, true, [&] {
-        switch (Niveau) {
-        case 0:
-            gemte = Stub().listLandKoblinger(KontoplanNr, false, fra, til);
-            break;
-        case 1:
-            gemte = Stub().listKredsKoblinger(KontoplanNr, KredsNr, false, fra, til);
-            break;
-        case 2:
-            gemte = Stub().listEjendomKoblinger(KontoplanNr, KredsNr, SysNr, false, fra, til);
-            break;
-        default:
-            ForkertKoblingsNiveau(Niveau, "KoblingGemt");
-        }
-    });
     const int konto = Kobling->kontonummer()->AsInteger();
+    const auto mark = [](QChar C) { return C.isNull() ? QChar(u' ') : C; };
     return TagGemt(Kobling, gemte, [&](const kontokoblinger::TKontokoblingState &Gemt) {
-        return Gemt.kontoGrundkonto() * 100 + Gemt.kontoSpecifikation() == konto && Gemt.gyldigFra() == fra
-            && Gemt.gyldigTil() == til && Gemt.koblingNavn().trimmed() == Kobling->koblingNavn().trimmed();
+        return !Foer.contains(Gemt.id()) && Gemt.kontoGrundkonto() * 100 + Gemt.kontoSpecifikation() == konto
+            && Gemt.gyldigFra() == fra && Gemt.gyldigTil() == til
+            && Gemt.koblingNavn().trimmed() == Kobling->koblingNavn().trimmed()
+            && mark(Gemt.aktivKode()) == mark(Kobling->aktivKode());
     });
 }
 

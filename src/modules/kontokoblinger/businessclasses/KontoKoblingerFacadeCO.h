@@ -11,6 +11,8 @@
 #include <memory>
 
 #include <QChar>
+#include <QSet>
+#include <QString>
 
 #include "modules/main/Q27CorbaFacade.h"
 
@@ -50,7 +52,11 @@ public:
         TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr);
     // Whether the new link Kobling, whose save lost its answer, is stored at the level: a link of its account,
     // name and period, the newest of them, which Kobling then takes.
-    bool KoblingGemt(TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr);
+    // The ids of the links of the validity of the new link Kobling as its save begins, for KoblingGemt.
+    QSet<QString> KoblingerFoer(
+        const TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr);
+    bool KoblingGemt(TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr,
+        const QSet<QString> &Foer);
     // The link of the level NiveauTegn names for the link given; null for none or a failure.
     TKontokoblingStateCO *hentKontoKobling(
         TKontokoblingStateCO *Kobling, int KontoplanNr, int KredsNr, bool OnlyActive, QChar NiveauTegn, int SysNr);

@@ -138,6 +138,15 @@ void GemKobling(TKontokoblingStateCO *Kobling, const TKontoKoblingKriterier &Kri
 {
     const TKontoKoblingKriterier &k = Kriterier;
     const TTimeglas timeglas;
+    // A new link whose answer was lost is looked for before the save goes again, which would store it twice; the
+    // links of its validity are read first, as the list shown may be of other days or of the active ones only, and
+    // none of them is taken for it.
+    QSet<QString> foer;
+    if (TKOVCorbaObject::IsNewID(Kobling))
+        foer = MedGenforsoeg([&] {
+            return SystemKlasse()->kontokoblingerFacade()->KoblingerFoer(Kobling, quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
+        });
     GemEnGang(
         [&] {
             SystemKlasse()->kontokoblingerFacade()->saveKobling(Kobling, quint8(k.AktueltNiveau()),
@@ -145,6 +154,6 @@ void GemKobling(TKontokoblingStateCO *Kobling, const TKontoKoblingKriterier &Kri
         },
         [&] {
             return SystemKlasse()->kontokoblingerFacade()->KoblingGemt(Kobling, quint8(k.AktueltNiveau()),
-                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer(), foer);
         });
 }
