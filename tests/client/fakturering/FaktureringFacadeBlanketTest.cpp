@@ -574,6 +574,46 @@ TEST_F(FaktureringFacadeBlanketTest, ALostNewFormOrCustomerIsOneListedAfterTheSa
         nyKunde, [&](TKundeStateCO *K) { return FFacade->kundeGemt(10001, K, kunderFoer); }, List);
 }
 
+// The server stores a line beside another of its running number on the form: after a lost answer a line of the
+// number is the one sent only when the screen does not hold it and it holds every field typed; the totals and the
+// VAT amount are the server's.
+TEST_F(FaktureringFacadeBlanketTest, ALostNewLineIsOneNotHeldHoldingWhatWasTyped)
+{
+    using TLinie = fakturering::TBlanketLinieState;
+    const auto ny = [this] {
+        auto *linie = New<TBlanketLinieStateCO>();
+        linie->SetblanketId(QStringLiteral("B1"));
+        linie->SetloebeNr(20);
+        linie->SetvareNr(QStringLiteral("V7"));
+        linie->SetvareBetegnelse(QStringLiteral("Byg"));
+        linie->Setantal(3);
+        linie->SetsalgsPris(150);
+        return linie;
+    };
+    const fakturering::BlanketLinieState sendt = ny()->GetState();
+    const auto gemt = [](TLinie &L) {
+        L.setMomsbeloeb(112.5);
+        L.setBPrisIaltExclMoms(450);
+        L.setAjourIni(QStringLiteral("K4JENS"));
+    };
+    Stored<TBlanketLinieStateCO, TLinie>(Raekke<TLinie>(sendt, "11", gemt));
+    const auto linier
+        = [](const std::string &Raekker) { return R"({"returnOutparameters":[[0,[]],[0,[)" + Raekker + "]]]}"; };
+    tabtgemttest::ForventKunNyEns<TBlanketLinieStateCO>(
+        FExchange, Raekke<TLinie>(sendt, "11", gemt), Som<TLinie>(sendt, gemt),
+        {Som<TLinie>(sendt,
+             [&](TLinie &L) {
+                 gemt(L);
+                 L.setAntal(4);
+             }),
+            Som<TLinie>(sendt,
+                [&](TLinie &L) {
+                    gemt(L);
+                    L.setVareBetegnelse(QStringLiteral("Havre"));
+                })},
+        ny, [this](TBlanketLinieStateCO *L) { return FFacade->blanketLinieGemt(10001, L); }, linier);
+}
+
 TEST_F(FaktureringFacadeBlanketTest, ItemsGetANewAccountWithTheirObjectionsOrNone)
 {
     TKOVObjectList varer;

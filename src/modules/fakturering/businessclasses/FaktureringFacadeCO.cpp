@@ -294,8 +294,15 @@ bool TFaktureringFacadeCO::blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Lin
     fakturering::BlanketStateArray blanketter;
     fakturering::BlanketLinieStateArray linier;
     LaesBlanket(Stub(), SysNr, Linie->blanketId(), blanketter, linier);
+    // The server stores a line beside another of its running number on the form. The screen holds the form's lines
+    // and gives a new one a number none of them has, so a line of the number it does not hold is the one sent only
+    // when it holds every field typed (another user's line may have taken the number). The totals, the VAT amount
+    // and the amounts in the form's currency are the server's.
+    const fakturering::BlanketLinieState sendt = Linie->GetState();
     return TagGemt(Linie, linier, [&](const fakturering::TBlanketLinieState &Gemt) {
-        return Gemt.blanketId() == Linie->blanketId() && Gemt.loebeNr() == Linie->loebeNr();
+        return HolderSendte(Gemt, *sendt,
+            {"momsbeloeb", "bSalgsPrisIalt", "bRabatIalt", "bPrisIaltExclMoms", "bPrisIaltInclMoms", "ajourDato",
+                "ajourIni", "omrSalgspris", "omrSalgsprisIalt"});
     });
 }
 
