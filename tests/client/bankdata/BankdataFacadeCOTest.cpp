@@ -15,6 +15,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "client/bankdata/BankdataSamples.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
@@ -339,6 +340,28 @@ TEST_F(BankdataFacadeCOTest, CopyingRelationsAsksItsQuestionsWithoutRaising)
     Fail([] { throw Refusal(1613041); });
     EXPECT_EQ(SaveErrorCode([&] { FFacade->kopierKontorelationer(fejl, 10002, true, 1, 4, 5001); }), 1613041);
     EXPECT_EQ(fejl, nullptr);
+}
+
+// The server refuses a second filter of a name within its kind and owner level, so a lost refusal leaves the older
+// filter of the name, which the screen, showing one filter, does not hold: after a lost answer only a filter of the
+// name the server did not list as the save began is the one sent.
+TEST_F(BankdataFacadeCOTest, ALostNewFilterIsOneListedAfterTheSaveBegan)
+{
+    const auto ny = [this] {
+        auto *filter = New<TImportFilterStateCO>();
+        filter->SetfilterNavn(QStringLiteral(" Danske "));
+        return filter;
+    };
+    const auto filter = [](const char *Id, const char *Navn) { return Filter(Id, Navn); };
+    FExchange.Answers = {List(filter("11", "Danske"))};
+    const QSet<QString> foer = FFacade->ImportfiltreFoer(ImportFilterType::KASSE, 4, 5001);
+    EXPECT_EQ(Operation(), "listImportfiltre");
+    EXPECT_EQ(Args(), R"([4,5001,{"value":1}])");
+    tabtgemttest::ForventKunNyEns<TImportFilterStateCO>(
+        FExchange, filter("11", "Danske"), [&](const char *Id) { return filter(Id, "Danske"); },
+        {[&](const char *Id) { return filter(Id, "Nordea"); }}, ny,
+        [&](TImportFilterStateCO *F) { return FFacade->ImportfilterGemt(ImportFilterType::KASSE, F, 4, 5001, foer); },
+        List);
 }
 
 TEST_F(BankdataFacadeCOTest, AnswersOfSavesReachTheObjectsSent)

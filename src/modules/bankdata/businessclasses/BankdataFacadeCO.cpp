@@ -95,17 +95,25 @@ void TBankdataFacadeCO::saveImportfilter(
     SaveOne(Filter, [&](const auto &Value) { return Stub().saveImportfilter(KredsNummer, SystemNummer, Kind, Value); });
 }
 
+QSet<QString> TBankdataFacadeCO::ImportfiltreFoer(ImportFilterType Kind, int KredsNummer, int SystemNummer)
+{
+    bankdata::ImportFilterStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
+    return IdsOf(gemte);
+}
+
 bool TBankdataFacadeCO::ImportfilterGemt(
-    ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer)
+    ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer, const QSet<QString> &Foer)
 {
     // A name is the server's key of a filter within its kind and owner level, and a new one belongs to the level
-    // it was sent to.
+    // it was sent to. The server refuses a second filter of a name, so a lost refusal leaves the older one, which
+    // the screen, showing one filter, does not hold: one the server listed as the save began is not the one sent.
     bankdata::ImportFilterStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
     const QChar ejer = SystemNummer >= 0 ? u'E' : KredsNummer >= 0 ? u'K' : u'L';
     const QString navn = Filter->filterNavn().trimmed();
     return TagGemt(Filter, gemte, [&](const bankdata::TImportFilterState &Gemt) {
-        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
+        return !Foer.contains(Gemt.id()) && Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
     });
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include <QChar>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -55,9 +56,13 @@ public:
     TImportFilterStateCO *hentImportfilterPaaFilterNavn(
         QChar EjerNiveau, const QString &FilterNavn, ImportFilterType Kind, int KredsNummer, int SystemNummer);
     void saveImportfilter(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer);
+    // The ids of the filters of the kind the level of KredsNummer and SystemNummer sees as a new filter's save
+    // begins, for ImportfilterGemt.
+    QSet<QString> ImportfiltreFoer(ImportFilterType Kind, int KredsNummer, int SystemNummer);
     // Whether the new filter Filter, whose save lost its answer, is stored: the filter of its kind and name that the
-    // level of KredsNummer and SystemNummer owns, which Filter then takes.
-    bool ImportfilterGemt(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer);
+    // level of KredsNummer and SystemNummer owns and that is not among Foer, which Filter then takes.
+    bool ImportfilterGemt(ImportFilterType Kind, TImportFilterStateCO *Filter, int KredsNummer, int SystemNummer,
+        const QSet<QString> &Foer);
     void sletImportfilter(TImportFilterStateCO *Filter);
 
     // The property's import set-up; null when it has none.

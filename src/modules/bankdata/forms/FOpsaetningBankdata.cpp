@@ -736,10 +736,15 @@ void TfrmOpsaetningBankdata::mniGemClick()
     const bool gemt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         // A new filter whose answer was lost is looked for before the save goes again: its repeat would be refused,
-        // as its name is taken.
+        // as its name is taken. The filters the level sees are read first, as the screen holds only the one shown,
+        // and none of them is taken for it.
         const auto art = ImportFilterType(ValgtFilterArt());
+        QSet<QString> foer;
+        if (TKOVCorbaObject::IsNewID(filter))
+            foer = MedGenforsoeg(
+                [&] { return system->bankdataFacade()->ImportfiltreFoer(art, kredsNummer, systemNummer); });
         GemEnGang([&] { system->bankdataFacade()->saveImportfilter(art, filter, kredsNummer, systemNummer); },
-            [&] { return system->bankdataFacade()->ImportfilterGemt(art, filter, kredsNummer, systemNummer); });
+            [&] { return system->bankdataFacade()->ImportfilterGemt(art, filter, kredsNummer, systemNummer, foer); });
     });
     if (gemt)
         pocImportFilter->RefreshObject();
