@@ -11,6 +11,7 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "client/StateCOTestUtil.h"
+#include "client/TabtGemtTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
@@ -152,6 +153,33 @@ TEST_F(KontoplanOvrigeFacadeCOTest, EachLevelChoosesItsOperationAndRefusedLevels
         EXPECT_EQ(Operation(), c.Operation);
         EXPECT_EQ(LeadingArgs(c.Leading), c.LeadingArgs);
     }
+}
+
+// The server refuses a second place of a number and first day at a level, so a lost refusal leaves the older place,
+// which the screen, showing a property's places valid on a day, may not hold: after a lost answer only a place of
+// the number and day the server did not list as the save began is the one sent.
+TEST_F(KontoplanOvrigeFacadeCOTest, ALostNewPlaceIsOneListedAfterTheSaveBegan)
+{
+    using TSted = kontoplanovrige::TStederState;
+    TKOVDate fra;
+    fra.SetAsInteger(20250101);
+    const auto ny = [&] {
+        auto *sted = New<TStederStateCO>();
+        sted->SetkodeSted(7);
+        sted->SetdatoFra(&fra);
+        sted->SettekstSted(QStringLiteral("Marken"));
+        sted->SetkontoNiveau(kontoplanovrige::KontoNiveauer(2));
+        return sted;
+    };
+    const kontoplanovrige::StederState sendt = ny()->GetState();
+    FExchange.Answers = {List(tabtgemttest::Raekke<TSted>(sendt, "11"))};
+    const QSet<QString> foer = FFacade->StederFoer(4, 5001);
+    EXPECT_EQ(Operation(), "listSteder");
+    EXPECT_EQ(Args(), "[4,5001,0,0]");
+    tabtgemttest::ForventKunNyEns<TStederStateCO>(
+        FExchange, tabtgemttest::Raekke<TSted>(sendt, "11"), tabtgemttest::Som(sendt),
+        {tabtgemttest::Som<TSted>(sendt, [](TSted &S) { S.setKodeSted(8); })}, ny,
+        [&](TStederStateCO *S) { return FFacade->StedGemt(2, 4, S, 5001, foer); }, List);
 }
 
 TEST_F(KontoplanOvrigeFacadeCOTest, ABranchIsSavedAtItsOwnLevel)

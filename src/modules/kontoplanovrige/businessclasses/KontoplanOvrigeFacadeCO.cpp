@@ -313,15 +313,25 @@ int TKontoplanOvrigeFacadeCO::SaveSted(
     return 0;
 }
 
-bool TKontoplanOvrigeFacadeCO::StedGemt(int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer)
+QSet<QString> TKontoplanOvrigeFacadeCO::StederFoer(int KredsNummer, int SystemNummer)
+{
+    kontoplanovrige::StederStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = Stub().listSteder(KredsNummer, SystemNummer, 0, 0); });
+    return IdsOf(gemte);
+}
+
+bool TKontoplanOvrigeFacadeCO::StedGemt(
+    int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer, const QSet<QString> &Foer)
 {
     // The server refuses a new place on a number and first day the level sees already, so one it owns there is
-    // the one sent.
+    // the one sent, unless it was there as the save began: a lost refusal leaves the older one, which the screen,
+    // showing a property's places valid on a day, may not hold.
     kontoplanovrige::StederStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listSteder(KredsNummer, SystemNummer, 0, 0); });
     const int fra = DatoTal(Sted->datoFra());
     return TagGemt(Sted, gemte, [&](const kontoplanovrige::TStederState &Gemt) {
-        return Gemt.kodeSted() == Sted->kodeSted() && Gemt.datoFra() == fra && int(Gemt.kontoNiveau()) == Niveau;
+        return !Foer.contains(Gemt.id()) && Gemt.kodeSted() == Sted->kodeSted() && Gemt.datoFra() == fra
+            && int(Gemt.kontoNiveau()) == Niveau;
     });
 }
 

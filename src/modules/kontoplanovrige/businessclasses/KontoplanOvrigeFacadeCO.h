@@ -14,6 +14,8 @@
 #include <memory>
 
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include "modules/main/Q27CorbaFacade.h"
 
@@ -105,9 +107,11 @@ public:
 
     // Places; a null date travels as 0. SaveSted sends no date.
     int SaveSted(const TKOVDate *Dato, int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer);
+    // The ids of the places the level sees, valid or not, as a new place's save begins, for StedGemt.
+    QSet<QString> StederFoer(int KredsNummer, int SystemNummer);
     // Whether the new place Sted, whose save lost its answer, is stored at the level: a place of its number and
-    // first day that the level owns, which Sted then takes.
-    bool StedGemt(int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer);
+    // first day that the level owns and that is not among Foer, which Sted then takes.
+    bool StedGemt(int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer, const QSet<QString> &Foer);
     // The place object is left as it is; a failure carries its error in the raised exception.
     void DeleteSted(
         const TKOVDate *Dato, int KodeSted, int Niveau, int KredsNummer, TStederStateCO *Sted, int SystemNummer);

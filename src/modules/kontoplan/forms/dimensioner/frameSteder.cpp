@@ -83,7 +83,12 @@ void TStederGridController::Gem(TStederStateCO *Linie)
     const TStederSelectionController &k = *FKriterier;
     const TTimeglas timeglas;
     // A new place whose answer was lost is looked for before the save goes again: its repeat would be refused
-    // as a place of the same number and first day.
+    // as a place of the same number and first day. The level's places are read first, as the list shown may hold
+    // only those valid on a day, and none of them is taken for it.
+    QSet<QString> foer;
+    if (TKOVCorbaObject::IsNewID(Linie))
+        foer = MedGenforsoeg(
+            [&] { return SystemKlasse()->kontoplanOvrigeFacade()->StederFoer(k.KredsNummer(), k.SystemNummer()); });
     GemEnGang(
         [&] {
             SystemKlasse()->kontoplanOvrigeFacade()->SaveSted(
@@ -91,7 +96,7 @@ void TStederGridController::Gem(TStederStateCO *Linie)
         },
         [&] {
             return SystemKlasse()->kontoplanOvrigeFacade()->StedGemt(
-                k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
+                k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer(), foer);
         });
 }
 
