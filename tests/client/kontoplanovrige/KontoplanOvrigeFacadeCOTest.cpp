@@ -182,6 +182,30 @@ TEST_F(KontoplanOvrigeFacadeCOTest, ALostNewPlaceIsOneListedAfterTheSaveBegan)
         [&](TStederStateCO *S) { return FFacade->StedGemt(2, 4, S, 5001, foer); }, List);
 }
 
+// The server refuses a new branch under a number its level sees already, so a lost refusal leaves the older branch
+// of the number, which the frame, reading a page of one kind of branches, may not hold: after a lost answer only a
+// branch of the number the server did not list as the save began is the one sent.
+TEST_F(KontoplanOvrigeFacadeCOTest, ALostNewBranchIsOneListedAfterTheSaveBegan)
+{
+    using TGren = kontoplanovrige::TProduktionsgrenState;
+    const auto ny = [this] {
+        auto *gren = New<TProduktionsgrenStateCO>();
+        gren->SetejerNiveau(QChar(u'K'));
+        gren->SetkredsNummer(4);
+        gren->SetproduktionsGrensNummer(7);
+        gren->SetproduktionsGrensTekst(QStringLiteral("Kvæg"));
+        return gren;
+    };
+    const kontoplanovrige::ProduktionsgrenState sendt = ny()->GetState();
+    FExchange.Answers = {List(tabtgemttest::Raekke<TGren>(sendt, "11"))};
+    const QSet<QString> foer = FFacade->ProduktionsgreneFoer(ny());
+    EXPECT_EQ(Operation(), "listProduktionsgrene");
+    tabtgemttest::ForventKunNyEns<TProduktionsgrenStateCO>(
+        FExchange, tabtgemttest::Raekke<TGren>(sendt, "11"), tabtgemttest::Som(sendt),
+        {tabtgemttest::Som<TGren>(sendt, [](TGren &G) { G.setEjerNiveau(QChar(u'L')); })}, ny,
+        [&](TProduktionsgrenStateCO *G) { return FFacade->ProduktionsgrenGemt(G, foer); }, List);
+}
+
 TEST_F(KontoplanOvrigeFacadeCOTest, ABranchIsSavedAtItsOwnLevel)
 {
     auto *gren = Gren(R"({"id":"P1","ejerNiveau":"L","produktionsGrensNummer":120})");

@@ -140,10 +140,12 @@ int TKontoplanOvrigeFacadeCO::SaveProduktionsgren(TProduktionsgrenStateCO *Produ
     return 0;
 }
 
-bool TKontoplanOvrigeFacadeCO::ProduktionsgrenGemt(TProduktionsgrenStateCO *Produktionsgren)
+namespace {
+
+// The branch of the number of Produktionsgren its level sees, as the server lists it.
+kontoplanovrige::ProduktionsgrenStateArray GrenAfNummer(
+    kontoplanovrige::TKontoplanOvrigeFacadeStub &Stub, const TProduktionsgrenStateCO *Produktionsgren)
 {
-    // The server refuses a new branch under a number its level sees already, so one of that number the level
-    // owns is the one sent.
     const QChar niveau = Produktionsgren->ejerNiveau();
     auto soeg = std::make_shared<kontoplanovrige::TListProduktionsGreneSoegeParamState>();
     soeg->setKredsNummer(niveau == u'L' ? -1 : Produktionsgren->kredsNummer());
@@ -152,10 +154,28 @@ bool TKontoplanOvrigeFacadeCO::ProduktionsgrenGemt(TProduktionsgrenStateCO *Prod
     soeg->setFraProduktionsGren(Produktionsgren->produktionsGrensNummer());
     soeg->setAntal(1);
     soeg->setFremad(true);
+    return Stub.listProduktionsgrene(soeg);
+}
+
+} // namespace
+
+QSet<QString> TKontoplanOvrigeFacadeCO::ProduktionsgreneFoer(const TProduktionsgrenStateCO *Produktionsgren)
+{
     kontoplanovrige::ProduktionsgrenStateArray gemte;
-    Guarded(&HandleCallError, true, [&] { gemte = Stub().listProduktionsgrene(soeg); });
+    Guarded(&HandleCallError, true, [&] { gemte = GrenAfNummer(Stub(), Produktionsgren); });
+    return IdsOf(gemte);
+}
+
+bool TKontoplanOvrigeFacadeCO::ProduktionsgrenGemt(TProduktionsgrenStateCO *Produktionsgren, const QSet<QString> &Foer)
+{
+    // The server refuses a new branch under a number its level sees already, so one of that number the level
+    // owns is the one sent, unless it was there as the save began: a lost refusal leaves the older one, which the
+    // frame, reading its branches a page at a time and of a kind, may not hold.
+    const QChar niveau = Produktionsgren->ejerNiveau();
+    kontoplanovrige::ProduktionsgrenStateArray gemte;
+    Guarded(&HandleCallError, true, [&] { gemte = GrenAfNummer(Stub(), Produktionsgren); });
     return TagGemt(Produktionsgren, gemte, [&](const kontoplanovrige::TProduktionsgrenState &Gemt) {
-        return Gemt.produktionsGrensNummer() == Produktionsgren->produktionsGrensNummer()
+        return !Foer.contains(Gemt.id()) && Gemt.produktionsGrensNummer() == Produktionsgren->produktionsGrensNummer()
             && Gemt.ejerNiveau() == niveau;
     });
 }

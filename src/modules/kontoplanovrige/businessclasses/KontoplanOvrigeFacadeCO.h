@@ -70,9 +70,11 @@ public:
         int KredsNummer, TProduktionsgrenOverskriftStateCO *Overskrift, int SystemNummer);
     // Saved at the branch's own ejerNiveau; 0.
     int SaveProduktionsgren(TProduktionsgrenStateCO *Produktionsgren);
+    // The id of the branch of the new branch's number its level sees as its save begins, for ProduktionsgrenGemt.
+    QSet<QString> ProduktionsgreneFoer(const TProduktionsgrenStateCO *Produktionsgren);
     // Whether the new branch, whose save lost its answer, is stored at the level of its "ejerNiveau": a branch of
-    // its number that the level owns, which the branch then takes.
-    bool ProduktionsgrenGemt(TProduktionsgrenStateCO *Produktionsgren);
+    // its number that the level owns and that is not among Foer, which the branch then takes.
+    bool ProduktionsgrenGemt(TProduktionsgrenStateCO *Produktionsgren, const QSet<QString> &Foer);
     // True when it returns: the branch becomes what the server answered (the entry of the level above
     // that shows through), or is deleted for an answer without id.
     bool DeleteProduktionsgren(int Niveau, TProduktionsgrenStateCO *Produktionsgren);

@@ -130,9 +130,13 @@ void TProdGrenGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
     gren->SetejerNiveau(FValg->GetNiveauTegn());
     const TTimeglas timeglas;
     // A new branch whose answer was lost is looked for before the save goes again: its repeat would be refused
-    // as a branch of the same number.
+    // as a branch of the same number. The branch of its number is read first, as the grid holds a page of one kind
+    // of branches, and is not taken for it.
+    QSet<QString> foer;
+    if (TKOVCorbaObject::IsNewID(gren))
+        foer = MedGenforsoeg([&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgreneFoer(gren); });
     GemEnGang([&] { SystemKlasse()->kontoplanOvrigeFacade()->SaveProduktionsgren(gren); },
-        [&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgrenGemt(gren); });
+        [&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgrenGemt(gren, foer); });
 }
 
 void TProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
