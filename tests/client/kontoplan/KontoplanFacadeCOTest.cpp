@@ -370,6 +370,46 @@ TEST_F(KontoplanFacadeCOTest, AnAnswerWithoutIdGivesNoObject)
     EXPECT_EQ(FFacade->hentForvalg(4, 5001, 1, 1000, 5, &dato), nullptr);
 }
 
+// The server refuses a new account under a number its level sees already, so a lost refusal leaves the older
+// account of the number, which the screens saving a new account need not hold: after a lost answer the account of
+// the number is the one sent only when the level owns it and the server did not give it as the save began.
+TEST_F(KontoplanFacadeCOTest, ALostNewAccountIsOneGivenAfterTheSaveBegan)
+{
+    const auto ny = [this] {
+        auto *konto = New<TKontoStateCO>();
+        konto->SetejerNiveau(QChar(u'K'));
+        konto->SetkontoplanNummer(1);
+        konto->SetkredsNummer(4);
+        konto->SetkontoGrundkonto(1000);
+        konto->SetkontoSpecifikation(5);
+        return konto;
+    };
+    const auto svar = [](const std::string &Konto) { return MedUd(Konto, R"({"id":""})"); };
+    FExchange.Answers = {svar(Konto("11", "1000,5"))};
+    const QSet<QString> foer = FFacade->KontiFoer(u'K', ny());
+    EXPECT_EQ(Operation(), "hentKontoGennemlaest");
+    EXPECT_EQ(Args(), R"([4,-1,1,100005,"K",{"value":null}])");
+    std::string landets = Konto("12", "1000,5");
+    landets.replace(landets.find(R"("ejerNiveau":"K")"), 16, R"("ejerNiveau":"L")");
+    const struct
+    {
+        const char *Navn;
+        std::string Konto;
+        bool Taget;
+    } cases[] = {
+        {"the account the level saw as the save began", Konto("11", "1000,5"), false},
+        {"a newer account of the number another level owns", landets, false},
+        {"a newer account of the number the level owns", Konto("13", "1000,5"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TKontoStateCO *konto = ny();
+        FExchange.Answers = {svar(c.Konto)};
+        EXPECT_EQ(FFacade->KontoGemt(u'K', konto, foer), c.Taget);
+        EXPECT_EQ(konto->ObjectID() == QStringLiteral("13"), c.Taget);
+    }
+}
+
 TEST_F(KontoplanFacadeCOTest, AListReloadsTheLiveAccountsAndGivesTheirTexts)
 {
     auto *aaben = Laest(Konto("k1", "1000,1", "Gammel"));

@@ -240,19 +240,35 @@ void TKontoplanFacadeCO::SaveKonto(
         GenindlaesUnderkonti(Konto);
 }
 
-bool TKontoplanFacadeCO::KontoGemt(QChar Niveau, TKontoStateCO *Konto)
+namespace {
+
+// The account of the number of Konto as the level sees it, with the texts the server hands out beside it.
+kontoplan::KontoState KontoAfNummer(kontoplan::TKontoplanFacadeStub &Stub, QChar Niveau, const TKontoStateCO *Konto)
 {
-    // The server refuses a new account under a number its level sees already, so one of that number the level
-    // owns is the one sent.
-    kontoplan::KontoState gemt;
     kontoplan::SupplerendeTeksterState tekst;
     const int kreds = Niveau == u'L' ? -1 : Konto->kredsNummer();
     const int system = Niveau == u'E' ? Konto->systemNummer() : -1;
-    Guarded(&HandleCallError, true, [&] {
-        gemt = Stub().hentKontoGennemlaest(kreds, system, Konto->kontoplanNummer(), KontoNummer(Konto), Niveau, tekst);
-    });
+    return Stub.hentKontoGennemlaest(kreds, system, Konto->kontoplanNummer(), KontoNummer(Konto), Niveau, tekst);
+}
+
+} // namespace
+
+QSet<QString> TKontoplanFacadeCO::KontiFoer(QChar Niveau, const TKontoStateCO *Konto)
+{
+    kontoplan::KontoState gemt;
+    Guarded(&HandleCallError, true, [&] { gemt = KontoAfNummer(Stub(), Niveau, Konto); });
+    return IdsOf(kontoplan::KontoStateArray{gemt});
+}
+
+bool TKontoplanFacadeCO::KontoGemt(QChar Niveau, TKontoStateCO *Konto, const QSet<QString> &Foer)
+{
+    // The server refuses a new account under a number its level sees already, so one of that number the level
+    // owns is the one sent, unless it was there as the save began: a lost refusal leaves the older one, which the
+    // screens saving a new account (one account, or a page of the chart) need not hold.
+    kontoplan::KontoState gemt;
+    Guarded(&HandleCallError, true, [&] { gemt = KontoAfNummer(Stub(), Niveau, Konto); });
     return TagGemt(Konto, kontoplan::KontoStateArray{gemt},
-        [&](const kontoplan::TKontoState &Gemt) { return Gemt.ejerNiveau() == Niveau; });
+        [&](const kontoplan::TKontoState &Gemt) { return !Foer.contains(Gemt.id()) && Gemt.ejerNiveau() == Niveau; });
 }
 
 void TKontoplanFacadeCO::GenindlaesUnderkonti(TKontoStateCO *Grundkonto)

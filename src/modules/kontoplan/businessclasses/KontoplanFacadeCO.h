@@ -9,6 +9,8 @@
 
 #include <QChar>
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include "modules/main/Q27CorbaFacade.h"
 
@@ -63,9 +65,11 @@ public:
     // Aendret: more than the used mark changed. Saving a basic account above property level also
     // reloads its live sub-accounts. Any other level sends nothing.
     void SaveKonto(QChar Niveau, TKontoStateCO *Konto, bool Bekraeftet, bool Aendret, TMultiError *&Fejl);
+    // The id of the account of the new account's number the level sees as its save begins, for KontoGemt.
+    QSet<QString> KontiFoer(QChar Niveau, const TKontoStateCO *Konto);
     // Whether the new account, whose save at the level lost its answer, is stored: the account of its number
-    // that the level owns, which Konto then takes.
-    bool KontoGemt(QChar Niveau, TKontoStateCO *Konto);
+    // that the level owns and that is not among Foer, which Konto then takes.
+    bool KontoGemt(QChar Niveau, TKontoStateCO *Konto, const QSet<QString> &Foer);
     // Nothing is read back.
     void saveKontoOverskrift(
         int KontoplanNummer, int KredsNummer, TKontoOverskriftStateCO *Overskrift, int SystemNummer);

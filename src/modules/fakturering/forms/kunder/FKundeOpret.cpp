@@ -621,12 +621,17 @@ void TfrmKundeOpret::GemKonto(TKontoStateCO *Konto)
     KaldOgVisFejl(fmErrorPanel1,
         [Konto, &fejl] {
             // A new account whose answer was lost is looked for before the save goes again: its repeat would be
-            // refused as an account of the same number.
+            // refused as an account of the same number. The account of its number the property sees is read first
+            // and is not taken for it.
+            QSet<QString> foer;
+            if (TKOVCorbaObject::IsNewID(Konto))
+                foer = MedGenforsoeg(
+                    [Konto] { return SystemKlasse()->kontoplanFacade()->KontiFoer(QLatin1Char('E'), Konto); });
             GemEnGang(
                 [Konto, &fejl] {
                     SystemKlasse()->kontoplanFacade()->SaveKonto(QLatin1Char('E'), Konto, true, true, fejl);
                 },
-                [Konto] { return SystemKlasse()->kontoplanFacade()->KontoGemt(QLatin1Char('E'), Konto); });
+                [Konto, &foer] { return SystemKlasse()->kontoplanFacade()->KontoGemt(QLatin1Char('E'), Konto, foer); });
         },
         {.Obj = Konto, .Bip = true, .KastUdenFejl = false});
     const std::unique_ptr<TMultiError> frigiv(fejl);

@@ -483,10 +483,14 @@ bool TFmKontoplan::GemKonto(TKontoStateCO *Konto)
     Konto->SaveObject();
     TKontoplanFacadeCO *facade = SystemKlasse()->kontoplanFacade();
     // A new account whose answer was lost is looked for before the save goes again: its repeat would be refused
-    // as an account of the same number.
+    // as an account of the same number. The account of its number the level sees is read first, as the chart
+    // shown may not hold it, and is not taken for it.
     const auto gem = [&](bool Bekraeftet, TMultiError *&Fejl) {
+        QSet<QString> foer;
+        if (TKOVCorbaObject::IsNewID(Konto))
+            foer = MedGenforsoeg([&] { return facade->KontiFoer(niveau, Konto); });
         GemEnGang([&] { facade->SaveKonto(niveau, Konto, Bekraeftet, FAendret, Fejl); },
-            [&] { return facade->KontoGemt(niveau, Konto); });
+            [&] { return facade->KontoGemt(niveau, Konto, foer); });
     };
     std::unique_ptr<TMultiError> advarsler;
     if (niveau == QLatin1Char('E')) {

@@ -213,8 +213,13 @@ bool TdlgSupplerendeTekster::Gem()
     TMultiError *spurgt = nullptr;
     const bool kaldt = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
+        // A new account whose answer was lost is looked for before the save goes again; the account of its number
+        // the level saw as the save began is not taken for it.
+        QSet<QString> foer;
+        if (TKOVCorbaObject::IsNewID(FKonto))
+            foer = MedGenforsoeg([&] { return SystemKlasse()->kontoplanFacade()->KontiFoer(FNiveau, FKonto); });
         GemEnGang([&] { SystemKlasse()->kontoplanFacade()->SaveKonto(FNiveau, FKonto, true, true, spurgt); },
-            [&] { return SystemKlasse()->kontoplanFacade()->KontoGemt(FNiveau, FKonto); });
+            [&] { return SystemKlasse()->kontoplanFacade()->KontoGemt(FNiveau, FKonto, foer); });
     });
     const std::unique_ptr<TMultiError> advarsler(spurgt);
     if (!kaldt || (advarsler && advarsler->Count() > 0))

@@ -265,11 +265,13 @@ TEST_F(FrameKontoplanRedigeringTest, DeletingADistrictAccountWhileAllAreShownPut
     ASSERT_TRUE(FFrame->rbVisAlle->isChecked());
     FFrame->OpdaterKontroller();
     ASSERT_TRUE(FFrame->mniSletKonto->isEnabled());
+    // The new account's save read its number once before it went; the delete reads the account in its place.
+    const int laest = Gemt("hentKontoGennemlaest");
     QTest::keyClick(FFrame->grKonti, Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_TRUE(VentPaaLoad());
     EXPECT_FALSE(FFrame->errPanel->HarFejl()) << PanelTekst().toStdString();
     EXPECT_EQ(Kredskonti(234500, "Kredsens konto"), 0);
-    EXPECT_EQ(Gemt("hentKontoGennemlaest"), 1);
+    EXPECT_EQ(Gemt("hentKontoGennemlaest"), laest + 1);
     TKontoStateCO *konto = Vaelg(234500);
     ASSERT_NE(konto, nullptr);
     EXPECT_EQ(konto->tekstKontoplan(), QStringLiteral("Landets konto"));
