@@ -105,13 +105,18 @@ protected:
         FVentedeDialoger << QStringLiteral("TfrmNoConnection") << QStringLiteral("TfrmOpretNyEjendom");
     }
 
-    // The next no-connection box: the stand-in, when it ended, comes back on its database, and the user
+    // The next no-connection box: the stand-in, once it ended, comes back on its database, and the user
     // makes the connection again.
     void VedIngenForbindelse()
     {
         const int port = FServer->Port();
-        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [this, port](TfrmNoConnection *D) {
+        const bool ender = GetParam().Tabt.contains(QStringLiteral("--end-after-store"));
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [this, port, ender](TfrmNoConnection *D) {
             ++FBokse;
+            // The stand-in may still be on its way out when the client finds its answer missing: connected to
+            // again then, it would be gone before answering, and the box would come back with no one to answer.
+            if (ender && !VentPaa([this] { return !FServer->Running(); }))
+                ADD_FAILURE() << "the stand-in did not end after storing";
             if (!FServer->Running()) {
                 EXPECT_EQ(FServer->Stop(), 3);
                 if (!FServer->Start(FMainFormAdministrationTest::ServerArgs(), port)) {
