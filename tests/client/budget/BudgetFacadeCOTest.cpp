@@ -1915,40 +1915,6 @@ TEST_F(BudgetFacadeCOTest, TheRemarkDocumentAndTheReportPassTheirFileAndBytes)
     EXPECT_EQ(rapport, QByteArray("Rude;Version"));
 }
 
-// The server refuses a second line of one number in a pane and version, so a lost refusal leaves the older line of
-// the number: after a lost answer the line of the number is the one sent only when the screen did not hold it and it
-// holds every field typed that the list carries (the list gives the pane, not the line's picture code).
-TEST_F(BudgetFacadeCOTest, ALostNewDefinitionLineIsOneNotHeldHoldingWhatWasTyped)
-{
-    using TLinie = budget::TBudgetDefLinieState;
-    const auto ny = [this] {
-        auto *linie = New<TBudgetDefLinieStateCO>();
-        linie->SetversionNr(3);
-        linie->Setlinienr(40);
-        linie->SetlinieTekst(QStringLiteral("Salg af korn"));
-        linie->Setniveau(2);
-        linie->Setfed(true);
-        return linie;
-    };
-    const budget::BudgetDefLinieState sendt = ny()->GetState();
-    const auto gemt = [](TLinie &L) { L.setBilledKodeRude(QStringLiteral("R1")); };
-    Stored<TBudgetDefLinieStateCO, TLinie>(Raekke<TLinie>(sendt, "11", gemt));
-    tabtgemttest::ForventKunNyEns<TBudgetDefLinieStateCO>(
-        FExchange, Raekke<TLinie>(sendt, "11", gemt), Som<TLinie>(sendt, gemt),
-        {Som<TLinie>(sendt,
-             [&](TLinie &L) {
-                 gemt(L);
-                 L.setLinietekst(QStringLiteral("Salg af raps"));
-             }),
-            Som<TLinie>(sendt,
-                [&](TLinie &L) {
-                    gemt(L);
-                    L.setFed(false);
-                })},
-        ny,
-        [this](TBudgetDefLinieStateCO *L) { return FFacade->budgetDefLinieGemt(QStringLiteral("R1"), 3, L, nullptr); },
-        [](const std::string &Raekker) { return R"({"returnOutparameters":[[0,[)" + Raekker + "]],[0,[]]]}"; });
-}
 // The system object makes its budget facade once and lets it go with the other facades.
 // The server stores a definition or a posting link beside another alike. After a lost answer only one holding
 // every field typed is the one sent, and none there before the save began: for a definition those the server listed

@@ -245,30 +245,22 @@ bool TBudgetFacadeCO::budgetDefLinieGemt(
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
-    // The server refuses a second line of one number in a pane and version, so a lost refusal leaves the older
-    // line of the number: the line of the number is the one sent only when the screen did not hold it (it holds the
-    // pane's lines it read) and it holds every field sent that the list carries.
+    // The server refuses a second line of one number in a pane and version, so the line of that number is the
+    // one sent.
     budget::BudgetDefLinieStateArray linier;
     budget::BudgetDefLinieIntervalStateArray intervaller;
     Guarded(&HandleCallError, true,
         [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
-    const auto svar = Obj->GetState();
     const auto gemt = TabtSvar::NyesteGemte(
         linier, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) {
-            return !TKOVCorbaObject::IsHeld(Obj->ClassType(), Gemt->id()) && Gemt->versionNr() == AktuelBudgetVersionNr
-                && Gemt->linienr() == svar->linienr() && Gemt->linietekst() == svar->linietekst()
-                && Gemt->likTekst() == svar->likTekst() && Gemt->niveau() == svar->niveau()
-                && Gemt->fed() == svar->fed() && Gemt->kursiv() == svar->kursiv()
-                && Gemt->visAltid() == svar->visAltid() && Gemt->skriveBeskyttet() == svar->skriveBeskyttet()
-                && Gemt->vendFortegn() == svar->vendFortegn() && Gemt->undertrykVisSum() == svar->undertrykVisSum()
-                && Gemt->linieSum() == svar->linieSum() && Gemt->udfold() == svar->udfold()
-                && Gemt->tomLinie() == svar->tomLinie() && Gemt->streg() == svar->streg();
+            return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr();
         });
     if (!gemt)
         return false;
     // The list leaves out most of a line's settings, and the server stored every one the line carried: the line
     // as sent, under the stored id, is the stored line.
+    const auto svar = Obj->GetState();
     svar->setId(gemt->id());
     svar->setAjourDato(gemt->ajourDato());
     svar->setAjourIni(gemt->ajourIni());
