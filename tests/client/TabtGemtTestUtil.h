@@ -15,6 +15,7 @@
 
 #include "client/CannedExchange.h"
 #include "client/StateCOTestUtil.h"
+#include "modules/main/TabtSvar.h"
 
 namespace tabtgemttest {
 
@@ -39,19 +40,20 @@ TRaekke Som(const std::shared_ptr<V> &Sendt, const std::function<void(V &)> &Aen
     return [Sendt, Aendr](const char *Id) { return Raekke(Sendt, Id, Aendr); };
 }
 
-// The three cases of a read-back, each answered with Svar of its rows (comma-joined): the row Gammel (id "11", there
+// The four cases of a read-back, each answered with Svar of its rows (comma-joined): the row Gammel (id "11", there
 // before the save began: held by the screen, or listed by the read before the save) alone; besides it a newer row of
 // each of Anderledes (a field typed otherwise; "12", "13", ...); besides Gammel a newer row alike ("20") and newer
-// ones of Anderledes ("21", ...). Only "20" is the one sent: the new object Ny makes takes it through Gemt, and no
-// row in the first two cases.
+// ones of Anderledes ("21", ...); and besides Gammel two newer rows alike ("30", "31": another log-on stored one of
+// them). Only "20" of the third case is the one sent: the new object Ny makes takes it through Gemt, no row in the
+// first two cases, and in the last neither (EFlereGemte), for which of the two is the save's own cannot be told.
 template<class TObj>
 void ForventKunNyEns(TCannedExchange &Exchange, const std::string &Gammel, const TRaekke &Ens,
     const std::vector<TRaekke> &Anderledes, const std::function<TObj *()> &Ny, const std::function<bool(TObj *)> &Gemt,
     const std::function<std::string(const std::string &)> &Svar)
 {
-    const auto raekker = [&](int Foerste, bool MedEns) {
+    const auto raekker = [&](int Foerste, int AntalEns) {
         std::string tekst = Gammel;
-        if (MedEns)
+        for (int i = 0; i < AntalEns; ++i)
             tekst += "," + Ens(std::to_string(Foerste++).c_str());
         for (const TRaekke &r : Anderledes)
             tekst += "," + r(std::to_string(Foerste++).c_str());
@@ -62,15 +64,22 @@ void ForventKunNyEns(TCannedExchange &Exchange, const std::string &Gammel, const
         const char *Navn;
         std::string Raekker;
         QString Id;
+        bool Flere = false;
     } cases[] = {
         {"only the row there before the save", Gammel, QString()},
-        {"newer rows with a field typed otherwise", raekker(12, false), QString()},
-        {"the newest alike after the save began", raekker(20, true), QStringLiteral("20")},
+        {"newer rows with a field typed otherwise", raekker(12, 0), QString()},
+        {"the one alike stored after the save began", raekker(20, 1), QStringLiteral("20")},
+        {"two alike stored after the save began", raekker(30, 2), QString(), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);
         TObj *obj = Ny();
         Exchange.Answers = {Svar(c.Raekker)};
+        if (c.Flere) {
+            EXPECT_THROW(Gemt(obj), TabtSvar::EFlereGemte);
+            EXPECT_TRUE(obj->ObjectID().startsWith(QStringLiteral("[NEW]"))) << "a row alike was taken";
+            continue;
+        }
         EXPECT_EQ(Gemt(obj), !c.Id.isEmpty());
         EXPECT_EQ(obj->ObjectID() == c.Id, !c.Id.isEmpty());
     }

@@ -409,13 +409,13 @@ void GemNy(const char *Navn, TObj *Obj, TGem Gem, TGemt Gemt)
     EXPECT_EQ(Obj->Error(), nullptr);
 }
 
-// New objects matched in the list they join by their key, each taking the stored object: a form (the newest of
+// New objects matched in the list they join by their key, each taking the stored object: a form (the one of
 // its customer and date holding every field sent, without lines, listed after the save began; an older form alike
 // but with a line is left alone), an invoice line (its running number on its form), a customer (its number), the
-// property's payment terms and a payment method (the newest alike; the server numbers them), an item (its
+// property's payment terms and a payment method (the one alike; the server numbers them), an item (its
 // number), a budget task, a note and a
-// picture placement (the newest alike; a stored placement changed is saved again as it is), a printout's note (its
-// number in its section; its repeat would be refused as a duplicate).
+// picture placement (the one alike stored since the save began; a stored placement changed is saved again as it is), a
+// printout's note (its number in its section; its repeat would be refused as a duplicate).
 void NyIListen(StandinTabtSvarTest &T)
 {
     TBlanketStateCO *aeldre = T.NyBlanket();
@@ -543,9 +543,10 @@ void NyIListen(StandinTabtSvarTest &T)
     TNotatStateCO *aeldreNotat = nytNotat();
     notater.gemNotat(notater::Handlinger::GEM, parametre, aeldreNotat);
     TNotatStateCO *notat = nytNotat();
+    const QSet<QString> notaterFoer = notater.notaterFoer(parametre, notat);
     GemNy(
         "notat", notat, [&](auto *O) { notater.gemNotat(notater::Handlinger::GEM, parametre, O); },
-        [&](auto *O) { return notater.notatGemt(parametre, O); });
+        [&](auto *O) { return notater.notatGemt(parametre, O, notaterFoer); });
     EXPECT_NE(notat->ObjectID(), aeldreNotat->ObjectID());
     EXPECT_EQ(T.Count("SELECT count(*) FROM notat WHERE tekst = 'Tabt svar'"), 2);
 

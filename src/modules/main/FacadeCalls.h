@@ -150,20 +150,39 @@ void TakeAnswerOrObjections(
         TakeAnswer(Obj, Value);
 }
 
-// Whether the new object Obj, whose save lost its answer, is among Gemte, the objects the server holds now,
-// matched by Samme, which compares every field the user gave (the newest of those, as GemtKopi finds a screen's
-// copy): then Obj takes the stored one. A row this program holds an object of was known before the save began,
-// as a row the screen shows, and is never taken for it however like it it looks. An object already stored is
-// saved again as it stands by its id, which stores nothing twice.
+// Whether the new object Obj, whose save lost its answer, is among Gemte, the rows the server holds now: the one row
+// for which Samme holds, which compares every field the user gave and that the row was stored since the save began
+// (a row of the caller's before-state is not). A row this program holds an object of was known before the save
+// began, as a row the screen shows, and is never taken for it however like it it looks. Obj takes the row found;
+// with more than one alike none is taken (EFlereGemte, EnesteGemte). An object already stored is saved again as it
+// stands by its id, which stores nothing twice.
 template<class TObj, class TStates, class TSamme>
 bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
     const TKOVClass *klasse = Obj->ClassType();
-    const auto gemt = TabtSvar::NyesteGemte(
+    const auto gemt = TabtSvar::EnesteGemte(
         Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) { return !TKOVCorbaObject::IsHeld(klasse, Gemt->id()) && Samme(*Gemt); });
+    if (!gemt)
+        return false;
+    TakeAnswer(Obj, gemt);
+    TQ27CorbaObject::ClearError(Obj);
+    return true;
+}
+
+// TagGemt for a caller that read the server's rows as the save began, the screen holding none of them: Foer, their
+// ids, is the before-state, and a row of none of them may be the one stored, even one the program has come to hold
+// since (a list read again on the reconnect).
+template<class TObj, class TStates, class TSamme>
+bool TagGemt(TObj *Obj, const TStates &Gemte, const QSet<QString> &Foer, TSamme Samme)
+{
+    if (!TKOVCorbaObject::IsNewID(Obj))
+        return false;
+    const auto gemt = TabtSvar::EnesteGemte(
+        Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) { return !Foer.contains(Gemt->id()) && Samme(*Gemt); });
     if (!gemt)
         return false;
     TakeAnswer(Obj, gemt);

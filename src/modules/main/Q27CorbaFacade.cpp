@@ -21,7 +21,7 @@ namespace {
 TKOVError *LostConnectionError(bool MaybeKept)
 {
     if (MaybeKept)
-        return TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, TabtSvar::MuligvisGemtTekst());
+        return TabtSvar::MuligvisGemtFejl();
     return TQ27CorbaFacade::NewError(TQ27CorbaFacade::ErrConnectionLost);
 }
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "controls/ListThread.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -50,7 +51,9 @@ auto MedGenforsoeg(TCall Call)
 
 // Runs Gem, a save; when its answer was lost (a new session, or the lost connection's error), Gemt() reads
 // what the server holds and says whether the change is there, taking it in: then the save is done,
-// else Gem goes once more. While the server cannot be read the save's own failure stands.
+// else Gem goes once more. While the server cannot be read the save's own failure stands; where the server holds
+// more than one row like the change stored since the save began (EFlereGemte), the save fails with the text that
+// the change may have been kept, and the screen reads again.
 template<class TGem, class TGemt>
 void GemEnGang(TGem Gem, TGemt Gemt)
 {
@@ -70,6 +73,9 @@ void GemEnGang(TGem Gem, TGemt Gemt)
     bool gemt = false;
     try {
         gemt = MedGenforsoeg(Gemt);
+    } catch (const TabtSvar::EFlereGemte &) {
+        // Neither of two rows alike is taken, nor is the change sent again: the object stays as typed.
+        TabtSvar::RaiseMuligvisGemt(objekt);
     } catch (const std::exception &) {
         std::rethrow_exception(tabt);
     }
@@ -81,6 +87,19 @@ void GemEnGang(TGem Gem, TGemt Gemt)
     Gem();
 }
 
+// GemEnGang for the save of Obj, whose read-back needs the rows the server held before the save began, as the screen
+// holds none of them: while Obj is new, Foer reads them first (their ids, or the newest id seen), and Gemt is given
+// what it read, so that no row there before the save is taken for Obj. A stored Obj is saved again by its id, which
+// stores nothing twice, and reads nothing first.
+template<class TFoer, class TGem, class TGemt>
+void GemEnGang(const TKOVCorbaObject *Obj, TFoer Foer, TGem Gem, TGemt Gemt)
+{
+    std::decay_t<std::invoke_result_t<TFoer &>> foer{};
+    if (TKOVCorbaObject::IsNewID(Obj))
+        foer = MedGenforsoeg(Foer);
+    GemEnGang(Gem, [&] { return Gemt(std::as_const(foer)); });
+}
+
 // Runs Call with the facade the system object's getter Facade gives (&TSystemKlasse::BudgetFacade), once more
 // with the facade it gives then when the call raised EReconnected: the reconnect made new facades.
 template<class TGetter, class TCall>
@@ -90,10 +109,10 @@ auto MedGenforsoeg(TGetter Facade, TCall Call)
     return MedGenforsoeg([&] { return Call(std::invoke(Facade, SystemKlasse())); });
 }
 
-// A new object whose save lost its answer may be stored: its copy on the server is the object of Liste (the
-// server's list it joins) for which Samme, what identifies it, is true, the newest of those; null when there
-// is none. The copy found has a reference for the caller, so that the screen shows it and its next save
-// changes it.
+// A new object whose save lost its answer may be stored: its copy on the server is the one object of Liste (the
+// server's list it joins) for which Samme, what identifies it and that it was stored since the save began, is true;
+// null when there is none, EFlereGemte when there are more. The copy found has a reference for the caller, so that
+// the screen shows it and its next save changes it.
 template<class T, class TSamme>
 T *GemtKopi(const TKOVObjectList *Liste, TSamme Samme)
 {
@@ -101,9 +120,21 @@ T *GemtKopi(const TKOVObjectList *Liste, TSamme Samme)
     for (int i = 0; Liste && i < Liste->Count(); ++i)
         if (auto *obj = dynamic_cast<T *>(Liste->Objects(i)))
             kandidater.append(obj);
-    T *gemt = TabtSvar::NyesteGemte(
+    T *gemt = TabtSvar::EnesteGemte(
         kandidater, [](T *Obj) { return TKOVCorbaObject::IsNewID(Obj) ? QString() : Obj->ObjectID(); }, Samme);
     if (gemt)
         gemt->IncRefCount();
     return gemt;
+}
+
+// GemtKopi for a screen's reading after the text that the change may have been kept: null also where more than one
+// copy alike stands, for then neither is taken and the object stays as typed beside the text.
+template<class T, class TSamme>
+T *GemtKopiEllerIngen(const TKOVObjectList *Liste, TSamme Samme)
+{
+    try {
+        return GemtKopi<T>(Liste, Samme);
+    } catch (const TabtSvar::EFlereGemte &) {
+        return nullptr;
+    }
 }

@@ -662,12 +662,18 @@ bool ErMuligvisGemt(const TKOVError *Fejl)
     return Fejl && Fejl->Code() == TQ27CorbaFacade::ErrConnectionLost && Fejl->Text() == MuligvisGemtTekst();
 }
 
-void RaiseMuligvisGemt()
+TKOVError *MuligvisGemtFejl()
 {
-    EKOVSaveException undtagelse(nullptr);
-    const std::unique_ptr<TKOVError> fejl(
-        TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, MuligvisGemtTekst()));
-    undtagelse.SetError(fejl.get());
+    return TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, MuligvisGemtTekst());
+}
+
+void RaiseMuligvisGemt(TKOVForretningsKlasse *Obj)
+{
+    EKOVSaveException undtagelse(Obj);
+    if (Obj)
+        Obj->SetError(MuligvisGemtFejl());
+    else
+        undtagelse.SetError(std::unique_ptr<TKOVError>(MuligvisGemtFejl()).get());
     throw undtagelse;
 }
 

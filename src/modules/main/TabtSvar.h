@@ -16,6 +16,7 @@
 
 class EKOVSaveException;
 class TKOVError;
+class TKOVForretningsKlasse;
 
 namespace TabtSvar {
 
@@ -28,7 +29,7 @@ enum class TRegel {
     LaesTilbage,
     // A new object without an id: the list it joins is read and matched against what was sent.
     MatchIListe,
-    // A posting, with its counter-posting or alone: the newest like it that the server stored after the save
+    // A posting, with its counter-posting or alone: the one like it that the server stored after the save
     // began (TFoerGemning).
     Posteringspar,
     // Cannot be told safely: not repeated; the user is told that the server may have kept the change.
@@ -98,25 +99,34 @@ inline bool SenereId(const QString &A, const QString &B)
     return A.size() > B.size() || (A.size() == B.size() && A > B);
 }
 
-// Of Kandidater, the server's copies of a change whose answer was lost, the one the server stored last for
-// which Samme, what identifies the change, holds: the server numbers its rows as it stores them, so an older
-// row that looks the same is never taken for it. Id gives a candidate's id, empty for one not stored; a
-// default value when none holds.
-template<class TKandidater, class TId, class TSamme>
-auto NyesteGemte(const TKandidater &Kandidater, TId Id, TSamme Samme)
+// Raised by a read-back that finds more than one row stored since the save began holding what was sent: another
+// log-on may have stored one of them, and which is the save's own cannot be told (nothing on the wire names the
+// session that stored a row). The save ends in the text that the change may have been kept.
+class EFlereGemte : public std::exception
 {
-    std::decay_t<decltype(*std::begin(Kandidater))> nyeste{};
-    QString nyesteId;
+public:
+    const char *what() const noexcept override { return "more than one row alike was stored since the save began"; }
+};
+
+// Of Kandidater, the server's copies of a change whose answer was lost, the one for which Samme holds: what
+// identifies the change and that the row was stored since the save began. Id gives a candidate's id, empty for one
+// not stored. A default value when none holds; EFlereGemte when more than one does, for taking either could make
+// the user's next save change another session's row. A lone row alike that another session stored cannot be told
+// from the save's own: it is taken.
+template<class TKandidater, class TId, class TSamme>
+auto EnesteGemte(const TKandidater &Kandidater, TId Id, TSamme Samme)
+{
+    std::decay_t<decltype(*std::begin(Kandidater))> eneste{};
+    bool fundet = false;
     for (const auto &kandidat : Kandidater) {
-        const QString id = Id(kandidat);
-        if (id.isEmpty() || !Samme(kandidat))
+        if (Id(kandidat).isEmpty() || !Samme(kandidat))
             continue;
-        if (nyesteId.isEmpty() || SenereId(id, nyesteId)) {
-            nyeste = kandidat;
-            nyesteId = id;
-        }
+        if (fundet)
+            throw EFlereGemte();
+        eneste = kandidat;
+        fundet = true;
     }
-    return nyeste;
+    return eneste;
 }
 
 // What a save of a new row knows of the server's rows before it is sent: the newest id it has seen. The row a
@@ -141,10 +151,13 @@ private:
 bool ErTabt(const EKOVSaveException &E);
 // The text the user gets when a change may or may not have been kept.
 QString MuligvisGemtTekst();
+// A new error of the lost connection's code and that text, for the caller to own.
+TKOVError *MuligvisGemtFejl();
 // Whether Fejl, or an error of its list, is that text's.
 bool ErMuligvisGemt(const TKOVError *Fejl);
-// Raises EKOVSaveException with the lost connection's code and that text.
-[[noreturn]] void RaiseMuligvisGemt();
+// Raises EKOVSaveException with the lost connection's code and that text, also as the error of Obj where one is
+// given: the object stays as the user typed it.
+[[noreturn]] void RaiseMuligvisGemt(TKOVForretningsKlasse *Obj = nullptr);
 
 } // namespace TabtSvar
 

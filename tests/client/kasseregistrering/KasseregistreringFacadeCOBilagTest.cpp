@@ -746,9 +746,10 @@ TEST_F(KasseregistreringFacadeCOBilagTest, AnAnswerWithoutTheStoredIdLeavesThePo
     }
 }
 
-// A new line whose save lost its answer is the newest line like it that the server stored after the save began and
-// that no client object holds: a line stored before, however like it, is never taken for it.
-TEST_F(KasseregistreringFacadeCOBilagTest, ALostNewControlLineIsTheNewestLikeItStoredAfterTheSaveBegan)
+// A new line whose save lost its answer is the one line like it that the server stored after the save began and
+// that no client object holds: a line stored before, however like it, is never taken for it, and of two alike stored
+// after it (another log-on may have stored one) neither is.
+TEST_F(KasseregistreringFacadeCOBilagTest, ALostNewControlLineIsTheOneLikeItStoredAfterTheSaveBegan)
 {
     TabtSvar::TFoerGemning foer;
     foer.Noter(QStringLiteral("100"));
@@ -757,23 +758,31 @@ TEST_F(KasseregistreringFacadeCOBilagTest, ALostNewControlLineIsTheNewestLikeItS
     const kasseregistrering::ControlFakturaDetailStateArray foerGemningen{
         LinieValue(QStringLiteral("99")), LinieValue(QStringLiteral("100"))};
     kasseregistrering::ControlFakturaDetailStateArray efter = foerGemningen;
-    efter << LinieValue(QStringLiteral("103")) << LinieValue(QStringLiteral("104"))
-          << LinieValue(QStringLiteral("105"), andetBeloeb) << LinieValue(QStringLiteral("107"));
+    efter << LinieValue(QStringLiteral("104")) << LinieValue(QStringLiteral("105"), andetBeloeb)
+          << LinieValue(QStringLiteral("107"));
+    // Ids of their own: the line taken in the case before holds its id.
+    kasseregistrering::ControlFakturaDetailStateArray toEns = foerGemningen;
+    toEns << LinieValue(QStringLiteral("110")) << LinieValue(QStringLiteral("111"));
     const struct
     {
         const char *Navn;
         kasseregistrering::ControlFakturaDetailStateArray PaaServer;
         QString Id;
+        bool Flere = false;
     } cases[] = {
         {"only lines stored before the save", foerGemningen, QString()},
-        {"the newest alike after it, not held", efter, QStringLiteral("104")},
+        {"the one alike after it, not held", efter, QStringLiteral("104")},
+        {"two alike after it", toEns, QString(), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);
         TLinie *ny = Held(TQ27CorbaFacade::GetObjectFromState<TLinie>(
             QStringLiteral("[NEW]1"), LinieValue(QStringLiteral("[NEW]1"))));
         ASSERT_TRUE(TKOVCorbaObject::IsNewID(ny));
-        EXPECT_EQ(FFacade->controlLinieGemt(ny, c.PaaServer, foer), !c.Id.isEmpty());
+        if (c.Flere)
+            EXPECT_THROW(FFacade->controlLinieGemt(ny, c.PaaServer, foer), TabtSvar::EFlereGemte);
+        else
+            EXPECT_EQ(FFacade->controlLinieGemt(ny, c.PaaServer, foer), !c.Id.isEmpty());
         EXPECT_EQ(ny->ObjectID(), c.Id.isEmpty() ? QStringLiteral("[NEW]1") : c.Id);
     }
 }

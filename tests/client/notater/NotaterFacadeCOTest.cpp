@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "client/FacadeTestFixture.h"
+#include "client/TabtGemtTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/notater/dk_kov_q27_notater_co.h"
@@ -392,6 +393,32 @@ TEST_F(NotaterFacadeCOTest, FailuresOfSavesEndAsErrorsOnTheNote)
         1120001);
     EXPECT_TRUE(notat->IsLive()) << "a note whose deletion failed stays";
     EXPECT_TRUE(notat->Stored());
+}
+
+// The server stores a note beside another alike (after its warning), and the screens hold only some of the
+// property's notes: after a lost answer the new note is the one alike that the read before the save did not list,
+// never an older one alike, and neither of two alike stored since the save began.
+TEST_F(NotaterFacadeCOTest, ALostNewNoteIsOneListedAfterTheSaveBeganHoldingWhatWasTyped)
+{
+    using TNotat = notater::TNotatState;
+    const auto ny = [this] {
+        TNotatStateCO *notat = New<TNotatStateCO>();
+        SaetLinier(notat, {"Husk afstemning"});
+        notat->SetgyldighedsomraadeKasse(true);
+        notat->SetgyldighedsomraadeOpgoerelse(true);
+        return notat;
+    };
+    const notater::NotatState sendt = ny()->GetState();
+    TNotatKaldParametreCO *parametre = Parametre();
+    FExchange.Answers = {cannedexchange::List(tabtgemttest::Raekke<TNotat>(sendt, "11"))};
+    const QSet<QString> foer = FFacade->notaterFoer(parametre, ny());
+    EXPECT_EQ(Operation(), "listNotater");
+    tabtgemttest::ForventKunNyEns<TNotatStateCO>(
+        FExchange, tabtgemttest::Raekke<TNotat>(sendt, "11"), tabtgemttest::Som<TNotat>(sendt),
+        {tabtgemttest::Som<TNotat>(sendt, [](TNotat &N) { N.setNotatTekst(QStringLiteral("Husk optælling")); }),
+            tabtgemttest::Som<TNotat>(sendt, [](TNotat &N) { N.setGyldighedsomraadeKasse(false); })},
+        ny, [&](TNotatStateCO *N) { return FFacade->notatGemt(parametre, N, foer); },
+        [](const std::string &Raekker) { return cannedexchange::List(Raekker); });
 }
 
 TEST_F(NotaterFacadeCOTest, TheSystemObjectMakesTheFacadeOnce)

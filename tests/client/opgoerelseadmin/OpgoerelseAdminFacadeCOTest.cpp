@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "client/FacadeTestFixture.h"
+#include "client/TabtGemtTestUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_i.h"
@@ -58,6 +59,27 @@ TEST_F(OpgoerelseAdminFacadeCOTest, ANewPlacementGoesEmptyAndTakesTheSavedOne)
     EXPECT_EQ(
         facadetest::SaveErrorCode([&] { FFacade->gemBilledPlacering(placering); }), TQ27CorbaFacade::ErrConnectionLost);
     EXPECT_EQ(placering->Error()->Code(), TQ27CorbaFacade::ErrConnectionLost);
+}
+
+// The server numbers a new placement itself and stores one beside another alike; the screen holds every placement:
+// after a lost answer the new placement is the one alike the program holds no object of, and neither of two.
+TEST_F(OpgoerelseAdminFacadeCOTest, ALostNewPlacementIsOneNotHeldHoldingWhatWasTyped)
+{
+    using TPlacering = opgoerelseadmin::TBilledPlaceringState;
+    const auto ny = [this] {
+        auto *placering = New<TBilledPlaceringStateCO>();
+        placering->Setundertype(QStringLiteral("FI"));
+        placering->SetloebeNr(977);
+        placering->SetskatLandbrug(true);
+        return placering;
+    };
+    const opgoerelseadmin::BilledPlaceringState sendt = ny()->GetState();
+    Stored<TBilledPlaceringStateCO, TPlacering>(tabtgemttest::Raekke<TPlacering>(sendt, "11"));
+    tabtgemttest::ForventKunNyEns<TBilledPlaceringStateCO>(
+        FExchange, tabtgemttest::Raekke<TPlacering>(sendt, "11"), tabtgemttest::Som<TPlacering>(sendt),
+        {tabtgemttest::Som<TPlacering>(sendt, [](TPlacering &P) { P.setSkatLandbrug(false); })}, ny,
+        [&](TBilledPlaceringStateCO *P) { return FFacade->billedPlaceringGemt(P); },
+        [](const std::string &Raekker) { return cannedexchange::List(Raekker); });
 }
 
 // A null or missing text is an empty one: an account outside every picture.

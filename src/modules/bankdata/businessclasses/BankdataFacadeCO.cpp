@@ -112,8 +112,8 @@ bool TBankdataFacadeCO::ImportfilterGemt(
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
     const QChar ejer = SystemNummer >= 0 ? u'E' : KredsNummer >= 0 ? u'K' : u'L';
     const QString navn = Filter->filterNavn().trimmed();
-    return TagGemt(Filter, gemte, [&](const bankdata::TImportFilterState &Gemt) {
-        return !Foer.contains(Gemt.id()) && Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
+    return TagGemt(Filter, gemte, Foer, [&](const bankdata::TImportFilterState &Gemt) {
+        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
     });
 }
 

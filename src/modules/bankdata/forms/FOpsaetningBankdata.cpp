@@ -739,12 +739,12 @@ void TfrmOpsaetningBankdata::mniGemClick()
         // as its name is taken. The filters the level sees are read first, as the screen holds only the one shown,
         // and none of them is taken for it.
         const auto art = ImportFilterType(ValgtFilterArt());
-        QSet<QString> foer;
-        if (TKOVCorbaObject::IsNewID(filter))
-            foer = MedGenforsoeg(
-                [&] { return system->bankdataFacade()->ImportfiltreFoer(art, kredsNummer, systemNummer); });
-        GemEnGang([&] { system->bankdataFacade()->saveImportfilter(art, filter, kredsNummer, systemNummer); },
-            [&] { return system->bankdataFacade()->ImportfilterGemt(art, filter, kredsNummer, systemNummer, foer); });
+        GemEnGang(
+            filter, [&] { return system->bankdataFacade()->ImportfiltreFoer(art, kredsNummer, systemNummer); },
+            [&] { system->bankdataFacade()->saveImportfilter(art, filter, kredsNummer, systemNummer); },
+            [&](const QSet<QString> &Foer) {
+                return system->bankdataFacade()->ImportfilterGemt(art, filter, kredsNummer, systemNummer, Foer);
+            });
     });
     if (gemt)
         pocImportFilter->RefreshObject();

@@ -44,7 +44,7 @@ bool KopiordreGemt(TCO *Kopi, const TStates &Gemte)
 }
 
 // Whether the new overview line Linie, whose save lost its answer, is among Gemte (the lines of its printout at
-// its level): the newest of its placement, name and validity that is none of Kendte (the lines the screen had
+// its level): the one of its placement, name and validity that is none of Kendte (the lines the screen had
 // read), which Linie then takes. The server takes a line twice on one placement once the overlap is accepted.
 template<class TCO, class TStates>
 bool OversigtGemt(TCO *Linie, const TStates &Gemte, const TKOVObjectList *Kendte)

@@ -124,8 +124,8 @@ bool TBudgetFacadeCO::kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj, cons
     const int fra = DatoTal(Obj->periodeFra());
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listKalkuleDefinitionPaaDato(fra); });
     const budget::KalkuledefinitionState sendt = Obj->GetState();
-    return TagGemt(Obj, gemte, [&](const budget::TKalkuledefinitionState &Gemt) {
-        return !Foer.contains(Gemt.id()) && HolderSendte(Gemt, *sendt, {"ajourDato", "ajourIni", "kommentar"});
+    return TagGemt(Obj, gemte, Foer, [&](const budget::TKalkuledefinitionState &Gemt) {
+        return HolderSendte(Gemt, *sendt, {"ajourDato", "ajourIni", "kommentar"});
     });
 }
 

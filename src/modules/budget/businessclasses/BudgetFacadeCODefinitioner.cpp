@@ -251,7 +251,7 @@ bool TBudgetFacadeCO::budgetDefLinieGemt(
     budget::BudgetDefLinieIntervalStateArray intervaller;
     Guarded(&HandleCallError, true,
         [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
-    const auto gemt = TabtSvar::NyesteGemte(
+    const auto gemt = TabtSvar::EnesteGemte(
         linier, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) {
             return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr();
@@ -724,7 +724,7 @@ bool TBudgetFacadeCO::budgetDefLinieIntvGemt(const QString &RudeId, int AktuelBu
     budget::BudgetDefLinieIntervalStateArray intervaller;
     Guarded(&HandleCallError, true,
         [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
-    const auto gemt = TabtSvar::NyesteGemte(
+    const auto gemt = TabtSvar::EnesteGemte(
         intervaller, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) {
             return Gemt->budgetDefLinieID() == LinieId && Gemt->iType() == sendt->iType()

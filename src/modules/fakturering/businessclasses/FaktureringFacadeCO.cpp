@@ -268,7 +268,7 @@ bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket, cons
     if (!TKOVCorbaObject::IsNewID(Blanket))
         return false;
     // The customer's forms of the form's date; a form just made has no number and no lines yet. The server stores
-    // a form beside another alike and the screen holds only the form it shows, so the newest form the server did
+    // a form beside another alike and the screen holds only the form it shows, so the one form the server did
     // not list as the save began, holding every field sent, is taken; the number of an order without one, the
     // states and the marks of change are the server's.
     fakturering::BlanketStateArray blanketter;
@@ -280,8 +280,8 @@ bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket, cons
             medLinier.insert(linie->blanketId());
     std::reverse(blanketter.begin(), blanketter.end());
     const fakturering::BlanketState sendt = Blanket->GetState();
-    return TagGemt(Blanket, blanketter, [&](const fakturering::TBlanketState &Gemt) {
-        return !Foer.contains(Gemt.id()) && !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
+    return TagGemt(Blanket, blanketter, Foer, [&](const fakturering::TBlanketState &Gemt) {
+        return !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
             && (sendt->ordreNummer() <= 0 || Gemt.ordreNummer() == sendt->ordreNummer())
             && HolderSendte(Gemt, *sendt,
                 {"fakturaNr", "ordreNummer", "bogfoert", "betalt", "udskrevet", "sendt", "sendByMail", "ordreLaast",
@@ -397,7 +397,7 @@ TBetalBetingStateCO *TFaktureringFacadeCO::saveBetalBeting(int SysNr, TBetalBeti
 bool TFaktureringFacadeCO::betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting)
 {
     // The server numbers new terms itself where no number is typed, and refuses a number typed that it holds: the
-    // newest of the property's own terms alike is taken.
+    // one of the property's own terms alike is taken.
     fakturering::BetalBetingStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listBetalBeting(SysNr); });
     NyesteFoerst(gemte);
@@ -492,8 +492,8 @@ bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde, const QSet
     const qint64 nr = Kunde->kundeNr();
     const fakturering::KundeStateArray gemte = LaesKunder(Stub(), SysNr, nr);
     const fakturering::KundeState sendt = Kunde->GetState();
-    return TagGemt(Kunde, gemte, [&](const fakturering::TKundeState &Gemt) {
-        return !Foer.contains(Gemt.id()) && (nr <= 0 || Gemt.kundeNr() == nr)
+    return TagGemt(Kunde, gemte, Foer, [&](const fakturering::TKundeState &Gemt) {
+        return (nr <= 0 || Gemt.kundeNr() == nr)
             && HolderSendte(Gemt, *sendt, {"kundeNr", "opretDato", "opretIni", "ajourDato", "ajourIni"});
     });
 }

@@ -70,7 +70,7 @@ public:
     // when there is none or the call failed (a lost connection reconnects).
     // What the server holds after a lost answer. blanketLinieGemt: whether a new Linie is stored, as the
     // line of its running number on its form, which Linie then takes (false for a stored Linie, whose
-    // repeat stores nothing twice). blanketGemt: whether a new Blanket is stored, as the newest form of its
+    // repeat stores nothing twice). blanketGemt: whether a new Blanket is stored, as the one form of its
     // customer and date without a number or lines, holding every field sent, none of the ids Foer
     // (blanketterFoer, read as its save began). blanketBogfoert: whether the form BlanketId stands posted.
     QSet<QString> blanketterFoer(int SysNr, const TBlanketStateCO *Blanket);
@@ -99,10 +99,10 @@ public:
     TBetalBetingStateCO *saveBetalBeting(int SysNr, TBetalBetingStateCO *Beting);
     // The server is asked only for terms it stores; on the client they are deleted in either case.
     void deleteBetalBeting(TBetalBetingStateCO *Beting);
-    // After a lost answer: whether new terms or a new method are stored (the newest alike of the property's
-    // own; the server numbers them), a new customer (under its number, or without one the newest) holding every
-    // field sent, none of the ids Foer (kunderFoer's, read as its save began), which the object then takes; false
-    // for a stored object (as blanketLinieGemt).
+    // After a lost answer: whether new terms or a new method are stored (the one alike of the property's
+    // own; the server numbers them), a new customer (under its number, or without one the one stored since the save
+    // began) holding every field sent, none of the ids Foer (kunderFoer's, read as its save began), which the object
+    // then takes; false for a stored object (as blanketLinieGemt).
     bool betalBetingGemt(int SysNr, TBetalBetingStateCO *Beting);
     bool indbetalMaadeGemt(int SysNr, TIndbetalMaadeStateCO *Maade);
     // The ids of the customers of the number of Kunde (without one: all the property's), read as its save begins.

@@ -326,14 +326,13 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
         [&] {
             // The screen holds only the form it shows: the customer's forms of the day are read before a new one is
             // saved, so that a lost answer takes none of them for it.
-            QSet<QString> foer;
-            if (TKOVCorbaObject::IsNewID(blanket))
-                foer = MedGenforsoeg(
-                    [&] { return SystemKlasse()->faktureringFacade()->blanketterFoer(SysNrFakturering(), blanket); });
-            GemEnGang([&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
-                [&] {
+            GemEnGang(
+                blanket,
+                [&] { return SystemKlasse()->faktureringFacade()->blanketterFoer(SysNrFakturering(), blanket); },
+                [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
+                [&](const QSet<QString> &Foer) {
                     const bool fundet
-                        = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket, foer);
+                        = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket, Foer);
                     if (fundet)
                         gemt = blanket;
                     return fundet;

@@ -44,10 +44,19 @@ void FarvKontantFelt(QWidget *Felt, const QColor &Farve)
 // Whether a save's failure is its answer lost on the way: the server may hold the payment.
 bool BetalingMuligvisGemt(const std::exception &E)
 {
-    if (dynamic_cast<const EReconnected *>(&E))
+    if (dynamic_cast<const EReconnected *>(&E) || dynamic_cast<const TabtSvar::EFlereGemte *>(&E))
         return true;
     const auto *gem = dynamic_cast<const EKOVSaveException *>(&E);
     return gem && TabtSvar::ErTabt(*gem);
+}
+
+// Whether the failure E says that the payment may stand in the cash book: then the panel says so, not that no
+// payment was made.
+bool SigerMuligvisGemt(const std::exception &E)
+{
+    const auto *gem = dynamic_cast<const EKOVSaveException *>(&E);
+    return dynamic_cast<const TabtSvar::EFlereGemte *>(&E)
+        || (gem && TabtSvar::ErMuligvisGemt(TfrmQ27::KaldetsFejl(*gem)));
 }
 
 } // namespace
@@ -205,9 +214,9 @@ bool TfrmKonterKontaltSalg::GemBetaling()
                 [postering] { return SystemKlasse()->kasseregistreringFacade()->posteringerFoer(postering); });
         if (std::exchange(FBetalingUafklaret, false) && MedGenforsoeg(gemt))
             return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &E) {
         FBetalingUafklaret = true;
-        VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+        VisIkkeGemt(E);
         return false;
     }
     for (;;) {
@@ -217,7 +226,7 @@ bool TfrmKonterKontaltSalg::GemBetaling()
                 gemt);
         } catch (const std::exception &E) {
             FBetalingUafklaret = BetalingMuligvisGemt(E);
-            VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+            VisIkkeGemt(E);
             return false;
         }
         // A question comes back in place of the stored posting: the payment is in the cash book only once
@@ -233,6 +242,16 @@ bool TfrmKonterKontaltSalg::GemBetaling()
         postering->SetposteringsTilstandsaendring(accepteret);
         postering->SetError(nullptr);
     }
+}
+
+void TfrmKonterKontaltSalg::VisIkkeGemt(const std::exception &E)
+{
+    if (!SigerMuligvisGemt(E)) {
+        VisFejl(fmErrorPanel, FejlIkkeGemt, {}, true);
+        return;
+    }
+    const std::unique_ptr<TKOVError> fejl(TabtSvar::MuligvisGemtFejl());
+    VisFejl(fmErrorPanel, fejl.get(), nullptr, true);
 }
 
 void TfrmKonterKontaltSalg::Ok()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 // Declares TfrmKonterKontaltSalg, "Kontering af kontant salg": the payment of a posted cash sale, saved as
 // one cash-book posting on the invoice's customer account with the payment type the user picks, after
 // which the invoice is marked paid.
@@ -59,8 +61,10 @@ protected:
 private:
     int Betalingsart() const;
     // Saves the payment once, putting a question the server asks back to the user and saving again on Yes;
-    // false, with 1630510 in the panel, when the payment is not stored.
+    // false, with 1630510 in the panel, when the payment is not stored, or the text that it may be stored.
     bool GemBetaling();
+    // The failure E of the payment's save in the panel.
+    void VisIkkeGemt(const std::exception &E);
     void VisInfo();
     // After a lookup without error "OK" takes the focus.
     void TilOk();

@@ -194,7 +194,7 @@ kasseregistrering::EksternposteringState GemtPostering(const kasseregistrering::
             *Flere = true;
         return {};
     }
-    return TabtSvar::NyesteGemte(
+    return TabtSvar::EnesteGemte(
         UnderKey, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); }, samme);
 }
 
@@ -294,7 +294,7 @@ bool TKasseregistreringFacadeCO::posteringGemt(TEksternposteringStateCO *Posteri
     bool flere = false;
     const auto gemt = GemtPostering(*save.Sent, false, underNoegle, Foer, {}, &flere);
     if (flere)
-        TabtSvar::RaiseMuligvisGemt();
+        throw TabtSvar::EFlereGemte();
     if (!gemt)
         return false;
     UpdateFromSavedState(Postering, gemt->id(), gemt);
@@ -483,20 +483,29 @@ bool TKasseregistreringFacadeCO::opsplitGemt(TKOVObjectList *Postings, const Tab
         return false;
     QList<std::shared_ptr<kasseregistrering::TEksternposteringState>> underNoegle;
     Guarded(&HandleCallError, true, [&] { underNoegle = ReadUnderKey(save, SenesteUnderNoegle); });
-    QSet<QString> fundne;
+    QList<kasseregistrering::EksternposteringState> dele;
     for (int i = 1; i < Postings->Count(); ++i) {
-        const auto del = static_cast<TEksternposteringStateCO *>(Postings->Items(i))->GetState();
-        if (!del->posteringsundertype().trimmed().isEmpty())
-            continue;
-        const auto gemt = TabtSvar::NyesteGemte(
-            underNoegle, [](const kasseregistrering::EksternposteringState &P) { return P ? P->id() : QString(); },
-            [&](const kasseregistrering::EksternposteringState &P) {
-                return (Foer.Efter(P->id()) || P->id() == hovedId) && !fundne.contains(P->id())
-                    && sammeKontoOgBeloeb(*del, *P);
-            });
-        if (!gemt)
+        auto del = static_cast<TEksternposteringStateCO *>(Postings->Items(i))->GetState();
+        if (del->posteringsundertype().trimmed().isEmpty())
+            dele.append(std::move(del));
+    }
+    // Parts alike are one another's equals, so each takes any stored row like it; more rows like a part than parts
+    // like it were stored since the save began by another log-on too, and which are the split's cannot be told.
+    QSet<QString> fundne;
+    for (qsizetype i = 0; i < dele.size(); ++i) {
+        const auto ledig = [&](const kasseregistrering::EksternposteringState &P) {
+            return P && (Foer.Efter(P->id()) || P->id() == hovedId) && !fundne.contains(P->id())
+                && sammeKontoOgBeloeb(*dele[i], *P);
+        };
+        const auto ens
+            = [&](const kasseregistrering::EksternposteringState &D) { return sammeKontoOgBeloeb(*dele[i], *D); };
+        const auto gemt = std::find_if(underNoegle.cbegin(), underNoegle.cend(), ledig);
+        if (gemt == underNoegle.cend())
             return false;
-        fundne.insert(gemt->id());
+        if (std::count_if(underNoegle.cbegin(), underNoegle.cend(), ledig)
+            > std::count_if(dele.cbegin() + i, dele.cend(), ens))
+            throw TabtSvar::EFlereGemte();
+        fundne.insert((*gemt)->id());
     }
     return true;
 }

@@ -90,7 +90,7 @@ public:
     TabtSvar::TFoerGemning posteringerFoer(TEksternposteringStateCO *Postering);
     // After a lost answer, whether the server stored the new Postering as its save sent it after Foer
     // (GemtPostering): then the posting takes in the stored one. Where more than one such posting was stored, the
-    // change may have been kept and is told so (RaiseMuligvisGemt): neither is taken, nor is it sent again.
+    // change may have been kept and is told so (EFlereGemte): neither is taken, nor is it sent again.
     bool posteringGemt(TEksternposteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer);
     // Deletes the posting on the server, then on the client; a posting of type 'L' is not sent.
     void deletePostering(TEksternposteringStateCO *Postering);
@@ -257,9 +257,9 @@ public:
     // failure the mapping swallows.
     TControlFakturaDetailStateCO *saveControlFakturaDetailPostering(int SystemNr, TPosteringError *&Errors1,
         TPosteringError *&Questions, TPosteringError *&Errors2, TControlFakturaDetailStateCO *Linie);
-    // After a lost answer: whether the server stored the new Linie, as the newest line of PaaServer (the lines
-    // it holds) stored after the save began (Foer) and held by no client object, with the line's invoice, date,
-    // voucher, account and amount; Linie then takes it.
+    // After a lost answer: whether the server stored the new Linie, as the one line of PaaServer (the lines it
+    // holds) stored after the save began (Foer) and held by no client object, with the line's invoice, date,
+    // voucher, account and amount; Linie then takes it. EFlereGemte where two such were stored.
     bool controlLinieGemt(TControlFakturaDetailStateCO *Linie,
         const kasseregistrering::ControlFakturaDetailStateArray &PaaServer, const TabtSvar::TFoerGemning &Foer);
     // Deletes the line on the server, then on the client; a line of type 'L' is not sent. The server's

@@ -239,7 +239,7 @@ bool TKasseregistreringFacadeCO::controlLinieGemt(TControlFakturaDetailStateCO *
     if (!TKOVCorbaObject::IsNewID(Linie))
         return false;
     const auto sendt = Linie->GetState();
-    const kasseregistrering::ControlFakturaDetailState gemt = TabtSvar::NyesteGemte(
+    const kasseregistrering::ControlFakturaDetailState gemt = TabtSvar::EnesteGemte(
         PaaServer, [](const kasseregistrering::ControlFakturaDetailState &L) { return L ? L->id() : QString(); },
         [&](const kasseregistrering::ControlFakturaDetailState &L) {
             return Foer.Efter(L->id()) && !TKOVCorbaObject::IsHeld(TControlFakturaDetailStateCO::StaticClass(), L->id())

@@ -185,10 +185,9 @@ bool TKontoKoblingerFacadeCO::KoblingGemt(
     const int til = DatoTal(Kobling->gyldigTil());
     const int konto = Kobling->kontonummer()->AsInteger();
     const auto mark = [](QChar C) { return C.isNull() ? QChar(u' ') : C; };
-    return TagGemt(Kobling, gemte, [&](const kontokoblinger::TKontokoblingState &Gemt) {
-        return !Foer.contains(Gemt.id()) && Gemt.kontoGrundkonto() * 100 + Gemt.kontoSpecifikation() == konto
-            && Gemt.gyldigFra() == fra && Gemt.gyldigTil() == til
-            && Gemt.koblingNavn().trimmed() == Kobling->koblingNavn().trimmed()
+    return TagGemt(Kobling, gemte, Foer, [&](const kontokoblinger::TKontokoblingState &Gemt) {
+        return Gemt.kontoGrundkonto() * 100 + Gemt.kontoSpecifikation() == konto && Gemt.gyldigFra() == fra
+            && Gemt.gyldigTil() == til && Gemt.koblingNavn().trimmed() == Kobling->koblingNavn().trimmed()
             && mark(Gemt.aktivKode()) == mark(Kobling->aktivKode());
     });
 }

@@ -51,7 +51,7 @@ public:
     bool saveKobling(
         TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr);
     // Whether the new link Kobling, whose save lost its answer, is stored at the level: a link of its account,
-    // name and period, the newest of them, which Kobling then takes.
+    // name and period, the one such, which Kobling then takes.
     // The ids of the links of the validity of the new link Kobling as its save begins, for KoblingGemt.
     QSet<QString> KoblingerFoer(
         const TKontokoblingStateCO *Kobling, quint8 Niveau, int KontoplanNr, int KredsNr, int SysNr);
@@ -67,7 +67,7 @@ public:
     void saveDetailKobling(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling, quint8 Niveau,
         int KontoplanNr, int KredsNr, bool OnlyActive, int SysNr);
     // Whether the new line DetailLinie, whose save lost its answer, is stored at the level: of the link's lines
-    // the server stored after the save began (Foer), the newest with the line's account, codes and
+    // the server stored after the save began (Foer), the one with the line's account, codes and
     // computations, which DetailLinie then takes.
     bool DetailLinieGemt(TKoblingDetailStateCO *DetailLinie, TKontokoblingStateCO *Kobling, quint8 Niveau,
         int KontoplanNr, int KredsNr, int SysNr, const TabtSvar::TFoerGemning &Foer);

@@ -141,19 +141,18 @@ void GemKobling(TKontokoblingStateCO *Kobling, const TKontoKoblingKriterier &Kri
     // A new link whose answer was lost is looked for before the save goes again, which would store it twice; the
     // links of its validity are read first, as the list shown may be of other days or of the active ones only, and
     // none of them is taken for it.
-    QSet<QString> foer;
-    if (TKOVCorbaObject::IsNewID(Kobling))
-        foer = MedGenforsoeg([&] {
+    GemEnGang(
+        Kobling,
+        [&] {
             return SystemKlasse()->kontokoblingerFacade()->KoblingerFoer(Kobling, quint8(k.AktueltNiveau()),
                 SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer());
-        });
-    GemEnGang(
+        },
         [&] {
             SystemKlasse()->kontokoblingerFacade()->saveKobling(Kobling, quint8(k.AktueltNiveau()),
                 SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
         },
-        [&] {
+        [&](const QSet<QString> &Foer) {
             return SystemKlasse()->kontokoblingerFacade()->KoblingGemt(Kobling, quint8(k.AktueltNiveau()),
-                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer(), foer);
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.SystemNummer(), Foer);
         });
 }

@@ -267,8 +267,8 @@ bool TKontoplanFacadeCO::KontoGemt(QChar Niveau, TKontoStateCO *Konto, const QSe
     // screens saving a new account (one account, or a page of the chart) need not hold.
     kontoplan::KontoState gemt;
     Guarded(&HandleCallError, true, [&] { gemt = KontoAfNummer(Stub(), Niveau, Konto); });
-    return TagGemt(Konto, kontoplan::KontoStateArray{gemt},
-        [&](const kontoplan::TKontoState &Gemt) { return !Foer.contains(Gemt.id()) && Gemt.ejerNiveau() == Niveau; });
+    return TagGemt(Konto, kontoplan::KontoStateArray{gemt}, Foer,
+        [&](const kontoplan::TKontoState &Gemt) { return Gemt.ejerNiveau() == Niveau; });
 }
 
 void TKontoplanFacadeCO::GenindlaesUnderkonti(TKontoStateCO *Grundkonto)

@@ -174,8 +174,8 @@ bool TKontoplanOvrigeFacadeCO::ProduktionsgrenGemt(TProduktionsgrenStateCO *Prod
     const QChar niveau = Produktionsgren->ejerNiveau();
     kontoplanovrige::ProduktionsgrenStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = GrenAfNummer(Stub(), Produktionsgren); });
-    return TagGemt(Produktionsgren, gemte, [&](const kontoplanovrige::TProduktionsgrenState &Gemt) {
-        return !Foer.contains(Gemt.id()) && Gemt.produktionsGrensNummer() == Produktionsgren->produktionsGrensNummer()
+    return TagGemt(Produktionsgren, gemte, Foer, [&](const kontoplanovrige::TProduktionsgrenState &Gemt) {
+        return Gemt.produktionsGrensNummer() == Produktionsgren->produktionsGrensNummer()
             && Gemt.ejerNiveau() == niveau;
     });
 }
@@ -349,9 +349,8 @@ bool TKontoplanOvrigeFacadeCO::StedGemt(
     kontoplanovrige::StederStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listSteder(KredsNummer, SystemNummer, 0, 0); });
     const int fra = DatoTal(Sted->datoFra());
-    return TagGemt(Sted, gemte, [&](const kontoplanovrige::TStederState &Gemt) {
-        return !Foer.contains(Gemt.id()) && Gemt.kodeSted() == Sted->kodeSted() && Gemt.datoFra() == fra
-            && int(Gemt.kontoNiveau()) == Niveau;
+    return TagGemt(Sted, gemte, Foer, [&](const kontoplanovrige::TStederState &Gemt) {
+        return Gemt.kodeSted() == Sted->kodeSted() && Gemt.datoFra() == fra && int(Gemt.kontoNiveau()) == Niveau;
     });
 }
 

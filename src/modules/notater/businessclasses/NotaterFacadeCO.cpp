@@ -56,38 +56,46 @@ void TNotaterFacadeCO::gemNotat(notater::Handlinger Handling, TNotatKaldParametr
     });
 }
 
-bool TNotaterFacadeCO::notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat)
+namespace {
+
+// The property's notes of the picture, task and date of Parametre, whatever their state.
+notater::NotatStateArray LaesEjendommensNotater(
+    notater::TNotaterFacadeStub &Stub, TNotatKaldParametreCO *Parametre, int SystemNummer)
 {
-    if (!IsNewID(Notat))
-        return false;
-    const notater::NotatState sendt = Notat->GetState();
     auto soeg = std::make_shared<notater::TNotatSoegeParamState>();
-    soeg->setSystemNummer(sendt->systemNummer());
+    soeg->setSystemNummer(SystemNummer);
     soeg->setVisDato(Parametre->visDato()->AsInteger());
     soeg->setBilledUndertype(Parametre->billedUndertype());
     soeg->setOpgavetype(Parametre->opgavetype());
     soeg->setSoegekriterie(notater::SoegeKriterier::ALLE);
-    notater::NotatStateArray gemte;
-    Guarded(&HandleCallError, true, [&] { gemte = Stub().listNotater(soeg); });
-    // The server numbers a new note itself: the newest of the property's notes alike is the one stored.
-    const notater::NotatState *nyeste = nullptr;
-    for (const auto &gemt : std::as_const(gemte)) {
-        if (!gemt || gemt->notatkontoGrundkonto() != sendt->notatkontoGrundkonto()
-            || gemt->notatkontoSpecifikation() != sendt->notatkontoSpecifikation()
-            || gemt->notatTekst() != sendt->notatTekst() || gemt->regnskabstypeNotat() != sendt->regnskabstypeNotat()
-            || gemt->gyldighedsomraadeKasse() != sendt->gyldighedsomraadeKasse()
-            || gemt->gyldighedsomraadeOpgoerelse() != sendt->gyldighedsomraadeOpgoerelse()
-            || gemt->gyldighedsomraadeFaerdiggoerelse() != sendt->gyldighedsomraadeFaerdiggoerelse()
-            || gemt->gyldighedsomraadeAflevering() != sendt->gyldighedsomraadeAflevering())
-            continue;
-        if (!nyeste || gemt->id().toLongLong() > (*nyeste)->id().toLongLong())
-            nyeste = &gemt;
-    }
-    if (!nyeste)
+    notater::NotatStateArray notater;
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] { notater = Stub.listNotater(soeg); });
+    return notater;
+}
+
+} // namespace
+
+QSet<QString> TNotaterFacadeCO::notaterFoer(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat)
+{
+    return IdsOf(LaesEjendommensNotater(Stub(), Parametre, Notat->GetState()->systemNummer()));
+}
+
+bool TNotaterFacadeCO::notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat, const QSet<QString> &Foer)
+{
+    if (!IsNewID(Notat))
         return false;
-    Notat->SetError(nullptr);
-    UpdateFromSavedState(Notat, (*nyeste)->id(), *nyeste);
-    return true;
+    const notater::NotatState sendt = Notat->GetState();
+    const notater::NotatStateArray gemte = LaesEjendommensNotater(Stub(), Parametre, sendt->systemNummer());
+    // The server numbers a new note itself and stores one beside another alike.
+    return TagGemt(Notat, gemte, Foer, [&](const notater::TNotatState &Gemt) {
+        return Gemt.notatkontoGrundkonto() == sendt->notatkontoGrundkonto()
+            && Gemt.notatkontoSpecifikation() == sendt->notatkontoSpecifikation()
+            && Gemt.notatTekst() == sendt->notatTekst() && Gemt.regnskabstypeNotat() == sendt->regnskabstypeNotat()
+            && Gemt.gyldighedsomraadeKasse() == sendt->gyldighedsomraadeKasse()
+            && Gemt.gyldighedsomraadeOpgoerelse() == sendt->gyldighedsomraadeOpgoerelse()
+            && Gemt.gyldighedsomraadeFaerdiggoerelse() == sendt->gyldighedsomraadeFaerdiggoerelse()
+            && Gemt.gyldighedsomraadeAflevering() == sendt->gyldighedsomraadeAflevering();
+    });
 }
 
 void TNotaterFacadeCO::findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+#include <QSet>
+#include <QString>
+
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/notater/dk_kov_q27_notater_i.h"
 #include "modules/main/Q27CorbaFacade.h"
@@ -37,10 +40,12 @@ public:
     // for the repeat with the answering action (GEM_BEKRAEFTET, ACCEPTER_BEKRAEFTET, GEM_ADVARSEL_AFVIST);
     // otherwise the note takes the stored note (a new one its id), its lines as the user typed them.
     void gemNotat(notater::Handlinger Handling, TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat);
-    // After a lost answer: whether the new note is stored (the newest of the property's notes alike in account,
-    // text, accounts kind and areas), which the note then takes; false for a stored note, whose repeat stores
-    // nothing twice.
-    bool notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat);
+    // The ids of the property's notes before a new note's save: the screens hold only some of them.
+    QSet<QString> notaterFoer(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat);
+    // After a lost answer: whether the new note is stored (the one note of the property alike in account, text,
+    // accounts kind and areas that is none of Foer), which the note then takes; false for a stored note, whose
+    // repeat stores nothing twice.
+    bool notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO *Notat, const QSet<QString> &Foer);
     // Loads the stored note afresh, its lines made from its text.
     void findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato);
     // The notes the search finds, in the server's order; notes already shown are reloaded in place. The

@@ -334,8 +334,12 @@ bool TfmNotatVedligehold::GemNotat(
     TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
     // An acceptance that the server asks about stores nothing: there is nothing to look for after its loss.
     const auto gemEnGang = [&](Handlinger H) {
-        GemEnGang([&] { facade->gemNotat(H, Parametre, Notat); },
-            [&] { return H != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat); });
+        GemEnGang(
+            Notat, [&] { return H != Handlinger::ACCEPTER ? facade->notaterFoer(Parametre, Notat) : QSet<QString>(); },
+            [&] { facade->gemNotat(H, Parametre, Notat); },
+            [&](const QSet<QString> &Foer) {
+                return H != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat, Foer);
+            });
     };
     const auto gem = [&] {
         gemEnGang(Handling);

@@ -68,8 +68,8 @@ void GemMedBetingelse(TCO *Obj, TCall Call)
 }
 
 // After a lost answer: whether Gemte, the picture's ranges as stored, hold the new range Obj (Samme) under the
-// condition it sent, one the screen had not read (Kendte), for the server takes any number alike; the newest
-// such is taken into Obj and its condition.
+// condition it sent, one the screen had not read (Kendte), for the server takes any number alike; the one such row
+// is taken into Obj and its condition.
 template<class TCO, class TStates, class TSamme>
 bool MedBetingelseGemt(TCO *Obj, const TKOVObjectList *Kendte, const TStates &Gemte,
     const opgoerelseadmin::BetingelseStateArray &Betingelser, TSamme Samme)
@@ -85,7 +85,7 @@ bool MedBetingelseGemt(TCO *Obj, const TKOVObjectList *Kendte, const TStates &Ge
                 fundet = b;
         return fundet;
     };
-    const auto gemt = TabtSvar::NyesteGemte(
+    const auto gemt = TabtSvar::EnesteGemte(
         Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) {
             if (!Gemt || !Samme(*Gemt) || ErKendt(Kendte, Gemt->id()))
@@ -172,26 +172,13 @@ TBilledPlaceringStateCO *TOpgoerelseAdminFacadeCO::gemBilledPlacering(TBilledPla
 
 bool TOpgoerelseAdminFacadeCO::billedPlaceringGemt(TBilledPlaceringStateCO *Obj)
 {
-    if (!TKOVCorbaObject::IsNewID(Obj))
-        return false;
     opgoerelseadmin::BilledPlaceringStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listBilledPlaceringer(); });
-    // The server numbers a new placement itself: the newest one alike is taken.
-    std::stable_sort(gemte.begin(), gemte.end(),
-        [](const auto &A, const auto &B) { return (A ? A->id().toLongLong() : 0) > (B ? B->id().toLongLong() : 0); });
-    for (const auto &gemt : std::as_const(gemte)) {
-        if (!gemt || gemt->undertype() != Obj->undertype() || gemt->loebeNr() != Obj->loebeNr()
-            || gemt->momsAlmindelig() != Obj->momsAlmindelig() || gemt->momsStedOpdelt() != Obj->momsStedOpdelt()
-            || gemt->skatLandbrug() != Obj->skatLandbrug() || gemt->skatForretning() != Obj->skatForretning()
-            || gemt->driftLandbrug() != Obj->driftLandbrug() || gemt->driftForretning() != Obj->driftForretning()
-            || gemt->driftStedOpdelt() != Obj->driftStedOpdelt()
-            || gemt->driftProduktionsgren() != Obj->driftProduktionsgren() || gemt->likviditet() != Obj->likviditet())
-            continue;
-        TakeAnswer(Obj, gemt);
-        TQ27CorbaObject::ClearError(Obj);
-        return true;
-    }
-    return false;
+    // The server numbers a new placement itself and stores one beside another alike; the screen holds every
+    // placement there was before the save.
+    const opgoerelseadmin::BilledPlaceringState sendt = Obj->GetState();
+    return TagGemt(
+        Obj, gemte, [&](const opgoerelseadmin::TBilledPlaceringState &Gemt) { return HolderSendte(Gemt, *sendt, {}); });
 }
 
 void TOpgoerelseAdminFacadeCO::gemInterval(TIntervalStateCO *Obj)

@@ -47,8 +47,8 @@ public:
     // it and takes what the server stored for it. Obj's former error is cleared first; a failure is Obj's
     // error and EKOVSaveException, and so is an answer without the stored row or its id.
     TBilledPlaceringStateCO *gemBilledPlacering(TBilledPlaceringStateCO *Obj);
-    // After a lost answer: whether the new placement Obj is stored (the newest one alike), which Obj then takes;
-    // false for a stored one, whose repeat stores nothing twice.
+    // After a lost answer: whether the new placement Obj is stored (the one alike the program holds no object of),
+    // which Obj then takes; false for a stored one, whose repeat stores nothing twice.
     bool billedPlaceringGemt(TBilledPlaceringStateCO *Obj);
     void gemInterval(TIntervalStateCO *Obj);
     // After a lost answer: whether the new range Obj is stored under its picture (and usage), which Obj then

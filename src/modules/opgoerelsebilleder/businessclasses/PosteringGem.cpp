@@ -70,7 +70,7 @@ TabtSvar::TFoerGemning FoerGemning(const TPosteringStateCO *Postering)
     return foer;
 }
 
-// Postering takes in the newest posting like it that the server stored after Foer; false when there is none.
+// Postering takes in the one posting like it that the server stored after Foer; false when there is none.
 bool TagGemtPostering(TPosteringStateCO *Postering, const TabtSvar::TFoerGemning &Foer, bool Alene)
 {
     TKOVObjectList *liste = KontoensPosteringer(Postering);

@@ -340,7 +340,7 @@ bool TSupplerendeOplysningerFacadeCO::landslogGemt(
         [&] { Stub().hentLandslog(sendt->refNr(), sendt->koerselsdato(), logs, linier, fejl); });
     const int idag = Kalender::IDag().toString(u"yyyyMMdd").toInt();
     const QStringList sendteLinier = LandsloglinieTekster(StatesOf<TLandsloglinieStateCO>(Linier));
-    return TagGemt(Log, logs, [&](const supplerendeoplysninger::TLandslogState &Gemt) {
+    return TagGemt(Log, logs, Foer, [&](const supplerendeoplysninger::TLandslogState &Gemt) {
         // The lines read are the one run's, or, of several runs, those whose id begins with its id; a run whose
         // lines cannot be told is not taken.
         supplerendeoplysninger::LandsloglinieStateArray egne;
@@ -348,8 +348,7 @@ bool TSupplerendeOplysningerFacadeCO::landslogGemt(
             if (l && (logs.size() == 1 || l->id().startsWith(Gemt.id() + u'.')))
                 egne.append(l);
         // The reference's text is the server's, read with the run.
-        return !Foer.contains(Gemt.id())
-            && HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer", "refTekst"})
+        return HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer", "refTekst"})
             && Gemt.ajourfoertDato() == idag && LandsloglinieTekster(egne) == sendteLinier;
     });
 }

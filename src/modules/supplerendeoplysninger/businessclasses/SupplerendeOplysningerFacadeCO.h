@@ -122,7 +122,7 @@ public:
     // The ids of the runs of the number and date of Log, read as the save of the new run Log begins.
     QSet<QString> landslogFoer(TLandslogStateCO *Log);
     // After a lost answer: whether the server holds the new run Log with Linier, a run of none of the ids Foer
-    // (landslogFoer) of its number, date, settings and lines stored today, the newest of those; Log then takes its
+    // (landslogFoer) of its number, date, settings and lines stored today, the one such; Log then takes its
     // id.
     bool landslogGemt(TLandslogStateCO *Log, const TKOVObjectList *Linier, const QSet<QString> &Foer);
     void sletLandslog(TLandslogStateCO *Log);

@@ -113,7 +113,7 @@ bool TUdlaesFacadeCO::exportFilterGemt(
         }
         return true;
     };
-    const udlaes::ExportFilterState gemt = TabtSvar::NyesteGemte(
+    const udlaes::ExportFilterState gemt = TabtSvar::EnesteGemte(
         gemte, [](const udlaes::ExportFilterState &F) { return F ? F->id() : QString(); },
         [&](const udlaes::ExportFilterState &F) {
             return !Foer.contains(F->id()) && F->ejerNiveau() == Filter->ejerNiveau()
@@ -173,8 +173,8 @@ bool TUdlaesFacadeCO::udlaesSkabelonGemt(
     // The server stores a template of a name beside another of that name: only one it did not list before the save
     // is the one sent, holding every choice made on it; the name is stored trimmed.
     const udlaes::UdlaesSkabelonState sendt = Skabelon->GetState();
-    return TagGemt(Skabelon, gemte, [&](const udlaes::TUdlaesSkabelonState &Gemt) {
-        return !Foer.contains(Gemt.id()) && Gemt.skabelonNavn().trimmed() == sendt->skabelonNavn().trimmed()
+    return TagGemt(Skabelon, gemte, Foer, [&](const udlaes::TUdlaesSkabelonState &Gemt) {
+        return Gemt.skabelonNavn().trimmed() == sendt->skabelonNavn().trimmed()
             && HolderSendte(Gemt, *sendt, {"skabelonNavn", "ajourfoertDato", "ajourfoertInitialer"});
     });
 }

@@ -444,12 +444,12 @@ void TfrmOpsaetningUdlaesData::mniGemClick()
             // A new filter whose answer was lost is looked for before the save goes again, which would store a
             // second filter of its name; the screen holds no list of filters, so those there before the save are
             // read first, and none of them is taken for it.
-            QSet<QString> foer;
-            if (TKOVCorbaObject::IsNewID(filter))
-                foer = MedGenforsoeg(
-                    [&] { return system->udlaesFacade()->exportFiltreFoer(kredsNummer, systemNummer); });
-            GemEnGang([&] { gemt = system->udlaesFacade()->saveExportFilter(kredsNummer, systemNummer, filter); },
-                [&] { return system->udlaesFacade()->exportFilterGemt(kredsNummer, systemNummer, filter, foer); });
+            GemEnGang(
+                filter, [&] { return system->udlaesFacade()->exportFiltreFoer(kredsNummer, systemNummer); },
+                [&] { gemt = system->udlaesFacade()->saveExportFilter(kredsNummer, systemNummer, filter); },
+                [&](const QSet<QString> &Foer) {
+                    return system->udlaesFacade()->exportFilterGemt(kredsNummer, systemNummer, filter, Foer);
+                });
         },
         {.Ryd = true, .Obj = filter});
     if (!ok)

@@ -564,7 +564,7 @@ TUdlaesSkabelonStateCO *TfrmUdlaesData::FindGemtSkabelon(TUdlaesSkabelonStateCO 
     // None the server listed as the save began, and one holding every choice sent; the name is stored trimmed.
     const TEjetObjektListe skabeloner(ListSkabeloner());
     const auto sendt = Sendt->GetState();
-    return GemtKopi<TUdlaesSkabelonStateCO>(skabeloner.get(), [&](TUdlaesSkabelonStateCO *S) {
+    return GemtKopiEllerIngen<TUdlaesSkabelonStateCO>(skabeloner.get(), [&](TUdlaesSkabelonStateCO *S) {
         return !FSkabelonerFoer.contains(S->ObjectID()) && S->skabelonNavn() == Sendt->skabelonNavn().trimmed()
             && FacadeCalls::HolderSendte(
                 *S->GetState(), *sendt, {"skabelonNavn", "ajourfoertDato", "ajourfoertInitialer"});

@@ -108,7 +108,7 @@ public:
     // The template of that id among those the district and property see (one reference for the caller), or
     // null.
     TUdlaesSkabelonStateCO *FindSkabelon(const QString &Id);
-    // The newest copy of the new template Sendt that the server may have stored among those (one reference for the
+    // The one copy of the new template Sendt that the server may have stored among those (one reference for the
     // caller), or null.
     TUdlaesSkabelonStateCO *FindGemtSkabelon(TUdlaesSkabelonStateCO *Sendt);
     // The templates the district and property see, owned by the caller.

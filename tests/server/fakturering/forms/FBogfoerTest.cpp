@@ -41,6 +41,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/main/ServerWait.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "server/StandinPaaloggetFixture.h"
 #include "server/fakturering/forms/FaktureringSkaermFixture.h"
@@ -342,8 +343,8 @@ void PrintTo(const TTabtSvar &T, std::ostream *Os)
 // The payment of the newest unpaid invoice (1005 of 20 December) whose save or paid mark lost its answer, or whose
 // stand-in ended once it stored the payment: the payment is found in the cash book and not stored twice, the
 // invoice is marked paid, and the dialog closes with the first OK; a stand-in that is back only for the next OK
-// leaves 1630510 in the panel, and that OK finds the stored payment too. A save that reached no server is sent
-// once more.
+// leaves the text that the payment may be stored in the panel, and that OK finds the stored payment. A save that
+// reached no server is sent once more.
 class FKonterKontantSalgTabtSvarTest : public FBogfoerTest, public ::testing::WithParamInterface<TTabtSvar>
 {
 protected:
@@ -401,8 +402,7 @@ TEST_P(FKonterKontantSalgTabtSvarTest, ThePaymentIsStoredOnceAndTheInvoicePaid)
     EXPECT_EQ(genforbindelser > 0, !c.Args.empty() || c.StoppetFoerOk) << "the answer went astray";
     EXPECT_EQ(dialog->isVisible(), c.TilbageVedNytForsoeg) << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
     if (c.TilbageVedNytForsoeg) {
-        EXPECT_TRUE(dialog->fmErrorPanel->HarFejlkode(TfrmKonterKontaltSalg::FejlIkkeGemt))
-            << dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_EQ(dialog->fmErrorPanel->LinjeTekst(0), TabtSvar::MuligvisGemtTekst()) << "the payment may stand";
         EXPECT_EQ(Count("SELECT betalt FROM faktura_blanket WHERE id = ?1", id), 0);
         tilbage = true;
     }

@@ -1,5 +1,6 @@
 // The invoicing screens that store an object or post money, each job answered and with its first answer lost.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/i/BlanketLinieState.h"
+#include "interfaces/fakturering/i/FaktureringFacade.h"
+#include "interfaces/fakturering/i/KundeState.h"
 #include "interfaces/udskrifter/co/UdskriftSkabelonSoegeParamCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
@@ -26,6 +30,7 @@
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 #include "modules/fakturering/controlclasses/OpsaetningUdskrifterController.h"
@@ -42,6 +47,7 @@
 #include "modules/fakturering/forms/udskrift/SkabelonDesigner.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "platform/Kalender.h"
@@ -114,6 +120,70 @@ public:
         if (Tabt) {
             form->UpdateControlStates();
             QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        }
+        form->btnAnnuller->click();
+        Lukket(form.get());
+    }
+
+    // Whether Panel shows Tekst.
+    static bool Viser(const TfmErrorPanel *Panel, const QString &Tekst)
+    {
+        for (int i = 0; i < Panel->LinjeAntal(); ++i)
+            if (Panel->LinjeTekst(i) == Tekst)
+                return true;
+        return false;
+    }
+
+    // A second log-on of the user stores a copy of Sendt, what the job's save Gem sends, with Operation (saveKunde,
+    // saveBlanketLinie: the property's number, the value, its refusals): after the job's save where the answer came,
+    // before the reconnect where it was lost, so that two rows alike stand since the save began.
+    template<class TState>
+    void AndenGemmer(bool Tabt, const char *Operation, const std::function<std::shared_ptr<TState>()> &Sendt,
+        const std::function<void()> &Gem)
+    {
+        TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+        bool gemt = false;
+        // What the job's save sends.
+        const auto sendt = std::make_shared<TState>(*Sendt());
+        const auto andenGemmer = [&] {
+            auto kopi = std::make_shared<TState>(*sendt);
+            kopi->setId(QStringLiteral("[NEW]anden"));
+            int sysNr = 5001;
+            generel::InvalidStateStates fejl;
+            void *args[] = {&sysNr, &kopi, &fejl};
+            std::shared_ptr<TState> svar;
+            anden.Call(fakturering::FaktureringFacade::WireInterface, Operation, args, &svar);
+            EXPECT_TRUE(fejl.isEmpty()) << Navn();
+            gemt = svar && !svar->id().isEmpty();
+        };
+        if (Tabt)
+            FFoerGenforbindelse = andenGemmer;
+        Gem();
+        FFoerGenforbindelse = nullptr;
+        if (!Tabt)
+            andenGemmer();
+        EXPECT_TRUE(gemt) << Navn() << ": the other log-on stored nothing";
+    }
+
+    // "Opret kunde": a new customer typed and saved with Ctrl+M while another log-on stores one alike. Where the
+    // answer was lost neither is taken: the card says that the customer may be saved and keeps it as typed, and
+    // nothing is sent again.
+    void KundeTvilling(bool Tabt)
+    {
+        auto form = std::make_unique<TfrmKundeOpret>(nullptr, nullptr);
+        Vis(form.get());
+        Skriv(form->ednavn, QStringLiteral("Tvillingkunde ApS"));
+        Skriv(form->edadresse, QStringLiteral("Tvillingvej 1"));
+        const auto kunde = [&] { return static_cast<TKundeStateCO *>(form->pocKunde->CurrentObject()); };
+        ASSERT_NE(kunde(), nullptr);
+        AndenGemmer<fakturering::TKundeState>(
+            Tabt, "saveKunde", [&] { return kunde()->GetState(); },
+            [&] { QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier); });
+        if (Tabt) {
+            EXPECT_TRUE(VentPaa([&] { return Viser(form->fmErrorPanel1, TabtSvar::MuligvisGemtTekst()); }))
+                << Navn() << ": the customer may be saved";
+            EXPECT_TRUE(TKOVCorbaObject::IsNewID(kunde())) << Navn() << ": the card took a customer";
+            EXPECT_EQ(form->edadresse->text(), QStringLiteral("Tvillingvej 1")) << Navn();
         }
         form->btnAnnuller->click();
         Lukket(form.get());
@@ -291,6 +361,30 @@ public:
     static constexpr const char *kHalm
         = "SELECT id FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = 5";
 
+    // The straw draft's current line.
+    static TBlanketLinieStateCO *Linie(const TfrmFakturering &Form)
+    {
+        return static_cast<TBlanketLinieStateCO *>(Form.pocBlanketLinier->CurrentObject());
+    }
+
+    // "N&y linie" after the straw draft's one line and item 50 typed in the new line, left unsaved in it.
+    static void NyLinieMedVare50(TfrmFakturering &Form)
+    {
+        TQ27Grid *grid = Form.grBlanketLinier;
+        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList() && grid->GetObjectList()->Count() == 1; }));
+        grid->setFocus();
+        grid->GotoCell(0, grid->FixedRows());
+        ASSERT_TRUE(VentPaa([&] { return Form.mniNyLinie->isEnabled(); }));
+        Form.mniNyLinie->trigger();
+        ASSERT_TRUE(VentPaa([&] { return Linie(Form) && TKOVCorbaObject::IsNewID(Linie(Form)->ObjectID()); }));
+        grid->GotoCell(0, grid->Row());
+        ASSERT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(VentPaa(
+            [&] { return Linie(Form) && Linie(Form)->vareBetegnelse() == QString::fromUtf8("Mejetærskning"); }));
+    }
+
     // "Fakturaindtastning" on the riding club's straw draft: "N&y linie" after its one line, item 50 typed in the
     // new line, which is saved as it is left for the first; where the answer was lost the new line is left once
     // more.
@@ -298,20 +392,8 @@ public:
     {
         std::unique_ptr<TfrmFakturering> form = AabnBlanket(kHalm);
         TQ27Grid *grid = form->grBlanketLinier;
-        ASSERT_TRUE(VentPaa([&] { return grid->GetObjectList() && grid->GetObjectList()->Count() == 1; }));
-        grid->setFocus();
-        grid->GotoCell(0, grid->FixedRows());
-        ASSERT_TRUE(VentPaa([&] { return form->mniNyLinie->isEnabled(); }));
-        form->mniNyLinie->trigger();
-        const auto linie = [&] { return static_cast<TBlanketLinieStateCO *>(form->pocBlanketLinier->CurrentObject()); };
-        ASSERT_TRUE(VentPaa([&] { return linie() && TKOVCorbaObject::IsNewID(linie()->ObjectID()); }));
+        ASSERT_NO_FATAL_FAILURE(NyLinieMedVare50(*form));
         const int raekke = grid->Row();
-        grid->GotoCell(0, raekke);
-        ASSERT_TRUE(VentPaa([] { return QApplication::focusWidget() != nullptr; }));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(
-            VentPaa([&] { return linie() && linie()->vareBetegnelse() == QString::fromUtf8("Mejetærskning"); }));
         const auto forlad = [grid] {
             grid->GotoCell(0, grid->FixedRows());
             QCoreApplication::processEvents();
@@ -329,6 +411,40 @@ public:
             return n;
         };
         EXPECT_TRUE(VentPaa([&] { return gemte() == 2; })) << Navn() << ": the new line shows stored";
+        form->close();
+        Lukket(form.get());
+    }
+
+    // "N&y linie" on the riding club's straw draft, item 50 typed and the line left, while another log-on stores a
+    // line alike. Where the answer was lost neither is taken: the form says that the line may be saved and shows
+    // the lines as the server holds them.
+    void NyBlanketLinieTvilling(bool Tabt)
+    {
+        std::unique_ptr<TfrmFakturering> form = AabnBlanket(kHalm);
+        TQ27Grid *grid = form->grBlanketLinier;
+        ASSERT_NO_FATAL_FAILURE(NyLinieMedVare50(*form));
+        TBlanketLinieStateCO *ny = Linie(*form);
+        ny->IncRefCount();
+        const auto frigiv = qScopeGuard([ny] { ny->Free(); });
+        AndenGemmer<fakturering::TBlanketLinieState>(
+            Tabt, "saveBlanketLinie", [&] { return ny->GetState(); },
+            [&] {
+                grid->GotoCell(0, grid->FixedRows());
+                QCoreApplication::processEvents();
+            });
+        const auto gemte = [grid] {
+            const TKOVObjectList *linier = grid->GetObjectList();
+            int n = 0;
+            for (int i = 0; linier && i < linier->Count(); ++i)
+                n += TKOVCorbaObject::IsNewID(linier->Objects(i)->ObjectID()) ? 0 : 1;
+            return n;
+        };
+        if (Tabt) {
+            EXPECT_TRUE(VentPaa([&] { return Viser(form->fmErrorPanel, TabtSvar::MuligvisGemtTekst()); }))
+                << Navn() << ": the line may be saved";
+            EXPECT_TRUE(VentPaa([&] { return !form->GenindlaesningVenter() && gemte() == 3; }))
+                << Navn() << ": the form shows the lines the server holds";
+        }
         form->close();
         Lukket(form.get());
     }
@@ -529,6 +645,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
     ::testing::Values(
         TSkaerm{"Vareliste", "FaktureringFacade.saveVare", {"faktura_vare"}, &OpretteSkaermeTabtSvarTest::Vare},
         TSkaerm{"Kunde", "FaktureringFacade.saveKunde", {"faktura_kunde"}, &OpretteSkaermeTabtSvarTest::Kunde},
+        TSkaerm{"KundeTvilling", "FaktureringFacade.saveKunde", {"faktura_kunde"},
+            &OpretteSkaermeTabtSvarTest::KundeTvilling},
         TSkaerm{"Betalingsbetingelser", "FaktureringFacade.saveBetalBeting", {"faktura_betalbeting"},
             &OpretteSkaermeTabtSvarTest::BetalBeting},
         TSkaerm{"Indbetalingsmaader", "FaktureringFacade.saveIndbetalMaade", {"faktura_indbetalmaade"},
@@ -547,6 +665,8 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpretteSkaermeTabtSvarTest,
             {"eksternpostering", "faktura_blanket", "kasse_dagsum"}, &OpretteSkaermeTabtSvarTest::KontantSalg},
         TSkaerm{"NyBlanketLinie", "FaktureringFacade.saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
             &OpretteSkaermeTabtSvarTest::NyBlanketLinie},
+        TSkaerm{"NyBlanketLinieTvilling", "FaktureringFacade.saveBlanketLinie", {"faktura_blanket", "faktura_linie"},
+            &OpretteSkaermeTabtSvarTest::NyBlanketLinieTvilling},
         TSkaerm{"Bogfoer", "FaktureringFacade.bogfoer",
             {"faktura_blanket", "faktura_linie", "eksternpostering", "kasse_dagsum", "kasse_kontodagsum",
                 "faktura_momsvejledning_fravalgt", "ejendom_tal_konfiguration"},

@@ -526,14 +526,12 @@ void TfrmKalkuleoversigt::GemKalkuledefinition()
                 // A new definition whose answer was lost is looked for before the save goes again, which would
                 // store it (and the lines copied into it) twice; the definitions of its first day are read first,
                 // as the list shown may be of another day, and none of them is taken for it.
-                QSet<QString> foer;
-                if (TKOVCorbaObject::IsNewID(definition))
-                    foer = MedGenforsoeg(
-                        [definition] { return SystemKlasse()->BudgetFacade()->kalkuleDefinitionerFoer(definition); });
                 GemEnGang(
+                    definition,
+                    [definition] { return SystemKlasse()->BudgetFacade()->kalkuleDefinitionerFoer(definition); },
                     [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); },
-                    [definition, &foer] {
-                        return SystemKlasse()->BudgetFacade()->kalkuleDefinitionGemt(definition, foer);
+                    [definition](const QSet<QString> &Foer) {
+                        return SystemKlasse()->BudgetFacade()->kalkuleDefinitionGemt(definition, Foer);
                     });
             },
             {.Ryd = true, .Obj = definition, .KastUdenFejl = false}))

@@ -531,12 +531,12 @@ bool TfrmKundeOpret::Gem()
             const TTimeglas timeglas;
             // The screen holds only this customer: those the server holds before the save are read first, so that a
             // lost answer takes none of them for the new one.
-            QSet<QString> foer;
-            if (TKOVCorbaObject::IsNewID(kunde))
-                foer = MedGenforsoeg(
-                    [this, kunde] { return SystemKlasse()->faktureringFacade()->kunderFoer(SysNr(), kunde); });
-            GemEnGang([this, kunde] { SystemKlasse()->faktureringFacade()->saveKunde(SysNr(), kunde); },
-                [this, kunde, &foer] { return SystemKlasse()->faktureringFacade()->kundeGemt(SysNr(), kunde, foer); });
+            GemEnGang(
+                kunde, [this, kunde] { return SystemKlasse()->faktureringFacade()->kunderFoer(SysNr(), kunde); },
+                [this, kunde] { SystemKlasse()->faktureringFacade()->saveKunde(SysNr(), kunde); },
+                [this, kunde](const QSet<QString> &Foer) {
+                    return SystemKlasse()->faktureringFacade()->kundeGemt(SysNr(), kunde, Foer);
+                });
         },
         {.Ryd = true, .Obj = kunde, .Bip = true, .KastUdenFejl = false});
     if (!gemt)
@@ -623,15 +623,14 @@ void TfrmKundeOpret::GemKonto(TKontoStateCO *Konto)
             // A new account whose answer was lost is looked for before the save goes again: its repeat would be
             // refused as an account of the same number. The account of its number the property sees is read first
             // and is not taken for it.
-            QSet<QString> foer;
-            if (TKOVCorbaObject::IsNewID(Konto))
-                foer = MedGenforsoeg(
-                    [Konto] { return SystemKlasse()->kontoplanFacade()->KontiFoer(QLatin1Char('E'), Konto); });
             GemEnGang(
+                Konto, [Konto] { return SystemKlasse()->kontoplanFacade()->KontiFoer(QLatin1Char('E'), Konto); },
                 [Konto, &fejl] {
                     SystemKlasse()->kontoplanFacade()->SaveKonto(QLatin1Char('E'), Konto, true, true, fejl);
                 },
-                [Konto, &foer] { return SystemKlasse()->kontoplanFacade()->KontoGemt(QLatin1Char('E'), Konto, foer); });
+                [Konto](const QSet<QString> &Foer) {
+                    return SystemKlasse()->kontoplanFacade()->KontoGemt(QLatin1Char('E'), Konto, Foer);
+                });
         },
         {.Obj = Konto, .Bip = true, .KastUdenFejl = false});
     const std::unique_ptr<TMultiError> frigiv(fejl);

@@ -127,7 +127,7 @@ void TfrmGemSkabelon::FindGemtKopi()
     if (!FSkabelon || FSendt.Navn.isEmpty())
         return;
     const QString type = FSkabelon->skabelontype();
-    FGemtKopi = GemtKopi<TUdskriftSkabelonStateCO>(FSkabeloner.get(), [&](const TUdskriftSkabelonStateCO *S) {
+    FGemtKopi = GemtKopiEllerIngen<TUdskriftSkabelonStateCO>(FSkabeloner.get(), [&](const TUdskriftSkabelonStateCO *S) {
         return S->skabelontype() == type && S->navn() == FSendt.Navn && S->kredsNummer() == FSendt.KredsNummer
             && S->systemNummer() == FSendt.SystemNummer && !FSendt.Foer.contains(S->ObjectID());
     });

@@ -478,11 +478,9 @@ void TfrmLandskoersel::GemKoersel()
         const auto facade = [] { return SystemKlasse()->supplerendeOplysningerFacade(); };
         // The screen holds only the run it shows: the runs of the number and date there before the save are read
         // first, so that a lost answer takes none of them for the new one.
-        QSet<QString> foer;
-        if (TKOVCorbaObject::IsNewID(koersel))
-            foer = MedGenforsoeg([&] { return facade()->landslogFoer(koersel); });
-        GemEnGang([&] { facade()->gemLandslog(koersel, linier); },
-            [&] { return facade()->landslogGemt(koersel, linier, foer); });
+        GemEnGang(
+            koersel, [&] { return facade()->landslogFoer(koersel); }, [&] { facade()->gemLandslog(koersel, linier); },
+            [&](const QSet<QString> &Foer) { return facade()->landslogGemt(koersel, linier, Foer); });
     });
     if (!gemt)
         return;

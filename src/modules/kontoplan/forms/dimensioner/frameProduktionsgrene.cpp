@@ -132,11 +132,12 @@ void TProdGrenGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
     // A new branch whose answer was lost is looked for before the save goes again: its repeat would be refused
     // as a branch of the same number. The branch of its number is read first, as the grid holds a page of one kind
     // of branches, and is not taken for it.
-    QSet<QString> foer;
-    if (TKOVCorbaObject::IsNewID(gren))
-        foer = MedGenforsoeg([&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgreneFoer(gren); });
-    GemEnGang([&] { SystemKlasse()->kontoplanOvrigeFacade()->SaveProduktionsgren(gren); },
-        [&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgrenGemt(gren, foer); });
+    GemEnGang(
+        gren, [&] { return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgreneFoer(gren); },
+        [&] { SystemKlasse()->kontoplanOvrigeFacade()->SaveProduktionsgren(gren); },
+        [&](const QSet<QString> &Foer) {
+            return SystemKlasse()->kontoplanOvrigeFacade()->ProduktionsgrenGemt(gren, Foer);
+        });
 }
 
 void TProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)

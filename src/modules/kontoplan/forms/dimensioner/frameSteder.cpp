@@ -85,18 +85,15 @@ void TStederGridController::Gem(TStederStateCO *Linie)
     // A new place whose answer was lost is looked for before the save goes again: its repeat would be refused
     // as a place of the same number and first day. The level's places are read first, as the list shown may hold
     // only those valid on a day, and none of them is taken for it.
-    QSet<QString> foer;
-    if (TKOVCorbaObject::IsNewID(Linie))
-        foer = MedGenforsoeg(
-            [&] { return SystemKlasse()->kontoplanOvrigeFacade()->StederFoer(k.KredsNummer(), k.SystemNummer()); });
     GemEnGang(
+        Linie, [&] { return SystemKlasse()->kontoplanOvrigeFacade()->StederFoer(k.KredsNummer(), k.SystemNummer()); },
         [&] {
             SystemKlasse()->kontoplanOvrigeFacade()->SaveSted(
                 Linie->datoFra(), k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
         },
-        [&] {
+        [&](const QSet<QString> &Foer) {
             return SystemKlasse()->kontoplanOvrigeFacade()->StedGemt(
-                k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer(), foer);
+                k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer(), Foer);
         });
 }
 

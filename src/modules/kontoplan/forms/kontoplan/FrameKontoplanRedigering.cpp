@@ -486,11 +486,10 @@ bool TFmKontoplan::GemKonto(TKontoStateCO *Konto)
     // as an account of the same number. The account of its number the level sees is read first, as the chart
     // shown may not hold it, and is not taken for it.
     const auto gem = [&](bool Bekraeftet, TMultiError *&Fejl) {
-        QSet<QString> foer;
-        if (TKOVCorbaObject::IsNewID(Konto))
-            foer = MedGenforsoeg([&] { return facade->KontiFoer(niveau, Konto); });
-        GemEnGang([&] { facade->SaveKonto(niveau, Konto, Bekraeftet, FAendret, Fejl); },
-            [&] { return facade->KontoGemt(niveau, Konto, foer); });
+        GemEnGang(
+            Konto, [&] { return facade->KontiFoer(niveau, Konto); },
+            [&] { facade->SaveKonto(niveau, Konto, Bekraeftet, FAendret, Fejl); },
+            [&](const QSet<QString> &Foer) { return facade->KontoGemt(niveau, Konto, Foer); });
     };
     std::unique_ptr<TMultiError> advarsler;
     if (niveau == QLatin1Char('E')) {

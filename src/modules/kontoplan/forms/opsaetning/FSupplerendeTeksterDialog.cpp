@@ -215,11 +215,12 @@ bool TdlgSupplerendeTekster::Gem()
         const TTimeglas timeglas;
         // A new account whose answer was lost is looked for before the save goes again; the account of its number
         // the level saw as the save began is not taken for it.
-        QSet<QString> foer;
-        if (TKOVCorbaObject::IsNewID(FKonto))
-            foer = MedGenforsoeg([&] { return SystemKlasse()->kontoplanFacade()->KontiFoer(FNiveau, FKonto); });
-        GemEnGang([&] { SystemKlasse()->kontoplanFacade()->SaveKonto(FNiveau, FKonto, true, true, spurgt); },
-            [&] { return SystemKlasse()->kontoplanFacade()->KontoGemt(FNiveau, FKonto, foer); });
+        GemEnGang(
+            FKonto, [&] { return SystemKlasse()->kontoplanFacade()->KontiFoer(FNiveau, FKonto); },
+            [&] { SystemKlasse()->kontoplanFacade()->SaveKonto(FNiveau, FKonto, true, true, spurgt); },
+            [&](const QSet<QString> &Foer) {
+                return SystemKlasse()->kontoplanFacade()->KontoGemt(FNiveau, FKonto, Foer);
+            });
     });
     const std::unique_ptr<TMultiError> advarsler(spurgt);
     if (!kaldt || (advarsler && advarsler->Count() > 0))
