@@ -142,6 +142,9 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
         return;
     if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
         monitor->RemoveObject(Obj);
+    if (FKeeping > 0 && node->Sequence <= FKeptFrom)
+        for (const TKOVClassNode *c = node->ClassNode; c; c = c->Parent)
+            FReleased.insert({c->Class, node->Id});
     // Under the id it was registered with, so an ObjectID changed behind the map's back still goes.
     node->ClassNode->Ids.Remove(node);
     delete node;
@@ -156,6 +159,7 @@ void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &N
         return;
     node->ClassNode->Ids.Remove(node);
     node->Id = NewID;
+    node->Sequence = ++FSequence;
     node->ClassNode->Ids.Insert(node);
     AssociationBroker()->UpdateReferringIDs(Obj, NewID);
     Obj->SetObjectID(NewID);
@@ -169,6 +173,37 @@ TKOVForretningsKlasse *TKOVTaskBroker::FindObject(const QString &ObjectID, const
         return nullptr;
     ++node->RefCount;
     return node->Object;
+}
+
+quint64 TKOVTaskBroker::Mark() const
+{
+    const std::lock_guard guard(KOVObjectLock());
+    return FSequence;
+}
+
+void TKOVTaskBroker::KeepFrom(quint64 Mark)
+{
+    const std::lock_guard guard(KOVObjectLock());
+    if (FKeeping++ == 0 || Mark < FKeptFrom)
+        FKeptFrom = Mark;
+}
+
+void TKOVTaskBroker::StopKeeping()
+{
+    const std::lock_guard guard(KOVObjectLock());
+    if (FKeeping > 0 && --FKeeping == 0) {
+        FKeptFrom = 0;
+        FReleased.clear();
+    }
+}
+
+bool TKOVTaskBroker::HeldAt(const TKOVClass *Class, const QString &ObjectID, quint64 Mark)
+{
+    const std::lock_guard guard(KOVObjectLock());
+    const TKOVObjectNode *node = FindNode(ClassNode(Class), ObjectID);
+    if (node && node->Object->IsLive() && node->Sequence <= Mark)
+        return true;
+    return FKeeping > 0 && Mark >= FKeptFrom && FReleased.contains({Class, ObjectID});
 }
 
 void TKOVTaskBroker::PrefetchIds(const TKOVClass *Class, const QString *const *Ids, std::size_t Count)

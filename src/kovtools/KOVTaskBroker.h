@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -71,6 +72,14 @@ public:
     void RemoveID(TKOVForretningsKlasse *Obj);
     void ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &NewID);
     TKOVForretningsKlasse *FindObject(const QString &ObjectID, const TKOVClass *Class, bool IncludeDeleted);
+    // The objects as they were held at a moment: Mark() numbers the registrations so far, and while a KeepFrom(Mark)
+    // stands the ids of the objects released that were registered by then are kept, so that HeldAt tells whether an
+    // object of Class (or a class below it) was held under ObjectID at that Mark, though the program let it go since.
+    // An id given to an object since counts as registered then.
+    quint64 Mark() const;
+    void KeepFrom(quint64 Mark);
+    void StopKeeping();
+    bool HeldAt(const TKOVClass *Class, const QString &ObjectID, quint64 Mark);
     // Readies the look-ups of Ids among Class's own objects that follow soon: in a large index each is a
     // miss in the cache, which a long list read afresh would otherwise wait for line after line.
     void PrefetchIds(const TKOVClass *Class, const QString *const *Ids, std::size_t Count);
@@ -122,6 +131,11 @@ private:
     QList<TLockNode> FLocks;
     int FLockCounter = 0;
     quint64 FSequence = 0;
+    // KeepFrom's marks that stand, the oldest of them, and the ids released of objects registered by it, under their
+    // class and every class above it.
+    int FKeeping = 0;
+    quint64 FKeptFrom = 0;
+    QSet<std::pair<const TKOVClass *, QString>> FReleased;
     TKOVRealEditSession *FCurrentEditSession = nullptr;
 };
 

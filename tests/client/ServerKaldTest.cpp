@@ -1,8 +1,9 @@
 // The one save step after a lost answer: the read-back settles the save, or it goes once more, or, where the server
 // holds two rows like it stored since the save began, it fails with the text that the change may have been kept and
-// is not sent again.
+// is not sent again; and what the save knows of the rows that stood as it began.
 
 #include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/TabtSvar.h"
 
 namespace ServerKaldTest {
@@ -69,6 +71,42 @@ TEST(ServerKaldTest, ALostSaveIsSettledByItsReadBackOrSentOnceMore)
         EXPECT_EQ(tabtFejl, c.TabtFejl);
         obj->Free();
     }
+}
+
+// A save knows the objects the program held as it began: one the screen let go since is still known, and one the
+// program came to hold since (its list read again on the reconnect) is not, so that the row the save stored may be
+// taken though a screen shows it by then. Outside a save what the program holds now counts.
+TEST(ServerKaldTest, ASaveKnowsTheObjectsHeldAsItBegan)
+{
+    RegisterCorbaTestClasses();
+    const auto hent = [](const char *Id) {
+        return TQ27CorbaFacade::GetObjectFromState(TTestVareStateCO::StaticClass(), QString::fromLatin1(Id),
+            MakeVare(QString::fromLatin1(Id), 1, QStringLiteral("a")));
+    };
+    const TKOVClass *klasse = TTestVareStateCO::StaticClass();
+    TKOVForretningsKlasse *vist = hent("11");
+    TKOVForretningsKlasse *sluppet = hent("12");
+    TKOVForretningsKlasse *laestIgen = nullptr;
+    bool kendt[3] = {};
+    GemEnGang(
+        [&] {
+            TKOVForretningsKlasse::Free(std::exchange(sluppet, nullptr));
+            laestIgen = hent("20");
+            throw EReconnected(QString());
+        },
+        [&] {
+            kendt[0] = TabtSvar::KendtFoerGemningen(klasse, QStringLiteral("11"));
+            kendt[1] = TabtSvar::KendtFoerGemningen(klasse, QStringLiteral("12"));
+            kendt[2] = TabtSvar::KendtFoerGemningen(klasse, QStringLiteral("20"));
+            return true;
+        });
+    EXPECT_TRUE(kendt[0]) << "held as the save began";
+    EXPECT_TRUE(kendt[1]) << "held as the save began, let go since";
+    EXPECT_FALSE(kendt[2]) << "held only since the save began";
+    EXPECT_TRUE(TabtSvar::KendtFoerGemningen(klasse, QStringLiteral("20"))) << "held now, no save under way";
+    EXPECT_FALSE(TabtSvar::KendtFoerGemningen(klasse, QStringLiteral("12"))) << "let go, no save under way";
+    TKOVForretningsKlasse::Free(vist);
+    TKOVForretningsKlasse::Free(laestIgen);
 }
 
 } // namespace ServerKaldTest

@@ -153,7 +153,8 @@ void TakeAnswerOrObjections(
 // Whether the new object Obj, whose save lost its answer, is among Gemte, the rows the server holds now: the one row
 // for which Samme holds, which compares every field the user gave and that the row was stored since the save began
 // (a row of the caller's before-state is not). A row this program holds an object of was known before the save
-// began, as a row the screen shows, and is never taken for it however like it it looks. Obj takes the row found;
+// began, as a row the screen showed then (TabtSvar::KendtFoerGemningen), and is never taken for it however like it
+// it looks; one the program came to hold since (a list read again on the reconnect) may be. Obj takes the row found;
 // with more than one alike none is taken (EFlereGemte, EnesteGemte). An object already stored is saved again as it
 // stands by its id, which stores nothing twice.
 template<class TObj, class TStates, class TSamme>
@@ -164,7 +165,7 @@ bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
     const TKOVClass *klasse = Obj->ClassType();
     const auto gemt = TabtSvar::EnesteGemte(
         Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
-        [&](const auto &Gemt) { return !TKOVCorbaObject::IsHeld(klasse, Gemt->id()) && Samme(*Gemt); });
+        [&](const auto &Gemt) { return !TabtSvar::KendtFoerGemningen(klasse, Gemt->id()) && Samme(*Gemt); });
     if (!gemt)
         return false;
     TakeAnswer(Obj, gemt);

@@ -57,6 +57,7 @@ auto MedGenforsoeg(TCall Call)
 template<class TGem, class TGemt>
 void GemEnGang(TGem Gem, TGemt Gemt)
 {
+    const TabtSvar::TGemningBegynder begynder;
     std::exception_ptr tabt;
     TKOVForretningsKlasse *objekt = nullptr;
     try {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "controls/Q27ErrorList.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVTaskBroker.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaFacade.h"
 
 namespace TabtSvar {
@@ -548,6 +551,8 @@ static_assert(std::ranges::is_sorted(
     kOperationer, {}, [](const TOperation &Operation) { return std::pair(Operation.Facade, Operation.Navn); }));
 
 thread_local std::string tTabt;
+// The registrations of the identity map as the outermost save of this thread began; none while no save runs.
+thread_local std::optional<quint64> tGemningBegyndt;
 thread_local std::string tTabtGem;
 thread_local std::uint64_t tBesvarede = 0;
 // The count of answered calls at the start of the last call that got a new session; -1 for none.
@@ -637,6 +642,30 @@ bool ErNySession(const std::exception &E, std::uint64_t Foer)
 {
     return dynamic_cast<const EReconnected *>(&E) && !dynamic_cast<const ETabtSvar *>(&E)
         && tNySessionVed == std::int64_t(Foer);
+}
+
+TGemningBegynder::TGemningBegynder()
+    : FYderst(!tGemningBegyndt)
+{
+    if (!FYderst)
+        return;
+    tGemningBegyndt = TaskBroker()->Mark();
+    TaskBroker()->KeepFrom(*tGemningBegyndt);
+}
+
+TGemningBegynder::~TGemningBegynder()
+{
+    if (!FYderst)
+        return;
+    TaskBroker()->StopKeeping();
+    tGemningBegyndt.reset();
+}
+
+bool KendtFoerGemningen(const TKOVClass *Class, const QString &ObjectID)
+{
+    if (!tGemningBegyndt)
+        return TKOVCorbaObject::IsHeld(Class, ObjectID);
+    return TaskBroker()->HeldAt(Class, ObjectID, *tGemningBegyndt);
 }
 
 bool ErTabt(const EKOVSaveException &E)

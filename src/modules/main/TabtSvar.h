@@ -16,6 +16,7 @@
 
 class EKOVSaveException;
 class TKOVError;
+class TKOVClass;
 class TKOVForretningsKlasse;
 
 namespace TabtSvar {
@@ -146,6 +147,23 @@ public:
 private:
     QString FNyeste;
 };
+
+// While one stands, the saves of this thread know the objects the program held as the outermost of them began,
+// though a screen read its list again since (on the reconnect) or let some go: GemEnGang sets it.
+class TGemningBegynder
+{
+public:
+    TGemningBegynder();
+    ~TGemningBegynder();
+    TGemningBegynder(const TGemningBegynder &) = delete;
+    TGemningBegynder &operator=(const TGemningBegynder &) = delete;
+
+private:
+    bool FYderst = false;
+};
+// Whether the program held an object of Class under ObjectID as the save under way began (TGemningBegynder), or
+// holds one now where no save is under way: such a row was stored before the save and is not the one it stored.
+bool KendtFoerGemningen(const TKOVClass *Class, const QString &ObjectID);
 
 // Whether a save failed on a lost connection: its error is the lost connection's.
 bool ErTabt(const EKOVSaveException &E);

@@ -242,7 +242,8 @@ bool TKasseregistreringFacadeCO::controlLinieGemt(TControlFakturaDetailStateCO *
     const kasseregistrering::ControlFakturaDetailState gemt = TabtSvar::EnesteGemte(
         PaaServer, [](const kasseregistrering::ControlFakturaDetailState &L) { return L ? L->id() : QString(); },
         [&](const kasseregistrering::ControlFakturaDetailState &L) {
-            return Foer.Efter(L->id()) && !TKOVCorbaObject::IsHeld(TControlFakturaDetailStateCO::StaticClass(), L->id())
+            return Foer.Efter(L->id())
+                && !TabtSvar::KendtFoerGemningen(TControlFakturaDetailStateCO::StaticClass(), L->id())
                 && L->idfelt2() == sendt->idfelt2() && L->posteringsDato() == sendt->posteringsDato()
                 && L->bilagPostering() == sendt->bilagPostering() && L->kontoGrundkonto() == sendt->kontoGrundkonto()
                 && L->kontoSpecifikation() == sendt->kontoSpecifikation()

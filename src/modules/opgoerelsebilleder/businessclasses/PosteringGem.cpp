@@ -29,10 +29,17 @@ int PosteringDag(const TKOVDate *Dato)
     return Dato ? Dato->AsInteger() : 0;
 }
 
-// The key of a posting on its account: its kind, accounting type, branch and place.
+int PosteringKonto(const TPosteringStateCO *Postering)
+{
+    return Postering->kontonummer() ? Postering->kontonummer()->AsInteger() : 0;
+}
+
+// The key of a posting on its account: the account (the account's postings list the counter-postings the server
+// made on others beside them), its kind, accounting type, branch and place.
 bool SammeNoegle(const TPosteringStateCO *Gemt, const TPosteringStateCO *Sendt)
 {
-    return Gemt->posteringsTypeKode() == Sendt->posteringsTypeKode() && Gemt->regnskabsType() == Sendt->regnskabsType()
+    return PosteringKonto(Gemt) == PosteringKonto(Sendt) && Gemt->posteringsTypeKode() == Sendt->posteringsTypeKode()
+        && Gemt->regnskabsType() == Sendt->regnskabsType()
         && PosteringKode(Gemt->kodeProduktionsgren()) == PosteringKode(Sendt->kodeProduktionsgren())
         && PosteringKode(Gemt->kodeSted()) == PosteringKode(Sendt->kodeSted());
 }
@@ -49,7 +56,7 @@ bool SomPostering(const TPosteringStateCO *Gemt, const TPosteringStateCO *Sendt)
 // The postings of Postering's account that the server holds; the caller frees the list.
 TKOVObjectList *KontoensPosteringer(const TPosteringStateCO *Postering)
 {
-    const int konto = Postering->kontonummer() ? Postering->kontonummer()->AsInteger() : 0;
+    const int konto = PosteringKonto(Postering);
     return MedGenforsoeg([&] {
         TSystemKlasse *system = SystemKlasse();
         const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
