@@ -26,6 +26,8 @@ public:
     // how long a session must have sent nothing before its program counts as gone (see Lock).
     TSessionStore(
         int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle, std::chrono::seconds LockTakeOverIdle);
+    // Twice the ten minutes after which an idle client sends its keep-alive notice.
+    static constexpr std::chrono::seconds DefaultLockTakeOverIdle{1200};
 
     struct TSessionView
     {

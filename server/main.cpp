@@ -148,8 +148,7 @@ struct TOptions
     std::optional<qint64> ReadBudget; // none: four times the body limit
     int MaxSessions = 1000;
     int MaxUserSessions = 10;
-    // Twice the ten minutes between the keep-alive notices of an idle client.
-    std::chrono::seconds LockTakeOverIdle{1200};
+    std::chrono::seconds LockTakeOverIdle = TSessionStore::DefaultLockTakeOverIdle;
     int DropSaveAnswers = 0;
     struct TDropAnswers
     {
