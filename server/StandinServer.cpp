@@ -839,10 +839,6 @@ bool TStandinServer::TPrivate::ServeRequest(TConnection &Connection)
         RequestLog::Message(QStringLiteral("a request failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }
     tStream = nullptr;
-    // The program of a session whose answer it never got reconnects in a new session, and takes its
-    // property's lock along (TSessionStore::Lock).
-    if (stream.AnswerLost() && !stream.Session().empty())
-        Context.Sessions.NoteAnswerLost(stream.Session());
     Connection.Buffer.erase(0, stream.BufferUsed());
     return answered && !clientCloses && !last && stream.Reusable();
 }
@@ -878,7 +874,12 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    http.set_logger([](const httplib::Request &Req, const httplib::Response &Res) {
+    // Once the answer is written or given up, before its line is logged. The program of a session whose
+    // answer it never got reconnects in a new session, and takes its property's lock along
+    // (TSessionStore::Lock).
+    http.set_logger([&p](const httplib::Request &Req, const httplib::Response &Res) {
+        if (tStream && tStream->AnswerLost() && !tStream->Session().empty())
+            p.Context.Sessions.NoteAnswerLost(tStream->Session());
         RequestLog::End(Req.method, Req.path, Res.status);
     });
 

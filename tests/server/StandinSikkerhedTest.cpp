@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,26 +42,51 @@ QString Clear(const QString &WireText)
     return RndCrypt::DeCryptString(WireText, QByteArray(kCredentialsKey));
 }
 
-// Sends the headers of a call in the session Cookie and the start of its body, the rest never: the server gives
-// the call up. True once the server has closed the connection without an answer.
-bool LeaveACallHalfSent(int Port, const std::string &Cookie)
+// The old session's call of hentLogonInfo on a connection of its own, left before it is answered: with Whole false
+// the rest of its body never comes, and the server gives the call up; with Whole true the client resets the
+// connection once the server's side has the request, and the server's answer finds it gone. True once the server
+// is done with the call.
+bool LeaveACall(TStandinProcess &Server, const std::string &Cookie, bool Whole)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const auto luk = qScopeGuard([fd] { ::close(fd); });
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto luk = qScopeGuard([&fd] {
+        if (fd >= 0)
+            ::close(fd);
+    });
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(Port));
+    address.sin_port = htons(uint16_t(Server.Port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
         return false;
+    const std::string body = Whole
+        ? TWireClient::Body(QStringLiteral(R"({"facadeClassName":"%1","methodName":"hentLogonInfo","args":[]})")
+                                .arg(QLatin1String(sikkerhed::SikkerhedFacade::WireInterface.Name)))
+        : std::string("{\"facade");
     const std::string request = "POST /clientapi HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                                 "Cookie: JSESSIONID="
-        + Cookie + "\r\nContent-Length: 100\r\n\r\n{\"facade";
+        + Cookie + "\r\nContent-Length: " + std::to_string(Whole ? body.size() : 100) + "\r\n\r\n" + body;
     if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size()))
         return false;
-    pollfd entry{fd, POLLIN, 0};
-    char byte = 0;
-    return ::poll(&entry, 1, 60000) > 0 && ::recv(fd, &byte, 1, 0) == 0;
+    if (!Whole) {
+        pollfd entry{fd, POLLIN, 0};
+        char byte = 0;
+        return ::poll(&entry, 1, 60000) > 0 && ::recv(fd, &byte, 1, 0) == 0;
+    }
+    // Every byte acknowledged: the request is the server's, whatever becomes of the connection.
+    int unacknowledged = 1;
+    for (int i = 0; i < 6000 && unacknowledged > 0; ++i) {
+        if (::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0)
+            return false;
+        if (unacknowledged > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const QString linje = QStringLiteral(" SikkerhedFacade.hentLogonInfo ");
+    const qsizetype foer = Server.Log().count(linje);
+    const linger reset{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(std::exchange(fd, -1));
+    return Server.WaitForLog([&](const QString &Log) { return Log.count(linje) > foer; }).count(linje) > foer;
 }
 
 class StandinSikkerhedTest : public StandinTest
@@ -280,6 +308,7 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         No,
         AnswerDropped, // the server left a call of it unanswered
         BodyNotIn, // a call of it never came whole, and the server gave it up
+        ClientGone, // it left before the answer of a call came
         Idle, // it has sent nothing for longer than the limit
     };
     enum class TStep {
@@ -306,6 +335,9 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         {"a reconnect after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1", TStep::Ask, true},
         {"a reconnect after a call whose body never came", {QStringLiteral("--read-timeout"), QStringLiteral("1")},
             TGone::BodyNotIn, "DEMO", "demo", "pc-1", TStep::Ask, true},
+        {"a reconnect after an answer that found the client gone",
+            {QStringLiteral("--slow-answers"), QStringLiteral("hentLogonInfo:1000")}, TGone::ClientGone, "DEMO", "demo",
+            "pc-1", TStep::Ask, true},
         {"a new log-on once the holder has been idle past the limit",
             {QStringLiteral("--lock-takeover-idle"), QStringLiteral("1")}, TGone::Idle, "DEMO", "demo", "pc-1",
             TStep::Ask, true},
@@ -344,7 +376,8 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
             break;
         }
         case TGone::BodyNotIn:
-            ASSERT_TRUE(LeaveACallHalfSent(port, holder.Cookie()));
+        case TGone::ClientGone:
+            ASSERT_TRUE(LeaveACall(*FServer, holder.Cookie(), c.Gone == TGone::ClientGone));
             break;
         case TGone::Idle:
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
