@@ -277,13 +277,22 @@ bool TSessionStore::Lock(const std::string &Id, int SystemNummer, QString &Holde
 
 void TSessionStore::Unlock(const std::string &Id, int SystemNummer)
 {
+    const Clock::time_point now = Clock::now();
     std::lock_guard guard(FLock);
     const auto held = FPropertyLocks.find(SystemNummer);
-    if (held == FPropertyLocks.end() || held->second != Id)
+    if (held == FPropertyLocks.end())
         return;
+    const auto holder = FSessions.find(held->second);
+    if (held->second != Id) {
+        // A program that reconnected gives free what its old session held, as Lock would pass it on.
+        const auto session = FSessions.find(Id);
+        if (holder == FSessions.end() || session == FSessions.end() || !holder->second.User || !session->second.User
+            || !LeftByItsProgramLocked(holder->second, session->second, now))
+            return;
+    }
+    if (holder != FSessions.end())
+        holder->second.Locks.erase(SystemNummer);
     FPropertyLocks.erase(held);
-    if (const auto it = FSessions.find(Id); it != FSessions.end())
-        it->second.Locks.erase(SystemNummer);
 }
 
 void TSessionStore::UnlockAll(const std::string &Id)

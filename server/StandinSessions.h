@@ -75,7 +75,7 @@ public:
     // the program beside a working one is refused. Raises EStandinFault when the session holds too many
     // locks.
     bool Lock(const std::string &Id, int SystemNummer, QString &Holder);
-    // Releases the lock on SystemNummer when the session Id holds it.
+    // Releases the lock on SystemNummer when the session Id holds it, or Lock would pass it to Id.
     void Unlock(const std::string &Id, int SystemNummer);
     // Releases every lock of the session Id.
     void UnlockAll(const std::string &Id);

@@ -315,6 +315,7 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         Ask, // asks for the property
         LogOnAndOff,
         LockOwnAndLogOff, // locks 10002 and logs off
+        Release, // gives the property free, as a screen that locked it itself does
     };
     struct TCase
     {
@@ -323,7 +324,7 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         TGone Gone;
         const char *User, *Password, *Klient; // the other log-on
         TStep Step;
-        bool Taken;
+        bool Taken; // or, released, freed
         bool OtherLogsOnFirst = false;
     };
     const QStringList tabt = {QStringLiteral("--drop-answers"), QStringLiteral("hentLogonInfo:1")};
@@ -345,6 +346,9 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
             TStep::Ask, false},
         {"another user from the same client after a lost answer", tabt, TGone::AnswerDropped, "KREDSADMIN", "kredsadm",
             "pc-1", TStep::Ask, false},
+        {"a second copy's release", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::Release, false},
+        {"a reconnect's release after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1",
+            TStep::Release, true},
         {"an earlier log-on from the client after the holder's lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo",
             "pc-1", TStep::Ask, false, true},
     };
@@ -399,6 +403,9 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
             EXPECT_TRUE(laast);
             other->Call(sikkerhed::SikkerhedFacade::WireInterface, "logAf");
             break;
+        case TStep::Release:
+            other->Laas(5001, -1, laast);
+            break;
         }
 
         TOtherSession admin(port, QStringLiteral("ADMIN"), QStringLiteral("admin"));
@@ -406,6 +413,11 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         if (c.Step == TStep::LockOwnAndLogOff) {
             EXPECT_EQ(admin.Laas(-1, 5002, laast), QString());
             EXPECT_TRUE(laast);
+        }
+        if (c.Step == TStep::Release && c.Taken) {
+            EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+            EXPECT_TRUE(laast);
+            continue;
         }
         EXPECT_EQ(admin.Laas(-1, 5001, laast), demo);
         EXPECT_FALSE(laast);
