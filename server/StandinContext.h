@@ -21,10 +21,10 @@ class TStandinDatabase;
 struct TStandinContext
 {
     TStandinContext(TStandinDatabase &Database, const TWireCipher &WireCipher, const QByteArray &CredentialsKeyText,
-        int MaxSessions, int MaxUserSessions)
+        int MaxSessions, int MaxUserSessions, std::chrono::seconds LockTakeOverIdle)
         : Db(Database)
         , Users(Database)
-        , Sessions(MaxSessions, MaxUserSessions, std::chrono::hours(12))
+        , Sessions(MaxSessions, MaxUserSessions, std::chrono::hours(12), LockTakeOverIdle)
         , Cipher(WireCipher)
         , CredentialsKey(CredentialsKeyText)
     { }

@@ -35,10 +35,12 @@ std::string RandomHex(int Bytes)
 
 // -- TSessionStore ---------------------------------------------------------------------------------------
 
-TSessionStore::TSessionStore(int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle)
+TSessionStore::TSessionStore(
+    int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle, std::chrono::seconds LockTakeOverIdle)
     : FMaxSessions(std::size_t(std::max(1, MaxSessions)))
     , FMaxUserSessions(std::size_t(std::max(1, MaxUserSessions)))
     , FDefaultIdle(DefaultIdle)
+    , FLockTakeOverIdle(LockTakeOverIdle)
 { }
 
 std::string TSessionStore::NewId()
@@ -140,11 +142,14 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
     TSession *known = Id.empty() ? nullptr : FindLocked(Id, now);
     MakeRoomForOwnerLocked(User.UserId, known ? Id : std::string());
     if (known) {
-        // A new log-on starts without the locks of the one before.
+        // A new log-on starts without the locks and the client of the one before.
         DropPropertyLocksLocked(*known);
         known->User = User;
         known->Owner = User.UserId;
         known->Idle = idle;
+        known->Klient.clear();
+        known->LogOnNumber = ++FLogOns;
+        known->AnswerLost = false;
         return Id;
     }
     if (FSessions.size() >= FMaxSessions)
@@ -153,28 +158,29 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         throw EStandinFault::TooManySessions(
             QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
     std::string id = NewId();
-    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}, {}});
+    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}, {}, ++FLogOns, false});
     return id;
 }
 
-void TSessionStore::TakeOverLocks(const std::string &Id, const QString &Klient)
+void TSessionStore::SetKlient(const std::string &Id, const QString &Klient)
 {
     std::lock_guard guard(FLock);
     TSession *session = FindLocked(Id, Clock::now());
-    if (!session || !session->User)
-        return;
-    session->Klient = Klient;
-    if (Klient.isEmpty())
-        return;
-    for (auto &[id, other] : FSessions) {
-        if (id == Id || other.Owner != session->Owner || other.Klient != Klient)
-            continue;
-        for (const int systemNummer : other.Locks) {
-            FPropertyLocks[systemNummer] = Id;
-            session->Locks.insert(systemNummer);
-        }
-        other.Locks.clear();
-    }
+    if (session && session->User)
+        session->Klient = Klient;
+}
+
+void TSessionStore::NoteAnswerLost(const std::string &Id)
+{
+    std::lock_guard guard(FLock);
+    if (TSession *session = PeekLocked(Id, Clock::now()))
+        session->AnswerLost = true;
+}
+
+bool TSessionStore::LeftByItsProgramLocked(const TSession &Holder, const TSession &Session, Clock::time_point Now) const
+{
+    return !Session.Klient.isEmpty() && Holder.Klient == Session.Klient && Holder.User->UserId == Session.User->UserId
+        && Holder.LogOnNumber < Session.LogOnNumber && (Holder.AnswerLost || Now - Holder.LastUse > FLockTakeOverIdle);
 }
 
 void TSessionStore::LogOff(const std::string &Id)
@@ -242,22 +248,28 @@ QStringList TSessionStore::LoggedOnUsers()
 bool TSessionStore::Lock(const std::string &Id, int SystemNummer, QString &Holder)
 {
     Holder.clear();
+    const Clock::time_point now = Clock::now();
     std::lock_guard guard(FLock);
-    TSession *session = FindLocked(Id, Clock::now());
+    TSession *session = FindLocked(Id, now);
     if (!session || !session->User)
         throw EStandinFault::InvalidState(QStringLiteral("Der er ikke logget på - log på først."));
-    if (const auto held = FPropertyLocks.find(SystemNummer); held != FPropertyLocks.end() && held->second != Id) {
-        // A holder that has run out takes its locks along here; one that lives keeps the lock.
+    if (session->Locks.count(SystemNummer))
+        return true;
+    // A holder that has run out takes its locks along here; one that lives keeps the lock unless its
+    // program is gone.
+    TSession *holder = nullptr;
+    if (const auto held = FPropertyLocks.find(SystemNummer); held != FPropertyLocks.end()) {
         const std::string holderId = held->second;
-        const TSession *holder = PeekLocked(holderId, Clock::now());
-        if (holder && holder->User) {
+        holder = PeekLocked(holderId, now);
+        if (holder && holder->User && !LeftByItsProgramLocked(*holder, *session, now)) {
             Holder = holder->User->UserId;
             return false;
         }
-        FPropertyLocks.erase(SystemNummer);
     }
-    if (!session->Locks.count(SystemNummer) && session->Locks.size() >= kMaxPropertyLocks)
+    if (session->Locks.size() >= kMaxPropertyLocks)
         throw EStandinFault::Application(QStringLiteral("Sessionen har for mange ejendomme låst"));
+    if (holder)
+        holder->Locks.erase(SystemNummer);
     session->Locks.insert(SystemNummer);
     FPropertyLocks[SystemNummer] = Id;
     return true;
@@ -265,13 +277,22 @@ bool TSessionStore::Lock(const std::string &Id, int SystemNummer, QString &Holde
 
 void TSessionStore::Unlock(const std::string &Id, int SystemNummer)
 {
+    const Clock::time_point now = Clock::now();
     std::lock_guard guard(FLock);
     const auto held = FPropertyLocks.find(SystemNummer);
-    if (held == FPropertyLocks.end() || held->second != Id)
+    if (held == FPropertyLocks.end())
         return;
+    const auto holder = FSessions.find(held->second);
+    if (held->second != Id) {
+        // A program that reconnected gives free what its old session held, as Lock would pass it on.
+        const auto session = FSessions.find(Id);
+        if (holder == FSessions.end() || session == FSessions.end() || !holder->second.User || !session->second.User
+            || !LeftByItsProgramLocked(holder->second, session->second, now))
+            return;
+    }
+    if (holder != FSessions.end())
+        holder->second.Locks.erase(SystemNummer);
     FPropertyLocks.erase(held);
-    if (const auto it = FSessions.find(Id); it != FSessions.end())
-        it->second.Locks.erase(SystemNummer);
 }
 
 void TSessionStore::UnlockAll(const std::string &Id)

@@ -4,6 +4,7 @@
 // logs on again. A session is known by its ID, the JSESSIONID cookie of the wire.
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,8 +22,12 @@ class TSessionStore
 public:
     using Clock = std::chrono::steady_clock;
 
-    // MaxSessions: sessions open at once; MaxUserSessions: sessions one user holds at once.
-    TSessionStore(int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle);
+    // MaxSessions: sessions open at once; MaxUserSessions: sessions one user holds at once; LockTakeOverIdle:
+    // how long a session must have sent nothing before its program counts as gone (see Lock).
+    TSessionStore(
+        int MaxSessions, int MaxUserSessions, std::chrono::seconds DefaultIdle, std::chrono::seconds LockTakeOverIdle);
+    // Twice the ten minutes after which an idle client sends its keep-alive notice.
+    static constexpr std::chrono::seconds DefaultLockTakeOverIdle{1200};
 
     struct TSessionView
     {
@@ -63,19 +68,23 @@ public:
     // Locks on properties by system number. A lock belongs to the logged-on session that took it and
     // goes with that session's log-off, end or expiry.
     // Takes the lock on SystemNummer for the session Id when it is free or the session's already and
-    // answers true; otherwise false with the holder's user ID in Holder. Raises EStandinFault when the
-    // session holds too many locks.
+    // answers true; otherwise false with the holder's user ID in Holder. A lock held by an earlier log-on of
+    // the same user from the same client passes to Id when that session's program is gone: the server gave
+    // up a call of it unanswered, or it has sent nothing for longer than LockTakeOverIdle. The client drops
+    // its session when it reconnects, so that is the reconnect re-locking its property; a second copy of
+    // the program beside a working one is refused. Raises EStandinFault when the session holds too many
+    // locks.
     bool Lock(const std::string &Id, int SystemNummer, QString &Holder);
-    // Releases the lock on SystemNummer when the session Id holds it.
+    // Releases the lock on SystemNummer when the session Id holds it, or Lock would pass it to Id.
     void Unlock(const std::string &Id, int SystemNummer);
     // Releases every lock of the session Id.
     void UnlockAll(const std::string &Id);
     // The user ID of the session that holds the lock on SystemNummer; empty when it is free.
     QString LockHolder(int SystemNummer);
-    // The log-on of the session Id came from the client Klient: the locks of the same user's other
-    // sessions from that client pass to it. Those sessions are the client's own before a lost answer
-    // or a restart, which it cannot end itself any more.
-    void TakeOverLocks(const std::string &Id, const QString &Klient);
+    // The log-on of the session Id came from the client Klient (its machine's name).
+    void SetKlient(const std::string &Id, const QString &Klient);
+    // The server gave up a call of the session Id unanswered: its program met a lost connection.
+    void NoteAnswerLost(const std::string &Id);
 
     // A new session ID: 32 random bytes in hexadecimal.
     static std::string NewId();
@@ -92,6 +101,8 @@ private:
         std::map<QString, QString> Properties;
         std::set<int> Locks; // system numbers
         QString Klient; // the client the user logged on from; empty until he does
+        std::uint64_t LogOnNumber = 0; // the order of the log-ons
+        bool AnswerLost = false;
     };
 
     // Drops the sessions that have run out; the lock is held.
@@ -106,6 +117,8 @@ private:
     // Ends Owner's sessions other than Keep that have been idle the longest, so that a further one
     // stays within his limit; the lock is held.
     void MakeRoomForOwnerLocked(const QString &Owner, const std::string &Keep);
+    // Whether Holder is an earlier log-on of Session's user from Session's client whose program is gone.
+    bool LeftByItsProgramLocked(const TSession &Holder, const TSession &Session, Clock::time_point Now) const;
 
     std::mutex FLock;
     std::unordered_map<std::string, TSession> FSessions;
@@ -113,7 +126,9 @@ private:
     const std::size_t FMaxSessions;
     const std::size_t FMaxUserSessions;
     const std::chrono::seconds FDefaultIdle;
+    const std::chrono::seconds FLockTakeOverIdle;
     Clock::time_point FNextPurge;
+    std::uint64_t FLogOns = 0;
 };
 
 // Tokens of the identity log-on page: the page hands out a token and its verifier for a user who

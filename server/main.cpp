@@ -98,6 +98,10 @@ Options:
   --max-sessions N       most sessions open at once (default 1000)
   --max-user-sessions N  most sessions of one user; a further log-on ends his longest idle one
                          (default 10)
+  --lock-takeover-idle SECONDS
+                         time a session must have sent nothing before a later log-on of its user
+                         from its client may take its property's lock (default 1200, twice the
+                         client's keep-alive interval)
   --hash-iterations N    PBKDF2 iterations of the password hashes made from now on (1 to 10000000,
                          default 100000); fewer only for tests, which start servers by the thousand
   --drop-save-answers N  the first N cash-book postings saved are stored, but their connection is
@@ -144,6 +148,7 @@ struct TOptions
     std::optional<qint64> ReadBudget; // none: four times the body limit
     int MaxSessions = 1000;
     int MaxUserSessions = 10;
+    std::chrono::seconds LockTakeOverIdle = TSessionStore::DefaultLockTakeOverIdle;
     int DropSaveAnswers = 0;
     struct TDropAnswers
     {
@@ -300,6 +305,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(1, 1000000, n))
                 return std::nullopt;
             (arg == QLatin1String("--max-sessions") ? o.MaxSessions : o.MaxUserSessions) = int(n);
+        } else if (arg == QLatin1String("--lock-takeover-idle")) {
+            qint64 n = 0;
+            if (!number(0, 86400, n))
+                return std::nullopt;
+            o.LockTakeOverIdle = std::chrono::seconds(n);
         } else if (arg == QLatin1String("--hash-iterations")) {
             qint64 n = 0;
             if (!number(1, 10000000, n))
@@ -432,7 +442,8 @@ int Serve(const TOptions &Options)
         return 1;
     }
 
-    TStandinContext context(*db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions);
+    TStandinContext context(
+        *db, *cipher, config.CredentialsKey, Options.MaxSessions, Options.MaxUserSessions, Options.LockTakeOverIdle);
     context.DropSaveAnswers = Options.DropSaveAnswers;
     // The port is taken before the start-up work, so that a second server gives up before it changes
     // anything; the clients that connect meanwhile wait for the first answers.

@@ -32,7 +32,8 @@ public:
             if (module->CreateSchema)
                 FDb->Transaction([module](sqlite3 *Db) { module->CreateSchema(Db); });
         }
-        FContext = std::make_unique<TStandinContext>(*FDb, FCipher, QByteArray(), 10, 10);
+        FContext = std::make_unique<TStandinContext>(
+            *FDb, FCipher, QByteArray(), 10, 10, TSessionStore::DefaultLockTakeOverIdle);
         LoadDemoData(*FDb, QStringLiteral("Q27SERVICE"));
         FDb->Transaction(Seed);
         for (const TStandinModule *module : StandinModules())

@@ -305,4 +305,6 @@ def body(j):
     assert j.sql(lines)[0][0] == count_before and j.sql(total)[0][0] == sum_before, j.sql(lines + ", " + total)
 
 
-journey.run("control", body)
+# The killed program's session keeps Østergård's lock until it has been idle this long; the program started again
+# takes it over then.
+journey.run("control", body, standin_args=["--lock-takeover-idle", "1"])

@@ -150,6 +150,8 @@ public:
     void Call(const TWireInterface &Interface, const char *Name);
     // Any operation; Args and Result as the generated stubs pass them.
     void Call(const TWireInterface &Interface, const char *Name, void *const *Args, void *Result);
+    // The session's JSESSIONID.
+    const std::string &Cookie() const { return FClient.Cookie(); }
 
 private:
     TWireClient FClient;

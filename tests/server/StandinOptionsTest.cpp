@@ -77,6 +77,8 @@ TEST(StandinOptionsTest, HelpAndOptionErrors)
             QStringLiteral("is not a number from")},
         {"no read time", {QStringLiteral("--read-timeout"), QStringLiteral("0")}, {}, 2,
             QStringLiteral("is not a number from")},
+        {"lock take-over before any time", {QStringLiteral("--lock-takeover-idle"), QStringLiteral("-1")}, {}, 2,
+            QStringLiteral("is not a number from")},
         {"drop answers without count", {QStringLiteral("--drop-answers"), QStringLiteral("saveVaretekstDrop")}, {}, 2,
             QStringLiteral("is not OPERATION:[S+]N")},
         {"drop answers without operation", {QStringLiteral("--drop-answers"), QStringLiteral(":1")}, {}, 2,

@@ -1,13 +1,23 @@
 // The security facade of the stand-in through the client's generated stub: log-on answers of the demo
-// users, property locks between sessions, password changes, and districts, users, farmers' user
-// types, legalisations and new properties saved and listed back. A second session speaks through a
-// wire client of its own.
+// users, property locks between sessions and after a lost connection, password changes, and districts,
+// users, farmers' user types, legalisations and new properties saved and listed back. A second session
+// speaks through a wire client of its own.
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
+
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDate>
+#include <QScopeGuard>
 
 #include "StandinFixture.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
@@ -30,6 +40,53 @@ int Dato(int Dage)
 QString Clear(const QString &WireText)
 {
     return RndCrypt::DeCryptString(WireText, QByteArray(kCredentialsKey));
+}
+
+// The old session's call of hentLogonInfo on a connection of its own, left before it is answered: with Whole false
+// the rest of its body never comes, and the server gives the call up; with Whole true the client resets the
+// connection once the server's side has the request, and the server's answer finds it gone. True once the server
+// is done with the call.
+bool LeaveACall(TStandinProcess &Server, const std::string &Cookie, bool Whole)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto luk = qScopeGuard([&fd] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(Server.Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        return false;
+    const std::string body = Whole
+        ? TWireClient::Body(QStringLiteral(R"({"facadeClassName":"%1","methodName":"hentLogonInfo","args":[]})")
+                                .arg(QLatin1String(sikkerhed::SikkerhedFacade::WireInterface.Name)))
+        : std::string("{\"facade");
+    const std::string request = "POST /clientapi HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                "Cookie: JSESSIONID="
+        + Cookie + "\r\nContent-Length: " + std::to_string(Whole ? body.size() : 100) + "\r\n\r\n" + body;
+    if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size()))
+        return false;
+    if (!Whole) {
+        pollfd entry{fd, POLLIN, 0};
+        char byte = 0;
+        return ::poll(&entry, 1, 60000) > 0 && ::recv(fd, &byte, 1, 0) == 0;
+    }
+    // Every byte acknowledged: the request is the server's, whatever becomes of the connection.
+    int unacknowledged = 1;
+    for (int i = 0; i < 6000 && unacknowledged > 0; ++i) {
+        if (::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0)
+            return false;
+        if (unacknowledged > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const QString linje = QStringLiteral(" SikkerhedFacade.hentLogonInfo ");
+    const qsizetype foer = Server.Log().count(linje);
+    const linger reset{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(std::exchange(fd, -1));
+    return Server.WaitForLog([&](const QString &Log) { return Log.count(linje) > foer; }).count(linje) > foer;
 }
 
 class StandinSikkerhedTest : public StandinTest
@@ -242,42 +299,176 @@ TEST_F(StandinSikkerhedTest, ALockIsHeldByOneSessionUntilItIsReleased)
     EXPECT_EQ(RefusalCode([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
 }
 
-TEST_F(StandinSikkerhedTest, AUsersNewLogOnFromTheClientThatHeldALockTakesItOver)
+// A program whose connection was lost, or that ended without logging off, logs on anew in a new session: the lock
+// of its property passes to that session when it asks for the property again, but never from a program that
+// still works, which may be a second copy on the same machine logged on as the same user.
+TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHoldersProgramIsGone)
+{
+    enum class TGone {
+        No,
+        AnswerDropped, // the server left a call of it unanswered
+        BodyNotIn, // a call of it never came whole, and the server gave it up
+        ClientGone, // it left before the answer of a call came
+        Idle, // it has sent nothing for longer than the limit
+    };
+    enum class TStep {
+        Ask, // asks for the property
+        LogOnAndOff,
+        LockOwnAndLogOff, // locks 10002 and logs off
+        Release, // gives the property free, as a screen that locked it itself does
+    };
+    struct TCase
+    {
+        const char *Name;
+        QStringList Args; // of the server, besides the fixture's
+        TGone Gone;
+        const char *User, *Password, *Klient; // the other log-on
+        TStep Step;
+        bool Taken; // or, released, freed
+        bool OtherLogsOnFirst = false;
+    };
+    const QStringList tabt = {QStringLiteral("--drop-answers"), QStringLiteral("hentLogonInfo:1")};
+    const TCase cases[] = {
+        {"a second copy logs on and off", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::LogOnAndOff, false},
+        {"a second copy's log-off frees its own lock", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::LockOwnAndLogOff,
+            false},
+        {"a second copy asks", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::Ask, false},
+        {"a reconnect after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1", TStep::Ask, true},
+        {"a reconnect after a call whose body never came", {QStringLiteral("--read-timeout"), QStringLiteral("1")},
+            TGone::BodyNotIn, "DEMO", "demo", "pc-1", TStep::Ask, true},
+        {"a reconnect after an answer that found the client gone",
+            {QStringLiteral("--slow-answers"), QStringLiteral("hentLogonInfo:1000")}, TGone::ClientGone, "DEMO", "demo",
+            "pc-1", TStep::Ask, true},
+        {"a new log-on once the holder has been idle past the limit",
+            {QStringLiteral("--lock-takeover-idle"), QStringLiteral("1")}, TGone::Idle, "DEMO", "demo", "pc-1",
+            TStep::Ask, true},
+        {"the same user from another client after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-2",
+            TStep::Ask, false},
+        {"another user from the same client after a lost answer", tabt, TGone::AnswerDropped, "KREDSADMIN", "kredsadm",
+            "pc-1", TStep::Ask, false},
+        {"a second copy's release", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::Release, false},
+        {"a reconnect's release after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1",
+            TStep::Release, true},
+        {"an earlier log-on from the client after the holder's lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo",
+            "pc-1", TStep::Ask, false, true},
+    };
+    const int port = FServer->Port();
+    const QString demo = QStringLiteral("DEMO");
+    bool laast = false;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
+        ASSERT_TRUE(FServer->Start(ServerArgs() + c.Args, port)) << FServer->StartFailure().toStdString();
+        const auto logOn = [&c, port] {
+            auto session
+                = std::make_unique<TOtherSession>(port, QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
+            session->LogPaa(QString::fromLatin1(c.Klient));
+            return session;
+        };
+        std::unique_ptr<TOtherSession> other = c.OtherLogsOnFirst ? logOn() : nullptr;
+        TOtherSession holder(port, demo, QStringLiteral("demo"));
+        holder.LogPaa(QStringLiteral("pc-1"));
+        holder.Laas(-1, 5001, laast);
+        ASSERT_TRUE(laast);
+        switch (c.Gone) {
+        case TGone::No:
+            break;
+        case TGone::AnswerDropped: {
+            sikkerhed::LogonInfoState info;
+            EXPECT_THROW(
+                holder.Call(sikkerhed::SikkerhedFacade::WireInterface, "hentLogonInfo", nullptr, &info), Exception);
+            break;
+        }
+        case TGone::BodyNotIn:
+        case TGone::ClientGone:
+            ASSERT_TRUE(LeaveACall(*FServer, holder.Cookie(), c.Gone == TGone::ClientGone));
+            break;
+        case TGone::Idle:
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            break;
+        }
+        if (!other)
+            other = logOn();
+
+        switch (c.Step) {
+        case TStep::Ask:
+            EXPECT_EQ(other->Laas(-1, 5001, laast), c.Taken ? QString() : demo);
+            EXPECT_EQ(laast, c.Taken);
+            break;
+        case TStep::LogOnAndOff:
+            other->Call(sikkerhed::SikkerhedFacade::WireInterface, "logAf");
+            break;
+        case TStep::LockOwnAndLogOff:
+            other->Laas(-1, 5002, laast);
+            EXPECT_TRUE(laast);
+            other->Call(sikkerhed::SikkerhedFacade::WireInterface, "logAf");
+            break;
+        case TStep::Release:
+            other->Laas(5001, -1, laast);
+            break;
+        }
+
+        TOtherSession admin(port, QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        admin.LogPaa(QStringLiteral("pc-9"));
+        if (c.Step == TStep::LockOwnAndLogOff) {
+            EXPECT_EQ(admin.Laas(-1, 5002, laast), QString());
+            EXPECT_TRUE(laast);
+        }
+        if (c.Step == TStep::Release && c.Taken) {
+            EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+            EXPECT_TRUE(laast);
+            continue;
+        }
+        EXPECT_EQ(admin.Laas(-1, 5001, laast), demo);
+        EXPECT_FALSE(laast);
+        // Only the session that holds the lock gives it free; the one it left cannot take it back.
+        TOtherSession &tager = c.Taken ? *other : holder;
+        TOtherSession &uden = c.Taken ? holder : *other;
+        if (c.Step == TStep::Ask) {
+            uden.Laas(-1, 5001, laast);
+            EXPECT_FALSE(laast);
+            uden.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+            EXPECT_EQ(admin.Laas(-1, 5001, laast), demo);
+        }
+        tager.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+        EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+        EXPECT_TRUE(laast);
+    }
+}
+
+// A refused call of the lock takes no lock and gives none free, also where it would have taken a lock over.
+TEST_F(StandinSikkerhedTest, ARefusedLockCallLeavesTheLocksAsTheyWere)
 {
     bool laast = false;
-    TOtherSession gammel(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    FFacade.laasEjendom(-1, 5001, laast);
+    ASSERT_TRUE(laast);
+    EXPECT_EQ(RefusalCode([&] { FFacade.laasEjendom(5001, 9999, laast); }), 1005050);
+    TOtherSession admin(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    EXPECT_EQ(admin.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
+    FFacade.frigivEjendom();
+
+    // The farmer's connection is lost while he holds 10001, and his legalisation is taken from him meanwhile.
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
+    ASSERT_TRUE(
+        FServer->Start(ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("hentLogonInfo:1"), port))
+        << FServer->StartFailure().toStdString();
+    TOtherSession gammel(port, QStringLiteral("BONDE"), QStringLiteral("bonde"));
     gammel.LogPaa(QStringLiteral("pc-1"));
     gammel.Laas(-1, 5001, laast);
     ASSERT_TRUE(laast);
-
-    const struct
-    {
-        const char *Name;
-        const char *User;
-        const char *Password;
-        const char *Klient;
-    } refused[] = {
-        {"the same user from another client", "DEMO", "demo", "pc-2"},
-        {"another user from the same client", "ADMIN", "admin", "pc-1"},
-    };
-    for (const auto &c : refused) {
-        SCOPED_TRACE(c.Name);
-        TOtherSession session(FServer->Port(), QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
-        session.LogPaa(QString::fromLatin1(c.Klient));
-        EXPECT_EQ(session.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
-        EXPECT_FALSE(laast);
-    }
-
-    TOtherSession ny(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    sikkerhed::LogonInfoState info;
+    EXPECT_THROW(gammel.Call(sikkerhed::SikkerhedFacade::WireInterface, "hentLogonInfo", nullptr, &info), Exception);
+    Execute("DELETE FROM legalisering WHERE bruger_id = 'BONDE' AND system_nummer = 5001");
+    TOtherSession ny(port, QStringLiteral("BONDE"), QStringLiteral("bonde"));
     ny.LogPaa(QStringLiteral("pc-1"));
-    EXPECT_EQ(ny.Laas(-1, 5001, laast), QString());
-    EXPECT_TRUE(laast);
-    // The old session holds it no more: it cannot take it back, and the new one's release frees it.
-    EXPECT_EQ(gammel.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
-    EXPECT_FALSE(laast);
-    ny.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
-    TOtherSession admin(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+    EXPECT_THROW(ny.Laas(-1, 5001, laast), TWireFault);
+
+    TOtherSession admin2(port, QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    EXPECT_EQ(admin2.Laas(-1, 5001, laast), QStringLiteral("BONDE"));
+    gammel.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+    EXPECT_EQ(admin2.Laas(-1, 5001, laast), QString());
     EXPECT_TRUE(laast);
 }
 

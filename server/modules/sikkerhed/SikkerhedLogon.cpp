@@ -114,7 +114,7 @@ void RegisterLogon(TFacade &Facade)
             }
             return info;
         });
-        C.Server.Sessions.TakeOverLocks(C.SessionId, A.klientNavn);
+        C.Server.Sessions.SetKlient(C.SessionId, A.klientNavn);
     });
 
     Facade.hentLogonInfo(TAccess::Read, [](TCall &C, TFacade::THentLogonInfo &A) {
@@ -127,23 +127,26 @@ void RegisterLogon(TFacade &Facade)
     Facade.frigivEjendom(
         TAccess::Own, [](TCall &C, TFacade::TFrigivEjendom &) { C.Server.Sessions.UnlockAll(C.SessionId); });
 
-    // System numbers of 0 or below stand for none.
+    // System numbers of 0 or below stand for none. A refusal releases nothing either.
     Facade.laasEjendom(kLaasRet, [](TCall &C, TFacade::TLaasEjendom &A) {
         A.laast = false;
         A.Result.clear();
+        std::optional<int> kreds;
+        if (A.laasSystemNummer > 0) {
+            kreds = C.Server.Db.With([&A](sqlite3 *Db) -> std::optional<int> {
+                TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
+                q.Bind(1, A.laasSystemNummer);
+                if (!q.Step())
+                    return std::nullopt;
+                return int(q.Int(0));
+            });
+            if (!kreds)
+                throw Refusal(kEjendomUkendt);
+        }
         if (A.frigivSystemNummer > 0 && A.frigivSystemNummer != A.laasSystemNummer)
             C.Server.Sessions.Unlock(C.SessionId, A.frigivSystemNummer);
-        if (A.laasSystemNummer <= 0)
-            return;
-        const std::optional<int> kreds = C.Server.Db.With([&A](sqlite3 *Db) -> std::optional<int> {
-            TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
-            q.Bind(1, A.laasSystemNummer);
-            if (!q.Step())
-                return std::nullopt;
-            return int(q.Int(0));
-        });
         if (!kreds)
-            throw Refusal(kEjendomUkendt);
+            return;
         QString holder;
         A.laast = C.Server.Sessions.Lock(C.SessionId, A.laasSystemNummer, holder);
         A.Result = holder;
