@@ -557,6 +557,30 @@ TEST_P(FOphaevLaasPaaEjendomTabtSvarTest, ALostReleaseIsToldNotSentAgainAndThePa
 INSTANTIATE_TEST_SUITE_P(Sider, FOphaevLaasPaaEjendomTabtSvarTest, ::testing::ValuesIn(kOphaevelser),
     [](const ::testing::TestParamInfo<TOphaevelse> &Info) { return std::string(Info.param.Navn); });
 
+TEST_F(FOphaevLaasPaaEjendomTest, ARefusedDetailReleaseShowsTheTextItCarriesAndKeepsTheDialogOpen)
+{
+    LaasMaaneder(1);
+    auto skaerm = Aabn();
+    Skriv(skaerm.get(), QStringLiteral("10001"));
+    Execute("UPDATE bruger SET bruger_type = 40 WHERE bruger_id = 'DEMO'");
+    bool set = false;
+    VedDialog<TfrmOphaevLaasPaaDetail>(skaerm.get(), [&](TfrmOphaevLaasPaaDetail *Dialog) {
+        set = true;
+        for (auto [felt, dato] :
+            {std::pair{Dialog->edFradato, DemoDato(1, 101)}, std::pair{Dialog->edTildato, DemoDato(1, 131)}}) {
+            felt->GetDate()->SetAsInteger(dato);
+            felt->ShowValue();
+        }
+        QTest::mouseClick(Dialog->btnOphaev, Qt::LeftButton);
+        EXPECT_EQ(Tekster(Dialog->fmErrorPanel), "Du har ikke adgang til denne funktion.");
+        EXPECT_TRUE(Dialog->isVisible());
+        QTest::mouseClick(Dialog->btnLuk, Qt::LeftButton);
+    });
+    QTest::mouseClick(skaerm->btnOphaevDetail, Qt::LeftButton);
+    EXPECT_TRUE(set);
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_detailfrigivelse"), 0);
+}
+
 class FOphaevLaasPaaEjendomMenuTest : public KasseModulTest
 { };
 
