@@ -80,6 +80,10 @@ struct TMaalt
     TTilstand Hukommelse = nullptr;
     // The call keeps nothing, in a table or in memory: only whether its repeat is accepted is measured.
     bool GemmerIntet = false;
+    // A call of the operation with other arguments, which the client settles apart by them: its name beside the
+    // operation's own row, and whether the client sends it again after a lost answer.
+    const char *Udgave = nullptr;
+    bool (*Gentages)() = nullptr;
 };
 
 // The pseudo-table of what a row's Hukommelse reads.
@@ -110,7 +114,11 @@ std::shared_ptr<T> Ny()
 class StandinTabtSvarMaalingTest : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
 {
 public:
+    // The operation's own row; one with a Kald of "" when it has none.
     static const TMaalt &Raekke(const char *Kald);
+    // The row of that test name.
+    static const TMaalt &Maaling(const std::string &Navn);
+    static std::string Navn(const TMaalt &R);
     // A value of the demo data, read once: the same call again names the same row.
     qint64 Demo(const std::string &Sql)
     {
@@ -163,7 +171,7 @@ protected:
     // Runs between the answered run and the lost one.
     std::function<void()> FMellemKoerslerne;
 
-    TPaalogning Paalogning() const override { return Raekke(GetParam().Operation).Som; }
+    TPaalogning Paalogning() const override { return Maaling(GetParam().Navn).Som; }
 
     // Of each table, a digest of its rows as they stand.
     std::map<QString, QByteArray> Aftryk() const

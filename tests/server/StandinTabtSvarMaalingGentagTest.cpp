@@ -8,6 +8,7 @@
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_c.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "server/StandinTabtSvarMaaling.h"
 
 namespace StandinTest {
@@ -570,20 +571,46 @@ QString BudgetSup(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
-// March's cash postings checked in the dialog.
-QString TjekPosteringTilstand(StandinTabtSvarMaalingTest &T)
+// Østergård's reconciliation periods as the dialogs list them, read once.
+kasseregistrering::TjekOgLaasAfstemPeriodeStateArray Perioder(StandinTabtSvarMaalingTest &T)
 {
-    auto perioder = T.Foerste<kasseregistrering::TjekOgLaasAfstemPeriodeStateArray>("Perioder", [] {
+    return T.Foerste<kasseregistrering::TjekOgLaasAfstemPeriodeStateArray>("Perioder", [] {
         return kasseregistrering::TKasseregistreringFacadeStub().listPosteringsTilstand(
             kasseregistrering::TjekLaasAktivitet(0), kOestergaard);
     });
+}
+
+// March's cash postings in the state the activity starts from: checked before a lock, locked before its undoing.
+template<char Tilstand>
+QString MartsKasse(StandinTabtSvarMaalingTest &T)
+{
+    const auto perioder = Perioder(T);
+    if (perioder.size() < 3)
+        return QStringLiteral("no March");
+    T.Saet("INSERT INTO kasse_tjeklaas (system_nummer, fra_dato, til_dato, art, tilstand) VALUES (5001, "
+        + std::to_string(perioder[2]->fraDato()) + ", " + std::to_string(perioder[2]->tilDato()) + ", 'K', '" + Tilstand
+        + "') ON CONFLICT (system_nummer, fra_dato, art) DO UPDATE SET tilstand = excluded.tilstand");
+    return {};
+}
+
+// March's cash postings marked for the activity: checked, locked, their reconciliation or their lock undone.
+template<int Aktivitet>
+QString TjekPosteringTilstand(StandinTabtSvarMaalingTest &T)
+{
+    auto perioder = Perioder(T);
     if (perioder.size() < 3)
         return QStringLiteral("no March");
     perioder[2]->setErMarkeretKassePostering(true);
     generel::InvalidStateStates fejl;
     kasseregistrering::TKasseregistreringFacadeStub().tjekPosteringTilstand(
-        kasseregistrering::TjekLaasAktivitet(0), kOestergaard, false, perioder, fejl);
+        kasseregistrering::TjekLaasAktivitet(Aktivitet), kOestergaard, false, perioder, fejl);
     return Fejl(fejl);
+}
+
+template<int Aktivitet>
+bool GentagesTjek()
+{
+    return TKasseregistreringFacadeCO::GentagesTjek(kasseregistrering::TjekLaasAktivitet(Aktivitet));
 }
 
 const QString kBudgetConfig = QStringLiteral("BRUG_CONFIG");
@@ -1068,7 +1095,33 @@ const std::vector<TMaalt> &MaalteGentag()
         {"BudgetFacade.saveBalanceKontrolLinie", AendrerVedNoegle, Harmloes, BalanceKontrolLinie, {}, Opfoelgning},
         {"BudgetFacade.saveBalanceRaabalanceLinie", AendrerVedNoegle, Harmloes, BalanceRaabalanceLinie},
         {"BudgetFacade.saveBudgetSup", AendrerVedNoegle, Harmloes, BudgetSup},
-        {"KasseregistreringFacade.tjekPosteringTilstand", Beregner, Harmloes, TjekPosteringTilstand},
+        {.Kald = "KasseregistreringFacade.tjekPosteringTilstand",
+            .Art = Laaser,
+            .Udfald = Harmloes,
+            .Koer = TjekPosteringTilstand<0>,
+            .Gentages = GentagesTjek<0>},
+        {.Kald = "KasseregistreringFacade.tjekPosteringTilstand",
+            .Art = Laaser,
+            .Udfald = Harmloes,
+            .Koer = TjekPosteringTilstand<1>,
+            .Forbered = MartsKasse<'T'>,
+            .Udgave = "Laas",
+            .Gentages = GentagesTjek<1>},
+        // The cash book undoes a reconciliation with ophaevAfstemOgTjek; this activity changes nothing.
+        {.Kald = "KasseregistreringFacade.tjekPosteringTilstand",
+            .Art = Beregner,
+            .Udfald = Harmloes,
+            .Koer = TjekPosteringTilstand<2>,
+            .GemmerIntet = true,
+            .Udgave = "OphaevAfstemning",
+            .Gentages = GentagesTjek<2>},
+        {.Kald = "KasseregistreringFacade.tjekPosteringTilstand",
+            .Art = SkifterTilstand,
+            .Udfald = Afvist,
+            .Koer = TjekPosteringTilstand<3>,
+            .Forbered = MartsKasse<'L'>,
+            .Udgave = "OphaevLaas",
+            .Gentages = GentagesTjek<3>},
         {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
         {"FaktureringFacade.opdaterUdskrevet", AendrerVedNoegle, Harmloes, Udskrevet},
         {"FaktureringFacade.opdaterUdskType", AendrerVedNoegle, Harmloes, UdskType},

@@ -1283,7 +1283,24 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
 const TMaalt &StandinTabtSvarMaalingTest::Raekke(const char *Kald)
 {
     for (const TMaalt &r : Maalte())
-        if (std::string_view(r.Kald) == Kald)
+        if (std::string_view(r.Kald) == Kald && !r.Udgave)
+            return r;
+    static const TMaalt ingen{"", Beregner, Harmloes, nullptr};
+    return ingen;
+}
+
+std::string StandinTabtSvarMaalingTest::Navn(const TMaalt &R)
+{
+    std::string navn = QString::fromLatin1(R.Kald).replace(u'.', u'_').toStdString();
+    if (R.Udgave)
+        navn.append(1, '_').append(R.Udgave);
+    return navn;
+}
+
+const TMaalt &StandinTabtSvarMaalingTest::Maaling(const std::string &Navn)
+{
+    for (const TMaalt &r : Maalte())
+        if (StandinTabtSvarMaalingTest::Navn(r) == Navn)
             return r;
     static const TMaalt ingen{"", Beregner, Harmloes, nullptr};
     return ingen;
@@ -1294,7 +1311,7 @@ std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> Parametre()
     static std::deque<std::string> navne;
     std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> parametre;
     for (const TMaalt &r : Maalte()) {
-        navne.push_back(QString::fromLatin1(r.Kald).replace(u'.', u'_').toStdString());
+        navne.push_back(StandinTabtSvarMaalingTest::Navn(r));
         parametre.push_back({navne.back().c_str(), r.Kald, {}, nullptr});
     }
     return parametre;
@@ -1328,21 +1345,25 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
 
 TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
 {
-    const TMaalt &r = Raekke(GetParam().Operation);
+    const TMaalt &r = Maaling(GetParam().Navn);
     const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
     ASSERT_NE(operation, nullptr) << r.Kald << " is no changing operation of the rule table";
-    EXPECT_EQ(operation->Art, r.Art) << r.Kald;
+    if (!r.Udgave) {
+        EXPECT_EQ(operation->Art, r.Art) << r.Kald;
+    }
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
-    const bool laesesTilbage
-        = operation->Regel != TabtSvar::TRegel::Gentag && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
+    // A call the client settles by its arguments is repeated or told, never read back.
+    const bool gentages = r.Gentages ? r.Gentages() : operation->Regel == TabtSvar::TRegel::Gentag;
+    const bool laesesTilbage = !r.Gentages && operation->Regel != TabtSvar::TRegel::Gentag
+        && operation->Regel != TabtSvar::TRegel::KanIkkeAfgoeres;
     if (r.Udfald == Dobbelt && !UdenTilbagelaesning().contains(r.Kald)) {
         EXPECT_TRUE(laesesTilbage) << r.Kald << ": its repeat stores twice, but its lost answer is not read back";
     }
     // The client repeats it by itself once the connection is made again: a refusal shows the user an error for a
     // change that was carried out.
-    if (operation->Regel == TabtSvar::TRegel::Gentag) {
-        EXPECT_EQ(r.Udfald, Harmloes) << r.Kald << ": repeated by the client, yet its repeat is not harmless";
+    if (gentages) {
+        EXPECT_EQ(r.Udfald, Harmloes) << Navn(r) << ": repeated by the client, yet its repeat is not harmless";
     }
     if (r.Art == SkifterTilstand) {
         EXPECT_EQ(r.Udfald, Afvist) << r.Kald << ": a step to a state that refuses it again, yet its repeat is not";
@@ -1359,7 +1380,7 @@ class StandinTabtSvarMaalingKlokkenTest : public StandinTabtSvarMaalingTest
 TEST_P(StandinTabtSvarMaalingKlokkenTest, TwoRunsASecondApartWriteTheSameTimes)
 {
     FMellemKoerslerne = [] { QThread::msleep(1100); };
-    const TMaalt &r = Raekke(GetParam().Operation);
+    const TMaalt &r = Maaling(GetParam().Navn);
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
 }
@@ -1379,7 +1400,8 @@ TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
             dobbelte += std::string(Kald) + ' ';
     };
     for (const TMaalt &r : Maalte())
-        tilfoej(r.Kald, r.Art);
+        if (!r.Udgave)
+            tilfoej(r.Kald, r.Art);
     for (const TIkkeMaalt &r : IkkeMaalte())
         tilfoej(r.Kald, r.Art);
     EXPECT_EQ(dobbelte, "") << "operations with two rows";

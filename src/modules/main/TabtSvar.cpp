@@ -290,7 +290,8 @@ constexpr TOperation kOperationer[] = {
     {"KasseregistreringFacade", "savePostering", Posteringspar, Bogfoerer},
     {"KasseregistreringFacade", "savePrimoSaldi", KanIkkeAfgoeres, Bogfoerer},
     {"KasseregistreringFacade", "saveUrlPaaPostering", KanIkkeAfgoeres, AendrerVedNoegle},
-    {"KasseregistreringFacade", "tjekPosteringTilstand", Gentag, Beregner},
+    // A check or a lock; the facade repeats no undone lock, which a second undo refuses (GentagesTjek).
+    {"KasseregistreringFacade", "tjekPosteringTilstand", Gentag, Laaser},
     {"KasseregistreringFacade", "udfoerAfstemning", KanIkkeAfgoeres, Beregner},
     {"KontoKoblingerFacade", "deleteEjendomDetailKobling", KanIkkeAfgoeres, Sletter},
     {"KontoKoblingerFacade", "deleteEjendomKobling", KanIkkeAfgoeres, Sletter},

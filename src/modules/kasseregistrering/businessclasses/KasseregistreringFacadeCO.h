@@ -171,9 +171,15 @@ public:
 
     // The reconciliation periods with their states for Aktivitet; empty when the server refuses.
     TKOVObjectList *listPosteringsTilstand(kasseregistrering::TjekLaasAktivitet Aktivitet, int SystemNr);
-    // Carries out Aktivitet on Periods as the user marked them; Flag locks against new corrections.
+    // Carries out Aktivitet on Periods as the user marked them; Flag locks against new corrections. A lost
+    // answer is repeated only where GentagesTjek says so; else it fails with the text that the server may have
+    // carried it out.
     void tjekPosteringTilstand(kasseregistrering::TjekLaasAktivitet Aktivitet, TPosteringError *&Errors, bool Flag,
         int SystemNr, const TKOVObjectList *Periods);
+    // Whether tjekPosteringTilstand of Aktivitet is sent again after its answer was lost: a check, a lock
+    // (set again, it sets the same) and an undone reconciliation (done by ophaevAfstemOgTjek, so this one
+    // changes nothing) are; an undone lock is not, as the period then refuses a second undo.
+    static bool GentagesTjek(kasseregistrering::TjekLaasAktivitet Aktivitet);
     // Lifts the lock on the detail postings of Posteringstype in Periode.
     void changePosteringDetail(kasseregistrering::TjekLaasAktivitet Aktivitet, int SystemNr, bool Flag,
         TPeriodeStateCO *Periode, const QString &Posteringstype, const TKOVObjectList *Periods,

@@ -20,11 +20,15 @@
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/TabtSvar.h"
 
 using namespace FacadeCalls;
 using namespace kasseregistreringfacade;
 
 namespace {
+
+// The activity of tjekPosteringTilstand that undoes a period's lock.
+constexpr int kOphaevLaas = 3;
 
 // The server's two dates of a proposed period into the caller's dates, made when the caller has none.
 template<class TCall>
@@ -147,14 +151,27 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPosteringsTilstand(
         });
 }
 
+bool TKasseregistreringFacadeCO::GentagesTjek(kasseregistrering::TjekLaasAktivitet Aktivitet)
+{
+    return int(Aktivitet) != kOphaevLaas;
+}
+
 void TKasseregistreringFacadeCO::tjekPosteringTilstand(kasseregistrering::TjekLaasAktivitet Aktivitet,
     TPosteringError *&Errors, bool Flag, int SystemNr, const TKOVObjectList *Periods)
 {
     generel::InvalidStateStates fejl;
-    Guarded(&HandleCallError, true, [&] {
-        Stub().tjekPosteringTilstand(
-            Aktivitet, SystemNr, Flag, StatesOf<TTjekOgLaasAfstemPeriodeStateCO>(Periods), fejl);
-    });
+    try {
+        Guarded(&HandleCallError, true, [&] {
+            Stub().tjekPosteringTilstand(
+                Aktivitet, SystemNr, Flag, StatesOf<TTjekOgLaasAfstemPeriodeStateCO>(Periods), fejl);
+        });
+    } catch (const ETabtSvar &) {
+        if (GentagesTjek(Aktivitet))
+            throw;
+        // No caller repeats it: the user is told that the server may have carried it out.
+        TabtSvar::NoterTabtGem({});
+        TabtSvar::RaiseMuligvisGemt();
+    }
     SetPosteringError(Errors, fejl, false);
 }
 

@@ -95,12 +95,20 @@ void TfrmOphaevLaasPaaDetail::btnOphaevClick()
     TfmTjekOgLaas *perioder = FEjer ? FEjer->fmTjekOgLaas : nullptr;
     try {
         TPosteringError *modtaget = nullptr;
+        const auto frigivFejl = qScopeGuard([&modtaget] { delete modtaget; });
         TTjekOgLaasGridController kontroller;
-        kontroller.GemDetail(TfmTjekOgLaas::mOphaevLaas, FSystemNummer, modtaget,
-            perioder ? perioder->Perioder() : nullptr, Posteringstype(), periode, false);
-        const std::unique_ptr<TPosteringError> fejl(modtaget);
-        if (fejl && fejl->Count() > 0) {
-            VisFejl(fmErrorPanel, fejl.get());
+        // A refusal shows the text it carries; the dialog stays open.
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    kontroller.GemDetail(TfmTjekOgLaas::mOphaevLaas, FSystemNummer, modtaget,
+                        perioder ? perioder->Perioder() : nullptr, Posteringstype(), periode, false);
+                },
+                {.Fokus = btnOphaev})) {
+            FKanLukke = false;
+            return;
+        }
+        if (modtaget && modtaget->Count() > 0) {
+            VisFejl(fmErrorPanel, modtaget);
             cbPosteringstype->setFocus(Qt::OtherFocusReason);
             FKanLukke = false;
             return;

@@ -157,6 +157,8 @@ TfrmOphaevLaasPaaEjendom::TfrmOphaevLaasPaaEjendom(QWidget *Owner)
     connect(edEjendom, &QLineEdit::editingFinished, this, [this] { IndlaesEjendom(TAnmoder::Ejendomsnummer); });
     qApp->installEventFilter(this);
     SetFirstControl(edEjendom);
+    // After a lost answer the pages show what the server holds, the marks sent with it gone.
+    SaetGenindlaesning([this] { IndlaesEjendom(TAnmoder::OphaevPerioder); });
     FormCreate();
 }
 
@@ -564,65 +566,61 @@ void TfrmOphaevLaasPaaEjendom::mniOphaevPerioderClick()
     SkjulIndlaeser();
 }
 
-// A release with its loading notice: without errors the property is read again, else they go to the panel.
-void TfrmOphaevLaasPaaEjendom::Ophaev(
-    const QString &Indlaeser, const char *Handling, const std::function<void(TPosteringError *&)> &Kald)
+// A release with its loading notice. Without errors the property is read again and the server's note, if any,
+// shown; the errors it answers, and the text a refusal carries, go to the panel and the marks stay as typed.
+void TfrmOphaevLaasPaaEjendom::Ophaev(const QString &Indlaeser, const char *Handling, const TOphaevKald &Kald)
 {
     SaetIndlaeser(Indlaeser, 5);
+    TPosteringError *fejl = nullptr;
+    TPosteringError *meddelelse = nullptr;
+    const auto frigiv = qScopeGuard([&] {
+        delete fejl;
+        delete meddelelse;
+    });
     try {
-        TPosteringError *modtaget = nullptr;
-        Kald(modtaget);
-        const std::unique_ptr<TPosteringError> fejl(modtaget);
-        if (!fejl || fejl->Count() == 0)
-            IndlaesEjendom(TAnmoder::OphaevPerioder);
-        else
-            fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+        if (!KaldOgVisFejl(fmErrorPanel, [&] { Kald(fejl, meddelelse); }))
+            return;
     } catch (const std::exception &E) {
         VisUkendtFejl(Handling, E);
+        return;
     }
+    if (fejl && fejl->Count() > 0) {
+        fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
+        return;
+    }
+    IndlaesEjendom(TAnmoder::OphaevPerioder);
+    if (meddelelse && meddelelse->Count() > 0)
+        fmErrorPanel->VisFejlOgPanel(meddelelse, TfmErrorPanel::tyInformation, false);
 }
 
 void TfrmOphaevLaasPaaEjendom::OphaevPosteringer()
 {
     Ophaev(QString::fromUtf8("Ophæver lås på markerede posteringer..."), "Ophæv lås på markerede posteringsrækker",
-        [this](TPosteringError *&Modtaget) {
-            fmTjekOgLaas->GemForSysnr(TfmTjekOgLaas::mOphaevLaas, Modtaget, FSystemNummer, false);
+        [this](TPosteringError *&Fejl, TPosteringError *&) {
+            fmTjekOgLaas->GemForSysnr(TfmTjekOgLaas::mOphaevLaas, Fejl, FSystemNummer, false);
         });
 }
 
 void TfrmOphaevLaasPaaEjendom::OphaevOpgoerelser()
 {
     Ophaev(QString::fromUtf8("Ophæver lås på markerede opgørelser..."), "Ophæv lås på markerede opgørelsesrækker",
-        [this](TPosteringError *&Modtaget) {
+        [this](TPosteringError *&Fejl, TPosteringError *&) {
             MedGenforsoeg([&] {
                 SystemKlasse()->opgoerelseFacade()->ophaevLaasPaaOpgoerelser(
-                    FSystemNummer, grOpgoerelse->GetObjectList(), Modtaget);
+                    FSystemNummer, grOpgoerelse->GetObjectList(), Fejl);
             });
         });
 }
 
 void TfrmOphaevLaasPaaEjendom::OphaevStatussedler()
 {
-    SaetIndlaeser(QString::fromUtf8("Ophæver lås på markerede statussedler..."), 5);
-    try {
-        TPosteringError *modtagetMeddelelse = nullptr;
-        TPosteringError *modtagetFejl = nullptr;
-        MedGenforsoeg([&] {
-            SystemKlasse()->opgoerelseFacade()->ophaevLaasPaaStatusSedler(
-                FSystemNummer, grStatusseddel->GetObjectList(), modtagetMeddelelse, modtagetFejl);
+    Ophaev(QString::fromUtf8("Ophæver lås på markerede statussedler..."), "Ophæv lås på markerede statussedler",
+        [this](TPosteringError *&Fejl, TPosteringError *&Meddelelse) {
+            MedGenforsoeg([&] {
+                SystemKlasse()->opgoerelseFacade()->ophaevLaasPaaStatusSedler(
+                    FSystemNummer, grStatusseddel->GetObjectList(), Meddelelse, Fejl);
+            });
         });
-        const std::unique_ptr<TPosteringError> meddelelse(modtagetMeddelelse);
-        const std::unique_ptr<TPosteringError> fejl(modtagetFejl);
-        if (!fejl || fejl->Count() == 0) {
-            IndlaesEjendom(TAnmoder::OphaevPerioder);
-            if (meddelelse && meddelelse->Count() > 0)
-                fmErrorPanel->VisFejlOgPanel(meddelelse.get(), TfmErrorPanel::tyInformation, false);
-        } else {
-            fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
-        }
-    } catch (const std::exception &E) {
-        VisUkendtFejl("Ophæv lås på markerede statussedler", E);
-    }
 }
 
 void TfrmOphaevLaasPaaEjendom::mniFortrydClick()

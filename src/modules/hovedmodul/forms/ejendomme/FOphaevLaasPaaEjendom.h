@@ -129,7 +129,9 @@ private:
     void IndlaesPosteringer();
     void IndlaesOpgoerelser();
     void IndlaesStatussedler();
-    void Ophaev(const QString &Indlaeser, const char *Handling, const std::function<void(TPosteringError *&)> &Kald);
+    // A release's call: it answers its errors and the server's note.
+    using TOphaevKald = std::function<void(TPosteringError *&Fejl, TPosteringError *&Meddelelse)>;
+    void Ophaev(const QString &Indlaeser, const char *Handling, const TOphaevKald &Kald);
     void OphaevPosteringer();
     void OphaevOpgoerelser();
     void OphaevStatussedler();

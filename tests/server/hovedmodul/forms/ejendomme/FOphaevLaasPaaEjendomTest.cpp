@@ -2,8 +2,10 @@
 // another session is refused with its holder named; a shown property is the screen's to lock, so that
 // others get read access only, and is given back when the screen moves on or closes, except DEMO's own
 // current member, whose lock stays the member's; released period marks, statement locks and slip steps
-// are gone after the reload; a refusal keeps the marks; a user without the district's update right only
-// looks; the detail dialog stays open after a failed release until "L&uk".
+// are gone after the reload; a refusal keeps the marks and shows the text it carries; a release of any
+// page whose answer was lost is not sent again, the user is told that it may have been carried out, and
+// the pages are read again; a user without the district's update right only looks; the detail dialog
+// stays open after a failed release until "L&uk".
 
 #include <memory>
 
@@ -30,10 +32,12 @@
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 #include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "server/OpretteSkaermeTabel.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -102,6 +106,7 @@ protected:
         return laast;
     }
 
+public:
     // Locks every kind of Østergård's first Antal months of last year.
     void LaasMaaneder(int Antal) const
     {
@@ -112,6 +117,13 @@ protected:
                         + art + "', 'L')",
                     QString::number(DemoDato(1, m * 100 + 1)));
         }
+    }
+
+    // Approves Østergård's status slip.
+    void GodkendSeddel() const
+    {
+        Execute("UPDATE statusseddel SET godkendt_dato = ?1, godkendt_ini = 'DEMO' WHERE system_nummer = 5001",
+            QString::number(DemoDato(0, 105)));
     }
 
     static QString Tilstand(TfrmOphaevLaasPaaEjendom *Skaerm, int Periode)
@@ -127,6 +139,15 @@ protected:
             s += Skaerm->fmTjekOgLaas->Linie(i)->GetPropertyByName(QString::fromLatin1(Egenskab)).toBool() ? u'1'
                                                                                                            : u'0';
         return s;
+    }
+
+    // The panel's lines, one a line.
+    static std::string Tekster(const TfmErrorPanel *Panel)
+    {
+        QStringList tekster;
+        for (int i = 0; i < Panel->LinjeAntal(); ++i)
+            tekster.append(Panel->LinjeTekst(i));
+        return tekster.join(u'\n').toStdString();
     }
 
     static QList<int> Fejlkoder(const TfmErrorPanel *Panel)
@@ -162,6 +183,7 @@ protected:
         return nullptr;
     }
 
+protected:
     std::unique_ptr<TOtherSession> FAnden;
 };
 
@@ -388,6 +410,175 @@ TEST_F(FOphaevLaasPaaEjendomTest, AFailedDetailReleaseKeepsTheDialogOpenUntilLuk
     });
     skaerm->mniOphaevDetailClick();
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_detailfrigivelse WHERE posteringstype = 'DA'"), 2);
+}
+
+// A release of one page: its marks, and the lock they undo as the database and the page's grid show it.
+struct TOphaevelse
+{
+    const char *Navn;
+    // "Facade.operation"
+    const char *Operation;
+    QWidget *TfrmOphaevLaasPaaEjendom::*Side;
+    // Sets the lock, before the screen opens.
+    void (*Forbered)(const FOphaevLaasPaaEjendomTest &T);
+    // Marks the lock for its release, as the page shows it.
+    void (*Marker)(TfrmOphaevLaasPaaEjendom *Skaerm);
+    // The marks as they stand, and as the user set them.
+    QString (*Markering)(TfrmOphaevLaasPaaEjendom *Skaerm);
+    const char *Markeret;
+    // How many of the marked locks the database holds: all of them before the release.
+    const char *Laast;
+    qint64 LaastFoer;
+    // Whether the page shows the marked lock.
+    bool (*VisesLaast)(TfrmOphaevLaasPaaEjendom *Skaerm);
+};
+
+std::ostream &operator<<(std::ostream &Os, const TOphaevelse &O)
+{
+    return Os << O.Navn;
+}
+
+using TTest = FOphaevLaasPaaEjendomTest;
+
+const TOphaevelse kOphaevelser[] = {
+    {"Posteringer", "KasseregistreringFacade.tjekPosteringTilstand", &TfrmOphaevLaasPaaEjendom::tsPosteringer,
+        [](const TTest &F) { F.LaasMaaneder(3); },
+        [](TfrmOphaevLaasPaaEjendom *S) {
+            TQ27Grid *grid = S->fmTjekOgLaas->grTjekOgLaas;
+            grid->setFocus();
+            grid->FocusCell(kKasse, grid->FixedRows() + 2, true);
+            if (grid->Editor())
+                QTest::keyClick(grid->Editor(), Qt::Key_Space);
+        },
+        [](TfrmOphaevLaasPaaEjendom *S) { return TTest::Markeringer(S, "erMarkeretKassePostering"); }, "111000000000",
+        "SELECT count(*) FROM kasse_tjeklaas WHERE system_nummer = 5001 AND tilstand = 'L'", 12,
+        [](TfrmOphaevLaasPaaEjendom *S) { return TTest::Tilstand(S, 2) == QString::fromUtf8("Låst"); }},
+    {"Opgoerelse", "OpgoerelseFacade.ophaevLaasPaaOpgoerelser", &TfrmOphaevLaasPaaEjendom::tsOpgoerelse, nullptr,
+        [](TfrmOphaevLaasPaaEjendom *S) { TTest::Opgave(S, "Drift")->SetlaasOpMarkering(QStringLiteral("1")); },
+        [](TfrmOphaevLaasPaaEjendom *S) { return TTest::Opgave(S, "Drift")->laasOpMarkering(); }, "1",
+        "SELECT count(*) FROM opgoerelsesopgave WHERE system_nummer = 5001 AND omraade = 'Drift' "
+        "AND tilstand_opgoerelse = 'L'",
+        1, [](TfrmOphaevLaasPaaEjendom *S) { return TTest::Opgave(S, "Drift")->tilstandOpgoerelse() == u"L"; }},
+    {"Statusseddel", "OpgoerelseFacade.ophaevLaasPaaStatusSedler", &TfrmOphaevLaasPaaEjendom::tsStatusseddel,
+        [](const TTest &F) { F.GodkendSeddel(); },
+        [](TfrmOphaevLaasPaaEjendom *S) {
+            TTest::Raekke<TStatusseddelStateCO>(S->grStatusseddel, 0)->SetlaasOpMarkering(QStringLiteral("1"));
+        },
+        [](TfrmOphaevLaasPaaEjendom *S) {
+            return TTest::Raekke<TStatusseddelStateCO>(S->grStatusseddel, 0)->laasOpMarkering();
+        },
+        "1", "SELECT count(*) FROM statusseddel WHERE system_nummer = 5001 AND godkendt_dato <> 0", 1,
+        [](TfrmOphaevLaasPaaEjendom *S) {
+            return !S->grStatusseddel->Cells(4, S->grStatusseddel->FixedRows()).isEmpty();
+        }},
+};
+
+class FOphaevLaasPaaEjendomOphaevTest : public FOphaevLaasPaaEjendomTest,
+                                        public ::testing::WithParamInterface<TOphaevelse>
+{
+protected:
+    // The property shown with the case's lock marked on its page.
+    std::unique_ptr<TfrmOphaevLaasPaaEjendom> AabnOgMarker()
+    {
+        const TOphaevelse &o = GetParam();
+        if (o.Forbered)
+            o.Forbered(*this);
+        auto skaerm = Aabn();
+        Skriv(skaerm.get(), QStringLiteral("10001"));
+        VisSide(skaerm.get(), skaerm.get()->*o.Side);
+        o.Marker(skaerm.get());
+        return skaerm;
+    }
+
+    static void OphaevMedCtrlO(TfrmOphaevLaasPaaEjendom *Skaerm)
+    {
+        QWidget *fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus ? fokus : Skaerm, Qt::Key_O, Qt::ControlModifier);
+    }
+};
+
+// The server refuses the user the release: its own text shows, and nothing is read again.
+TEST_P(FOphaevLaasPaaEjendomOphaevTest, ARefusalShowsTheTextItCarriesAndKeepsTheMarks)
+{
+    const TOphaevelse &o = GetParam();
+    auto skaerm = AabnOgMarker();
+    ASSERT_EQ(skaerm->SystemNummer(), kOestergaard);
+    ASSERT_EQ(o.Markering(skaerm.get()), QString::fromUtf8(o.Markeret));
+    Execute("UPDATE bruger SET bruger_type = 40 WHERE bruger_id = 'DEMO'");
+    OphaevMedCtrlO(skaerm.get());
+    ASSERT_TRUE(VentPaa([&] { return skaerm->fmErrorPanel->LinjeAntal() > 0; }));
+    EXPECT_EQ(Tekster(skaerm->fmErrorPanel), "Du har ikke adgang til denne funktion.");
+    EXPECT_EQ(o.Markering(skaerm.get()), QString::fromUtf8(o.Markeret));
+    EXPECT_TRUE(o.VisesLaast(skaerm.get()));
+    EXPECT_EQ(Count(o.Laast), o.LaastFoer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sider, FOphaevLaasPaaEjendomOphaevTest, ::testing::ValuesIn(kOphaevelser),
+    [](const ::testing::TestParamInfo<TOphaevelse> &Info) { return std::string(Info.param.Navn); });
+
+// The stand-in carries out the first release of each page and leaves it unanswered.
+class FOphaevLaasPaaEjendomTabtSvarTest : public FOphaevLaasPaaEjendomOphaevTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = FOphaevLaasPaaEjendomOphaevTest::ServerArgs();
+        for (const TOphaevelse &o : kOphaevelser)
+            args << QStringLiteral("--drop-answers") << QString::fromLatin1(o.Operation) + QStringLiteral(":1");
+        return args;
+    }
+};
+
+// The release is not sent again: the user is told that it may have been carried out, and the pages are read again
+// and show the lock undone, as the server holds it.
+TEST_P(FOphaevLaasPaaEjendomTabtSvarTest, ALostReleaseIsToldNotSentAgainAndThePagesShowWhatTheServerHolds)
+{
+    const TOphaevelse &o = GetParam();
+    FSystem->SetReconnectHandler([this](TSystemKlasse *System) { return LogOnAgain(System); });
+    auto skaerm = AabnOgMarker();
+    ASSERT_EQ(skaerm->SystemNummer(), kOestergaard);
+    ASSERT_TRUE(o.VisesLaast(skaerm.get()));
+    ASSERT_EQ(o.Markering(skaerm.get()), QString::fromUtf8(o.Markeret));
+    ASSERT_EQ(Count(o.Laast), o.LaastFoer);
+    {
+        const TAfbrydeligeKald kald(QString::fromLatin1(o.Operation));
+        OphaevMedCtrlO(skaerm.get());
+        ASSERT_TRUE(VentPaa([&] { return skaerm->fmErrorPanel->LinjeAntal() > 0 && !skaerm->GenindlaesningVenter(); }));
+        EXPECT_EQ(kald.Sendt, 1) << "the release was sent again";
+    }
+    EXPECT_EQ(Count(o.Laast), 0);
+    EXPECT_EQ(Tekster(skaerm->fmErrorPanel), TabtSvar::MuligvisGemtTekst().toStdString());
+    EXPECT_FALSE(o.VisesLaast(skaerm.get())) << "the page shows the lock the server undid";
+    EXPECT_NE(o.Markering(skaerm.get()), QString::fromUtf8(o.Markeret)) << "the marks sent are gone";
+    EXPECT_EQ(skaerm->SystemNummer(), kOestergaard);
+    EXPECT_TRUE(skaerm->btnOphaevPerioder->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sider, FOphaevLaasPaaEjendomTabtSvarTest, ::testing::ValuesIn(kOphaevelser),
+    [](const ::testing::TestParamInfo<TOphaevelse> &Info) { return std::string(Info.param.Navn); });
+
+TEST_F(FOphaevLaasPaaEjendomTest, ARefusedDetailReleaseShowsTheTextItCarriesAndKeepsTheDialogOpen)
+{
+    LaasMaaneder(1);
+    auto skaerm = Aabn();
+    Skriv(skaerm.get(), QStringLiteral("10001"));
+    Execute("UPDATE bruger SET bruger_type = 40 WHERE bruger_id = 'DEMO'");
+    bool set = false;
+    VedDialog<TfrmOphaevLaasPaaDetail>(skaerm.get(), [&](TfrmOphaevLaasPaaDetail *Dialog) {
+        set = true;
+        for (auto [felt, dato] :
+            {std::pair{Dialog->edFradato, DemoDato(1, 101)}, std::pair{Dialog->edTildato, DemoDato(1, 131)}}) {
+            felt->GetDate()->SetAsInteger(dato);
+            felt->ShowValue();
+        }
+        QTest::mouseClick(Dialog->btnOphaev, Qt::LeftButton);
+        EXPECT_EQ(Tekster(Dialog->fmErrorPanel), "Du har ikke adgang til denne funktion.");
+        EXPECT_TRUE(Dialog->isVisible());
+        QTest::mouseClick(Dialog->btnLuk, Qt::LeftButton);
+    });
+    QTest::mouseClick(skaerm->btnOphaevDetail, Qt::LeftButton);
+    EXPECT_TRUE(set);
+    EXPECT_EQ(Count("SELECT count(*) FROM kasse_detailfrigivelse"), 0);
 }
 
 class FOphaevLaasPaaEjendomMenuTest : public KasseModulTest
