@@ -578,10 +578,14 @@ void TfmPosteringsGrid::ListeHentet(int Kind)
         }
         if (FGaaTilDato == TPosteringGridController::IngenStartDato
             || (FGaaTilDato == 0 && startDato == TPosteringGridController::IngenStartDato)) {
+            // A user who was typing new lines goes on in a new line, not in the posting read in at its place.
             const int antal = grPosteringer->GetObjectList()->Count();
-            if (antal > 0)
+            if (FNyLinieEfterLaesning)
+                grPosteringer->GotoCell(-1, grPosteringer->RowCount() - 1);
+            else if (antal > 0)
                 grPosteringer->GotoCell(-1, grPosteringer->FixedRows() + antal - 1);
         }
+        FNyLinieEfterLaesning = false;
     } else if (Kind == TThreadFetchGridController::RaekkerFoer && FListeStatus == 1) {
         FListeStatus = 2;
         grPosteringer->GenvisEditor();
@@ -604,12 +608,42 @@ void TfmPosteringsGrid::PosteringGemt(int Raekke)
     // The thread names the grid row, which counts the fixed rows.
     TEksternposteringStateCO *postering = PosteringIRaekke(Raekke - grPosteringer->FixedRows());
     // A save that may have been kept is told, and the screen reads the postings again.
-    if (postering && TabtSvar::ErMuligvisGemt(postering->Error()))
-        VisIPanelEllerBoks(postering->Error());
+    if (postering && TabtSvar::ErMuligvisGemt(postering->Error())) {
+        FMuligvisGemt.reset(postering->Error()->Clone());
+        VisMuligvisGemt();
+    }
     if (postering && postering == AktuelPostering() && pocMain->OnKOVChange())
         pocMain->OnKOVChange()(pocMain);
     else
         OpdaterMenuer();
+}
+
+void TfmPosteringsGrid::VisMuligvisGemt()
+{
+    if (FNedlukkes || !FMuligvisGemt)
+        return;
+    // The text has the screen read the postings again, which drops the line being typed and leaves the keys that
+    // follow on the posting that then has its place: it waits until the line is left, and no line is begun before
+    // the reading.
+    if (grPosteringer->IsRowModified()) {
+        QTimer::singleShot(50, this, [this] { VisMuligvisGemt(); });
+        return;
+    }
+    const std::unique_ptr<TKOVError> fejl = std::move(FMuligvisGemt);
+    VisIPanelEllerBoks(fejl.get());
+    const TfrmQ27 *skaerm = nullptr;
+    for (QObject *o = parent(); o && !skaerm; o = o->parent())
+        skaerm = qobject_cast<TfrmQ27 *>(o);
+    if (skaerm && skaerm->GenindlaesningVenter()) {
+        FNyLinieEfterLaesning = PaaNyLinie();
+        grPosteringer->SetKOVEditable(false);
+    }
+}
+
+bool TfmPosteringsGrid::PaaNyLinie() const
+{
+    const TEksternposteringStateCO *aktuel = AktuelPostering();
+    return !aktuel || TKOVCorbaObject::IsNewID(aktuel);
 }
 
 void TfmPosteringsGrid::pocMainKOVChange()
@@ -1079,6 +1113,9 @@ void TfmPosteringsGrid::GenindlaesPosteringer()
     }
     mniNyPostering->setEnabled(false);
     mniSletPostering->setEnabled(false);
+    // A grid made read-only for this reading noted then where the user was.
+    if (grPosteringer->KOVEditable())
+        FNyLinieEfterLaesning = PaaNyLinie();
     grPosteringer->SetKOVEditable(false);
     if (VentPaaGemning()) {
         FListeStatus = 0;

@@ -248,6 +248,10 @@ private:
     void reqListPosteringerKOVExecute();
     void ListeHentet(int Kind);
     void PosteringGemt(int Raekke);
+    // The text of the save that may have been kept (FMuligvisGemt), told once no line is being typed.
+    void VisMuligvisGemt();
+    // Whether the cursor is on a new line (or on the empty line, where none is made yet).
+    bool PaaNyLinie() const;
     bool RaekkeKanRettes(TEksternposteringStateCO *Postering) const;
     // The payment type typed in the Be column or chosen: a number, or a one-letter code.
     static void SaetBeKolonne(TEksternposteringStateCO *Postering, const QString &Tekst);
@@ -285,6 +289,9 @@ private:
     // The posting whose link dialog is open.
     TEksternposteringStateCO *FKobles = nullptr;
     bool FVenter = false;
+    std::unique_ptr<TKOVError> FMuligvisGemt;
+    // The postings are read again while the cursor is on a new line: it goes to the empty line after the reading.
+    bool FNyLinieEfterLaesning = false;
     QString FSletterId;
     int FFokusKolonne;
     int FFokusRaekke;

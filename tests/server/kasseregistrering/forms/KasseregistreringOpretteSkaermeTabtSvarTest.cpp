@@ -154,6 +154,35 @@ protected:
         ASSERT_TRUE(Form.framePosteringsGrid->VentPaaGemning());
     }
 
+    // A line of voucher Bilag of today, Beloeb on Konto, typed into the line the cursor is on and left with Return,
+    // as a typist who goes on without waiting for the saves types it.
+    static void TastLinie(TfrmKasseregistrering &Form, int Bilag, const QString &Konto, const QString &Beloeb)
+    {
+        TQ27Grid *grid = Grid(Form);
+        const int idag = Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt();
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("posteringsDato"), Tastet(idag)));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("bilagPostering"), QString::number(Bilag)));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("kontonummer"), Konto));
+        ASSERT_NO_FATAL_FAILURE(Felt(grid, QStringLiteral("belob"), Beloeb));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // The same user, logged on a second time through Anden, stores a line like Linie; what it stored answered.
+    kasseregistrering::EksternposteringState AndenGemmer(TOtherSession &Anden, TEksternposteringStateCO *Linie)
+    {
+        auto kopi = std::make_shared<kasseregistrering::TEksternposteringState>(*Linie->GetState());
+        kopi->setId(QStringLiteral("[NEW]anden"));
+        int kreds = FSystem->aktuelKredsnr();
+        int kontoplan = FSystem->aktuelKontoplan();
+        bool kontoAendret = false;
+        generel::InvalidStateStates fejl, meddelelser, yderligere;
+        void *args[] = {&kopi, &kreds, &kontoplan, &kontoAendret, &fejl, &meddelelser, &yderligere};
+        kasseregistrering::EksternposteringState gemt;
+        Anden.Call(kasseregistrering::KasseregistreringFacade::WireInterface, "savePostering", args, &gemt);
+        EXPECT_TRUE(fejl.isEmpty() && meddelelser.isEmpty()) << Navn();
+        return gemt;
+    }
+
     static bool Viser(const TfmErrorPanel *Panel, const QString &Tekst)
     {
         for (int i = 0; i < Panel->LinjeAntal(); ++i)
@@ -229,16 +258,7 @@ public:
         const auto andenGemmer = [&] {
             TEksternposteringStateCO *linie = MedBilag(grid, bilag);
             ASSERT_NE(linie, nullptr) << Navn();
-            auto kopi = std::make_shared<kasseregistrering::TEksternposteringState>(*linie->GetState());
-            kopi->setId(QStringLiteral("[NEW]anden"));
-            int kreds = FSystem->aktuelKredsnr();
-            int kontoplan = FSystem->aktuelKontoplan();
-            bool kontoAendret = false;
-            generel::InvalidStateStates fejl, meddelelser, yderligere;
-            void *args[] = {&kopi, &kreds, &kontoplan, &kontoAendret, &fejl, &meddelelser, &yderligere};
-            kasseregistrering::EksternposteringState gemt;
-            anden.Call(kasseregistrering::KasseregistreringFacade::WireInterface, "savePostering", args, &gemt);
-            EXPECT_TRUE(fejl.isEmpty() && meddelelser.isEmpty()) << Navn();
+            const kasseregistrering::EksternposteringState gemt = AndenGemmer(anden, linie);
             andensId = gemt ? gemt->id() : QString();
         };
         if (Tabt)
@@ -272,6 +292,95 @@ public:
         } else {
             EXPECT_EQ(linie->Error(), nullptr) << Navn() << ": the line is stored";
         }
+        Luk(std::move(form));
+    }
+
+    // Ten lines of voucher 9530 of today typed one after the other without waiting for their saves, in pairs on 2010
+    // and 3010: +1.001,11 and -1.001,11, +1.003,33 and -1.003,33 and so on. The same user, logged on a second time,
+    // stores a line like the seventh (2010, +1.007,77): where the answer was lost, while it is lost, and the last
+    // three lines are typed after the reconnect. The seventh is then told as maybe saved; the line of the other
+    // log-on stays as it was stored, and each line typed is stored once.
+    void AndenPaalogningUnderTastning(bool Tabt)
+    {
+        constexpr int bilag = 9530;
+        constexpr int syvende = 7;
+        const auto konto = [](int Nr) { return Nr % 2 ? 2010 : 3010; };
+        const auto oere = [](int Nr) {
+            const int par = Nr % 2 ? Nr : Nr - 1;
+            return (Nr % 2 ? 1 : -1) * (100000 + par * 100 + par * 11);
+        };
+        std::unique_ptr<TfrmKasseregistrering> form = Aabn();
+        TQ27Grid *grid = Grid(*form);
+        TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+        kasseregistrering::EksternposteringState andens;
+        const auto andenGemmer = [&] {
+            const TKOVObjectList *liste = grid->GetObjectList();
+            for (int i = 0; i < liste->Count() && !andens; ++i) {
+                auto *p = static_cast<TEksternposteringStateCO *>(liste->Objects(i));
+                if (p->bilagPostering() == bilag && qRound(p->belob() * 100) == oere(syvende))
+                    andens = AndenGemmer(anden, p);
+            }
+            ASSERT_TRUE(andens) << Navn() << ": the other log-on stored no line";
+        };
+        const auto tast = [&](int Nr) {
+            TastLinie(*form, bilag, QString::number(konto(Nr)),
+                QString::number(oere(Nr) / 100.0, 'f', 2).replace(u'.', u','));
+        };
+        if (Tabt)
+            FFoerGenforbindelse = andenGemmer;
+        grid->setFocus();
+        ASSERT_TRUE(VentPaa([&] { return form->mniNyPostering->isEnabled() && grid->tasterAktive(); })) << Navn();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_TRUE(VentPaa([&] {
+            const TEksternposteringStateCO *ny = form->AktuelPostering();
+            return ny && TKOVCorbaObject::IsNewID(ny->ObjectID());
+        })) << Navn()
+            << ": no new line";
+        for (int nr = 1; nr <= syvende; ++nr)
+            ASSERT_NO_FATAL_FAILURE(tast(nr));
+        if (Tabt) {
+            ASSERT_TRUE(VentPaa([&] { return bool(andens); }, kVentMs)) << Navn() << ": no reconnect";
+        }
+        FFoerGenforbindelse = nullptr;
+        ASSERT_NO_FATAL_FAILURE(tast(syvende + 1));
+        // The seventh is told once the line typed meanwhile is left.
+        if (Tabt) {
+            EXPECT_TRUE(VentPaa([&] { return Viser(form->frameErrorPanel, TabtSvar::MuligvisGemtTekst()); }, kVentMs))
+                << Navn() << ": the seventh line may be saved";
+        }
+        for (int nr = syvende + 2; nr <= 10; ++nr)
+            ASSERT_NO_FATAL_FAILURE(tast(nr));
+        ASSERT_TRUE(form->framePosteringsGrid->VentPaaGemning());
+        if (!Tabt) {
+            ASSERT_NO_FATAL_FAILURE(andenGemmer());
+        }
+        // The postings read again show what the server holds, and no line in error.
+        const auto fejlramt = [&] {
+            const TKOVObjectList *liste = grid->GetObjectList();
+            for (int i = 0; i < liste->Count(); ++i)
+                if (liste->Objects(i)->Error())
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(VentPaa(
+            [&] {
+                return !form->GenindlaesningVenter() && form->framePosteringsGrid->ListeStatus() == 1 && !fejlramt();
+            },
+            kVentMs))
+            << Navn() << ": the postings are not read again";
+        ASSERT_TRUE(form->framePosteringsGrid->VentPaaGemning());
+        const std::string voucher
+            = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = " + std::to_string(bilag);
+        for (int nr = 1; nr <= 10; ++nr)
+            EXPECT_EQ(Count(voucher + " AND konto = " + std::to_string(konto(nr) * 100)
+                          + " AND belob_oere = " + std::to_string(oere(nr))),
+                nr == syvende ? 2 : 1)
+                << Navn() << ": line " << nr;
+        EXPECT_EQ(Count(voucher + " AND konto = 201000 AND belob_oere = " + std::to_string(oere(syvende))
+                      + " AND loebenummer = " + std::to_string(andens->lobenummerPostering())
+                      + " AND posterings_dato = " + std::to_string(andens->posteringsDato())),
+            1)
+            << Navn() << ": the other log-on's line is changed";
         Luk(std::move(form));
     }
 
@@ -387,6 +496,9 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, KasseregistreringOpretteSkaermeTabtSvarTest,
         TSkaerm{"AndenPaalogning", "KasseregistreringFacade.savePostering",
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
             &KasseregistreringOpretteSkaermeTabtSvarTest::AndenPaalogning},
+        TSkaerm{"AndenPaalogningUnderTastning", "KasseregistreringFacade.savePostering",
+            {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
+            &KasseregistreringOpretteSkaermeTabtSvarTest::AndenPaalogningUnderTastning, 6},
         TSkaerm{"Sletning", "KasseregistreringFacade.deletePostering",
             {"eksternpostering", "kasse_dagsum", "kasse_kontodagsum"},
             &KasseregistreringOpretteSkaermeTabtSvarTest::Sletning},
