@@ -478,7 +478,7 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementAndTheStatusMapOn
     }
 }
 
-TEST_F(KasseregistreringFacadeCOAfstemningTest, LiftingAReconciliationMapsOnlyTheServersRefusal)
+TEST_F(KasseregistreringFacadeCOAfstemningTest, LiftingAReconciliationMapsTheRefusalAndReconnectsAfterALostConnection)
 {
     FFacade->ophaevAfstemOgTjek(FFra.get(), 5001);
     EXPECT_EQ(Operation(), "ophaevAfstemOgTjek");
@@ -487,8 +487,11 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, LiftingAReconciliationMapsOnlyTh
     Fail(Refuse);
     EXPECT_EQ(SaveErrorCode([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), kFejl);
     Fail(LoseConnection);
-    EXPECT_EQ(Raised([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), "EExternalException");
-    EXPECT_EQ(FReconnects, 0);
+    EXPECT_EQ(Raised([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), "EReconnected");
+    EXPECT_EQ(FReconnects, 1);
+    Fail([] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); });
+    EXPECT_EQ(Raised([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), "Exception") << "passes unchanged";
+    EXPECT_EQ(FReconnects, 1);
 
     FSystem->SetvedAtAfslutte(true);
     Fail(Refuse);

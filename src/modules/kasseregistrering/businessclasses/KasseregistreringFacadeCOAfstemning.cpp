@@ -132,6 +132,7 @@ void TKasseregistreringFacadeCO::checkAfstemningsStatus(
 
 void TKasseregistreringFacadeCO::ophaevAfstemOgTjek(const TKOVDate *Dato, int SystemNr)
 {
+    // The refusal becomes its error; a lost connection reaches the reconnect (the undo may stand), the rest passes.
     Guarded<EInvalidStateException>(
         &HandleObjectSaveError, nullptr, [&] { Stub().ophaevAfstemOgTjek(SystemNr, DatoTal(Dato)); });
 }
