@@ -422,10 +422,11 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementSendsTheFourCodeL
     EXPECT_EQ(Errors(errors), (QList<TFejl>{{kFejl, 0, 0}}));
 }
 
-// beregnIS and checkAfstemningsStatus map a lost connection themselves, also while the program closes,
-// and raise a plain Exception when the reconnect fails.
+// beregnIS and checkAfstemningsStatus map a lost connection themselves, a call the transport gave up unanswered among
+// them, also while the program closes, and raise a plain Exception when the reconnect fails.
 TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementAndTheStatusMapOnlyALostConnection)
 {
+    FSystem->SetSessionCookie(QStringLiteral("S1"));
     const struct
     {
         const char *Navn;
@@ -458,6 +459,8 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementAndTheStatusMapOn
         std::string Raised;
     } failures[] = {
         {"reconnected", LoseConnection, true, false, "EReconnected"},
+        {"unanswered, reconnected", [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); }, true,
+            false, "EReconnected"},
         {"not reconnected", LoseConnection, false, false, "Exception"},
         {"closing", LoseConnection, false, true, "Exception"},
         {"refused", Refuse, true, false, "EInvalidStateException"},
