@@ -111,22 +111,31 @@ bool TStamoplysningerFacadeCO::deleteFlytningKopiEjendom(TFlytningKopiEjendomSta
     return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytningKopiEjendom(Value); });
 }
 
+namespace {
+
+// A job's start answers whether it began, and a failure is no start; but after a lost connection the job may have
+// begun, so that goes to the reconnect.
+template<class TCall>
+bool StartJob(TCall Call)
+{
+    return TQ27CorbaFacade::Guarded(
+        [](const std::exception &E) {
+            if (TQ27CorbaFacade::IsConnectionLost(E))
+                TQ27CorbaFacade::PassUnlessConnectionLost(E);
+        },
+        Call);
+}
+
+} // namespace
+
 bool TStamoplysningerFacadeCO::triggerNedlaegEjendomJob(int KredsNummer)
 {
-    try {
-        return Stub().triggerNedlaegEjendomJob(KredsNummer);
-    } catch (const std::exception &) {
-        return false;
-    }
+    return StartJob([&] { return Stub().triggerNedlaegEjendomJob(KredsNummer); });
 }
 
 bool TStamoplysningerFacadeCO::triggerFlytningKopiJob()
 {
-    try {
-        return Stub().triggerFlytningKopiJob();
-    } catch (const std::exception &) {
-        return false;
-    }
+    return StartJob([&] { return Stub().triggerFlytningKopiJob(); });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::hentAlleKvitteringerKredsNiveau(int KredsNummer)
