@@ -402,10 +402,11 @@ TEST_F(StamoplysningerFacadeCOTest, JobTriggersAnswerFalseForAFailureButALostCon
     EXPECT_TRUE(FFacade->triggerFlytningKopiJob());
     EXPECT_EQ(FReconnects, 0);
 
-    // The job may have begun: the reconnect, and after a lost answer the text that the start may stand.
+    // A lost connection goes to the reconnect; a start that got no answer-lost mark is no start.
     Fail([] { throw EExternalException(QStringLiteral("os")); });
-    EXPECT_THROW(FFacade->triggerFlytningKopiJob(), EReconnected);
+    EXPECT_FALSE(FFacade->triggerFlytningKopiJob());
     EXPECT_EQ(FReconnects, 1);
+    // After a lost answer the job may have begun: the text that the start may stand.
     FSystem->SetSessionCookie(QStringLiteral("S1"));
     Fail([] {
         TabtSvar::NoterTabt("StamoplysningerFacade", "triggerNedlaegEjendomJob");

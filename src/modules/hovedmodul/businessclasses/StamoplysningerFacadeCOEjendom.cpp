@@ -113,17 +113,24 @@ bool TStamoplysningerFacadeCO::deleteFlytningKopiEjendom(TFlytningKopiEjendomSta
 
 namespace {
 
-// A job's start answers whether it began, and a failure is no start; but after a lost connection the job may have
-// begun, so that goes to the reconnect.
+// A job's start answers whether it began, and a failure is no start. A lost connection goes to the reconnect first:
+// when the start's answer was lost the job may have begun, which the user is told (EKOVSaveException); a start that
+// got no further, or a server the box could not reach again, is no start.
 template<class TCall>
 bool StartJob(TCall Call)
 {
-    return TQ27CorbaFacade::Guarded(
-        [](const std::exception &E) {
-            if (TQ27CorbaFacade::IsConnectionLost(E))
-                TQ27CorbaFacade::PassUnlessConnectionLost(E);
-        },
-        Call);
+    try {
+        return TQ27CorbaFacade::Guarded(
+            [](const std::exception &E) {
+                if (TQ27CorbaFacade::IsConnectionLost(E))
+                    TQ27CorbaFacade::PassUnlessConnectionLost(E);
+            },
+            Call);
+    } catch (const EReconnected &) {
+        return false;
+    } catch (const ENoConnection &) {
+        return false;
+    }
 }
 
 } // namespace
