@@ -1785,6 +1785,7 @@ TEST_F(KasseregistreringOphaevTabtSvarTest, ALostUndoOfAReconciliationReachesThe
         linier << panel->LinjeTekst(i);
     EXPECT_EQ(linier, QStringList{TabtSvar::MuligvisGemtTekst()}) << "no refusal of an undo sent again";
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "no fault of the program is reported";
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("ophaevAfstemOgTjek")), 1) << "the undo is not sent again";
 
     FVentedeDialoger << QStringLiteral("TfrmTjek");
     int sidsteFra = 0;
