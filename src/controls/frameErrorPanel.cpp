@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -260,11 +261,13 @@ void TfmErrorPanel::VisFejl(const TKOVError *Error, int Type, bool Ryd)
                 continue;
             TilfoejFejllinier(member, member->Severity() == tyAdvarsel ? tyAdvarsel : tyFejl);
             FBip = false;
-            TfrmQ27::FejlVist(this, member);
+            if (!FViserFasteIgen)
+                TfrmQ27::FejlVist(this, member);
         }
     } else {
         TilfoejFejllinier(Error, Type);
-        TfrmQ27::FejlVist(this, Error);
+        if (!FViserFasteIgen)
+            TfrmQ27::FejlVist(this, Error);
     }
     MeddelEjer();
 }
@@ -298,12 +301,17 @@ void TfmErrorPanel::SaetFasteFejl(const TKOVError *Error, int Type, bool RydFast
         }
     }
     VisFasteFejl();
+    if (Error)
+        TfrmQ27::FejlVist(this, Error);
     if (FBip)
         Beep();
 }
 
 void TfmErrorPanel::VisFasteFejl()
 {
+    // A kept error that says the server may have kept a change has had its screen read again once: a reading that
+    // clears the panel afterwards must not start another.
+    const QScopedValueRollback igen(FViserFasteIgen, true);
     for (const auto &kept : FFasteFejl) {
         if (kept->Severity() == tyFejl)
             FHarFejl = true;

@@ -102,6 +102,8 @@ private:
     bool FHarFejl = false;
     bool FBip = true;
     std::vector<std::unique_ptr<TKOVError>> FFasteFejl;
+    // True while the kept errors are shown again after the panel was cleared: they are no new message.
+    bool FViserFasteIgen = false;
     // The error of each line of listFejl, in line order.
     std::vector<std::shared_ptr<TKOVError>> FLinjeFejl;
 };

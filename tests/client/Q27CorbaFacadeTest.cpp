@@ -413,7 +413,7 @@ TEST_F(Q27CorbaFacadeTest, ClosingDuringTheReconnectRaisesNothing)
     EXPECT_EQ(outcome.Code, 1002);
 }
 
-TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandler)
+TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandlerAndALostConnectionToTheReconnect)
 {
     TTestVareStateCO *obj = Stored(QStringLiteral("w1"));
     using THandler = std::function<void(const std::exception &, TTestVareStateCO *)>;
@@ -446,8 +446,11 @@ TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandler)
             "EKOVSaveException", "", 1002, 1},
         {"only refusals: a refusal", true, [] { throw Refusal(QStringLiteral("w1")); }, callError, true,
             "EKOVSaveException", "", 1201005, 0},
-        {"only refusals: a lost connection passes", true, [] { throw EExternalException(QStringLiteral("os")); },
-            callError, false, "EExternalException", "os", -1, 0},
+        {"only refusals: a lost connection reconnects", true, [] { throw EExternalException(QStringLiteral("os")); },
+            callError, false, "EReconnected", kReconnected, -1, 1},
+        {"only refusals: a transport failure passes", true,
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 404")); }, callError, false, "Exception",
+            "BAD RETURNCODE FROM REQUEST: 404", -1, 0},
         {"not a standard exception passes", false, [] { throw 7; }, callError, false, "?", "", -1, 0},
     };
     for (const auto &c : cases) {

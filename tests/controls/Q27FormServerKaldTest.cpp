@@ -132,6 +132,28 @@ TEST_F(Q27FormServerKald, TheReadingAfterAMayBeSavedMessageWaitsForTheCallUnderW
     EXPECT_EQ(form.Panel->LinjeTekst(0), QStringLiteral("Kan være gemt"));
 }
 
+// A kept message that the server may have kept a change reads the screen again once: shown again each time the
+// reading clears the panel, it starts no further reading, and it stays.
+TEST_F(Q27FormServerKald, AKeptMayBeSavedMessageReadsOnceThoughTheReadingClearsThePanel)
+{
+    FScope.System->MuligvisGemtKode = 1002;
+    TKaldForm form;
+    int laest = 0;
+    form.SaetGenindlaesning([&] {
+        ++laest;
+        form.Panel->RydFejl();
+    });
+    form.show();
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1002, QStringLiteral("Kan være gemt")));
+    form.Panel->SaetFasteFejl(fejl.get(), TfmErrorPanel::tyFejl, false);
+    ASSERT_TRUE(VentPaa([&laest] { return laest == 1; }));
+    form.Panel->RydFejl();
+    QTest::qWait(200);
+    EXPECT_EQ(laest, 1);
+    ASSERT_EQ(form.Panel->LinjeAntal(), 1);
+    EXPECT_EQ(form.Panel->LinjeTekst(0), QStringLiteral("Kan være gemt"));
+}
+
 TEST_F(Q27FormServerKald, WarningsAreConfirmedOneByOneAndTheCallIsSentAgainWithTheAcceptLevel)
 {
     struct TCase

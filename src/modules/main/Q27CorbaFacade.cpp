@@ -52,6 +52,12 @@ bool ReconnectSession()
     return system && system->Reconnect();
 }
 
+// The reconnect after the failure E of a call, told which call lost its answer when the transport gave it up.
+void ReconnectAfter(const std::exception &E)
+{
+    TQ27CorbaFacade::HandleConnectionError(TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string());
+}
+
 } // namespace
 
 TQ27CorbaFacade::TQ27CorbaFacade() = default;
@@ -187,10 +193,17 @@ void TQ27CorbaFacade::HandleCallError(const std::exception &E, bool Reraise)
         RaiseSaveException(nullptr, error.get());
     }
     if (IsConnectionLost(E) || !Reraise) {
-        HandleConnectionError(TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string());
+        ReconnectAfter(E);
         return;
     }
     throw;
+}
+
+void TQ27CorbaFacade::PassUnlessConnectionLost(const std::exception &E)
+{
+    if (!IsConnectionLost(E))
+        throw;
+    ReconnectAfter(E);
 }
 
 void TQ27CorbaFacade::HandleConnectionError(const std::string &Lost)

@@ -92,6 +92,9 @@ public:
     // its error; a lost connection (or any failure when Reraise is false) reconnects; anything else is
     // rethrown unchanged.
     static void HandleCallError(const std::exception &E, bool Reraise);
+    // From inside a catch block: a lost connection reconnects as after a failed call (HandleCallError),
+    // anything else is rethrown unchanged.
+    static void PassUnlessConnectionLost(const std::exception &E);
     // Reconnects and raises EReconnected (the caller's caller repeats the call once) or ENoConnection;
     // after Lost, a changing operation whose answer was lost, ETabtSvar instead of EReconnected, or when
     // whether it was kept cannot be told, EKOVSaveException with the text that the server may have kept it.
@@ -101,9 +104,11 @@ public:
     static void RaiseConnectionLost(TKOVForretningsKlasse *Obj, bool MaybeKept = false);
     static void HandleObjectConnectionLost(TKOVCorbaObject *Obj, bool MaybeKept = false);
 
-    // Runs Body; a TCaught it raises goes to Handler(E) from inside the catch block, any other exception
-    // passes untouched. Gives Body's result, or a value-initialised one when the handler returns (as the
-    // helpers do while the program closes); for a void Body, whether it ran through.
+    // Runs Body; a TCaught it raises goes to Handler(E) from inside the catch block. A guard narrower than
+    // std::exception still sends a lost connection to the reconnect (PassUnlessConnectionLost), for the change
+    // may stand while the screen would tell of a failure; any other exception passes untouched. Gives Body's
+    // result, or a value-initialised one when the handler returns (as the helpers do while the program closes);
+    // for a void Body, whether it ran through.
     // A new session that the server handed out to Body's first call goes once more: it carried out nothing.
     template<class TCaught = std::exception, class THandler, class TBody>
     static auto Guarded(THandler &&Handler, TBody &&Body)
@@ -118,10 +123,15 @@ public:
                 } else {
                     return Body();
                 }
-            } catch (const TCaught &E) {
+            } catch (const std::exception &E) {
                 if (first && IsNewSession(E, before))
                     continue;
-                Handler(E);
+                if constexpr (std::is_same_v<TCaught, std::exception>)
+                    Handler(E);
+                else if (const auto *caught = dynamic_cast<const TCaught *>(&E))
+                    Handler(*caught);
+                else
+                    PassUnlessConnectionLost(E);
             }
             if constexpr (std::is_void_v<TResult>)
                 return false;

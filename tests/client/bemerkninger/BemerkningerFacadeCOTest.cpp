@@ -27,6 +27,7 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 namespace BemerkningerFacadeCOTest {
@@ -383,6 +384,17 @@ TEST_F(BemerkningerFacadeCOTest, TheSystemObjectMakesEachFacadeOnceUntilItClears
     FSystem->ClearFacades();
     EXPECT_NE(FSystem->bemerkningerFacade(), nullptr);
     EXPECT_NE(FSystem->bemerkninger2Facade(), nullptr);
+}
+
+// The order's text passes every failure to its screen as it came, but a lost connection, which reconnects.
+TEST_F(BemerkningerFacadeCOTest, TheOrdersTextReconnectsAfterALostConnection)
+{
+    Fail([] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); });
+    EXPECT_THROW(FFacade->hentBestillingsTekst(12, -1), Exception);
+    EXPECT_EQ(FReconnects, 0);
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_THROW(FFacade->hentBestillingsTekst(12, -1), EReconnected);
+    EXPECT_EQ(FReconnects, 1);
 }
 
 } // namespace BemerkningerFacadeCOTest

@@ -551,4 +551,19 @@ TEST_F(BestillingsModulFacadeCOTest, AnAcceptAnsweredWithQuestionsKeepsTheAccoun
     EXPECT_EQ(konto->kodeAccept(), QChar(u'J'));
 }
 
+// The chosen printout's update leaves the server's refusal to its screen; a lost connection reconnects.
+TEST_F(BestillingsModulFacadeCOTest, AChosenPrintoutsUpdateReconnectsAfterALostConnection)
+{
+    auto *linie = New<TBestillingStateCO>();
+    Fail([] {
+        throw EInvalidStateException(
+            QString(), QString(), QString(), 1101001, QStringLiteral("Afvist"), {}, generel::ErrorType(0));
+    });
+    EXPECT_THROW(FFacade->opdaterValgtUdskrift(4, linie, 5001), EInvalidStateException);
+    EXPECT_EQ(FReconnects, 0);
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_THROW(FFacade->opdaterValgtUdskrift(4, linie, 5001), EReconnected);
+    EXPECT_EQ(FReconnects, 1);
+}
+
 } // namespace BestillingsModulFacadeCOTest

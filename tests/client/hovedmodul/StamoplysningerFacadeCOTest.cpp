@@ -44,6 +44,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 namespace StamoplysningerFacadeCOTest {
 
@@ -390,7 +391,7 @@ TEST_F(StamoplysningerFacadeCOTest, WhileClosingAFailedCallReturnsItsDefault)
     EXPECT_EQ(FReconnects, 0);
 }
 
-TEST_F(StamoplysningerFacadeCOTest, JobTriggersAnswerFalseForAnyFailure)
+TEST_F(StamoplysningerFacadeCOTest, JobTriggersAnswerFalseForAFailureButALostConnection)
 {
     Fail([] { throw std::runtime_error("x"); });
     EXPECT_FALSE(FFacade->triggerFlytningKopiJob());
@@ -400,6 +401,24 @@ TEST_F(StamoplysningerFacadeCOTest, JobTriggersAnswerFalseForAnyFailure)
     FExchange.Answers = {Value("true")};
     EXPECT_TRUE(FFacade->triggerFlytningKopiJob());
     EXPECT_EQ(FReconnects, 0);
+
+    // A lost connection goes to the reconnect; a start that got no answer-lost mark is no start.
+    Fail([] { throw EExternalException(QStringLiteral("os")); });
+    EXPECT_FALSE(FFacade->triggerFlytningKopiJob());
+    EXPECT_EQ(FReconnects, 1);
+    // After a lost answer the job may have begun: the text that the start may stand.
+    FSystem->SetSessionCookie(QStringLiteral("S1"));
+    Fail([] {
+        TabtSvar::NoterTabt("StamoplysningerFacade", "triggerNedlaegEjendomJob");
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+    });
+    try {
+        FFacade->triggerNedlaegEjendomJob(4);
+        ADD_FAILURE() << "the lost start answered as not begun";
+    } catch (const EKOVSaveException &E) {
+        EXPECT_TRUE(TabtSvar::ErMuligvisGemt(E.Error()));
+    }
+    EXPECT_EQ(FReconnects, 2);
 }
 
 TEST_F(StamoplysningerFacadeCOTest, ClientErrorLogsLetEveryFailureThrough)

@@ -422,10 +422,11 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementSendsTheFourCodeL
     EXPECT_EQ(Errors(errors), (QList<TFejl>{{kFejl, 0, 0}}));
 }
 
-// beregnIS and checkAfstemningsStatus map a lost connection themselves, also while the program closes,
-// and raise a plain Exception when the reconnect fails.
+// beregnIS and checkAfstemningsStatus map a lost connection themselves, a call the transport gave up unanswered among
+// them, also while the program closes, and raise a plain Exception when the reconnect fails.
 TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementAndTheStatusMapOnlyALostConnection)
 {
+    FSystem->SetSessionCookie(QStringLiteral("S1"));
     const struct
     {
         const char *Navn;
@@ -458,6 +459,8 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementAndTheStatusMapOn
         std::string Raised;
     } failures[] = {
         {"reconnected", LoseConnection, true, false, "EReconnected"},
+        {"unanswered, reconnected", [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); }, true,
+            false, "EReconnected"},
         {"not reconnected", LoseConnection, false, false, "Exception"},
         {"closing", LoseConnection, false, true, "Exception"},
         {"refused", Refuse, true, false, "EInvalidStateException"},
@@ -478,7 +481,7 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, TheISSettlementAndTheStatusMapOn
     }
 }
 
-TEST_F(KasseregistreringFacadeCOAfstemningTest, LiftingAReconciliationMapsOnlyTheServersRefusal)
+TEST_F(KasseregistreringFacadeCOAfstemningTest, LiftingAReconciliationMapsTheRefusalAndReconnectsAfterALostConnection)
 {
     FFacade->ophaevAfstemOgTjek(FFra.get(), 5001);
     EXPECT_EQ(Operation(), "ophaevAfstemOgTjek");
@@ -487,8 +490,11 @@ TEST_F(KasseregistreringFacadeCOAfstemningTest, LiftingAReconciliationMapsOnlyTh
     Fail(Refuse);
     EXPECT_EQ(SaveErrorCode([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), kFejl);
     Fail(LoseConnection);
-    EXPECT_EQ(Raised([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), "EExternalException");
-    EXPECT_EQ(FReconnects, 0);
+    EXPECT_EQ(Raised([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), "EReconnected");
+    EXPECT_EQ(FReconnects, 1);
+    Fail([] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); });
+    EXPECT_EQ(Raised([&] { FFacade->ophaevAfstemOgTjek(FFra.get(), 5001); }), "Exception") << "passes unchanged";
+    EXPECT_EQ(FReconnects, 1);
 
     FSystem->SetvedAtAfslutte(true);
     Fail(Refuse);

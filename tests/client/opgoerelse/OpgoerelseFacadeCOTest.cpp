@@ -169,12 +169,21 @@ TEST_F(OpgoerelseFacadeCOTest, HentOpgaveRefusedGivesANewObjectWithTheError)
     EXPECT_EQ(opgave->opgoerelseFradato()->AsInteger(), 0);
     EXPECT_FALSE(opgave->momsIBrug());
 
-    // Anything else reaches the caller unchanged, without a reconnect.
-    Fail([] { throw EReconnected(QString()); });
-    EXPECT_THROW(FFacade->hentOpgave(fejl, 17), EReconnected);
-    Fail([] { throw EExternalException(QStringLiteral("os")); });
-    EXPECT_THROW(FFacade->hentOpgave(fejl, 17), EExternalException);
-    EXPECT_EQ(FReconnects, 0);
+    // A lost connection reconnects; anything else reaches the caller unchanged, without a reconnect.
+    bool fastlaast = false;
+    const std::function<void()> reads[] = {[&] { Held(FFacade->hentOpgave(fejl, 17)); },
+        [&] { Held(FFacade->hentSupplerendeOpgoerelseTilvalg(17, fastlaast, fejl)); }};
+    for (const auto &read : reads) {
+        FReconnects = 0;
+        Fail([] { throw EReconnected(QString()); });
+        EXPECT_THROW(read(), EReconnected);
+        Fail([] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); });
+        EXPECT_THROW(read(), Exception);
+        EXPECT_EQ(FReconnects, 0);
+        Fail([] { throw EExternalException(QStringLiteral("os")); });
+        EXPECT_THROW(read(), EReconnected);
+        EXPECT_EQ(FReconnects, 1);
+    }
 }
 
 TEST_F(OpgoerelseFacadeCOTest, ErStamdataAendretHandsEachAreaToItsOwnFlag)

@@ -361,7 +361,7 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, ASaveAnsweredWithoutIdFailsAndKee
     }
 }
 
-TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheIncomeDispositionTheTestAndTheTradeInformationMapNoFailure)
+TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheIncomeDispositionTheTestAndTheTradeInformationMapOnlyALostConnection)
 {
     auto *ind = New<TIndkomstDisponeringInparamStateCO>();
     auto *ud = New<TIndkomstDisponeringOutStateCO>();
@@ -383,14 +383,17 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheIncomeDispositionTheTestAndThe
     for (const auto &k : kald) {
         Fail(Afvis);
         EXPECT_THROW(k(), EInvalidStateException);
+        // The change or read may have gone through: the no-connection box, and the caller repeats.
+        FReconnects = 0;
         Fail(MistForbindelse);
-        EXPECT_THROW(k(), EExternalException);
-        // Not even while the program closes does it pass silently.
+        EXPECT_THROW(k(), EReconnected);
+        EXPECT_EQ(FReconnects, 1);
+        // A refusal passes also while the program closes.
         FSystem->SetvedAtAfslutte(true);
-        EXPECT_THROW(k(), EExternalException);
+        Fail(Afvis);
+        EXPECT_THROW(k(), EInvalidStateException);
         FSystem->SetvedAtAfslutte(false);
     }
-    EXPECT_EQ(FReconnects, 0);
 
     // The caller's text stays as it was after a failure.
     QString resultat = QStringLiteral("før");

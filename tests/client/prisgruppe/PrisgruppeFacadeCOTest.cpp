@@ -220,21 +220,60 @@ TEST_F(PrisgruppeFacadeCOTest, VersionAnswersRekeyOrDeleteAndAStopLeavesTheRule)
         TKOVCorbaObject::Find(TKonteringStateCO::StaticClass(), QStringLiteral("K123456004:-1:-1:20250101")), nullptr);
 }
 
-TEST_F(PrisgruppeFacadeCOTest, SingleReadsMapOnlyTheServersRefusal)
+TEST_F(PrisgruppeFacadeCOTest, SingleReadsMapTheServersRefusalAndReconnectAfterALostConnection)
 {
     // A heading with an empty id is none.
     FExchange.Answers = {Value(R"({"id":""})")};
     EXPECT_EQ(FFacade->hentPrisgruppeOverskrift(0, 100), nullptr);
 
-    Fail([] { throw Refusal(1030002); });
-    EXPECT_EQ(SaveErrorCode([&] { FFacade->hentPrisgruppeOverskrift(0, 100); }), 1030002);
-    // Any other failure passes unchanged, a lost connection without a reconnect.
-    Fail([] { throw EExternalException(QStringLiteral("os")); });
-    EXPECT_THROW(FFacade->hentKonteringOverskrift(1, 100), EExternalException);
-    EXPECT_EQ(FReconnects, 0);
-    // A list reconnects after a lost connection and raises EReconnected for the caller to repeat.
-    EXPECT_THROW(HeldList(FFacade->listPrisgrupper(85, 0, true, -1, -1, nullptr)), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    TKonteringStateCO *kontering = Kontering();
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Read;
+    } reads[] = {
+        {"findesFlereKonteringerKontogrund", [&] { FFacade->findesFlereKonteringerKontogrund(kontering); }},
+        {"hentKonteringOverskrift", [&] { Held(FFacade->hentKonteringOverskrift(1, 100)); }},
+        {"hentPrisgruppeOverskrift", [&] { Held(FFacade->hentPrisgruppeOverskrift(0, 100)); }},
+    };
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Raise;
+        // The class raised; empty for the refusal, which becomes its error.
+        QString Raised;
+        int Reconnects;
+    } failures[] = {
+        {"a refusal", [] { throw Refusal(1030002); }, QString(), 0},
+        {"a lost connection", [] { throw EExternalException(QStringLiteral("os")); }, QStringLiteral("EReconnected"),
+            1},
+        {"a call the transport gave up unanswered",
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); }, QStringLiteral("EReconnected"),
+            1},
+        {"a transport failure passes unchanged",
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); }, QStringLiteral("Exception"),
+            0},
+    };
+    FSystem->SetSessionCookie(QStringLiteral("S1"));
+    for (const auto &read : reads) {
+        for (const auto &f : failures) {
+            SCOPED_TRACE(std::string(read.Name) + ": " + f.Name);
+            FReconnects = 0;
+            Fail(f.Raise);
+            if (f.Raised.isEmpty()) {
+                EXPECT_EQ(SaveErrorCode(read.Read), 1030002);
+                continue;
+            }
+            QString raised;
+            try {
+                read.Read();
+            } catch (const Exception &E) {
+                raised = E.ClassName();
+            }
+            EXPECT_EQ(raised, f.Raised);
+            EXPECT_EQ(FReconnects, f.Reconnects);
+        }
+    }
     Fail([] { throw Refusal(1030002); });
     EXPECT_EQ(
         SaveErrorCode([&] { HeldList(FFacade->listKonteringer(85, 0, 0, true, -1, -1, nullptr, true)); }), 1030002);

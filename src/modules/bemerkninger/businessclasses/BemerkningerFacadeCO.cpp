@@ -40,7 +40,8 @@ bemerkninger::TBemerkningerFacadeStub &TBemerkningerFacadeCO::Stub()
 
 QString TBemerkningerFacadeCO::hentBestillingsTekst(int BestillingsNummer, int KredsNummer)
 {
-    return Stub().hentBestillingsTekst(KredsNummer, BestillingsNummer);
+    return Guarded(
+        &PassUnlessConnectionLost, [&] { return Stub().hentBestillingsTekst(KredsNummer, BestillingsNummer); });
 }
 
 TKOVObjectList *TBemerkningerFacadeCO::listBemBestillinger()

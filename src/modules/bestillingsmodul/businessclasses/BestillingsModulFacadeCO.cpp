@@ -340,7 +340,9 @@ TKOVObjectList *TBestillingsModulFacadeCO::listUdgaver(int BestillingsNummer, in
 
 void TBestillingsModulFacadeCO::opdaterValgtUdskrift(int KredsNummer, TBestillingStateCO *Bestilling, int SystemNummer)
 {
-    Stub().opdaterValgtUdskrift(KredsNummer, SystemNummer, Bestilling->GetState());
+    // The screen reads the server's refusal itself; a lost connection goes to the reconnect.
+    Guarded(&PassUnlessConnectionLost,
+        [&] { Stub().opdaterValgtUdskrift(KredsNummer, SystemNummer, Bestilling->GetState()); });
 }
 
 void TBestillingsModulFacadeCO::sletValgtUdskrift(int KredsNummer, TBestillingStateCO *Bestilling, int SystemNummer)

@@ -111,22 +111,38 @@ bool TStamoplysningerFacadeCO::deleteFlytningKopiEjendom(TFlytningKopiEjendomSta
     return DeleteRequest(Obj, [&](const auto &Value) { return Stub().deleteFlytningKopiEjendom(Value); });
 }
 
-bool TStamoplysningerFacadeCO::triggerNedlaegEjendomJob(int KredsNummer)
+namespace {
+
+// A job's start answers whether it began, and a failure is no start. A lost connection goes to the reconnect first:
+// when the start's answer was lost the job may have begun, which the user is told (EKOVSaveException); a start that
+// got no further, or a server the box could not reach again, is no start.
+template<class TCall>
+bool StartJob(TCall Call)
 {
     try {
-        return Stub().triggerNedlaegEjendomJob(KredsNummer);
-    } catch (const std::exception &) {
+        return TQ27CorbaFacade::Guarded(
+            [](const std::exception &E) {
+                if (TQ27CorbaFacade::IsConnectionLost(E))
+                    TQ27CorbaFacade::PassUnlessConnectionLost(E);
+            },
+            Call);
+    } catch (const EReconnected &) {
+        return false;
+    } catch (const ENoConnection &) {
         return false;
     }
 }
 
+} // namespace
+
+bool TStamoplysningerFacadeCO::triggerNedlaegEjendomJob(int KredsNummer)
+{
+    return StartJob([&] { return Stub().triggerNedlaegEjendomJob(KredsNummer); });
+}
+
 bool TStamoplysningerFacadeCO::triggerFlytningKopiJob()
 {
-    try {
-        return Stub().triggerFlytningKopiJob();
-    } catch (const std::exception &) {
-        return false;
-    }
+    return StartJob([&] { return Stub().triggerFlytningKopiJob(); });
 }
 
 TKOVObjectList *TStamoplysningerFacadeCO::hentAlleKvitteringerKredsNiveau(int KredsNummer)

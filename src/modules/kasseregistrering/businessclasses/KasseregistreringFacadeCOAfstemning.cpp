@@ -47,11 +47,12 @@ void ForeslaaPeriode(TKOVDate *&FraDato, TKOVDate *&TilDato, TCall Call)
     });
 }
 
-// The own mapping of the I/S settlement and the reconciliation status: only an operating-system failure
-// counts as a lost connection, and it is mapped also while the program closes.
+// The own mapping of the I/S settlement and the reconciliation status: a lost connection, a call the transport gave
+// up unanswered among them, reconnects also while the program closes; the repeat computes the same again. Any other
+// failure passes.
 [[noreturn]] void RaiseLostConnection(const std::exception &E)
 {
-    if (!dynamic_cast<const EExternalException *>(&E))
+    if (!TQ27CorbaFacade::IsConnectionLost(E))
         throw;
     TSystemKlasse *system = SystemKlasse();
     if (system && system->Reconnect())
@@ -136,6 +137,7 @@ void TKasseregistreringFacadeCO::checkAfstemningsStatus(
 
 void TKasseregistreringFacadeCO::ophaevAfstemOgTjek(const TKOVDate *Dato, int SystemNr)
 {
+    // The refusal becomes its error; a lost connection reaches the reconnect (the undo may stand), the rest passes.
     Guarded<EInvalidStateException>(
         &HandleObjectSaveError, nullptr, [&] { Stub().ophaevAfstemOgTjek(SystemNr, DatoTal(Dato)); });
 }

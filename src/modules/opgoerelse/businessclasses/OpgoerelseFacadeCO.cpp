@@ -43,18 +43,20 @@ TOpgavevalgStateCO *TOpgoerelseFacadeCO::hentOpgave(TMultiError *&Fejl, int Syst
     Fejl = nullptr;
     generel::InvalidStateStates fejl;
     TOpgavevalgStateCO *result = nullptr;
-    try {
-        const auto value = Stub().hentOpgave(SystemNummer, fejl);
-        if (value)
-            result = GetObjectFromState<TOpgavevalgStateCO>(value->id(), value);
-        // An answer without id still gives the screen an object to read.
-        if (!result)
+    Guarded<EInvalidStateException>(
+        [&](const EInvalidStateException &E) {
             result = ::CreateNew<TOpgavevalgStateCO>();
-        TQ27CorbaObject::ClearError(result);
-    } catch (const EInvalidStateException &E) {
-        result = ::CreateNew<TOpgavevalgStateCO>();
-        result->SetError(ErrorFromException(E));
-    }
+            result->SetError(ErrorFromException(E));
+        },
+        [&] {
+            const auto value = Stub().hentOpgave(SystemNummer, fejl);
+            if (value)
+                result = GetObjectFromState<TOpgavevalgStateCO>(value->id(), value);
+            // An answer without id still gives the screen an object to read.
+            if (!result)
+                result = ::CreateNew<TOpgavevalgStateCO>();
+            TQ27CorbaObject::ClearError(result);
+        });
     SetErrors(Fejl, fejl, true);
     return result;
 }

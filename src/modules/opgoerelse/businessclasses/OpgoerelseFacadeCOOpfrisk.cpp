@@ -55,18 +55,20 @@ TSupplerendeOpgoerelseTilvalgStateCO *TOpgoerelseFacadeCO::hentSupplerendeOpgoer
     Advarsler = nullptr;
     generel::InvalidStateStates advarsler;
     TSupplerendeOpgoerelseTilvalgStateCO *result = nullptr;
-    try {
-        const auto value = Stub().hentSupplerendeOpgoerelseTilvalg(SystemNummer, Fastlaast, advarsler);
-        if (value)
-            result = GetObjectFromState<TSupplerendeOpgoerelseTilvalgStateCO>(value->id(), value);
-        // A record without id is no stored choice: the callers get a new one to fill in.
-        if (!result)
+    Guarded<EInvalidStateException>(
+        [&](const EInvalidStateException &E) {
             result = ::CreateNew<TSupplerendeOpgoerelseTilvalgStateCO>();
-        TQ27CorbaObject::ClearError(result);
-    } catch (const EInvalidStateException &E) {
-        result = ::CreateNew<TSupplerendeOpgoerelseTilvalgStateCO>();
-        result->SetError(ErrorFromException(E));
-    }
+            result->SetError(ErrorFromException(E));
+        },
+        [&] {
+            const auto value = Stub().hentSupplerendeOpgoerelseTilvalg(SystemNummer, Fastlaast, advarsler);
+            if (value)
+                result = GetObjectFromState<TSupplerendeOpgoerelseTilvalgStateCO>(value->id(), value);
+            // A record without id is no stored choice: the callers get a new one to fill in.
+            if (!result)
+                result = ::CreateNew<TSupplerendeOpgoerelseTilvalgStateCO>();
+            TQ27CorbaObject::ClearError(result);
+        });
     SetErrors(Advarsler, advarsler, true);
     return result;
 }

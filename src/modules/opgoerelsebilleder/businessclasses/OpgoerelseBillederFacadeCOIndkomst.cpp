@@ -56,7 +56,9 @@ void TOpgoerelseBillederFacadeCO::behandlIndkomstDisponering(
 {
     const auto inValue = InState->GetState();
     opgoerelsebilleder::IndkomstDisponeringOutState outValue;
-    Stub().behandlIndkomstDisponering(inValue, outValue);
+    // Every failure reaches the caller as it came, but a lost connection, which goes to the reconnect.
+    if (!Guarded(&PassUnlessConnectionLost, [&] { Stub().behandlIndkomstDisponering(inValue, outValue); }))
+        return;
     const QString outId = AnswerId(outValue, "behandlIndkomstDisponering");
     TIndkomstDisponeringInparamStateCO *in
         = GetObjectFromState<TIndkomstDisponeringInparamStateCO>(inValue->id(), inValue);
@@ -82,13 +84,15 @@ void TOpgoerelseBillederFacadeCO::behandlPreview(TPreviewInStateCO *InState, TPr
 
 void TOpgoerelseBillederFacadeCO::HentTestSkatteberegning(const QString &Param, QString &Resultat)
 {
-    Resultat = Stub().HentTestSkatteberegning(Param);
+    Guarded(&PassUnlessConnectionLost, [&] { Resultat = Stub().HentTestSkatteberegning(Param); });
 }
 
 void TOpgoerelseBillederFacadeCO::hentFagoplysninger(
     int Kredsnr, int SystemNummer, int FraDato, int TilDato, int FraEjendomsnr, int TilEjendomsnr, QString &Tekst)
 {
-    Tekst = Stub().hentFagoplysninger(Kredsnr, SystemNummer, FraDato, TilDato, FraEjendomsnr, TilEjendomsnr);
+    Guarded(&PassUnlessConnectionLost, [&] {
+        Tekst = Stub().hentFagoplysninger(Kredsnr, SystemNummer, FraDato, TilDato, FraEjendomsnr, TilEjendomsnr);
+    });
 }
 
 void TOpgoerelseBillederFacadeCO::markerOpgoerelseIBrug(

@@ -20,8 +20,9 @@ int PeriodeSlut()
     return System().opgaveValgTildato();
 }
 
-// A single read: only the server's refusal is mapped (EKOVSaveException); the result is empty when the
-// mapping returns because the program is closing.
+// A single read: the server's refusal is mapped (EKOVSaveException) and a lost connection reconnects; the
+// transport's other failures pass unchanged. The result is empty when the mapping returns because the program is
+// closing.
 template<class TCall>
 auto Read(TCall Call)
 {

@@ -53,6 +53,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/TilknytSammenhaengCO.h"
+#include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -61,6 +62,7 @@
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/afstemning/FAfstem.h"
 #include "modules/kasseregistrering/forms/afstemning/FTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/frameForvalg.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
@@ -1703,6 +1705,98 @@ TEST_F(KasseregistreringTabtSvarTest, ALostVoucherLinkIsToldAndThePostingShowsTh
         5000));
     EXPECT_TRUE(fortalt());
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "no fault of the program is reported";
+}
+
+// The server undoes December's reconciliation and its answer is lost.
+class KasseregistreringOphaevTabtSvarTest : public KasseregistreringIndtastningTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return KasseregistreringIndtastningTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("KasseregistreringFacade.ophaevAfstemOgTjek:1");
+    }
+
+    // Runs the menu item as the application does: what it raises goes to the application's handler.
+    void Vaelg(QAction *Punkt)
+    {
+        try {
+            Punkt->trigger();
+        } catch (const std::exception &E) {
+            HaandterUndtagelse(FHovedvindue.get(), E);
+        }
+    }
+};
+
+// Space on December, where the dialog starts, and "&Ophæv": the box "Ingen forbindelse" comes and "Etabler
+// forbindelse" sends nothing again; the user is told that the undo may stand, no fault of the program is reported,
+// and the cash book reads again: the undo, opened anew, lists the months up to November.
+TEST_F(KasseregistreringOphaevTabtSvarTest, ALostUndoOfAReconciliationReachesTheNoConnectionBoxAndIsReadAgain)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int december = (Kalender::IDag().year() - 1) * 10000 + 1201;
+    const std::string fraDecember
+        = " FROM kasse_periodetilstand WHERE system_nummer = 5001 AND til_dato >= " + std::to_string(december);
+    ASSERT_GT(Count("SELECT count(*)" + fraDecember), 0);
+    // A posting changed behind the screen shows the server's text once the screen reads again.
+    ASSERT_GT(Grid()->GetObjectList()->Count(), 0);
+    const auto *foerste = static_cast<const TEksternposteringStateCO *>(Grid()->GetObjectList()->Objects(0));
+    const int bilag = foerste->bilagPostering();
+    Execute("UPDATE eksternpostering SET tekst = 'Læst igen' WHERE id = ?1", foerste->ObjectID());
+
+    FVentedeDialoger << QStringLiteral("TfrmOphaevAfstem") << QStringLiteral("TfrmNoConnection");
+    QString markeret;
+    VedDialog<TfrmTjekOgLaas>(FHovedvindue.get(), [&](TfrmTjekOgLaas *Dialog) {
+        TfmTjekOgLaas *frame = Dialog->fmTjekOgLaas;
+        TQ27Grid *grid = frame->grTjekOgLaas;
+        const int sidste = grid->FixedRows() + frame->Antal() - 1;
+        ASSERT_TRUE(VentPaa([&] { return grid->Row() == sidste && grid->Editor(); }, kVentMs))
+            << "the cursor on the last period";
+        QTest::keyClick(grid->Editor(), Qt::Key_Space);
+        for (int i = 0; i < frame->Antal(); ++i)
+            markeret += frame->Linie(i)->erMarkeretKassePostering() ? u'1' : u'0';
+        QTest::keyClick(Dialog, Qt::Key_O, Qt::AltModifier);
+    });
+    int bokse = 0;
+    VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *Boks) {
+        ++bokse;
+        Boks->etablerForbindelse();
+    });
+    Vaelg(FForm->mniOphvafstemning);
+    EXPECT_EQ(markeret, QStringLiteral("000000000001"));
+    EXPECT_EQ(bokse, 1) << "the lost connection reaches the no-connection box";
+    EXPECT_EQ(Count("SELECT count(*)" + fraDecember), 0) << "the server undid December";
+
+    ASSERT_TRUE(VentPaa(
+        [&] {
+            const TEksternposteringStateCO *igen = Find(bilag);
+            return igen && igen->tekstPostering() == QString::fromUtf8("Læst igen");
+        },
+        kVentMs))
+        << "the cash book reads again";
+    ASSERT_TRUE(VentPaaHentning(Frame(), kVentMs));
+    Vent();
+    TfmErrorPanel *panel = FForm->frameErrorPanel;
+    QStringList linier;
+    for (int i = 0; i < panel->LinjeAntal(); ++i)
+        linier << panel->LinjeTekst(i);
+    EXPECT_EQ(linier, QStringList{TabtSvar::MuligvisGemtTekst()}) << "no refusal of an undo sent again";
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << "no fault of the program is reported";
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("ophaevAfstemOgTjek")), 1) << "the undo is not sent again";
+
+    FVentedeDialoger << QStringLiteral("TfrmTjek");
+    int sidsteFra = 0;
+    VedDialog<TfrmTjekOgLaas>(FHovedvindue.get(), [&](TfrmTjekOgLaas *Dialog) {
+        TfmTjekOgLaas *frame = Dialog->fmTjekOgLaas;
+        if (frame->Antal() > 0)
+            sidsteFra = frame->Linie(frame->Antal() - 1)->fraDato()->AsInteger();
+        Dialog->reject();
+    });
+    Vaelg(FForm->mniTjekAfstemningsPerioder);
+    EXPECT_EQ(sidsteFra, december - 100) << "November is the last period reconciled";
 }
 
 // The second line's answer is lost after the store; the saves before and after it are answered.

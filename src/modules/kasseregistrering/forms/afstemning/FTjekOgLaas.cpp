@@ -169,8 +169,11 @@ bool TfrmTjekOgLaas::Vis(QWidget *Ejer, int Mode, TfmErrorPanel *Panel)
     if (dialog->exec() != Q27ModalResult::mrOk)
         return false;
     if (Mode == TfmTjekOgLaas::mOphaev) {
-        frame->Ophaev();
-        return true;
+        // A failed undo is told among the action's errors, which stay while the cash book reads again after an undo
+        // the server may have made.
+        return KaldOgVisFejl(nullptr, [&] { frame->Ophaev(); }, {.Derefter = [Panel](const EKOVSaveException &E) {
+            TTjekOgLaasGridController::SaetFasteFejl(KaldetsFejl(E), Panel);
+        }});
     }
     if (dialog->ErAendret()) {
         const std::unique_ptr<TKOVError> fejl(
