@@ -784,6 +784,23 @@ QString Notat(StandinTabtSvarMaalingTest &)
     return Fejl(fejl);
 }
 
+// A stored note of Østergård's, valid and not accepted, accepted as the user's Yes to the question sends it: by
+// its id, as the screen sends it again after a lost answer without reading first.
+QString AccepteretNotat(StandinTabtSvarMaalingTest &T)
+{
+    notater::TNotaterFacadeStub stub;
+    const int idag = Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt();
+    const auto notat = T.Foerste<notater::NotatState>("Notatet", [&] {
+        return stub.findNotat(
+            T.DemoId("SELECT min(id) FROM notat WHERE system_nummer = 5001 AND accept_dato = 0 AND gyldighed <> 0"),
+            idag, generel::Opgavetyper::OPGOERELSE);
+    });
+    generel::InvalidStateStates fejl;
+    stub.gemNotat(notat, idag, QStringLiteral("FI"), generel::Opgavetyper::OPGOERELSE,
+        notater::Handlinger::ACCEPTER_BEKRAEFTET, fejl);
+    return Fejl(fejl);
+}
+
 QString HjaelpeSammenhaeng(StandinTabtSvarMaalingTest &T)
 {
     auto h = Ny<hovedmodul::THjaelpesammenhaengState>();
@@ -974,6 +991,8 @@ const std::vector<TMaalt> &MaalteOevrige()
         {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
         {"FaktureringFacade.saveBlanketLinie", Opretter, Dobbelt, BlanketLinie},
         {"NotaterFacade.gemNotat", Opretter, Dobbelt, Notat},
+        {"NotaterFacade.gemNotat", Opretter, Harmloes, AccepteretNotat, {}, nullptr, nullptr, false,
+            "AccepterBekraeftet"},
         {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, Dobbelt, HjaelpeSammenhaeng, kLandsadm},
         {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, Dobbelt, Opsamlingsnummer, kLandsadm},
         {"BemerkningerFacade.kopier", Opretter, Harmloes, BemerkningerKopier<bemerkninger::TBemerkningerFacadeStub>,
@@ -1126,11 +1145,9 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"FaktureringFacade.deleteVare", Sletter, kSletter},
         {"FaktureringFacade.opbygOgAfsendFakturaer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.renummererBlanket", AendrerVedNoegle, kVedNoegle},
-        {"FaktureringFacade.saveKundeListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveLogoer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveVareListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveVareListeRetKonto", AendrerVedNoegle, kVedNoegle},
-        {"KasseregistreringFacade.changePosteringDetail", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.createUrlOnPost", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.deleteControlFakturaDetailPostering", Sletter, kSletter},
         {"KasseregistreringFacade.deletePostering", Sletter, kSletter},
@@ -1207,13 +1224,10 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseBillederFacade.deleteKolonneOverskrift", Sletter, kSletter},
         {"OpgoerelseBillederFacade.saveAnalyseBilleder", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.saveAnalyseBillederListe", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseFacade.afslutFaerdiggoerelse", Beregner, kBeregning},
-        {"OpgoerelseFacade.afslutOpgoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.fortrydBeregning", Beregner, kBeregning},
         {"OpgoerelseFacade.gemOpgave", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemStatusSeddel", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemSupplerendeOpgoerelseTilvalg", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseFacade.naeste", Beregner, kBeregning},
         {"OpgoerelseFacade.retOpgave", Beregner, kBeregning},
         {"OpgoerelseFacade.sletBilledindhold", Sletter, kSletter},
         {"OpgoerelseFacade.sletOpgoerelsesopgave", Sletter, kSletter},
@@ -1289,12 +1303,20 @@ const TMaalt &StandinTabtSvarMaalingTest::Raekke(const char *Kald)
     return ingen;
 }
 
+const TMaalt &StandinTabtSvarMaalingTest::Maalt() const
+{
+    for (const TMaalt &r : Maalte())
+        if (TestNavn(r) == GetParam().Navn)
+            return r;
+    return Raekke("");
+}
+
 std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> Parametre()
 {
     static std::deque<std::string> navne;
     std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> parametre;
     for (const TMaalt &r : Maalte()) {
-        navne.push_back(QString::fromLatin1(r.Kald).replace(u'.', u'_').toStdString());
+        navne.push_back(TestNavn(r));
         parametre.push_back({navne.back().c_str(), r.Kald, {}, nullptr});
     }
     return parametre;
@@ -1319,6 +1341,14 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
         {"OpgoerelseFacade.toggleOnlineKode",
             "the task list is read again after the message and shows the code the server holds; a repeat would turn "
             "it back"},
+        {"FaktureringFacade.saveKundeListe",
+            "a batch of imported customers is not matched one by one: the screen tells the user that they may be "
+            "kept; a second transfer changes a line's customer fetched by its number, but stores a line without one "
+            "again"},
+        {"KasseregistreringFacade.changePosteringDetail", "no operation lists who released detail postings"},
+        {"OpgoerelseFacade.naeste",
+            "no operation reads the session's active picture; the reconnect activates the picture the window shows "
+            "again, so the next \"Næste\" goes on from it"},
         {"BestillingsModulFacade.saveBestillingsnummerLand",
             "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
             "as a number taken"},
@@ -1328,7 +1358,7 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
 
 TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
 {
-    const TMaalt &r = Raekke(GetParam().Operation);
+    const TMaalt &r = Maalt();
     const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
     ASSERT_NE(operation, nullptr) << r.Kald << " is no changing operation of the rule table";
     EXPECT_EQ(operation->Art, r.Art) << r.Kald;
@@ -1359,7 +1389,7 @@ class StandinTabtSvarMaalingKlokkenTest : public StandinTabtSvarMaalingTest
 TEST_P(StandinTabtSvarMaalingKlokkenTest, TwoRunsASecondApartWriteTheSameTimes)
 {
     FMellemKoerslerne = [] { QThread::msleep(1100); };
-    const TMaalt &r = Raekke(GetParam().Operation);
+    const TMaalt &r = Maalt();
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
 }
@@ -1378,8 +1408,15 @@ TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
         if (!raekker.emplace(Kald, Art).second)
             dobbelte += std::string(Kald) + ' ';
     };
-    for (const TMaalt &r : Maalte())
-        tilfoej(r.Kald, r.Art);
+    std::string tilfaeldeAfAndenArt;
+    for (const TMaalt &r : Maalte()) {
+        if (!r.Tilfaelde)
+            tilfoej(r.Kald, r.Art);
+        else if (const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
+                 !operation || operation->Art != r.Art)
+            tilfaeldeAfAndenArt += TestNavn(r) + ' ';
+    }
+    EXPECT_EQ(tilfaeldeAfAndenArt, "") << "cases of no changing operation or of another kind than the rule table's";
     for (const TIkkeMaalt &r : IkkeMaalte())
         tilfoej(r.Kald, r.Art);
     EXPECT_EQ(dobbelte, "") << "operations with two rows";
@@ -1430,8 +1467,10 @@ TEST(TabtSvarMaaling, EveryCreationNotReadBackIsHarmlessOrSaysWhy)
             || (operation.Art != Opretter && operation.Art != Sender && operation.Art != Bogfoerer))
             continue;
         const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
-        const TMaalt &r = StandinTabtSvarMaalingTest::Raekke(kald.c_str());
-        const bool harmloes = *r.Kald != '\0' && r.Udfald == Harmloes;
+        // Each case of the call measured harmless.
+        bool harmloes = *StandinTabtSvarMaalingTest::Raekke(kald.c_str()).Kald != '\0';
+        for (const TMaalt &r : Maalte())
+            harmloes = harmloes && (kald != r.Kald || r.Udfald == Harmloes);
         if (!harmloes && !UdenTilbagelaesning().contains(kald))
             udenGrund += kald + ' ';
     }
