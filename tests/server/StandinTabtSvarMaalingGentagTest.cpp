@@ -270,6 +270,9 @@ prisgruppe::PrisgruppeState Prisgruppe(int Nummer, int Kreds, int System, int Da
 }
 
 // Group 300's first rate, set on Østergård.
+// Group 300 with a new rate, sent as the stored group or (Ny) as a new row of its number, as the list sends a row
+// typed anew.
+template<bool Ny>
 QString GemPrisgruppe(StandinTabtSvarMaalingTest &T)
 {
     const auto p = T.Foerste<prisgruppe::PrisgruppeState>(
@@ -277,6 +280,8 @@ QString GemPrisgruppe(StandinTabtSvarMaalingTest &T)
     if (!p)
         return QStringLiteral("no price group 300");
     p->setSats1(12.75);
+    if constexpr (Ny)
+        p->setId(QStringLiteral("[NEW]1"));
     generel::InvalidStateStates fejl;
     prisgruppe::TPrisgruppeFacadeStub().savePrisgruppe(kOestergaard, kKreds, DemoDato(0, 1231), p, fejl);
     return Fejl(fejl);
@@ -1033,7 +1038,9 @@ const std::vector<TMaalt> &MaalteGentag()
         {"OpgoerelseFacade.toggleOnlineKode", AendrerVedNoegle, Dobbelt, ToggleOnlineKode},
         {"PrisgruppeFacade.stopKontering", Laaser, Harmloes, StopKontering, kLandsadm},
         {"PrisgruppeFacade.stopPrisgruppe", Laaser, Harmloes, StopPrisgruppe, kLandsadm},
-        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe},
+        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe<false>},
+        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe<true>, {}, nullptr, nullptr,
+            false, "NyRaekke", true},
         {"StamoplysningerFacade.writeIntegerConfig", AendrerVedNoegle, Harmloes, IntegerConfig},
         {"StamoplysningerFacade.writeIntegerLConfig", AendrerVedNoegle, Harmloes, IntegerLConfig},
         {"StamoplysningerFacade.writeStringConfig", AendrerVedNoegle, Harmloes, StringConfig},
@@ -1044,16 +1051,19 @@ const std::vector<TMaalt> &MaalteGentag()
         {"StamoplysningerFacade.saveStamdataKontorAftaler", AendrerVedNoegle, Harmloes, KontorAftaler},
         {"StamoplysningerFacade.saveStamdataCprNumre", AendrerVedNoegle, Harmloes, CprNumre},
         {"StamoplysningerFacade.saveStamdataOpsaetninge_faktura", AendrerVedNoegle, Harmloes, OpsaetningFaktura},
-        {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, Harmloes, StamdataTekst},
+        {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, Harmloes, StamdataTekst, {}, nullptr, nullptr,
+            false, nullptr, true},
         {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, Harmloes, StandardFakturering, {},
             UdenFaktureringsopsaetning},
         {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, Harmloes, StamdataFakturering},
-        {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse},
+        {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse, {}, nullptr, nullptr, false,
+            nullptr, true},
         {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, Harmloes, Virksomhedstilladelse, kLandsadm},
         {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, Harmloes, SkiftLeveranceStatus,
             kLandsadm, VarerIGruppe},
         {"DataoverforselFacade.gemKonteringsregl", AendrerVedNoegle, Harmloes, Konteringsregl},
-        {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle},
+        {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle, {}, nullptr,
+            nullptr, false, nullptr, true},
         {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, Harmloes, OverfoertRegnskab},
         {"BudgetFacade.saveResultatBudgetLinie", AendrerVedNoegle, Harmloes, ResultatBudgetLinie},
         {"BudgetFacade.saveAfstemInternLinie", AendrerVedNoegle, Harmloes, AfstemInternLinie},

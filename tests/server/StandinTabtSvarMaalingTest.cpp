@@ -1477,5 +1477,88 @@ TEST(TabtSvarMaaling, EveryCreationNotReadBackIsHarmlessOrSaysWhy)
     EXPECT_EQ(udenGrund, "") << "not read back, neither measured harmless nor given a reason in UdenTilbagelaesning()";
 }
 
+// Why a measured change by key is measured without a new object, read: a handler that stores a new id's object as
+// a row of its own stores it again on a repeat, which a case with a new id shows.
+constexpr const char *kUdenObjekt = "sends no object: its arguments name what it changes";
+constexpr const char *kEnPrEjendom = "stores the one row of its property: the id sent is not read";
+constexpr const char *kKontoensLinie = "a pane's line is found by its account: the id sent is not read";
+constexpr const char *kUkendtAfvist = "names a stored row by its id: one the server did not give is refused";
+
+const std::map<std::string_view, const char *> &UdenNytId()
+{
+    static const std::map<std::string_view, const char *> grunde{
+        {"BestillingsModulFacade.gemOverfoertRegnskab", kUkendtAfvist},
+        {"BestillingsModulFacade.saveTekstSumLinieEjendom",
+            "a new line is refused below the national level, which alone adds lines"},
+        {"BestillingsModulFacade.saveTekstSumLinieKreds",
+            "a new line is refused below the national level, which alone adds lines"},
+        {"BudgetFacade.saveAfstemInternLinie", kKontoensLinie},
+        {"BudgetFacade.saveBalanceKontrolLinie", kKontoensLinie},
+        {"BudgetFacade.saveBalanceLinie", kKontoensLinie},
+        {"BudgetFacade.saveBalanceRaabalanceLinie", kKontoensLinie},
+        {"BudgetFacade.saveBudgetSup", kUkendtAfvist},
+        {"BudgetFacade.saveInvesteringFinansKontrolLinie", kKontoensLinie},
+        {"BudgetFacade.saveInvesteringFinansLinie", kKontoensLinie},
+        {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", kKontoensLinie},
+        {"BudgetFacade.saveResultatBudgetLinie", kKontoensLinie},
+        {"BudgetFacade.saveResultatKontrolLinie", kKontoensLinie},
+        {"BudgetFacade.saveResultatRaabalanceLinie", kKontoensLinie},
+        {"DataoverforselFacade.gemKonteringsregl",
+            "a rule is found by its level, place, group and texts: the id sent is not read"},
+        {"DataoverforselFacade.gemVirksomhedstilladelse",
+            "a company is stored under its project and company number: the id sent is not read"},
+        {"DataoverforselFacade.skiftStatusForLeveranceStatus", kUkendtAfvist},
+        {"FaktureringFacade.opdaterNotat", kUdenObjekt},
+        {"FaktureringFacade.opdaterUdskType", kUdenObjekt},
+        {"FaktureringFacade.opdaterUdskrevet", kUdenObjekt},
+        {"FaktureringFacade.saveStamdataFakturering", kEnPrEjendom},
+        {"FaktureringFacade.setDefaultStamdataFakturering", kUdenObjekt},
+        {"FaktureringFacade.setbetalt", kUdenObjekt},
+        {"KasseregistreringFacade.linkArkivTilControlFakturaDetailPosteringer", kUkendtAfvist},
+        {"KasseregistreringFacade.linkArkivTilPostering", kUkendtAfvist},
+        {"KasseregistreringFacade.linkArkiveToPosteringMatch2", kUdenObjekt},
+        {"OpgoerelseFacade.naeste", kUdenObjekt},
+        {"OpgoerelseFacade.toggleOnlineKode", kUdenObjekt},
+        {"SikkerhedFacade.landmandUpdateDownloadLog", kUdenObjekt},
+        {"StamoplysningerFacade.saveStamdataCprNumre", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataFasteDel", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataKontorAftaler", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataOpgavestyring", kUdenObjekt},
+        {"StamoplysningerFacade.saveStamdataOpsaetninge_faktura",
+            "stores the one row of its property; the bank agreements sent with it are not stored by it"},
+        {"StamoplysningerFacade.writeIntegerConfig", kUdenObjekt},
+        {"StamoplysningerFacade.writeIntegerLConfig", kUdenObjekt},
+        {"StamoplysningerFacade.writeStringConfig", kUdenObjekt},
+        {"StamoplysningerFacade.writeStringLConfig", kUdenObjekt},
+    };
+    return grunde;
+}
+
+// A measured change by key is measured with a new object too, or says why it takes none: a handler that inserts
+// for a new id is then seen to store twice.
+TEST(TabtSvarMaaling, EveryMeasuredChangeByKeyIsRepeatedWithANewIdOrSaysWhy)
+{
+    std::string udenNytId;
+    std::string grundUdenBrug;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
+        bool maalt = false;
+        bool nytId = false;
+        for (const TMaalt &r : Maalte())
+            if (kald == r.Kald) {
+                maalt = true;
+                nytId = nytId || r.NytId;
+            }
+        const bool grund = UdenNytId().contains(kald);
+        if (operation.Art == AendrerVedNoegle && maalt && !nytId && !grund)
+            udenNytId += kald + ' ';
+        if (grund && (operation.Art != AendrerVedNoegle || !maalt || nytId))
+            grundUdenBrug += kald + ' ';
+    }
+    EXPECT_EQ(udenNytId, "") << "measured changes by key without a case of a new id or a reason in UdenNytId()";
+    EXPECT_EQ(grundUdenBrug, "") << "reasons in UdenNytId() of no measured change by key without a new id";
+}
+
 } // namespace StandinTabtSvarMaalingTest
 } // namespace StandinTest
