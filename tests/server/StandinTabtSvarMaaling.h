@@ -80,11 +80,23 @@ struct TMaalt
     TTilstand Hukommelse = nullptr;
     // The call keeps nothing, in a table or in memory: only whether its repeat is accepted is measured.
     bool GemmerIntet = false;
-    // A call of the operation with other arguments, which the client settles apart by them: its name beside the
-    // operation's own row, and whether the client sends it again after a lost answer.
-    const char *Udgave = nullptr;
+    // A second case of an operation measured already, named so: other arguments that the client also sends, and
+    // may settle apart by them.
+    const char *Tilfaelde = nullptr;
+    // Among the objects sent is a new one ("[NEW]..."), so that a change by key that inserts for a new id is seen.
+    bool NytId = false;
+    // Whether the client sends that case again after a lost answer; none: as the rule table's row says.
     bool (*Gentages)() = nullptr;
 };
+
+// The name of a row's test: its call, and its case where it has one.
+inline std::string TestNavn(const TMaalt &R)
+{
+    std::string navn = QString::fromLatin1(R.Kald).replace(u'.', u'_').toStdString();
+    if (R.Tilfaelde)
+        navn += std::string("_") + R.Tilfaelde;
+    return navn;
+}
 
 // The pseudo-table of what a row's Hukommelse reads.
 inline const QString kHukommelse = QStringLiteral("(hukommelse)");
@@ -114,11 +126,10 @@ std::shared_ptr<T> Ny()
 class StandinTabtSvarMaalingTest : public TOpretteSkaermeTabel<StandinPaaloggetTest, StandinTabtSvarMaalingTest>
 {
 public:
-    // The operation's own row; one with a Kald of "" when it has none.
+    // The first row of the call.
     static const TMaalt &Raekke(const char *Kald);
-    // The row of that test name.
-    static const TMaalt &Maaling(const std::string &Navn);
-    static std::string Navn(const TMaalt &R);
+    // The row this test measures.
+    const TMaalt &Maalt() const;
     // A value of the demo data, read once: the same call again names the same row.
     qint64 Demo(const std::string &Sql)
     {
@@ -171,7 +182,7 @@ protected:
     // Runs between the answered run and the lost one.
     std::function<void()> FMellemKoerslerne;
 
-    TPaalogning Paalogning() const override { return Maaling(GetParam().Navn).Som; }
+    TPaalogning Paalogning() const override { return Maalt().Som; }
 
     // Of each table, a digest of its rows as they stand.
     std::map<QString, QByteArray> Aftryk() const

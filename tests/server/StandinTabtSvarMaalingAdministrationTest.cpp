@@ -96,6 +96,17 @@ QString MomsTekst(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+// A new VAT text of a line number the demo has none of, as no screen sends one yet.
+QString NyMomsTekst(StandinTabtSvarMaalingTest &)
+{
+    auto t = Ny<momsopgoerelse::TMomsTekstState>();
+    t->setLinienr(977);
+    t->setTekst(QStringLiteral("Tabt svar"));
+    t->setSekvensnr(977);
+    momsopgoerelse::TMomsOpgoerelseFacadeStub().saveMomsTekst(t);
+    return {};
+}
+
 // An error-text area of a number the demo has none of.
 QString FejltekstDelopgave(StandinTabtSvarMaalingTest &)
 {
@@ -117,6 +128,8 @@ const std::vector<TMaalt> &MaalteAdministration()
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},
         {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, Harmloes, MomsTekst, kLandsadm},
+        {"MomsOpgoerelseFacade.saveMomsTekst", AendrerVedNoegle, Afvist, NyMomsTekst, kLandsadm, nullptr, nullptr,
+            false, "NyTekst", true},
         {"MomsOpgoerelseFacade.saveMomsAngivelse", Opretter, Dobbelt, MomsAngivelse},
         {"SikkerhedFacade.gemKredsoplysninger", Opretter, Dobbelt, Kredsoplysninger, kAdmin},
         {"StamoplysningerFacade.saveFejltekstDelopgave", Opretter, Dobbelt, FejltekstDelopgave, kLandsadm},

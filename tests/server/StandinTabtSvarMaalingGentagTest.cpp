@@ -271,6 +271,9 @@ prisgruppe::PrisgruppeState Prisgruppe(int Nummer, int Kreds, int System, int Da
 }
 
 // Group 300's first rate, set on Østergård.
+// Group 300 with a new rate, sent as the stored group or (Ny) as a new row of its number, as the list sends a row
+// typed anew.
+template<bool Ny>
 QString GemPrisgruppe(StandinTabtSvarMaalingTest &T)
 {
     const auto p = T.Foerste<prisgruppe::PrisgruppeState>(
@@ -278,6 +281,8 @@ QString GemPrisgruppe(StandinTabtSvarMaalingTest &T)
     if (!p)
         return QStringLiteral("no price group 300");
     p->setSats1(12.75);
+    if constexpr (Ny)
+        p->setId(QStringLiteral("[NEW]1"));
     generel::InvalidStateStates fejl;
     prisgruppe::TPrisgruppeFacadeStub().savePrisgruppe(kOestergaard, kKreds, DemoDato(0, 1231), p, fejl);
     return Fejl(fejl);
@@ -1060,7 +1065,9 @@ const std::vector<TMaalt> &MaalteGentag()
         {"OpgoerelseFacade.toggleOnlineKode", AendrerVedNoegle, Dobbelt, ToggleOnlineKode},
         {"PrisgruppeFacade.stopKontering", Laaser, Harmloes, StopKontering, kLandsadm},
         {"PrisgruppeFacade.stopPrisgruppe", Laaser, Harmloes, StopPrisgruppe, kLandsadm},
-        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe},
+        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe<false>},
+        {"PrisgruppeFacade.savePrisgruppe", AendrerVedNoegle, Harmloes, GemPrisgruppe<true>, {}, nullptr, nullptr,
+            false, "NyRaekke", true},
         {"StamoplysningerFacade.writeIntegerConfig", AendrerVedNoegle, Harmloes, IntegerConfig},
         {"StamoplysningerFacade.writeIntegerLConfig", AendrerVedNoegle, Harmloes, IntegerLConfig},
         {"StamoplysningerFacade.writeStringConfig", AendrerVedNoegle, Harmloes, StringConfig},
@@ -1071,16 +1078,19 @@ const std::vector<TMaalt> &MaalteGentag()
         {"StamoplysningerFacade.saveStamdataKontorAftaler", AendrerVedNoegle, Harmloes, KontorAftaler},
         {"StamoplysningerFacade.saveStamdataCprNumre", AendrerVedNoegle, Harmloes, CprNumre},
         {"StamoplysningerFacade.saveStamdataOpsaetninge_faktura", AendrerVedNoegle, Harmloes, OpsaetningFaktura},
-        {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, Harmloes, StamdataTekst},
+        {"StamoplysningerFacade.saveStamdataTekst", AendrerVedNoegle, Harmloes, StamdataTekst, {}, nullptr, nullptr,
+            false, nullptr, true},
         {"FaktureringFacade.setDefaultStamdataFakturering", AendrerVedNoegle, Harmloes, StandardFakturering, {},
             UdenFaktureringsopsaetning},
         {"FaktureringFacade.saveStamdataFakturering", AendrerVedNoegle, Harmloes, StamdataFakturering},
-        {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse},
+        {"DataoverforselFacade.gemTilladelser", AendrerVedNoegle, Harmloes, Tilladelse, {}, nullptr, nullptr, false,
+            nullptr, true},
         {"DataoverforselFacade.gemVirksomhedstilladelse", AendrerVedNoegle, Harmloes, Virksomhedstilladelse, kLandsadm},
         {"DataoverforselFacade.skiftStatusForLeveranceStatus", AendrerVedNoegle, Harmloes, SkiftLeveranceStatus,
             kLandsadm, VarerIGruppe},
         {"DataoverforselFacade.gemKonteringsregl", AendrerVedNoegle, Harmloes, Konteringsregl},
-        {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle},
+        {"DataoverforselFacade.gemTilladelserAgtefalle", AendrerVedNoegle, Harmloes, TilladelseAgtefalle, {}, nullptr,
+            nullptr, false, nullptr, true},
         {"BestillingsModulFacade.gemOverfoertRegnskab", AendrerVedNoegle, Harmloes, OverfoertRegnskab},
         {"BudgetFacade.saveResultatBudgetLinie", AendrerVedNoegle, Harmloes, ResultatBudgetLinie},
         {"BudgetFacade.saveAfstemInternLinie", AendrerVedNoegle, Harmloes, AfstemInternLinie},
@@ -1105,7 +1115,7 @@ const std::vector<TMaalt> &MaalteGentag()
             .Udfald = Harmloes,
             .Koer = TjekPosteringTilstand<1>,
             .Forbered = MartsKasse<'T'>,
-            .Udgave = "Laas",
+            .Tilfaelde = "Laas",
             .Gentages = GentagesTjek<1>},
         // The cash book undoes a reconciliation with ophaevAfstemOgTjek; this activity changes nothing.
         {.Kald = "KasseregistreringFacade.tjekPosteringTilstand",
@@ -1113,14 +1123,14 @@ const std::vector<TMaalt> &MaalteGentag()
             .Udfald = Harmloes,
             .Koer = TjekPosteringTilstand<2>,
             .GemmerIntet = true,
-            .Udgave = "OphaevAfstemning",
+            .Tilfaelde = "OphaevAfstemning",
             .Gentages = GentagesTjek<2>},
         {.Kald = "KasseregistreringFacade.tjekPosteringTilstand",
             .Art = SkifterTilstand,
             .Udfald = Afvist,
             .Koer = TjekPosteringTilstand<3>,
             .Forbered = MartsKasse<'L'>,
-            .Udgave = "OphaevLaas",
+            .Tilfaelde = "OphaevLaas",
             .Gentages = GentagesTjek<3>},
         {"FaktureringFacade.setbetalt", AendrerVedNoegle, Harmloes, Betalt},
         {"FaktureringFacade.opdaterUdskrevet", AendrerVedNoegle, Harmloes, Udskrevet},

@@ -334,12 +334,21 @@ std::string Opgaven(const char *Omraade, int AarTilbage)
         + " AND omraade = '" + Omraade + "' AND " + Uaendret(Omraade, AarTilbage);
 }
 
+// A command of the overview on this year's task of the area, its states set in the data first.
+using TOpgavekommando
+    = void (opgoerelse::TOpgoerelseFacadeStub::*)(int, const QString &, const generel::PeriodeState &);
+
+QString PaaOpgaven(StandinTabtSvarMaalingTest &T, const char *Omraade, const char *Tilstande, TOpgavekommando Kommando)
+{
+    T.Saet(std::string("UPDATE opgoerelsesopgave SET ") + Tilstande + Opgaven(Omraade, 0));
+    (opgoerelse::TOpgoerelseFacadeStub().*Kommando)(kOestergaard, QString::fromLatin1(Omraade), Aaret(0));
+    return {};
+}
+
 // This year's tax task, checked, locked as "Lås opgørelse" sends it.
 QString LaasOpgoerelse(StandinTabtSvarMaalingTest &T)
 {
-    T.Saet("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'T'" + Opgaven("Skat", 0));
-    opgoerelse::TOpgoerelseFacadeStub().laasOpgoerelse(kOestergaard, QStringLiteral("Skat"), Aaret(0));
-    return {};
+    return PaaOpgaven(T, "Skat", "tilstand_opgoerelse = 'T'", &opgoerelse::TOpgoerelseFacadeStub::laasOpgoerelse);
 }
 
 // This year's operating task, its statement locked and its completion checked, locked without the warning, as the
@@ -401,6 +410,35 @@ QString AnnullerStatusSeddel(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+// This year's locked tax task closed, as "Afslut opgørelse" sends it.
+QString AfslutOpgoerelse(StandinTabtSvarMaalingTest &T)
+{
+    return PaaOpgaven(T, "Skat", "tilstand_opgoerelse = 'L'", &opgoerelse::TOpgoerelseFacadeStub::afslutOpgoerelse);
+}
+
+// This year's operating task, its statement and completion locked, its completion closed.
+QString AfslutFaerdiggoerelse(StandinTabtSvarMaalingTest &T)
+{
+    return PaaOpgaven(T, "Drift", "tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'L'",
+        &opgoerelse::TOpgoerelseFacadeStub::afslutFaerdiggoerelse);
+}
+
+// The statement started at its first picture in the session, as the pictures' window opens.
+QString StartetOpgoerelse(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    opgoerelse::TOpgoerelseFacadeStub().startOpgorelse(kOestergaard, fejl, 0);
+    return Fejl(fejl);
+}
+
+// "Næste" in the pictures' window: the session's active picture moves on.
+QString NaesteBillede(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    opgoerelse::TOpgoerelseFacadeStub().naeste(kOestergaard, fejl, 0);
+    return Fejl(fejl);
+}
+
 } // namespace Opgoerelse
 
 const std::vector<TMaalt> &MaalteOpgoerelse()
@@ -428,6 +466,9 @@ const std::vector<TMaalt> &MaalteOpgoerelse()
         {"OpgoerelseFacade.laasOpgoerelse", SkifterTilstand, Afvist, LaasOpgoerelse},
         {"OpgoerelseFacade.laasFaerdiggoerelse", SkifterTilstand, Afvist, LaasFaerdiggoerelse},
         {"OpgoerelseFacade.ophaevAfsluttet", SkifterTilstand, Afvist, OphaevAfsluttet},
+        {"OpgoerelseFacade.afslutOpgoerelse", Laaser, Harmloes, AfslutOpgoerelse},
+        {"OpgoerelseFacade.afslutFaerdiggoerelse", Laaser, Harmloes, AfslutFaerdiggoerelse},
+        {"OpgoerelseFacade.naeste", AendrerVedNoegle, Dobbelt, NaesteBillede, {}, StartetOpgoerelse},
         {"NotaterFacade.ophaevAccepterNotat", SkifterTilstand, Afvist, OphaevAccepterNotat},
         {"MomsOpgoerelseFacade.laasMomsAngivelse", Laaser, Harmloes, LaasMomsAngivelse},
         {"MomsOpgoerelseFacade.laasOgOverfoerMomsTilSkat", SkifterTilstand, Afvist, LaasOgOverfoerMoms},

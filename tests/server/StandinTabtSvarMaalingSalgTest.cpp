@@ -267,6 +267,66 @@ QString KoblingDetailLinie(StandinTabtSvarMaalingTest &T)
     return {};
 }
 
+// An import of customers: Søndergård's address changed and a new customer without a number, as a file's line
+// without one sends it.
+QString KundeListe(StandinTabtSvarMaalingTest &T)
+{
+    fakturering::TFaktureringFacadeStub stub;
+    const auto soendergaard = T.Foerste<fakturering::KundeState>("Søndergård", [&stub] {
+        auto soeg = std::make_shared<fakturering::TKundeSoegeParamState>();
+        soeg->setSysNr(kOestergaard);
+        soeg->setKundeNr(kSoendergaard);
+        soeg->setKontoGrundFra(-1);
+        soeg->setKontoGrundTil(-1);
+        soeg->setFremad(true);
+        const fakturering::KundeStateArray fundne = stub.findKunder(soeg);
+        return fundne.isEmpty() ? fakturering::KundeState() : fundne.first();
+    });
+    if (!soendergaard)
+        return QStringLiteral("no Søndergård");
+    auto aendret = std::make_shared<fakturering::TKundeState>(*soendergaard);
+    aendret->setAdresse(QStringLiteral("Tabt Svar Vej 1"));
+    auto ny = Ny<fakturering::TKundeState>();
+    ny->setNavn(QStringLiteral("Tabt Svar"));
+    generel::InvalidStateStates fejl;
+    stub.saveKundeListe(kOestergaard, {aendret, ny}, false, fejl);
+    return Fejl(fejl);
+}
+
+// March's checked and locked periods of the cash book, as the dialog lists them.
+kasseregistrering::TjekOgLaasAfstemPeriodeStateArray Perioder(StandinTabtSvarMaalingTest &T)
+{
+    return T.Foerste<kasseregistrering::TjekOgLaasAfstemPeriodeStateArray>("Perioder", [] {
+        return kasseregistrering::TKasseregistreringFacadeStub().listPosteringsTilstand(
+            kasseregistrering::TjekLaasAktivitet(0), kOestergaard);
+    });
+}
+
+QString LaasteOmposteringer(StandinTabtSvarMaalingTest &T)
+{
+    const auto perioder = Perioder(T);
+    if (perioder.size() < 3)
+        return QStringLiteral("no March");
+    T.Saet("INSERT OR REPLACE INTO kasse_tjeklaas (system_nummer, fra_dato, til_dato, art, tilstand) VALUES (5001, "
+        + std::to_string(perioder[2]->fraDato()) + ", " + std::to_string(perioder[2]->tilDato()) + ", 'O', 'L')");
+    return {};
+}
+
+// March's locked re-postings of the account numbering released, as the undoing of locks sends it.
+QString FrigivDetail(StandinTabtSvarMaalingTest &T)
+{
+    const auto perioder = Perioder(T);
+    if (perioder.size() < 3)
+        return QStringLiteral("no March");
+    auto periode = std::make_shared<generel::TPeriodeState>();
+    periode->setFraDato(perioder[2]->fraDato());
+    periode->setTilDato(perioder[2]->tilDato());
+    generel::InvalidStateStates fejl;
+    kasseregistrering::TKasseregistreringFacadeStub().changePosteringDetail(kasseregistrering::TjekLaasAktivitet(3),
+        kOestergaard, false, periode, QStringLiteral("Omposteringer DA"), perioder, fejl);
+    return Fejl(fejl);
+}
+
 } // namespace Salg
 
 const std::vector<TMaalt> &MaalteSalg()
@@ -278,6 +338,8 @@ const std::vector<TMaalt> &MaalteSalg()
         {"FaktureringFacade.kopiBlanket", Opretter, Dobbelt, KopiBlanket},
         {"FaktureringFacade.tilfojOrdrerTilBlanket", Opretter, Dobbelt, TilfojOrdrer},
         {"FaktureringFacade.laasOrdre", Laaser, Harmloes, LaasOrdre},
+        {"FaktureringFacade.saveKundeListe", Opretter, Dobbelt, KundeListe, {}, nullptr, nullptr, false, nullptr, true},
+        {"KasseregistreringFacade.changePosteringDetail", Opretter, Dobbelt, FrigivDetail, {}, LaasteOmposteringer},
         {"KasseregistreringFacade.saveControlFakturaDetailPostering", Bogfoerer, Dobbelt, ControlLinie},
         {"KasseregistreringFacade.saveOpsplittedePosteringerDelphi", Bogfoerer, Dobbelt, Opsplit},
         {"KasseregistreringFacade.savePrimoSaldi", Bogfoerer, Harmloes, PrimoSaldi},

@@ -784,6 +784,23 @@ QString Notat(StandinTabtSvarMaalingTest &)
     return Fejl(fejl);
 }
 
+// A stored note of Østergård's, valid and not accepted, accepted as the user's Yes to the question sends it: by
+// its id, as the screen sends it again after a lost answer without reading first.
+QString AccepteretNotat(StandinTabtSvarMaalingTest &T)
+{
+    notater::TNotaterFacadeStub stub;
+    const int idag = Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt();
+    const auto notat = T.Foerste<notater::NotatState>("Notatet", [&] {
+        return stub.findNotat(
+            T.DemoId("SELECT min(id) FROM notat WHERE system_nummer = 5001 AND accept_dato = 0 AND gyldighed <> 0"),
+            idag, generel::Opgavetyper::OPGOERELSE);
+    });
+    generel::InvalidStateStates fejl;
+    stub.gemNotat(notat, idag, QStringLiteral("FI"), generel::Opgavetyper::OPGOERELSE,
+        notater::Handlinger::ACCEPTER_BEKRAEFTET, fejl);
+    return Fejl(fejl);
+}
+
 QString HjaelpeSammenhaeng(StandinTabtSvarMaalingTest &T)
 {
     auto h = Ny<hovedmodul::THjaelpesammenhaengState>();
@@ -974,6 +991,8 @@ const std::vector<TMaalt> &MaalteOevrige()
         {"BankdataFacade.gemBankdataKontoTekster", Opretter, Dobbelt, KontoTekster},
         {"FaktureringFacade.saveBlanketLinie", Opretter, Dobbelt, BlanketLinie},
         {"NotaterFacade.gemNotat", Opretter, Dobbelt, Notat},
+        {"NotaterFacade.gemNotat", Opretter, Harmloes, AccepteretNotat, {}, nullptr, nullptr, false,
+            "AccepterBekraeftet"},
         {"StamoplysningerFacade.saveHjaelpeSammenhaeng", Opretter, Dobbelt, HjaelpeSammenhaeng, kLandsadm},
         {"OpgoerelseAdminFacade.gemOpsamlingsnummer", Opretter, Dobbelt, Opsamlingsnummer, kLandsadm},
         {"BemerkningerFacade.kopier", Opretter, Harmloes, BemerkningerKopier<bemerkninger::TBemerkningerFacadeStub>,
@@ -1126,11 +1145,9 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"FaktureringFacade.deleteVare", Sletter, kSletter},
         {"FaktureringFacade.opbygOgAfsendFakturaer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.renummererBlanket", AendrerVedNoegle, kVedNoegle},
-        {"FaktureringFacade.saveKundeListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveLogoer", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveVareListe", AendrerVedNoegle, kVedNoegle},
         {"FaktureringFacade.saveVareListeRetKonto", AendrerVedNoegle, kVedNoegle},
-        {"KasseregistreringFacade.changePosteringDetail", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.createUrlOnPost", AendrerVedNoegle, kVedNoegle},
         {"KasseregistreringFacade.deleteControlFakturaDetailPostering", Sletter, kSletter},
         {"KasseregistreringFacade.deletePostering", Sletter, kSletter},
@@ -1207,13 +1224,10 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"OpgoerelseBillederFacade.deleteKolonneOverskrift", Sletter, kSletter},
         {"OpgoerelseBillederFacade.saveAnalyseBilleder", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseBillederFacade.saveAnalyseBillederListe", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseFacade.afslutFaerdiggoerelse", Beregner, kBeregning},
-        {"OpgoerelseFacade.afslutOpgoerelse", Beregner, kBeregning},
         {"OpgoerelseFacade.fortrydBeregning", Beregner, kBeregning},
         {"OpgoerelseFacade.gemOpgave", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemStatusSeddel", AendrerVedNoegle, kVedNoegle},
         {"OpgoerelseFacade.gemSupplerendeOpgoerelseTilvalg", AendrerVedNoegle, kVedNoegle},
-        {"OpgoerelseFacade.naeste", Beregner, kBeregning},
         {"OpgoerelseFacade.retOpgave", Beregner, kBeregning},
         {"OpgoerelseFacade.sletBilledindhold", Sletter, kSletter},
         {"OpgoerelseFacade.sletOpgoerelsesopgave", Sletter, kSletter},
@@ -1283,27 +1297,18 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
 const TMaalt &StandinTabtSvarMaalingTest::Raekke(const char *Kald)
 {
     for (const TMaalt &r : Maalte())
-        if (std::string_view(r.Kald) == Kald && !r.Udgave)
+        if (std::string_view(r.Kald) == Kald && !r.Tilfaelde)
             return r;
     static const TMaalt ingen{"", Beregner, Harmloes, nullptr};
     return ingen;
 }
 
-std::string StandinTabtSvarMaalingTest::Navn(const TMaalt &R)
-{
-    std::string navn = QString::fromLatin1(R.Kald).replace(u'.', u'_').toStdString();
-    if (R.Udgave)
-        navn.append(1, '_').append(R.Udgave);
-    return navn;
-}
-
-const TMaalt &StandinTabtSvarMaalingTest::Maaling(const std::string &Navn)
+const TMaalt &StandinTabtSvarMaalingTest::Maalt() const
 {
     for (const TMaalt &r : Maalte())
-        if (StandinTabtSvarMaalingTest::Navn(r) == Navn)
+        if (TestNavn(r) == GetParam().Navn)
             return r;
-    static const TMaalt ingen{"", Beregner, Harmloes, nullptr};
-    return ingen;
+    return Raekke("");
 }
 
 std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> Parametre()
@@ -1311,7 +1316,7 @@ std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> Parametre()
     static std::deque<std::string> navne;
     std::vector<TOpretteSkaerm<StandinTabtSvarMaalingTest>> parametre;
     for (const TMaalt &r : Maalte()) {
-        navne.push_back(StandinTabtSvarMaalingTest::Navn(r));
+        navne.push_back(TestNavn(r));
         parametre.push_back({navne.back().c_str(), r.Kald, {}, nullptr});
     }
     return parametre;
@@ -1336,6 +1341,14 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
         {"OpgoerelseFacade.toggleOnlineKode",
             "the task list is read again after the message and shows the code the server holds; a repeat would turn "
             "it back"},
+        {"FaktureringFacade.saveKundeListe",
+            "a batch of imported customers is not matched one by one: the screen tells the user that they may be "
+            "kept; a second transfer changes a line's customer fetched by its number, but stores a line without one "
+            "again"},
+        {"KasseregistreringFacade.changePosteringDetail", "no operation lists who released detail postings"},
+        {"OpgoerelseFacade.naeste",
+            "no operation reads the session's active picture; the reconnect activates the picture the window shows "
+            "again, so the next \"Næste\" goes on from it"},
         {"BestillingsModulFacade.saveBestillingsnummerLand",
             "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
             "as a number taken"},
@@ -1345,10 +1358,10 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
 
 TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
 {
-    const TMaalt &r = Maaling(GetParam().Navn);
+    const TMaalt &r = Maalt();
     const TabtSvar::TOperation *operation = TabtSvar::OperationFor(r.Kald);
     ASSERT_NE(operation, nullptr) << r.Kald << " is no changing operation of the rule table";
-    if (!r.Udgave) {
+    if (!r.Tilfaelde) {
         EXPECT_EQ(operation->Art, r.Art) << r.Kald;
     }
     std::string hvad;
@@ -1363,7 +1376,7 @@ TEST_P(StandinTabtSvarMaalingTest, TheRepeatDoesWhatTheRowSays)
     // The client repeats it by itself once the connection is made again: a refusal shows the user an error for a
     // change that was carried out.
     if (gentages) {
-        EXPECT_EQ(r.Udfald, Harmloes) << Navn(r) << ": repeated by the client, yet its repeat is not harmless";
+        EXPECT_EQ(r.Udfald, Harmloes) << TestNavn(r) << ": repeated by the client, yet its repeat is not harmless";
     }
     if (r.Art == SkifterTilstand) {
         EXPECT_EQ(r.Udfald, Afvist) << r.Kald << ": a step to a state that refuses it again, yet its repeat is not";
@@ -1380,7 +1393,7 @@ class StandinTabtSvarMaalingKlokkenTest : public StandinTabtSvarMaalingTest
 TEST_P(StandinTabtSvarMaalingKlokkenTest, TwoRunsASecondApartWriteTheSameTimes)
 {
     FMellemKoerslerne = [] { QThread::msleep(1100); };
-    const TMaalt &r = Maaling(GetParam().Navn);
+    const TMaalt &r = Maalt();
     std::string hvad;
     EXPECT_EQ(Maal(r, hvad), r.Udfald) << r.Kald << ": " << hvad;
 }
@@ -1399,9 +1412,14 @@ TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
         if (!raekker.emplace(Kald, Art).second)
             dobbelte += std::string(Kald) + ' ';
     };
-    for (const TMaalt &r : Maalte())
-        if (!r.Udgave)
+    std::string tilfaeldeUdenOperation;
+    for (const TMaalt &r : Maalte()) {
+        if (!r.Tilfaelde)
             tilfoej(r.Kald, r.Art);
+        else if (!TabtSvar::OperationFor(r.Kald))
+            tilfaeldeUdenOperation += TestNavn(r) + ' ';
+    }
+    EXPECT_EQ(tilfaeldeUdenOperation, "") << "cases of no changing operation";
     for (const TIkkeMaalt &r : IkkeMaalte())
         tilfoej(r.Kald, r.Art);
     EXPECT_EQ(dobbelte, "") << "operations with two rows";
@@ -1452,12 +1470,97 @@ TEST(TabtSvarMaaling, EveryCreationNotReadBackIsHarmlessOrSaysWhy)
             || (operation.Art != Opretter && operation.Art != Sender && operation.Art != Bogfoerer))
             continue;
         const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
-        const TMaalt &r = StandinTabtSvarMaalingTest::Raekke(kald.c_str());
-        const bool harmloes = *r.Kald != '\0' && r.Udfald == Harmloes;
+        // Each case of the call measured harmless.
+        bool harmloes = *StandinTabtSvarMaalingTest::Raekke(kald.c_str()).Kald != '\0';
+        for (const TMaalt &r : Maalte())
+            harmloes = harmloes && (kald != r.Kald || r.Udfald == Harmloes);
         if (!harmloes && !UdenTilbagelaesning().contains(kald))
             udenGrund += kald + ' ';
     }
     EXPECT_EQ(udenGrund, "") << "not read back, neither measured harmless nor given a reason in UdenTilbagelaesning()";
+}
+
+// Why a measured change by key is measured without a new object, read: a handler that stores a new id's object as
+// a row of its own stores it again on a repeat, which a case with a new id shows.
+constexpr const char *kUdenObjekt = "sends no object: its arguments name what it changes";
+constexpr const char *kEnPrEjendom = "stores the one row of its property: the id sent is not read";
+constexpr const char *kKontoensLinie = "a pane's line is found by its account: the id sent is not read";
+constexpr const char *kUkendtAfvist = "names a stored row by its id: one the server did not give is refused";
+
+const std::map<std::string_view, const char *> &UdenNytId()
+{
+    static const std::map<std::string_view, const char *> grunde{
+        {"BestillingsModulFacade.gemOverfoertRegnskab", kUkendtAfvist},
+        {"BestillingsModulFacade.saveTekstSumLinieEjendom",
+            "a new line is refused below the national level, which alone adds lines"},
+        {"BestillingsModulFacade.saveTekstSumLinieKreds",
+            "a new line is refused below the national level, which alone adds lines"},
+        {"BudgetFacade.saveAfstemInternLinie", kKontoensLinie},
+        {"BudgetFacade.saveBalanceKontrolLinie", kKontoensLinie},
+        {"BudgetFacade.saveBalanceLinie", kKontoensLinie},
+        {"BudgetFacade.saveBalanceRaabalanceLinie", kKontoensLinie},
+        {"BudgetFacade.saveBudgetSup", kUkendtAfvist},
+        {"BudgetFacade.saveInvesteringFinansKontrolLinie", kKontoensLinie},
+        {"BudgetFacade.saveInvesteringFinansLinie", kKontoensLinie},
+        {"BudgetFacade.saveInvesteringFinansRaabalanceLinie", kKontoensLinie},
+        {"BudgetFacade.saveResultatBudgetLinie", kKontoensLinie},
+        {"BudgetFacade.saveResultatKontrolLinie", kKontoensLinie},
+        {"BudgetFacade.saveResultatRaabalanceLinie", kKontoensLinie},
+        {"DataoverforselFacade.gemKonteringsregl",
+            "a rule is found by its level, place, group and texts: the id sent is not read"},
+        {"DataoverforselFacade.gemVirksomhedstilladelse",
+            "a company is stored under its project and company number: the id sent is not read"},
+        {"DataoverforselFacade.skiftStatusForLeveranceStatus", kUkendtAfvist},
+        {"FaktureringFacade.opdaterNotat", kUdenObjekt},
+        {"FaktureringFacade.opdaterUdskType", kUdenObjekt},
+        {"FaktureringFacade.opdaterUdskrevet", kUdenObjekt},
+        {"FaktureringFacade.saveStamdataFakturering", kEnPrEjendom},
+        {"FaktureringFacade.setDefaultStamdataFakturering", kUdenObjekt},
+        {"FaktureringFacade.setbetalt", kUdenObjekt},
+        {"KasseregistreringFacade.linkArkivTilControlFakturaDetailPosteringer", kUkendtAfvist},
+        {"KasseregistreringFacade.linkArkivTilPostering", kUkendtAfvist},
+        {"KasseregistreringFacade.linkArkiveToPosteringMatch2", kUdenObjekt},
+        {"OpgoerelseFacade.naeste", kUdenObjekt},
+        {"OpgoerelseFacade.toggleOnlineKode", kUdenObjekt},
+        {"SikkerhedFacade.landmandUpdateDownloadLog", kUdenObjekt},
+        {"StamoplysningerFacade.saveStamdataCprNumre", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataFasteDel", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataKontorAftaler", kEnPrEjendom},
+        {"StamoplysningerFacade.saveStamdataOpgavestyring", kUdenObjekt},
+        {"StamoplysningerFacade.saveStamdataOpsaetninge_faktura",
+            "stores the one row of its property; the bank agreements sent with it are not stored by it"},
+        {"StamoplysningerFacade.writeIntegerConfig", kUdenObjekt},
+        {"StamoplysningerFacade.writeIntegerLConfig", kUdenObjekt},
+        {"StamoplysningerFacade.writeStringConfig", kUdenObjekt},
+        {"StamoplysningerFacade.writeStringLConfig", kUdenObjekt},
+    };
+    return grunde;
+}
+
+// A measured change by key is measured with a new object too, or says why it takes none: a handler that inserts
+// for a new id is then seen to store twice.
+TEST(TabtSvarMaaling, EveryMeasuredChangeByKeyIsRepeatedWithANewIdOrSaysWhy)
+{
+    std::string udenNytId;
+    std::string grundUdenBrug;
+    for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
+        const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
+        bool maalt = false;
+        bool nytId = false;
+        for (const TMaalt &r : Maalte())
+            if (kald == r.Kald) {
+                maalt = true;
+                nytId = nytId || r.NytId;
+            }
+        const bool grund = UdenNytId().contains(kald);
+        if (operation.Art == AendrerVedNoegle && maalt && !nytId && !grund)
+            udenNytId += kald + ' ';
+        if (grund && (operation.Art != AendrerVedNoegle || !maalt || nytId))
+            grundUdenBrug += kald + ' ';
+    }
+    EXPECT_EQ(udenNytId, "") << "measured changes by key without a case of a new id or a reason in UdenNytId()";
+    EXPECT_EQ(grundUdenBrug, "") << "reasons in UdenNytId() of no measured change by key without a new id";
 }
 
 } // namespace StandinTabtSvarMaalingTest

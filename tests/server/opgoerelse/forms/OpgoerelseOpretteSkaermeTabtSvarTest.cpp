@@ -590,17 +590,12 @@ public:
             EXPECT_EQ(d->Fejl()->Code(), 1501060) << Navn() << ": " << d->Fejl()->Text().toStdString();
         }
     }
-    // "Opgaveoversigt" as the task selection opens it: this year's tax task checked (Ctrl+T) and locked (Ctrl+L), or
-    // its operating task's completion, checked in the data, locked (Ctrl+I) and its warning answered Yes; where the
-    // row is not shown locked, the lock once more. The row shows the lock with no error, and Escape closes the
-    // overview.
-    void Laas(bool Tabt, bool Faerdiggoerelse)
+    // "Opgaveoversigt" as the task selection opens it, the cursor on this year's task of the area: Trin runs with the
+    // press of a command's shortcut once the command is enabled. Escape closes the overview, whose caller is told
+    // nothing.
+    void IOversigten(const char *Omraade,
+        const std::function<void(TfrmOpgaveOversigt *, const std::function<void(QAction *, Qt::Key)> &)> &Trin)
     {
-        const char *omraade = Faerdiggoerelse ? "Drift" : "Skat";
-        if (Faerdiggoerelse)
-            Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'T' WHERE "
-                    "system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
-                + std::to_string(DemoDato(0, 101)));
         TfmErrorPanel kalderPanel;
         QObject vaert;
         bool koert = false;
@@ -610,7 +605,7 @@ public:
             int raekke = -1;
             for (int i = 0; opgaver && i < opgaver->Count(); ++i)
                 if (const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(opgaver->Items(i));
-                    o->opgoerelsesomraade() == QLatin1String(omraade) && o->datoFra()->AsInteger() == DemoDato(0, 101))
+                    o->opgoerelsesomraade() == QLatin1String(Omraade) && o->datoFra()->AsInteger() == DemoDato(0, 101))
                     raekke = i;
             ASSERT_GE(raekke, 0) << Navn();
             Dialog->grid->setFocus();
@@ -622,6 +617,24 @@ public:
                 QTest::keyClick(Dialog->grid, Tast, Qt::ControlModifier);
                 Koer();
             };
+            Trin(Dialog, tast);
+            QTest::keyClick(Dialog->grid, Qt::Key_Escape);
+        });
+        TfrmOpgaveOversigt::VisOpgaveOversigt(nullptr, -1, &kalderPanel);
+        EXPECT_TRUE(koert) << Navn();
+        EXPECT_FALSE(kalderPanel.HarLinier()) << Navn() << ": " << kalderPanel.LinjeTekst(0).toStdString();
+    }
+
+    // This year's tax task checked (Ctrl+T) and locked (Ctrl+L), or its operating task's completion, checked in the
+    // data, locked (Ctrl+I) and its warning answered Yes; where the row is not shown locked, the lock once more. The
+    // row shows the lock with no error.
+    void Laas(bool Tabt, bool Faerdiggoerelse)
+    {
+        if (Faerdiggoerelse)
+            Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'T' WHERE "
+                    "system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
+                + std::to_string(DemoDato(0, 101)));
+        IOversigten(Faerdiggoerelse ? "Drift" : "Skat", [&](TfrmOpgaveOversigt *Dialog, const auto &Tast) {
             const auto laast = [Dialog, Faerdiggoerelse] {
                 const TOpgoerelsesopgaveStateCO *o = Dialog->AktuelOpgave();
                 return o
@@ -629,24 +642,51 @@ public:
             };
             const auto laas = [&] {
                 if (Faerdiggoerelse)
-                    tast(Dialog->mniLaasFaerdiggoerelse, Qt::Key_I);
+                    Tast(Dialog->mniLaasFaerdiggoerelse, Qt::Key_I);
                 else
-                    tast(Dialog->mniLaasOpgoerelse, Qt::Key_L);
+                    Tast(Dialog->mniLaasOpgoerelse, Qt::Key_L);
             };
             if (!Faerdiggoerelse)
-                tast(Dialog->mniTjekOpgoerelse, Qt::Key_T);
+                Tast(Dialog->mniTjekOpgoerelse, Qt::Key_T);
             laas();
             if (Tabt && !laast())
                 laas();
             EXPECT_FALSE(Dialog->fmErrorPanel->HarLinier())
                 << Navn() << ": " << Dialog->fmErrorPanel->LinjeTekst(0).toStdString();
             EXPECT_TRUE(laast()) << Navn();
-            QTest::keyClick(Dialog->grid, Qt::Key_Escape);
         });
-        TfrmOpgaveOversigt::VisOpgaveOversigt(nullptr, -1, &kalderPanel);
-        EXPECT_TRUE(koert) << Navn();
-        EXPECT_FALSE(kalderPanel.HarLinier()) << Navn() << ": " << kalderPanel.LinjeTekst(0).toStdString();
     }
+
+    // This year's tax task, locked in the data, closed (Ctrl+A), or its operating task's completion (Ctrl+F). The row
+    // does not show the closing: a lost answer asks for the command once more, which the closing already made accepts.
+    void Afslut(bool Tabt, bool Faerdiggoerelse)
+    {
+        Execute(std::string("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L'")
+            + (Faerdiggoerelse ? ", tilstand_faerdiggoerelse = 'L'" : "")
+            + " WHERE system_nummer = 5001 AND omraade = '" + (Faerdiggoerelse ? "Drift" : "Skat")
+            + "' AND dato_fra = " + std::to_string(DemoDato(0, 101)));
+        IOversigten(Faerdiggoerelse ? "Drift" : "Skat", [&](TfrmOpgaveOversigt *Dialog, const auto &Tast) {
+            const auto afslut = [&] {
+                if (Faerdiggoerelse)
+                    Tast(Dialog->mniAfslutFaerdiggoerelse, Qt::Key_F);
+                else
+                    Tast(Dialog->mniAfslutOpgoerelse, Qt::Key_A);
+            };
+            afslut();
+            if (Tabt) {
+                ASSERT_TRUE(Dialog->fmErrorPanel->HarLinier()) << Navn();
+                EXPECT_EQ(Dialog->fmErrorPanel->LinjeTekst(0).toStdString(),
+                    "Forbindelsen til serveren har været afbrudt - prøv igen.")
+                    << Navn();
+                afslut();
+            }
+            EXPECT_FALSE(Dialog->fmErrorPanel->HarLinier())
+                << Navn() << ": " << Dialog->fmErrorPanel->LinjeTekst(0).toStdString();
+        });
+    }
+    void AfslutOpgoerelse(bool Tabt) { Afslut(Tabt, false); }
+    void AfslutFaerdiggoerelse(bool Tabt) { Afslut(Tabt, true); }
+
     void LaasOpgoerelse(bool Tabt) { Laas(Tabt, false); }
     void LaasFaerdiggoerelse(bool Tabt) { Laas(Tabt, true); }
 
@@ -705,7 +745,11 @@ INSTANTIATE_TEST_SUITE_P(Skaerme, OpgoerelseOpretteSkaermeTabtSvarTest,
         TSkaerm{"LaasFaerdiggoerelse", "OpgoerelseFacade.laasFaerdiggoerelse", {"opgoerelsesopgave"},
             &OpgoerelseOpretteSkaermeTabtSvarTest::LaasFaerdiggoerelse, 1},
         TSkaerm{"AnnullerOpfriskBeroert", "OpgoerelseFacade.annullerOpfriskBerortEksterneData",
-            {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::AnnullerOpfriskBeroert}),
+            {"opfrisk_beroert", "opfrisk_afgoerelse"}, &OpgoerelseOpretteSkaermeTabtSvarTest::AnnullerOpfriskBeroert},
+        TSkaerm{"AfslutOpgoerelse", "OpgoerelseFacade.afslutOpgoerelse", {"opgoerelsesopgave_afsluttet"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AfslutOpgoerelse},
+        TSkaerm{"AfslutFaerdiggoerelse", "OpgoerelseFacade.afslutFaerdiggoerelse", {"opgoerelsesopgave_afsluttet"},
+            &OpgoerelseOpretteSkaermeTabtSvarTest::AfslutFaerdiggoerelse}),
     TSkaerm::Navngiv);
 
 } // namespace OpgoerelseOpretteSkaermeTabtSvarTest
