@@ -151,21 +151,17 @@ void TakeAnswerOrObjections(
 }
 
 // Whether the new object Obj, whose save lost its answer, is among Gemte, the rows the server holds now: the one row
-// for which Samme holds, which compares every field the user gave and that the row was stored since the save began
-// (a row of the caller's before-state is not). A row this program holds an object of was known before the save
-// began, as a row the screen showed then (TabtSvar::KendtFoerGemningen), and is never taken for it however like it
-// it looks; one the program came to hold since (a list read again on the reconnect) may be. Obj takes the row found;
-// with more than one alike none is taken (EFlereGemte, EnesteGemte). An object already stored is saved again as it
-// stands by its id, which stores nothing twice.
-template<class TObj, class TStates, class TSamme>
-bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
+// for which Samme holds, which compares every field the user gave, and that Kendt, the caller's before-state, does
+// not name. Obj takes the row found; with more than one alike none is taken (EFlereGemte, EnesteGemte). An object
+// already stored is saved again as it stands by its id, which stores nothing twice.
+template<class TObj, class TStates, class TKendt, class TSamme>
+bool TagEnesteGemt(TObj *Obj, const TStates &Gemte, TKendt Kendt, TSamme Samme)
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
-    const TKOVClass *klasse = Obj->ClassType();
     const auto gemt = TabtSvar::EnesteGemte(
         Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
-        [&](const auto &Gemt) { return !TabtSvar::KendtFoerGemningen(klasse, Gemt->id()) && Samme(*Gemt); });
+        [&](const auto &Gemt) { return !Kendt(Gemt->id()) && Samme(*Gemt); });
     if (!gemt)
         return false;
     TakeAnswer(Obj, gemt);
@@ -173,22 +169,25 @@ bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
     return true;
 }
 
-// TagGemt for a caller that read the server's rows as the save began, the screen holding none of them: Foer, their
-// ids, is the before-state, and a row of none of them may be the one stored, even one the program has come to hold
-// since (a list read again on the reconnect).
+// TagEnesteGemt where the screen holds the rows it showed: a row this program held an object of as the save began
+// (TabtSvar::KendtFoerGemningen) is never taken for Obj however like it it looks; one the program came to hold
+// since (a list read again on the reconnect) may be.
+template<class TObj, class TStates, class TSamme>
+bool TagGemt(TObj *Obj, const TStates &Gemte, TSamme Samme)
+{
+    const TKOVClass *klasse = Obj->ClassType();
+    return TagEnesteGemt(
+        Obj, Gemte, [klasse](const QString &Id) { return TabtSvar::KendtFoerGemningen(klasse, Id); }, Samme);
+}
+
+// TagEnesteGemt for a caller that read the server's rows as the save began, the screen holding none of them: Foer,
+// their ids, is the before-state, and a row of none of them may be the one stored, even one the program has come to
+// hold since.
 template<class TObj, class TStates, class TSamme>
 bool TagGemt(TObj *Obj, const TStates &Gemte, const QSet<QString> &Foer, TSamme Samme)
 {
-    if (!TKOVCorbaObject::IsNewID(Obj))
-        return false;
-    const auto gemt = TabtSvar::EnesteGemte(
-        Gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
-        [&](const auto &Gemt) { return !Foer.contains(Gemt->id()) && Samme(*Gemt); });
-    if (!gemt)
-        return false;
-    TakeAnswer(Obj, gemt);
-    TQ27CorbaObject::ClearError(Obj);
-    return true;
+    return TagEnesteGemt(
+        Obj, Gemte, [&Foer](const QString &Id) { return Foer.contains(Id); }, Samme);
 }
 
 // Whether Gemt, a row the server stored, holds every member of Sendt, the value a save of a new row sent, but its
