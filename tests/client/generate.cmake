@@ -18,3 +18,6 @@ target_include_directories(${target} PRIVATE "${synthetic_dir}")
 if(NOT synthetic_units MATCHES "_i_2\\.cpp" OR NOT synthetic_units MATCHES "_c_2\\.cpp")
     message(FATAL_ERROR "the synthetic module no longer fills more than one part of its units")
 endif()
+
+# Every IDL module's interfaces, so that the lost answers' table finds the operation of each request.
+include("${CMAKE_CURRENT_LIST_DIR}/../common/IdlModules.cmake")
