@@ -1444,20 +1444,21 @@ TEST(TabtSvarMaaling, EveryChangingOperationHasOneRowOfItsKind)
     EXPECT_EQ(ukendte, "") << "rows of no changing operation";
 }
 
-// What the client repeats by itself, and what creates, posts, sends or locks, is measured on the wire: a reading of
-// its handler is not enough.
-TEST(TabtSvarMaaling, EveryRepeatedCreatingPostingSendingOrLockingOperationIsMeasured)
+// What the client repeats by itself, and what creates, posts, sends, locks or steps to a state, is measured on the
+// wire: a reading of its handler is not enough.
+TEST(TabtSvarMaaling, EveryRepeatedCreatingPostingSendingLockingOrStateChangingOperationIsMeasured)
 {
     std::string ikkeMaalt;
     for (const TabtSvar::TOperation &operation : TabtSvar::Operationer()) {
         if (operation.Regel != TabtSvar::TRegel::Gentag && operation.Art != Opretter && operation.Art != Bogfoerer
-            && operation.Art != Sender && operation.Art != Laaser)
+            && operation.Art != Sender && operation.Art != Laaser && operation.Art != SkifterTilstand)
             continue;
         const std::string kald = TabtSvar::Kald(operation.Facade, operation.Navn);
         if (*StandinTabtSvarMaalingTest::Raekke(kald.c_str()).Kald == '\0')
             ikkeMaalt += kald + ' ';
     }
-    EXPECT_EQ(ikkeMaalt, "") << "repeated by the client, or creating, posting, sending or locking, and not measured";
+    EXPECT_EQ(ikkeMaalt, "")
+        << "repeated by the client, or creating, posting, sending, locking or changing a state, and not measured";
 }
 
 // A change that creates, sends or posts and whose lost answer is not read back was measured: its repeat does
