@@ -48,11 +48,15 @@ struct TDrev
     // sends no object), with the before-state its screen keeps (Server.Kendte where it hands its list on).
     std::function<void(TTabtSvarServer &Server)> Gem;
     // Where the rows are not copies of the value sent: the name of the structure the reads list (its IDL name, as
-    // "KundeState") and the row under an id.
+    // "KundeState") and the row under an id; an empty object lists no row under it (one the change removed).
     const char *RaekkeType = nullptr;
     std::function<boost::json::object(TTabtSvarServer &Server, const char *Id)> Raekke = nullptr;
     // Whole answers of other calls by operation name, where the default answer does not serve.
     std::map<std::string, std::string> Svar = {};
+    // A structure the save sends beside the object's (a range's condition, by its IDL name) and the row's member that
+    // names it: an answer lists beside each row a copy of the value sent, under an id of its own the row names.
+    const char *Ledsager = nullptr;
+    const char *LedsagerNoegle = nullptr;
 };
 
 // Every driver, registered by the files of the table's groups.
@@ -119,13 +123,23 @@ private:
     // The row under Id as the server holds it now.
     boost::json::object Raekke(const char *Id);
     bool ErRaekke(const TWireStruct &Struct) const;
-    void Fyld(const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker, int Dybde) const;
-    std::string Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const;
+    // The value sent beside the row under Id (TDrev::Ledsager); empty before the save.
+    boost::json::object Ledsager(const char *Id) const;
+    // The values an answer lists of one structure: they go in the first sequence of it, as a row is listed once.
+    struct TListe
+    {
+        std::vector<boost::json::object> Raekker;
+        bool Listet = false;
+    };
+    TListe *ListeFor(const TWireStruct &Struct, TListe &Raekker, TListe &Ledsagere) const;
+    void Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde) const;
+    std::string Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere) const;
 
     const TDrev &FDrev;
     const TTilfaelde &FTilfaelde;
     const TWireStruct *FRaekkeType = nullptr;
     boost::json::object FSendt;
+    boost::json::object FLedsagerSendt;
     // The stored object's value before its change.
     boost::json::object FFoerAendring;
     TKOVCorbaObject *FObjekt = nullptr;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json/parse.hpp>
@@ -43,6 +44,12 @@ std::vector<TDrev> &Raekker()
 std::string Tekst(const boost::json::value &Value)
 {
     return Value.is_string() ? std::string(Value.get_string()) : std::string();
+}
+
+// The id of the value sent beside the row under Id.
+std::string LedsagerId(const char *Id)
+{
+    return std::string("9") + Id;
 }
 
 // The operation of a request, by the interface's full name and the operation's.
@@ -135,15 +142,21 @@ bool TTabtSvarServer::ErRaekke(const TWireStruct &Struct) const
 
 void TTabtSvarServer::FindSendt(const TWireType &Type, const boost::json::value &Json)
 {
-    if (!FSendt.empty())
+    if (!FSendt.empty() && (!FDrev.Ledsager || !FLedsagerSendt.empty()))
         return;
     if (Type.Kind == TWireKind::Sequence && Json.is_array()) {
         for (const boost::json::value &element : Json.get_array())
             FindSendt(*Type.Element, element);
     } else if (Type.Kind == TWireKind::Struct && Json.is_object()) {
         const boost::json::object &vaerdi = Json.get_object();
+        if (FDrev.Ledsager && Type.Struct->Name == FDrev.Ledsager) {
+            if (FLedsagerSendt.empty())
+                FLedsagerSendt = vaerdi;
+            return;
+        }
         const boost::json::value *id = vaerdi.if_contains("id");
-        if (ErRaekke(*Type.Struct) && id && FObjekt && Tekst(*id) == FObjekt->ObjectID().toStdString()) {
+        if (FSendt.empty() && ErRaekke(*Type.Struct) && id && FObjekt
+            && Tekst(*id) == FObjekt->ObjectID().toStdString()) {
             FSendt = vaerdi;
             return;
         }
@@ -166,16 +179,35 @@ boost::json::object TTabtSvarServer::Raekke(const char *Id)
     else
         raekke = FSendt;
     raekke["id"] = Id;
+    if (FDrev.LedsagerNoegle)
+        raekke[FDrev.LedsagerNoegle] = LedsagerId(Id);
     return raekke;
 }
 
-void TTabtSvarServer::Fyld(
-    const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker, int Dybde) const
+boost::json::object TTabtSvarServer::Ledsager(const char *Id) const
+{
+    if (FLedsagerSendt.empty())
+        return {};
+    boost::json::object ledsager = FLedsagerSendt;
+    ledsager["id"] = LedsagerId(Id);
+    return ledsager;
+}
+
+TTabtSvarServer::TListe *TTabtSvarServer::ListeFor(const TWireStruct &Struct, TListe &Raekker, TListe &Ledsagere) const
+{
+    if (ErRaekke(Struct))
+        return &Raekker;
+    if (FDrev.Ledsager && Struct.Name == FDrev.Ledsager)
+        return &Ledsagere;
+    return nullptr;
+}
+
+void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde) const
 {
     if (Type.Kind == TWireKind::Struct) {
-        if (ErRaekke(*Type.Struct)) {
-            if (!Raekker.empty()) {
-                const boost::json::value raekke = Raekker.front();
+        if (const TListe *liste = ListeFor(*Type.Struct, Raekker, Ledsagere)) {
+            if (!liste->Raekker.empty()) {
+                const boost::json::value raekke = liste->Raekker.front();
                 Wire::Decode(Type, &raekke, Value, rpDefault);
             }
             return;
@@ -184,30 +216,32 @@ void TTabtSvarServer::Fyld(
             return;
         TValueState *vaerdi = Type.Struct->CreateInSlot(Value);
         for (std::size_t i = 0; i < Type.Struct->MemberCount; ++i)
-            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Dybde + 1);
-    } else if (Type.Kind == TWireKind::Sequence && Type.Element->Kind == TWireKind::Struct
-        && ErRaekke(*Type.Element->Struct)) {
-        auto *elementer = static_cast<char *>(Type.SeqResize(Value, qsizetype(Raekker.size())));
-        for (std::size_t i = 0; i < Raekker.size(); ++i) {
-            const boost::json::value raekke = Raekker[i];
+            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Ledsagere, Dybde + 1);
+    } else if (Type.Kind == TWireKind::Sequence && Type.Element->Kind == TWireKind::Struct) {
+        TListe *liste = ListeFor(*Type.Element->Struct, Raekker, Ledsagere);
+        if (!liste || std::exchange(liste->Listet, true))
+            return;
+        auto *elementer = static_cast<char *>(Type.SeqResize(Value, qsizetype(liste->Raekker.size())));
+        for (std::size_t i = 0; i < liste->Raekker.size(); ++i) {
+            const boost::json::value raekke = liste->Raekker[i];
             Wire::Decode(*Type.Element, &raekke, elementer + i * Type.ElementSize, rpDefault);
         }
     }
 }
 
-std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
+std::string TTabtSvarServer::Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
         args.emplace_back(Operation.Params[i].Type);
         if (Operation.Params[i].Direction != TWireDirection::In)
-            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, 0);
+            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, Ledsagere, 0);
         pegere.push_back(args.back().Vaerdi);
     }
     TLager resultat(Operation.Result);
     if (Operation.Result)
-        Fyld(*Operation.Result, resultat.Vaerdi, Raekker, 0);
+        Fyld(*Operation.Result, resultat.Vaerdi, Raekker, Ledsagere, 0);
     boost::json::object svar;
     Wire::WriteAnswer(svar, Operation, pegere.data(), resultat.Vaerdi);
     return boost::json::serialize(svar);
@@ -241,14 +275,28 @@ Wire::TJsonDocument TTabtSvarServer::DoSend(const QString &RequestText)
         boost::json::object gemt = FDrev.Raekke || FSendt.empty() ? Raekke("40") : FSendt;
         if (nyt)
             gemt["id"] = "40";
-        svar = Svar(*operation, {gemt});
+        if (FDrev.LedsagerNoegle)
+            gemt[FDrev.LedsagerNoegle] = LedsagerId("40");
+        TListe raekker;
+        raekker.Raekker.push_back(std::move(gemt));
+        TListe ledsagere;
+        if (boost::json::object ledsager = Ledsager("40"); !ledsager.empty())
+            ledsagere.Raekker.push_back(std::move(ledsager));
+        svar = Svar(*operation, std::move(raekker), std::move(ledsagere));
     } else if (const auto fast = FDrev.Svar.find(navn); fast != FDrev.Svar.end()) {
         svar = fast->second;
     } else {
-        std::vector<boost::json::object> raekker;
-        for (const char *id : FGemninger == 0 ? FTilfaelde.Foer : FTilfaelde.Efter)
-            raekker.push_back(Raekke(id));
-        svar = Svar(*operation, raekker);
+        TListe raekker;
+        TListe ledsagere;
+        for (const char *id : FGemninger == 0 ? FTilfaelde.Foer : FTilfaelde.Efter) {
+            boost::json::object raekke = Raekke(id);
+            if (raekke.empty())
+                continue;
+            raekker.Raekker.push_back(std::move(raekke));
+            if (boost::json::object ledsager = Ledsager(id); !ledsager.empty())
+                ledsagere.Raekker.push_back(std::move(ledsager));
+        }
+        svar = Svar(*operation, std::move(raekker), std::move(ledsagere));
     }
     boost::system::error_code fejl;
     return Wire::ParseJson(svar, fejl);
@@ -258,8 +306,7 @@ namespace {
 
 const TDrev *DrevFor(const std::string &Kald)
 {
-    const auto fundet
-        = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
+    const auto fundet = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
     return fundet != Drev().end() ? &*fundet : nullptr;
 }
 
