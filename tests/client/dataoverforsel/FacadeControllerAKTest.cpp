@@ -1,6 +1,6 @@
 // The rule screens' road to the facade, against calls that fail as the facade does: one repeat after a
-// reconnect, a failure handed back as an error, the duplicate check, and a repeated save of a new rule that
-// the first call had stored.
+// reconnect, a failure handed back as an error, the duplicate check, and a save whose answer was lost, repeated
+// only when the server does not hold the rule.
 
 #include <functional>
 #include <memory>
@@ -128,33 +128,27 @@ TEST_F(FacadeControllerAKTest, ADuplicateIsAnotherRuleUnderTheKeyAndAFailedLooku
     }
 }
 
-// The first save was stored and only its answer lost: the repeat must update that rule, not store another.
-TEST_F(FacadeControllerAKTest, ARepeatedSaveOfANewRuleFirstTakesTheStoredRulesId)
+// A save whose answer was lost goes once more only when the read-back does not find the rule on the server.
+TEST_F(FacadeControllerAKTest, ASaveWhoseAnswerWasLostGoesOnceMoreOnlyWhenTheServerDoesNotHoldTheRule)
 {
-    const TNew<TVaretekstIndividuelStateCO> regel = MakeNew<TVaretekstIndividuelStateCO>();
-    ASSERT_TRUE(regel->ObjectID().startsWith(u"[NEW]"));
-    std::vector<QString> gemtMed;
-    int fundet = 0;
-    const auto find = [&](TDataoverforselFacadeCO *, TMultiError *&) {
-        ++fundet;
-        return QStringLiteral("VI-12");
-    };
-    const auto gem = [&](TDataoverforselFacadeCO *) {
-        gemtMed.push_back(regel->ObjectID());
-        if (gemtMed.size() == 1)
-            throw EReconnected(QStringLiteral("ny session"));
-        return regel.get();
-    };
-    EXPECT_EQ(TFacadeControllerAK::GemRegel(regel.get(), find, gem), regel.get());
-    ASSERT_EQ(gemtMed.size(), 2u);
-    EXPECT_TRUE(gemtMed[0].startsWith(u"[NEW]"));
-    EXPECT_EQ(gemtMed[1], QStringLiteral("VI-12"));
-
-    gemtMed.clear();
-    fundet = 0;
-    EXPECT_EQ(TFacadeControllerAK::GemRegel(regel.get(), find, gem), regel.get());
-    EXPECT_EQ(fundet, 0) << "a stored rule is saved again as it stands";
-    EXPECT_EQ(gemtMed.size(), 2u);
+    for (const bool holdt : {true, false}) {
+        SCOPED_TRACE(holdt ? "the server holds the rule" : "it does not");
+        const TNew<TVaretekstIndividuelStateCO> regel = MakeNew<TVaretekstIndividuelStateCO>();
+        int gemninger = 0;
+        int tilbagelaest = 0;
+        const auto gemt = [&](TDataoverforselFacadeCO *) {
+            ++tilbagelaest;
+            return holdt;
+        };
+        const auto gem = [&](TDataoverforselFacadeCO *) {
+            if (++gemninger == 1)
+                throw EReconnected(QStringLiteral("ny session"));
+            return regel.get();
+        };
+        EXPECT_EQ(TFacadeControllerAK::GemRegel(regel.get(), gemt, gem), regel.get());
+        EXPECT_EQ(tilbagelaest, 1);
+        EXPECT_EQ(gemninger, holdt ? 1 : 2);
+    }
 }
 
 } // namespace FacadeControllerAKTest

@@ -103,6 +103,21 @@ TCO *DovGemRegel(TCO *Regel, TMultiError *&Spoergsmaal, TMultiError *&Fejl, TCal
     return result;
 }
 
+// Whether the server holds the new rule Regel among Gemte, the rules of its key that List(objections) reads: the one
+// stored since the save began that holds every field sent but the server's marks of use and change.
+template<class TCO, class TCall>
+bool DovRegelGemt(TCO *Regel, TCall List)
+{
+    generel::InvalidStateStates fejl;
+    decltype(List(fejl)) gemte;
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] { gemte = List(fejl); });
+    const auto sendt = Regel->GetState();
+    return TagGemt(Regel, gemte, [&](const auto &Gemt) {
+        return FacadeCalls::HolderSendte(
+            Gemt, *sendt, {"sidstAnvendt", "ajourdato", "ajourDato", "ajourIni", "ajourini"});
+    });
+}
+
 // A rule of automatic posting deleted on the server; the server's InvalidStates are questions. A failure
 // raises without an object to carry its error.
 template<class TCO, class TCall>
@@ -895,6 +910,69 @@ TBilagskonteringRegelStateCO *TDataoverforselFacadeCO::saveBilagskonteringRegel(
     TMultiError *ingen = nullptr;
     return DovGemRegel(Regel, Spoergsmaal, ingen,
         [&](const auto &Value, auto &S, auto &) { return Stub().saveBilagskonteringRegel(Value, S); });
+}
+
+bool TDataoverforselFacadeCO::varetekstMomsGemt(TVaretekstMomsStateCO *Regel)
+{
+    const QString cvr = Regel->leverandorcvr() > 0 ? QString::number(Regel->leverandorcvr()) : QString();
+    return DovRegelGemt(Regel, [&](auto &Fejl) {
+        return Stub().listVaretekstMoms(
+            Regel->vareTekst(), Regel->koebsalgKode(), 0, Regel->tekstType(), Regel->virkId(), cvr, false, Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::varetekstIndividuelGemt(TVaretekstIndividuelStateCO *Regel)
+{
+    return DovRegelGemt(Regel, [&](auto &Fejl) {
+        return Stub().listVaretekstIndividuel(Regel->vareTekst(), Regel->koebsalgKode(), 0, 0, true, Regel->tekstType(),
+            Regel->virkId(), Regel->systemNummer(), Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::varetekstIndividuelLandGemt(TLandsVaretekstIndividuelStateCO *Regel)
+{
+    return DovRegelGemt(Regel, [&](auto &Fejl) {
+        return Stub().listVaretekstIndividuelLand(
+            Regel->vareTekst(), Regel->koebsalgKode(), 0, 0, true, Regel->tekstType(), Regel->virkId(), Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::varetekstKontokoblingGemt(TVaretekstKontokoblingStateCO *Regel)
+{
+    return DovRegelGemt(Regel, [&](auto &Fejl) {
+        return Stub().listVaretekstKontokobling(
+            Regel->vareTekst(), Regel->koebsalgKode(), Regel->tekstType(), Regel->virkId(), Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::varetekstDropGemt(TVaretekstDropStateCO *Regel)
+{
+    return DovRegelGemt(Regel, [&](auto &Fejl) {
+        return Stub().listVaretekstDrop(Regel->vareTekst(), Regel->koebsalgKode(), Regel->virkId(), Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::leverandoerGemt(TLeverandoerStateCO *Leverandoer)
+{
+    return DovRegelGemt(Leverandoer, [&](auto &Fejl) {
+        return Stub().listLeverandoer(QString(), Leverandoer->bilagsnr(), Leverandoer->cvr(), Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::mellemregningKontoGemt(TMellemregningKontoStateCO *Konto)
+{
+    return DovRegelGemt(Konto, [&](auto &Fejl) {
+        return Stub().listMellemregningKonto(
+            Konto->kredsnr(), Konto->systemnr(), Konto->bilagsnr(), Konto->cvrnr(), 1, Fejl);
+    });
+}
+
+bool TDataoverforselFacadeCO::bilagskonteringRegelGemt(TBilagskonteringRegelStateCO *Regel)
+{
+    return DovRegelGemt(Regel, [&](auto &) {
+        return Stub().listBilagskonteringRegler(Regel->systemNummer(), Regel->tekst(), Regel->virkId(),
+            TQ27CorbaObject::IntFromNull(Regel->cvrNummer()), 0, 0, -1, 0);
+    });
 }
 
 void TDataoverforselFacadeCO::deleteVaretekstMoms(TVaretekstMomsStateCO *Regel, TMultiError *&Spoergsmaal)

@@ -247,6 +247,16 @@ public:
         TMellemregningKontoStateCO *Konto, TMultiError *&Spoergsmaal, TMultiError *&Fejl);
     TBilagskonteringRegelStateCO *saveBilagskonteringRegel(
         TBilagskonteringRegelStateCO *Regel, TMultiError *&Spoergsmaal);
+    // After a lost answer: whether the server holds the new rule (supplier, clearing account), the one of its key
+    // that holds every field sent and that this program held no object of as the save began, which it then takes.
+    bool varetekstMomsGemt(TVaretekstMomsStateCO *Regel);
+    bool varetekstIndividuelGemt(TVaretekstIndividuelStateCO *Regel);
+    bool varetekstIndividuelLandGemt(TLandsVaretekstIndividuelStateCO *Regel);
+    bool varetekstKontokoblingGemt(TVaretekstKontokoblingStateCO *Regel);
+    bool varetekstDropGemt(TVaretekstDropStateCO *Regel);
+    bool leverandoerGemt(TLeverandoerStateCO *Leverandoer);
+    bool mellemregningKontoGemt(TMellemregningKontoStateCO *Konto);
+    bool bilagskonteringRegelGemt(TBilagskonteringRegelStateCO *Regel);
 
     void deleteVaretekstMoms(TVaretekstMomsStateCO *Regel, TMultiError *&Spoergsmaal);
     void deleteVaretekstIndividuel(TVaretekstIndividuelStateCO *Regel, TMultiError *&Spoergsmaal);

@@ -230,26 +230,23 @@ TLeverandoerStateCO *TFacadeControllerAK::saveLeverandoer(
     TLeverandoerStateCO *Obj, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj, [&](TFacade *F, TMultiError *&E) { return F->findLeverandoer(Obj->bilagsnr(), Obj->cvr(), E); },
+        Obj, [&](TFacade *F) { return F->leverandoerGemt(Obj); },
         [&](TFacade *F) { return F->saveLeverandoer(Obj, Spoergsmaal, Fejl); });
 }
 
 TMellemregningKontoStateCO *TFacadeControllerAK::saveMellemregningKonto(
     TMellemregningKontoStateCO *Obj, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
-    // A clearing account has no find by its key: a retry saves it as it stands.
-    return Gentaget([&](TFacade *F) { return F->saveMellemregningKonto(Obj, Spoergsmaal, Fejl); });
+    return GemRegel(
+        Obj, [&](TFacade *F) { return F->mellemregningKontoGemt(Obj); },
+        [&](TFacade *F) { return F->saveMellemregningKonto(Obj, Spoergsmaal, Fejl); });
 }
 
 TVaretekstMomsStateCO *TFacadeControllerAK::saveVaretekstMoms(
     TVaretekstMomsStateCO *Obj, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj,
-        [&](TFacade *F, TMultiError *&E) {
-            return F->findVaretekstMoms(Obj->vareTekst(), Obj->koebsalgKode(), Obj->kontoMomsLand(), Obj->tekstType(),
-                Obj->virkId(), Obj->leverandorcvr(), E);
-        },
+        Obj, [&](TFacade *F) { return F->varetekstMomsGemt(Obj); },
         [&](TFacade *F) { return F->saveVaretekstMoms(Obj, Spoergsmaal, Fejl); });
 }
 
@@ -257,11 +254,7 @@ TLandsVaretekstIndividuelStateCO *TFacadeControllerAK::saveVaretekstIndividuelLa
     TLandsVaretekstIndividuelStateCO *Obj, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj,
-        [&](TFacade *F, TMultiError *&E) {
-            return F->findVaretekstIndividuelLand(
-                Obj->vareTekst(), Obj->koebsalgKode(), Obj->tekstType(), Obj->virkId(), E);
-        },
+        Obj, [&](TFacade *F) { return F->varetekstIndividuelLandGemt(Obj); },
         [&](TFacade *F) { return F->saveVaretekstIndividuelLand(Obj, Spoergsmaal, Fejl); });
 }
 
@@ -269,11 +262,7 @@ TVaretekstKontokoblingStateCO *TFacadeControllerAK::saveVaretekstKontokobling(
     TVaretekstKontokoblingStateCO *Obj, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj,
-        [&](TFacade *F, TMultiError *&E) {
-            return F->findVaretekstKontokobling(
-                Obj->vareTekst(), Obj->koebsalgKode(), Obj->tekstType(), Obj->virkId(), E);
-        },
+        Obj, [&](TFacade *F) { return F->varetekstKontokoblingGemt(Obj); },
         [&](TFacade *F) { return F->saveVaretekstKontokobling(Obj, Spoergsmaal, Fejl); });
 }
 
@@ -281,10 +270,7 @@ TVaretekstDropStateCO *TFacadeControllerAK::saveVaretekstDrop(
     TVaretekstDropStateCO *Obj, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj,
-        [&](TFacade *F, TMultiError *&E) {
-            return F->findVaretekstDrop(Obj->vareTekst(), Obj->koebsalgKode(), Obj->virkId(), E);
-        },
+        Obj, [&](TFacade *F) { return F->varetekstDropGemt(Obj); },
         [&](TFacade *F) { return F->saveVaretekstDrop(Obj, Spoergsmaal, Fejl); });
 }
 
@@ -302,7 +288,7 @@ TVaretekstIndividuelStateCO *TFacadeControllerAK::saveVaretekstIndividuelUdenMom
     TVaretekstIndividuelStateCO *Obj, int SeNr, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj, [&](TFacade *F, TMultiError *&E) { return FindIndividuelSomRegel(F, Obj, E); },
+        Obj, [&](TFacade *F) { return F->varetekstIndividuelGemt(Obj); },
         [&](TFacade *F) { return F->saveVaretekstIndividuelUdenMoms(Obj, SeNr, Spoergsmaal, Fejl); });
 }
 
@@ -310,7 +296,7 @@ TVaretekstIndividuelStateCO *TFacadeControllerAK::saveVaretekstIndividuelMedMoms
     TVaretekstIndividuelStateCO *Obj, int SeNr, TMultiError *&Spoergsmaal, TMultiError *&Fejl)
 {
     return GemRegel(
-        Obj, [&](TFacade *F, TMultiError *&E) { return FindIndividuelSomRegel(F, Obj, E); },
+        Obj, [&](TFacade *F) { return F->varetekstIndividuelGemt(Obj); },
         [&](TFacade *F) { return F->saveVaretekstIndividuelMedMoms(Obj, SeNr, Spoergsmaal, Fejl); });
 }
 
@@ -318,11 +304,7 @@ TBilagskonteringRegelStateCO *TFacadeControllerAK::saveBilagskonteringRegel(
     TBilagskonteringRegelStateCO *Obj, TMultiError *&Spoergsmaal)
 {
     return GemRegel(
-        Obj,
-        [&](TFacade *F, TMultiError *&E) {
-            return F->findBilagskonteringRegel(
-                Obj->systemNummer(), Obj->tekst(), Obj->virkId(), TQ27CorbaObject::IntFromNull(Obj->cvrNummer()), E);
-        },
+        Obj, [&](TFacade *F) { return F->bilagskonteringRegelGemt(Obj); },
         [&](TFacade *F) { return F->saveBilagskonteringRegel(Obj, Spoergsmaal); });
 }
 

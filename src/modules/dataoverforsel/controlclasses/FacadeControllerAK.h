@@ -2,8 +2,8 @@
 
 // The automatic-posting rule screens' one road to the data-transfer facade. Every call runs once more
 // after the session was opened anew (EReconnected), on the facade fetched anew; a save of a new rule
-// whose first call was stored and only its answer lost first takes the stored rule's id, so the rule is
-// not stored twice. The ...MedFejl twins hand a failure back as an error instead of raising it, and the
+// whose first call was stored and only its answer lost takes the stored rule, so the rule is not stored
+// twice. The ...MedFejl twins hand a failure back as an error instead of raising it, and the
 // FindesDublet checks say whether another rule holds a rule's key (a failed lookup counts as one).
 
 #include <QString>
@@ -11,7 +11,6 @@
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_decl.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "kovtools/KOVTaskBroker.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -47,23 +46,18 @@ public:
         return MedGenforsoeg([&] { return Kald(GetFacade()); });
     }
 
-    // A save through the shared lost-answer step: after a lost answer a rule still "[NEW]" takes the id
-    // FindId(facade) finds under its key, as the first call may have stored it, and the save goes once more
-    // by that id, which stores nothing twice.
-    template<class F, class G>
-    static auto GemRegel(TKOVForretningsKlasse *Regel, F &&FindId, G &&Gem)
+    // A save through the shared lost-answer step: after a lost answer Gemt(facade) says whether the server holds the
+    // new rule, which Regel then takes; else the save goes once more.
+    template<class T, class F, class G>
+    static T *GemRegel(T *Regel, F &&Gemt, G &&Gem)
     {
-        decltype(Gem(GetFacade())) gemt{};
+        T *gemt = nullptr;
         GemEnGang([&] { gemt = Gem(GetFacade()); },
             [&] {
-                if (Regel && Regel->ObjectID().startsWith(u"[NEW]")) {
-                    TMultiError *fejl = nullptr;
-                    const QString id = FindId(GetFacade(), fejl);
-                    delete fejl;
-                    if (!id.isEmpty())
-                        TaskBroker()->ChangeObjectID(Regel, id);
-                }
-                return false;
+                if (!Gemt(GetFacade()))
+                    return false;
+                gemt = Regel;
+                return true;
             });
         return gemt;
     }
