@@ -1,6 +1,10 @@
 // The rows of the lost answers' table for bank data, remarks, notes and supplementary information.
 
+#include <string_view>
+
 #include <boost/json/object.hpp>
+
+#include <gtest/gtest.h>
 
 #include "client/TabtSvarTabel.h"
 #include "controls/Q27KontoNr.h"
@@ -25,6 +29,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/Modules.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
@@ -47,6 +52,7 @@ constexpr int kTilDato = 20261231;
 constexpr int kReference = 7110;
 constexpr double kVaerdiFoer = 10;
 constexpr double kVaerdiNy = 12.5;
+constexpr int kLandVaerdi = 250;
 
 TSystemKlasse &System()
 {
@@ -155,6 +161,19 @@ boost::json::object Oplysning(TTabtSvarServer &S, const char *Id)
     const bool gemt = S.Gemninger() > 0 && S.Tilfaelde().Gemt;
     oplysning.setNumeriskOplysning(gemt ? kVaerdiNy : kVaerdiFoer);
     return TTabtSvarServer::Vaerdi(oplysning);
+}
+
+// A new national value of a supplementary information, in whole units, as the national screen saves it.
+void GemLandOplysning(TTabtSvarServer &S)
+{
+    auto *linie = S.Ny<TLandSupplerendeOplysningStateCO>();
+    linie->SetreferenceNummer(kReference);
+    linie->gyldighedFraDato()->SetAsInteger(kFraDato);
+    linie->SetindholdDecimalKode(0);
+    linie->Setindhold(kLandVaerdi);
+    TSupplerendeOplysningerFacadeCO *facade = System().supplerendeOplysningerFacade();
+    GemEnGang([&] { facade->gemLandSupplerendeOplysning(linie); },
+        [&] { return facade->landSupplerendeOplysningGemt(linie, S.Kendte()); });
 }
 
 // The stored link whose rules a screen shows, freed with it.
@@ -296,16 +315,7 @@ const TRegistrer kBankdata{
                 [&] { return facade->acceptOphaevet(notat, generel::Opgavetyper::OPGOERELSE, &til); });
         },
         "NotatState", &Notat},
-    {"SupplerendeOplysningerFacade.gemLandSupplerendeOplysning",
-        [](TTabtSvarServer &S) {
-            auto *linie = S.Ny<TLandSupplerendeOplysningStateCO>();
-            linie->SetreferenceNummer(kReference);
-            linie->gyldighedFraDato()->SetAsInteger(kFraDato);
-            linie->Setindhold(250);
-            TSupplerendeOplysningerFacadeCO *facade = System().supplerendeOplysningerFacade();
-            GemEnGang([&] { facade->gemLandSupplerendeOplysning(linie); },
-                [&] { return facade->landSupplerendeOplysningGemt(linie, S.Kendte()); });
-        }},
+    {"SupplerendeOplysningerFacade.gemLandSupplerendeOplysning", &GemLandOplysning},
     {"SupplerendeOplysningerFacade.gemLandslog",
         [](TTabtSvarServer &S) {
             // A new run without lines; the server dates it the day it stores it.
@@ -344,5 +354,49 @@ const TRegistrer kBankdata{
         },
         "SupplerendeOplysningState", &Oplysning},
 };
+
+// The server keeps a national value in hundredths and takes any number of values of one number and first day: a
+// lone value of another log-on of that day with another content is not the one sent, and beside the save's own it
+// does not make the two alike.
+class TabtSvarTabelLandOplysningTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterModules(); }
+
+    const TTabtSvarSystem FSystem;
+};
+
+TEST_F(TabtSvarTabelLandOplysningTest, AnotherLogOnsValueOfTheDayWithOtherContentIsNotTheOneSent)
+{
+    const TDrev drev{"SupplerendeOplysningerFacade.gemLandSupplerendeOplysning", &GemLandOplysning,
+        "LandSupplerendeOplysningState", [](TTabtSvarServer &S, const char *Id) {
+            boost::json::object raekke = SomSendt<TLandSupplerendeOplysningStateCO>(S, Id);
+            raekke["indholdDecimalKode"] = 2;
+            raekke["indhold"] = (std::string_view(Id) == "21" ? kLandVaerdi + 50 : kLandVaerdi) * 100;
+            return raekke;
+        }};
+    const struct
+    {
+        TTilfaelde Tilfaelde;
+        int Gemninger;
+        const char *Id; // the row taken; none: the object stays new or takes the repeat's answer
+    } cases[] = {
+        {{"the other value alone", {"11"}, {"11", "21"}}, 2, nullptr},
+        {{"the other value beside the save's own", {"11"}, {"11", "20", "21"}}, 1, "20"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Tilfaelde.Navn);
+        TTabtSvarServer server(drev, c.Tilfaelde);
+        TJson_Controller::SetCurrent(&server);
+        EXPECT_NO_THROW(drev.Gem(server));
+        TJson_Controller::SetCurrent(nullptr);
+        EXPECT_EQ(server.Gemninger(), c.Gemninger);
+        const QString id = server.Objekt()->ObjectID();
+        if (c.Id)
+            EXPECT_EQ(id, QString::fromLatin1(c.Id));
+        else
+            EXPECT_NE(id, QStringLiteral("21"));
+    }
+}
 
 } // namespace TabtSvarTabelBankdataTest
