@@ -15,11 +15,13 @@
 
 #include <boost/json/object.hpp>
 
+#include "common/ProcessState.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaFacade.h"
 
+class TSystemKlasse;
 class TValueState;
 struct TWireOperation;
 struct TWireStruct;
@@ -147,6 +149,21 @@ private:
     TKOVObjectList *FKendte = nullptr;
     int FGemninger = 0;
     std::vector<std::string> FKald;
+};
+
+// The system object of one test of the table: its session reconnects at once; the test's end takes it, and the
+// transport made current, away and restores the process state the test began with.
+class TTabtSvarSystem
+{
+public:
+    TTabtSvarSystem();
+    ~TTabtSvarSystem();
+    TTabtSvarSystem(const TTabtSvarSystem &) = delete;
+    TTabtSvarSystem &operator=(const TTabtSvarSystem &) = delete;
+
+private:
+    TProcessState FProcessState;
+    TSystemKlasse *FSystem = nullptr;
 };
 
 } // namespace tabtsvartabel

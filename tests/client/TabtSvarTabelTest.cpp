@@ -100,6 +100,23 @@ TRegistrer::TRegistrer(std::initializer_list<TDrev> Nye)
     Raekker().insert(Raekker().end(), Nye);
 }
 
+TTabtSvarSystem::TTabtSvarSystem()
+{
+    FProcessState.Record();
+    FSystem = new TSystemKlasse;
+    SetSystemKlasse(FSystem);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return true; });
+    FSystem->SetSessionCookie(QStringLiteral("S1"));
+}
+
+TTabtSvarSystem::~TTabtSvarSystem()
+{
+    TJson_Controller::SetCurrent(nullptr);
+    SetSystemKlasse(nullptr);
+    FSystem->Free();
+    FProcessState.Restore();
+}
+
 TTabtSvarServer::TTabtSvarServer(const TDrev &Drev, const TTilfaelde &Tilfaelde)
     : FDrev(Drev)
     , FTilfaelde(Tilfaelde)
@@ -325,23 +342,6 @@ class TabtSvarTabelTest : public ::testing::TestWithParam<std::string>
 protected:
     static void SetUpTestSuite() { RegisterModules(); }
 
-    void SetUp() override
-    {
-        FProcessState.Record();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetReconnectHandler([](TSystemKlasse *) { return true; });
-        FSystem->SetSessionCookie(QStringLiteral("S1"));
-    }
-
-    void TearDown() override
-    {
-        TJson_Controller::SetCurrent(nullptr);
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-        FProcessState.Restore();
-    }
-
     // What one case ended in.
     struct TUdfald
     {
@@ -377,8 +377,7 @@ protected:
         return udfald;
     }
 
-    TSystemKlasse *FSystem = nullptr;
-    TProcessState FProcessState;
+    const TTabtSvarSystem FSystem;
 };
 
 class TabtSvarTabelMatchIListeTest : public TabtSvarTabelTest

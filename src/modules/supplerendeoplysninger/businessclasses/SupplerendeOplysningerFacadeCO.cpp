@@ -373,16 +373,22 @@ void TSupplerendeOplysningerFacadeCO::gemLandSupplerendeOplysning(TLandSuppleren
 bool TSupplerendeOplysningerFacadeCO::landSupplerendeOplysningGemt(
     TLandSupplerendeOplysningStateCO *Oplysning, const TKOVObjectList *Kendte)
 {
-    // The server takes any number of values of one number and first day, so only one the screen had not read is
-    // the one sent. No place or branch travels as null and is stored as 0.
+    // The server takes any number of values of one number and first day, so only one the screen had not read, of the
+    // value sent, is the one sent: another log-on's value of that day is not. No place or branch travels as null and
+    // is stored as 0; the server keeps the value in hundredths, whatever decimals it was sent with.
     const auto sendt = Oplysning->GetState();
     const auto tal = [](int Vaerdi) { return Vaerdi < 0 ? 0 : Vaerdi; };
+    const auto hundrededele = [](const supplerendeoplysninger::TLandSupplerendeOplysningState &Vaerdi) {
+        const int decimaler = Vaerdi.indholdDecimalKode();
+        return Vaerdi.indhold() * 100 / (decimaler == 1 ? 10 : decimaler == 2 ? 100 : 1);
+    };
     supplerendeoplysninger::LandSupplerendeOplysningStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listLandSupplerendeOplysninger(-1, -1); });
     return TagGemt(Oplysning, gemte, [&](const supplerendeoplysninger::TLandSupplerendeOplysningState &Gemt) {
         return Gemt.referenceNummer() == sendt->referenceNummer()
             && Gemt.gyldighedFraDato() == sendt->gyldighedFraDato() && tal(Gemt.sted()) == tal(sendt->sted())
-            && tal(Gemt.produktionsgren()) == tal(sendt->produktionsgren()) && !ErKendt(Kendte, Gemt.id());
+            && tal(Gemt.produktionsgren()) == tal(sendt->produktionsgren())
+            && hundrededele(Gemt) == hundrededele(*sendt) && !ErKendt(Kendte, Gemt.id());
     });
 }
 
