@@ -15,10 +15,12 @@
 
 #include <boost/json/object.hpp>
 
+#include "common/ProcessState.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/SystemKlasse.h"
 
 class TValueState;
 struct TWireOperation;
@@ -39,6 +41,21 @@ struct TTilfaelde
 };
 
 class TTabtSvarServer;
+
+// The system object of a case: a global one whose session is opened anew without asking, and the process state as
+// it stood before.
+class TTabelSystem
+{
+public:
+    TTabelSystem();
+    ~TTabelSystem();
+    TTabelSystem(const TTabelSystem &) = delete;
+    TTabelSystem &operator=(const TTabelSystem &) = delete;
+
+private:
+    TSystemKlasse *FSystem = nullptr;
+    TProcessState FProcessState;
+};
 
 // One operation's driver.
 struct TDrev

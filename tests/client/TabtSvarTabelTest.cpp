@@ -7,6 +7,7 @@
 // taken, (e) it does not and the save goes once more. An operation of those rules without a driver fails the table.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,6 +94,23 @@ TRegistrer::TRegistrer(std::initializer_list<TDrev> Nye)
     Raekker().insert(Raekker().end(), Nye);
 }
 
+TTabelSystem::TTabelSystem()
+{
+    FProcessState.Record();
+    FSystem = new TSystemKlasse;
+    SetSystemKlasse(FSystem);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return true; });
+    FSystem->SetSessionCookie(QStringLiteral("S1"));
+}
+
+TTabelSystem::~TTabelSystem()
+{
+    TJson_Controller::SetCurrent(nullptr);
+    SetSystemKlasse(nullptr);
+    FSystem->Free();
+    FProcessState.Restore();
+}
+
 TTabtSvarServer::TTabtSvarServer(const TDrev &Drev, const TTilfaelde &Tilfaelde)
     : FDrev(Drev)
     , FTilfaelde(Tilfaelde)
@@ -174,8 +192,9 @@ void TTabtSvarServer::Fyld(
 {
     if (Type.Kind == TWireKind::Struct) {
         if (ErRaekke(*Type.Struct)) {
+            // A read of one row by its key answers the row that stands there now: the newest.
             if (!Raekker.empty()) {
-                const boost::json::value raekke = Raekker.front();
+                const boost::json::value raekke = Raekker.back();
                 Wire::Decode(Type, &raekke, Value, rpDefault);
             }
             return;
@@ -195,7 +214,8 @@ void TTabtSvarServer::Fyld(
     }
 }
 
-std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
+std::string TTabtSvarServer::Svar(
+    const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
@@ -258,8 +278,7 @@ namespace {
 
 const TDrev *DrevFor(const std::string &Kald)
 {
-    const auto fundet
-        = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
+    const auto fundet = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
     return fundet != Drev().end() ? &*fundet : nullptr;
 }
 
@@ -278,22 +297,8 @@ class TabtSvarTabelTest : public ::testing::TestWithParam<std::string>
 protected:
     static void SetUpTestSuite() { RegisterModules(); }
 
-    void SetUp() override
-    {
-        FProcessState.Record();
-        FSystem = new TSystemKlasse;
-        SetSystemKlasse(FSystem);
-        FSystem->SetReconnectHandler([](TSystemKlasse *) { return true; });
-        FSystem->SetSessionCookie(QStringLiteral("S1"));
-    }
-
-    void TearDown() override
-    {
-        TJson_Controller::SetCurrent(nullptr);
-        SetSystemKlasse(nullptr);
-        FSystem->Free();
-        FProcessState.Restore();
-    }
+    void SetUp() override { FSystem.emplace(); }
+    void TearDown() override { FSystem.reset(); }
 
     // What one case ended in.
     struct TUdfald
@@ -330,8 +335,7 @@ protected:
         return udfald;
     }
 
-    TSystemKlasse *FSystem = nullptr;
-    TProcessState FProcessState;
+    std::optional<TTabelSystem> FSystem;
 };
 
 class TabtSvarTabelMatchIListeTest : public TabtSvarTabelTest
