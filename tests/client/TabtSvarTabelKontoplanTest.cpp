@@ -1,7 +1,13 @@
 // The chart of accounts' rows of the lost answers' table: its accounts and headings, the account links with their
 // detail lines, and the branches, places, payment types and intervals of the other dimensions.
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include <QScopeGuard>
+
+#include <gtest/gtest.h>
 
 #include "client/TabtSvarTabel.h"
 #include "controls/Q27KontoNr.h"
@@ -26,6 +32,8 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
+#include "modules/main/forms/Modules.h"
 
 namespace TabtSvarTabelKontoplanTest {
 namespace {
@@ -214,6 +222,60 @@ const TRegistrer kKontoplan{
                 [&] { return Ovrige()->SamleProduktionsgrenIntervalGemt(interval, kKredsNr, 900, kSysNr); });
         }},
 };
+
+// A heading's save answers nothing, and the screen takes the id of the heading its level lists at the place. After
+// a lost answer the heading there before the save is not the one stored: the save goes once more (which the server
+// refuses, a heading standing there); of two alike stored since, neither is taken and the screen says the change may
+// have been kept.
+class TabtSvarTabelKontoplanOverskrift : public ::testing::TestWithParam<const char *>
+{
+protected:
+    static void SetUpTestSuite() { RegisterModules(); }
+
+    void SetUp() override { FSystem.emplace(); }
+    void TearDown() override { FSystem.reset(); }
+
+    std::optional<TTabelSystem> FSystem;
+};
+
+TEST_P(TabtSvarTabelKontoplanOverskrift, NoHeadingHeldBeforeTheSaveNorOneOfTwoAlikeIsTaken)
+{
+    const auto drev
+        = std::find_if(Drev().begin(), Drev().end(), [](const TDrev &D) { return std::string(D.Kald) == GetParam(); });
+    ASSERT_NE(drev, Drev().end());
+    const struct
+    {
+        TTilfaelde Tilfaelde;
+        int Gemninger;
+        bool MuligvisGemt;
+    } cases[] = {
+        {{"the heading there before the save", {"11"}, {"11"}}, 2, false},
+        {{"two alike stored since the save began", {"11"}, {"11", "20", "21"}}, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Tilfaelde.Navn);
+        TTabtSvarServer server(*drev, c.Tilfaelde);
+        TJson_Controller::SetCurrent(&server);
+        bool muligvisGemt = false;
+        try {
+            drev->Gem(server);
+        } catch (const EKOVSaveException &E) {
+            muligvisGemt = TabtSvar::ErMuligvisGemt(E.Error() ? E.Error() : server.Objekt()->Error());
+        }
+        TJson_Controller::SetCurrent(nullptr);
+        EXPECT_EQ(server.Gemninger(), c.Gemninger);
+        EXPECT_EQ(muligvisGemt, c.MuligvisGemt);
+        if (c.MuligvisGemt) {
+            EXPECT_TRUE(TKOVCorbaObject::IsNewID(server.Objekt())) << server.Objekt()->ObjectID().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Overskrifter, TabtSvarTabelKontoplanOverskrift,
+    ::testing::Values("KontoplanFacade.saveKontoOverskrift", "KontoplanOvrigeFacade.saveProduktionsgrenOverskrift"),
+    [](const ::testing::TestParamInfo<const char *> &Info) {
+        return QString::fromLatin1(Info.param).replace(u'.', u'_').toStdString();
+    });
 
 } // namespace
 } // namespace TabtSvarTabelKontoplanTest
