@@ -20,6 +20,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/SystemKlasse.h"
 
 class TSystemKlasse;
 class TValueState;

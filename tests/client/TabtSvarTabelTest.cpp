@@ -7,6 +7,7 @@
 // taken, (e) it does not and the save goes once more. An operation of those rules without a driver fails the table.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -223,8 +224,9 @@ void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, 
 {
     if (Type.Kind == TWireKind::Struct) {
         if (const TListe *liste = ListeFor(*Type.Struct, Raekker, Ledsagere)) {
+            // A read of one row by its key answers the row that stands there now: the newest.
             if (!liste->Raekker.empty()) {
-                const boost::json::value raekke = liste->Raekker.front();
+                const boost::json::value raekke = liste->Raekker.back();
                 Wire::Decode(Type, &raekke, Value, rpDefault);
             }
             return;

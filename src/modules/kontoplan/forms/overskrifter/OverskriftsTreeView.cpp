@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
@@ -16,6 +17,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVTreeView.h"
 #include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
+#include "modules/main/TabtSvar.h"
 
 namespace {
 
@@ -297,15 +299,32 @@ void TOverskriftsRetter::VisTekst(QTreeWidgetItem *Node)
 bool TagGemtOverskrift(
     TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste, bool MedTekst)
 {
+    const auto frigiv = qScopeGuard([&Liste] { FreeAndNilObjectList(Liste); });
     const int fra = Adapter.Med(Overskrift).FraNummer();
     const int gren = Adapter.GrenNiveau();
     const QString tekst = Adapter.Tekst();
-    QString id;
-    for (int i = 0; Liste && i < Liste->Count() && id.isEmpty(); ++i) {
+    QList<TKOVForretningsKlasse *> paaStedet;
+    for (int i = 0; Liste && i < Liste->Count(); ++i) {
         auto *gemt = static_cast<TKOVForretningsKlasse *>(Liste->Items(i));
         if (Adapter.Med(gemt).FraNummer() == fra && Adapter.GrenNiveau() == gren
             && (!MedTekst || Adapter.Tekst() == tekst))
+            paaStedet.append(gemt);
+    }
+    QString id;
+    if (MedTekst) {
+        // After a lost answer a heading the program held as the save began is not the one stored, but the heading's
+        // own; of two alike stored since, neither is taken (EFlereGemte).
+        const TKOVClass *klasse = Overskrift->ClassType();
+        const QString egen = Overskrift->ObjectID();
+        const TKOVForretningsKlasse *gemt = TabtSvar::EnesteGemte(
+            paaStedet, [](const TKOVForretningsKlasse *Obj) { return Obj->ObjectID(); },
+            [&](const TKOVForretningsKlasse *Obj) {
+                return Obj->ObjectID() == egen || !TabtSvar::KendtFoerGemningen(klasse, Obj->ObjectID());
+            });
+        if (gemt)
             id = gemt->ObjectID();
+    } else if (!paaStedet.isEmpty()) {
+        id = paaStedet.front()->ObjectID();
     }
     // The list's object of that id goes first: the id is then free for the heading, which holds the
     // values just saved.

@@ -190,8 +190,9 @@ private:
 // A heading's save answers nothing, so a heading saved as new, or as the own one of a level below its
 // owner, still has the id it was sent with, under which a further save would make it again. It takes the
 // id of the heading that the level's list, read after the save, holds at its place (start number and
-// depth), with MedTekst only one that holds its text too (a save whose answer was lost). Frees Liste; whether
-// there was one.
+// depth), with MedTekst only one that holds its text too and that the program did not hold as the save began, but
+// the heading's own (a save whose answer was lost: EFlereGemte where two such stand). Frees Liste; whether there
+// was one.
 bool TagGemtOverskrift(
     TAbstraktOverskrift &Adapter, TKOVForretningsKlasse *Overskrift, TKOVObjectList *&Liste, bool MedTekst = false);
 
