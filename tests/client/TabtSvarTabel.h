@@ -53,6 +53,9 @@ struct TDrev
     std::function<boost::json::object(TTabtSvarServer &Server, const char *Id)> Raekke = nullptr;
     // Whole answers of other calls by operation name, where the default answer does not serve.
     std::map<std::string, std::string> Svar = {};
+    // Where the read-back reads the one row the server holds of a key it refuses a second row of (a district's
+    // number), why: two rows alike never stand there, so the cases of two rows alike are not run.
+    const char *EnRaekkePrNoegle = nullptr;
 };
 
 // Every driver, registered by the files of the table's groups.
@@ -70,13 +73,16 @@ public:
     TTabtSvarServer(const TDrev &Drev, const TTilfaelde &Tilfaelde);
     ~TTabtSvarServer() override;
 
-    // The new object of the save, of class T. An object of the class under "11" is held as a screen holds its list.
+    // The new object of the save, of class T. An object of the class under "11" is held as a screen holds its list;
+    // Holdt gives its value what a value of the server always holds (an enciphered key).
     template<class T>
-    T *Ny()
+    T *Ny(const std::function<void(typename decltype(std::declval<T &>().GetState())::element_type &)> &Holdt = {})
     {
         T *obj = CreateNew<T>();
         auto holdt = std::make_shared<typename decltype(obj->GetState())::element_type>();
         holdt->setId(QStringLiteral("11"));
+        if (Holdt)
+            Holdt(*holdt);
         Hold(TQ27CorbaFacade::GetObjectFromState<T>(holdt->id(), holdt));
         Tag(obj, [obj] { return obj->GetState(); });
         return obj;
@@ -119,8 +125,11 @@ private:
     // The row under Id as the server holds it now.
     boost::json::object Raekke(const char *Id);
     bool ErRaekke(const TWireStruct &Struct) const;
-    void Fyld(const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker, int Dybde) const;
-    std::string Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const;
+    // Eget, where given, fills the slots of the object's own structure, where the reads list rows of another.
+    void Fyld(const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker, int Dybde,
+        const boost::json::object *Eget) const;
+    std::string Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker,
+        const boost::json::object *Eget = nullptr) const;
 
     const TDrev &FDrev;
     const TTilfaelde &FTilfaelde;

@@ -4,7 +4,8 @@
 // another alike stored by another log-on since the save began: neither is taken, the save fails with the text that
 // the change may have been kept and is not sent again; (d) that other row alone is taken, as it cannot be told from
 // the save's own; (e) none stored: the save goes once more. A read-back by id: (a) the row holds the change and is
-// taken, (e) it does not and the save goes once more. An operation of those rules without a driver fails the table.
+// taken, (e) it does not and the save goes once more. A read-back of the one row of a key the server refuses twice
+// runs (a), (b) and (e): two rows alike never stand. An operation of those rules without a driver fails the table.
 
 #include <algorithm>
 #include <set>
@@ -169,10 +170,15 @@ boost::json::object TTabtSvarServer::Raekke(const char *Id)
     return raekke;
 }
 
-void TTabtSvarServer::Fyld(
-    const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker, int Dybde) const
+void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker,
+    int Dybde, const boost::json::object *Eget) const
 {
     if (Type.Kind == TWireKind::Struct) {
+        if (Eget && Type.Struct == FRaekkeType && !ErRaekke(*Type.Struct)) {
+            const boost::json::value eget = *Eget;
+            Wire::Decode(Type, &eget, Value, rpDefault);
+            return;
+        }
         if (ErRaekke(*Type.Struct)) {
             if (!Raekker.empty()) {
                 const boost::json::value raekke = Raekker.front();
@@ -184,7 +190,7 @@ void TTabtSvarServer::Fyld(
             return;
         TValueState *vaerdi = Type.Struct->CreateInSlot(Value);
         for (std::size_t i = 0; i < Type.Struct->MemberCount; ++i)
-            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Dybde + 1);
+            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Dybde + 1, Eget);
     } else if (Type.Kind == TWireKind::Sequence && Type.Element->Kind == TWireKind::Struct
         && ErRaekke(*Type.Element->Struct)) {
         auto *elementer = static_cast<char *>(Type.SeqResize(Value, qsizetype(Raekker.size())));
@@ -195,19 +201,20 @@ void TTabtSvarServer::Fyld(
     }
 }
 
-std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
+std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker,
+    const boost::json::object *Eget) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
         args.emplace_back(Operation.Params[i].Type);
         if (Operation.Params[i].Direction != TWireDirection::In)
-            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, 0);
+            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, 0, Eget);
         pegere.push_back(args.back().Vaerdi);
     }
     TLager resultat(Operation.Result);
     if (Operation.Result)
-        Fyld(*Operation.Result, resultat.Vaerdi, Raekker, 0);
+        Fyld(*Operation.Result, resultat.Vaerdi, Raekker, 0, Eget);
     boost::json::object svar;
     Wire::WriteAnswer(svar, Operation, pegere.data(), resultat.Vaerdi);
     return boost::json::serialize(svar);
@@ -241,7 +248,14 @@ Wire::TJsonDocument TTabtSvarServer::DoSend(const QString &RequestText)
         boost::json::object gemt = FDrev.Raekke || FSendt.empty() ? Raekke("40") : FSendt;
         if (nyt)
             gemt["id"] = "40";
-        svar = Svar(*operation, {gemt});
+        // Where the reads list rows of another structure, the answer holds the object as it was sent.
+        boost::json::object eget;
+        if (FDrev.RaekkeType && FObjekt) {
+            eget = Vaerdi(*FNu());
+            if (nyt)
+                eget["id"] = "40";
+        }
+        svar = Svar(*operation, {gemt}, eget.empty() ? nullptr : &eget);
     } else if (const auto fast = FDrev.Svar.find(navn); fast != FDrev.Svar.end()) {
         svar = fast->second;
     } else {
@@ -258,8 +272,7 @@ namespace {
 
 const TDrev *DrevFor(const std::string &Kald)
 {
-    const auto fundet
-        = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
+    const auto fundet = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
     return fundet != Drev().end() ? &*fundet : nullptr;
 }
 
@@ -356,6 +369,8 @@ TEST_P(TabtSvarTabelMatchIListeTest, OnlyTheOneRowStoredSinceTheSaveBeganIsTaken
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Tilfaelde.Navn);
+        if (drev->EnRaekkePrNoegle && c.Tilfaelde.Efter.size() > 1)
+            continue;
         const TUdfald udfald = Koer(*drev, c.Tilfaelde);
         EXPECT_EQ(udfald.Gemninger, c.Gemninger) << udfald.Kald;
         EXPECT_EQ(udfald.Fejl, c.MuligvisGemt) << udfald.Kald;
