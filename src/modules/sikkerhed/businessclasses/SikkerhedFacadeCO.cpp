@@ -194,17 +194,12 @@ bool TSikkerhedFacadeCO::brugerGemt(TBrugerStateCO *Bruger)
         return false;
     sikkerhed::BrugerStateArray brugere;
     Guarded(&HandleCallError, true, [&] { brugere = Stub().listBrugere(); });
-    for (const auto &gemt : std::as_const(brugere)) {
-        // The list carries the IDs enciphered; the user ID is held in capitals.
-        if (gemt && DeCryptString(gemt->kredsID()) == Bruger->kredsID()
-            && DeCryptString(gemt->brugerID()).compare(Bruger->brugerID(), Qt::CaseInsensitive) == 0
-            && gemt->navn() == Bruger->navn() && gemt->brugerType() == Bruger->brugerType()) {
-            TakeAnswer(Bruger, gemt);
-            TQ27CorbaObject::ClearError(Bruger);
-            return true;
-        }
-    }
-    return false;
+    // The list carries the IDs enciphered; the user ID is held in capitals.
+    return TagGemt(Bruger, brugere, [&](const sikkerhed::TBrugerState &Gemt) {
+        return DeCryptString(Gemt.kredsID()) == Bruger->kredsID()
+            && DeCryptString(Gemt.brugerID()).compare(Bruger->brugerID(), Qt::CaseInsensitive) == 0
+            && Gemt.navn() == Bruger->navn() && Gemt.brugerType() == Bruger->brugerType();
+    });
 }
 
 void TSikkerhedFacadeCO::sletBruger(TBrugerStateCO *Bruger)

@@ -50,7 +50,8 @@ public:
 
     void gemBruger(TBrugerStateCO *Bruger);
     // After a lost answer to a new user's save: whether the server holds the user (its district, user ID, name
-    // and type), whose stored value Bruger then takes; false for a stored Bruger, whose repeat stores nothing twice.
+    // and type), the one stored since the save began, whose stored value Bruger then takes; false for a stored
+    // Bruger, whose repeat stores nothing twice.
     bool brugerGemt(TBrugerStateCO *Bruger);
     void sletBruger(TBrugerStateCO *Bruger);
     TKOVObjectList *listBrugere();
