@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QSet>
 #include <QString>
 
 #include "modules/main/LaasEjendomInterface.h"
@@ -85,6 +86,13 @@ public:
 
     TNyEjendomStateCO *hentValgTilNyEjendom(bool Flag, int EjendomsNummer);
     void opretNyEjendom(TNyEjendomStateCO *Ejendom);
+    // The property of the new one's number in its district as the server holds it before the save: its id, none
+    // while the number is free.
+    QSet<QString> nyEjendomFoer(const TNyEjendomStateCO *Ejendom);
+    // After a lost answer: whether the server holds the new property, the one of its number in its district under
+    // its name that was not there before the save (Foer): the server refuses a number taken, so a property there
+    // before is no sign that the save was kept.
+    bool nyEjendomGemt(TNyEjendomStateCO *Ejendom, const QSet<QString> &Foer);
 
     // The name of the client machine that log-on reports.
     static QString GetKlientNavn();
