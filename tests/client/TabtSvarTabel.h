@@ -60,6 +60,9 @@ struct TDrev
     // names it: an answer lists beside each row a copy of the value sent, under an id of its own the row names.
     const char *Ledsager = nullptr;
     const char *LedsagerNoegle = nullptr;
+    // Where the read-back reads the one row the server holds of a key it refuses a second row of (a district's
+    // number), why: two rows alike never stand there, so the cases of two rows alike are not run.
+    const char *EnRaekkePrNoegle = nullptr;
 };
 
 // Every driver, registered by the files of the table's groups.
@@ -77,13 +80,16 @@ public:
     TTabtSvarServer(const TDrev &Drev, const TTilfaelde &Tilfaelde);
     ~TTabtSvarServer() override;
 
-    // The new object of the save, of class T. An object of the class under "11" is held as a screen holds its list.
+    // The new object of the save, of class T. An object of the class under "11" is held as a screen holds its list;
+    // Holdt gives its value what a value of the server always holds (an enciphered key).
     template<class T>
-    T *Ny()
+    T *Ny(const std::function<void(typename decltype(std::declval<T &>().GetState())::element_type &)> &Holdt = {})
     {
         T *obj = CreateNew<T>();
         auto holdt = std::make_shared<typename decltype(obj->GetState())::element_type>();
         holdt->setId(QStringLiteral("11"));
+        if (Holdt)
+            Holdt(*holdt);
         Hold(TQ27CorbaFacade::GetObjectFromState<T>(holdt->id(), holdt));
         Tag(obj, [obj] { return obj->GetState(); });
         return obj;
@@ -135,8 +141,11 @@ private:
         bool Listet = false;
     };
     TListe *ListeFor(const TWireStruct &Struct, TListe &Raekker, TListe &Ledsagere) const;
-    void Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde) const;
-    std::string Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere) const;
+    // Eget, where given, fills the slots of the object's own structure, where the reads list rows of another.
+    void Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde,
+        const boost::json::object *Eget) const;
+    std::string Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere,
+        const boost::json::object *Eget = nullptr) const;
 
     const TDrev &FDrev;
     const TTilfaelde &FTilfaelde;

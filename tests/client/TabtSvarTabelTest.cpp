@@ -4,7 +4,8 @@
 // another alike stored by another log-on since the save began: neither is taken, the save fails with the text that
 // the change may have been kept and is not sent again; (d) that other row alone is taken, as it cannot be told from
 // the save's own; (e) none stored: the save goes once more. A read-back by id: (a) the row holds the change and is
-// taken, (e) it does not and the save goes once more. An operation of those rules without a driver fails the table.
+// taken, (e) it does not and the save goes once more. A read-back of the one row of a key the server refuses twice
+// runs (a), (b) and (e): two rows alike never stand. An operation of those rules without a driver fails the table.
 
 #include <algorithm>
 #include <optional>
@@ -220,9 +221,15 @@ TTabtSvarServer::TListe *TTabtSvarServer::ListeFor(const TWireStruct &Struct, TL
     return nullptr;
 }
 
-void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde) const
+void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde,
+    const boost::json::object *Eget) const
 {
     if (Type.Kind == TWireKind::Struct) {
+        if (Eget && Type.Struct == FRaekkeType && !ErRaekke(*Type.Struct)) {
+            const boost::json::value eget = *Eget;
+            Wire::Decode(Type, &eget, Value, rpDefault);
+            return;
+        }
         if (const TListe *liste = ListeFor(*Type.Struct, Raekker, Ledsagere)) {
             // A read of one row by its key answers the row that stands there now: the newest.
             if (!liste->Raekker.empty()) {
@@ -235,7 +242,7 @@ void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, 
             return;
         TValueState *vaerdi = Type.Struct->CreateInSlot(Value);
         for (std::size_t i = 0; i < Type.Struct->MemberCount; ++i)
-            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Ledsagere, Dybde + 1);
+            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Ledsagere, Dybde + 1, Eget);
     } else if (Type.Kind == TWireKind::Sequence && Type.Element->Kind == TWireKind::Struct) {
         TListe *liste = ListeFor(*Type.Element->Struct, Raekker, Ledsagere);
         if (!liste || std::exchange(liste->Listet, true))
@@ -248,19 +255,20 @@ void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, 
     }
 }
 
-std::string TTabtSvarServer::Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere) const
+std::string TTabtSvarServer::Svar(
+    const TWireOperation &Operation, TListe Raekker, TListe Ledsagere, const boost::json::object *Eget) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
         args.emplace_back(Operation.Params[i].Type);
         if (Operation.Params[i].Direction != TWireDirection::In)
-            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, Ledsagere, 0);
+            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, Ledsagere, 0, Eget);
         pegere.push_back(args.back().Vaerdi);
     }
     TLager resultat(Operation.Result);
     if (Operation.Result)
-        Fyld(*Operation.Result, resultat.Vaerdi, Raekker, Ledsagere, 0);
+        Fyld(*Operation.Result, resultat.Vaerdi, Raekker, Ledsagere, 0, Eget);
     boost::json::object svar;
     Wire::WriteAnswer(svar, Operation, pegere.data(), resultat.Vaerdi);
     return boost::json::serialize(svar);
@@ -301,7 +309,14 @@ Wire::TJsonDocument TTabtSvarServer::DoSend(const QString &RequestText)
         TListe ledsagere;
         if (boost::json::object ledsager = Ledsager("40"); !ledsager.empty())
             ledsagere.Raekker.push_back(std::move(ledsager));
-        svar = Svar(*operation, std::move(raekker), std::move(ledsagere));
+        // Where the reads list rows of another structure, the answer holds the object as it was sent.
+        boost::json::object eget;
+        if (FDrev.RaekkeType && FObjekt) {
+            eget = Vaerdi(*FNu());
+            if (nyt)
+                eget["id"] = "40";
+        }
+        svar = Svar(*operation, std::move(raekker), std::move(ledsagere), eget.empty() ? nullptr : &eget);
     } else if (const auto fast = FDrev.Svar.find(navn); fast != FDrev.Svar.end()) {
         svar = fast->second;
     } else {
@@ -404,6 +419,8 @@ TEST_P(TabtSvarTabelMatchIListeTest, OnlyTheOneRowStoredSinceTheSaveBeganIsTaken
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Tilfaelde.Navn);
+        if (drev->EnRaekkePrNoegle && c.Tilfaelde.Efter.size() > 1)
+            continue;
         const TUdfald udfald = Koer(*drev, c.Tilfaelde);
         EXPECT_EQ(udfald.Gemninger, c.Gemninger) << udfald.Kald;
         EXPECT_EQ(udfald.Fejl, c.MuligvisGemt) << udfald.Kald;

@@ -10,6 +10,8 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerExceptions.h"
@@ -194,17 +196,12 @@ bool TSikkerhedFacadeCO::brugerGemt(TBrugerStateCO *Bruger)
         return false;
     sikkerhed::BrugerStateArray brugere;
     Guarded(&HandleCallError, true, [&] { brugere = Stub().listBrugere(); });
-    for (const auto &gemt : std::as_const(brugere)) {
-        // The list carries the IDs enciphered; the user ID is held in capitals.
-        if (gemt && DeCryptString(gemt->kredsID()) == Bruger->kredsID()
-            && DeCryptString(gemt->brugerID()).compare(Bruger->brugerID(), Qt::CaseInsensitive) == 0
-            && gemt->navn() == Bruger->navn() && gemt->brugerType() == Bruger->brugerType()) {
-            TakeAnswer(Bruger, gemt);
-            TQ27CorbaObject::ClearError(Bruger);
-            return true;
-        }
-    }
-    return false;
+    // The list carries the IDs enciphered; the user ID is held in capitals.
+    return TagGemt(Bruger, brugere, [&](const sikkerhed::TBrugerState &Gemt) {
+        return DeCryptString(Gemt.kredsID()) == Bruger->kredsID()
+            && DeCryptString(Gemt.brugerID()).compare(Bruger->brugerID(), Qt::CaseInsensitive) == 0
+            && Gemt.navn() == Bruger->navn() && Gemt.brugerType() == Bruger->brugerType();
+    });
 }
 
 void TSikkerhedFacadeCO::sletBruger(TBrugerStateCO *Bruger)
@@ -360,6 +357,52 @@ void TSikkerhedFacadeCO::opretNyEjendom(TNyEjendomStateCO *Ejendom)
         }
         TakeAnswer(Ejendom, svar);
     });
+}
+
+namespace {
+
+// The property of the new one's number in its district as the server holds it now, with a reference for the caller;
+// null while the number is free, which the server answers with a refusal.
+TMedlemsoplysningerStateCO *EjendomAfNummer(const TNyEjendomStateCO *Ejendom)
+{
+    try {
+        return SystemKlasse()->stamoplysningerFacade()->hentStamoplysninger(
+            Ejendom->kredsNr(), Ejendom->ejendomsNr(), false);
+    } catch (const EKOVSaveException &E) {
+        if (TabtSvar::ErTabt(E))
+            throw;
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QSet<QString> TSikkerhedFacadeCO::nyEjendomFoer(const TNyEjendomStateCO *Ejendom)
+{
+    QSet<QString> foer;
+    if (TMedlemsoplysningerStateCO *ejendom = EjendomAfNummer(Ejendom)) {
+        if (!TKOVCorbaObject::IsNewID(ejendom))
+            foer.insert(ejendom->ObjectID());
+        ejendom->Free();
+    }
+    return foer;
+}
+
+bool TSikkerhedFacadeCO::nyEjendomGemt(TNyEjendomStateCO *Ejendom, const QSet<QString> &Foer)
+{
+    TMedlemsoplysningerStateCO *ejendom = EjendomAfNummer(Ejendom);
+    const auto frigiv = qScopeGuard([ejendom] { TKOVForretningsKlasse::Free(ejendom); });
+    const auto id = [](const TMedlemsoplysningerStateCO *Gemt) {
+        return Gemt && !TKOVCorbaObject::IsNewID(Gemt) ? Gemt->ObjectID() : QString();
+    };
+    const auto samme = [&](const TMedlemsoplysningerStateCO *Gemt) {
+        return !Foer.contains(Gemt->ObjectID())
+            && Gemt->medlemNavn().simplified().compare(Ejendom->navn().simplified(), Qt::CaseInsensitive) == 0;
+    };
+    if (!TabtSvar::EnesteGemte(QList<TMedlemsoplysningerStateCO *>{ejendom}, id, samme))
+        return false;
+    TQ27CorbaObject::ClearError(Ejendom);
+    return true;
 }
 
 QString TSikkerhedFacadeCO::GetKlientNavn()

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QSet>
 #include <QString>
 
 #include "modules/main/LaasEjendomInterface.h"
@@ -50,7 +51,8 @@ public:
 
     void gemBruger(TBrugerStateCO *Bruger);
     // After a lost answer to a new user's save: whether the server holds the user (its district, user ID, name
-    // and type), whose stored value Bruger then takes; false for a stored Bruger, whose repeat stores nothing twice.
+    // and type), the one stored since the save began, whose stored value Bruger then takes; false for a stored
+    // Bruger, whose repeat stores nothing twice.
     bool brugerGemt(TBrugerStateCO *Bruger);
     void sletBruger(TBrugerStateCO *Bruger);
     TKOVObjectList *listBrugere();
@@ -84,6 +86,13 @@ public:
 
     TNyEjendomStateCO *hentValgTilNyEjendom(bool Flag, int EjendomsNummer);
     void opretNyEjendom(TNyEjendomStateCO *Ejendom);
+    // The property of the new one's number in its district as the server holds it before the save: its id, none
+    // while the number is free.
+    QSet<QString> nyEjendomFoer(const TNyEjendomStateCO *Ejendom);
+    // After a lost answer: whether the server holds the new property, the one of its number in its district under
+    // its name that was not there before the save (Foer): the server refuses a number taken, so a property there
+    // before is no sign that the save was kept.
+    bool nyEjendomGemt(TNyEjendomStateCO *Ejendom, const QSet<QString> &Foer);
 
     // The name of the client machine that log-on reports.
     static QString GetKlientNavn();

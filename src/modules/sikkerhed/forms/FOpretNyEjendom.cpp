@@ -22,10 +22,8 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/MultiError.h"
-#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
@@ -65,28 +63,6 @@ bool EjendomsNrOptaget(const TKOVError *Fejl)
         return false;
     }
     return Fejl && Fejl->Code() == kEjendomsNrOptaget;
-}
-
-// After a lost answer: whether the server holds the new property, found by its number in the district and
-// its name. A property of that number under another name was there before, and the repeat is refused.
-bool NyEjendomOprettet(TNyEjendomStateCO *Ejendom)
-{
-    TMedlemsoplysningerStateCO *medlem = nullptr;
-    try {
-        medlem = SystemKlasse()->stamoplysningerFacade()->hentStamoplysninger(
-            Ejendom->kredsNr(), Ejendom->ejendomsNr(), false);
-    } catch (const EKOVSaveException &) {
-        // The server refuses a number of no property.
-        return false;
-    }
-    if (!medlem)
-        return false;
-    const bool oprettet
-        = medlem->medlemNavn().simplified().compare(Ejendom->navn().simplified(), Qt::CaseInsensitive) == 0;
-    medlem->Free();
-    if (oprettet)
-        TQ27CorbaObject::ClearError(Ejendom);
-    return oprettet;
 }
 
 } // namespace
@@ -274,8 +250,11 @@ void TfrmOpretNyEjendom::Opret()
     ejendom->Setkontoplan(rbLandbrug->isChecked() ? LandbrugKontoplan : ErhvervKontoplan);
     // Found after a lost answer, the property is made: OK again would meet it as a taken number and the
     // next number would make a second one.
-    GemEnGang([ejendom] { SystemKlasse()->sikkerhedFacade()->opretNyEjendom(ejendom); },
-        [ejendom] { return NyEjendomOprettet(ejendom); });
+    GemEnGang(
+        ejendom, [ejendom] { return SystemKlasse()->sikkerhedFacade()->nyEjendomFoer(ejendom); },
+        [ejendom] { SystemKlasse()->sikkerhedFacade()->opretNyEjendom(ejendom); },
+        [ejendom](
+            const QSet<QString> &Foer) { return SystemKlasse()->sikkerhedFacade()->nyEjendomGemt(ejendom, Foer); });
 }
 
 void TfrmOpretNyEjendom::pbAnnullerClick()
