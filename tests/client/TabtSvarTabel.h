@@ -101,6 +101,8 @@ public:
     int Gemninger() const { return FGemninger; }
     // The case the server plays.
     const TTilfaelde &Tilfaelde() const { return FTilfaelde; }
+    // Whether the server holds the change of the case: the save was sent, and the case keeps it.
+    bool HolderAendringen() const { return FGemninger > 0 && FTilfaelde.Gemt; }
     // The value the first save sent, in its form on the wire; empty before it.
     const boost::json::object &Sendt() const { return FSendt; }
     // The calls made, "Facade.operation", in order.
@@ -120,7 +122,13 @@ private:
     boost::json::object Raekke(const char *Id);
     bool ErRaekke(const TWireStruct &Struct) const;
     void Fyld(const TWireType &Type, void *Value, const std::vector<boost::json::object> &Raekker, int Dybde) const;
-    std::string Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const;
+    // Whether Type is a row of the case or a sequence of them.
+    bool HolderRaekker(const TWireType &Type) const;
+    // The answer of Operation filled with Raekker. Given the arguments the call sent (Args, the repeat of the row's
+    // save), it echoes as the server does what they hold but rows: the in-out values as sent, and a result of the
+    // saved object's structure, where the rows are of another, as the object stands.
+    std::string Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker,
+        const boost::json::value *Args = nullptr) const;
 
     const TDrev &FDrev;
     const TTilfaelde &FTilfaelde;
@@ -134,5 +142,15 @@ private:
     int FGemninger = 0;
     std::vector<std::string> FKald;
 };
+
+// A row of the server's structure TState under Id (a driver's Raekke), with the members Saet gives it.
+template<class TState, class TSaet>
+boost::json::object RaekkeAf(const char *Id, TSaet Saet)
+{
+    TState raekke;
+    raekke.setId(QString::fromLatin1(Id));
+    Saet(raekke);
+    return TTabtSvarServer::Vaerdi(raekke);
+}
 
 } // namespace tabtsvartabel

@@ -195,19 +195,38 @@ void TTabtSvarServer::Fyld(
     }
 }
 
-std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
+bool TTabtSvarServer::HolderRaekker(const TWireType &Type) const
+{
+    const TWireType &element = Type.Kind == TWireKind::Sequence ? *Type.Element : Type;
+    return element.Kind == TWireKind::Struct && ErRaekke(*element.Struct);
+}
+
+std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker,
+    const boost::json::value *Args) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
-        args.emplace_back(Operation.Params[i].Type);
-        if (Operation.Params[i].Direction != TWireDirection::In)
-            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, 0);
+        const TWireParam &param = Operation.Params[i];
+        args.emplace_back(param.Type);
+        const boost::json::value *sendt = nullptr;
+        if (Args && param.Direction == TWireDirection::InOut && i < Args->get_array().size()
+            && Args->get_array()[i].is_object() && !HolderRaekker(*param.Type))
+            sendt = Args->get_array()[i].get_object().if_contains("value");
+        if (sendt)
+            Wire::Decode(*param.Type, sendt, args.back().Vaerdi, rpDefault);
+        else if (param.Direction != TWireDirection::In)
+            Fyld(*param.Type, args.back().Vaerdi, Raekker, 0);
         pegere.push_back(args.back().Vaerdi);
     }
     TLager resultat(Operation.Result);
-    if (Operation.Result)
+    if (Args && FNu && Operation.Result && Operation.Result->Kind == TWireKind::Struct
+        && Operation.Result->Struct == FRaekkeType && !ErRaekke(*FRaekkeType)) {
+        const boost::json::value objekt = Vaerdi(*FNu());
+        Wire::Decode(*Operation.Result, &objekt, resultat.Vaerdi, rpDefault);
+    } else if (Operation.Result) {
         Fyld(*Operation.Result, resultat.Vaerdi, Raekker, 0);
+    }
     boost::json::object svar;
     Wire::WriteAnswer(svar, Operation, pegere.data(), resultat.Vaerdi);
     return boost::json::serialize(svar);
@@ -241,7 +260,7 @@ Wire::TJsonDocument TTabtSvarServer::DoSend(const QString &RequestText)
         boost::json::object gemt = FDrev.Raekke || FSendt.empty() ? Raekke("40") : FSendt;
         if (nyt)
             gemt["id"] = "40";
-        svar = Svar(*operation, {gemt});
+        svar = Svar(*operation, {gemt}, request.if_contains("args"));
     } else if (const auto fast = FDrev.Svar.find(navn); fast != FDrev.Svar.end()) {
         svar = fast->second;
     } else {
@@ -258,8 +277,7 @@ namespace {
 
 const TDrev *DrevFor(const std::string &Kald)
 {
-    const auto fundet
-        = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
+    const auto fundet = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
     return fundet != Drev().end() ? &*fundet : nullptr;
 }
 
