@@ -1,4 +1,4 @@
-// The lost answers' table's rows of the ordering facade, the invoices' control lines and postings of the cash book,
+// The lost answers' table's rows of the ordering facade, the cash book's deletions of postings and invoice lines,
 // and the moves of postings.
 
 #include <utility>
@@ -12,6 +12,7 @@
 #include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/MultiError.h"
@@ -127,10 +128,10 @@ const TRegistrer kBestilling{
             note->SetaltNote(1);
             note->SetnoteTekst(QStringLiteral("Husk afstemning"));
             GemEnGang(
+                [&] { BestillingsModul()->saveNote(3, kBestillingsNr, 1, kKredsNr, note, kEjendomsNr, kUdgave, 0); },
                 [&] {
-                    BestillingsModul()->saveNote(3, kBestillingsNr, 1, kKredsNr, note, kEjendomsNr, kUdgave, 0);
-                },
-                [&] { return BestillingsModul()->noteGemt(3, kBestillingsNr, 1, kKredsNr, note, kEjendomsNr, kUdgave); });
+                    return BestillingsModul()->noteGemt(3, kBestillingsNr, 1, kKredsNr, note, kEjendomsNr, kUdgave);
+                });
         }},
     {"BestillingsModulFacade.saveSamlebestillingsnummer",
         [](TTabtSvarServer &S) {
@@ -148,6 +149,28 @@ const TRegistrer kBestilling{
             linie->SetkodeSum(u' ');
             GemEnGang([&] { BestillingsModul()->saveTekstSumLinieLand(kBestillingsNr, linie, kUdgave); },
                 [&] { return BestillingsModul()->TekstSumLinieGemt(kBestillingsNr, linie, kUdgave); });
+        }},
+    {"KasseregistreringFacade.deleteControlFakturaDetailPostering",
+        [](TTabtSvarServer &S) {
+            auto *linie = S.Gemt<TControlFakturaDetailStateCO>();
+            linie->SetposteringsTilstandAendring(0);
+            GemEnGang(
+                [&] {
+                    SystemKlasse()->kasseregistreringFacade()->deleteControlFakturaDetailPostering(kEjendomsNr, linie);
+                },
+                [&] {
+                    // The lines without a voucher link, as the link screen reads them.
+                    const auto kasse = SystemKlasse()->kasseregistreringFacade();
+                    return kasse->controlLinieSlettet(linie,
+                        kasse->ControlLinierSomVaerdier(
+                            kEjendomsNr, true, kasseregistrering::ControlFakturaFilter(), nullptr, nullptr));
+                });
+        },
+        // The lines: once deleted, the line stands no more.
+        "ControlFakturaDetailState",
+        [](TTabtSvarServer &S, const char *Id) {
+            return RaekkeAf<kasseregistrering::TControlFakturaDetailState>(
+                S.HolderAendringen() ? "12" : Id, [](auto &) {});
         }},
     {"KasseregistreringFacade.deletePostering",
         [](TTabtSvarServer &S) {
