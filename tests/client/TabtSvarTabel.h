@@ -114,6 +114,8 @@ public:
     int Gemninger() const { return FGemninger; }
     // The case the server plays.
     const TTilfaelde &Tilfaelde() const { return FTilfaelde; }
+    // Whether the server holds the change of the case: the save was sent, and the case keeps it.
+    bool HolderAendringen() const { return FGemninger > 0 && FTilfaelde.Gemt; }
     // The value the first save sent, in its form on the wire; empty before it.
     const boost::json::object &Sendt() const { return FSendt; }
     // The calls made, "Facade.operation", in order.
@@ -144,8 +146,12 @@ private:
     // Eget, where given, fills the slots of the object's own structure, where the reads list rows of another.
     void Fyld(const TWireType &Type, void *Value, TListe &Raekker, TListe &Ledsagere, int Dybde,
         const boost::json::object *Eget) const;
+    // Whether Type is a row of the case or a sequence of them.
+    bool HolderRaekker(const TWireType &Type) const;
+    // The answer of Operation filled with Raekker. Given the arguments the call sent (Args, the repeat of the row's
+    // save), it echoes as the server does the in-out values as sent, but rows.
     std::string Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere,
-        const boost::json::object *Eget = nullptr) const;
+        const boost::json::object *Eget = nullptr, const boost::json::value *Args = nullptr) const;
 
     const TDrev &FDrev;
     const TTilfaelde &FTilfaelde;
@@ -175,5 +181,15 @@ private:
     TProcessState FProcessState;
     TSystemKlasse *FSystem = nullptr;
 };
+
+// A row of the server's structure TState under Id (a driver's Raekke), with the members Saet gives it.
+template<class TState, class TSaet>
+boost::json::object RaekkeAf(const char *Id, TSaet Saet)
+{
+    TState raekke;
+    raekke.setId(QString::fromLatin1(Id));
+    Saet(raekke);
+    return TTabtSvarServer::Vaerdi(raekke);
+}
 
 } // namespace tabtsvartabel

@@ -255,15 +255,28 @@ void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, 
     }
 }
 
-std::string TTabtSvarServer::Svar(
-    const TWireOperation &Operation, TListe Raekker, TListe Ledsagere, const boost::json::object *Eget) const
+bool TTabtSvarServer::HolderRaekker(const TWireType &Type) const
+{
+    const TWireType &element = Type.Kind == TWireKind::Sequence ? *Type.Element : Type;
+    return element.Kind == TWireKind::Struct && ErRaekke(*element.Struct);
+}
+
+std::string TTabtSvarServer::Svar(const TWireOperation &Operation, TListe Raekker, TListe Ledsagere,
+    const boost::json::object *Eget, const boost::json::value *Args) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
-        args.emplace_back(Operation.Params[i].Type);
-        if (Operation.Params[i].Direction != TWireDirection::In)
-            Fyld(*Operation.Params[i].Type, args.back().Vaerdi, Raekker, Ledsagere, 0, Eget);
+        const TWireParam &param = Operation.Params[i];
+        args.emplace_back(param.Type);
+        const boost::json::value *sendt = nullptr;
+        if (Args && param.Direction == TWireDirection::InOut && i < Args->get_array().size()
+            && Args->get_array()[i].is_object() && !HolderRaekker(*param.Type))
+            sendt = Args->get_array()[i].get_object().if_contains("value");
+        if (sendt)
+            Wire::Decode(*param.Type, sendt, args.back().Vaerdi, rpDefault);
+        else if (param.Direction != TWireDirection::In)
+            Fyld(*param.Type, args.back().Vaerdi, Raekker, Ledsagere, 0, Eget);
         pegere.push_back(args.back().Vaerdi);
     }
     TLager resultat(Operation.Result);
@@ -311,12 +324,13 @@ Wire::TJsonDocument TTabtSvarServer::DoSend(const QString &RequestText)
             ledsagere.Raekker.push_back(std::move(ledsager));
         // Where the reads list rows of another structure, the answer holds the object as it was sent.
         boost::json::object eget;
-        if (FDrev.RaekkeType && FObjekt) {
+        if (FObjekt && !ErRaekke(*FRaekkeType)) {
             eget = Vaerdi(*FNu());
             if (nyt)
                 eget["id"] = "40";
         }
-        svar = Svar(*operation, std::move(raekker), std::move(ledsagere), eget.empty() ? nullptr : &eget);
+        svar = Svar(*operation, std::move(raekker), std::move(ledsagere), eget.empty() ? nullptr : &eget,
+            request.if_contains("args"));
     } else if (const auto fast = FDrev.Svar.find(navn); fast != FDrev.Svar.end()) {
         svar = fast->second;
     } else {

@@ -298,8 +298,10 @@ bool TBestillingsModulFacadeCO::KoerslerBestilt(const TKOVObjectList *KoerselsTy
         foerste = foerste ? foerste : type;
         if (!type->bestil())
             continue;
-        const bool bestilt = std::any_of(gemte.cbegin(), gemte.cend(),
-            [&](const auto &Gemt) { return Gemt && Gemt->nr() == type->nr() && !Kendte.contains(Gemt->id()); });
+        // Two runs of a type beside those listed cannot be told apart: either may be another log-on's order.
+        const auto bestilt = TabtSvar::EnesteGemte(
+            gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+            [&](const auto &Gemt) { return Gemt->nr() == type->nr() && !Kendte.contains(Gemt->id()); });
         if (!bestilt)
             return false;
     }
@@ -500,15 +502,10 @@ bool TBestillingsModulFacadeCO::noteGemt(int AfsnitNummer, int BestillingsNummer
             SystemNummer, KredsNummer, BestillingsNummer, Udgave, AfsnitNummer, DelAfsnitNummer, true);
     });
     const QString nummer = Note->note().trimmed();
-    for (const auto &gemt : std::as_const(gemte)) {
-        if (!gemt || gemt->note().trimmed() != nummer || gemt->altNote() != Note->altNote()
-            || gemt->delNote() != Note->delNote())
-            continue;
-        Note->SetError(nullptr);
-        TakeRemainingAnswer(Note, gemt);
-        return true;
-    }
-    return false;
+    return TagGemt(Note, gemte, [&](const bestillingsmodul::TNoteState &Gemt) {
+        return Gemt.note().trimmed() == nummer && Gemt.altNote() == Note->altNote()
+            && Gemt.delNote() == Note->delNote();
+    });
 }
 
 void TBestillingsModulFacadeCO::deleteAfsnit(

@@ -221,8 +221,9 @@ public:
     void sletKoerselsType(TKoerselsTypeStateCO *KoerselsType);
     // Orders one run of each run type of the list whose bestil is set; a refusal lands on the first.
     void bestilKoersel(const TKOVObjectList *KoerselsTyper);
-    // After a lost answer: whether the order is placed, a run of each run type ordered that is not among Kendte
-    // (the ids of the runs listed before the order); the first run type's error is then cleared.
+    // After a lost answer: whether the order is placed, the one run of each run type ordered that is not among Kendte
+    // (the ids of the runs listed before the order), EFlereGemte where a type has more; the first run type's error
+    // is then cleared.
     bool KoerslerBestilt(const TKOVObjectList *KoerselsTyper, const QStringList &Kendte);
     void sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling);
 

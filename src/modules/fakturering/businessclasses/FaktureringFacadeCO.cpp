@@ -341,6 +341,34 @@ TBlanketStateCO *TFaktureringFacadeCO::kopiBlanket(int SysNr, TBlanketStateCO *B
     return nyBlanket;
 }
 
+TBlanketStateCO *TFaktureringFacadeCO::kopiGemt(int SysNr, qint64 KundeNr, const QStringList &KladderFoer)
+{
+    fakturering::KladdeStateArray kladder;
+    Guarded(&HandleCallError, true, [&] { kladder = Stub().listKladder(SysNr, KundeNr); });
+    const auto kopi = TabtSvar::EnesteGemte(
+        kladder, [](const auto &Kladde) { return Kladde ? Kladde->id() : QString(); },
+        [&](const auto &Kladde) { return !KladderFoer.contains(Kladde->id()); });
+    if (!kopi)
+        return nullptr;
+    TBlanketSoegeParamStateCO *soeg = ::CreateNew<TBlanketSoegeParamStateCO>();
+    TKOVObjectList *blanketter = nullptr;
+    const auto frigiv = qScopeGuard([&] {
+        soeg->Free();
+        FreeAndNilObjectList(blanketter);
+    });
+    soeg->SetsysNr(SysNr);
+    soeg->SetblanketId(kopi->id());
+    soeg->SetsidstOpdaterede(-1);
+    soeg->SetsidstBogfoerte(-1);
+    soeg->SetmedtagBlanketLinier(true);
+    listBlanketter(soeg, blanketter);
+    if (blanketter->Count() == 0)
+        return nullptr;
+    auto *blanket = static_cast<TBlanketStateCO *>(blanketter->Objects(0));
+    blanket->IncRefCount();
+    return blanket;
+}
+
 void TFaktureringFacadeCO::bogfoer(int SysNr, const QString &BlanketId, TBogfoerControlParamStateCO *Kontrol,
     TMultiError *&Afvist, TMultiError *&Spoergsmaal, TMultiError *&Oevrige)
 {
@@ -562,17 +590,20 @@ bool TFaktureringFacadeCO::vareGemt(int SysNr, TVareStateCO *Vare)
     soeg->setAntal(-1);
     fakturering::VareStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listVarer(soeg); });
-    for (const auto &gemt : std::as_const(gemte)) {
-        // A stored item still under its id is saved again as it stands; under another id its number changed,
-        // and its old id is gone with the old number.
-        if (!gemt || gemt->vareNr() != Vare->vareNr().trimmed() || gemt->navn() != Vare->navn()
-            || gemt->id() == Vare->ObjectID())
-            continue;
-        TakeAnswer(Vare, gemt);
-        TQ27CorbaObject::ClearError(Vare);
-        return true;
-    }
-    return false;
+    // A stored item still under its id is saved again as it stands; under another id its number changed, and its old
+    // id is gone with the old number. An item the program held as the save began is not the one it stored.
+    const TKOVClass *klasse = Vare->ClassType();
+    const auto gemt = TabtSvar::EnesteGemte(
+        gemte, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            return Gemt->vareNr() == Vare->vareNr().trimmed() && Gemt->navn() == Vare->navn()
+                && Gemt->id() != Vare->ObjectID() && !TabtSvar::KendtFoerGemningen(klasse, Gemt->id());
+        });
+    if (!gemt)
+        return false;
+    TakeAnswer(Vare, gemt);
+    TQ27CorbaObject::ClearError(Vare);
+    return true;
 }
 
 void TFaktureringFacadeCO::saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl)

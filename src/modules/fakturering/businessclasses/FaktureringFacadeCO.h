@@ -81,6 +81,10 @@ public:
     // A new form made from Blanket, with one reference for the caller and its own lines; Blanket keeps its
     // lines. Fejl receives the server's objections (as errors) when there are any.
     TBlanketStateCO *kopiBlanket(int SysNr, TBlanketStateCO *Blanket, TMultiError *&Fejl);
+    // After a lost answer: the copy, the one of the customer's drafts not among KladderFoer (kladdeIder's, read as the
+    // copy began), with its lines and one reference for the caller; null when there is none, EFlereGemte when there
+    // are more, for two new drafts cannot be told apart.
+    TBlanketStateCO *kopiGemt(int SysNr, qint64 KundeNr, const QStringList &KladderFoer);
     // One step of the posting handshake: Kontrol goes and comes back with the server's questions; the
     // three lists (refusals, the questions' texts, the rest) are handed out as questions, also when empty.
     void bogfoer(int SysNr, const QString &BlanketId, TBogfoerControlParamStateCO *Kontrol, TMultiError *&Afvist,
@@ -138,8 +142,8 @@ public:
     // server's messages (as questions), also when there are none.
     TVareStateCO *saveVare(int SysNr, TVareStateCO *Vare, TMultiError *&Meddelelser);
     // After a lost answer: whether the item of Vare's number and name is stored under another id than Vare's
-    // (Vare new, or its number changed), which Vare then takes; under Vare's own id its repeat stores
-    // nothing twice.
+    // (Vare new, or its number changed) and one the program did not hold as the save began, which Vare then takes
+    // (EFlereGemte for more than one); under Vare's own id its repeat stores nothing twice.
     bool vareGemt(int SysNr, TVareStateCO *Vare);
     // The items get the account KontoNr (basic account * 100 + sub-account); Fejl receives the
     // objections (as errors) when there are any.

@@ -306,13 +306,8 @@ void TfrmFakturering::KopiTilKladde()
     const auto kopier
         = [&] { kopi = SystemKlasse()->faktureringFacade()->kopiBlanket(SysNrFakturering(), blanket, fejl); };
     const auto kopieret = [&] {
-        for (const QString &id : SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde)) {
-            if (!kladder.contains(id)) {
-                kopi = TFakturaUtilController::HentBlanketMedId(id);
-                return kopi != nullptr;
-            }
-        }
-        return false;
+        kopi = SystemKlasse()->faktureringFacade()->kopiGemt(SysNrFakturering(), kunde, kladder);
+        return kopi != nullptr;
     };
     if (!KaldOgVisFejl(
             fmErrorPanel, [&] { GemEnGang(kopier, kopieret); }, {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true}))

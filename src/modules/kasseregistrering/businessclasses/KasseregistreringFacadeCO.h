@@ -271,6 +271,10 @@ public:
     // Deletes the line on the server, then on the client; a line of type 'L' is not sent. The server's
     // errors raise EKOVSaveException with them on the line.
     void deleteControlFakturaDetailPostering(int SystemNr, TControlFakturaDetailStateCO *Linie);
+    // After a lost answer: whether the server deleted Linie, no line of PaaServer (the lines it holds) being
+    // Linie's; Linie is then deleted on the client too.
+    bool controlLinieSlettet(
+        TControlFakturaDetailStateCO *Linie, const kasseregistrering::ControlFakturaDetailStateArray &PaaServer);
     // Links the voucher to the lines; the voucher and the live lines reload from the answer. Returns Bilag.
     TArkivBilagSoegeStateCO *linkArkivTilControlFakturaDetailPosteringer(
         int SystemNr, const TKOVObjectList *Linier, TArkivBilagSoegeStateCO *Bilag);

@@ -2,6 +2,7 @@
 // archive, the match of payments with sales invoices, and the Control run with its received e-invoices
 // and their lines.
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -261,6 +262,17 @@ void TKasseregistreringFacadeCO::deleteControlFakturaDetailPostering(int SystemN
     SletMedmindreAfvist(Linie, [&](auto &Fejl, auto &YderligereFejl) {
         Stub().deleteControlFakturaDetailPostering(SystemNr, Fejl, YderligereFejl, Linie->GetState());
     });
+}
+
+bool TKasseregistreringFacadeCO::controlLinieSlettet(
+    TControlFakturaDetailStateCO *Linie, const kasseregistrering::ControlFakturaDetailStateArray &PaaServer)
+{
+    const QString id = Linie->ObjectID();
+    if (std::any_of(PaaServer.cbegin(), PaaServer.cend(), [&](const auto &L) { return L && L->id() == id; }))
+        return false;
+    Linie->SetError(nullptr);
+    Linie->DeleteObject(nullptr);
+    return true;
 }
 
 TArkivBilagSoegeStateCO *TKasseregistreringFacadeCO::linkArkivTilControlFakturaDetailPosteringer(

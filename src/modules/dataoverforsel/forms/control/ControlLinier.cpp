@@ -451,8 +451,13 @@ bool TControlLinier::SletPaaServer(TControlFakturaDetailStateCO *Linie, bool Maa
     Linie->SetposteringsTilstandAendring(0);
     for (;;) {
         try {
-            MedGenforsoeg(
-                [&] { system->kasseregistreringFacade()->deleteControlFakturaDetailPostering(systemNummer, Linie); });
+            // After a lost answer the deletion goes again only while the server still holds the line.
+            GemEnGang(
+                [&] { system->kasseregistreringFacade()->deleteControlFakturaDetailPostering(systemNummer, Linie); },
+                [&] {
+                    return LinierPaaServer
+                        && system->kasseregistreringFacade()->controlLinieSlettet(Linie, LinierPaaServer());
+                });
             return true;
         } catch (const EKOVSaveException &) {
             const TKOVError *fejl = Linie->Error();
