@@ -195,7 +195,8 @@ void TTabtSvarServer::Fyld(
     }
 }
 
-std::string TTabtSvarServer::Svar(const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
+std::string TTabtSvarServer::Svar(
+    const TWireOperation &Operation, const std::vector<boost::json::object> &Raekker) const
 {
     std::vector<TLager> args;
     std::vector<void *> pegere;
@@ -258,8 +259,7 @@ namespace {
 
 const TDrev *DrevFor(const std::string &Kald)
 {
-    const auto fundet
-        = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
+    const auto fundet = std::find_if(Drev().begin(), Drev().end(), [&](const TDrev &D) { return Kald == D.Kald; });
     return fundet != Drev().end() ? &*fundet : nullptr;
 }
 
@@ -321,7 +321,9 @@ protected:
         }
         TJson_Controller::SetCurrent(nullptr);
         udfald.Gemninger = server.Gemninger();
-        if (server.Objekt())
+        if (server.EndteI())
+            udfald.Id = *server.EndteI();
+        else if (server.Objekt())
             udfald.Id = server.Objekt()->ObjectID();
         for (const std::string &kald : server.Kald())
             udfald.Kald += kald + ' ';
