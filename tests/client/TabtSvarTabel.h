@@ -54,6 +54,8 @@ struct TDrev
     std::function<boost::json::object(TTabtSvarServer &Server, const char *Id)> Raekke = nullptr;
     // Whole answers of other calls by operation name, where the default answer does not serve.
     std::map<std::string, std::string> Svar = {};
+    // What the server sets on a row it stores, beyond what was sent (the id of the line a new interval joins).
+    std::function<void(boost::json::object &Raekke)> Saetter = nullptr;
 };
 
 // Every driver, registered by the files of the table's groups.

@@ -37,6 +37,7 @@ constexpr int kFraSysNr = 10002;
 constexpr int kFra = 20270101;
 constexpr int kTil = 20271231;
 const QString kRude = QStringLiteral("R1");
+const QString kLinie = QStringLiteral("5");
 
 TBudgetFacadeCO *Facade()
 {
@@ -111,10 +112,7 @@ const TRegistrer kBudget{
             kopi->SettilDato(&til);
             kopier.Add(kopi.get());
             TMultiError *afvist = nullptr;
-            GemEnGang(
-                [&] {
-                    Facade()->kopierBudgetAndenEjendom(kFraSysNr, kSysNr, Version(), &kopier, false, afvist);
-                },
+            GemEnGang([&] { Facade()->kopierBudgetAndenEjendom(kFraSysNr, kSysNr, Version(), &kopier, false, afvist); },
                 [&] { return Facade()->budgetAndenEjendomGemt(kSysNr, &kopier, egne); });
             delete afvist;
         },
@@ -179,7 +177,7 @@ const TRegistrer kBudget{
         [](TTabtSvarServer &S) {
             auto *interval = S.Ny<TBudgetDefLinieIntervalStateCO>();
             auto linieState = std::make_shared<budget::TBudgetDefLinieState>();
-            linieState->setId(QStringLiteral("5"));
+            linieState->setId(kLinie);
             TBudgetDefLinieStateCO *linie
                 = TQ27CorbaFacade::GetObjectFromState<TBudgetDefLinieStateCO>(linieState->id(), linieState);
             interval->SetbudgetDefLinieID(linie->ObjectID());
@@ -200,7 +198,10 @@ const TRegistrer kBudget{
             }
             TKOVForretningsKlasse::Free(svar);
             TKOVForretningsKlasse::Free(linie);
-        }},
+        },
+        nullptr, nullptr, {},
+        // The interval goes without its line, which the call names; the server stores it under that line.
+        [](boost::json::object &Raekke) { Raekke["budgetDefLinieID"] = kLinie.toStdString(); }},
     {"BudgetFacade.saveBudgetDefLinieUpdateInterval",
         [](TTabtSvarServer &S) {
             auto *linie = S.Ny<TBudgetDefLinieStateCO>();
@@ -258,8 +259,8 @@ const TRegistrer kBudget{
             auto *version = S.Ny<TBudgetVersionStateCO>();
             version->SetversionNr(3);
             version->SetversionNavn(QStringLiteral("Version 3"));
-            GemEnGang([&] { Facade()->saveBudgetVersion(version); },
-                [&] { return Facade()->budgetVersionGemt(version); });
+            GemEnGang(
+                [&] { Facade()->saveBudgetVersion(version); }, [&] { return Facade()->budgetVersionGemt(version); });
         }},
     {"BudgetFacade.saveKalkuleDefinition",
         [](TTabtSvarServer &S) {

@@ -143,7 +143,10 @@ void TTabtSvarServer::FindSendt(const TWireType &Type, const boost::json::value 
     } else if (Type.Kind == TWireKind::Struct && Json.is_object()) {
         const boost::json::object &vaerdi = Json.get_object();
         const boost::json::value *id = vaerdi.if_contains("id");
-        if (ErRaekke(*Type.Struct) && id && FObjekt && Tekst(*id) == FObjekt->ObjectID().toStdString()) {
+        // A new object may go without an id of its own.
+        if (ErRaekke(*Type.Struct) && id && FObjekt
+            && (Tekst(*id) == FObjekt->ObjectID().toStdString()
+                || (Tekst(*id).empty() && TKOVCorbaObject::IsNewID(FObjekt)))) {
             FSendt = vaerdi;
             return;
         }
@@ -166,6 +169,8 @@ boost::json::object TTabtSvarServer::Raekke(const char *Id)
     else
         raekke = FSendt;
     raekke["id"] = Id;
+    if (FDrev.Saetter)
+        FDrev.Saetter(raekke);
     return raekke;
 }
 
