@@ -538,7 +538,7 @@ TUdskriftsBestilStateCO *TBudgetFacadeCO::udskriftsBestilGemt(
         && Bestilling->niveau() != u"L")
         return nullptr;
     // A new edition of the property (a national one saved becomes one) is known by its name among the property's
-    // editions of the order.
+    // editions of the order that the screen did not hold as the save began.
     budget::UdskriftsBestilStateArray udgaver;
     budget::UdskriftsBestilValgStateArray valg;
     budget::KolonneOpstillingStateArray kolonner;
@@ -546,11 +546,14 @@ TUdskriftsBestilStateCO *TBudgetFacadeCO::udskriftsBestilGemt(
     Guarded(&HandleCallError, true, [&] {
         udgaver = Stub().listUdskriftsBestil(SystemNummer, Bestilling->bstNr(), AktuelVersion(), valg, kolonner, fejl);
     });
-    for (const auto &gemt : std::as_const(udgaver)) {
-        if (gemt && gemt->sysnummer() == SystemNummer && gemt->udgave() == Bestilling->udgave().trimmed())
-            return ObjectFromAnswer<TUdskriftsBestilStateCO>(gemt);
-    }
-    return nullptr;
+    const TKOVClass *klasse = Bestilling->ClassType();
+    const auto gemt = TabtSvar::EnesteGemte(
+        udgaver, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            return Gemt->sysnummer() == SystemNummer && Gemt->udgave() == Bestilling->udgave().trimmed()
+                && !TabtSvar::KendtFoerGemningen(klasse, Gemt->id());
+        });
+    return gemt ? ObjectFromAnswer<TUdskriftsBestilStateCO>(gemt) : nullptr;
 }
 
 TDialogueUdskriftStateCO *TBudgetFacadeCO::udskrivBudgetUdskrift(
