@@ -80,13 +80,20 @@ boost::json::object KopieretDefinition(TTabtSvarServer &, const char *Id)
 
 // The copy of the definitions of 2026 to 2027, as the copy screen runs it: the newest definition of the target's
 // day is noted before the copy goes.
-void KopierKalkuler(const std::function<int(TKalkuleKopiStateCO *Til)> &Kopier)
+void KopierKalkuler(const TKOVObjectList *Udvalgte)
 {
+    auto fra = Ny<TKalkuleKopiStateCO>();
+    SaetDatoer(fra.get(), 20260101, 20261231);
     auto til = Ny<TKalkuleKopiStateCO>();
     SaetDatoer(til.get(), kFra, kTil);
     const TabtSvar::TFoerGemning foer = Facade()->kalkulerFoerKopi(til.get());
     int antal = 0;
-    GemEnGang([&] { antal = Kopier(til.get()); }, [&] { return Facade()->kalkulerKopieret(til.get(), foer, antal); });
+    GemEnGang(
+        [&] {
+            antal = Udvalgte ? Facade()->kopierUdvalgteKalkuler(Udvalgte, til.get())
+                             : Facade()->kopierKalkuler(fra.get(), til.get());
+        },
+        [&] { return Facade()->kalkulerKopieret(fra.get(), Udvalgte, til.get(), foer, antal); });
 }
 
 const TRegistrer kBudget{
@@ -126,13 +133,8 @@ const TRegistrer kBudget{
             opgave.setTilDato(kTil);
             return TTabtSvarServer::Vaerdi(opgave);
         }},
-    {"BudgetFacade.kopierKalkuler",
-        [](TTabtSvarServer &) {
-            auto fra = Ny<TKalkuleKopiStateCO>();
-            SaetDatoer(fra.get(), 20260101, 20261231);
-            KopierKalkuler([&](TKalkuleKopiStateCO *Til) { return Facade()->kopierKalkuler(fra.get(), Til); });
-        },
-        "KalkuledefinitionState", KopieretDefinition},
+    {"BudgetFacade.kopierKalkuler", [](TTabtSvarServer &) { KopierKalkuler(nullptr); }, "KalkuledefinitionState",
+        KopieretDefinition},
     {"BudgetFacade.kopierUdvalgteKalkuler",
         [](TTabtSvarServer &) {
             auto definition = Ny<TKalkuledefinitionStateCO>();
@@ -141,7 +143,7 @@ const TRegistrer kBudget{
             definition->SetperiodeFra(&fra);
             TKOVObjectList udvalgte;
             udvalgte.Add(definition.get());
-            KopierKalkuler([&](TKalkuleKopiStateCO *Til) { return Facade()->kopierUdvalgteKalkuler(&udvalgte, Til); });
+            KopierKalkuler(&udvalgte);
         },
         "KalkuledefinitionState", KopieretDefinition},
     {"BudgetFacade.opretKalkuleKopiBestillingDefault",
@@ -300,11 +302,14 @@ const TRegistrer kBudget{
             TKOVObjectList viste;
             TMultiError *advarsler = nullptr;
             GemEnGang(
+                opsaetning, [&] { return Facade()->kolonneOpsaetningerFoer(kSysNr, 0); },
                 [&] {
                     Facade()->saveKolonneOpsaetningMedOpstilling(
                         kSysNr, advarsler, false, 0, opsaetning, &viste, Version());
                 },
-                [&] { return Facade()->kolonneOpsaetningGemt(kSysNr, 0, opsaetning); });
+                [&](const QSet<QString> &Foer) {
+                    return Facade()->kolonneOpsaetningGemt(kSysNr, 0, opsaetning, Foer);
+                });
             delete advarsler;
         }},
     {"BudgetFacade.saveKonteringKontoInterval",

@@ -233,15 +233,34 @@ TabtSvar::TFoerGemning TBudgetFacadeCO::kalkulerFoerKopi(TKalkuleKopiStateCO *Ti
     return foer;
 }
 
-bool TBudgetFacadeCO::kalkulerKopieret(TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal)
+bool TBudgetFacadeCO::kalkulerKopieret(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Udvalgte,
+    TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal)
 {
-    // The copies are new definitions of the target's first day, stored together; an earlier copy like them is
-    // older than the mark.
+    // The copies are new definitions of the target's first day, stored together, each holding all its source holds
+    // but its period; an earlier copy like them is older than the mark. Two copies of one source stored since the
+    // save began cannot be told from another log-on's copy.
+    budget::KalkuledefinitionStateArray kilder;
+    if (Udvalgte)
+        kilder = StatesOf<TKalkuledefinitionStateCO>(Udvalgte);
+    else
+        Guarded(&HandleCallError, true, [&] { kilder = Stub().listKalkuleDefinitionPaaDato(DatoTal(Fra->fraDato())); });
     budget::KalkuledefinitionStateArray definitioner;
     const int fra = DatoTal(Til->fraDato());
     Guarded(&HandleCallError, true, [&] { definitioner = Stub().listKalkuleDefinitionPaaDato(fra); });
-    Antal = int(std::count_if(definitioner.cbegin(), definitioner.cend(),
-        [&](const budget::KalkuledefinitionState &D) { return D && Foer.Efter(D->id()); }));
+    QSet<QString> kopier;
+    for (const budget::KalkuledefinitionState &kilde : std::as_const(kilder)) {
+        if (!kilde)
+            continue;
+        const auto kopi = TabtSvar::EnesteGemte(
+            definitioner, [](const budget::KalkuledefinitionState &D) { return D ? D->id() : QString(); },
+            [&](const budget::KalkuledefinitionState &D) {
+                return Foer.Efter(D->id())
+                    && HolderSendte(*D, *kilde, {"periodeFra", "periodeTil", "ajourDato", "ajourIni", "kommentar"});
+            });
+        if (kopi)
+            kopier.insert(kopi->id());
+    }
+    Antal = int(kopier.size());
     return Antal > 0;
 }
 

@@ -424,18 +424,29 @@ TKOVObjectList *TBudgetFacadeCO::listKolonneOpsaetning(int SystemNummer, int Kol
     });
 }
 
-bool TBudgetFacadeCO::kolonneOpsaetningGemt(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning)
+QSet<QString> TBudgetFacadeCO::kolonneOpsaetningerFoer(int SystemNummer, int KolonneOpsType)
 {
-    if (!TKOVCorbaObject::IsNewID(Opsaetning))
-        return false;
-    // The names of a kind's set-ups differ; the save answers no id, so the new one stays new on the client.
     budget::KolonneOpsaetningStateArray opsaetninger;
     Guarded(&HandleCallError, true, [&] {
         opsaetninger = Stub().listKolonneOpsaetning(
             SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
     });
-    return std::ranges::any_of(
-        opsaetninger, [&](const auto &Gemt) { return Gemt && Gemt->kolonneOpsNavn() == Opsaetning->kolonneOpsNavn(); });
+    return IdsOf(opsaetninger);
+}
+
+bool TBudgetFacadeCO::kolonneOpsaetningGemt(
+    int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning, const QSet<QString> &Foer)
+{
+    // The screen keeps no set-ups, only their names: the one of the name the server did not list as the save began
+    // is the one sent.
+    budget::KolonneOpsaetningStateArray opsaetninger;
+    Guarded(&HandleCallError, true, [&] {
+        opsaetninger = Stub().listKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
+    });
+    return TagGemt(Opsaetning, opsaetninger, Foer, [&](const budget::TKolonneOpsaetningState &Gemt) {
+        return Gemt.kolonneOpsNavn() == Opsaetning->kolonneOpsNavn();
+    });
 }
 
 TKolonneOpsaetningStateCO *TBudgetFacadeCO::hentAktuelleKolonneOpsaetning(int SystemNummer, int KolonneOpsType)
