@@ -173,7 +173,7 @@ const TRegistrer kBudget{
             linie->SetversionNr(Version());
             linie->Setlinienr(120);
             GemEnGang([&] { Facade()->saveBudgetDefLinie(kRude, Version(), linie); },
-                [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, nullptr); });
+                [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, S.Kendte(), nullptr); });
         }},
     {"BudgetFacade.saveBudgetDefLinieIntv",
         [](TTabtSvarServer &S) {
@@ -211,7 +211,7 @@ const TRegistrer kBudget{
             linie->Setlinienr(120);
             TKOVObjectList *intervaller = nullptr;
             GemEnGang([&] { Facade()->saveBudgetDefLinieUpdateInterval(kRude, Version(), linie, intervaller); },
-                [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, &intervaller); });
+                [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, S.Kendte(), &intervaller); });
             FreeAndNilObjectList(intervaller);
         }},
     {"BudgetFacade.saveBudgetDetailKtoKobl",

@@ -386,10 +386,11 @@ public:
         const QString &RudeId, int AktuelBudgetVersionNr, TKOVObjectList *&Linier, TKOVObjectList *&Intervaller);
     TBudgetDefLinieStateCO *saveBudgetDefLinie(
         const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj);
-    // After a lost answer: whether the pane and version hold the new line Obj, which then takes it; Intervaller,
-    // given, then receives the stored line's intervals.
+    // After a lost answer: whether the pane and version hold the new line Obj, one of its number that is not among
+    // Kendte (the lines the screen had read), which then takes it; Intervaller, given, then receives the stored
+    // line's intervals.
     bool budgetDefLinieGemt(const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj,
-        TKOVObjectList **Intervaller = nullptr);
+        const TKOVObjectList *Kendte, TKOVObjectList **Intervaller = nullptr);
     void deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId);
     void deleteVersionBudgetDefLinier(const QString &RudeId, int VersionNr);
     TKOVObjectList *listBudgetSupTilRude(const QString &RudeId, int AktuelBudgetVersionNr, int SystemNummer,

@@ -240,23 +240,22 @@ TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinie(
         Obj, [&](const auto &Value) { return Stub().saveBudgetDefLinie(RudeId, AktuelBudgetVersionNr, Value); });
 }
 
-bool TBudgetFacadeCO::budgetDefLinieGemt(
-    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList **Intervaller)
+bool TBudgetFacadeCO::budgetDefLinieGemt(const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj,
+    const TKOVObjectList *Kendte, TKOVObjectList **Intervaller)
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
     // The server refuses a second line of one number in a pane and version, so the line of that number the screen
-    // did not show as the save began is the one sent.
+    // did not have is the one sent.
     budget::BudgetDefLinieStateArray linier;
     budget::BudgetDefLinieIntervalStateArray intervaller;
     Guarded(&HandleCallError, true,
         [&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
-    const TKOVClass *klasse = Obj->ClassType();
     const auto gemt = TabtSvar::EnesteGemte(
         linier, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) {
             return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr()
-                && !TabtSvar::KendtFoerGemningen(klasse, Gemt->id());
+                && !ErKendt(Kendte, Gemt->id());
         });
     if (!gemt)
         return false;
