@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct TDrev
     // Where the read-back reads the one row the server holds of a key it refuses a second row of (a district's
     // number), why: two rows alike never stand there, so the cases of two rows alike are not run.
     const char *EnRaekkePrNoegle = nullptr;
+    // What the server sets on a row it stores, beyond what was sent (the id of the line a new interval joins).
+    std::function<void(boost::json::object &Raekke)> Saetter = nullptr;
 };
 
 // Every driver, registered by the files of the table's groups.
@@ -110,6 +113,10 @@ public:
 
     // The object of the save; null for an operation that sends none.
     TKOVCorbaObject *Objekt() const { return FObjekt; }
+    // Where the save ends in an object of the server's answer in place of the one it sent, that object (null for
+    // none): its id is the case's outcome.
+    void EndteI(const TKOVCorbaObject *Obj) { FEndteI = Obj ? Obj->ObjectID() : QString(); }
+    const std::optional<QString> &EndteI() const { return FEndteI; }
     // How often the row's operation was sent.
     int Gemninger() const { return FGemninger; }
     // The case the server plays.
@@ -161,6 +168,7 @@ private:
     // The stored object's value before its change.
     boost::json::object FFoerAendring;
     TKOVCorbaObject *FObjekt = nullptr;
+    std::optional<QString> FEndteI;
     std::function<std::shared_ptr<TValueState>()> FNu;
     TKOVObjectList *FKendte = nullptr;
     int FGemninger = 0;

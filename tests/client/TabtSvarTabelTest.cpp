@@ -174,8 +174,10 @@ void TTabtSvarServer::FindSendt(const TWireType &Type, const boost::json::value 
             return;
         }
         const boost::json::value *id = vaerdi.if_contains("id");
+        // A new object may go without an id of its own.
         if (FSendt.empty() && ErRaekke(*Type.Struct) && id && FObjekt
-            && Tekst(*id) == FObjekt->ObjectID().toStdString()) {
+            && (Tekst(*id) == FObjekt->ObjectID().toStdString()
+                || (Tekst(*id).empty() && TKOVCorbaObject::IsNewID(FObjekt)))) {
             FSendt = vaerdi;
             return;
         }
@@ -200,6 +202,8 @@ boost::json::object TTabtSvarServer::Raekke(const char *Id)
     raekke["id"] = Id;
     if (FDrev.LedsagerNoegle)
         raekke[FDrev.LedsagerNoegle] = LedsagerId(Id);
+    if (FDrev.Saetter)
+        FDrev.Saetter(raekke);
     return raekke;
 }
 
@@ -399,7 +403,9 @@ protected:
         }
         TJson_Controller::SetCurrent(nullptr);
         udfald.Gemninger = server.Gemninger();
-        if (server.Objekt())
+        if (server.EndteI())
+            udfald.Id = *server.EndteI();
+        else if (server.Objekt())
             udfald.Id = server.Objekt()->ObjectID();
         for (const std::string &kald : server.Kald())
             udfald.Kald += kald + ' ';

@@ -233,15 +233,34 @@ TabtSvar::TFoerGemning TBudgetFacadeCO::kalkulerFoerKopi(TKalkuleKopiStateCO *Ti
     return foer;
 }
 
-bool TBudgetFacadeCO::kalkulerKopieret(TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal)
+bool TBudgetFacadeCO::kalkulerKopieret(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Udvalgte,
+    TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal)
 {
-    // The copies are new definitions of the target's first day, stored together; an earlier copy like them is
-    // older than the mark.
+    // The copies are new definitions of the target's first day, stored together, each holding all its source holds
+    // but its period; an earlier copy like them is older than the mark. Two copies of one source stored since the
+    // save began cannot be told from another log-on's copy.
+    budget::KalkuledefinitionStateArray kilder;
+    if (Udvalgte)
+        kilder = StatesOf<TKalkuledefinitionStateCO>(Udvalgte);
+    else
+        Guarded(&HandleCallError, true, [&] { kilder = Stub().listKalkuleDefinitionPaaDato(DatoTal(Fra->fraDato())); });
     budget::KalkuledefinitionStateArray definitioner;
     const int fra = DatoTal(Til->fraDato());
     Guarded(&HandleCallError, true, [&] { definitioner = Stub().listKalkuleDefinitionPaaDato(fra); });
-    Antal = int(std::count_if(definitioner.cbegin(), definitioner.cend(),
-        [&](const budget::KalkuledefinitionState &D) { return D && Foer.Efter(D->id()); }));
+    QSet<QString> kopier;
+    for (const budget::KalkuledefinitionState &kilde : std::as_const(kilder)) {
+        if (!kilde)
+            continue;
+        const auto kopi = TabtSvar::EnesteGemte(
+            definitioner, [](const budget::KalkuledefinitionState &D) { return D ? D->id() : QString(); },
+            [&](const budget::KalkuledefinitionState &D) {
+                return Foer.Efter(D->id())
+                    && HolderSendte(*D, *kilde, {"periodeFra", "periodeTil", "ajourDato", "ajourIni", "kommentar"});
+            });
+        if (kopi)
+            kopier.insert(kopi->id());
+    }
+    Antal = int(kopier.size());
     return Antal > 0;
 }
 
@@ -538,7 +557,7 @@ TUdskriftsBestilStateCO *TBudgetFacadeCO::udskriftsBestilGemt(
         && Bestilling->niveau() != u"L")
         return nullptr;
     // A new edition of the property (a national one saved becomes one) is known by its name among the property's
-    // editions of the order.
+    // editions of the order that the screen did not hold as the save began.
     budget::UdskriftsBestilStateArray udgaver;
     budget::UdskriftsBestilValgStateArray valg;
     budget::KolonneOpstillingStateArray kolonner;
@@ -546,11 +565,14 @@ TUdskriftsBestilStateCO *TBudgetFacadeCO::udskriftsBestilGemt(
     Guarded(&HandleCallError, true, [&] {
         udgaver = Stub().listUdskriftsBestil(SystemNummer, Bestilling->bstNr(), AktuelVersion(), valg, kolonner, fejl);
     });
-    for (const auto &gemt : std::as_const(udgaver)) {
-        if (gemt && gemt->sysnummer() == SystemNummer && gemt->udgave() == Bestilling->udgave().trimmed())
-            return ObjectFromAnswer<TUdskriftsBestilStateCO>(gemt);
-    }
-    return nullptr;
+    const TKOVClass *klasse = Bestilling->ClassType();
+    const auto gemt = TabtSvar::EnesteGemte(
+        udgaver, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
+        [&](const auto &Gemt) {
+            return Gemt->sysnummer() == SystemNummer && Gemt->udgave() == Bestilling->udgave().trimmed()
+                && !TabtSvar::KendtFoerGemningen(klasse, Gemt->id());
+        });
+    return gemt ? ObjectFromAnswer<TUdskriftsBestilStateCO>(gemt) : nullptr;
 }
 
 TDialogueUdskriftStateCO *TBudgetFacadeCO::udskrivBudgetUdskrift(

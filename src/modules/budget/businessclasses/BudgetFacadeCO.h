@@ -135,9 +135,11 @@ public:
     int kopierUdvalgteKalkuler(const TKOVObjectList *Definitioner, TKalkuleKopiStateCO *Til);
     // Before a copy of definitions: the newest of the definitions of its target Til's first day.
     TabtSvar::TFoerGemning kalkulerFoerKopi(TKalkuleKopiStateCO *Til);
-    // After a lost answer: whether the server holds definitions of Til's first day stored after Foer, and how
-    // many (Antal).
-    bool kalkulerKopieret(TKalkuleKopiStateCO *Til, const TabtSvar::TFoerGemning &Foer, int &Antal);
+    // After a lost answer: whether the server holds copies of Til's first day stored after Foer, and how many (Antal),
+    // of the definitions copied: Udvalgte (TKalkuledefinitionStateCO each) where given, else every one of Fra's
+    // first day.
+    bool kalkulerKopieret(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Udvalgte, TKalkuleKopiStateCO *Til,
+        const TabtSvar::TFoerGemning &Foer, int &Antal);
     void opretKalkuleKopiBestillingDefault();
     // After a lost answer: whether a copy order waits to be run.
     bool kalkuleKopiBestillingGemt();
@@ -384,10 +386,11 @@ public:
         const QString &RudeId, int AktuelBudgetVersionNr, TKOVObjectList *&Linier, TKOVObjectList *&Intervaller);
     TBudgetDefLinieStateCO *saveBudgetDefLinie(
         const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj);
-    // After a lost answer: whether the pane and version hold the new line Obj, which then takes it; Intervaller,
-    // given, then receives the stored line's intervals.
+    // After a lost answer: whether the pane and version hold the new line Obj, one of its number that is not among
+    // Kendte (the lines the screen had read), which then takes it; Intervaller, given, then receives the stored
+    // line's intervals.
     bool budgetDefLinieGemt(const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj,
-        TKOVObjectList **Intervaller = nullptr);
+        const TKOVObjectList *Kendte, TKOVObjectList **Intervaller = nullptr);
     void deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId);
     void deleteVersionBudgetDefLinier(const QString &RudeId, int VersionNr);
     TKOVObjectList *listBudgetSupTilRude(const QString &RudeId, int AktuelBudgetVersionNr, int SystemNummer,
@@ -468,8 +471,12 @@ public:
         int AktuelBudgetVersionNr);
     // The set-up is sent; the server's answer is not taken into it.
     void saveKolonneOpsaetning(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
-    // After a lost answer: whether the server holds the new set-up Opsaetning, known by its name.
-    bool kolonneOpsaetningGemt(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
+    // The ids of the kind's set-ups, read as the save of a new one begins.
+    QSet<QString> kolonneOpsaetningerFoer(int SystemNummer, int KolonneOpsType);
+    // After a lost answer: whether the server holds the new set-up Opsaetning, known by its name, one of none of the
+    // ids Foer (kolonneOpsaetningerFoer), which then takes it.
+    bool kolonneOpsaetningGemt(
+        int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning, const QSet<QString> &Foer);
 
     // Definition lines with their intervals and the copy of versions.
     // Intervaller receives the line's intervals.

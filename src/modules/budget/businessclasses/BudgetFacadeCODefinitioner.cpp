@@ -240,13 +240,13 @@ TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinie(
         Obj, [&](const auto &Value) { return Stub().saveBudgetDefLinie(RudeId, AktuelBudgetVersionNr, Value); });
 }
 
-bool TBudgetFacadeCO::budgetDefLinieGemt(
-    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList **Intervaller)
+bool TBudgetFacadeCO::budgetDefLinieGemt(const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj,
+    const TKOVObjectList *Kendte, TKOVObjectList **Intervaller)
 {
     if (!TKOVCorbaObject::IsNewID(Obj))
         return false;
-    // The server refuses a second line of one number in a pane and version, so the line of that number is the
-    // one sent.
+    // The server refuses a second line of one number in a pane and version, so the line of that number the screen
+    // did not have is the one sent.
     budget::BudgetDefLinieStateArray linier;
     budget::BudgetDefLinieIntervalStateArray intervaller;
     Guarded(&HandleCallError, true,
@@ -254,7 +254,8 @@ bool TBudgetFacadeCO::budgetDefLinieGemt(
     const auto gemt = TabtSvar::EnesteGemte(
         linier, [](const auto &Gemt) { return Gemt ? Gemt->id() : QString(); },
         [&](const auto &Gemt) {
-            return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr();
+            return Gemt->versionNr() == AktuelBudgetVersionNr && Gemt->linienr() == Obj->linienr()
+                && !ErKendt(Kendte, Gemt->id());
         });
     if (!gemt)
         return false;
@@ -365,20 +366,16 @@ TKOVObjectList *TBudgetFacadeCO::budgetOpgaveGemt(int SystemNummer, TBudgetOpgav
     Guarded(&HandleCallError, true,
         [&] { Stub().listBudgetOpgaver(SystemNummer, AktuelVersion(), opgaver, opgaver2, opgaver3, true); });
     // The periods of an alternative and site do not overlap: the task of its kind and headings there, of its
-    // first day when that was given, is the one stored.
-    for (const auto &gemt : std::as_const(opgaver)) {
-        if (!gemt || gemt->opgType() != Obj->opgType() || gemt->alternativNr() != Obj->alternativNr()
-            || gemt->stedNr() != Obj->stedNr() || gemt->overskrift() != Obj->overskrift()
-            || gemt->underOverskrift() != Obj->underOverskrift())
-            continue;
-        const int fra = Obj->fraDato() ? Obj->fraDato()->AsInteger() : 0;
-        if (fra > 0 && gemt->fraDato() != fra)
-            continue;
-        TakeAnswer(Obj, gemt);
-        TQ27CorbaObject::ClearError(Obj);
-        return ListFromStates(TBudgetOpgaveStateCO::StaticClass(), ToStates(budget::BudgetOpgaveStateArray{gemt}));
-    }
-    return nullptr;
+    // first day when that was given, that the screen did not show as the save began is the one stored.
+    const int fra = Obj->fraDato() ? Obj->fraDato()->AsInteger() : 0;
+    const bool gemt = TagGemt(Obj, opgaver, [&](const budget::TBudgetOpgaveState &Gemt) {
+        return Gemt.opgType() == Obj->opgType() && Gemt.alternativNr() == Obj->alternativNr()
+            && Gemt.stedNr() == Obj->stedNr() && Gemt.overskrift() == Obj->overskrift()
+            && Gemt.underOverskrift() == Obj->underOverskrift() && (fra <= 0 || Gemt.fraDato() == fra);
+    });
+    return gemt
+        ? ListFromStates(TBudgetOpgaveStateCO::StaticClass(), ToStates(budget::BudgetOpgaveStateArray{Obj->GetState()}))
+        : nullptr;
 }
 
 TKOVObjectList *TBudgetFacadeCO::deleteBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, const QString &Id)
@@ -426,18 +423,29 @@ TKOVObjectList *TBudgetFacadeCO::listKolonneOpsaetning(int SystemNummer, int Kol
     });
 }
 
-bool TBudgetFacadeCO::kolonneOpsaetningGemt(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning)
+QSet<QString> TBudgetFacadeCO::kolonneOpsaetningerFoer(int SystemNummer, int KolonneOpsType)
 {
-    if (!TKOVCorbaObject::IsNewID(Opsaetning))
-        return false;
-    // The names of a kind's set-ups differ; the save answers no id, so the new one stays new on the client.
     budget::KolonneOpsaetningStateArray opsaetninger;
     Guarded(&HandleCallError, true, [&] {
         opsaetninger = Stub().listKolonneOpsaetning(
             SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
     });
-    return std::ranges::any_of(
-        opsaetninger, [&](const auto &Gemt) { return Gemt && Gemt->kolonneOpsNavn() == Opsaetning->kolonneOpsNavn(); });
+    return IdsOf(opsaetninger);
+}
+
+bool TBudgetFacadeCO::kolonneOpsaetningGemt(
+    int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning, const QSet<QString> &Foer)
+{
+    // The screen keeps no set-ups, only their names: the one of the name the server did not list as the save began
+    // is the one sent.
+    budget::KolonneOpsaetningStateArray opsaetninger;
+    Guarded(&HandleCallError, true, [&] {
+        opsaetninger = Stub().listKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
+    });
+    return TagGemt(Opsaetning, opsaetninger, Foer, [&](const budget::TKolonneOpsaetningState &Gemt) {
+        return Gemt.kolonneOpsNavn() == Opsaetning->kolonneOpsNavn();
+    });
 }
 
 TKolonneOpsaetningStateCO *TBudgetFacadeCO::hentAktuelleKolonneOpsaetning(int SystemNummer, int KolonneOpsType)
@@ -537,22 +545,24 @@ void TBudgetFacadeCO::kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNu
 
 bool TBudgetFacadeCO::budgetAndenEjendomGemt(int SystemNummer, const TKOVObjectList *Kopier, const QStringList &Foer)
 {
-    // The copies are read in together or not at all: one new task in the place of a copy is all of them.
+    // The copies are read in together or not at all: the one new task in the place of a copy is all of them. Two
+    // there in the place of one copy cannot be told from another log-on's read-in.
     budget::BudgetOpgaveStateArray opgaver;
     budget::BudgetOpgaveStateArray opgaver2;
     budget::BudgetOpgaveStateArray opgaver3;
     Guarded(&HandleCallError, true,
         [&] { Stub().listBudgetOpgaver(SystemNummer, AktuelVersion(), opgaver, opgaver2, opgaver3, true); });
     const budget::BudgetKopiStateArray kopier = StatesOf<TBudgetKopiStateCO>(Kopier);
-    for (const budget::BudgetOpgaveState &opgave : std::as_const(opgaver)) {
-        if (!opgave || Foer.contains(opgave->id()))
-            continue;
-        for (const budget::BudgetKopiState &kopi : kopier)
-            if (kopi && kopi->alternativNr() == opgave->alternativNr() && kopi->stedNr() == opgave->stedNr()
-                && kopi->fraDato() == opgave->fraDato() && kopi->tilDato() == opgave->tilDato())
-                return true;
-    }
-    return false;
+    return std::ranges::any_of(kopier, [&](const budget::BudgetKopiState &Kopi) {
+        return Kopi
+            && TabtSvar::EnesteGemte(
+                opgaver, [](const budget::BudgetOpgaveState &Opgave) { return Opgave ? Opgave->id() : QString(); },
+                [&](const budget::BudgetOpgaveState &Opgave) {
+                    return !Foer.contains(Opgave->id()) && Kopi->alternativNr() == Opgave->alternativNr()
+                        && Kopi->stedNr() == Opgave->stedNr() && Kopi->fraDato() == Opgave->fraDato()
+                        && Kopi->tilDato() == Opgave->tilDato();
+                });
+    });
 }
 
 void TBudgetFacadeCO::kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,

@@ -140,7 +140,10 @@ void TfrmKalkuleKopi::Kopier()
                     antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
                                                             : facade->kopierKalkuler(fra, til);
                 },
-                [&] { return SystemKlasse()->BudgetFacade()->kalkulerKopieret(til, foer, antal); });
+                [&] {
+                    return SystemKlasse()->BudgetFacade()->kalkulerKopieret(
+                        fra, FMetode == UdvalgteDefinitioner ? FUdvalgte : nullptr, til, foer, antal);
+                });
             VisFejl(fmErrorPanel, KalkulerKopieret, {AntalTekst(antal)});
             btnKopier->setEnabled(false);
         },

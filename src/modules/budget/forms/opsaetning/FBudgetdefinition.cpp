@@ -902,7 +902,7 @@ void TfrmBudgetdefinition::GemLinie()
     // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
     // line of the same number.
     const auto gemt = [&](TKOVObjectList **Intervaller) {
-        return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie, Intervaller);
+        return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie, FLinier, Intervaller);
     };
     if (nyNavnekonto) {
         TKOVObjectList *intervaller = nullptr;

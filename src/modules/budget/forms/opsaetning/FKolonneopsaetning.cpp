@@ -865,14 +865,19 @@ bool TfrmKolonneopsaetning::GemOpsaetning()
                     const TTimeglas timeglas;
                     // A new set-up whose answer was lost is looked for by its name before it goes again.
                     GemEnGang(
+                        opsaetning,
+                        [&] {
+                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningerFoer(
+                                BudgetSystemNummer(), FKolonneOpsType);
+                        },
                         [&] {
                             SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(),
                                 Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, &viste,
                                 SystemKlasse()->aktuelBudgetVersionNr());
                         },
-                        [&] {
+                        [&](const QSet<QString> &Foer) {
                             return SystemKlasse()->BudgetFacade()->kolonneOpsaetningGemt(
-                                BudgetSystemNummer(), FKolonneOpsType, opsaetning);
+                                BudgetSystemNummer(), FKolonneOpsType, opsaetning, Foer);
                         });
                 },
                 {.Ryd = true, .Fokus = gridKolonner, .KastUdenFejl = false}))

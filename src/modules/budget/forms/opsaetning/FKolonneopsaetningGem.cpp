@@ -87,14 +87,19 @@ void TfrmKolonneopsaetningGem::pbOKClick()
                 [&] {
                     const TTimeglas timeglas;
                     GemEnGang(
+                        opsaetning,
+                        [&] {
+                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningerFoer(
+                                BudgetSystemNummer(), FKolonneOpsType);
+                        },
                         [&] {
                             SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(),
                                 Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, FKolonner,
                                 SystemKlasse()->aktuelBudgetVersionNr());
                         },
-                        [&] {
+                        [&](const QSet<QString> &Foer) {
                             return SystemKlasse()->BudgetFacade()->kolonneOpsaetningGemt(
-                                BudgetSystemNummer(), FKolonneOpsType, opsaetning);
+                                BudgetSystemNummer(), FKolonneOpsType, opsaetning, Foer);
                         });
                 },
                 {.Ryd = true, .Fokus = edKolonneopsaetning, .KastUdenFejl = false}))
