@@ -7,6 +7,10 @@
 
 #include "client/TabtSvarTabel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"

@@ -175,35 +175,35 @@ const TRegistrer kBudget{
             GemEnGang([&] { Facade()->saveBudgetDefLinie(kRude, Version(), linie); },
                 [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, S.Kendte(), nullptr); });
         }},
-    {"BudgetFacade.saveBudgetDefLinieIntv",
-        [](TTabtSvarServer &S) {
-            auto *interval = S.Ny<TBudgetDefLinieIntervalStateCO>();
-            auto linieState = std::make_shared<budget::TBudgetDefLinieState>();
-            linieState->setId(kLinie);
-            TBudgetDefLinieStateCO *linie
-                = TQ27CorbaFacade::GetObjectFromState<TBudgetDefLinieStateCO>(linieState->id(), linieState);
-            interval->SetbudgetDefLinieID(linie->ObjectID());
-            interval->SetItype(budget::IntervalType::KONTO);
-            // The facade hands back the line the server returns in place of the one passed.
-            linie->IncRefCount();
-            TBudgetDefLinieStateCO *svar = linie;
-            try {
-                GemEnGang([&] { Facade()->saveBudgetDefLinieIntv(kRude, linie->ObjectID(), interval, svar); },
-                    [&] {
-                        return Facade()->budgetDefLinieIntvGemt(
-                            kRude, Version(), linie->ObjectID(), interval, S.Kendte());
-                    });
-            } catch (...) {
+    {.Kald = "BudgetFacade.saveBudgetDefLinieIntv",
+        .Gem =
+            [](TTabtSvarServer &S) {
+                auto *interval = S.Ny<TBudgetDefLinieIntervalStateCO>();
+                auto linieState = std::make_shared<budget::TBudgetDefLinieState>();
+                linieState->setId(kLinie);
+                TBudgetDefLinieStateCO *linie
+                    = TQ27CorbaFacade::GetObjectFromState<TBudgetDefLinieStateCO>(linieState->id(), linieState);
+                interval->SetbudgetDefLinieID(linie->ObjectID());
+                interval->SetItype(budget::IntervalType::KONTO);
+                // The facade hands back the line the server returns in place of the one passed.
+                linie->IncRefCount();
+                TBudgetDefLinieStateCO *svar = linie;
+                try {
+                    GemEnGang([&] { Facade()->saveBudgetDefLinieIntv(kRude, linie->ObjectID(), interval, svar); },
+                        [&] {
+                            return Facade()->budgetDefLinieIntvGemt(
+                                kRude, Version(), linie->ObjectID(), interval, S.Kendte());
+                        });
+                } catch (...) {
+                    TKOVForretningsKlasse::Free(svar);
+                    TKOVForretningsKlasse::Free(linie);
+                    throw;
+                }
                 TKOVForretningsKlasse::Free(svar);
                 TKOVForretningsKlasse::Free(linie);
-                throw;
-            }
-            TKOVForretningsKlasse::Free(svar);
-            TKOVForretningsKlasse::Free(linie);
-        },
-        nullptr, nullptr, {},
+            },
         // The interval goes without its line, which the call names; the server stores it under that line.
-        [](boost::json::object &Raekke) { Raekke["budgetDefLinieID"] = kLinie.toStdString(); }},
+        .Saetter = [](boost::json::object &Raekke) { Raekke["budgetDefLinieID"] = kLinie.toStdString(); }},
     {"BudgetFacade.saveBudgetDefLinieUpdateInterval",
         [](TTabtSvarServer &S) {
             auto *linie = S.Ny<TBudgetDefLinieStateCO>();

@@ -4,7 +4,11 @@
 
 #include "client/TabtSvarTabel.h"
 #include "interfaces/dataoverforsel/co/GruppeStateCO.h"
+#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_i.h"
 #include "interfaces/udlaesdebetkredit/co/UdlaesIntervalStateCO.h"
+#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_i.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_i.h"
 #include "modules/dataoverforsel/businessclasses/BilagskonteringRegelStateCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/KundesegmentStateCO.h"

@@ -7,6 +7,7 @@
 #include "client/TabtSvarTabel.h"
 #include "interfaces/fakturering/co/KladdeStateCO.h"
 #include "interfaces/fakturering/co/OrdreStateCO.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"

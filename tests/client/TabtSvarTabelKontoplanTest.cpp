@@ -12,7 +12,9 @@
 #include "client/TabtSvarTabel.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_i.h"
+#include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
@@ -172,6 +174,9 @@ void GemNyBetalingsArt(TTabtSvarServer &S, int Niveau)
         [&] { return Ovrige()->BetalingsArtGemt(art, Niveau, kKontoplanNr, kKredsNr, system); });
 }
 
+constexpr const char *kEnKonto = "the account of a number at a level, read by its number";
+constexpr const char *kEnOverskrift = "the heading at a place, which the screen takes by its place";
+
 const TRegistrer kKontoplan{
     {"KontoKoblingerFacade.saveLandKobling", [](TTabtSvarServer &S) { GemNyKobling(S, KontoKoblingNiveau::Land); }},
     {"KontoKoblingerFacade.saveKredsKobling", [](TTabtSvarServer &S) { GemNyKobling(S, KontoKoblingNiveau::Kreds); }},
@@ -183,19 +188,27 @@ const TRegistrer kKontoplan{
         [](TTabtSvarServer &S) { GemNyDetailLinie(S, KontoKoblingNiveau::Kreds); }},
     {"KontoKoblingerFacade.saveEjendomDetailKobling",
         [](TTabtSvarServer &S) { GemNyDetailLinie(S, KontoKoblingNiveau::Ejendom); }},
-    {"KontoplanFacade.saveLandskonto", [](TTabtSvarServer &S) { GemNyKonto(S, u'L'); }},
-    {"KontoplanFacade.saveKredskonto", [](TTabtSvarServer &S) { GemNyKonto(S, u'K'); }},
-    {"KontoplanFacade.saveEjendomskonto", [](TTabtSvarServer &S) { GemNyKonto(S, u'E'); }},
-    {"KontoplanFacade.saveKontoOverskrift",
-        [](TTabtSvarServer &S) {
-            auto *overskrift = S.Ny<TKontoOverskriftStateCO>();
-            TQ27KontoNr fra;
-            fra.SetAsInteger(101000);
-            overskrift->Setkontonummer(&fra);
-            overskrift->SetgrenNiveau(1);
-            overskrift->SetoverskriftsTekst(QStringLiteral("Omsætningsaktiver"));
-            TKontoOverskriftController().Gem(TKontoPlanParameter(kKontoplanNr, kKredsNr, -1), 1, overskrift);
-        }},
+    {.Kald = "KontoplanFacade.saveLandskonto",
+        .Gem = [](TTabtSvarServer &S) { GemNyKonto(S, u'L'); },
+        .EnRaekkePrNoegle = kEnKonto},
+    {.Kald = "KontoplanFacade.saveKredskonto",
+        .Gem = [](TTabtSvarServer &S) { GemNyKonto(S, u'K'); },
+        .EnRaekkePrNoegle = kEnKonto},
+    {.Kald = "KontoplanFacade.saveEjendomskonto",
+        .Gem = [](TTabtSvarServer &S) { GemNyKonto(S, u'E'); },
+        .EnRaekkePrNoegle = kEnKonto},
+    {.Kald = "KontoplanFacade.saveKontoOverskrift",
+        .Gem =
+            [](TTabtSvarServer &S) {
+                auto *overskrift = S.Ny<TKontoOverskriftStateCO>();
+                TQ27KontoNr fra;
+                fra.SetAsInteger(101000);
+                overskrift->Setkontonummer(&fra);
+                overskrift->SetgrenNiveau(1);
+                overskrift->SetoverskriftsTekst(QStringLiteral("Omsætningsaktiver"));
+                TKontoOverskriftController().Gem(TKontoPlanParameter(kKontoplanNr, kKredsNr, -1), 1, overskrift);
+            },
+        .EnRaekkePrNoegle = kEnOverskrift},
     {"KontoplanOvrigeFacade.saveLandsProduktionsgren", [](TTabtSvarServer &S) { GemNyProduktionsgren(S, u'L'); }},
     {"KontoplanOvrigeFacade.saveKredsProduktionsgren", [](TTabtSvarServer &S) { GemNyProduktionsgren(S, u'K'); }},
     {"KontoplanOvrigeFacade.saveEjendomsProduktionsgren", [](TTabtSvarServer &S) { GemNyProduktionsgren(S, u'E'); }},
@@ -204,15 +217,17 @@ const TRegistrer kKontoplan{
     {"KontoplanOvrigeFacade.saveEjendomsSted", [](TTabtSvarServer &S) { GemNytSted(S, 2); }},
     {"KontoplanOvrigeFacade.saveKredsBetalingsArt", [](TTabtSvarServer &S) { GemNyBetalingsArt(S, 1); }},
     {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", [](TTabtSvarServer &S) { GemNyBetalingsArt(S, 2); }},
-    {"KontoplanOvrigeFacade.saveProduktionsgrenOverskrift",
-        [](TTabtSvarServer &S) {
-            auto *overskrift = S.Ny<TProduktionsgrenOverskriftStateCO>();
-            overskrift->SetfraProduktionsGren(410);
-            overskrift->SetgrenNiveau(1);
-            overskrift->SetoverskriftsTekst(QStringLiteral("Planteavl i alt"));
-            TSelectionController valg(nullptr, [] {});
-            TProduktionsOverskriftController::Gem(valg, 0, overskrift);
-        }},
+    {.Kald = "KontoplanOvrigeFacade.saveProduktionsgrenOverskrift",
+        .Gem =
+            [](TTabtSvarServer &S) {
+                auto *overskrift = S.Ny<TProduktionsgrenOverskriftStateCO>();
+                overskrift->SetfraProduktionsGren(410);
+                overskrift->SetgrenNiveau(1);
+                overskrift->SetoverskriftsTekst(QStringLiteral("Planteavl i alt"));
+                TSelectionController valg(nullptr, [] {});
+                TProduktionsOverskriftController::Gem(valg, 0, overskrift);
+            },
+        .EnRaekkePrNoegle = kEnOverskrift},
     {"KontoplanOvrigeFacade.saveSamleProduktionsgrenInterval",
         [](TTabtSvarServer &S) {
             auto *interval = S.Ny<TSamleProduktionsgrensIntervalStateCO>();

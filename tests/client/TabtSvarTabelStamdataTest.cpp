@@ -3,8 +3,11 @@
 
 #include "client/TabtSvarTabel.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejlTekstStateCO.h"
 #include "modules/hovedmodul/businessclasses/FejltekstDelopgaveStateCO.h"

@@ -246,7 +246,8 @@ void TTabtSvarServer::Fyld(const TWireType &Type, void *Value, TListe &Raekker, 
             return;
         TValueState *vaerdi = Type.Struct->CreateInSlot(Value);
         for (std::size_t i = 0; i < Type.Struct->MemberCount; ++i)
-            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Ledsagere, Dybde + 1, Eget);
+            Fyld(*Type.Struct->Members[i].Type, Type.Struct->Members[i].Field(vaerdi), Raekker, Ledsagere, Dybde + 1,
+                Eget);
     } else if (Type.Kind == TWireKind::Sequence && Type.Element->Kind == TWireKind::Struct) {
         TListe *liste = ListeFor(*Type.Element->Struct, Raekker, Ledsagere);
         if (!liste || std::exchange(liste->Listet, true))
@@ -445,7 +446,9 @@ TEST_P(TabtSvarTabelMatchIListeTest, OnlyTheOneRowStoredSinceTheSaveBeganIsTaken
         EXPECT_EQ(udfald.Gemninger, c.Gemninger) << udfald.Kald;
         EXPECT_EQ(udfald.Fejl, c.MuligvisGemt) << udfald.Kald;
         EXPECT_EQ(udfald.MuligvisGemt, c.MuligvisGemt) << udfald.Kald;
-        if (drev->Raekke)
+        // Where the server holds one row of a key, it refuses the repeat while a row stands there: which row the
+        // screen shows then is its refusal's.
+        if (drev->Raekke || (drev->EnRaekkePrNoegle && c.Gemninger == 2 && !c.Tilfaelde.Foer.empty()))
             continue;
         if (c.Id) {
             EXPECT_EQ(udfald.Id, QString::fromLatin1(c.Id)) << udfald.Kald;
