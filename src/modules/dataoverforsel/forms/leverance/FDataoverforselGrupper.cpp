@@ -247,7 +247,10 @@ void TfrmDataoverforselGrupper::NyGruppe()
 {
     if (!FMaaRedigere)
         return;
-    gGrupper->CancelCellEdit();
+    // What is being typed in the cell belongs to the row, which is saved before the new one comes; a value the cell
+    // refuses keeps the row as it is.
+    if (!gGrupper->UpdateCurrentCell())
+        return;
     if (gGrupper->IsRowModified()) {
         TKOVForretningsKlasse *fejlet = nullptr;
         if (!esMain->SaveChanges(fejlet))

@@ -135,6 +135,29 @@ TEST_F(GrupperTest, FromTheTransferPlanANewGroupOpensNothingMore)
     FForm.reset();
 }
 
+// "Ny gruppe" while a new group's text is still being typed saves the row with that text first.
+TEST_F(GrupperTest, ANewGroupSavesTheRowBeingTypedFirst)
+{
+    TfrmDataoverforselGruppeTilKonto *plan = TfrmQ27Dialog::Create<TfrmDataoverforselGruppeTilKonto>(nullptr);
+    const std::unique_ptr<TfrmDataoverforselGruppeTilKonto> ejer(plan);
+    Aabn(true, plan);
+    TQ27Grid *grid = FForm->gGrupper;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    for (const QString &v : {QStringLiteral("13"), QStringLiteral("3")}) {
+        QTest::keyClicks(QApplication::focusWidget(), v);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Net"));
+    FForm->NyGruppe();
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 13 AND undergruppe = 3 AND hu_tekst = 'Net'"), 1)
+        << "the text being typed was not saved";
+    EXPECT_EQ(Antal(), 4) << "the saved group and the next new one";
+    FForm.reset();
+}
+
 TEST_F(GrupperTest, ADeletedGroupLeavesTheListAndAnUnsavedOneIsUndone)
 {
     Aabn(true);
