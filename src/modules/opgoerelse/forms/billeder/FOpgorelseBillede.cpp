@@ -908,6 +908,29 @@ void TfrmOpgorelseBillede::GemLinie()
     });
     TjekLinie();
     FLinieAendret = false;
+    // The line's error stops the commit and keeps what was typed, for the user to correct or undo.
+    const auto afvis = [&](TKOVError *Fejl) {
+        FLinieAendret = true;
+        linie->SetError(Fejl);
+        TfrmQ27::VisFejl(frameErrorPanel, Fejl);
+        const int raekke = grPrimaerKonti->Row();
+        reqRefreshRow->PostRequest(new TKOVFunctionRequest([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke] {
+            if (grid)
+                grid->RedrawRow(raekke);
+        }));
+        throw EKOVSaveException(linie);
+    };
+    // One posting carries the changes of one group: where figures of two groups were changed, posting the first
+    // would drop the others without a word.
+    if (FFunktioner) {
+        const TPosteringsGruppeFunktioner::TAendringer aendringer = TPosteringsGruppeFunktioner::AendredeFelter(linie);
+        const auto foerste = std::find_if(aendringer.begin(), aendringer.end(), [](quint8 A) { return A != 0; });
+        TKOVError *fejl = nullptr;
+        if (foerste != aendringer.end())
+            TPosteringsGruppeFunktioner::TjekAndreGrupper(int(foerste - aendringer.begin()), aendringer, fejl);
+        if (fejl)
+            afvis(fejl);
+    }
     for (const auto &[felt, kalder] : FPosteringsfelter) {
         const QString beregnet = TPosteringsGruppeFunktioner::Beregnet(felt);
         if (!linie->ClassType()->FindProperty(beregnet))
@@ -937,15 +960,7 @@ void TfrmOpgorelseBillede::GemLinie()
             grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
             return;
         }
-        FLinieAendret = true;
-        linie->SetError(fejl);
-        TfrmQ27::VisFejl(frameErrorPanel, fejl);
-        const int raekke = grPrimaerKonti->Row();
-        reqRefreshRow->PostRequest(new TKOVFunctionRequest([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke] {
-            if (grid)
-                grid->RedrawRow(raekke);
-        }));
-        throw EKOVSaveException(linie);
+        afvis(fejl);
     }
 }
 

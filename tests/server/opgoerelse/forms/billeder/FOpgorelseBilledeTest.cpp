@@ -102,6 +102,8 @@ QStringList &KaldteFelter()
     return felter;
 }
 
+// The closing amount's caller proposes a posting, which looks at every group changed; the balance's posts its own
+// field alone, as a closing quantity's does.
 class TTestFeltKalder : public TAbstraktLinievisFunktionskalder
 {
 public:
@@ -111,6 +113,8 @@ public:
     bool Kald(TAbstraktOpgoerelsesBilledeFunktioner *Funktioner, TOpgoerelseStateCO *, TKOVError *&) override
     {
         KaldteFelter().append(FFelt);
+        if (FFelt == u"saldoBelob")
+            return true;
         bool gemt = false;
         return Funktioner->ForeslaaEfterposteringer(0, false, gemt, nullptr);
     }
@@ -142,7 +146,7 @@ public:
         : TfrmOpgorelseBillede(Owner)
     {
         TilfoejKolonner(grPrimaerKonti, kTestIndlaanKolonner);
-        for (const QString &felt : {QStringLiteral("ultimoBelob"), QStringLiteral("saldoBelob")})
+        for (const QString &felt : {QStringLiteral("saldoBelob"), QStringLiteral("ultimoBelob")})
             RegistrerPosteringsfelter({felt}, [felt] { return std::make_unique<TTestFeltKalder>(felt); });
         setAnvendSortering(1U << GridPrimaer);
     }
@@ -368,15 +372,20 @@ TEST_F(FOpgorelseBilledeTest, AChangedClosingAmountCallsItsFieldsCallerAndARefus
     EXPECT_FALSE(FForm->LinieAendret());
     EXPECT_EQ(LinieObjekt(bank)->Error(), nullptr);
 
+    // Figures of two groups changed stop the commit before any is posted, whichever field's caller comes first: the
+    // balance's alone would post the balance and drop the closing amount without a word.
     const struct
     {
         const char *Navn;
         std::vector<std::pair<const char *, QString>> Felter;
         int Kode;
+        QStringList Kaldt;
     } afvisninger[] = {
         {"a difference of a thousand million",
-            {{"ultimoBelob", QString::number(ultimo + 1e9, 'f', 2).replace(u'.', u',')}}, 1702105},
-        {"two groups changed", {{"saldoBelob", QStringLiteral("1")}, {"ultimoBelob", QStringLiteral("2")}}, 1702014},
+            {{"ultimoBelob", QString::number(ultimo + 1e9, 'f', 2).replace(u'.', u',')}}, 1702105,
+            {QStringLiteral("ultimoBelob")}},
+        {"two groups changed", {{"saldoBelob", QStringLiteral("1")}, {"ultimoBelob", QStringLiteral("2")}}, 1702014,
+            {}},
     };
     for (const auto &a : afvisninger) {
         SCOPED_TRACE(a.Navn);
@@ -387,9 +396,7 @@ TEST_F(FOpgorelseBilledeTest, AChangedClosingAmountCallsItsFieldsCallerAndARefus
         for (const auto &[felt, tekst] : a.Felter)
             Skriv(linie, felt, tekst);
         EXPECT_FALSE(GemRaekke());
-        // The first registered field that changed is the one asked, also when another changed too.
-        EXPECT_FALSE(KaldteFelter().isEmpty());
-        EXPECT_EQ(KaldteFelter().filter(QStringLiteral("ultimoBelob")).size(), KaldteFelter().size());
+        EXPECT_EQ(KaldteFelter(), a.Kaldt);
         ASSERT_NE(LinieObjekt(linie)->Error(), nullptr);
         EXPECT_EQ(LinieObjekt(linie)->Error()->Code(), a.Kode);
         EXPECT_TRUE(FForm->LinieAendret());
