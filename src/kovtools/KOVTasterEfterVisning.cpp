@@ -27,6 +27,8 @@ struct THoldt
     int SetMs = 0;
     // When its window was first seen exposed; kIngen before.
     qint64 Vist = kIngen;
+    // The last key typed before that.
+    qint64 SidsteFoer = kIngen;
     // It has taken a key: it holds no more.
     bool Taget = false;
 };
@@ -56,12 +58,14 @@ void NoterVist(THoldt &H)
         H.Vist = TKOVTasterEfterVisning::Nu();
 }
 
-// Whether H, not having taken a key yet, drops one typed at Tid when the key before it was typed at Forrige.
+// Whether H, not having taken a key yet, drops one typed at Tid when the key before it was typed at Forrige: one
+// typed before H was on the screen or in its first SetMs there, and while keys that were coming as it showed go on.
 bool Dropper(const THoldt &H, qint64 Tid, qint64 Forrige)
 {
+    constexpr int stroem = TKOVTasterEfterVisning::kStroemMs;
     if (H.Vist == kIngen || Tid < H.Vist + H.SetMs)
         return true;
-    return Forrige >= H.Vist - TKOVTasterEfterVisning::kStroemMs && Tid - Forrige < TKOVTasterEfterVisning::kStroemMs;
+    return H.SidsteFoer >= H.Vist - stroem && Tid - Forrige < stroem;
 }
 
 bool Holder(const THoldt &H)
@@ -199,6 +203,7 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
             // A box of Qt's own is a box; a window shown again is held anew.
             THoldt &h = Registrer(vindue, qobject_cast<QMessageBox *>(vindue) ? kSetMs : 0);
             h.Vist = kIngen;
+            h.SidsteFoer = gSidsteTast;
             h.Taget = false;
             NoterVist(h);
         }
@@ -224,8 +229,15 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
     qint64 tid = 0;
     qint64 forrige = gSidsteTast;
     if (tast) {
+        // A window seen on the screen only now was there before the key came.
+        for (THoldt &h : Holdte())
+            NoterVist(h);
         tid = Tid(key);
         gSidsteTast = std::max(gSidsteTast, tid);
+        for (THoldt &h : Holdte()) {
+            if (h.Vist == kIngen || tid < h.Vist)
+                h.SidsteFoer = std::max(h.SidsteFoer, tid);
+        }
     }
     if (!Watched->isWidgetType())
         return false;
