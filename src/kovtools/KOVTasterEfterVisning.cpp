@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
@@ -85,10 +84,11 @@ THoldt &Registrer(QWidget *Vindue, int SetMs)
     return *fundet;
 }
 
-// Every dialog and modal window is held as it shows, but the windows that take their keys at once.
+// Every modal window is held as it shows, but the windows that take their keys at once. Not every dialog: the
+// screens are dialogs too, and a screen or a tool window shown beside one takes its keys as they come.
 bool SkalHoldes(const QWidget *Vindue)
 {
-    if (!Vindue->isWindow() || (!qobject_cast<const QDialog *>(Vindue) && !Vindue->isModal()))
+    if (!Vindue->isWindow() || !Vindue->isModal())
         return false;
     const auto &undtagne = Undtagne();
     return std::none_of(undtagne.begin(), undtagne.end(), [Vindue](const QPointer<QWidget> &U) { return U == Vindue; });

@@ -8,11 +8,11 @@ class QWidget;
 // Keys typed while the program was busy wait in the window system's queue, or are given back once a server call
 // ends, and reach the next dialog or box that opens: a double Enter on a question would answer the notice after it
 // unseen, a figure typed on would go into the dialog the first figure's Enter opened. One filter on the application
-// holds every dialog and every modal window as it shows, whoever made it: it takes no key typed before it was on the
-// screen (its window exposed); one that shows while keys are coming (the last less than kStroemMs before) takes
-// none until kStroemMs have passed without a key, counted from the last key typed before or after it showed; a box
-// or notice takes none in its first kSetMs on the screen. Once it has taken a key it holds no more. Each key dropped
-// beeps. A key's time is the window system's where it gives one, else the moment it arrives.
+// holds every modal window as it shows, whoever made it (not a screen or a window beside it): it takes no key typed
+// before it was on the screen (its window exposed); one that shows while keys are coming (the last less than kStroemMs
+// before) takes none until kStroemMs have passed without a key, counted from the last key typed before or after it
+// showed; a box or notice takes none in its first kSetMs on the screen. Once it has taken a key it holds no more. Each
+// key dropped beeps. A key's time is the window system's where it gives one, else the moment it arrives.
 class TKOVTasterEfterVisning : public QObject
 {
 public:
@@ -22,7 +22,7 @@ public:
     // The pause that ends a run of keys: longer than the gap between two keys of a fast typist.
     static constexpr int kStroemMs = 200;
     // Box, about to be shown or shown, is a box or notice: it takes no key in its first SetMs on the screen. Every
-    // other dialog and modal window is held without being named.
+    // other modal window is held without being named.
     static void Hold(QWidget *Box, int SetMs = kSetMs);
     // Window takes its keys as they come (the server wait's own, whose cancel is not to be held).
     static void Undtag(QWidget *Window);

@@ -175,4 +175,24 @@ TEST(KOVTasterEfterVisning, AWindowShownQuietlyTakesTheFirstKeyAndHoldsNoMore)
     }
 }
 
+// A screen is a dialog too, but not a modal one: one opened by a key while the user types on, or a window shown beside
+// it, takes the keys typed at it as they come.
+TEST(KOVTasterEfterVisning, AScreenShownWhileKeysComeTakesThemAtOnce)
+{
+    QWidget hoved;
+    auto *hovedFelt = new QLineEdit(&hoved);
+    (new QVBoxLayout(&hoved))->addWidget(hovedFelt);
+    hoved.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoved));
+    QTest::keyClick(hovedFelt, Qt::Key_1);
+    QDialog skaerm;
+    auto *felt = new QLineEdit(&skaerm);
+    (new QVBoxLayout(&skaerm))->addWidget(felt);
+    skaerm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&skaerm));
+    EXPECT_FALSE(TKOVTasterEfterVisning::Holder());
+    QTest::keyClicks(felt, QStringLiteral("23"));
+    EXPECT_EQ(felt->text(), QStringLiteral("23"));
+}
+
 } // namespace KOVTasterEfterVisningTest
