@@ -115,6 +115,13 @@ void InstallerHold()
     TKOVTasterEfterVisning::Filter();
 }
 
+// The filters installed after the hold see a key first (the forms' key preview, a screen's short-cuts, the buttons'
+// keys): put again in front of them as a window is held, the hold drops a key before any of them acts on it.
+void Forrest(TKOVTasterEfterVisning *Filter)
+{
+    QCoreApplication::instance()->installEventFilter(Filter);
+}
+
 } // namespace
 
 // Every dialog of the program is held from the first, whoever shows it.
@@ -136,6 +143,7 @@ void TKOVTasterEfterVisning::Hold(QWidget *Box, int SetMs)
 {
     if (!Filter())
         return;
+    Forrest(Filter());
     THoldt &h = Registrer(Box, SetMs);
     h.SetMs = SetMs;
     // A box whose window is on the screen already gets no expose: its hold starts now, not at its first key.
@@ -200,6 +208,7 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
         // The flag, not a cast: an event may reach an object halfway through its destruction.
         if (Watched->isWidgetType() && SkalHoldes(static_cast<QWidget *>(Watched))) {
             auto *vindue = static_cast<QWidget *>(Watched);
+            Forrest(this);
             // A box of Qt's own is a box; a window shown again is held anew.
             THoldt &h = Registrer(vindue, qobject_cast<QMessageBox *>(vindue) ? kSetMs : 0);
             h.Vist = kIngen;
