@@ -248,11 +248,13 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
                 h.SidsteFoer = std::max(h.SidsteFoer, tid);
         }
     }
-    if (!Watched->isWidgetType())
-        return false;
-    const QWidget *vindue = static_cast<const QWidget *>(Watched)->window();
+    // A key of the window system reaches the window before its focused control: it is decided there, once, since
+    // the key it is seen as after that is the last key typed.
+    const QWidget *vindue = Watched->isWidgetType() ? static_cast<const QWidget *>(Watched)->window() : nullptr;
     auto &holdte = Holdte();
-    const auto h = std::find_if(holdte.begin(), holdte.end(), [vindue](const THoldt &H) { return H.Vindue == vindue; });
+    const auto h = std::find_if(holdte.begin(), holdte.end(), [Watched, vindue](const THoldt &H) {
+        return H.Vindue && (vindue ? H.Vindue == vindue : H.Vindue->windowHandle() == Watched);
+    });
     if (h == holdte.end() || !::Holder(*h))
         return false;
     NoterVist(*h);

@@ -195,4 +195,33 @@ TEST(KOVTasterEfterVisning, AScreenShownWhileKeysComeTakesThemAtOnce)
     EXPECT_EQ(felt->text(), QStringLiteral("23"));
 }
 
+// A key of the window system is seen by the window before its focused control: a dialog shown while keys came takes
+// the first key typed at its window once the run has paused, and holds no more.
+TEST(KOVTasterEfterVisning, ADialogShownInARunTakesAWindowSystemKeyAfterThePause)
+{
+    QWidget hoved;
+    auto *hovedFelt = new QLineEdit(&hoved);
+    (new QVBoxLayout(&hoved))->addWidget(hovedFelt);
+    hoved.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoved));
+    bool holdtVedVisning = false;
+    bool lukket = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        ASSERT_TRUE(VentPaa([&] { return !modal || (modal->windowHandle() && modal->windowHandle()->isExposed()); }));
+        holdtVedVisning = TKOVTasterEfterVisning::Holder();
+        ASSERT_TRUE(VentPaa([] { return !TKOVTasterEfterVisning::Holder(); }));
+        if (modal)
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        lukket = !modal || !modal->isVisible();
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    QTest::keyClick(hovedFelt, Qt::Key_1);
+    kVinduer[2].Vis();
+    EXPECT_TRUE(holdtVedVisning) << "the dialog showed while keys came";
+    EXPECT_TRUE(lukket) << "the key at its window after the pause was not taken";
+}
+
 } // namespace KOVTasterEfterVisningTest
