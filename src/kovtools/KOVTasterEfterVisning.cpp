@@ -248,10 +248,13 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
                 h.SidsteFoer = std::max(h.SidsteFoer, tid);
         }
     }
+    // Where nothing is held, the receiver is not looked at: a key may reach an object of another kind (a quick item).
+    auto &holdte = Holdte();
+    if (std::none_of(holdte.begin(), holdte.end(), [](const THoldt &H) { return ::Holder(H); }))
+        return false;
     // A key of the window system reaches the window before its focused control: it is decided there, once, since
     // the key it is seen as after that is the last key typed.
     const QWidget *vindue = Watched->isWidgetType() ? static_cast<const QWidget *>(Watched)->window() : nullptr;
-    auto &holdte = Holdte();
     const auto h = std::find_if(holdte.begin(), holdte.end(), [Watched, vindue](const THoldt &H) {
         return H.Vindue && (vindue ? H.Vindue == vindue : H.Vindue->windowHandle() == Watched);
     });
