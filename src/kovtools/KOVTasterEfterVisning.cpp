@@ -209,6 +209,8 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
         if (Watched->isWidgetType() && SkalHoldes(static_cast<QWidget *>(Watched))) {
             auto *vindue = static_cast<QWidget *>(Watched);
             Forrest(this);
+            // A window the given-back key opened runs its loop inside that key: the keys typed there are typed now.
+            gTastetDa = kIngen;
             // A box of Qt's own is a box; a window shown again is held anew.
             THoldt &h = Registrer(vindue, qobject_cast<QMessageBox *>(vindue) ? kSetMs : 0);
             h.Vist = kIngen;
