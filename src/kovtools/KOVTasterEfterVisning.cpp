@@ -1,11 +1,14 @@
 #include "kovtools/KOVTasterEfterVisning.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -14,32 +17,115 @@
 
 namespace {
 
-// A box that holds its keys; the GUI thread's.
-struct THoldtBoks
-{
-    QPointer<QWidget> Boks;
-    int SetMs = 0;
-    // Since the box's window was first seen exposed.
-    QElapsedTimer Vist;
+constexpr qint64 kIngen = std::numeric_limits<qint64>::min() / 2;
 
-    bool Holder() const { return Boks && Boks->isVisible() && (!Vist.isValid() || Vist.elapsed() < SetMs); }
+// A window that holds its keys; the GUI thread's.
+struct THoldt
+{
+    QPointer<QWidget> Vindue;
+    int SetMs = 0;
+    // When its window was first seen exposed; kIngen before.
+    qint64 Vist = kIngen;
+    // The last key typed before that.
+    qint64 SidsteFoer = kIngen;
+    // It has taken a key: it holds no more.
+    bool Taget = false;
 };
 
-std::vector<THoldtBoks> &Bokse()
+std::vector<THoldt> &Holdte()
 {
-    static std::vector<THoldtBoks> bokse;
-    return bokse;
+    static std::vector<THoldt> holdte;
+    return holdte;
 }
 
-// The box is seen from the moment its window is on the screen.
-void NoterVist(THoldtBoks &B)
+std::vector<QPointer<QWidget>> &Undtagne()
 {
-    const QWindow *handle = B.Boks ? B.Boks->windowHandle() : nullptr;
-    if (!B.Vist.isValid() && handle && handle->isExposed())
-        B.Vist.start();
+    static std::vector<QPointer<QWidget>> undtagne;
+    return undtagne;
+}
+
+// The time of the last key typed anywhere in the program.
+qint64 gSidsteTast = kIngen;
+// The time of the keys given back now; kIngen where none are.
+qint64 gTastetDa = kIngen;
+
+// The window seen from the moment it is on the screen.
+void NoterVist(THoldt &H)
+{
+    const QWindow *handle = H.Vindue ? H.Vindue->windowHandle() : nullptr;
+    if (H.Vist == kIngen && handle && handle->isExposed())
+        H.Vist = TKOVTasterEfterVisning::Nu();
+}
+
+// Whether H, not having taken a key yet, drops one typed at Tid when the key before it was typed at Forrige: one
+// typed before H was on the screen or in its first SetMs there, and while keys that were coming as it showed go on.
+bool Dropper(const THoldt &H, qint64 Tid, qint64 Forrige)
+{
+    constexpr int stroem = TKOVTasterEfterVisning::kStroemMs;
+    if (H.Vist == kIngen || Tid < H.Vist + H.SetMs)
+        return true;
+    return H.SidsteFoer >= H.Vist - stroem && Tid - Forrige < stroem;
+}
+
+bool Holder(const THoldt &H)
+{
+    return H.Vindue && H.Vindue->isVisible() && !H.Taget;
+}
+
+THoldt &Registrer(QWidget *Vindue, int SetMs)
+{
+    auto &holdte = Holdte();
+    std::erase_if(holdte, [](const THoldt &H) { return !H.Vindue; });
+    auto fundet = std::find_if(holdte.begin(), holdte.end(), [Vindue](const THoldt &H) { return H.Vindue == Vindue; });
+    if (fundet == holdte.end()) {
+        holdte.push_back({Vindue, SetMs});
+        return holdte.back();
+    }
+    return *fundet;
+}
+
+// Every modal window is held as it shows, but the windows that take their keys at once. Not every dialog: the
+// screens are dialogs too, and a screen or a tool window shown beside one takes its keys as they come.
+bool SkalHoldes(const QWidget *Vindue)
+{
+    if (!Vindue->isWindow() || !Vindue->isModal())
+        return false;
+    const auto &undtagne = Undtagne();
+    return std::none_of(undtagne.begin(), undtagne.end(), [Vindue](const QPointer<QWidget> &U) { return U == Vindue; });
+}
+
+bool ErModifikator(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InstallerHold()
+{
+    TKOVTasterEfterVisning::Filter();
+}
+
+// The filters installed after the hold see a key first (the forms' key preview, a screen's short-cuts, the buttons'
+// keys): put again in front of them as a window is held, the hold drops a key before any of them acts on it.
+void Forrest(TKOVTasterEfterVisning *Filter)
+{
+    QCoreApplication::instance()->installEventFilter(Filter);
 }
 
 } // namespace
+
+// Every dialog of the program is held from the first, whoever shows it.
+Q_COREAPP_STARTUP_FUNCTION(InstallerHold)
 
 TKOVTasterEfterVisning *TKOVTasterEfterVisning::Filter()
 {
@@ -57,31 +143,86 @@ void TKOVTasterEfterVisning::Hold(QWidget *Box, int SetMs)
 {
     if (!Filter())
         return;
-    auto &bokse = Bokse();
-    // A box shown again is held anew.
-    std::erase_if(bokse, [Box](const THoldtBoks &B) { return !B.Boks || B.Boks == Box; });
-    bokse.push_back({Box, SetMs, {}});
+    Forrest(Filter());
+    THoldt &h = Registrer(Box, SetMs);
+    h.SetMs = SetMs;
     // A box whose window is on the screen already gets no expose: its hold starts now, not at its first key.
-    NoterVist(bokse.back());
+    NoterVist(h);
+}
+
+void TKOVTasterEfterVisning::Undtag(QWidget *Window)
+{
+    if (Filter())
+        Undtagne().push_back(Window);
 }
 
 bool TKOVTasterEfterVisning::Holder()
 {
-    auto &bokse = Bokse();
-    return std::any_of(bokse.begin(), bokse.end(), [](THoldtBoks &B) {
-        NoterVist(B);
-        return B.Holder();
+    const qint64 nu = Nu();
+    auto &holdte = Holdte();
+    return std::any_of(holdte.begin(), holdte.end(), [nu](THoldt &H) {
+        NoterVist(H);
+        return ::Holder(H) && Dropper(H, nu, gSidsteTast);
     });
+}
+
+qint64 TKOVTasterEfterVisning::Nu()
+{
+    static QElapsedTimer ur;
+    if (!ur.isValid())
+        ur.start();
+    return ur.elapsed();
+}
+
+qint64 TKOVTasterEfterVisning::Tid(const QKeyEvent *Key)
+{
+    if (gTastetDa != kIngen)
+        return gTastetDa;
+    const qint64 nu = Nu();
+    if (Key->timestamp() == 0)
+        return nu;
+    // The window system's clock runs beside this one: the least distance seen between them is the one keys
+    // delivered at once show. A key far behind (a clock set anew) starts the count again.
+    static qint64 forskyd = kIngen;
+    const qint64 afstand = nu - qint64(Key->timestamp());
+    if (forskyd == kIngen || afstand < forskyd || afstand - forskyd > 10000)
+        forskyd = afstand;
+    return qint64(Key->timestamp()) + forskyd;
+}
+
+TKOVTasterEfterVisning::TTastetDa::TTastetDa(qint64 Tid)
+    : FFoer(std::exchange(gTastetDa, Tid))
+{ }
+
+TKOVTasterEfterVisning::TTastetDa::~TTastetDa()
+{
+    gTastetDa = FFoer;
 }
 
 bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
 {
     // The type first: the filter sees every event of the application.
-    switch (Event->type()) {
+    const QEvent::Type type = Event->type();
+    switch (type) {
+    case QEvent::Show:
+        // The flag, not a cast: an event may reach an object halfway through its destruction.
+        if (Watched->isWidgetType() && SkalHoldes(static_cast<QWidget *>(Watched))) {
+            auto *vindue = static_cast<QWidget *>(Watched);
+            Forrest(this);
+            // A window the given-back key opened runs its loop inside that key: the keys typed there are typed now.
+            gTastetDa = kIngen;
+            // A box of Qt's own is a box; a window shown again is held anew.
+            THoldt &h = Registrer(vindue, qobject_cast<QMessageBox *>(vindue) ? kSetMs : 0);
+            h.Vist = kIngen;
+            h.SidsteFoer = gSidsteTast;
+            h.Taget = false;
+            NoterVist(h);
+        }
+        return false;
     case QEvent::Expose:
-        for (THoldtBoks &b : Bokse()) {
-            if (b.Boks && Watched == b.Boks->windowHandle())
-                NoterVist(b);
+        for (THoldt &h : Holdte()) {
+            if (h.Vindue && Watched == h.Vindue->windowHandle())
+                NoterVist(h);
         }
         return false;
     case QEvent::KeyPress:
@@ -92,24 +233,43 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
     default:
         return false;
     }
-    auto &bokse = Bokse();
-    std::erase_if(bokse, [](const THoldtBoks &B) { return !B.Boks; });
-    // The flag, not a cast: a key may reach an object halfway through its destruction.
-    if (bokse.empty() || !Watched->isWidgetType())
+    const bool tast = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
+    auto *key = tast || type == QEvent::KeyRelease ? static_cast<QKeyEvent *>(Event) : nullptr;
+    if (key && ErModifikator(key->key()))
         return false;
-    const auto *widget = static_cast<const QWidget *>(Watched);
-    const auto b = std::find_if(
-        bokse.begin(), bokse.end(), [widget](const THoldtBoks &B) { return B.Boks && widget->window() == B.Boks; });
-    if (b == bokse.end())
+    qint64 tid = 0;
+    qint64 forrige = gSidsteTast;
+    if (tast) {
+        // A window seen on the screen only now was there before the key came.
+        for (THoldt &h : Holdte())
+            NoterVist(h);
+        tid = Tid(key);
+        gSidsteTast = std::max(gSidsteTast, tid);
+        for (THoldt &h : Holdte()) {
+            if (h.Vist == kIngen || tid < h.Vist)
+                h.SidsteFoer = std::max(h.SidsteFoer, tid);
+        }
+    }
+    // Where nothing is held, the receiver is not looked at: a key may reach an object of another kind (a quick item).
+    auto &holdte = Holdte();
+    if (std::none_of(holdte.begin(), holdte.end(), [](const THoldt &H) { return ::Holder(H); }))
         return false;
-    NoterVist(*b);
-    if (b->Vist.isValid() && b->Vist.elapsed() >= b->SetMs) {
-        // Once the box has been seen the hold has done its work.
-        bokse.erase(b);
+    // A key of the window system reaches the window before its focused control: it is decided there, once, since
+    // the key it is seen as after that is the last key typed.
+    const QWidget *vindue = Watched->isWidgetType() ? static_cast<const QWidget *>(Watched)->window() : nullptr;
+    const auto h = std::find_if(holdte.begin(), holdte.end(), [Watched, vindue](const THoldt &H) {
+        return H.Vindue && (vindue ? H.Vindue == vindue : H.Vindue->windowHandle() == Watched);
+    });
+    if (h == holdte.end() || !::Holder(*h))
+        return false;
+    NoterVist(*h);
+    if (tast && !Dropper(*h, tid, forrige)) {
+        h->Taget = true;
         return false;
     }
-    // A key the box takes no answer from is dropped, and the user hears each one.
-    if (Event->type() == QEvent::KeyPress)
+    // A key the window takes no answer from is dropped, and the user hears each one; no short-cut runs on it.
+    if (type == QEvent::KeyPress)
         KOVBip();
+    Event->accept();
     return true;
 }

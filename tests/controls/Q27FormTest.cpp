@@ -21,6 +21,7 @@
 
 #include "Q27TestForms.h"
 #include "Q27TestSystem.h"
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27PageControl.h"
@@ -701,7 +702,7 @@ TEST(Q27Dialog, F1AsksTheSystemObjectForTheDialogsHelpAndLoadingCentresIt)
 }
 
 // Keys typed while the program was busy reach a product dialog as it opens: they are no answer to it. A key
-// typed once it shows answers it.
+// typed once it takes keys answers it.
 TEST(Q27Dialog, AKeyQueuedBeforeTheDialogShowedIsNoAnswer)
 {
     TQ27TestSystemScope scope;
@@ -714,7 +715,8 @@ TEST(Q27Dialog, AKeyQueuedBeforeTheDialogShowedIsNoAnswer)
     QTimer::singleShot(0, dialog.get(), [&] {
         QTest::keyClick(ok, Qt::Key_Return);
         aabenEfterKoeen = dialog->isVisible();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(
+            VentPaa([&dialog, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(dialog.get(), vent); }));
         QTest::keyClick(ok, Qt::Key_Return);
         if (dialog->isVisible())
             dialog->reject();

@@ -528,8 +528,7 @@ class Journey:
         question takes no key before."""
         for index, k in enumerate(keys):
             if not unseen:
-                self.wait(lambda: (self.probe("keyhold") or {}).get("hold") is not True,
-                          "the question on the screen to be seen")
+                self._wait_hold()
             pause = self._last_key + self.KEY_GAP - time.monotonic()
             if pause > 0:
                 time.sleep(pause)
@@ -553,8 +552,15 @@ class Journey:
         wait for the screen."""
         self._xdotool("key", "--delay", str(delay), *keys)
 
-    def type(self, text, delay=20):
+    def type(self, text, delay=20, unseen=False):
+        """Types the text delay ms a key; its first key waits for the question on the screen to be seen, as key
+        does, unless unseen."""
+        if not unseen:
+            self._wait_hold()
         self._xdotool("type", "--clearmodifiers", "--delay", str(delay), "--", text)
+
+    def _wait_hold(self):
+        self.wait(lambda: (self.probe("keyhold") or {}).get("hold") is not True, "the question on the screen to be seen")
 
     def click(self, x, y):
         self._xdotool("mousemove", "--sync", str(x), str(y), "click", "1")

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "KOVFormTestSupport.h"
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
@@ -139,7 +140,7 @@ TEST_P(MessageBoxKeyTest, TheLetterAnswersAtOnce)
         ASSERT_NE(box, nullptr);
         // A mnemonic works in the active window only, and a question takes keys once it has been seen.
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-        QTest::qWait(TKOVTasterEfterVisning::kSetMs);
+        ASSERT_TRUE(VentPaa([box, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(box, vent); }));
         // The button's underlined letter, whatever language its caption is in.
         const QKeySequence mnemonic = box->button(c.Button)->shortcut();
         ASSERT_FALSE(mnemonic.isEmpty());
@@ -187,7 +188,7 @@ TEST_P(HoldTest, ASecondEnterIsNoAnswerAndAKeyAfterTheHoldAnswersAtOnce)
         holdtVedAndenEnter = TKOVTasterEfterVisning::Holder();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         aabenEfterAndenEnter = box->isVisible();
-        QTest::qWait(int(std::max<qint64>(0, TKOVTasterEfterVisning::kSetMs - ur.elapsed())));
+        ASSERT_TRUE(VentPaa([box, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(box, vent); }));
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         aabenEfterSvaret = box->isVisible();
         if (box->isVisible())
@@ -250,7 +251,7 @@ TEST_P(QueuedKeyTest, AKeyQueuedBeforeTheBoxShowedIsNoAnswer)
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         aabenEfterKoeen = box->isVisible();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-        QTest::qWait(TKOVTasterEfterVisning::kSetMs);
+        ASSERT_TRUE(VentPaa([box, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(box, vent); }));
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         if (box->isVisible())
             box->reject();

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDatabase.h"
@@ -699,10 +700,8 @@ TEST_P(MessageBoxTest, ButtonsIconAndAnswerFollowTheFlags)
         defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         if (c.Click == QMessageBox::NoButton) {
             // The box takes no key before it has been on the screen a while, which a busy machine brings late.
-            ASSERT_TRUE(VentPaa([box] {
-                QTest::keyClick(box, Qt::Key_Escape);
-                return !box->isVisible();
-            }));
+            ASSERT_TRUE(VentPaa([box, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(box, vent); }));
+            QTest::keyClick(box, Qt::Key_Escape);
         } else {
             box->button(c.Click)->click();
         }
@@ -738,10 +737,8 @@ TEST(MessageBoxKeyHoldTest, AKeyBeforeTheBoxHasBeenSeenAnswersNothing)
         ASSERT_TRUE(VentPaa([box] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
         QTest::keyClick(box, Qt::Key_Return);
         svaretVedVisning = !box->isVisible();
-        ASSERT_TRUE(VentPaa([box] {
-            QTest::keyClick(box, Qt::Key_Return);
-            return !box->isVisible();
-        }));
+        ASSERT_TRUE(VentPaa([box, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(box, vent); }));
+        QTest::keyClick(box, Qt::Key_Return);
     });
     QElapsedTimer ur;
     ur.start();

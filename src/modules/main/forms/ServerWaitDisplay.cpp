@@ -18,6 +18,7 @@
 
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 
 // Qt's entry for a key as the window system delivers it (exported for its test library): the shortcut map
 // sees the press before the focused widget does, as with a key typed at the keyboard.
@@ -69,6 +70,7 @@ protected:
         QWindow *vindue = skaerm && skaerm->isVisible() ? skaerm->windowHandle() : nullptr;
         if (vindue && vindue != windowHandle()) {
             const auto *key = static_cast<QKeyEvent *>(Event);
+            const TKOVTasterEfterVisning::TTastetDa tastet(TKOVTasterEfterVisning::Tid(key));
             qt_handleKeyEvent(
                 vindue, type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), ushort(key->count()));
         }
@@ -185,6 +187,8 @@ void TServerWaitDisplay::MakeWindow(QWidget *Parent)
         return;
     auto *window = new TWaitWindow(Parent, FCancel);
     FWindow = window;
+    // Its cancel key counts while the call waits: the dialogs' hold is not for this window.
+    TKOVTasterEfterVisning::Undtag(window);
     window->setObjectName(QStringLiteral("frmServerWait"));
     window->setWindowTitle(QApplication::applicationName());
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -319,12 +323,15 @@ void TServerWaitDisplay::LetGoKey()
         window = FBack && FBack->isVisible() ? FBack->windowHandle() : nullptr;
     if (window) {
         ++FLettingGo;
+        // The key was typed before the wait ended: a dialog that came up since is not to take it.
+        const TKOVTasterEfterVisning::TTastetDa tastet(key.Tid);
         qt_handleKeyEvent(window, key.Type, key.Key, key.Modifiers, key.Text, key.AutoRepeat, ushort(key.Count));
         --FLettingGo;
     }
     if (FWaiting)
         return;
-    // One key a turn of the event loop: a key that opens a dialog leaves the ones after it to the dialog.
+    // One key a turn of the event loop: a key that opens a dialog finds it before the ones after it, which it drops
+    // as typed before it showed.
     if (FHeldKeys.empty())
         StopFiltering();
     else
@@ -372,7 +379,8 @@ bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
 
 void TServerWaitDisplay::Hold(const QKeyEvent *Key)
 {
-    FHeldKeys.push_back({Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count()});
+    FHeldKeys.push_back({Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count(),
+        TKOVTasterEfterVisning::Tid(Key)});
 }
 
 bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)

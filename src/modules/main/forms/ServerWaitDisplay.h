@@ -95,6 +95,8 @@ private:
         QString Text;
         bool AutoRepeat;
         int Count;
+        // When it was typed (TKOVTasterEfterVisning::Tid).
+        qint64 Tid;
     };
     // In the order typed, with those typed after the wait until the held ones are let go.
     std::deque<THeldKey> FHeldKeys;

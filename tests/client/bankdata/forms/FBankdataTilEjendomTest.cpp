@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "client/kasseregistrering/KasseregistreringTestFixture.h"
+#include "common/VedDialog.h"
+#include "common/VentPaa.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27NumEdit.h"
 #include "kovtools/KOVSystemClass.h"
@@ -56,8 +58,9 @@ TEST_F(FBankdataTilEjendomTest, TheNumberAndActivationAreHandedBackOnceConfirmed
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<TfrmBankdataTilEjendom *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            // Typed once the dialog is on the screen, as a user types.
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            // Typed once the dialog takes keys, as a user types.
+            ASSERT_TRUE(
+                VentPaa([dialog, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(dialog, vent); }));
             vist = true;
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Kopier til ejendom"));
             EXPECT_EQ(dialog->focusWidget(), dialog->neEjdnr);

@@ -38,6 +38,7 @@
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
@@ -200,9 +201,9 @@ TEST_F(ServerWaitDisplayTest, ADialogOpenedWhileAPromptCallWaitedIsNotCoveredAnd
     EXPECT_FALSE(Shown());
 }
 
-// A dialog that reads its lines as it opens (the account card): the keys typed while they load reach it, in
-// order, once they have come, whether typed at the dialog's window or at its focused control: a letter, then
-// Escape, which closes it, and only once.
+// A dialog that reads its lines as it opens (the account card): the keys typed while they load, once it takes
+// keys, reach it in order once they have come, whether typed at the dialog's window or at its focused control: a
+// letter, then Escape, which closes it, and only once.
 class TDialogMedKald : public QDialog
 {
 public:
@@ -226,7 +227,7 @@ protected:
         QTimer::singleShot(0, this, [this] {
             Felt->setFocus();
             Venter = true;
-            EXPECT_TRUE(Call(TServerWait::MomentMs / 2));
+            EXPECT_TRUE(Call(TServerWait::MomentMs - 100));
             Venter = false;
             Laest = true;
         });
@@ -250,7 +251,7 @@ TEST_F(ServerWaitDisplayTest, EscapeTypedAtADialogWhileItsLinesLoadClosesItAfter
         bool tastet = false;
         bool laestVedTast = true;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (tastet || !dialog.Venter)
+            if (tastet || !dialog.Venter || TKOVTasterEfterVisning::Holder())
                 return;
             tastet = true;
             laestVedTast = dialog.Laest;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27RadioButton.h"
@@ -36,7 +37,9 @@ protected:
         FForm = std::make_unique<TfrmUdlaesDebetKredit>();
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
-        ASSERT_TRUE(VentPaa([this] { return FForm->isVisible(); }, 5000));
+        // The screen is modal: it takes keys once it is on the screen, as any modal window.
+        ASSERT_TRUE(
+            VentPaa([this, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(FForm.get(), vent); }));
     }
 
     std::unique_ptr<TfrmUdlaesDebetKredit> FForm;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
@@ -258,8 +259,18 @@ TEST_F(FMasterForReferencenumreTest, ThePickerStartsAtTheNextNumberAndTransfersT
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Start);
         int aktuel = -1;
+        // Seen as the picker shows: it may have read its list by the time it takes the user's input.
+        bool indlaeserVist = false;
+        QTimer syn;
+        QObject::connect(&syn, &QTimer::timeout, [&syn, &indlaeserVist] {
+            if (auto *d = qobject_cast<TfrmMasterForReferencenumre *>(QApplication::activeModalWidget())) {
+                indlaeserVist = d->panIndlaeser->isVisible();
+                syn.stop();
+            }
+        });
+        syn.start(1);
         I<TfrmMasterForReferencenumre>([&](TfrmMasterForReferencenumre *D) {
-            EXPECT_TRUE(D->panIndlaeser->isVisible()) << "the list is read behind the loading panel";
+            EXPECT_TRUE(indlaeserVist) << "the list is read behind the loading panel";
             ASSERT_TRUE(VentPaa([D] { return !D->panIndlaeser->isVisible(); }, 5000));
             EXPECT_EQ(D->grMasterForReferencenumre->GetObjectList()->Count(), 3);
             aktuel = D->AktuelMaster() ? D->AktuelMaster()->referenceNummer() : -1;

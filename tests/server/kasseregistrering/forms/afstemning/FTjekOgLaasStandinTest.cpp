@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -74,15 +75,17 @@ protected:
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
     }
 
-    // Opens the dialog of Mode as the cash-book screen does and hands it to Handling once it is shown;
+    // Opens the dialog of Mode as the cash-book screen does and hands it to Handling once it takes the user's input;
     // Handling closes it. Vis's answer.
     bool Vis(int Mode, std::function<void(TfrmTjekOgLaas *)> Handling)
     {
         bool kaldt = false;
         auto *timer = new QTimer(FEjer.get());
         timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, Handling, &kaldt] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, Handling, &kaldt, vent = TDialogVent()]() mutable {
             if (auto *dialog = qobject_cast<TfrmTjekOgLaas *>(QApplication::activeModalWidget())) {
+                if (!DialogKlarTilBrugeren(dialog, vent))
+                    return;
                 timer->stop();
                 kaldt = true;
                 QApplication::processEvents();

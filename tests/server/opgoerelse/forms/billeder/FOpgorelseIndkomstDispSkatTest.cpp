@@ -147,14 +147,15 @@ protected:
         return Linie(Konjunktur(), kIndskud)->Skyder();
     }
 
-    // Return in the slider's control opens the scale dialog, which gets the texts one after the other,
-    // each ended by Return; answers how many the dialog took.
+    // Return in the slider's control opens the scale dialog, which gets the texts one after the other once it takes
+    // keys, each ended by Return; answers how many the dialog took.
     static int IndtastISkala(TQ27XTrackBar *Skyder, const QStringList &Tekster)
     {
         int taget = 0;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<TfrmSkala *>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog
+                || !VentPaa([dialog, vent = TDialogVent()]() mutable { return DialogKlarTilBrugeren(dialog, vent); }))
                 return;
             for (const QString &tekst : Tekster) {
                 dialog->eAktual->selectAll();

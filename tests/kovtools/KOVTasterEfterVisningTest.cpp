@@ -1,0 +1,227 @@
+// The one hold of every dialog and box, on each kind of modal window the program shows (a box, a notice with
+// details, a dialog, a dialog of Qt's own): a key typed before it was on the screen, and a run of keys at 40, 80 and
+// 150 ms a key going on across its showing, are dropped with a beep each; a key after a pause of 300 ms is taken.
+
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "common/VentPaa.h"
+#include "kovtools/KOVBip.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTasterEfterVisning.h"
+
+namespace KOVTasterEfterVisningTest {
+
+using namespace KOVMessageBox;
+
+// A kind of modal window: shown, its loop runs until its key closes it.
+struct TVindue
+{
+    const char *Navn;
+    std::function<void()> Vis;
+    Qt::Key Luk = Qt::Key_Escape;
+};
+
+const TVindue kVinduer[] = {
+    {"Box",
+        [] {
+            ShowKOVMessageBox(QString::fromUtf8("Fakturaen er bogført."), QStringLiteral("Information"),
+                MB_OKCANCEL | MB_ICONASTERISK);
+        }},
+    {"MessagingBox",
+        [] {
+            ShowKOVMessagingBox(
+                QStringLiteral("Fejl"), QStringLiteral("Der opstod en fejl."), QStringLiteral("Detaljer om fejlen"));
+        },
+        Qt::Key_Return},
+    {"Dialog",
+        [] {
+            QDialog dialog;
+            auto *felt = new QLineEdit(&dialog);
+            (new QVBoxLayout(&dialog))->addWidget(felt);
+            dialog.exec();
+        }},
+    {"FileDialog",
+        [] {
+            QFileDialog dialog(nullptr, QStringLiteral("Hent bankfil"));
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.exec();
+        }},
+};
+
+// How the keys come: a key typed before the window showed (Gap 0), or a run at Gap ms a key that began at the
+// screen below and goes on at the window.
+struct TLoeb
+{
+    const char *Navn;
+    int Gap;
+};
+
+const TLoeb kLoeb[] = {{"KeyTypedBefore", 0}, {"Run40ms", 40}, {"Run80ms", 80}, {"Run150ms", 150}};
+
+class HoldTableTest : public ::testing::TestWithParam<std::tuple<TVindue, TLoeb>>
+{ };
+
+TEST_P(HoldTableTest, KeysTypedBeforeOrRunningOnAreDroppedAndAKeyAfterAPauseIsTaken)
+{
+    const auto &[vindue, loeb] = GetParam();
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    QWidget skaerm;
+    auto *felt = new QLineEdit(&skaerm);
+    (new QVBoxLayout(&skaerm))->addWidget(felt);
+    skaerm.show();
+    skaerm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&skaerm));
+    // The user types on as the window comes up; the last key at the screen is a gap before it shows.
+    const qint64 foer = TKOVTasterEfterVisning::Nu();
+    for (int i = 0; loeb.Gap > 0 && i < 2; ++i) {
+        QTest::keyClick(felt, Qt::Key_1);
+        QTest::qWait(loeb.Gap);
+    }
+    const int bipFoer = bip;
+    int tastet = 0;
+    bool aabenEfterLoebet = false;
+    bool holdtEfterLoebet = false;
+    bool lukketEfterPausen = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        ASSERT_TRUE(VentPaa([&] { return !modal || (modal->windowHandle() && modal->windowHandle()->isExposed()); }));
+        const auto tast = [&] {
+            ++tastet;
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal.data(), vindue.Luk);
+        };
+        if (loeb.Gap == 0) {
+            const TKOVTasterEfterVisning::TTastetDa tastetFoer(foer);
+            tast();
+        }
+        for (int i = 0; loeb.Gap > 0 && i < 3 && modal && modal->isVisible(); ++i) {
+            tast();
+            QTest::qWait(loeb.Gap);
+        }
+        aabenEfterLoebet = modal && modal->isVisible();
+        holdtEfterLoebet = TKOVTasterEfterVisning::Holder();
+        QTest::qWait(300);
+        if (modal)
+            tast();
+        lukketEfterPausen = !modal || !modal->isVisible();
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    vindue.Vis();
+    EXPECT_TRUE(aabenEfterLoebet) << "a key typed before the window showed, or running on, was taken";
+    EXPECT_EQ(bip - bipFoer, tastet - 1) << "each key dropped beeps";
+    EXPECT_TRUE(lukketEfterPausen) << "the key after a pause of 300 ms was not taken";
+    if (loeb.Gap > 0) {
+        EXPECT_TRUE(holdtEfterLoebet) << "the hold was not reported while the run went on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KOVTasterEfterVisning, HoldTableTest,
+    ::testing::Combine(::testing::ValuesIn(kVinduer), ::testing::ValuesIn(kLoeb)),
+    [](const ::testing::TestParamInfo<std::tuple<TVindue, TLoeb>> &Info) {
+        return std::string(std::get<0>(Info.param).Navn) + "_" + std::get<1>(Info.param).Navn;
+    });
+
+// A window that showed with no key coming takes the first key typed at it, at once for a dialog and once its first
+// moments have passed for a box, and then holds no more.
+TEST(KOVTasterEfterVisning, AWindowShownQuietlyTakesTheFirstKeyAndHoldsNoMore)
+{
+    const struct
+    {
+        const char *Navn;
+        int VentMs;
+        std::function<void()> Vis;
+    } cases[] = {
+        {"dialog", 0, kVinduer[2].Vis},
+        {"box", TKOVTasterEfterVisning::kSetMs, kVinduer[0].Vis},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        QTest::qWait(TKOVTasterEfterVisning::kStroemMs);
+        bool holdtVedVisning = false;
+        bool lukket = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            ASSERT_TRUE(VentPaa([&] { return modal->windowHandle() && modal->windowHandle()->isExposed(); }));
+            holdtVedVisning = TKOVTasterEfterVisning::Holder();
+            QTest::qWait(c.VentMs);
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal.data(), Qt::Key_Escape);
+            lukket = !modal || !modal->isVisible();
+            if (modal && modal->isVisible())
+                modal->close();
+        });
+        c.Vis();
+        EXPECT_EQ(holdtVedVisning, c.VentMs > 0);
+        EXPECT_TRUE(lukket);
+    }
+}
+
+// A screen is a dialog too, but not a modal one: one opened by a key while the user types on, or a window shown beside
+// it, takes the keys typed at it as they come.
+TEST(KOVTasterEfterVisning, AScreenShownWhileKeysComeTakesThemAtOnce)
+{
+    QWidget hoved;
+    auto *hovedFelt = new QLineEdit(&hoved);
+    (new QVBoxLayout(&hoved))->addWidget(hovedFelt);
+    hoved.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoved));
+    QTest::keyClick(hovedFelt, Qt::Key_1);
+    QDialog skaerm;
+    auto *felt = new QLineEdit(&skaerm);
+    (new QVBoxLayout(&skaerm))->addWidget(felt);
+    skaerm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&skaerm));
+    EXPECT_FALSE(TKOVTasterEfterVisning::Holder());
+    QTest::keyClicks(felt, QStringLiteral("23"));
+    EXPECT_EQ(felt->text(), QStringLiteral("23"));
+}
+
+// A key of the window system is seen by the window before its focused control: a dialog shown while keys came takes
+// the first key typed at its window once the run has paused, and holds no more.
+TEST(KOVTasterEfterVisning, ADialogShownInARunTakesAWindowSystemKeyAfterThePause)
+{
+    QWidget hoved;
+    auto *hovedFelt = new QLineEdit(&hoved);
+    (new QVBoxLayout(&hoved))->addWidget(hovedFelt);
+    hoved.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoved));
+    bool holdtVedVisning = false;
+    bool lukket = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        ASSERT_TRUE(VentPaa([&] { return !modal || (modal->windowHandle() && modal->windowHandle()->isExposed()); }));
+        holdtVedVisning = TKOVTasterEfterVisning::Holder();
+        ASSERT_TRUE(VentPaa([] { return !TKOVTasterEfterVisning::Holder(); }));
+        if (modal)
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        lukket = !modal || !modal->isVisible();
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    QTest::keyClick(hovedFelt, Qt::Key_1);
+    kVinduer[2].Vis();
+    EXPECT_TRUE(holdtVedVisning) << "the dialog showed while keys came";
+    EXPECT_TRUE(lukket) << "the key at its window after the pause was not taken";
+}
+
+} // namespace KOVTasterEfterVisningTest
