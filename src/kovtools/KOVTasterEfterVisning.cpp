@@ -4,10 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -92,6 +95,25 @@ bool SkalHoldes(const QWidget *Vindue)
         return false;
     const auto &undtagne = Undtagne();
     return std::none_of(undtagne.begin(), undtagne.end(), [Vindue](const QPointer<QWidget> &U) { return U == Vindue; });
+}
+
+// A key that works a menu (a menu bar's underlined letter, a key in an open menu) is typed at what the user sees:
+// a window the menu item opens has not come up in a run of keys typed blind.
+bool ErMenuTast(const QObject *Watched, const QKeyEvent *Key)
+{
+    if (qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        return true;
+    if (!(Key->modifiers() & Qt::AltModifier) || !Watched->isWidgetType())
+        return false;
+    const QWidget *vindue = static_cast<const QWidget *>(Watched)->window();
+    const QKeySequence tast(QKeyCombination(Key->modifiers() & ~Qt::KeypadModifier, Qt::Key(Key->key())));
+    for (const QMenuBar *menu : vindue->findChildren<QMenuBar *>()) {
+        for (const QAction *punkt : menu->actions()) {
+            if (punkt->isVisible() && punkt->isEnabled() && QKeySequence::mnemonic(punkt->text()) == tast)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool ErModifikator(int Key)
@@ -244,10 +266,12 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
         for (THoldt &h : Holdte())
             NoterVist(h);
         tid = Tid(key);
-        gSidsteTast = std::max(gSidsteTast, tid);
-        for (THoldt &h : Holdte()) {
-            if (h.Vist == kIngen || tid < h.Vist)
-                h.SidsteFoer = std::max(h.SidsteFoer, tid);
+        if (!ErMenuTast(Watched, key)) {
+            gSidsteTast = std::max(gSidsteTast, tid);
+            for (THoldt &h : Holdte()) {
+                if (h.Vist == kIngen || tid < h.Vist)
+                    h.SidsteFoer = std::max(h.SidsteFoer, tid);
+            }
         }
     }
     // Where nothing is held, the receiver is not looked at: a key may reach an object of another kind (a quick item).

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
@@ -222,6 +224,44 @@ TEST(KOVTasterEfterVisning, ADialogShownInARunTakesAWindowSystemKeyAfterThePause
     kVinduer[2].Vis();
     EXPECT_TRUE(holdtVedVisning) << "the dialog showed while keys came";
     EXPECT_TRUE(lukket) << "the key at its window after the pause was not taken";
+}
+
+// The keys that work a menu are typed at what the user sees: a dialog its item opens has not come up in a run of keys,
+// and takes a key at once; a key typed at the screen just before does make one.
+TEST(KOVTasterEfterVisning, TheKeysOfAMenuAreNoRunAWindowComesUpIn)
+{
+    for (const bool tastFoer : {false, true}) {
+        SCOPED_TRACE(tastFoer ? "a key typed at the screen just before" : "the menu's keys alone");
+        QTest::qWait(TKOVTasterEfterVisning::kStroemMs);
+        QWidget hoved;
+        auto *hovedFelt = new QLineEdit(&hoved);
+        auto *layout = new QVBoxLayout(&hoved);
+        auto *menuLinie = new QMenuBar(&hoved);
+        layout->setMenuBar(menuLinie);
+        layout->addWidget(hovedFelt);
+        QMenu *filer = menuLinie->addMenu(QStringLiteral("&Filer"));
+        bool holdtVedVisning = false;
+        QObject::connect(filer->addAction(QStringLiteral("&Åbn")), &QAction::triggered, &hoved, [&] {
+            QTimer::singleShot(0, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                ASSERT_NE(modal, nullptr);
+                ASSERT_TRUE(VentPaa([&] { return modal->windowHandle() && modal->windowHandle()->isExposed(); }));
+                holdtVedVisning = TKOVTasterEfterVisning::Holder();
+                modal->close();
+            });
+            kVinduer[2].Vis();
+        });
+        hoved.show();
+        hoved.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hoved));
+        if (tastFoer)
+            QTest::keyClick(hovedFelt, Qt::Key_1);
+        QTest::keyClick(hovedFelt, Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(VentPaa([filer] { return filer->isVisible(); }));
+        QTest::keyClick(filer, Qt::Key_Aring);
+        ASSERT_TRUE(VentPaa([filer] { return !filer->isVisible(); }));
+        EXPECT_EQ(holdtVedVisning, tastFoer);
+    }
 }
 
 } // namespace KOVTasterEfterVisningTest
