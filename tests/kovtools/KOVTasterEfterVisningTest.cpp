@@ -81,7 +81,8 @@ class HoldTableTest : public ::testing::TestWithParam<std::tuple<TVindue, TLoeb>
 
 TEST_P(HoldTableTest, KeysTypedBeforeOrRunningOnAreDroppedAndAKeyAfterAPauseIsTaken)
 {
-    const auto &[vindue, loeb] = GetParam();
+    const TVindue &vindue = std::get<0>(GetParam());
+    const TLoeb &loeb = std::get<1>(GetParam());
     int bip = 0;
     SetKOVBipHook([&bip] { ++bip; });
     const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
