@@ -31,6 +31,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "platform/KOVMessages.h"
 #include "platform/Variants.h"
 
@@ -138,22 +139,6 @@ void FoelgMenuFokus()
 // Keys off
 
 namespace {
-
-bool ErModifikatorTast(int Key)
-{
-    switch (Key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Ctrl or Alt alone (Ctrl+Alt types a character).
 bool ErGenvej(Qt::KeyboardModifiers Modifiers)

@@ -116,7 +116,21 @@ bool ErMenuTast(const QObject *Watched, const QKeyEvent *Key)
     return false;
 }
 
-bool ErModifikator(int Key)
+void InstallerHold()
+{
+    TKOVTasterEfterVisning::Filter();
+}
+
+// The filters installed after the hold see a key first (the forms' key preview, a screen's short-cuts, the buttons'
+// keys): put again in front of them as a window is held, the hold drops a key before any of them acts on it.
+void Forrest(TKOVTasterEfterVisning *Filter)
+{
+    QCoreApplication::instance()->installEventFilter(Filter);
+}
+
+} // namespace
+
+bool ErModifikatorTast(int Key)
 {
     switch (Key) {
     case Qt::Key_Shift:
@@ -131,20 +145,6 @@ bool ErModifikator(int Key)
         return false;
     }
 }
-
-void InstallerHold()
-{
-    TKOVTasterEfterVisning::Filter();
-}
-
-// The filters installed after the hold see a key first (the forms' key preview, a screen's short-cuts, the buttons'
-// keys): put again in front of them as a window is held, the hold drops a key before any of them acts on it.
-void Forrest(TKOVTasterEfterVisning *Filter)
-{
-    QCoreApplication::instance()->installEventFilter(Filter);
-}
-
-} // namespace
 
 // Every dialog of the program is held from the first, whoever shows it.
 Q_COREAPP_STARTUP_FUNCTION(InstallerHold)
@@ -257,7 +257,7 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
     }
     const bool tast = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
     auto *key = tast || type == QEvent::KeyRelease ? static_cast<QKeyEvent *>(Event) : nullptr;
-    if (key && ErModifikator(key->key()))
+    if (key && ErModifikatorTast(key->key()))
         return false;
     qint64 tid = 0;
     qint64 forrige = gSidsteTast;

@@ -5,6 +5,9 @@
 class QKeyEvent;
 class QWidget;
 
+// Whether Key only modifies the keys typed with it (Shift, Ctrl, Alt, the locks): no key of its own to hold or refuse.
+bool ErModifikatorTast(int Key);
+
 // Keys typed while the program was busy wait in the window system's queue, or are given back once a server call
 // ends, and reach the next dialog or box that opens: a double Enter on a question would answer the notice after it
 // unseen, a figure typed on would go into the dialog the first figure's Enter opened. One filter on the application
