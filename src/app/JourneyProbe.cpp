@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include "kovtools/GridBase.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVTasterEfterVisning.h"
@@ -236,9 +237,10 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
     const QString argument = Line.section(u' ', 1);
     if (command == QLatin1String("windows"))
         return ProbeWindows();
-    // Whether a question or dialog shown now lets a key typed at it go unanswered, as it has not been seen.
+    // Whether a question or dialog shown now lets a key typed at it go unanswered, as it has not been seen, and the
+    // beeps of the keys dropped so far.
     if (command == QLatin1String("keyhold"))
-        return QJsonObject{{"hold", TKOVTasterEfterVisning::Holder()}};
+        return QJsonObject{{"hold", TKOVTasterEfterVisning::Holder()}, {"beeps", KOVBipAntal()}};
     if (command == QLatin1String("painted"))
         return ProbeTimes(Malet);
     if (command == QLatin1String("repainted"))

@@ -10,10 +10,13 @@ std::function<void()> &BipHook()
     return hook;
 }
 
+int gAntal = 0;
+
 } // namespace
 
 void KOVBip()
 {
+    ++gAntal;
     if (BipHook())
         BipHook()();
     else
@@ -23,4 +26,9 @@ void KOVBip()
 void SetKOVBipHook(std::function<void()> Hook)
 {
     BipHook() = std::move(Hook);
+}
+
+int KOVBipAntal()
+{
+    return gAntal;
 }

@@ -7,3 +7,5 @@
 void KOVBip();
 // Every such beep goes through the hook when one is set, so that tests can count them.
 void SetKOVBipHook(std::function<void()> Hook);
+// The beeps so far, hooked or not: what the journeys hear.
+int KOVBipAntal();

@@ -559,6 +559,10 @@ class Journey:
             self._wait_hold()
         self._xdotool("type", "--clearmodifiers", "--delay", str(delay), "--", text)
 
+    def beeps(self):
+        """The beeps of the keys the program dropped so far."""
+        return (self.probe("keyhold") or {}).get("beeps", 0)
+
     def _wait_hold(self):
         self.wait(lambda: (self.probe("keyhold") or {}).get("hold") is not True, "the question on the screen to be seen")
 
