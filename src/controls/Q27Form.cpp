@@ -35,6 +35,7 @@
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SystemInterface.h"
+#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVEditSession.h"
@@ -90,8 +91,8 @@ QSet<const QMetaObject *> &WarnedClasses()
 }
 #endif
 
-// The key preview of the product forms: every key pressed in a product form reaches the form's
-// FormKeyDown before the focused control sees it.
+// The key preview of the product forms: every key pressed in a product form reaches the short-cuts of the
+// form's commands (TSkaermGenveje), then the form's FormKeyDown, before the focused control sees it.
 class TKeyPreview : public QObject
 {
 public:
@@ -107,25 +108,42 @@ public:
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
+        const QEvent::Type type = Event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+            return false;
+        // A command's short-cut is decided at the focused control, before the control or the window's own
+        // short-cuts take it: the control is told it wants the key, so no short-cut of the window fires, and the
+        // command runs on the press that follows. The pointer first: an event may reach an object halfway
+        // through its destruction.
+        QWidget *focus = QApplication::focusWidget();
+        auto *key = static_cast<QKeyEvent *>(Event);
+        if (focus && Watched == focus) {
+            if (const TSkaermGenveje kommando(focus, key); kommando) {
+                key->accept();
+                if (type == QEvent::KeyPress)
+                    kommando.Koer();
+                return true;
+            }
+        }
+        if (type != QEvent::KeyPress || !Watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(Watched);
         // An embedded form that previews its own keys sees those of its focused control.
         for (QWidget *parent = widget; parent && !parent->isWindow(); parent = parent->parentWidget()) {
             if (auto *embedded = qobject_cast<TfrmQ27 *>(parent); embedded && embedded->KeyPreviewEmbedded()) {
-                if (widget != QApplication::focusWidget())
+                if (widget != focus)
                     return false;
-                return embedded->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
+                return embedded->FormKeyDown(widget, key);
             }
         }
         // A key that the focused control passes on travels up its parents; the form sees it once.
         auto *form = qobject_cast<TfrmQ27 *>(widget->window());
         if (!form)
             return false;
-        QWidget *focus = form->focusWidget();
-        if (focus ? widget != focus : widget != form)
+        QWidget *formFocus = form->focusWidget();
+        if (formFocus ? widget != formFocus : widget != form)
             return false;
-        return form->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
+        return form->FormKeyDown(widget, key);
     }
 
 private:

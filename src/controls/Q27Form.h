@@ -233,6 +233,10 @@ public:
     // The form's key handling, run before the focused control sees the key. Answers True when the
     // key was used up.
     virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
+    // Brings the enabled states of the form's commands up to the keys typed so far, before a short-cut typed
+    // at one of its fields is weighed: a form whose idle step sets them overrides it, as keys typed in one go
+    // reach it before that step runs.
+    virtual void OpdaterGenveje() { }
     // True: while the form is embedded in another window (a module window in the main window's MDI
     // area), the keys of its controls reach its own FormKeyDown rather than that window's.
     void SetKeyPreviewEmbedded(bool Value) { FKeyPreviewEmbedded = Value; }

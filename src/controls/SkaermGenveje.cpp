@@ -2,89 +2,148 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
-#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
-#include <QWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
-#include "controls/Q27Grid.h"
+#include "controls/Q27Form.h"
 
-TSkaermGenveje::TSkaermGenveje(QWidget *Skaerm, std::function<bool()> Tavs)
-    : QObject(Skaerm)
-    , FSkaerm(Skaerm)
-    , FTavs(std::move(Tavs))
+namespace {
+
+// The screen an object belongs to: the nearest screen among its owners.
+const TfrmQ27 *SkaermAf(const QObject *Objekt)
 {
-    // The application's keys are seen, so that a key reaching any control of the screen is asked about.
-    qApp->installEventFilter(this);
-}
-
-TSkaermGenveje::TSkaermGenveje(QWidget *Skaerm, const QList<TQ27Grid *> &Grids, const QList<QAction *> &Kommandoer)
-    : TSkaermGenveje(Skaerm)
-{
-    for (TQ27Grid *grid : Grids)
-        FGrids.append(grid);
-    for (QAction *kommando : Kommandoer)
-        FKommandoer.append(kommando);
-    FNavngivne = true;
-}
-
-QAction *TSkaermGenveje::Kommando(const QKeyEvent *Event) const
-{
-    // A key of the keypad is also the same key elsewhere, as the short-cuts of the menus take it.
-    const QKeySequence tast(Event->keyCombination());
-    const QKeySequence udenTastatur(QKeyCombination(Event->modifiers() & ~Qt::KeypadModifier, Qt::Key(Event->key())));
-    if (!FNavngivne) {
-        for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
-            if (QKeySequence::keyBindings(standard).contains(udenTastatur))
-                return nullptr;
-        }
-    }
-    QList<QAction *> kommandoer;
-    if (FNavngivne) {
-        for (const QPointer<QAction> &kommando : FKommandoer) {
-            if (kommando)
-                kommandoer << kommando;
-        }
-    } else {
-        kommandoer = FSkaerm->actions();
-    }
-    const auto genvej = [&](const QAction *Kommando) {
-        return Kommando->shortcuts().contains(tast) || Kommando->shortcuts().contains(udenTastatur);
-    };
-    bool fundet = false;
-    for (const QAction *kommando : kommandoer)
-        fundet = fundet || genvej(kommando);
-    if (!fundet)
-        return nullptr;
-    if (FOpdater)
-        FOpdater();
-    for (QAction *kommando : kommandoer) {
-        if (kommando->isEnabled() && genvej(kommando))
-            return kommando;
+    for (; Objekt; Objekt = Objekt->parent()) {
+        if (const auto *skaerm = qobject_cast<const TfrmQ27 *>(Objekt))
+            return skaerm;
     }
     return nullptr;
 }
 
-bool TSkaermGenveje::IGrid(const QObject *Watched) const
+// A key the command rule decides: one typed with Ctrl or Alt (Ctrl and Alt together type a character) or a
+// function key. A plain key, a letter, Delete or Enter, is the focused control's own, or the window's short-cut
+// as the platform has it.
+bool ErKommandoTast(const QKeyEvent *Key)
 {
-    if (FGrids.isEmpty())
+    const Qt::KeyboardModifiers ctrlAlt = Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (ctrlAlt && ctrlAlt != (Qt::ControlModifier | Qt::AltModifier))
         return true;
-    // The editor floats over its grid on the grid's parent: the grid tells whether its editor is focused.
-    return !Watched->inherits("TQ27Grid")
-        && std::any_of(
-            FGrids.begin(), FGrids.end(), [](const QPointer<TQ27Grid> &Grid) { return Grid && Grid->HarFokus(); });
+    return Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35;
 }
 
-// The press reaches a field only when the field took the key for its own or no short-cut of the window's answered
-// it: the command runs then. A command whose short-cut the window answers runs by it and its press never comes.
-bool TSkaermGenveje::eventFilter(QObject *Watched, QEvent *Event)
+bool ErTekstfelt(const QWidget *Felt)
 {
-    if (Event->type() != QEvent::KeyPress || (FTavs && FTavs()) || !Watched->isWidgetType()
-        || !FSkaerm->isAncestorOf(static_cast<QWidget *>(Watched)) || !IGrid(Watched))
-        return false;
-    QAction *kommando = Kommando(static_cast<QKeyEvent *>(Event));
-    if (!kommando)
-        return false;
-    kommando->trigger();
-    return true;
+    if (const auto *boks = qobject_cast<const QComboBox *>(Felt))
+        return boks->isEditable();
+    return qobject_cast<const QLineEdit *>(Felt) || qobject_cast<const QTextEdit *>(Felt)
+        || qobject_cast<const QPlainTextEdit *>(Felt) || qobject_cast<const QAbstractSpinBox *>(Felt);
+}
+
+bool ErKopiering(const QKeySequence &Tast)
+{
+    for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
+        if (QKeySequence::keyBindings(standard).contains(Tast))
+            return true;
+    }
+    return false;
+}
+
+// Whether an item shown on Steder is where the user can reach it: on a widget on the screen, or in a menu that is
+// open or is itself an item so reachable (a screen's menus merged into the main window's bar). An item only in a
+// pop-up menu that is not open is the pop-up's, as its grid decides.
+bool Naaelig(const QList<QObject *> &Steder)
+{
+    for (const QObject *sted : Steder) {
+        if (const auto *menu = qobject_cast<const QMenu *>(sted)) {
+            if (menu->isVisible() || Naaelig(menu->menuAction()->associatedObjects()))
+                return true;
+        } else if (sted->isWidgetType() && static_cast<const QWidget *>(sted)->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a short-cut of Kontekst, of a command shown on Steder, works at Felt: one of a part of the screen only in
+// that part, one of the window anywhere in it. Where it is 2, the part holds Felt: the nearer command goes first.
+int Naerhed(Qt::ShortcutContext Kontekst, const QList<QObject *> &Steder, const QWidget *Felt)
+{
+    if (Kontekst != Qt::WidgetShortcut && Kontekst != Qt::WidgetWithChildrenShortcut)
+        return 1;
+    for (const QObject *sted : Steder) {
+        if (sted == Felt
+            || (Kontekst == Qt::WidgetWithChildrenShortcut && sted->isWidgetType()
+                && static_cast<const QWidget *>(sted)->isAncestorOf(Felt)))
+            return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+TSkaermGenveje::TSkaermGenveje(QWidget *Felt, const QKeyEvent *Key)
+{
+    if (!ErKommandoTast(Key))
+        return;
+    // A key of the keypad is also the same key elsewhere, as the short-cuts of the menus take it.
+    const QKeySequence tast(Key->keyCombination());
+    const QKeySequence udenTastatur(QKeyCombination(Key->modifiers() & ~Qt::KeypadModifier, Qt::Key(Key->key())));
+    if (ErTekstfelt(Felt) && ErKopiering(udenTastatur))
+        return;
+    const auto genvej
+        = [&](const QList<QKeySequence> &Genveje) { return Genveje.contains(tast) || Genveje.contains(udenTastatur); };
+    // The screens around the field up to its window: a module's screen lies in the main window, a dialog's
+    // window is its own.
+    for (QWidget *w = Felt; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        auto *skaerm = qobject_cast<TfrmQ27 *>(w);
+        if (!skaerm || skaerm->IsDestroying())
+            continue;
+        const QList<QAction *> punkter = skaerm->findChildren<QAction *>();
+        const QList<QAbstractButton *> knapper = skaerm->findChildren<QAbstractButton *>();
+        const auto egen = [&](const QObject *Kommando) { return SkaermAf(Kommando) == skaerm; };
+        // A button's own underlined letter is no short-cut of a command.
+        const auto knapGenvej = [&](const QAbstractButton *Knap) {
+            return !Knap->shortcut().isEmpty() && Knap->shortcut() != QKeySequence::mnemonic(Knap->text())
+                && genvej({Knap->shortcut()});
+        };
+        const auto navngiver = [&](const QAction *Punkt) { return egen(Punkt) && genvej(Punkt->shortcuts()); };
+        const auto navngiverKnap = [&](const QAbstractButton *Knap) { return egen(Knap) && knapGenvej(Knap); };
+        if (std::none_of(punkter.begin(), punkter.end(), navngiver)
+            && std::none_of(knapper.begin(), knapper.end(), navngiverKnap))
+            continue;
+        // The states the screen's idle step gives its commands may lag behind keys typed in one go.
+        skaerm->OpdaterGenveje();
+        int bedst = 0;
+        for (QAction *punkt : punkter) {
+            const int naerhed
+                = punkt->isEnabled() && punkt->isVisible() && navngiver(punkt) && Naaelig(punkt->associatedObjects())
+                ? Naerhed(punkt->shortcutContext(), punkt->associatedObjects(), Felt)
+                : 0;
+            if (naerhed > bedst) {
+                bedst = naerhed;
+                FPunkt = punkt;
+            }
+        }
+        for (QAbstractButton *knap : knapper) {
+            if (!FPunkt && !FKnap && knap->isEnabled() && knap->isVisible() && navngiverKnap(knap))
+                FKnap = knap;
+        }
+        // A screen whose command of the key is disabled leaves it to the screen around it, else to the field.
+        if (*this)
+            return;
+    }
+}
+
+void TSkaermGenveje::Koer() const
+{
+    if (FPunkt)
+        FPunkt->trigger();
+    else if (FKnap)
+        FKnap->click();
 }

@@ -1,47 +1,31 @@
 #pragma once
 
-// Declares TSkaermGenveje: a screen's enabled commands take their short-cuts before its text fields and cell
-// editors, which would take some of them as their own editing keys (Ctrl+E and Ctrl+K move and delete in a line
-// edit on this platform, Ctrl+Y, Ctrl+Z and Ctrl+Del redo, undo and delete a word in a cell editor). The key of a
-// disabled command stays the field's. Of the screen's own actions, copying, cutting and pasting stay the field's;
-// commands named by the screen take those keys too.
+// Declares TSkaermGenveje: the short-cut a screen's menu item or button names runs its command from whichever
+// field of the screen has the focus, whatever the platform's key scheme gives the field for its own editing (a
+// cell editor's and a line edit's Ctrl+Y, Ctrl+Z and Ctrl+Del redo, undo and delete a word on one platform,
+// Ctrl+K and Ctrl+E delete and move in a line edit on another). A text field keeps only its copy, cut and paste;
+// the key of a disabled command stays the field's. The screens' key preview asks it for every key before the
+// focused control sees the key (controls/Q27Form.cpp), so no screen hands its short-cuts on by itself.
 
-#include <functional>
-
-#include <QList>
-#include <QObject>
 #include <QPointer>
 
+class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QWidget;
-class TQ27Grid;
 
-class TSkaermGenveje : public QObject
+class TSkaermGenveje
 {
 public:
-    // The screen's own commands (its actions), for every field of the screen; while Tavs answers true (the
-    // screen closing) the fields keep their keys. Made with the screen as owner.
-    explicit TSkaermGenveje(QWidget *Skaerm, std::function<bool()> Tavs = {});
-    // Kommandoer, menu items that need not be the screen's actions, while a cell editor of one of Grids has the
-    // focus; without Grids in every field of the screen.
-    TSkaermGenveje(QWidget *Skaerm, const QList<TQ27Grid *> &Grids, const QList<QAction *> &Kommandoer);
+    // The enabled command whose short-cut Key is, of the screen Felt is in, else of the screens around it, the
+    // nearest first; a command bound to a part of the screen only where Felt is in that part.
+    TSkaermGenveje(QWidget *Felt, const QKeyEvent *Key);
 
-    // Brings the commands' states up to the key typed just before, before a command's key is weighed.
-    void SetOpdater(std::function<void()> Opdater) { FOpdater = std::move(Opdater); }
-
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    explicit operator bool() const { return FPunkt || FKnap; }
+    // Runs the command.
+    void Koer() const;
 
 private:
-    // The enabled command whose short-cut the key is; null when none is.
-    QAction *Kommando(const QKeyEvent *Event) const;
-    // Whether Watched is a cell editor of one of the grids; always true without grids.
-    bool IGrid(const QObject *Watched) const;
-
-    QWidget *FSkaerm;
-    std::function<bool()> FTavs;
-    std::function<void()> FOpdater;
-    QList<QPointer<TQ27Grid>> FGrids;
-    QList<QPointer<QAction>> FKommandoer;
-    bool FNavngivne = false;
+    QPointer<QAction> FPunkt;
+    QPointer<QAbstractButton> FKnap;
 };

@@ -354,14 +354,6 @@ class Journey:
     def grid(self, name):
         return self.control(name) or {}
 
-    def grid_column(self, grid, title):
-        """The grid's column whose title rows hold the text."""
-        g = self.grid(grid)
-        for c in range(g.get("colCount", 0)):
-            if any(row[c].strip() == title for row in g["cells"][:g["fixedRows"]]):
-                return c
-        raise JourneyFailure(f'no column "{title}" in {grid}: {g.get("cells", [])[:g.get("fixedRows", 0)]}')
-
     def go_to_row(self, grid, target, page_keys=False):
         """The grid's cursor moved to the row by keyboard, a row at a time (with page_keys a page at a time while
         more than ten rows away), each step waited for."""

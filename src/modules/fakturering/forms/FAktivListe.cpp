@@ -13,7 +13,6 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -154,8 +153,6 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
         esMain->Rollback();
         Indlaes();
     });
-    // Ctrl+Z undoes the row even from a cell's editor, which would take it as its own undo.
-    new TSkaermGenveje(this, {}, {mniFortryd});
     SetFirstControl(grid);
 }
 

@@ -18,7 +18,6 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "interfaces/generel/co/PeriodeStateCO.h"
@@ -299,7 +298,6 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
             addAction(punkt);
         }
     }
-    new TSkaermGenveje(this, [this] { return FLukker; });
     SaetGenindlaesning([this] { LaesBlanketIgen(); });
     SetFirstControl(grBlanketLinier);
     reqInitKolonner->PostRequest(nullptr);

@@ -17,7 +17,6 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
@@ -293,9 +292,6 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     ForbindKommandoer();
     ForbindVaelgere();
     OpdaterVaelgere();
-    // The grid's commands also work while a cell is being typed in: the cell editor would take
-    // Ctrl+Del, Ctrl+Z and Ctrl+Y for its own text editing.
-    new TSkaermGenveje(this, {grPosteringer}, pmGrid->actions());
 
     // Creation: read-only until the first load knows better.
     FVenter = false;

@@ -21,7 +21,6 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27StandardMenuer.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -195,10 +194,6 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
     SetFirstControl(f->grOversigt);
     SaetGenindlaesning(
         [this] { KaldOgVisFejl(fmErrorPanel, [this] { fmOversigtDialogue->Indlaes(QStringLiteral("-1")); }); });
-    // A cell editor would take Ctrl+U, Ctrl+Z and the others for its own.
-    new TSkaermGenveje(this, {f->grOversigt},
-        {mniVisUdskrift, mniUdskriv, mniPDFPrint, mniOverfoer, mniSletLinie, mniFortryd, mniRegnemaskine, mniNotater,
-            mniKontroller});
 
     // Top 20; narrower screens get the whole width.
     if (const QScreen *skaerm = screen()) {

@@ -23,7 +23,6 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
@@ -180,8 +179,6 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     cmbZoom->addItems(TQ27frxPreview::ZoomNames());
     for (QWidget *felt : {static_cast<QWidget *>(edSide), static_cast<QWidget *>(edTekst)})
         felt->installEventFilter(this);
-    // The menu's short-cuts go first in this window: Ctrl+X is "Momstilsvar (&x)", not cut.
-    new TSkaermGenveje(this, {}, {mniMomstilsvar});
 
     connect(btnUdskriv, &QPushButton::clicked, this, [this] { mniUdskrivsideClick(); });
     connect(btnOversigt, &QPushButton::clicked, this, [this] { mniUdskrifteroversigtClick(); });

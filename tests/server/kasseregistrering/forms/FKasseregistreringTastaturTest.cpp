@@ -18,6 +18,7 @@
 #include "common/VentPaa.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
@@ -383,6 +384,35 @@ TEST_F(KasseTastaturVentTest, EscapeTypedWhileTheCardsLinesLoadGivesTheCashBookT
         [this] { return QApplication::activeWindow() == FHovedvindue.get() && QApplication::focusWidget() == Celle(); },
         kTastVentMs));
     EXPECT_EQ(Form()->focusWidget(), Celle());
+}
+
+// "Afstem..." (Ctrl+A) and "Notat oversigt..." (Ctrl+N) typed from the new line's date with a digit in it: the command
+// cannot run before the date is whole, and the screen says why (the date's error) where the cell editor took the
+// key as its own (select all) or the command went without a word; the new line stays the one being typed.
+TEST_F(KasseTastaturTest, ACommandsShortCutFromTheNewLinesHalfTypedDateSaysWhyItCannotRun)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    for (const Qt::Key tast : {Qt::Key_A, Qt::Key_N}) {
+        SCOPED_TRACE(tast == Qt::Key_A ? "Ctrl+A" : "Ctrl+N");
+        Tryk(Qt::Key_Y, Qt::ControlModifier);
+        Vent();
+        const auto *ny = Form()->AktuelPostering();
+        ASSERT_NE(ny, nullptr);
+        ASSERT_EQ(Kolonne(), QStringLiteral("posteringsDato"));
+        Tast(QStringLiteral("3"));
+        Form()->frameErrorPanel->RydOgSkjul();
+        Tryk(tast, Qt::ControlModifier);
+        Vent();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_GT(Form()->frameErrorPanel->LinjeAntal(), 0) << "nothing was said";
+        EXPECT_EQ(Form()->AktuelPostering(), ny);
+        EXPECT_EQ(QApplication::focusWidget(), Celle());
+        Tryk(Qt::Key_Escape);
+        Tryk(Qt::Key_Z, Qt::ControlModifier);
+        Vent();
+    }
 }
 
 } // namespace FKasseregistreringTastaturTest

@@ -566,20 +566,26 @@ TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWi
     FSystem->OpenMember(4, 10001, false);
     TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(-1);
     ASSERT_NE(viser, nullptr);
+    // From the page field, but "Momstilsvar (&x)": Ctrl+X there is the field's cut, so it is typed at the page.
     const struct
     {
         QKeyCombination Genvej;
         const char *Dialog;
-    } genveje[] = {{Qt::CTRL | Qt::Key_N, "TfrmNotater"}, {Qt::CTRL | Qt::Key_Q, "TfrmKontrolUdfald"},
-        {Qt::CTRL | Qt::Key_K, "TfrmKontoplanDialog"}, {Qt::CTRL | Qt::Key_G, "TfrmProdgrene"},
-        {Qt::CTRL | Qt::Key_X, "TfrmMomsOpgoerelse"}, {Qt::CTRL | Qt::Key_S, "TfrmSteder"}};
+        QWidget *Felt;
+    } genveje[] = {{Qt::CTRL | Qt::Key_N, "TfrmNotater", viser->edSide},
+        {Qt::CTRL | Qt::Key_Q, "TfrmKontrolUdfald", viser->edSide},
+        {Qt::CTRL | Qt::Key_K, "TfrmKontoplanDialog", viser->edSide},
+        {Qt::CTRL | Qt::Key_G, "TfrmProdgrene", viser->edSide},
+        {Qt::CTRL | Qt::Key_X, "TfrmMomsOpgoerelse", viser->Preview},
+        {Qt::CTRL | Qt::Key_S, "TfrmSteder", viser->edSide}};
     for (const auto &g : genveje) {
         SCOPED_TRACE(g.Dialog);
         // A closed dialog leaves no window active under the offscreen platform.
         FHoved->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FHoved.get()));
-        EXPECT_EQ(AabnetDialog(FHoved.get(),
-                      [&] { QTest::keyClick(viser->edSide, g.Genvej.key(), g.Genvej.keyboardModifiers()); }),
+        g.Felt->setFocus();
+        EXPECT_EQ(
+            AabnetDialog(FHoved.get(), [&] { QTest::keyClick(g.Felt, g.Genvej.key(), g.Genvej.keyboardModifiers()); }),
             QString::fromLatin1(g.Dialog));
     }
 }

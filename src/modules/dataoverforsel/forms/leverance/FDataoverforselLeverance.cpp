@@ -17,7 +17,6 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioGroup.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/LeveranceFejllisteStateCO.h"
 #include "interfaces/dataoverforsel/co/LeveranceStatusStateCO.h"
@@ -175,8 +174,6 @@ TfrmDataoverforselLeverance::TfrmDataoverforselLeverance(QWidget *Owner)
     oMaksLinier->SetKOVValue(maks > 0 ? maks : 50);
     FMaksVedIndgang = int(oMaksLinier->GetKOVValue());
     SetFirstControl(ogOverst);
-    // "Ret vare..." is Ctrl+V in this window, in its fields too.
-    new TSkaermGenveje(this, {}, {mniRetVare});
     SaetGenindlaesning([this] { IndlaesLeverancer(); });
 }
 

@@ -22,7 +22,6 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27StandardMenuer.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/LaanRegelGruppeStateCO.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
@@ -252,8 +251,6 @@ TfrmDataoverforselRealkredit::TfrmDataoverforselRealkredit(QWidget *Owner)
         });
     }
     SetFirstControl(gLaan);
-    // A cell's editor would take these keys for its own text (undo, yank, kill to the end).
-    new TSkaermGenveje(this, {}, {mniFortryd, mniNyOplysning, mniSletLaan, mniKontoplan, mniHentKonteringsregel});
     resize(1240, 700);
 
     VaelgStartniveau();

@@ -27,7 +27,6 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioGroup.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/BrugerRettighedForSamtykkeStateCO.h"
 #include "kovtools/KOVEditSession.h"
@@ -140,8 +139,6 @@ TFrmTilladelserEjendom::TFrmTilladelserEjendom(QWidget *Owner)
         Handled = true;
     });
     pocMain->SetOnKOVChange([this](QObject *) { SaetAktuel(pocMain->CurrentObject()); });
-    // A cell's editor takes Ctrl+Z and Ctrl+Y as its own text's undo and redo.
-    new TSkaermGenveje(this, {}, {mniFortryd, mniNyfuldmagt});
 
     FormCreate();
 }

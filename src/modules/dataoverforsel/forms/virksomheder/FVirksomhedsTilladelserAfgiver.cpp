@@ -22,7 +22,6 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/dataoverforsel/co/AntalFuldmagterFordeltPaAlleKredseStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -173,8 +172,6 @@ TfrmVirksomhedsTilladelserAfgiver::TfrmVirksomhedsTilladelserAfgiver(QWidget *Ow
     reqHentKredsTilladelser->SetOnKOVExecute([this](QObject *) { reqHentKredsTilladelserKOVExecute(); });
     pocMain->SetOnKOVChange([this](QObject *) { reqHentKredsTilladelser->PostRequest(nullptr); });
     SetFirstControl(olcbVirksomhed);
-    // The company combo box's edit takes Ctrl+Y as its redo.
-    new TSkaermGenveje(this, {}, {mniNy});
     FormCreate();
 }
 

@@ -26,7 +26,6 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/Q27StandardMenuer.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/fakturering/co/StamdataFaktureringStateCO.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
@@ -387,7 +386,6 @@ void TfrmKundeOpret::OpretMenu()
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
         {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til kunde")}, .HelpContext = HelpContext});
-    new TSkaermGenveje(this);
 }
 
 void TfrmKundeOpret::OpretVaerktoejslinie()

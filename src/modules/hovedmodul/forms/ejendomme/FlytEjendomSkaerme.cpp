@@ -23,7 +23,6 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27SpeedButton.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -167,8 +166,6 @@ void TfrmFlytEjendomOrdrer::Byg(QWidget *Overskrift)
     btnStartKorsel->hide();
     fmErrorPanel->SkjulPanel();
     OpretGrid();
-    // "Fortryd" is the screen's also in a cell editor, which would take Ctrl+Z as its own undo (the action box).
-    new TSkaermGenveje(this, {grMain}, {mniFortryd});
 
     connect(btnKvitteringer, &QPushButton::clicked, mniKvit, &QAction::trigger);
     connect(btnStartKorsel, &QPushButton::clicked, mniStartKorsel, &QAction::trigger);

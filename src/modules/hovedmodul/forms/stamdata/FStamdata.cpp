@@ -928,16 +928,6 @@ void TfrmStamdata::UpdateControlStates()
             && fmPersonOplysninger->fmSupplerendeOplysninger->grSupplerendeOplysninger->HarFokus()));
 }
 
-bool TfrmStamdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (Event->type() == QEvent::KeyPress && Event->key() == Qt::Key_Z && Event->modifiers() == Qt::ControlModifier) {
-        if (mniFortryd->isEnabled())
-            Fortryd();
-        return true;
-    }
-    return TfrmQ27::FormKeyDown(Sender, Event);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Closing
 

@@ -104,8 +104,6 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void TilpasFejl(TKOVError *Error) override;
     void UpdateControlStates() override;
-    // Ctrl+Z undoes in every field of the screen, the CVR, SE and CPR fields included.
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmStamdata = nullptr;
     QMenu *mniRediger = nullptr;

@@ -16,7 +16,6 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Memo.h"
 #include "controls/Q27Menupunkt.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kasseregistrering/controlclasses/ImportTekstfil.h"
@@ -47,8 +46,6 @@ TfrmVisKildeFil::TfrmVisKildeFil(QWidget *Owner)
     memoKildeFil->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memoKildeFil, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmKildeFil->popup(memoKildeFil->mapToGlobal(Punkt)); });
-    // Ctrl+Z reads the file again rather than undoing the editor's last change.
-    new TSkaermGenveje(this, {}, {mniFortryd});
     fmErrorPanel->SkjulPanel();
 
     connect(btnOk, &QPushButton::clicked, this, [this] { Gem(); });

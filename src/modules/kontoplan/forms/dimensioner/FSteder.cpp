@@ -7,7 +7,6 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "modules/kontoplan/forms/dimensioner/StederSelectionController.h"
@@ -37,8 +36,6 @@ TfrmSteder::TfrmSteder(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(fmSteder->grSteder);
-    // A cell's editor takes Ctrl+Z and Ctrl+Y as its own text's undo and redo.
-    new TSkaermGenveje(this, {}, {fmSteder->mniFortrydRettelse, fmSteder->mniNytSted});
     SaetGenindlaesning([this] { KaldOgVisFejl(fmSteder->fmErrorPanel, [this] { fmSteder->Genlaes(); }); });
 }
 

@@ -35,7 +35,6 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -270,10 +269,6 @@ void TfrmOpgorelseBillede::OpretKontroller()
             Naeste();
     });
     OpretKommandoer();
-    // The short-cuts of "Fortryd" and "Ny" undo the line and open a new one also where a cell editor or the remark
-    // field would take them for its own undo and redo; their states are brought up to the key typed just before.
-    auto *genveje = new TSkaermGenveje(this, {}, {mniFortryd, mniNy});
-    genveje->SetOpdater([this] { OpdaterKommandoer(); });
     SetFirstControl(grPrimaerKonti);
     SetKeyPreviewEmbedded(true);
 }

@@ -235,6 +235,8 @@ public:
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    // "Fortryd" and "Ny" follow the line's state, which the keys typed in one go change.
+    void OpdaterGenveje() override { OpdaterKommandoer(); }
 
     QToolBar *controlbarMain = nullptr;
     QSplitter *splitter = nullptr;

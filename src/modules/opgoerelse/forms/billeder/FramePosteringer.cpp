@@ -19,7 +19,6 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -206,8 +205,6 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
     Build(this, Column({Q27_CONTROL(grPosteringer).Stretch(1)}).Margins(0),
         {Q27_CONTROLLER(pocPostering).Class<TPosteringStateCO>().Session(Q27_SESSION(esMain))});
     OpretKolonner();
-    // The cell editor would take Ctrl+Y, Ctrl+Z and Ctrl+Delete as its own editing keys.
-    new TSkaermGenveje(this, {grPosteringer}, pmGrid->actions());
 
     esMain->SetOnKOVPreCommit([this](QObject *) { esMainKOVPreCommit(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });

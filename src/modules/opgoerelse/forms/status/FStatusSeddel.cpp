@@ -861,14 +861,6 @@ bool TfrmStatusSeddel::eventFilter(QObject *Watched, QEvent *Event)
 
 bool TfrmStatusSeddel::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
-    // The fields' own select-all and undo give way to the dialog's commands.
-    if (Event->modifiers() == Qt::ControlModifier && (Event->key() == Qt::Key_A || Event->key() == Qt::Key_Z)) {
-        if (Event->key() == Qt::Key_A)
-            Afstem();
-        else
-            Fortryd();
-        return true;
-    }
     const bool side = Event->key() == Qt::Key_PageUp || Event->key() == Qt::Key_PageDown;
     if (side && (Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
         QScrollBar *bar = fmStatusSeddel->verticalScrollBar();

@@ -120,6 +120,8 @@ protected:
     bool event(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    // "Fortryd" follows the field being typed in, which the keys typed in one go change.
+    void OpdaterGenveje() override { OpdaterKommandoer(); }
 
 private:
     // The dialog fills the screen's work area with its frame.

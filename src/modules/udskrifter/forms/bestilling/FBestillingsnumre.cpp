@@ -26,7 +26,6 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVDate.h"
@@ -103,7 +102,6 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     lbUdgavenavne->setBuddy(grUdgavenavne);
 
     OpretGrids();
-    new TSkaermGenveje(this, {grBestillingsnumre, grUdgavenavne}, {mniNyLinie, mniSletLinie, mniFortryd});
 
     // As wide as the order numbers' columns need, as far as the screen allows.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {

@@ -24,7 +24,6 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
-#include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVDate.h"
@@ -157,7 +156,6 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     lbSamlebestillinger->setBuddy(grSamlebestillinger);
 
     OpretGrids();
-    new TSkaermGenveje(this, {grSamlebestillinger}, {mniNyLinie, mniSletLinie, mniFortryd});
 
     // As wide as the grids' columns need, as far as the screen allows: beyond that the grids scroll.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {

@@ -123,6 +123,38 @@ TEST_F(FBetalingsArterTest, ARefusedDropShowsTheErrorAndTheLineAsTheServerKeepsI
         kode);
 }
 
+// A new line refused as a number taken ("Der findes allerede en linje med samme nøgle."): "Fortryd rettelse" (Ctrl+Z)
+// typed in the cell undoes the line's change and clears the refusal, as the item does, where the cell editor took
+// the key as its own undo.
+TEST_F(FBetalingsArterTest, CtrlZFromTheCellOfARefusedNewLineUndoesTheLine)
+{
+    QString kode;
+    Vaelg(
+        [this](TfrmBetalingsarter *D) {
+            TfmBetalingsarter *f = D->fmBetalingsarter;
+            TQ27Grid *g = f->grBetalingsarter;
+            const int linier = g->GetObjectList()->Count();
+            const qint64 arter = Count("SELECT COUNT(*) FROM betalingsart");
+            g->setFocus();
+            Vent();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+            Vent();
+            ASSERT_EQ(g->GetObjectList()->Count(), linier + 1) << "no new line";
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("601000"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(VentPaa([f] { return f->fmErrorPanel->HarLinier(); }));
+            EXPECT_EQ(PanelTekst(f->fmErrorPanel), QString::fromUtf8("Der findes allerede en linje med samme nøgle."));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_TRUE(VentPaa([f] { return !f->fmErrorPanel->HarFejl(); })) << "the refusal stays";
+            EXPECT_FALSE(f->esBetalingsArter->HasChanges()) << "the line's change stays";
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM betalingsart"), arter);
+            QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+        },
+        kode);
+}
+
 TEST_F(FBetalingsArterTest, TheTransferKindDecidesWhatIsHandedBack)
 {
     struct TTilfaelde

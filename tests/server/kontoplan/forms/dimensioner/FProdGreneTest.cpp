@@ -231,6 +231,42 @@ TEST_F(FProdGreneTest, ANewBranchIsSavedAtPropertyLevelAndANumberShownAlreadyIsR
     EXPECT_TRUE(FSpurgt.isEmpty()) << FSpurgt.join(QLatin1Char('\n')).toStdString();
 }
 
+// A new branch typed in by keys and refused as a number the level shows: "Fortryd rettelser" (Ctrl+Z) typed in the
+// cell undoes the line's change and clears the refusal, as the item does, where the cell editor took the key as
+// its own undo.
+TEST_F(FProdGreneTest, CtrlZFromTheCellOfARefusedNewBranchUndoesTheLine)
+{
+    Vaelg(QLatin1Char('E'), [this](TfrmProdgrene *Dialog) {
+        TfrmProduktionsgrene *ramme = Dialog->frameProdgrene;
+        TQ27Grid *grid = ramme->grProduktionsgrene;
+        const auto tast = [](Qt::Key Tast, Qt::KeyboardModifiers Med = {}) {
+            QTest::keyClick(QApplication::focusWidget(), Tast, Med);
+        };
+        tast(Qt::Key_N, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), ramme->rbEjendom);
+        tast(Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_TRUE(Vent([ramme, grid] {
+            return TKOVCorbaObject::IsNewID(ramme->AktuelLinie()) && grid->tasterAktive();
+        })) << "no new line";
+        // The user tabs to the new line's number and types it.
+        int nummer = -1;
+        ASSERT_TRUE(grid->FindColumnByProperty(QStringLiteral("produktionsGrensNummer"), false, nummer));
+        for (int i = 0; i < 3 && grid->Col() != nummer; ++i)
+            tast(Qt::Key_Tab);
+        ASSERT_EQ(grid->Col(), nummer);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0010"));
+        tast(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Korn igen"));
+        tast(Qt::Key_Up);
+        ASSERT_TRUE(Vent([ramme] { return ramme->errPanel->HarFejlkode(TfrmProduktionsgrene::ErrDubletNummer); }));
+        tast(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(Vent([ramme] { return !ramme->errPanel->HarFejl(); })) << "the refusal stays";
+        EXPECT_FALSE(ramme->esProdGrene->HasChanges()) << "the line's change stays";
+        EXPECT_EQ(EjendomsGrene(10), 0);
+        Dialog->btnLuk->click();
+    });
+}
+
 TEST_F(FProdGreneTest, DeletingAsksOnlyForSeveralLinesACollectiveBranchOrAUserOfType30To85)
 {
     TSelectionController valg(nullptr, {});
