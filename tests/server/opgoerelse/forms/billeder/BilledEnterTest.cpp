@@ -36,6 +36,7 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
@@ -158,6 +159,26 @@ protected:
     {
         TOpgoerelseStateCO *linie = Linie(Konto);
         return linie ? linie->GetPropertyByName(QString::fromLatin1(Egenskab)).toDouble() : std::nan("");
+    }
+
+    // The cursor in the cell of the account's line and the property, its editor taking the keys of the window
+    // system, its text marked to be typed over.
+    void TilCellen(int Konto, const char *Egenskab)
+    {
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        int kolonne = -1;
+        grid->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
+        ASSERT_GE(Raekke(Konto), 0) << Konto;
+        // The wait window of a slow load may have had the activation last.
+        QApplication::setActiveWindow(FForm.get());
+        grid->setFocus();
+        grid->FocusCell(kolonne, Raekke(Konto), true);
+        ASSERT_TRUE(VentPaa([this, grid] {
+            return grid->Editor() && QApplication::focusWidget() == grid->Editor()
+                && QGuiApplication::focusWindow() == FForm->windowHandle();
+        }));
+        if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+            felt->selectAll();
     }
 
     // Types the text over the cell of the account's line and the property, then Enter; Undervejs runs while the
@@ -350,6 +371,15 @@ public:
 
     bool Faerdig() const { return FNaeste >= FTaster.size(); }
 
+    // The key pressed and let go, to the window that has the focus.
+    static void Tast(const TTast &Tast)
+    {
+        if (QWindow *vindue = QGuiApplication::focusWindow()) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                qt_handleKeyEvent(vindue, type, Tast.Key, Tast.Modifiers, Tast.Tekst, false, 1);
+        }
+    }
+
 private:
     qint64 Forfalder(int I) const
     {
@@ -375,10 +405,7 @@ private:
             return;
         const TTast tast = FTaster[FNaeste++].first;
         Planlaeg();
-        if (QWindow *vindue = QGuiApplication::focusWindow()) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                qt_handleKeyEvent(vindue, type, tast.Key, tast.Modifiers, tast.Tekst, false, 1);
-        }
+        Tast(tast);
     }
 
     // Each key with the pause before it.
@@ -388,6 +415,112 @@ private:
     QElapsedTimer FUr;
     QObject FKontekst;
 };
+
+// The user who answers "Slut postering" once the typist is done and it has been on the screen, still, for 300 ms:
+// the dialog runs inside the key that opened it, so the user is a timer of its loop. A window the user does not
+// meet so, or one still open a second after the answer, is cancelled, so that the case ends.
+class TBruger
+{
+public:
+    using TSvar = std::function<void(TfrmStatusEfterPosteringLilleDialog *)>;
+
+    TBruger(const TMaskinskriver &Skriver, TSvar Svar)
+    {
+        auto *timer = new QTimer(&FKontekst);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, &Skriver, Svar] {
+            if (!Skriver.Faerdig() || !FStille.isValid()) {
+                FStille.start();
+                return;
+            }
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<TfrmStatusEfterPosteringLilleDialog *>(modal);
+            if (!FSvaret.isValid() && d && QGuiApplication::focusWindow() == d->windowHandle()
+                && FStille.elapsed() >= 300) {
+                FSvaret.start();
+                Svar(d);
+            } else if (modal && (FSvaret.isValid() ? FSvaret.elapsed() : FStille.elapsed()) > 1000) {
+                FLukket = true;
+                modal->reject();
+            }
+        });
+        timer->start(10);
+    }
+
+    bool Svaret() const { return FSvaret.isValid(); }
+    bool Lukket() const { return FLukket; }
+    // The typist is done and the screen has been still for Ms.
+    bool Stille(int Ms) const { return FStille.isValid() && FStille.elapsed() > Ms; }
+
+private:
+    QElapsedTimer FStille;
+    QElapsedTimer FSvaret;
+    bool FLukket = false;
+    QObject FKontekst;
+};
+
+// A lifetime of "Afskrivninger oversigt drift" typed with Enter, and at once the typist's keys run on: the Enter opens
+// "Slut postering" while they come. It takes none of them, each beeps, nothing is posted; an Enter after a pause,
+// the dialog seen, posts the change against the account the server proposed.
+const struct TSlutLoeb
+{
+    const char *Taster;
+    int MsPrTast;
+} kSlutLoeb[] = {{"xyz", 40}, {"xyz", 80}, {"123", 40}, {"123", 80}};
+
+TEST_F(BilledEnterTest, SlutPosteringTakesNoKeyOfTheRunItOpensInAndTakesTheOneAfterAPause)
+{
+    constexpr int konto = 641001;
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    for (const TSlutLoeb &l : kSlutLoeb) {
+        SCOPED_TRACE(std::string(l.Taster) + " at " + std::to_string(l.MsPrTast) + " ms a key");
+        ASSERT_NE(AabnBillede(QStringLiteral("AOD"), QSize(1400, 800)), nullptr);
+        const double levetid = Vaerdi(konto, "levetid") + 3;
+        const QByteArray tekst = QByteArray::number(levetid, 'f', 2).replace('.', ',');
+        const std::string nye = "SELECT count(*) FROM postering WHERE id > "
+            + std::to_string(Count("SELECT COALESCE(MAX(id), 0) FROM postering"));
+        TilCellen(konto, "levetid");
+        if (HasFatalFailure())
+            return;
+        bip = 0;
+        qint64 foerSvar = -1;
+        int bipFoerSvar = -1;
+        bool holdt = true;
+        bool svaret = false;
+        bool lukket = false;
+        {
+            TMaskinskriver skriver;
+            TBruger bruger(skriver, [&](TfrmStatusEfterPosteringLilleDialog *) {
+                foerSvar = Count(nye);
+                bipFoerSvar = bip;
+                holdt = TKOVTasterEfterVisning::Holder();
+                TMaskinskriver::Tast({Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+            });
+            skriver.Start({tekst.constData(), l.Taster}, Qt::Key_Return, l.MsPrTast, 0);
+            // Done once the user has answered, or a while after the last key with no dialog left to answer.
+            ASSERT_TRUE(VentPaa([&] {
+                return !QApplication::activeModalWidget() && FForm->grPrimaerKonti->tasterAktive()
+                    && (bruger.Svaret() || bruger.Stille(1000));
+            }));
+            Koer();
+            svaret = bruger.Svaret();
+            lukket = bruger.Lukket();
+        }
+        EXPECT_TRUE(svaret) << "Slut postering waited for the user";
+        EXPECT_FALSE(lukket) << "a window stayed open that the user's Enter did not close";
+        EXPECT_EQ(foerSvar, 0) << "nothing posted before the user answers";
+        EXPECT_EQ(bipFoerSvar, int(std::strlen(l.Taster)) + 1);
+        EXPECT_FALSE(holdt);
+        EXPECT_EQ(Count(nye
+                      + " AND posterings_type = 'E' AND ((konto = 641101 AND belob_oere = 300) OR (konto = 644901 "
+                        "AND belob_oere = -300))"),
+            2);
+        EXPECT_EQ(Count(nye), 2);
+        EXPECT_DOUBLE_EQ(Vaerdi(konto, "levetid"), levetid);
+        EXPECT_EQ(bip, int(std::strlen(l.Taster)) + 1);
+    }
+}
 
 // A column typed by the typist: the cell each figure is typed for (the first where the cursor starts, the others
 // where the key ending the one before takes it; on the picture's last line it stays in the cell), the speed of the
@@ -550,18 +683,9 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
         tal.append(c.Tal);
     }
     const qint64 posteringer = Count("SELECT count(*) FROM postering");
-    int kolonne = -1;
-    grid->FindColumnByProperty(QString::fromLatin1(f.Celler[0].Egenskab), false, kolonne);
-    // The wait window of a slow load may have had the activation last.
-    QApplication::setActiveWindow(FForm.get());
-    grid->setFocus();
-    grid->FocusCell(kolonne, Raekke(f.Celler[0].Konto), true);
-    ASSERT_TRUE(VentPaa([this, grid] {
-        return grid->Editor() && QApplication::focusWidget() == grid->Editor()
-            && QGuiApplication::focusWindow() == FForm->windowHandle();
-    }));
-    if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
-        felt->selectAll();
+    TilCellen(f.Celler[0].Konto, f.Celler[0].Egenskab);
+    if (HasFatalFailure())
+        return;
 
     TMaskinskriver skriver;
     skriver.Start(tal, f.Slut, f.MsPrTast, f.PauseMs);
