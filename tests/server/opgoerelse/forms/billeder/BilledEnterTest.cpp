@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -540,6 +541,9 @@ struct TFart
         const char *Egenskab;
         const char *Tal;
     } Celler[3];
+    // The first figure opens "Slut postering", which takes none of the keys typed on; the user who has seen it
+    // types this counter-account (empty: the one proposed is kept) and Enter. Null: no dialog opens.
+    const char *Modkonto = nullptr;
 };
 
 void PrintTo(const TFart &F, std::ostream *Os)
@@ -549,8 +553,8 @@ void PrintTo(const TFart &F, std::ostream *Os)
 
 // A column of each picture typed with Down, each figure a change of its cell. Korn has two lines: its third
 // figure is typed where Down on the last line leaves the cursor. A changed lifetime of Afskrivninger oversigt
-// drift opens "Slut postering" every time, which waits for the user, so a column of them cannot be typed blind;
-// its "Pct." column is typed instead, which the program refuses on the demo's lines, as they use no unit price.
+// drift opens "Slut postering" every time, which waits for the user (rows of their own below); its "Pct." column is
+// typed here, which the program refuses on the demo's lines, as they use no unit price.
 const struct TKolonne
 {
     const char *Kode;
@@ -609,6 +613,14 @@ std::vector<TFart> Farter()
     farter.push_back({"KK a figure during the reload, answered in 1,5 s", "KK", Qt::Key_Return, 40, 1500, 2200, 0,
         {{101000, "ultimoBelob", "4955603,47-"}, {101005, "ultimoKvantum1", "1190487,0-"},
             {101005, "ultimoKvantum1", "1190587,5-"}}});
+    // Figures whose change the user finishes in "Slut postering": the first one's key opens it while the typist
+    // goes on. The movements of a template-18 picture, whose one editable column Tab works down.
+    farter.push_back({"AOD lifetime enter, answered at once, 40 ms a key", "AOD", Qt::Key_Return, 40, 0, 0, 0,
+        {{641001, "levetid", "9,00"}, {641002, "levetid", "8"}, {641003, "levetid", "7"}}, ""});
+    farter.push_back({"DA movements tab, answered in 60 ms, 60 ms a key", "DA", Qt::Key_Tab, 60, 60, 0, 0,
+        {{301000, "efterposteringExclBsbBelob", "1500,00"}, {311000, "efterposteringExclBsbBelob", "2500,00"},
+            {321000, "efterposteringExclBsbBelob", "3500,00"}},
+        "611000"});
     return farter;
 }
 
@@ -637,17 +649,42 @@ protected:
     {
         QStringList args = BilledEnterTest::ServerArgs();
         if (const int ms = GetParam().SvarMs) {
-            for (const char *kald : {"PosteringerFacade.autoGenererStatuspostering",
-                     "OpgoerelseBillederFacade.beregnOpgoerelse", "OpgoerelseBillederFacade.DoBundledCalls"})
+            for (const char *kald :
+                {"PosteringerFacade.autoGenererStatuspostering", "PosteringerFacade.autoGenererEfterpostering",
+                    "OpgoerelseBillederFacade.beregnOpgoerelse", "OpgoerelseBillederFacade.DoBundledCalls"})
                 args << QStringLiteral("--slow-answers") << QStringLiteral("%1:%2").arg(QLatin1String(kald)).arg(ms);
         }
         return args;
     }
+
+    // The postings that make the cell's figure, the period's together: the closing's status postings of the last day;
+    // the adjusting postings of the line's account, or for the lifetime, of the account beside it.
+    static std::string Posteringer(int Konto, const char *Egenskab)
+    {
+        const QLatin1String egenskab(Egenskab);
+        if (egenskab != QLatin1String("levetid") && egenskab != QLatin1String("efterposteringExclBsbBelob"))
+            return Status(Konto);
+        return "FROM postering WHERE system_nummer = 5001 AND posterings_type = 'E' AND dato BETWEEN "
+            + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231))
+            + " AND konto = " + std::to_string(egenskab == QLatin1String("levetid") ? Konto + 100 : Konto);
+    }
+
+    void SetUp() override
+    {
+        BilledEnterTest::SetUp();
+        if (HasFatalFailure() || qstrcmp(GetParam().Kode, "DA") != 0)
+            return;
+        // The demo holds no picture of template 18: one over the lines the picture "VM" shows.
+        Execute("INSERT INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) VALUES (1, "
+                "'DA', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), 'DA', 'SDL')");
+        Execute("INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, konto_til) "
+                "VALUES (1, 'DA', 1, 301000, 341000)");
+    }
 };
 
-// Each cell's status postings, in the order stored, take it through figures typed for it, each whole, in the order
-// typed: those are the figures kept, and the cell holds the last of them, or what it held. Each key of a figure
-// not kept has beeped, and no other key. A figure the program refuses stores nothing and drops no key.
+// Each cell's postings, in the order stored, take it through figures typed for it, each whole, in the order typed:
+// those are the figures kept, and the cell holds the last of them, or what it held. Each key of a figure not kept
+// has beeped, and no other key. A figure the program refuses stores nothing and drops no key.
 TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefusedKeyBeeps)
 {
     const TFart &f = GetParam();
@@ -676,8 +713,8 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
             ASSERT_EQ(Raekke(c.Konto), sidste ? forrige : forrige + 1) << c.Konto;
         }
         if (celler.isEmpty() || celler.last().Konto != c.Konto || qstrcmp(celler.last().Egenskab, c.Egenskab) != 0)
-            celler.append(
-                {c.Konto, c.Egenskab, Vaerdi(c.Konto, c.Egenskab), Count("SELECT count(*) " + Status(c.Konto)), {}});
+            celler.append({c.Konto, c.Egenskab, Vaerdi(c.Konto, c.Egenskab),
+                Count("SELECT count(*) " + Posteringer(c.Konto, c.Egenskab)), {}});
         ASSERT_GT(std::abs(Tastet(c.Tal) - celler.last().Vaerdi), 1e-6) << "the figure typed is to be a change";
         celler.last().Tal.append(i);
         tal.append(c.Tal);
@@ -688,6 +725,14 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
         return;
 
     TMaskinskriver skriver;
+    std::optional<TBruger> bruger;
+    if (f.Modkonto) {
+        bruger.emplace(skriver, [&f](TfrmStatusEfterPosteringLilleDialog *) {
+            for (const char c : std::string(f.Modkonto))
+                TMaskinskriver::Tast({c, Qt::NoModifier, QString(QLatin1Char(c))});
+            TMaskinskriver::Tast({Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+        });
+    }
     skriver.Start(tal, f.Slut, f.MsPrTast, f.PauseMs);
     // Done once the last figure is typed and the screen has been still, taking keys, for a while.
     QElapsedTimer stille;
@@ -710,15 +755,16 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
     qint64 nye = 0;
     for (const TFoer &c : celler) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Konto).arg(c.Egenskab).toStdString());
-        const qint64 status = Count("SELECT count(*) " + Status(c.Konto)) - c.Status;
+        const qint64 status = Count("SELECT count(*) " + Posteringer(c.Konto, c.Egenskab)) - c.Status;
         nye += status;
         double vaerdi = c.Vaerdi;
         int naeste = 0;
         for (qint64 p = 0; p < status; ++p) {
             // The day's status postings together are the closing.
             const std::string kolonne = PosteringsKolonne(c.Egenskab);
-            vaerdi = double(Count("SELECT SUM(" + kolonne + ") FROM (SELECT " + kolonne + " " + Status(c.Konto)
-                         + " ORDER BY id LIMIT " + std::to_string(c.Status + p + 1) + ")"))
+            vaerdi = double(Count("SELECT SUM(" + kolonne + ") FROM (SELECT " + kolonne + " "
+                         + Posteringer(c.Konto, c.Egenskab) + " ORDER BY id LIMIT " + std::to_string(c.Status + p + 1)
+                         + ")"))
                 / 100;
             while (naeste < c.Tal.size() && std::abs(Tastet(f.Celler[c.Tal[naeste]].Tal) - vaerdi) > 1e-6)
                 ++naeste;
@@ -732,8 +778,9 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
     int afvisteTaster = 0;
     QStringList udfald;
     for (int i = 0; i < tal.size(); ++i) {
+        // At "Slut postering" the key that ends a figure beeps too.
         if (!beholdt[i] && !f.Afvist)
-            afvisteTaster += int(std::strlen(tal[i]));
+            afvisteTaster += int(std::strlen(tal[i])) + (f.Modkonto ? 1 : 0);
         udfald << QStringLiteral("%1 %2").arg(QLatin1String(tal[i]),
             beholdt[i]     ? QStringLiteral("kept")
                 : f.Afvist ? QStringLiteral("refused")
@@ -744,7 +791,12 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
         EXPECT_EQ(nye, 0);
         EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(f.Afvist));
     }
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
+    if (bruger) {
+        EXPECT_TRUE(bruger->Svaret()) << "Slut postering waited for the user";
+        EXPECT_FALSE(bruger->Lukket()) << "a window stayed open that the user's Enter did not close";
+    }
+    // A figure finished in "Slut postering" has its counter-posting.
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye * (f.Modkonto ? 2 : 1));
     EXPECT_EQ(bip, afvisteTaster);
     EXPECT_FALSE(FForm->LinieAendret());
 }
