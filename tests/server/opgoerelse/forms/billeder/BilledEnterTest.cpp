@@ -466,7 +466,7 @@ const struct TSlutLoeb
 {
     const char *Taster;
     int MsPrTast;
-} kSlutLoeb[] = {{"xyz", 40}, {"xyz", 80}, {"123", 40}, {"123", 80}};
+} kSlutLoeb[] = {{"xyz", 40}, {"xyz", 80}, {"123", 40}, {"123", 80}, {"xyz", 150}};
 
 TEST_F(BilledEnterTest, SlutPosteringTakesNoKeyOfTheRunItOpensInAndTakesTheOneAfterAPause)
 {
