@@ -76,6 +76,9 @@ Options:
                          add N generated national accounts (1 to 500000) to the chart of accounts
                          CHART (e.g. 1:5000) at start-up, spread over the account numbers, every
                          tenth with two supplementary lines; may be given more than once
+  --picture CODE:FROM-TO add a statement picture of the registered code CODE to the demo's chart at
+                         start-up, its lines the accounts FROM to TO (e.g. DA:301000-341000); may be
+                         given more than once
   --picture-lines N      add N generated statement lines (1 to 9000) to the bank picture FI of the
                          property 10001 at start-up, each account closing on a status posting
   --analysis-lines N     put N generated lines (1 to 9000), a sum line every tenth, in place of the
@@ -139,6 +142,14 @@ struct TOptions
     // Property number and count of each --generate-customers and --generate-invoices.
     QList<std::pair<int, qint64>> GenererKunder;
     QList<std::pair<int, qint64>> GenererFakturaer;
+    // Code and accounts of each --picture.
+    struct TBillede
+    {
+        QString Kode;
+        int Fra;
+        int Til;
+    };
+    QList<TBillede> Billeder;
     int BilledLinier = 0; // --picture-lines
     int AnalyseLinier = 0; // --analysis-lines
     int UdskriftSider = 0; // --printout-pages
@@ -244,6 +255,23 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                     : kunder    ? o.GenererKunder
                                 : o.GenererPosteringer)
                 .append({nummer, antal});
+        } else if (arg == QLatin1String("--picture")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            const qsizetype colon = text.indexOf(QLatin1Char(':'));
+            const qsizetype dash = text.indexOf(QLatin1Char('-'), colon + 1);
+            bool fraOk = false;
+            bool tilOk = false;
+            const int fra = colon > 0 && dash > colon ? text.mid(colon + 1, dash - colon - 1).toInt(&fraOk) : 0;
+            const int til = dash > colon ? text.mid(dash + 1).toInt(&tilOk) : 0;
+            if (!fraOk || !tilOk || fra < 0 || til < fra || til > 999999) {
+                Error = QStringLiteral("--picture: %1 is not CODE:FROM-TO (a picture code and two accounts, the "
+                                       "first not above the second)")
+                            .arg(text);
+                return std::nullopt;
+            }
+            o.Billeder.append({text.left(colon), fra, til});
         } else if (arg == QLatin1String("--picture-lines")) {
             qint64 antal = 0;
             if (!number(1, 9000, antal))
@@ -528,6 +556,10 @@ int Serve(const TOptions &Options)
                                         .arg(generer.first)
                                         .arg(timer.elapsed()));
             }
+        }
+        for (const TOptions::TBillede &b : Options.Billeder) {
+            db->Transaction([&](sqlite3 *Handle) { OpgoerelseBilleder::TilfoejBillede(Handle, b.Kode, b.Fra, b.Til); });
+            RequestLog::Message(QStringLiteral("picture %1 added over %2 to %3").arg(b.Kode).arg(b.Fra).arg(b.Til));
         }
         if (Options.BilledLinier > 0) {
             // Østergård, property 10001.

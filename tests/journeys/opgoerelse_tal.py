@@ -33,8 +33,11 @@ def column(g, title):
 
 
 def row_of(g, account):
+    # The account stands in the fourth column but where a picture leaves out one before it.
+    col = column(g, "Konto")
+    col = 3 if col is None else col
     for i, row in enumerate(g.get("cells", [])):
-        if len(row) > 3 and row[3].strip() == account:
+        if len(row) > col and row[col].strip() == account:
             return i
     return None
 

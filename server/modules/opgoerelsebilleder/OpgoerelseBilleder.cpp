@@ -1011,32 +1011,45 @@ void SeedEjendom(sqlite3 *Db, int SystemNummer, int Aar)
     DemoAaretsPosteringer(Db, SystemNummer, Aar);
 }
 
+// A picture of the demo's chart after those it has, with its account intervals.
+void GemBillede(sqlite3 *Db, const QString &Kode, const QString &Navn, const QString &Omraader,
+    const QList<TInterval> &Primaer, const QList<TInterval> &Sekundaer)
+{
+    TSqlStatement(Db,
+        "INSERT INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
+        "VALUES (?1, ?2, (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = ?1), ?3, ?4)")
+        .Bind(1, kDemoKontoplan)
+        .Bind(2, Kode)
+        .Bind(3, Navn)
+        .Bind(4, Omraader)
+        .Run();
+    for (const bool primaer : {true, false}) {
+        for (const TInterval &i : primaer ? Primaer : Sekundaer) {
+            TSqlStatement(Db,
+                "INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, "
+                "konto_til) VALUES (?1, ?2, ?3, ?4, ?5)")
+                .Bind(1, kDemoKontoplan)
+                .Bind(2, Kode)
+                .Bind(3, primaer ? 1 : 0)
+                .Bind(4, i.Fra)
+                .Bind(5, i.Til)
+                .Run();
+        }
+    }
+}
+
 } // namespace
+
+void TilfoejBillede(sqlite3 *Db, const QString &Kode, int Fra, int Til)
+{
+    GemBillede(Db, Kode, Kode, QStringLiteral("SDL"), {{Fra, Til}}, {});
+}
 
 void SeedDemo(sqlite3 *Db)
 {
     for (const TDemoBillede &b : kDemoBilleder) {
-        TSqlStatement(Db,
-            "INSERT INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) "
-            "VALUES (?1, ?2, (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = ?1), ?3, ?4)")
-            .Bind(1, kDemoKontoplan)
-            .Bind(2, QString::fromUtf8(b.Kode))
-            .Bind(3, QString::fromUtf8(b.Navn))
-            .Bind(4, QString::fromUtf8(b.Omraader))
-            .Run();
-        for (const bool primaer : {true, false}) {
-            for (const TInterval &i : primaer ? b.Primaer : b.Sekundaer) {
-                TSqlStatement(Db,
-                    "INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, "
-                    "konto_til) VALUES (?1, ?2, ?3, ?4, ?5)")
-                    .Bind(1, kDemoKontoplan)
-                    .Bind(2, QString::fromUtf8(b.Kode))
-                    .Bind(3, primaer ? 1 : 0)
-                    .Bind(4, i.Fra)
-                    .Bind(5, i.Til)
-                    .Run();
-            }
-        }
+        GemBillede(Db, QString::fromUtf8(b.Kode), QString::fromUtf8(b.Navn), QString::fromUtf8(b.Omraader), b.Primaer,
+            b.Sekundaer);
     }
     const int aar = Hovedmodul::DemoAar();
     for (const int systemNummer : {5001, 5002})

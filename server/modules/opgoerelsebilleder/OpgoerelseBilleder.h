@@ -102,6 +102,9 @@ void SeedTilstandDemo(sqlite3 *Db, int Aar);
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);
 void SeedDemo(sqlite3 *Db);
+// A picture of the registered code Kode in the demo's chart after those it has, its own lines the accounts Fra to
+// Til (basic account * 100 + sub-account), in every statement area (--picture).
+void TilfoejBillede(sqlite3 *Db, const QString &Kode, int Fra, int Til);
 
 // What the statement's VAT picture and preview take of the statement lines over the task period: a picture's
 // linked lines, and the balance in øre of each account with postings from Fra to Til as its line shows it (the

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
@@ -158,6 +160,26 @@ protected:
     {
         TOpgoerelseStateCO *linie = Linie(Konto);
         return linie ? linie->GetPropertyByName(QString::fromLatin1(Egenskab)).toDouble() : std::nan("");
+    }
+
+    // The cursor in the cell of the account's line and the property, its editor taking the keys of the window
+    // system, its text marked to be typed over.
+    void TilCellen(int Konto, const char *Egenskab)
+    {
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        int kolonne = -1;
+        grid->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
+        ASSERT_GE(Raekke(Konto), 0) << Konto;
+        // The wait window of a slow load may have had the activation last.
+        QApplication::setActiveWindow(FForm.get());
+        grid->setFocus();
+        grid->FocusCell(kolonne, Raekke(Konto), true);
+        ASSERT_TRUE(VentPaa([this, grid] {
+            return grid->Editor() && QApplication::focusWidget() == grid->Editor()
+                && QGuiApplication::focusWindow() == FForm->windowHandle();
+        }));
+        if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+            felt->selectAll();
     }
 
     // Types the text over the cell of the account's line and the property, then Enter; Undervejs runs while the
@@ -350,6 +372,15 @@ public:
 
     bool Faerdig() const { return FNaeste >= FTaster.size(); }
 
+    // The key pressed and let go, to the window that has the focus.
+    static void Tast(const TTast &Tast)
+    {
+        if (QWindow *vindue = QGuiApplication::focusWindow()) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                qt_handleKeyEvent(vindue, type, Tast.Key, Tast.Modifiers, Tast.Tekst, false, 1);
+        }
+    }
+
 private:
     qint64 Forfalder(int I) const
     {
@@ -375,10 +406,7 @@ private:
             return;
         const TTast tast = FTaster[FNaeste++].first;
         Planlaeg();
-        if (QWindow *vindue = QGuiApplication::focusWindow()) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                qt_handleKeyEvent(vindue, type, tast.Key, tast.Modifiers, tast.Tekst, false, 1);
-        }
+        Tast(tast);
     }
 
     // Each key with the pause before it.
@@ -388,6 +416,112 @@ private:
     QElapsedTimer FUr;
     QObject FKontekst;
 };
+
+// The user who answers "Slut postering" once the typist is done and it has been on the screen, still, for 300 ms:
+// the dialog runs inside the key that opened it, so the user is a timer of its loop. A window the user does not
+// meet so, or one still open a second after the answer, is cancelled, so that the case ends.
+class TBruger
+{
+public:
+    using TSvar = std::function<void(TfrmStatusEfterPosteringLilleDialog *)>;
+
+    TBruger(const TMaskinskriver &Skriver, TSvar Svar)
+    {
+        auto *timer = new QTimer(&FKontekst);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, &Skriver, Svar] {
+            if (!Skriver.Faerdig() || !FStille.isValid()) {
+                FStille.start();
+                return;
+            }
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<TfrmStatusEfterPosteringLilleDialog *>(modal);
+            if (!FSvaret.isValid() && d && QGuiApplication::focusWindow() == d->windowHandle()
+                && FStille.elapsed() >= 300) {
+                FSvaret.start();
+                Svar(d);
+            } else if (modal && (FSvaret.isValid() ? FSvaret.elapsed() : FStille.elapsed()) > 1000) {
+                FLukket = true;
+                modal->reject();
+            }
+        });
+        timer->start(10);
+    }
+
+    bool Svaret() const { return FSvaret.isValid(); }
+    bool Lukket() const { return FLukket; }
+    // The typist is done and the screen has been still for Ms.
+    bool Stille(int Ms) const { return FStille.isValid() && FStille.elapsed() > Ms; }
+
+private:
+    QElapsedTimer FStille;
+    QElapsedTimer FSvaret;
+    bool FLukket = false;
+    QObject FKontekst;
+};
+
+// A lifetime of "Afskrivninger oversigt drift" typed with Enter, and at once the typist's keys run on: the Enter opens
+// "Slut postering" while they come. It takes none of them, each beeps, nothing is posted; an Enter after a pause,
+// the dialog seen, posts the change against the account the server proposed.
+const struct TSlutLoeb
+{
+    const char *Taster;
+    int MsPrTast;
+} kSlutLoeb[] = {{"xyz", 40}, {"xyz", 80}, {"123", 40}, {"123", 80}, {"xyz", 150}};
+
+TEST_F(BilledEnterTest, SlutPosteringTakesNoKeyOfTheRunItOpensInAndTakesTheOneAfterAPause)
+{
+    constexpr int konto = 641001;
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    for (const TSlutLoeb &l : kSlutLoeb) {
+        SCOPED_TRACE(std::string(l.Taster) + " at " + std::to_string(l.MsPrTast) + " ms a key");
+        ASSERT_NE(AabnBillede(QStringLiteral("AOD"), QSize(1400, 800)), nullptr);
+        const double levetid = Vaerdi(konto, "levetid") + 3;
+        const QByteArray tekst = QByteArray::number(levetid, 'f', 2).replace('.', ',');
+        const std::string nye = "SELECT count(*) FROM postering WHERE id > "
+            + std::to_string(Count("SELECT COALESCE(MAX(id), 0) FROM postering"));
+        TilCellen(konto, "levetid");
+        if (HasFatalFailure())
+            return;
+        bip = 0;
+        qint64 foerSvar = -1;
+        int bipFoerSvar = -1;
+        bool holdt = true;
+        bool svaret = false;
+        bool lukket = false;
+        {
+            TMaskinskriver skriver;
+            TBruger bruger(skriver, [&](TfrmStatusEfterPosteringLilleDialog *) {
+                foerSvar = Count(nye);
+                bipFoerSvar = bip;
+                holdt = TKOVTasterEfterVisning::Holder();
+                TMaskinskriver::Tast({Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+            });
+            skriver.Start({tekst.constData(), l.Taster}, Qt::Key_Return, l.MsPrTast, 0);
+            // Done once the user has answered, or a while after the last key with no dialog left to answer.
+            ASSERT_TRUE(VentPaa([&] {
+                return !QApplication::activeModalWidget() && FForm->grPrimaerKonti->tasterAktive()
+                    && (bruger.Svaret() || bruger.Stille(1000));
+            }));
+            Koer();
+            svaret = bruger.Svaret();
+            lukket = bruger.Lukket();
+        }
+        EXPECT_TRUE(svaret) << "Slut postering waited for the user";
+        EXPECT_FALSE(lukket) << "a window stayed open that the user's Enter did not close";
+        EXPECT_EQ(foerSvar, 0) << "nothing posted before the user answers";
+        EXPECT_EQ(bipFoerSvar, int(std::strlen(l.Taster)) + 1);
+        EXPECT_FALSE(holdt);
+        EXPECT_EQ(Count(nye
+                      + " AND posterings_type = 'E' AND ((konto = 641101 AND belob_oere = 300) OR (konto = 644901 "
+                        "AND belob_oere = -300))"),
+            2);
+        EXPECT_EQ(Count(nye), 2);
+        EXPECT_DOUBLE_EQ(Vaerdi(konto, "levetid"), levetid);
+        EXPECT_EQ(bip, int(std::strlen(l.Taster)) + 1);
+    }
+}
 
 // A column typed by the typist: the cell each figure is typed for (the first where the cursor starts, the others
 // where the key ending the one before takes it; on the picture's last line it stays in the cell), the speed of the
@@ -407,6 +541,9 @@ struct TFart
         const char *Egenskab;
         const char *Tal;
     } Celler[3];
+    // The first figure opens "Slut postering", which takes none of the keys typed on; the user who has seen it
+    // types this counter-account (empty: the one proposed is kept) and Enter. Null: no dialog opens.
+    const char *Modkonto = nullptr;
 };
 
 void PrintTo(const TFart &F, std::ostream *Os)
@@ -416,8 +553,8 @@ void PrintTo(const TFart &F, std::ostream *Os)
 
 // A column of each picture typed with Down, each figure a change of its cell. Korn has two lines: its third
 // figure is typed where Down on the last line leaves the cursor. A changed lifetime of Afskrivninger oversigt
-// drift opens "Slut postering" every time, which waits for the user, so a column of them cannot be typed blind;
-// its "Pct." column is typed instead, which the program refuses on the demo's lines, as they use no unit price.
+// drift opens "Slut postering" every time, which waits for the user (rows of their own below); its "Pct." column is
+// typed here, which the program refuses on the demo's lines, as they use no unit price.
 const struct TKolonne
 {
     const char *Kode;
@@ -476,6 +613,14 @@ std::vector<TFart> Farter()
     farter.push_back({"KK a figure during the reload, answered in 1,5 s", "KK", Qt::Key_Return, 40, 1500, 2200, 0,
         {{101000, "ultimoBelob", "4955603,47-"}, {101005, "ultimoKvantum1", "1190487,0-"},
             {101005, "ultimoKvantum1", "1190587,5-"}}});
+    // Figures whose change the user finishes in "Slut postering": the first one's key opens it while the typist
+    // goes on. The movements of a template-18 picture, whose one editable column Tab works down.
+    farter.push_back({"AOD lifetime enter, answered at once, 40 ms a key", "AOD", Qt::Key_Return, 40, 0, 0, 0,
+        {{641001, "levetid", "9,00"}, {641002, "levetid", "8"}, {641003, "levetid", "7"}}, ""});
+    farter.push_back({"DA movements tab, answered in 60 ms, 60 ms a key", "DA", Qt::Key_Tab, 60, 60, 0, 0,
+        {{301000, "efterposteringExclBsbBelob", "1500,00"}, {311000, "efterposteringExclBsbBelob", "2500,00"},
+            {321000, "efterposteringExclBsbBelob", "3500,00"}},
+        "611000"});
     return farter;
 }
 
@@ -504,17 +649,42 @@ protected:
     {
         QStringList args = BilledEnterTest::ServerArgs();
         if (const int ms = GetParam().SvarMs) {
-            for (const char *kald : {"PosteringerFacade.autoGenererStatuspostering",
-                     "OpgoerelseBillederFacade.beregnOpgoerelse", "OpgoerelseBillederFacade.DoBundledCalls"})
+            for (const char *kald :
+                {"PosteringerFacade.autoGenererStatuspostering", "PosteringerFacade.autoGenererEfterpostering",
+                    "OpgoerelseBillederFacade.beregnOpgoerelse", "OpgoerelseBillederFacade.DoBundledCalls"})
                 args << QStringLiteral("--slow-answers") << QStringLiteral("%1:%2").arg(QLatin1String(kald)).arg(ms);
         }
         return args;
     }
+
+    // The postings that make the cell's figure, the period's together: the closing's status postings of the last day;
+    // the adjusting postings of the line's account, or for the lifetime, of the account beside it.
+    static std::string Posteringer(int Konto, const char *Egenskab)
+    {
+        const QLatin1String egenskab(Egenskab);
+        if (egenskab != QLatin1String("levetid") && egenskab != QLatin1String("efterposteringExclBsbBelob"))
+            return Status(Konto);
+        return "FROM postering WHERE system_nummer = 5001 AND posterings_type = 'E' AND dato BETWEEN "
+            + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231))
+            + " AND konto = " + std::to_string(egenskab == QLatin1String("levetid") ? Konto + 100 : Konto);
+    }
+
+    void SetUp() override
+    {
+        BilledEnterTest::SetUp();
+        if (HasFatalFailure() || qstrcmp(GetParam().Kode, "DA") != 0)
+            return;
+        // The demo holds no picture of template 18: one over the lines the picture "VM" shows.
+        Execute("INSERT INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) VALUES (1, "
+                "'DA', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), 'DA', 'SDL')");
+        Execute("INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, konto_til) "
+                "VALUES (1, 'DA', 1, 301000, 341000)");
+    }
 };
 
-// Each cell's status postings, in the order stored, take it through figures typed for it, each whole, in the order
-// typed: those are the figures kept, and the cell holds the last of them, or what it held. Each key of a figure
-// not kept has beeped, and no other key. A figure the program refuses stores nothing and drops no key.
+// Each cell's postings, in the order stored, take it through figures typed for it, each whole, in the order typed:
+// those are the figures kept, and the cell holds the last of them, or what it held. Each key of a figure not kept
+// has beeped, and no other key. A figure the program refuses stores nothing and drops no key.
 TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefusedKeyBeeps)
 {
     const TFart &f = GetParam();
@@ -543,27 +713,26 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
             ASSERT_EQ(Raekke(c.Konto), sidste ? forrige : forrige + 1) << c.Konto;
         }
         if (celler.isEmpty() || celler.last().Konto != c.Konto || qstrcmp(celler.last().Egenskab, c.Egenskab) != 0)
-            celler.append(
-                {c.Konto, c.Egenskab, Vaerdi(c.Konto, c.Egenskab), Count("SELECT count(*) " + Status(c.Konto)), {}});
+            celler.append({c.Konto, c.Egenskab, Vaerdi(c.Konto, c.Egenskab),
+                Count("SELECT count(*) " + Posteringer(c.Konto, c.Egenskab)), {}});
         ASSERT_GT(std::abs(Tastet(c.Tal) - celler.last().Vaerdi), 1e-6) << "the figure typed is to be a change";
         celler.last().Tal.append(i);
         tal.append(c.Tal);
     }
     const qint64 posteringer = Count("SELECT count(*) FROM postering");
-    int kolonne = -1;
-    grid->FindColumnByProperty(QString::fromLatin1(f.Celler[0].Egenskab), false, kolonne);
-    // The wait window of a slow load may have had the activation last.
-    QApplication::setActiveWindow(FForm.get());
-    grid->setFocus();
-    grid->FocusCell(kolonne, Raekke(f.Celler[0].Konto), true);
-    ASSERT_TRUE(VentPaa([this, grid] {
-        return grid->Editor() && QApplication::focusWidget() == grid->Editor()
-            && QGuiApplication::focusWindow() == FForm->windowHandle();
-    }));
-    if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
-        felt->selectAll();
+    TilCellen(f.Celler[0].Konto, f.Celler[0].Egenskab);
+    if (HasFatalFailure())
+        return;
 
     TMaskinskriver skriver;
+    std::optional<TBruger> bruger;
+    if (f.Modkonto) {
+        bruger.emplace(skriver, [&f](TfrmStatusEfterPosteringLilleDialog *) {
+            for (const char c : std::string(f.Modkonto))
+                TMaskinskriver::Tast({c, Qt::NoModifier, QString(QLatin1Char(c))});
+            TMaskinskriver::Tast({Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+        });
+    }
     skriver.Start(tal, f.Slut, f.MsPrTast, f.PauseMs);
     // Done once the last figure is typed and the screen has been still, taking keys, for a while.
     QElapsedTimer stille;
@@ -586,15 +755,16 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
     qint64 nye = 0;
     for (const TFoer &c : celler) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Konto).arg(c.Egenskab).toStdString());
-        const qint64 status = Count("SELECT count(*) " + Status(c.Konto)) - c.Status;
+        const qint64 status = Count("SELECT count(*) " + Posteringer(c.Konto, c.Egenskab)) - c.Status;
         nye += status;
         double vaerdi = c.Vaerdi;
         int naeste = 0;
         for (qint64 p = 0; p < status; ++p) {
             // The day's status postings together are the closing.
             const std::string kolonne = PosteringsKolonne(c.Egenskab);
-            vaerdi = double(Count("SELECT SUM(" + kolonne + ") FROM (SELECT " + kolonne + " " + Status(c.Konto)
-                         + " ORDER BY id LIMIT " + std::to_string(c.Status + p + 1) + ")"))
+            vaerdi = double(Count("SELECT SUM(" + kolonne + ") FROM (SELECT " + kolonne + " "
+                         + Posteringer(c.Konto, c.Egenskab) + " ORDER BY id LIMIT " + std::to_string(c.Status + p + 1)
+                         + ")"))
                 / 100;
             while (naeste < c.Tal.size() && std::abs(Tastet(f.Celler[c.Tal[naeste]].Tal) - vaerdi) > 1e-6)
                 ++naeste;
@@ -608,8 +778,9 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
     int afvisteTaster = 0;
     QStringList udfald;
     for (int i = 0; i < tal.size(); ++i) {
+        // At "Slut postering" the key that ends a figure beeps too.
         if (!beholdt[i] && !f.Afvist)
-            afvisteTaster += int(std::strlen(tal[i]));
+            afvisteTaster += int(std::strlen(tal[i])) + (f.Modkonto ? 1 : 0);
         udfald << QStringLiteral("%1 %2").arg(QLatin1String(tal[i]),
             beholdt[i]     ? QStringLiteral("kept")
                 : f.Afvist ? QStringLiteral("refused")
@@ -620,7 +791,12 @@ TEST_P(BilledFartTest, EachCellHoldsItsOwnFigureWholeOrTheOneItHeldAndEachRefuse
         EXPECT_EQ(nye, 0);
         EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(f.Afvist));
     }
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye);
+    if (bruger) {
+        EXPECT_TRUE(bruger->Svaret()) << "Slut postering waited for the user";
+        EXPECT_FALSE(bruger->Lukket()) << "a window stayed open that the user's Enter did not close";
+    }
+    // A figure finished in "Slut postering" has its counter-posting.
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer + nye * (f.Modkonto ? 2 : 1));
     EXPECT_EQ(bip, afvisteTaster);
     EXPECT_FALSE(FForm->LinieAendret());
 }
