@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVObjectListCtrl.h"
 
 namespace {
 
@@ -70,17 +71,35 @@ bool Naaelig(const QList<QObject *> &Steder)
     return false;
 }
 
+// The grid whose cell editor Felt is: the editor floats over its grid on the grid's parent, not inside it.
+const QWidget *GridAf(const QWidget *Felt)
+{
+    const QWidget *parent = Felt->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (const auto *grid : parent->findChildren<const TKOVObjectListCtrl *>(Qt::FindDirectChildrenOnly)) {
+        if (grid->Editor() == Felt)
+            return grid;
+    }
+    return nullptr;
+}
+
 // Whether a short-cut of Kontekst, of a command shown on Steder, works at Felt: one of a part of the screen only in
-// that part, one of the window anywhere in it. Where it is 2, the part holds Felt: the nearer command goes first.
+// that part (a grid's cell editor is its grid's), one of the window anywhere in it. Where it is 2, the part holds
+// Felt: the nearer command goes first.
 int Naerhed(Qt::ShortcutContext Kontekst, const QList<QObject *> &Steder, const QWidget *Felt)
 {
     if (Kontekst != Qt::WidgetShortcut && Kontekst != Qt::WidgetWithChildrenShortcut)
         return 1;
+    const QWidget *grid = GridAf(Felt);
     for (const QObject *sted : Steder) {
-        if (sted == Felt
-            || (Kontekst == Qt::WidgetWithChildrenShortcut && sted->isWidgetType()
-                && static_cast<const QWidget *>(sted)->isAncestorOf(Felt)))
-            return 2;
+        for (const QWidget *her : {Felt, grid}) {
+            if (her
+                && (sted == her
+                    || (Kontekst == Qt::WidgetWithChildrenShortcut && sted->isWidgetType()
+                        && static_cast<const QWidget *>(sted)->isAncestorOf(her))))
+                return 2;
+        }
     }
     return 0;
 }

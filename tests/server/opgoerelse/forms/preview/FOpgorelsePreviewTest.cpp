@@ -314,7 +314,10 @@ TEST_F(FOpgorelsePreviewTest, AGroupLinesTextIsSavedUnderThePreviewsOrder)
     grid->SetRow(foerste);
     grid->SetCol(1);
     QTest::keyClick(grid, Qt::Key_F2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    // The text replaced as a whole: Ctrl+A is the picture's "&Afsnit/noter..." here, not the cell's select-all.
+    auto *celle = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(celle, nullptr);
+    celle->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Skattepligtig indkomst"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     grid->SetRow(foerste + 2);
