@@ -595,8 +595,8 @@ class Journey:
     # ------------------------------------------------------------------------------------------------
     # The way in every journey takes
 
-    def log_on(self):
-        """Log-on as the journey's user, to the task selection "Opgavevalg"."""
+    def fill_log_on(self):
+        """The journey's user, password and property typed into the log-on dialog, not yet sent."""
         self.wait_window("Startklient")
         self.wait_focus("edUser")
         self.type(self.user)
@@ -605,6 +605,10 @@ class Journey:
         self.key("Tab")
         if self.property_number:
             self.type(self.property_number)
+
+    def log_on(self):
+        """Log-on as the journey's user, to the task selection "Opgavevalg"."""
+        self.fill_log_on()
         self.key("Return")
         self.wait_window("Opgavevalg")
         # The demo's external data ask once at log-on whether to refresh the pictures they touch.

@@ -321,6 +321,12 @@ void TServerWaitDisplay::LetGoKey()
     QWindow *window = QGuiApplication::focusWindow();
     if (!window || !window->isVisible() || (FWindow && window == FWindow->windowHandle()) || UnderModal(window))
         window = FBack && FBack->isVisible() ? FBack->windowHandle() : nullptr;
+    // A dialog that showed with the call (its list read as it shows, or read before it shows) may not be active yet,
+    // nor was it when the call ended: the key is its, not the window below it, which takes no key while the dialog is
+    // open and would lose it without a word.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && (!window || UnderModal(window)))
+        window = modal->windowHandle();
     if (window) {
         ++FLettingGo;
         // The key was typed before the wait ended: a dialog that came up since is not to take it.

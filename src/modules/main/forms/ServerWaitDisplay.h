@@ -7,12 +7,12 @@
 // with why it cannot be. The release of a mouse button pressed before the call reaches its window
 // after the call: the widget pressed holds the mouse until it sees it. Keys typed while a call waits are
 // kept and go, in order, to the window that has the focus once it has ended (a modal dialog made active
-// meanwhile over the window that had it, rather than that window), with those typed before they have all gone
-// behind them, as in a program that blocks while it waits (a question the call brings up
-// takes none of them before it has been seen); clicks are dropped. Only Escape and the mnemonic of
-// "Af&bryd" reach the wait's own window; in a wait that may not be cancelled they are dropped too. Keys
-// typed during a wait that began in a grid that takes no keys, or in its window (a statement picture's line
-// being saved), are refused as that grid refuses them.
+// meanwhile over the window that had it, or opened by the call's answer and not active yet, rather than that
+// window), with those typed before they have all gone behind them, as in a program that blocks while it
+// waits (a question the call brings up takes none of them before it has been seen); clicks are dropped.
+// Only Escape and the mnemonic of "Af&bryd" reach the wait's own window; in a wait that may not be
+// cancelled they are dropped too. Keys typed during a wait that began in a grid that takes no keys, or in
+// its window (a statement picture's line being saved), are refused as that grid refuses them.
 
 #include <deque>
 #include <memory>

@@ -2,8 +2,9 @@
 // delay: a prompt call shows nothing (nor one made in a paint, nor over a dialog opened while it waited,
 // which takes its input), a slow one shows "Af&bryd" after the moment, cancelling ends the call and the
 // command's later calls, the windows take no input while a call waits but go on painting (and no form's idle
-// step runs), and a call that may not be cancelled halfway (every change sent to the server) says so, runs to
-// its end and drops the keys that would cancel it.
+// step runs), the keys typed meanwhile go to the window that takes them afterwards (a dialog the call opened
+// drops them with a beep), and a call that may not be cancelled halfway (every change sent to the server) says
+// so, runs to its end and drops the keys that would cancel it.
 
 #include <atomic>
 #include <chrono>
@@ -37,6 +38,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVTasterEfterVisning.h"
 #include "modules/main/Json_Controller.h"
@@ -505,6 +507,80 @@ TEST_F(ServerWaitDisplayTest, KeysHeldFromAWaitBeforeOneInAGridThatTakesNoKeysEa
     EXPECT_TRUE(Call(50));
     EXPECT_EQ(beeps, 4);
     EXPECT_FALSE(QTest::qWaitFor([this, celle] { return !FEdit->text().isEmpty() || !celle->text().isEmpty(); }, 500));
+}
+
+// A dialog whose first read waits: one that reads as it shows, or one the call's answer opens. A key typed with the
+// one that opened it reaches the program while the read waits; given back once the read has ended, it goes to the
+// dialog, even before it is active, and is dropped with a beep as typed before the dialog showed (the window below
+// takes no key while the dialog is open and would lose it without a word). A key typed once it can be seen goes in.
+class TDialogMedLaesning : public QDialog
+{
+public:
+    TDialogMedLaesning(QWidget *Parent, bool LaesVedVisning)
+        : QDialog(Parent)
+        , FLaesVedVisning(LaesVedVisning)
+    {
+        Felt = new QLineEdit(this);
+        (new QVBoxLayout(this))->addWidget(Felt);
+    }
+    QLineEdit *Felt;
+
+protected:
+    void showEvent(QShowEvent *Event) override
+    {
+        QDialog::showEvent(Event);
+        if (std::exchange(FLaesVedVisning, false)) {
+            EXPECT_TRUE(Call(200));
+        }
+    }
+
+private:
+    bool FLaesVedVisning;
+};
+
+TEST_F(ServerWaitDisplayTest, AKeyTypedWhileADialogsFirstReadWaitsIsDroppedByThatDialogWithABeep)
+{
+    int beeps = 0;
+    SetKOVBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    const struct
+    {
+        const char *Navn;
+        bool LaesVedVisning;
+    } cases[] = {{"read as it shows", true}, {"read before it shows", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        beeps = 0;
+        FEdit->setFocus();
+        const qint64 aabnet = TKOVTasterEfterVisning::Nu();
+        QTimer::singleShot(50, [this, aabnet] {
+            const TKOVTasterEfterVisning::TTastetDa medDenFoerste(aabnet);
+            QTest::keyClick(FEdit, Qt::Key_X);
+        });
+        TDialogMedLaesning dialog(&FScreen, c.LaesVedVisning);
+        int beepsVedVisning = -1;
+        QString tekstVedVisning;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!dialog.isVisible() || TKOVWaitLoop::Running() || TKOVTasterEfterVisning::Holder())
+                return;
+            poll.stop();
+            beepsVedVisning = beeps;
+            tekstVedVisning = dialog.Felt->text();
+            QTest::keyClicks(dialog.Felt, QStringLiteral("y"));
+            dialog.accept();
+        });
+        poll.start(10);
+        if (!c.LaesVedVisning) {
+            EXPECT_TRUE(Call(200));
+        }
+        QTimer::singleShot(3000, &dialog, &QDialog::reject);
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_EQ(beepsVedVisning, 1);
+        EXPECT_TRUE(tekstVedVisning.isEmpty()) << tekstVedVisning.toStdString();
+        EXPECT_EQ(dialog.Felt->text(), QStringLiteral("y"));
+        EXPECT_TRUE(FEdit->text().isEmpty()) << FEdit->text().toStdString();
+    }
 }
 
 // A key typed after a call but before the keys held during it have gone goes behind them, as typed: the
