@@ -11,10 +11,10 @@ BOX = "Ingen forbindelse"
 VALUE = "SELECT tal FROM suppl_vaerdi WHERE reference_nummer = 110100 AND niveau = 2 AND system_nummer = 5001"
 
 
-def row_of(j):
+def row_of(j, item=ITEM):
     g = j.grid(GRID)
     for r, cells in enumerate(g.get("cells", [])):
-        if r >= g.get("fixedRows", 1) and any(c.strip() == ITEM for c in cells):
+        if r >= g.get("fixedRows", 1) and any(c.strip() == item for c in cells):
             return r
     return None
 

@@ -18,6 +18,7 @@
 
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVTasterEfterVisning.h"
 
 // Qt's entry for a key as the window system delivers it (exported for its test library): the shortcut map
@@ -277,10 +278,8 @@ void TServerWaitDisplay::WaitEnded()
     if (QWidget *modal = QApplication::activeModalWidget(); modal && !InDialog(modal, back))
         back = modal->focusWidget() ? modal->focusWidget() : modal;
     FBack = back ? back->window() : nullptr;
-    if (FHeldKeys.empty())
-        StopFiltering();
-    else
-        LetGoLater();
+    // The wait's loop may deliver keys in its last turn: the filter stays for that turn.
+    LetGoLater();
     const bool shown = FWindow && FWindow->isVisible();
     if (FWindow) {
         static_cast<TWaitWindow *>(FWindow.data())->TasterTilbageTil(back ? back : FWindow->parentWidget());
@@ -306,8 +305,12 @@ void TServerWaitDisplay::StopFiltering()
 void TServerWaitDisplay::LetGoKey()
 {
     FLetGoQueued = false;
-    if (FWaiting || FHeldKeys.empty())
+    if (FWaiting)
         return;
+    if (FHeldKeys.empty()) {
+        StopFiltering();
+        return;
+    }
     // The key finds the screens as the wait left them once its held-back work is done: the requests it held
     // have run (they were posted before this), and the idle step gives the commands their state, as it would
     // have before a key typed then (F5 in the cash book whose list came meanwhile finds "F&ind..." enabled).
@@ -396,8 +399,9 @@ bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)
         return false;
     if (!FWaiting) {
         // Until the keys held are let go, the ones typed after the wait go behind them: a modifier
-        // released after the wait is not to reach the window before the key pressed with it.
-        if (!IsKey(type))
+        // released after the wait is not to reach the window before the key pressed with it. A key that the wait's
+        // loop still delivers after the answer, while the command that waited goes on, is held too.
+        if (!IsKey(type) || (FHeldKeys.empty() && !TKOVWaitLoop::Running()))
             return false;
         auto *key = static_cast<QKeyEvent *>(Event);
         key->accept();

@@ -598,6 +598,58 @@ TEST_F(ServerWaitDisplayTest, AKeyTypedAfterACallGoesBehindTheKeysHeldDuringIt)
     EXPECT_EQ(FEdit->text(), QStringLiteral("ab"));
 }
 
+// The wait's loop may still deliver a key in the turn that brought the answer, while the command that waited goes
+// on (its next call, a dialog it opens): the key waits for the command as those typed during the call do.
+class TTastVedSvar : public TServerWaitDisplay
+{
+public:
+    void WaitEnded() override
+    {
+        TServerWaitDisplay::WaitEnded();
+        if (QWindow *vindue = std::exchange(FVindue, nullptr)) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                qt_handleKeyEvent(vindue, type, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"), false, 1);
+        }
+    }
+
+    QWindow *FVindue = nullptr;
+};
+
+TEST_F(ServerWaitDisplayTest, AKeyTheWaitsLoopDeliversAfterTheAnswerWaitsForTheCommand)
+{
+    FEdit->setFocus();
+    TTastVedSvar display;
+    display.FVindue = FScreen.windowHandle();
+    EXPECT_TRUE(Call(50));
+    EXPECT_TRUE(FEdit->text().isEmpty()) << "typed while the command went on";
+    EXPECT_TRUE(VentPaa([this] { return FEdit->text() == QStringLiteral("y"); }, 2000)) << FEdit->text().toStdString();
+}
+
+// A key held during a call goes, once the call has ended, to a modal dialog the command opened since, also while the
+// window system still has the focus at the screen below: the dialog drops it with a beep as typed before it showed,
+// where the screen, which the dialog keeps from its keys, would lose it without a sound.
+TEST_F(ServerWaitDisplayTest, AKeyHeldDuringACallIsDroppedWithABeepByTheDialogTheCommandOpensNext)
+{
+    int beeps = 0;
+    SetKOVBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    FEdit->setFocus();
+    QTimer::singleShot(50, [this] { QTest::keyClicks(FEdit, QStringLiteral("x")); });
+    EXPECT_TRUE(Call(200));
+    QDialog dialog(&FScreen);
+    auto *felt = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(felt);
+    dialog.setAttribute(Qt::WA_ShowWithoutActivating);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(VentPaa([&beeps] { return beeps > 0; }, 2000));
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(felt->text().isEmpty());
+    EXPECT_TRUE(FEdit->text().isEmpty());
+}
+
 // On a loaded machine the window system may give the focus back from the wait's window only after the keys
 // held have been let go (here it never does): they still go to the screen the focus goes back to, not to the
 // hidden wait window.

@@ -24,8 +24,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
+#include "common/Maskinskriver.h"
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
 
@@ -43,10 +43,6 @@
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
-
-// Qt's entry for a key as the window system delivers it (exported for its test library).
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *Window, QEvent::Type Type, int Key, Qt::KeyboardModifiers Modifiers,
-    const QString &Text, bool AutoRepeat, ushort Count);
 
 namespace StandinTest {
 namespace BilledEnterTest {
@@ -340,82 +336,6 @@ TEST_F(BilledEnterLangsomTest, AFigureTypedWhileTheLineIsSavedIsStoredNowhere)
         Trin(c, true);
     }
 }
-
-// A typist who never waits for the screen: each key at its time on the clock, delivered as the window system
-// delivers it, to the window that has the focus then; while the program is busy outside the event loop the keys
-// due come one by one once it runs again, as keys the system queued.
-class TMaskinskriver
-{
-public:
-    struct TTast
-    {
-        int Key;
-        Qt::KeyboardModifiers Modifiers;
-        QString Tekst;
-    };
-
-    // The figures, each ended with the key; PauseMs before the second figure.
-    void Start(const QList<const char *> &Tal, Qt::Key Slut, int MsPrTast, int PauseMs)
-    {
-        for (int i = 0; i < Tal.size(); ++i) {
-            const QString tal = QString::fromLatin1(Tal[i]);
-            for (int j = 0; j < tal.size(); ++j)
-                FTaster.append(
-                    {TTast{tal.at(j).unicode(), Qt::NoModifier, tal.mid(j, 1)}, i == 1 && j == 0 ? PauseMs : 0});
-            const QString tekst = Slut == Qt::Key_Return ? QStringLiteral("\r") : QString();
-            FTaster.append({TTast{Slut, Qt::NoModifier, tekst}, 0});
-        }
-        FMs = MsPrTast;
-        FUr.start();
-        Planlaeg();
-    }
-
-    bool Faerdig() const { return FNaeste >= FTaster.size(); }
-
-    // The key pressed and let go, to the window that has the focus.
-    static void Tast(const TTast &Tast)
-    {
-        if (QWindow *vindue = QGuiApplication::focusWindow()) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                qt_handleKeyEvent(vindue, type, Tast.Key, Tast.Modifiers, Tast.Tekst, false, 1);
-        }
-    }
-
-private:
-    qint64 Forfalder(int I) const
-    {
-        qint64 ms = 0;
-        for (int i = 0; i <= I && i < FTaster.size(); ++i)
-            ms += (i > 0 ? FMs : 0) + FTaster[i].second;
-        return ms;
-    }
-
-    void Planlaeg()
-    {
-        if (Faerdig())
-            return;
-        QTimer::singleShot(int(std::max<qint64>(0, Forfalder(FNaeste) - FUr.elapsed())), Qt::PreciseTimer, &FKontekst,
-            [this] { Naeste(); });
-    }
-
-    // The next key goes after this one is planned: a key that starts a call is followed by the keys typed during
-    // its wait.
-    void Naeste()
-    {
-        if (Faerdig())
-            return;
-        const TTast tast = FTaster[FNaeste++].first;
-        Planlaeg();
-        Tast(tast);
-    }
-
-    // Each key with the pause before it.
-    QList<std::pair<TTast, int>> FTaster;
-    int FMs = 40;
-    int FNaeste = 0;
-    QElapsedTimer FUr;
-    QObject FKontekst;
-};
 
 // The user who answers "Slut postering" once the typist is done and it has been on the screen, still, for 300 ms:
 // the dialog runs inside the key that opened it, so the user is a timer of its loop. A window the user does not

@@ -1,20 +1,27 @@
 // The supplementary-information frame and dialog against the stand-in, as the demo consultant works on
 // Østergård's (10001, system number 5001) statement: the items of picture "FI" at each level with the
 // nearest level's value and the own-value colour; the fixed item of "KK" whose change asks "Ret fast
-// oplysning" (OK stores, Ann&uller stores nothing); undo and delete; last year's locked task refuses with
-// its error and a checked one asks; a farmer cannot change the district's value; and the dialog of the
-// main window's and task selection's items.
+// oplysning" (OK stores, Ann&uller stores nothing), which takes no key of a figure typed on before it was
+// seen; undo and delete; last year's locked task refuses with its error and a checked one asks; a farmer
+// cannot change the district's value; and the dialog of the main window's and task selection's items.
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Maskinskriver.h"
 #include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "controls/FOm.h"
@@ -23,11 +30,13 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVNumEdit.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "modules/opgoerelse/forms/supplerende/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/supplerende/SupplOplArbejdsblok.h"
@@ -266,6 +275,114 @@ TEST_F(FSupplerendeOplysningerTest, AFixedItemInAnEditIsWrittenBackOnlyWhenConfi
     EXPECT_FALSE(FPanel->HarFejl()) << FPanel->LinjeTekst(0).toStdString();
     opl->Free();
 }
+
+// A fast typist who does not wait for the screen: the stored capacity typed anew, Enter, and at once the next
+// figure and Enter, with the calls waiting on the event loop as in the program.
+struct TBlindt
+{
+    const char *Navn;
+    int MsPrTast;
+    bool Ok;
+};
+
+class FSupplerendeOplysningerBlindtTest : public FSupplerendeOplysningerTest,
+                                          public ::testing::WithParamInterface<TBlindt>
+{
+protected:
+    void SetUp() override
+    {
+        FSupplerendeOplysningerTest::SetUp();
+        FVentevisning.emplace();
+    }
+
+    void TearDown() override
+    {
+        FSupplerendeOplysningerTest::TearDown();
+        FVentevisning.reset();
+    }
+
+    std::optional<TServerWaitDisplay> FVentevisning;
+};
+
+// "Ret fast oplysning" comes up under the second figure: it takes none of its keys, each beeps, and nothing is
+// stored over the value until the user, having seen the question, answers it; then his answer is what is done.
+TEST_P(FSupplerendeOplysningerBlindtTest, RetFastOplysningTakesNoKeyTypedBeforeItWasSeen)
+{
+    const TBlindt &b = GetParam();
+    LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    FVentedeDialoger.append(QStringLiteral("TfrmSORetFastOplysning"));
+    const std::string foer = Vaerdier(kLagerkapacitet);
+    TfmSupplerendeOplysninger *frame = Frame(QStringLiteral("KK"));
+    TQ27Grid *grid = frame->grSupplerendeOplysninger;
+    QApplication::setActiveWindow(FVaert.get());
+    grid->setFocus();
+    grid->FocusCell(
+        Kolonne(grid, QStringLiteral("oplysning01")), grid->FixedRows() + Linie(frame, kLagerkapacitet), true);
+    ASSERT_TRUE(VentPaa([&] {
+        return grid->Editor() && QApplication::focusWidget() == grid->Editor()
+            && QGuiApplication::focusWindow() == FVaert->windowHandle();
+    }));
+    if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+        felt->selectAll();
+
+    TMaskinskriver skriver;
+    int spurgt = 0;
+    std::string vedSvar;
+    QString fra;
+    QTimer svar;
+    QObject::connect(&svar, &QTimer::timeout, [&, vent = TDialogVent()]() mutable {
+        auto *dialog = qobject_cast<TfrmSORetFastOplysning *>(QApplication::activeModalWidget());
+        if (!dialog || !skriver.Faerdig() || !DialogKlarTilBrugeren(dialog, vent))
+            return;
+        ++spurgt;
+        vedSvar = Vaerdier(kLagerkapacitet);
+        fra = dialog->edDatoStart[0]->text();
+        QTest::keyClick(QApplication::focusWidget(), b.Ok ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    svar.start(20);
+    skriver.Start({"1400,0", "1450,0"}, Qt::Key_Return, b.MsPrTast, 0);
+    // Done once the question is answered, or once the screen has been still, taking keys, with no question up.
+    QElapsedTimer stille;
+    std::string sidst;
+    ASSERT_TRUE(VentPaa([&] {
+        const bool rolig = skriver.Faerdig() && !QApplication::activeModalWidget() && grid->tasterAktive();
+        if (spurgt > 0)
+            return rolig;
+        if (const std::string nu = Vaerdier(kLagerkapacitet); !rolig || nu != sidst || !stille.isValid()) {
+            sidst = nu;
+            stille.start();
+        }
+        return stille.elapsed() > 1000;
+    }));
+    Vent();
+
+    EXPECT_EQ(spurgt, 1) << "the question was answered by the keys typed before it showed";
+    EXPECT_EQ(bip, 7 - skriver.Spaerrede()) << "each key of the second figure beeps, the answer none";
+    if (spurgt == 1) {
+        EXPECT_EQ(vedSvar, foer) << "stored before the question was answered";
+        EXPECT_EQ(
+            fra.toStdString(), QStringLiteral("01-01-%1").arg((Aar() - 2) % 100, 2, 10, QLatin1Char('0')).toStdString())
+            << "the read-only date holds what was typed";
+    }
+    // OK splits the stored value around this year's; Ann&uller leaves it.
+    EXPECT_EQ(Vaerdier(kLagerkapacitet), b.Ok ? "3:410000" : foer);
+    EXPECT_EQ(Tekst(frame, kLagerkapacitet, QStringLiteral("oplysning01")).toStdString(), b.Ok ? "1400,0" : "1200,0");
+    EXPECT_FALSE(FPanel->HarFejl()) << FPanel->LinjeTekst(0).toStdString();
+}
+
+const TBlindt kBlindt[] = {
+    {"Ok40ms", 40, true},
+    {"Annuller40ms", 40, false},
+    {"Ok80ms", 80, true},
+    {"Annuller80ms", 80, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Farter, FSupplerendeOplysningerBlindtTest, ::testing::ValuesIn(kBlindt),
+    [](const ::testing::TestParamInfo<TBlindt> &Info) { return std::string(Info.param.Navn); });
 
 TEST_F(FSupplerendeOplysningerTest, UndoShowsTheStoredValueAndDeleteRemovesTheOwnOne)
 {
