@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QAction>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include "controls/Q27Form.h"
 #include "kovtools/KOVObjectListCtrl.h"
@@ -36,23 +31,6 @@ bool ErKommandoTast(const QKeyEvent *Key)
     if (ctrlAlt && ctrlAlt != (Qt::ControlModifier | Qt::AltModifier))
         return true;
     return Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35;
-}
-
-bool ErTekstfelt(const QWidget *Felt)
-{
-    if (const auto *boks = qobject_cast<const QComboBox *>(Felt))
-        return boks->isEditable();
-    return qobject_cast<const QLineEdit *>(Felt) || qobject_cast<const QTextEdit *>(Felt)
-        || qobject_cast<const QPlainTextEdit *>(Felt) || qobject_cast<const QAbstractSpinBox *>(Felt);
-}
-
-bool ErKopiering(const QKeySequence &Tast)
-{
-    for (const QKeySequence::StandardKey standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste}) {
-        if (QKeySequence::keyBindings(standard).contains(Tast))
-            return true;
-    }
-    return false;
 }
 
 // Whether an item shown on Steder is where the user can reach it: on a widget on the screen, or in a menu that is
@@ -113,8 +91,6 @@ TSkaermGenveje::TSkaermGenveje(QWidget *Felt, const QKeyEvent *Key)
     // A key of the keypad is also the same key elsewhere, as the short-cuts of the menus take it.
     const QKeySequence tast(Key->keyCombination());
     const QKeySequence udenTastatur(QKeyCombination(Key->modifiers() & ~Qt::KeypadModifier, Qt::Key(Key->key())));
-    if (ErTekstfelt(Felt) && ErKopiering(udenTastatur))
-        return;
     const auto genvej
         = [&](const QList<QKeySequence> &Genveje) { return Genveje.contains(tast) || Genveje.contains(udenTastatur); };
     // The screens around the field up to its window: a module's screen lies in the main window, a dialog's

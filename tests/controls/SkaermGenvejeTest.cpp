@@ -1,8 +1,8 @@
 // The short-cut a screen's menu item, pop-up item or button names runs its command from whichever field has the
 // focus, a line edit or a grid's cell editor, one way for every screen and under both key schemes (the program runs
 // this under the offscreen platform, where a field takes Ctrl+Y and Ctrl+Z as redo and undo, and under X11, where a
-// line edit takes Ctrl+K and Ctrl+E besides): the field keeps what was typed, its copy, cut and paste and its plain
-// keys; the key of a disabled command stays the field's; a dialog's field does not reach the screen behind it.
+// line edit takes Ctrl+K and Ctrl+E besides): the field keeps what was typed, its plain keys and the keys no enabled
+// command names; a dialog's field does not reach the screen behind it.
 
 #include <map>
 
@@ -210,13 +210,12 @@ TEST_F(SkaermGenvejeTest, EachCommandsShortCutRunsItFromALineEditAndACellEditorA
     }
 }
 
-// The field keeps its own keys where no enabled command takes them: a disabled command's, copying, cutting and
-// pasting even where a command names them, and a plain key (Delete) that a command bound to its part names.
-TEST_F(SkaermGenvejeTest, TheFieldKeepsItsCopyCutAndPastePlainKeysAndTheKeyOfADisabledCommand)
+// The field keeps its own keys where no enabled command takes them: a disabled command's, its copy, cut and paste
+// where no command names them, and a plain key (Delete) that a command bound to its part names. A command the
+// screen names on a cutting key takes it from the field too.
+TEST_F(SkaermGenvejeTest, TheFieldKeepsThePlainKeysAndTheKeysNoEnabledCommandNames)
 {
-    int klip = 0;
     int sletTegn = 0;
-    Handling(&FSkaerm, "Klip").Genvej(QKeySequence(Qt::CTRL | Qt::Key_X)).Kald([&klip] { ++klip; });
     Handling(FDel, "SletTegn").Genvej(QKeySequence(Qt::Key_Delete)).Kald([&sletTegn] { ++sletTegn; });
     for (const bool celleEditor : {false, true}) {
         SCOPED_TRACE(celleEditor ? "a cell editor" : "a line edit");
@@ -231,7 +230,6 @@ TEST_F(SkaermGenvejeTest, TheFieldKeepsItsCopyCutAndPastePlainKeysAndTheKeyOfADi
         QTest::keyClicks(felt, QStringLiteral("cd"));
         felt->selectAll();
         QTest::keyClick(felt, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(klip, 0);
         EXPECT_EQ(felt->text(), QString()) << "the field did not cut";
         QTest::keyClick(felt, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(felt->text(), QStringLiteral("cd")) << "the field did not paste";
@@ -240,12 +238,13 @@ TEST_F(SkaermGenvejeTest, TheFieldKeepsItsCopyCutAndPastePlainKeysAndTheKeyOfADi
         EXPECT_EQ(sletTegn, 0);
         EXPECT_EQ(felt->text(), QStringLiteral("d")) << "Delete did not delete the field's character";
     }
-    // Where no text field has the focus, the command named on the copying key is the screen's.
-    auto *knap = FSkaerm.findChild<QPushButton *>();
-    knap->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), knap);
-    QTest::keyClick(knap, Qt::Key_X, Qt::ControlModifier);
+    int klip = 0;
+    Handling(&FSkaerm, "Klip").Genvej(QKeySequence(Qt::CTRL | Qt::Key_X)).Kald([&klip] { ++klip; });
+    QLineEdit *felt = Tast(false);
+    felt->selectAll();
+    QTest::keyClick(felt, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(klip, 1);
+    EXPECT_EQ(felt->text(), QStringLiteral("ab")) << "the field cut where the screen's command names the key";
 }
 
 // The commands' states follow the keys typed: a command enabled by what was typed runs on its key at once.

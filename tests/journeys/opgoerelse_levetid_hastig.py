@@ -20,7 +20,6 @@ def typed_blind(j, keys, ms, postings, dropped):
     that none of the postings (a FROM clause) were stored and that each key dropped has beeped."""
     rows = j.sql(f"SELECT count(*) {postings}")[0][0]
     beeps = j.beeps()
-    j.key("ctrl+a")
     j.key_run(keys, ms)
     # The keys have all come once the program has taken them in and gone idle.
     j.wait_or_settled(lambda: "Slut postering" in j.window_titles(), '"Slut postering"')

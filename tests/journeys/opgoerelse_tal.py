@@ -73,8 +73,9 @@ def to_cell(j, account, title):
 
 
 def type_into(j, account, title, value):
+    # The cell reached holds its text marked, which the figure typed replaces (Ctrl+A may be a command of the
+    # picture: "Åben specifikation..." in the depreciation overviews).
     to_cell(j, account, title)
-    j.key("ctrl+a")
     j.type(f"{value:.2f}".replace(".", ","))
     j.key("Return")
 

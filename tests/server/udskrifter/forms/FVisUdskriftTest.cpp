@@ -566,7 +566,7 @@ TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWi
     FSystem->OpenMember(4, 10001, false);
     TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(-1);
     ASSERT_NE(viser, nullptr);
-    // From the page field, but "Momstilsvar (&x)": Ctrl+X there is the field's cut, so it is typed at the page.
+    // From the page field, a line edit: Ctrl+X is "Momstilsvar (&x)" there, not its cut.
     const struct
     {
         QKeyCombination Genvej;
@@ -576,7 +576,7 @@ TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWi
         {Qt::CTRL | Qt::Key_Q, "TfrmKontrolUdfald", viser->edSide},
         {Qt::CTRL | Qt::Key_K, "TfrmKontoplanDialog", viser->edSide},
         {Qt::CTRL | Qt::Key_G, "TfrmProdgrene", viser->edSide},
-        {Qt::CTRL | Qt::Key_X, "TfrmMomsOpgoerelse", viser->Preview},
+        {Qt::CTRL | Qt::Key_X, "TfrmMomsOpgoerelse", viser->edSide},
         {Qt::CTRL | Qt::Key_S, "TfrmSteder", viser->edSide}};
     for (const auto &g : genveje) {
         SCOPED_TRACE(g.Dialog);

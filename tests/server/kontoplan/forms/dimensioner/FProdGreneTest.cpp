@@ -244,6 +244,10 @@ TEST_F(FProdGreneTest, CtrlZFromTheCellOfARefusedNewBranchUndoesTheLine)
         };
         tast(Qt::Key_N, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), ramme->rbEjendom);
+        // The level's list read again, "Opret p-gren" is there to be chosen.
+        ASSERT_TRUE(Vent([ramme, grid] {
+            return !ramme->Hentning()->henter() && grid->tasterAktive() && ramme->mniOpretPgren->isEnabled();
+        }));
         tast(Qt::Key_Y, Qt::ControlModifier);
         ASSERT_TRUE(Vent([ramme, grid] {
             return TKOVCorbaObject::IsNewID(ramme->AktuelLinie()) && grid->tasterAktive();
