@@ -637,6 +637,11 @@ class Journey:
         self.key("n")
         self.wait_window("Indlån og andre tilgodehavender")
 
+    def statement_year(self):
+        """The year of the statement task chosen for Østergård (10001): the year its period ends in."""
+        return self.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
+                        "WHERE system_nummer = 5001")[0][0]
+
     def at_new_posting_line(self):
         """Whether the cash book's cursor stands in the date of an empty new line."""
         g = self.grid("grPosteringer")

@@ -62,8 +62,7 @@ def body(j):
     j.step("log-on and the statement started")
     j.log_on()
     j.start_statement()
-    year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
-                 "WHERE system_nummer = 5001")[0][0]
+    year = j.statement_year()
 
     j.step('"Ultimo" of 6010 05 typed as it shows, Enter')
     shown = line_figure(j, "6010 05", "Ultimo")

@@ -40,8 +40,7 @@ def body(j):
     j.step("log-on and the statement started")
     j.log_on()
     j.start_statement()
-    year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
-                 "WHERE system_nummer = 5001")[0][0]
+    year = j.statement_year()
     next_picture(j, KORN_BILLEDE)
 
     j.step('"Korn": "Beløb ultimo" of 1010 00, Enter, and a figure typed during the save')

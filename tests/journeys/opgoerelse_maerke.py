@@ -28,8 +28,7 @@ def body(j):
     j.step("log-on, the statement started and its machine station")
     j.log_on()
     j.start_statement()
-    year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
-                 "WHERE system_nummer = 5001")[0][0]
+    year = j.statement_year()
     j.choose_item("mniVM")
     j.wait_window(MASKINSTATION)
     rows = closing(j, year)[0]

@@ -165,8 +165,7 @@ def body(j):
     j.log_on()
     j.start_statement()
     line_figure(j, BANK, "Bevægelser")
-    year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
-                 "WHERE system_nummer = 5001")[0][0]
+    year = j.statement_year()
     result_before = j.result_sql(year)
 
     j.step('"Bevægelser" of the bank: "Slut postering" posts the change against the cash')

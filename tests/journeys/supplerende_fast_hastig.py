@@ -51,8 +51,7 @@ def body(j):
     j.step('log-on, the statement, "Korn" and its supplementary information')
     j.log_on()
     j.start_statement()
-    year = j.sql("SELECT json_extract(medlemmer, '$.opgoerelseTildato') / 10000 FROM opgavevalg "
-                 "WHERE system_nummer = 5001")[0][0]
+    year = j.statement_year()
     next_picture(j, KORN)
     j.key("alt+s")
     row = j.wait(lambda: row_of(j, ITEM), f'"{ITEM}" listed')
