@@ -466,6 +466,121 @@ INSTANTIATE_TEST_SUITE_P(Regler, TabtSvarTabelMatchIListeTest,
         return QString::fromStdString(Info.param).replace(u'.', u'_').toStdString();
     });
 
+// The structure a save of Kald sends whose members the server partly sets itself (@serverSets): a read-back of it
+// compares every other member as sent. None where the operation sends no such structure.
+const TWireStruct *MedServerensMedlemmer(const std::string &Kald)
+{
+    for (const TIdlModule &module : IdlModules())
+        for (std::size_t i = 0; i < module.Count; ++i) {
+            const TWireInterface &iface = *module.Interfaces[i];
+            for (std::size_t k = 0; k < iface.OperationCount; ++k) {
+                const TWireOperation &operation = iface.Operations[k];
+                if (TabtSvar::Kald(iface.ShortName, operation.Name) != Kald)
+                    continue;
+                for (std::size_t p = 0; p < operation.ParamCount; ++p) {
+                    const TWireType *type = operation.Params[p].Type;
+                    if (operation.Params[p].Direction == TWireDirection::Out || type->Kind != TWireKind::Struct)
+                        continue;
+                    for (std::size_t m = 0; m < type->Struct->MemberCount; ++m)
+                        if (type->Struct->Members[m].ServerSets)
+                            return type->Struct;
+                }
+            }
+        }
+    return nullptr;
+}
+
+std::vector<std::string> MedServerensMedlemmer()
+{
+    std::vector<std::string> kald;
+    for (const std::string &operation : Operationer(TabtSvar::TRegel::MatchIListe))
+        if (MedServerensMedlemmer(operation))
+            kald.push_back(operation);
+    return kald;
+}
+
+// Value, a member of a row on the wire, changed to another value of its kind; false for a kind not changed so.
+bool Aendret(const TWireType &Type, boost::json::value &Value)
+{
+    switch (Type.Kind) {
+    case TWireKind::Long:
+    case TWireKind::LongLong:
+        Value = Value.is_int64() ? Value.get_int64() + 1 : 1;
+        return true;
+    case TWireKind::Double:
+        Value = Value.is_double() ? Value.get_double() + 1 : 1.0;
+        return true;
+    case TWireKind::Boolean:
+        Value = !(Value.is_bool() && Value.get_bool());
+        return true;
+    case TWireKind::String:
+    case TWireKind::WString:
+        Value = Tekst(Value) + "x";
+        return true;
+    case TWireKind::Char:
+        Value = Tekst(Value) == "A" ? "B" : "A";
+        return true;
+    case TWireKind::Enum:
+        if (!Type.Enum || Type.Enum->Count < 2 || !Value.is_object())
+            return false;
+        if (boost::json::value *ordinal = Value.get_object().if_contains("value"); ordinal && ordinal->is_int64())
+            *ordinal = (ordinal->get_int64() + 1) % std::int64_t(Type.Enum->Count);
+        return true;
+    default:
+        return false;
+    }
+}
+
+class TabtSvarTabelHeleRaekkenTest : public TabtSvarTabelTest
+{ };
+
+// Another log-on's row that differs from the one sent in one member the server keeps as sent is never the save's
+// own, whichever member that is: the read-back compares them all, not a list of its own.
+TEST_P(TabtSvarTabelHeleRaekkenTest, ARowOfAnotherLogOnDifferingInAnyMemberKeptAsSentIsNotTaken)
+{
+    const TDrev *drev = DrevFor(GetParam());
+    ASSERT_NE(drev, nullptr) << GetParam() << " has no driver in the table";
+    const TWireStruct &type = *MedServerensMedlemmer(GetParam());
+    int proevet = 0;
+    for (std::size_t i = 0; i < type.MemberCount; ++i) {
+        const TWireMember &member = type.Members[i];
+        boost::json::value proeve;
+        if (member.Key == "id" || member.ServerSets || !Aendret(*member.Type, proeve))
+            continue;
+        SCOPED_TRACE(std::string(member.Key));
+        ++proevet;
+        // Row "21" is the save's value but for the member.
+        const auto aendr = [&member](boost::json::object &Raekke) {
+            if (Tekst(Raekke["id"]) == "21")
+                Aendret(*member.Type, Raekke[member.Key]);
+        };
+        TDrev anden = *drev;
+        if (drev->Raekke)
+            anden.Raekke = [&drev, aendr](TTabtSvarServer &Server, const char *Id) {
+                boost::json::object raekke = drev->Raekke(Server, Id);
+                if (!raekke.empty())
+                    aendr(raekke);
+                return raekke;
+            };
+        else
+            anden.Saetter = [&drev, aendr](boost::json::object &Raekke) {
+                if (drev->Saetter)
+                    drev->Saetter(Raekke);
+                aendr(Raekke);
+            };
+        const TUdfald udfald = Koer(anden, {"(d) another log-on's row, one member apart", {"11"}, {"11", "21"}});
+        EXPECT_EQ(udfald.Gemninger, 2) << udfald.Kald;
+        EXPECT_FALSE(udfald.Fejl) << udfald.Kald;
+        EXPECT_NE(udfald.Id, QStringLiteral("21"));
+    }
+    EXPECT_GT(proevet, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regler, TabtSvarTabelHeleRaekkenTest, ::testing::ValuesIn(MedServerensMedlemmer()),
+    [](const ::testing::TestParamInfo<std::string> &Info) {
+        return QString::fromStdString(Info.param).replace(u'.', u'_').toStdString();
+    });
+
 class TabtSvarTabelLaesTilbageTest : public TabtSvarTabelTest
 { };
 

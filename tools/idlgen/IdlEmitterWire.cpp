@@ -408,7 +408,7 @@ void TUnitWriter::WriteRecord(std::ostream &Body, const TDecl &Record)
         for (const auto &m : Record.Members)
             Body << "    {" << Quote(m.Key) << ", " << Desc(m.Type)
                  << ", [](TValueState *s) -> void * { return &static_cast<" << cls << " *>(s)->F" << UpperFirst(m.Name)
-                 << "; }, " << (m.Secret ? "true" : "false") << "},\n";
+                 << "; }, " << (m.Secret ? "true" : "false") << ", " << (m.ServerSets ? "true" : "false") << "},\n";
         Body << "};\n";
     }
     Body << "constinit const TWireStruct " << cls << "::Struct = {" << Quote(Record.Name) << ", "

@@ -59,6 +59,7 @@ struct TMember : TAnnotated
     std::string Key; // JSON key
     TTypeRef Type;
     bool Secret = false;
+    bool ServerSets = false; // a save stores another value than the one sent
     TLocation Where;
     // The client object's view of the member (see idl/README.md, "Client objects").
     std::string Property; // the property name; empty when the client object does not carry it
@@ -88,6 +89,7 @@ struct TParam : TAnnotated
     TDirection Direction = TDirection::In;
     TTypeRef Type;
     bool Secret = false;
+    bool ServerSets = false; // a save stores another value than the one sent
     TLocation Where;
 };
 

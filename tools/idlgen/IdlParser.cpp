@@ -222,7 +222,7 @@ int ArgCount(const std::string &Name)
 
 bool IsAnnotation(const std::string &Name)
 {
-    if (Name == "secret" || Name == "key" || kClientAnnotations.count(Name))
+    if (Name == "secret" || Name == "key" || Name == "serverSets" || kClientAnnotations.count(Name))
         return true;
     for (const TPolicyAnnotation &p : kPolicyAnnotations)
         if (Name == p.Annotation)
@@ -408,9 +408,9 @@ void ParseMember(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::se
     TMember m;
     m.Annotations = ParseAnnotations(Lex);
     Allow(m.Annotations,
-        {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-            "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter", "loadAs",
-            "relation", "sendAs", "lazy", "rare"},
+        {"secret", "key", "serverSets", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName",
+            "readOnly", "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter",
+            "loadAs", "relation", "sendAs", "lazy", "rare"},
         "a structure member");
     m.Where = Lex.Where();
     m.Type = ParseType(Lex, false);
@@ -419,6 +419,7 @@ void ParseMember(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::se
     m.Name = Lex.Ident();
     Lex.Expect(';');
     m.Secret = m.Has("secret");
+    m.ServerSets = m.Has("serverSets");
     m.Key = m.Has("key") ? m.Find("key")->Args[0] : m.Name;
     if (!m.Has("notOnClient"))
         m.Property = m.Has("property") ? m.Find("property")->Args[0] : m.Name;

@@ -42,6 +42,9 @@ struct TWireMember
     const TWireType *Type;
     void *(*Field)(TValueState *);
     bool Secret; // masked in the debug log and the failure report
+    // The server stores its own value of it on a save (a number, a text or a date of its own, the value rewritten):
+    // a read-back of a lost answer does not look for it as sent.
+    bool ServerSets;
 };
 
 struct TWireStruct

@@ -16,7 +16,7 @@ bool HolderSendte(const TValueState &Gemt, const TValueState &Sendt, std::initia
         return false;
     for (std::size_t i = 0; i < s.MemberCount; ++i) {
         const TWireMember &m = s.Members[i];
-        if (m.Key == "id" || std::find(Undtagen.begin(), Undtagen.end(), m.Key) != Undtagen.end())
+        if (m.Key == "id" || m.ServerSets || std::find(Undtagen.begin(), Undtagen.end(), m.Key) != Undtagen.end())
             continue;
         boost::json::value a, b;
         Wire::Encode(*m.Type, m.Field(const_cast<TValueState *>(&Sendt)), a);

@@ -191,8 +191,9 @@ bool TagGemt(TObj *Obj, const TStates &Gemte, const QSet<QString> &Foer, TSamme 
 }
 
 // Whether Gemt, a row the server stored, holds every member of Sendt, the value a save of a new row sent, but its
-// id and the members of Undtagen: what the server sets itself (dates and initials of change, a number it gives)
-// or stores as it normalises it, which the caller compares its own way. A read-back that matches on this holds
+// id, the members its structure marks as the server's (@serverSets) and the members of Undtagen: what the server
+// sets itself (dates and initials of change, a number it gives) or stores as it normalises it, which the caller
+// compares its own way. A read-back that matches on this holds
 // every field the user typed, however many the row has.
 bool HolderSendte(const TValueState &Gemt, const TValueState &Sendt, std::initializer_list<std::string_view> Undtagen);
 

@@ -350,16 +350,33 @@ TEST_F(BankdataFacadeCOTest, ALostNewFilterIsOneListedAfterTheSaveBegan)
     const auto ny = [this] {
         auto *filter = New<TImportFilterStateCO>();
         filter->SetfilterNavn(QStringLiteral(" Danske "));
+        filter->SetfeltNrPostnr(5);
         return filter;
     };
-    const auto filter = [](const char *Id, const char *Navn) { return Filter(Id, Navn); };
-    FExchange.Answers = {List(filter("11", "Danske"))};
+    // The server keeps the name trimmed, at the property's level, and every column as sent.
+    using TFilter = TImportFilterState;
+    const bankdata::ImportFilterState sendt = ny()->GetState();
+    const auto gemt = [](TFilter &F) {
+        F.setFilterNavn(QStringLiteral("Danske"));
+        F.setEjerNiveau(u'E');
+    };
+    FExchange.Answers = {List(tabtgemttest::Raekke<TFilter>(sendt, "11", gemt))};
     const QSet<QString> foer = FFacade->ImportfiltreFoer(ImportFilterType::KASSE, 4, 5001);
     EXPECT_EQ(Operation(), "listImportfiltre");
     EXPECT_EQ(Args(), R"([4,5001,{"value":1}])");
     tabtgemttest::ForventKunNyEns<TImportFilterStateCO>(
-        FExchange, filter("11", "Danske"), [&](const char *Id) { return filter(Id, "Danske"); },
-        {[&](const char *Id) { return filter(Id, "Nordea"); }}, ny,
+        FExchange, tabtgemttest::Raekke<TFilter>(sendt, "11", gemt), tabtgemttest::Som<TFilter>(sendt, gemt),
+        {tabtgemttest::Som<TFilter>(sendt,
+             [&](TFilter &F) {
+                 gemt(F);
+                 F.setFilterNavn(QStringLiteral("Nordea"));
+             }),
+            tabtgemttest::Som<TFilter>(sendt,
+                [&](TFilter &F) {
+                    gemt(F);
+                    F.setFeltNrPostNr(6);
+                })},
+        ny,
         [&](TImportFilterStateCO *F) { return FFacade->ImportfilterGemt(ImportFilterType::KASSE, F, 4, 5001, foer); },
         List);
 }

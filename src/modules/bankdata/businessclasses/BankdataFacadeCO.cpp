@@ -112,8 +112,9 @@ bool TBankdataFacadeCO::ImportfilterGemt(
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listImportfiltre(KredsNummer, SystemNummer, Kind); });
     const QChar ejer = SystemNummer >= 0 ? u'E' : KredsNummer >= 0 ? u'K' : u'L';
     const QString navn = Filter->filterNavn().trimmed();
+    const bankdata::ImportFilterState sendt = Filter->GetState();
     return TagGemt(Filter, gemte, Foer, [&](const bankdata::TImportFilterState &Gemt) {
-        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer;
+        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer && HolderSendte(Gemt, *sendt, {});
     });
 }
 
@@ -163,12 +164,15 @@ void TBankdataFacadeCO::saveKontorelation(
 bool TBankdataFacadeCO::KontorelationGemt(
     int KontoplanNummer, TKontorelationStateCO *Relation, int KredsNummer, int SystemNummer)
 {
-    // The server keeps one relation per outside account of a property, so one of that account is the one sent.
+    // The server keeps one relation per outside account of a property; another log-on's of that account is the
+    // one sent only where it holds the same account and text (the server keeps 45 characters of it).
     bankdata::KontorelationStateArray gemte;
     Guarded(&HandleCallError, true,
         [&] { gemte = Stub().listKontorelationer(KontoplanNummer, KredsNummer, SystemNummer); });
-    return TagGemt(Relation, gemte,
-        [&](const bankdata::TKontorelationState &Gemt) { return Gemt.eksternKonto() == Relation->eksternKonto(); });
+    const bankdata::KontorelationState sendt = Relation->GetState();
+    return TagGemt(Relation, gemte, [&](const bankdata::TKontorelationState &Gemt) {
+        return Gemt.eksternKontoTekst() == sendt->eksternKontoTekst().left(45) && HolderSendte(Gemt, *sendt, {});
+    });
 }
 
 void TBankdataFacadeCO::saveKontorelationerListe(TKOVObjectList *Relationer, int SystemNummer)

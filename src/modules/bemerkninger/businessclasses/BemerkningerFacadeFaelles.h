@@ -44,18 +44,14 @@ bool KopiordreGemt(TCO *Kopi, const TStates &Gemte)
 }
 
 // Whether the new overview line Linie, whose save lost its answer, is among Gemte (the lines of its printout at
-// its level): the one of its placement, name and validity that is none of Kendte (the lines the screen had
-// read), which Linie then takes. The server takes a line twice on one placement once the overlap is accepted.
+// its level): the one holding every member sent that is none of Kendte (the lines the screen had read), which
+// Linie then takes. The server takes a line twice on one placement once the overlap is accepted.
 template<class TCO, class TStates>
 bool OversigtGemt(TCO *Linie, const TStates &Gemte, const TKOVObjectList *Kendte)
 {
     const auto sendt = Linie->GetState();
     return FacadeCalls::TagGemt(Linie, Gemte, [&](const auto &Gemt) {
-        return Gemt.bestillingsNummer() == sendt->bestillingsNummer() && Gemt.afsnit() == sendt->afsnit()
-            && Gemt.delAfsnit() == sendt->delAfsnit() && Gemt.note() == sendt->note()
-            && Gemt.sekvens() == sendt->sekvens() && Gemt.landmandsBem() == sendt->landmandsBem()
-            && Gemt.navn() == sendt->navn() && Gemt.gyldigFra() == sendt->gyldigFra()
-            && !FacadeCalls::ErKendt(Kendte, Gemt.id());
+        return FacadeCalls::HolderSendte(Gemt, *sendt, {}) && !FacadeCalls::ErKendt(Kendte, Gemt.id());
     });
 }
 

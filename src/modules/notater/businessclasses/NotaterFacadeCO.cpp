@@ -86,16 +86,10 @@ bool TNotaterFacadeCO::notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO
         return false;
     const notater::NotatState sendt = Notat->GetState();
     const notater::NotatStateArray gemte = LaesEjendommensNotater(Stub(), Parametre, sendt->systemNummer());
-    // The server numbers a new note itself and stores one beside another alike.
-    return TagGemt(Notat, gemte, Foer, [&](const notater::TNotatState &Gemt) {
-        return Gemt.notatkontoGrundkonto() == sendt->notatkontoGrundkonto()
-            && Gemt.notatkontoSpecifikation() == sendt->notatkontoSpecifikation()
-            && Gemt.notatTekst() == sendt->notatTekst() && Gemt.regnskabstypeNotat() == sendt->regnskabstypeNotat()
-            && Gemt.gyldighedsomraadeKasse() == sendt->gyldighedsomraadeKasse()
-            && Gemt.gyldighedsomraadeOpgoerelse() == sendt->gyldighedsomraadeOpgoerelse()
-            && Gemt.gyldighedsomraadeFaerdiggoerelse() == sendt->gyldighedsomraadeFaerdiggoerelse()
-            && Gemt.gyldighedsomraadeAflevering() == sendt->gyldighedsomraadeAflevering();
-    });
+    // The server numbers a new note itself and stores one beside another alike; its validity, text, account and
+    // areas are kept as sent, the period it works out from the validity and the date.
+    return TagGemt(
+        Notat, gemte, Foer, [&](const notater::TNotatState &Gemt) { return HolderSendte(Gemt, *sendt, {}); });
 }
 
 void TNotaterFacadeCO::findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)
