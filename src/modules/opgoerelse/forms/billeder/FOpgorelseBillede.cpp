@@ -884,9 +884,10 @@ void TfrmOpgorelseBillede::RegistrerPosteringsfelter(
         FPosteringsfelter.emplace_back(felt, Kalder());
 }
 
-// The commit of a line: the caller of the first registered amount field that differs from its computed
-// value makes the posting; its refusal keeps the line changed, red, with its error. While another session
-// has the statement open no figure can be stored: a stored line then shows again what the server holds.
+// The commit of a line: changes in more than one posting group are refused with every figure kept; else the
+// caller of the first registered field that differs from its computed value makes the posting; its refusal keeps the
+// line changed, red, with its error. While another session has the statement open no figure can be stored: a stored
+// line then shows again what the server holds.
 void TfrmOpgorelseBillede::GemLinie()
 {
     if (FFortryder || FGemmerLinie)
@@ -916,15 +917,19 @@ void TfrmOpgorelseBillede::GemLinie()
         throw EKOVSaveException(linie);
     };
     // One posting carries the changes of one group: where figures of two groups were changed, posting the first
-    // would drop the others without a word.
+    // would drop the others without a word. A registered field outside the amount table is a group of its own.
     if (FFunktioner) {
         const TPosteringsGruppeFunktioner::TAendringer aendringer = TPosteringsGruppeFunktioner::AendredeFelter(linie);
-        const auto foerste = std::find_if(aendringer.begin(), aendringer.end(), [](quint8 A) { return A != 0; });
-        TKOVError *fejl = nullptr;
-        if (foerste != aendringer.end())
-            TPosteringsGruppeFunktioner::TjekAndreGrupper(int(foerste - aendringer.begin()), aendringer, fejl);
-        if (fejl)
-            afvis(fejl);
+        auto grupper = std::count_if(aendringer.begin(), aendringer.end(), [](quint8 A) { return A != 0; });
+        for (const auto &[felt, kalder] : FPosteringsfelter) {
+            int gruppe = 0;
+            int kvantitet = 0;
+            if (!TPosteringsGruppeFunktioner::FindFelt(felt, gruppe, kvantitet)
+                && TPosteringsGruppeFunktioner::ErAendret(linie, felt))
+                ++grupper;
+        }
+        if (grupper > 1)
+            afvis(TKOVError::CreateCode(QString(), TPosteringsGruppeFunktioner::FlereGrupper, QString()));
     }
     for (const auto &[felt, kalder] : FPosteringsfelter) {
         const QString beregnet = TPosteringsGruppeFunktioner::Beregnet(felt);

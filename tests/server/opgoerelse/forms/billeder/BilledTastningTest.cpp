@@ -5,9 +5,11 @@
 // once against the cash; the year's result moves by what reaches the result accounts. An adjusting posting on a line
 // whose closing a status posting fixes is refused in "Slut postering".
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
 #include "modules/opgoerelse/forms/billeder/BilledController.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
@@ -747,6 +750,165 @@ TEST_F(BilledTastningTest, IncomeOnALineItsStatusPostingClosesIsRefusedInSlutPos
     Koer();
     ASSERT_NE(Linie(101000), nullptr);
     EXPECT_DOUBLE_EQ(Linie(101000)->ultimoBelob(), ultimo);
+}
+
+// Every pair of posting fields a picture registers, both changed on one line the user may edit them on and committed:
+// two fields of one group of the amount table are the one posting of that group; fields of two groups (a field outside
+// the amount table is a group of its own) stop with 1702014, the line red with both figures kept and nothing stored.
+// The pairs come from the catalogue's pictures, one picture with lines for each way of registering the fields.
+TEST_F(BilledTastningTest, TwoPostingFieldsChangedOnOneLineAreOnePostingOfTheirGroupOrRefusedTogether)
+{
+    const auto gruppe = [](const QString &Felt) {
+        int g = -1;
+        int k = 0;
+        return TPosteringsGruppeFunktioner::FindFelt(Felt, g, k) ? g : -1;
+    };
+    // The pictures by the fields and callers they register, in catalogue order.
+    std::vector<std::pair<QStringList, QStringList>> registreringer;
+    for (const TBilledKatalogPost &post : TBilledKatalog::Poster()) {
+        std::unique_ptr<QObject> objekt(post.Klasse().MetaObject()->newInstance(Q_ARG(QWidget *, nullptr)));
+        const auto *form = qobject_cast<TfrmOpgorelseBillede *>(objekt.get());
+        if (!form || form->Posteringsfelter().size() < 2)
+            continue;
+        QStringList felter;
+        for (const auto &[felt, kalder] : form->Posteringsfelter())
+            felter << felt + u':' + QString::fromLatin1(typeid(*kalder).name());
+        const QString kode = TBilledController::BilledKodeAf(post.Klasse());
+        auto fundet = std::find_if(
+            registreringer.begin(), registreringer.end(), [&felter](const auto &R) { return R.first == felter; });
+        if (fundet == registreringer.end())
+            registreringer.emplace_back(felter, QStringList{kode});
+        else
+            fundet->second << kode;
+    }
+    Koer();
+
+    // The line of the picture on which both cells open an editor; 0 when none.
+    const auto redigerbarLinie = [this](const QStringList &Felter) {
+        TQ27Grid *grid = FForm->grPrimaerKonti;
+        for (int r = 0; r < grid->GetObjectList()->Count(); ++r) {
+            const bool begge = std::all_of(Felter.begin(), Felter.end(), [&](const QString &Felt) {
+                const int kolonne = Kolonne(Felt);
+                if (kolonne < 0)
+                    return false;
+                grid->setFocus();
+                grid->FocusCell(kolonne, grid->FixedRows() + r, true);
+                Koer();
+                return grid->Editor() && grid->Col() == kolonne;
+            });
+            if (begge) {
+                const auto *linie = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(r));
+                return linie->kontoGrund() * 100 + linie->kontoSpecifikation();
+            }
+        }
+        return 0;
+    };
+    // The figure or code typed over what the line holds.
+    const auto aendret = [](const QVariant &Vaerdi) {
+        if (Vaerdi.typeId() == QMetaType::QString || Vaerdi.typeId() == QMetaType::QChar)
+            return Vaerdi.toString().toUpper() == QLatin1String("J") ? QStringLiteral("N") : QStringLiteral("J");
+        return QString::number(qint64(std::floor(Vaerdi.toDouble())) + 1);
+    };
+
+    int samme = 0;
+    int afvist = 0;
+    for (const auto &[registrering, koder] : registreringer) {
+        QStringList felter;
+        for (const QString &r : registrering)
+            felter << r.section(u':', 0, 0);
+        for (qsizetype i = 0; i < felter.size(); ++i) {
+            for (qsizetype j = i + 1; j < felter.size(); ++j) {
+                const QStringList par{felter[i], felter[j]};
+                // The first picture of the registration with a line that may edit both.
+                int konto = 0;
+                for (const QString &kode : koder) {
+                    if (Count("SELECT count(*) FROM opgoerelsesbillede_interval WHERE kontoplan_nr = 1 AND "
+                              "billed_kode = ?",
+                            kode)
+                        == 0)
+                        continue;
+                    if (!FForm || TBilledController::BilledKodeAf(FForm->Klasse()) != kode) {
+                        ASSERT_NE(Aabn(kode), nullptr);
+                    }
+                    if ((konto = redigerbarLinie(par)) != 0)
+                        break;
+                }
+                if (!konto)
+                    continue;
+                const bool enGruppe = gruppe(par[0]) >= 0 && gruppe(par[0]) == gruppe(par[1]);
+                SCOPED_TRACE(QStringLiteral("%1 %2: %3")
+                                 .arg(TBilledController::BilledKodeAf(FForm->Klasse()))
+                                 .arg(konto)
+                                 .arg(par.join(QStringLiteral(" and ")))
+                                 .toStdString());
+                ++(enGruppe ? samme : afvist);
+                // The left cell first, left by Tab; the right one ends the line with Enter.
+                QStringList orden = par;
+                if (Kolonne(orden[0]) > Kolonne(orden[1]))
+                    orden.swapItemsAt(0, 1);
+                QStringList tekster;
+                for (const QString &felt : orden)
+                    tekster << aendret(Linie(konto)->GetPropertyByName(felt));
+                const qint64 posteringer = Count("SELECT count(*) FROM postering");
+                const qint64 paaKontoen = Count(
+                    "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto = " + std::to_string(konto));
+                bool dialog = false;
+                {
+                    QObject kontekst;
+                    double foreslaaet = 0;
+                    bool lukket = false;
+                    if (enGruppe) {
+                        SlutMod(&kontekst, foreslaaet, lukket);
+                    } else {
+                        VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+                            dialog = true;
+                            D->reject();
+                        });
+                    }
+                    Skriv(konto, orden[0], tekster[0], Qt::Key_Tab);
+                    Skriv(konto, orden[1], tekster[1]);
+                    Koer();
+                }
+                EXPECT_FALSE(dialog);
+                TOpgoerelseStateCO *linie = Linie(konto);
+                ASSERT_NE(linie, nullptr);
+                if (enGruppe) {
+                    EXPECT_FALSE(FForm->frameErrorPanel->HarFejlkode(TPosteringsGruppeFunktioner::FlereGrupper));
+                    EXPECT_EQ(linie->Error(), nullptr);
+                    EXPECT_FALSE(FForm->LinieAendret());
+                    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto = "
+                                  + std::to_string(konto)),
+                        paaKontoen + 1);
+                    FForm->frameErrorPanel->Ryd(true);
+                    continue;
+                }
+                for (qsizetype f = 0; f < orden.size(); ++f) {
+                    const QVariant vist = linie->GetPropertyByName(orden[f]);
+                    if (vist.typeId() == QMetaType::QString || vist.typeId() == QMetaType::QChar) {
+                        EXPECT_EQ(vist.toString().toUpper(), tekster[f]) << orden[f].toStdString();
+                    } else {
+                        EXPECT_DOUBLE_EQ(vist.toDouble(), tekster[f].toDouble()) << orden[f].toStdString();
+                    }
+                }
+                EXPECT_EQ(linie->Error() ? linie->Error()->Code() : 0, TPosteringsGruppeFunktioner::FlereGrupper);
+                EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(TPosteringsGruppeFunktioner::FlereGrupper));
+                EXPECT_TRUE(FForm->LinieAendret());
+                EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+                QColor baggrund, tekst;
+                QFont skrift;
+                TQ27Grid *grid = FForm->grPrimaerKonti;
+                grid->CellColors(Kolonne(orden[0]), Raekke(konto), grid->GetColumnByGridCol(Kolonne(orden[0])),
+                    baggrund, tekst, skrift);
+                EXPECT_EQ(tekst, QColor(0xFF, 0, 0));
+                FForm->Fortryd();
+                Koer();
+                FForm->frameErrorPanel->Ryd(true);
+            }
+        }
+    }
+    // What the demo's and the seeded pictures' lines let the user edit.
+    EXPECT_GE(samme, 15);
+    EXPECT_GE(afvist, 38);
 }
 
 } // namespace BilledTastningTest
