@@ -6,6 +6,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVPropertyList.h"
+#include "platform/Exception.h"
 
 namespace {
 
@@ -268,11 +269,32 @@ void TAbstraktGridController::genlaesLinie(int Noegle)
 
 void TAbstraktGridController::genlaesLinie(const TGridKeyItem &Noegle)
 {
+    GemAendretRaekke();
+    LaesIgen(Noegle);
+}
+
+void TAbstraktGridController::GemAendretRaekke()
+{
+    if (FGemmer || FGrid->GemmerRaekke() || !FGrid->HarUgemtAendring())
+        return;
+    // A screen that saves the row itself shows its refusal and leaves the row with the server's error.
+    const TKOVForretningsKlasse *raekke = FGrid->GetCurrentObject();
+    if (!FGrid->UpdateCurrentRow() || (raekke && FGrid->GetCurrentObject() == raekke && raekke->Error()))
+        throw EKommandoStoppet(QStringLiteral("Rækken blev ikke gemt"));
+}
+
+void TAbstraktGridController::LaesIgen(int Noegle)
+{
+    LaesIgen(TIntegerGKItem(Noegle));
+}
+
+void TAbstraktGridController::LaesIgen(const TGridKeyItem &Noegle)
+{
     const auto *key = dynamic_cast<const TIntegerGKItem *>(&Noegle);
     if (!key)
         throw EAssertionFailed(
             QStringLiteral("Default impl. af TAbstraktGridController.genlaesLinie(TGridKeyItem) i forkert kontekst"));
-    genlaesLinie(key->Value());
+    LaesIgen(key->Value());
 }
 
 TKOVForretningsKlasse *TAbstraktGridController::ObjectAt(int Index) const

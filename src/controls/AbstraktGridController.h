@@ -157,8 +157,14 @@ public:
 
     // The key lies within the rows the grid holds.
     virtual bool noegleIVindue(const TGridKeyItem &Noegle) = 0;
-    virtual void genlaesLinie(int Noegle);
-    virtual void genlaesLinie(const TGridKeyItem &Noegle);
+    // Reads the rows again from the key (LaesIgen). The rows read replace the row being typed: it is stored
+    // first (GemAendretRaekke).
+    void genlaesLinie(int Noegle);
+    void genlaesLinie(const TGridKeyItem &Noegle);
+    // Before the list's rows are read again, by a re-read or by a command that reads them in a call of its own
+    // (a printout of every row found): the row typed and not yet stored is stored. A refused row, its refusal
+    // shown by the grid, stops the command (EKommandoStoppet). Nothing while the row's own save runs.
+    void GemAendretRaekke();
     // Fetches more rows when the visible part needs them.
     virtual void hentFlere() = 0;
     virtual void frigivGrid();
@@ -190,6 +196,9 @@ public:
     TFagImplGridController *FagController() const { return FFagController; }
 
 protected:
+    // The re-read itself: a descendant overrides one of the two; the key form takes an integer key.
+    virtual void LaesIgen(int Noegle);
+    virtual void LaesIgen(const TGridKeyItem &Noegle);
     // Moves a new row to where its key sorts; True when it moved.
     bool placerEfterNoegle(TKOVForretningsKlasse *Obj);
     TKOVForretningsKlasse *ObjectAt(int Index) const;

@@ -46,6 +46,7 @@
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
+#include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
 namespace {
@@ -643,6 +644,7 @@ void TfrmQ27::FejlVist(QWidget *Hvor, const TKOVError *Fejl)
     }
     if (!skaerm || std::exchange(skaerm->FGenindlaesningVenter, true))
         return;
+    skaerm->FGenindlaesningVindue = Hvor->window();
     // The message is told again in the panel of the screen that reads, not in a dialog that may be gone.
     if (dynamic_cast<TfmErrorPanel *>(Hvor) && Hvor->window() == skaerm->window()) {
         skaerm->FGenindlaesningPanel = Hvor;
@@ -668,14 +670,20 @@ void TfrmQ27::Genindlaes()
     FGenindlaesningVenter = false;
     const std::unique_ptr<TKOVError> fejl = std::move(FGenindlaesningFejl);
     const QPointer<QWidget> hvor = std::exchange(FGenindlaesningPanel, nullptr);
+    const QPointer<QWidget> vindue = std::exchange(FGenindlaesningVindue, nullptr);
     {
         const QScopedValueRollback genindlaeser(sGenindlaeser, this);
         // A row typed, whose save the server may have kept, goes before the reading: leaving it would save it again,
-        // and undoing it afterwards would put its old values over those read.
+        // and undoing it afterwards would put its old values over those read. Only the rows of the window whose
+        // call failed are that save's: a row typed in the screen behind a dialog is the user's still.
         for (TKOVObjectListCtrl *grid : findChildren<TKOVObjectListCtrl *>())
-            if (grid->IsRowModified() && grid->KOVAutoCommit())
+            if (grid->IsRowModified() && grid->KOVAutoCommit() && grid->window() == vindue)
                 grid->CancelCellEdit();
-        FGenindlaesning();
+        try {
+            FGenindlaesning();
+        } catch (const EKommandoStoppet &) {
+            // A row kept that the reading stores first was refused, shown in its panel: the list stays as it is.
+        }
     }
     // Many a list's reading clears or hides the panel first: the message that explains what the user now
     // sees stays.

@@ -379,6 +379,8 @@ private:
     std::function<void()> FGenindlaesning;
     bool FGenindlaesningVenter = false;
     QPointer<QWidget> FGenindlaesningPanel;
+    // The window whose call may have been kept: its rows are the lost save's.
+    QPointer<QWidget> FGenindlaesningVindue;
     std::unique_ptr<TKOVError> FGenindlaesningFejl;
     // Until then the window manager's own placing of the window just shown is brought onto the screen too.
     QDeadlineTimer FPlaceresTil;

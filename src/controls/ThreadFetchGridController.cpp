@@ -91,7 +91,7 @@ bool TThreadFetchGridController::noegleIVindue(const TGridKeyItem &Noegle)
     return FFoersteNoegle->mindreEllerLig(Noegle) && Noegle.mindreEllerLig(*FSidsteNoegle);
 }
 
-void TThreadFetchGridController::genlaesLinie(const TGridKeyItem &Noegle)
+void TThreadFetchGridController::LaesIgen(const TGridKeyItem &Noegle)
 {
     genlaesVindue(Noegle, VindueStoerrelse);
 }
@@ -179,7 +179,7 @@ void TThreadFetchGridController::LeverFoer(TParams *, TKOVObjectList *Liste)
     Leveret(RaekkerFoer);
 }
 
-void TSimpleFetchGridController::genlaesLinie(int Noegle)
+void TSimpleFetchGridController::LaesIgen(int Noegle)
 {
     TKOVObjectList *liste = FFagController->laesFraServer(Noegle, true, -1);
     struct TFrigiv

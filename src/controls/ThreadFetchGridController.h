@@ -38,8 +38,6 @@ public:
     void Suspender();
 
     bool noegleIVindue(const TGridKeyItem &Noegle) override;
-    using TAbstraktGridController::genlaesLinie;
-    void genlaesLinie(const TGridKeyItem &Noegle) override;
     void hentFlere() override;
     void genlaesVindue(const TGridKeyItem &Noegle, int Antal);
 
@@ -50,6 +48,10 @@ public:
     const TGridKeyItem &foersteNoegle() const { return *FFoersteNoegle; }
     const TGridKeyItem &sidsteNoegle() const { return *FSidsteNoegle; }
     TListThread *Thread() const { return FThread; }
+
+protected:
+    using TAbstraktGridController::LaesIgen;
+    void LaesIgen(const TGridKeyItem &Noegle) override;
 
 private:
     // Worker thread: the subject controller's read of the page.
@@ -84,9 +86,11 @@ public:
     using TAbstraktGridController::TAbstraktGridController;
 
     bool noegleIVindue(const TGridKeyItem &) override { return true; }
-    using TAbstraktGridController::genlaesLinie;
-    void genlaesLinie(int Noegle) override;
     void hentFlere() override { }
+
+protected:
+    using TAbstraktGridController::LaesIgen;
+    void LaesIgen(int Noegle) override;
 };
 
 // Focuses the grid on an object's row (or a row) once the current message is done.

@@ -25,6 +25,7 @@
 #include "kovtools/KOVMemory.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
+#include "platform/Exception.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void ReportApplicationException(const std::exception &E)
 
 void HandleApplicationException(const std::exception &E)
 {
+    if (dynamic_cast<const EKommandoStoppet *>(&E))
+        return;
     // A copy: the handler may replace itself while it runs.
     const TApplicationExceptionHandler handler = ApplicationExceptionHandler();
     if (!handler) {

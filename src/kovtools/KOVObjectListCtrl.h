@@ -311,6 +311,10 @@ public:
     void SetRowModified() { FRowModified = true; }
     void ClearRowModified() { FRowModified = false; }
     bool IsRowModified() const { return FRowModified; }
+    // A change typed and not yet stored: in the row, or in the cell being edited.
+    bool HarUgemtAendring() const { return FRowModified || (FEditor && FCellModified); }
+    // The row is being stored just now (its save, or a cell's check).
+    bool GemmerRaekke() const { return FSavingRow || FStoring; }
     bool NewRowPending() const { return FNewRowPending; }
     // While paging the lookup controller's change event is withheld.
     void BeginPaging(bool Raise);
@@ -432,6 +436,7 @@ protected:
     bool FSelectingCell = false;
     bool FNewRowPending = false;
     bool FStoring = false;
+    bool FSavingRow = false;
     bool FDestroying = false;
     bool FEnteringCell = false;
     bool FPaintTitleRow = true;

@@ -317,7 +317,10 @@ bool TKOVObjectListCtrl::CanLeaveRow(QString &ErrorProperty, bool &RowDropped)
         bool result = true;
         if (FKOVAutoCommit) {
             TObj *failing = nullptr;
-            result = session->SaveChanges(failing);
+            {
+                const QScopedValueRollback<bool> saving(FSavingRow, true);
+                result = session->SaveChanges(failing);
+            }
             if (failing) {
                 if (failing->Error())
                     ErrorProperty = failing->Error()->PropertyName();

@@ -17,6 +17,7 @@
 #include "controls/Q27GridFokusController.h"
 #include "controls/Q27ObjectControls.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 
@@ -173,12 +174,14 @@ public:
         const int value = static_cast<const TIntegerGKItem &>(Noegle).Value();
         return value >= 0 && value < 100;
     }
-    void genlaesLinie(int Noegle) override { Genlaeste.push_back(Noegle); }
-    using TAbstraktGridController::genlaesLinie;
     void hentFlere() override { ++Hentninger; }
 
     std::vector<int> Genlaeste;
     int Hentninger = 0;
+
+protected:
+    using TAbstraktGridController::LaesIgen;
+    void LaesIgen(int Noegle) override { Genlaeste.push_back(Noegle); }
 };
 
 class AbstraktGridControllerTest : public ::testing::Test
@@ -264,6 +267,22 @@ TEST_F(AbstraktGridControllerTest, GoingToAKeyMakesTheRowOfTheNextGreaterKeyCurr
 
     FController->gaaTilLinie(250);
     EXPECT_EQ(FController->Genlaeste, std::vector<int>{250}) << "a key outside the window is read again";
+}
+
+// Every re-read of a list passes the store of the row typed: a row the screen's save refused (the row keeps the
+// server's error) stops the command there, and the list is not read.
+TEST_F(AbstraktGridControllerTest, AReReadStoresTheTypedRowFirstAndARefusedRowStopsIt)
+{
+    FGrid->setFocus();
+    FGrid->GotoCell(0, FGrid->FixedRows() + 1);
+    FGrid->SetRowModified();
+    FController->genlaesLinie(7);
+    EXPECT_EQ(FController->Genlaeste, std::vector<int>{7}) << "a row stored is read again";
+
+    FPoster[1]->SetError(TKOVError::CreateCode(QStringLiteral("Tekst"), 1628202, QStringLiteral("Afvist")));
+    EXPECT_THROW(FController->genlaesLinie(8), EKommandoStoppet);
+    EXPECT_EQ(FController->Genlaeste, std::vector<int>{7}) << "read past a refused row";
+    FPoster[1]->SetError(nullptr);
 }
 
 TEST_F(AbstraktGridControllerTest, PlaceringFindsTheLastRowWhoseKeyIsNotGreater)

@@ -15,6 +15,7 @@
 #include "common/VentPaa.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasse.h"
@@ -152,6 +153,31 @@ TEST_F(Q27FormServerKald, AKeptMayBeSavedMessageReadsOnceThoughTheReadingClearsT
     EXPECT_EQ(laest, 1);
     ASSERT_EQ(form.Panel->LinjeAntal(), 1);
     EXPECT_EQ(form.Panel->LinjeTekst(0), QStringLiteral("Kan være gemt"));
+}
+
+// The reading after that message drops the rows of the window whose call may have been kept, the lost save's; a
+// row typed in the screen behind the dialog ("Notater" over a picture) is the user's still and stays.
+TEST_F(Q27FormServerKald, TheReadingAfterAMayBeSavedMessageKeepsTheRowsOutsideTheFailedDialog)
+{
+    FScope.System->MuligvisGemtKode = 1002;
+    TKaldForm skaerm;
+    auto *raekker = new TQ27Grid(&skaerm);
+    skaerm.layout()->addWidget(raekker);
+    int laest = 0;
+    skaerm.SaetGenindlaesning([&laest] { ++laest; });
+    skaerm.show();
+    auto *dialog = new TKaldForm;
+    dialog->setParent(&skaerm, Qt::Dialog);
+    auto *noter = new TQ27Grid(dialog);
+    dialog->layout()->addWidget(noter);
+    dialog->show();
+    raekker->SetRowModified();
+    noter->SetRowModified();
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 1002, QStringLiteral("Kan være gemt")));
+    dialog->Panel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
+    ASSERT_TRUE(VentPaa([&laest] { return laest == 1; }));
+    EXPECT_TRUE(raekker->IsRowModified()) << "the screen's row behind the dialog was dropped";
+    EXPECT_FALSE(noter->IsRowModified()) << "the lost save's row stays to be saved again";
 }
 
 TEST_F(Q27FormServerKald, WarningsAreConfirmedOneByOneAndTheCallIsSentAgainWithTheAcceptLevel)

@@ -391,6 +391,8 @@ void TfrmVareListe::Find()
     if (!FSider)
         return;
     fmErrorPanel->RydFejl();
+    // The list is emptied before it is read again: the row typed is stored first.
+    FSider->GemAendretRaekke();
     grVareListe->ClearList();
     OpdaterAktivtFelt(pocSoeg);
     TVareSoegeParamStateCO *soeg = VareSoegeParam();
@@ -437,6 +439,9 @@ void TfrmVareListe::SaetOverfoer(TVareStateCO *Vare, bool Overfoer)
 
 TKOVObjectList *TfrmVareListe::ValgteVarer(bool AlleHvisIngen)
 {
+    // Every item found is read again, and the printouts show what is stored.
+    if (AlleHvisIngen && FSider)
+        FSider->GemAendretRaekke();
     auto *valgte = new TKOVObjectList();
     const TKOVObjectList *raekker = grVareListe->GetObjectList();
     for (int i = 0; raekker && i < raekker->Count(); ++i)
@@ -693,6 +698,9 @@ void TfrmVareListe::UdlaesExcel()
     fmErrorPanel->RydFejl();
     if (SoegningAendret())
         return;
+    // The rows are stored before the file is asked for.
+    if (FSider)
+        FSider->GemAendretRaekke();
     const QString fil
         = TExportController::VaelgCsvFil(QStringLiteral("."), QStringLiteral("vareliste"), this).trimmed();
     if (fil.isEmpty())
@@ -728,6 +736,8 @@ void TfrmVareListe::Udskriv(bool Preview)
             VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
         else if (!udskrevet && fejlKode > 0)
             VisFejl(fmErrorPanel, fejlKode);
+    } catch (const EKommandoStoppet &) {
+        throw;
     } catch (const Exception &e) {
         VisUdskriftFejl(fmErrorPanel, e.Message());
     }

@@ -1,13 +1,19 @@
 // The print items of the customer and item lists as DEMO on Østergård (10001): Ctrl+P prints the ticked
 // customers (else the current one) and every item of the search when none is ticked, through their standard
 // templates to the print queue, and tells "Udskrift sendt til printer..."; without a template the panel
-// shows 1630520 and nothing goes to the queue.
+// shows 1630520 and nothing goes to the queue. A row typed in the item list is stored before its Find and its
+// printouts read the list again; a refused one stops them with its refusal shown.
 
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "common/VaelgFil.h"
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
@@ -138,6 +144,84 @@ TEST_F(FListerUdskrivTest, TheItemListPrintsEveryItemOfTheSearchWhenNoneIsTicked
         const auto *vare = static_cast<const TVareStateCO *>(vist->Objects(i));
         EXPECT_TRUE(tekst.contains(u'|' + vare->vareNr() + u'|')) << vare->vareNr().toStdString();
         EXPECT_TRUE(tekst.contains(vare->navn())) << vare->navn().toStdString();
+    }
+}
+
+// "Find", "V&is udskrift", "&Udskriv..." and "Udlæs data til E&xcel" read the items again: the name typed in the
+// row, its cell not yet left, is stored first; a name the server refuses stays in the row with the refusal in the
+// panel, and the command does nothing more.
+TEST_F(FListerUdskrivTest, TheItemListsFindAndPrintoutsStoreTheTypedRowFirst)
+{
+    QTemporaryDir mappe;
+    ASSERT_TRUE(mappe.isValid());
+    const struct
+    {
+        const char *Navn;
+        QKeyCombination Tast;
+    } kommandoer[] = {
+        {"Find", Qt::Key_F5},
+        {"Vis udskrift", Qt::CTRL | Qt::Key_U},
+        {"Udskriv", Qt::CTRL | Qt::Key_P},
+        {"Udlæs data til Excel", Qt::CTRL | Qt::Key_Ooblique},
+    };
+    for (const auto &k : kommandoer) {
+        for (const bool afvist : {false, true}) {
+            SCOPED_TRACE(std::string(k.Navn) + (afvist ? ", refused" : ", stored"));
+            Execute("UPDATE faktura_vare SET vaerdi = json_set(vaerdi, '$.navn', 'Hvede') WHERE vare_nr = '10'");
+            TListeKoe::Job = 0;
+            FVarer.reset(TfrmQ27Dialog::Create<TfrmVareListe>(nullptr));
+            FVarer->Forbered(nullptr, true);
+            FVarer->show();
+            QApplication::setActiveWindow(FVarer.get());
+            TQ27Grid *grid = FVarer->grVareListe;
+            ASSERT_TRUE(VentPaa([&] {
+                return FVarer->Hentning() && !FVarer->Hentning()->henter() && grid->GetObjectList()->Count() > 0;
+            }));
+            TVareStateCO *hvede = nullptr;
+            for (int i = 0; i < grid->GetObjectList()->Count() && !hvede; ++i)
+                if (auto *vare = static_cast<TVareStateCO *>(grid->GetObjectList()->Objects(i)); vare->vareNr() == "10")
+                    hvede = vare;
+            ASSERT_NE(hvede, nullptr);
+            int kolonne = -1;
+            ASSERT_TRUE(grid->FindColumnByProperty(QStringLiteral("navn"), false, kolonne));
+            grid->setFocus();
+            grid->FocusCell(kolonne, grid->RowOfObject(hvede), true);
+            QWidget *felt = grid->Editor();
+            ASSERT_NE(felt, nullptr);
+            QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+            if (afvist)
+                QTest::keyClick(felt, Qt::Key_Delete);
+            else
+                QTest::keyClicks(felt, QStringLiteral("Rhvede"));
+
+            bool vist = false;
+            VedDialog<QDialog>(FVarer.get(), [&](QDialog *Dialog) {
+                vist = true;
+                if (auto *fil = qobject_cast<QFileDialog *>(Dialog))
+                    VaelgFil(fil, mappe.filePath(QStringLiteral("varer.csv")));
+                else
+                    Dialog->reject();
+            });
+            QTest::keyClick(QApplication::focusWidget(), k.Tast.key(), k.Tast.keyboardModifiers());
+            QTest::qWait(300);
+            ASSERT_TRUE(VentPaa([&] { return !FVarer->Hentning()->henter(); }));
+            const QString gemt = afvist ? QStringLiteral("Hvede") : QStringLiteral("Rhvede");
+            EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '10' AND json_extract(vaerdi, "
+                            "'$.navn') = ?1",
+                          gemt),
+                1);
+            EXPECT_EQ(FVarer->fmErrorPanel->HarFejlkode(1628202), afvist);
+            const bool udfoert = k.Tast.key() == Qt::Key_F5 ? grid->Col() == grid->FixedCols() + TfrmVareListe::KolVaelg
+                                                            : vist || TListeKoe::Job > 0;
+            EXPECT_EQ(udfoert, !afvist) << "the command ran";
+            const TKOVObjectList *raekker = grid->GetObjectList();
+            bool rettet = false;
+            for (int i = 0; i < raekker->Count(); ++i)
+                if (const auto *vare = static_cast<const TVareStateCO *>(raekker->Objects(i)); vare->vareNr() == "10")
+                    rettet = vare->navn() == (afvist ? QString() : QStringLiteral("Rhvede"));
+            EXPECT_TRUE(rettet) << "the row shows what was typed";
+            FVarer.reset();
+        }
     }
 }
 
