@@ -460,6 +460,11 @@ void TKOVObjectListCtrl::RefillRows(bool EnterCurrentCell)
                 ClearRelatedObjects(false);
             const bool emptyLine = FKOVMaintainEmptyLine && KOVEditable();
             SetRowCount(FObjects->Count() + FixedRows() + (emptyLine ? 1 : 0));
+            // The empty line shows nothing, not the texts of the row that was there before the list shrank.
+            if (emptyLine) {
+                for (int col = 0; col < ColCount(); ++col)
+                    SetCells(col, RowCount() - 1, QString());
+            }
             FPendingRows.clear();
             DeferRows(0, FObjects->Count(), !sameObjects);
             if (!sameObjects)

@@ -301,7 +301,7 @@ public:
     // Storing: the current cell is stored and the current row checked before the list changes.
     bool StoreAndCheckRow();
     void ReportCellError(TKOVError *Error, QWidget *Control = nullptr);
-    // Undoes the edit session's changes and refills the editor.
+    // Undoes the edit session's changes and refills the editor; a new row, untouched then, goes.
     void CancelCellEdit();
     // Links Obj to the parent controller's current object (Clear: unlinks it).
     void SetParentLink(TObj *Obj, bool Clear);
@@ -346,6 +346,7 @@ public:
     virtual void EditorUnfocused(QWidget *To);
     virtual void CreateNewRow();
     virtual bool CanLeaveRow(QString &ErrorProperty, bool &RowDropped);
+    void DropNewRow();
     virtual void ShowCellEditor(TObjectColumn *Column, TObj *Obj, int ARow, int GridCol);
     virtual void SelectObject(TObj *Obj);
     virtual void ConvertValue(TObj *Obj, const QString &PropertyName, QVariant &Result, const QVariant &Value);
@@ -435,6 +436,9 @@ protected:
     bool FRemovingRow = false;
     bool FSelectingCell = false;
     bool FNewRowPending = false;
+    // While the row's save runs, and whether the screen undid the new row meanwhile (its refusal).
+    bool FSavingRow = false;
+    bool FNewRowUndone = false;
     bool FStoring = false;
     bool FSavingRow = false;
     bool FDestroying = false;

@@ -168,6 +168,13 @@ void TKOVObjectListCtrl::KeyDown(int &Key, TShiftState Shift)
     const int fixed = FixedRows();
     const int lastCol = ColCount() - 1;
     bool handled = false;
+    if (Key == Qt::Key_Escape && FNewRowPending && !FRowModified && !FKOVMultipleNewObjects
+        && !(Shift & (ssCtrl | ssAlt | ssShift))) {
+        // Escape takes an untouched new row away, as leaving it does.
+        CancelCellEdit();
+        Key = 0;
+        return;
+    }
     if (Key == Qt::Key_Right && Col() == lastCol && !(Shift & (ssCtrl | ssAlt | ssShift))) {
         bool allowed;
         if (FKOVMaintainEmptyLine)

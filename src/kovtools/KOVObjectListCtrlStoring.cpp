@@ -2,6 +2,8 @@
 // controller's edit session, the row-change protocol of the cell selection, new rows on the empty
 // line, undoing an edit and copying values between rows.
 
+#include <utility>
+
 #include <QDialog>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -283,34 +285,8 @@ bool TKOVObjectListCtrl::CanLeaveRow(QString &ErrorProperty, bool &RowDropped)
     ErrorProperty.clear();
     TObj *obj = FKOVLookupObjectController ? FKOVLookupObjectController->CurrentObject() : nullptr;
     if (FNewRowPending && !FRowModified && !FKOVMultipleNewObjects) {
-        // An untouched new row goes again.
-        if (FEditor) {
-            SendKOVMessage(FEditor, KOVMsg::GridDiscardEdit);
-            FCellModified = false;
-        }
-        HideEditor(false);
-        FNewRowPending = false;
-        if (obj) {
-            SetParentLink(obj, true);
-            obj->IncRefCount();
-            RemoveObject(obj);
-            if (FKOVAutoCommit)
-                session->Rollback();
-            else
-                session->RemoveObject(obj);
-            TKOVForretningsKlasse::Free(obj);
-        }
-        SetRowCount(RowCount() - 1);
+        DropNewRow();
         RowDropped = true;
-        if (Row() < RowCount() - 1 || !FKOVMaintainEmptyLine) {
-            RefillRows(false);
-            if (Col() < FirstColumnOfRow(Row()))
-                SetCol(FirstColumnOfRow(Row()));
-        } else {
-            // The row that became the empty line still shows the dropped object.
-            for (int col = 0; col < ColCount(); ++col)
-                SetCells(col, RowCount() - 1, QString());
-        }
         return true;
     }
     if (FRowModified && obj) {
@@ -319,8 +295,13 @@ bool TKOVObjectListCtrl::CanLeaveRow(QString &ErrorProperty, bool &RowDropped)
             TObj *failing = nullptr;
             {
                 const QScopedValueRollback<bool> saving(FSavingRow, true);
+                FNewRowUndone = false;
                 result = session->SaveChanges(failing);
             }
+            // The screen refused the new row and undid it: it stays with the refusal, untouched, and goes when
+            // left again.
+            if (std::exchange(FNewRowUndone, false) && FNewRowPending)
+                return false;
             if (failing) {
                 if (failing->Error())
                     ErrorProperty = failing->Error()->PropertyName();
@@ -331,6 +312,39 @@ bool TKOVObjectListCtrl::CanLeaveRow(QString &ErrorProperty, bool &RowDropped)
         return result;
     }
     return true;
+}
+
+void TKOVObjectListCtrl::DropNewRow()
+{
+    TKOVRealEditSession *session = GetEditSession();
+    TObj *obj = FKOVLookupObjectController ? FKOVLookupObjectController->CurrentObject() : nullptr;
+    if (FEditor) {
+        SendKOVMessage(FEditor, KOVMsg::GridDiscardEdit);
+        FCellModified = false;
+    }
+    HideEditor(false);
+    FNewRowPending = false;
+    if (obj) {
+        SetParentLink(obj, true);
+        obj->IncRefCount();
+        RemoveObject(obj);
+        if (session && FKOVAutoCommit)
+            session->Rollback();
+        else if (session)
+            session->RemoveObject(obj);
+        // The caller that undid the row may still hold it until its handler ends.
+        QTimer::singleShot(0, [obj] { TKOVForretningsKlasse::Free(obj); });
+    }
+    SetRowCount(RowCount() - 1);
+    if (Row() < RowCount() - 1 || !FKOVMaintainEmptyLine) {
+        RefillRows(false);
+        if (Col() < FirstColumnOfRow(Row()))
+            SetCol(FirstColumnOfRow(Row()));
+    } else {
+        // The row that became the empty line still shows the dropped object.
+        for (int col = 0; col < ColCount(); ++col)
+            SetCells(col, RowCount() - 1, QString());
+    }
 }
 
 bool TKOVObjectListCtrl::StoreAndCheckRow()
@@ -523,6 +537,18 @@ void TKOVObjectListCtrl::CancelCellEdit()
         session->Rollback();
     FRowModified = false;
     FCellModified = false;
+    if (FNewRowPending && !FKOVMultipleNewObjects) {
+        // A new row undone is untouched: it goes, as when it is left, once its own save is over.
+        if (FSavingRow) {
+            FNewRowUndone = true;
+        } else {
+            DropNewRow();
+            if (FKOVMaintainEmptyLine && Row() == RowCount() - 1 && Row() > FixedRows())
+                FocusCell(Col(), Row() - 1, true);
+            RefillRows(true);
+            return;
+        }
+    }
     TObj *current = GetCurrentObject();
     if (!FEditor || !current)
         return;

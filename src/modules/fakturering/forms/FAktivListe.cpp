@@ -292,14 +292,10 @@ void TfrmAktivListe::SletRaekke()
 
 void TfrmAktivListe::FortrydRettelse()
 {
+    // A row never stored is all change: undone, the grid takes it away, so that a refused new row does not hold
+    // the dialog open.
     grid->CancelCellEdit();
-    // A row never stored is all change: undone, it goes, so that a refused new row does not hold the dialog open.
-    if (TQ27CorbaObject *raekke = AktuelRaekke(); raekke && !ErGemt(raekke)) {
-        grid->RemoveObject(raekke);
-        grid->RedrawList();
-    } else {
-        grid->RedrawCurrentRow();
-    }
+    grid->RedrawCurrentRow();
     fmErrorPanel->RydFejl();
 }
 

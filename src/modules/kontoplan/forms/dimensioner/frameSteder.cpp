@@ -419,15 +419,10 @@ void TfmSteder::SletSted()
 void TfmSteder::FortrydRettelse()
 {
     if (TStederStateCO *sted = AktueltSted()) {
+        // A line never stored is all change: undone, the grid takes it away, and nothing is sent for it.
         grSteder->CancelCellEdit();
         esSteder->Rollback();
-        // A line never stored is all change: undone, it goes, and nothing is sent for it.
-        if (!sted->Stored() && !ErAlleSteder(sted)) {
-            grSteder->RemoveObject(sted);
-            grSteder->RedrawList();
-        } else {
-            FHentning->genvisLinie(sted);
-        }
+        FHentning->genvisLinie(sted);
     }
     fmErrorPanel->RydFejl();
     OpdaterKontroller();
