@@ -1,5 +1,6 @@
 #include "controls/Q27Grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -240,6 +241,14 @@ public:
         StopNaarFaerdig();
     }
 
+    void HoldTilPause()
+    {
+        FHoldSidste = TKOVTasterEfterVisning::Nu();
+        FHolder = true;
+        if (!std::exchange(FFiltrerer, true))
+            qApp->installEventFilter(this);
+    }
+
     void Afvis(int Key, Qt::KeyboardModifiers Modifiers, const QString &Text)
     {
         if (ErModifikatorTast(Key))
@@ -273,13 +282,15 @@ protected:
                 Afvis(key->key(), key->modifiers(), key->text());
             return true;
         }
+        if (FHolder && Holdt(widget, key))
+            return true;
         // A key goes first to the focused widget; only that delivery counts, not its way on to the parents.
         if (type != QEvent::KeyPress || ErModifikatorTast(key->key()) || widget != QApplication::focusWidget())
             return false;
         if (!IGrid(widget)) {
             // The focus went elsewhere: what was kept for the grid goes.
             FAfviserTal = false;
-            FFlyt.clear();
+            SlipFlyt();
             StopNaarFaerdig();
             return false;
         }
@@ -324,7 +335,7 @@ private:
             return;
         QWidget *fokus = QApplication::focusWidget();
         if (!fokus || !IGrid(fokus)) {
-            FFlyt.clear();
+            SlipFlyt();
             StopNaarFaerdig();
             return;
         }
@@ -335,7 +346,8 @@ private:
             FFlyt.erase(FFlyt.begin());
             QPointer<QWidget> maal = QApplication::focusWidget();
             if (!maal || !IGrid(maal)) {
-                FFlyt.clear();
+                FGrid->Beep();
+                SlipFlyt();
                 break;
             }
             const QString tekst = flyt.Key == Qt::Key_Return || flyt.Key == Qt::Key_Enter ? QStringLiteral("\r")
@@ -358,9 +370,38 @@ private:
         StopNaarFaerdig();
     }
 
+    // The kept moves that go without being made, each with the beep of a key dropped.
+    void SlipFlyt()
+    {
+        for (std::size_t i = 0; i < FFlyt.size(); ++i)
+            FGrid->Beep();
+        FFlyt.clear();
+    }
+
+    // A key of the grid's screen while a refusal holds them: dropped with a beep, until one comes after the pause.
+    bool Holdt(const QWidget *Widget, QKeyEvent *Key)
+    {
+        if (ErModifikatorTast(Key->key()) || SkaermAf(Widget) != SkaermAf(FGrid))
+            return false;
+        if (Key->type() != QEvent::KeyRelease) {
+            const qint64 tid = TKOVTasterEfterVisning::Tid(Key);
+            if (tid - FHoldSidste >= TKOVTasterEfterVisning::kStroemMs) {
+                FHolder = false;
+                StopNaarFaerdig();
+                return false;
+            }
+            if (Key->type() == QEvent::KeyPress) {
+                FHoldSidste = std::max(FHoldSidste, tid);
+                FGrid->Beep();
+            }
+        }
+        Key->accept();
+        return true;
+    }
+
     void StopNaarFaerdig()
     {
-        if (FGrid->FTasterAktive && !FAfviserTal && FFlyt.empty())
+        if (FGrid->FTasterAktive && !FAfviserTal && FFlyt.empty() && !FHolder)
             Stop();
     }
 
@@ -376,6 +417,9 @@ private:
     // A key of the figure being typed was refused: its rest goes too.
     bool FAfviserTal = false;
     std::vector<TFlyt> FFlyt;
+    // A refusal holds the screen's keys until a pause after the last one (HoldTilPause).
+    bool FHolder = false;
+    qint64 FHoldSidste = 0;
     bool FFlytBestilt = false;
     bool FFlytterIgen = false;
 };
@@ -401,6 +445,13 @@ void TQ27Grid::AfvisTast(int Key, Qt::KeyboardModifiers Modifiers)
     if (!FTastspaerring)
         FTastspaerring = std::make_unique<TTastspaerring>(this);
     FTastspaerring->Afvis(Key, Modifiers, QString());
+}
+
+void TQ27Grid::AfvisTasterTilPause()
+{
+    if (!FTastspaerring)
+        FTastspaerring = std::make_unique<TTastspaerring>(this);
+    FTastspaerring->HoldTilPause();
 }
 
 TQ27Grid *TQ27Grid::SpaerretI(const QWidget *Widget)

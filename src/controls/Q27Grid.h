@@ -74,6 +74,10 @@ public:
     // (Enter, Tab, the keypad's + and /, an arrow) is kept and moves it then, so that the figures typed after
     // it land where they were typed for. Nothing while refused keys do not beep.
     void AfvisTast(int Key, Qt::KeyboardModifiers Modifiers);
+    // A refusal that keeps the figures typed: until TKOVTasterEfterVisning::kStroemMs have passed without a key,
+    // every key typed into the grid's screen is dropped with a beep, a move too, so that no key typed on before the
+    // refusal could be seen changes a kept figure.
+    void AfvisTasterTilPause();
     // The grid whose keys are off with a beep in the widget's screen, or inside the widget; null when none.
     static TQ27Grid *SpaerretI(const QWidget *Widget);
     bool bipVedAfvisning() const { return FBipVedAfvisning; }

@@ -546,6 +546,7 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     if (!s0.isEmpty() && s1 != s0) {
         // Another session was handed out: log on again and let the caller repeat its call. When another
         // thread has replaced the session meanwhile, the repeat goes under that one instead.
+        TServerWait::ConnectionLost();
         if (sys->ReplaceSessionCookie(s0, QString()))
             sys->ForbindIgen();
         throw EReconnected(QStringLiteral("Reconnected"));

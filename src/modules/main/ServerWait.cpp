@@ -208,6 +208,12 @@ void TServerWait::ChangeSent(const QString &Note)
     command->deleteLater();
 }
 
+void TServerWait::ConnectionLost()
+{
+    if (TScope *scope = OnGuiThread() ? gDefault.get() : nullptr)
+        scope->FPresenter.ConnectionLost();
+}
+
 QString TServerWait::UncancellableNote()
 {
     if (!OnGuiThread())

@@ -37,6 +37,9 @@ public:
     // The wait lasts past a moment: the screen shows that it waits and how to stop waiting.
     virtual void WaitLasting() = 0;
     virtual void WaitEnded() = 0;
+    // A call of the command under way lost its connection and the session is made anew: the screens the command
+    // reads again are not those the keys typed meanwhile were typed at.
+    virtual void ConnectionLost() { }
 };
 
 class TServerWait
@@ -141,6 +144,8 @@ public:
     // either, until the GUI thread is back in the event loop that ran the command; Note says so in the wait
     // shown.
     static void ChangeSent(const QString &Note);
+    // A call of the GUI thread lost its connection: tells the default scope's presenter.
+    static void ConnectionLost();
     // Why the calls under way may not be cancelled (TUncancellable, or a change the command sent); empty
     // when they may.
     static QString UncancellableNote();

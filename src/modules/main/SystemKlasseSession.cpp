@@ -310,6 +310,7 @@ bool TSystemKlasse::Reconnect()
     // A worker's call that lost its server has the GUI thread reconnect, however the reconnect is made.
     if (!OnGuiThread())
         throw EWrongReconnectThread(QStringLiteral("Reconnect dialog only in main thread"));
+    TServerWait::ConnectionLost();
     TReconnectHandler handler;
     {
         std::lock_guard guard(FTransportLock);

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "controls/Q27Grid.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVTasterEfterVisning.h"
@@ -293,6 +294,18 @@ void TServerWaitDisplay::WaitEnded()
     FFocusBefore = nullptr;
 }
 
+void TServerWaitDisplay::ConnectionLost()
+{
+    for (const THeldKey &key : std::exchange(FHeldKeys, {})) {
+        if (key.Type == QEvent::KeyPress)
+            KOVBip();
+    }
+    if (!FLostConnection) {
+        FLostConnection = new QObject;
+        FLostConnection->deleteLater();
+    }
+}
+
 void TServerWaitDisplay::StopFiltering()
 {
     FBack = nullptr;
@@ -330,6 +343,8 @@ void TServerWaitDisplay::LetGoKey()
     const QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible() && (!window || UnderModal(window)))
         window = modal->windowHandle();
+    if (!window && key.Type == QEvent::KeyPress)
+        KOVBip();
     if (window) {
         ++FLettingGo;
         // The key was typed before the wait ended: a dialog that came up since is not to take it.
@@ -388,6 +403,11 @@ bool TServerWaitDisplay::HoldKey(QObject *Receiver, QKeyEvent *Key)
 
 void TServerWaitDisplay::Hold(const QKeyEvent *Key)
 {
+    if (FLostConnection) {
+        if (Key->type() == QEvent::KeyPress)
+            KOVBip();
+        return;
+    }
     FHeldKeys.push_back({Key->type(), Key->key(), Key->modifiers(), Key->text(), Key->isAutoRepeat(), Key->count(),
         TKOVTasterEfterVisning::Tid(Key)});
 }

@@ -10,6 +10,8 @@
 // meanwhile over the window that had it, or opened by the call's answer and not active yet, rather than that
 // window), with those typed before they have all gone behind them, as in a program that blocks while it
 // waits (a question the call brings up takes none of them before it has been seen); clicks are dropped.
+// A key held by a command whose call lost its connection is dropped with a beep, as is each held till the command
+// ends: the screens the reconnect reads again are not what it was typed at.
 // Only Escape and the mnemonic of "Af&bryd" reach the wait's own window; in a wait that may not be
 // cancelled they are dropped too. Keys typed during a wait that began in a grid that takes no keys, or in
 // its window (a statement picture's line being saved), are refused as that grid refuses them.
@@ -49,6 +51,7 @@ public:
     void WaitStarted() override;
     void WaitLasting() override;
     void WaitEnded() override;
+    void ConnectionLost() override;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -100,4 +103,6 @@ private:
     };
     // In the order typed, with those typed after the wait until the held ones are let go.
     std::deque<THeldKey> FHeldKeys;
+    // From a lost connection to the end of the command that met it (its deferred deletion).
+    QPointer<QObject> FLostConnection;
 };

@@ -3,7 +3,8 @@
 // which takes its input), a slow one shows "Af&bryd" after the moment, cancelling ends the call and the
 // command's later calls, the windows take no input while a call waits but go on painting (and no form's idle
 // step runs), the keys typed meanwhile go to the window that takes them afterwards (a dialog the call opened
-// drops them with a beep), and a call that may not be cancelled halfway (every change sent to the server) says
+// drops them with a beep; one held by a call that lost its connection is dropped with a beep), and a call that may not
+// be cancelled halfway (every change sent to the server) says
 // so, runs to its end and drops the keys that would cancel it.
 
 #include <atomic>
@@ -42,7 +43,9 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVTasterEfterVisning.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerWait.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 
 namespace ServerWaitDisplayTest {
@@ -648,6 +651,44 @@ TEST_F(ServerWaitDisplayTest, AKeyHeldDuringACallIsDroppedWithABeepByTheDialogTh
     EXPECT_EQ(beeps, 1);
     EXPECT_TRUE(felt->text().isEmpty());
     EXPECT_TRUE(FEdit->text().isEmpty());
+}
+
+// A key held during a call that lost its connection was typed at the screen as it was before: the reconnect makes the
+// session anew (its own read waits) and the command reads its screen again, and the key reaches none of it. It is
+// dropped with a beep, as is one typed during the reconnect's read; a key typed once the command has ended goes in.
+TEST_F(ServerWaitDisplayTest, AKeyHeldByACallThatLostItsConnectionIsDroppedWithABeepNotGivenToTheScreenReadAgain)
+{
+    int beeps = 0;
+    SetKOVBipHook([&beeps] { ++beeps; });
+    const auto noHook = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    auto *system = new TSystemKlasse;
+    SetSystemKlasse(system);
+    const auto noSystem = qScopeGuard([system] {
+        SetSystemKlasse(nullptr);
+        system->Free();
+    });
+    system->SetReconnectHandler([this](TSystemKlasse *) {
+        QTimer::singleShot(20, [this] { QTest::keyClicks(FEdit, QStringLiteral("y")); });
+        return Call(100);
+    });
+    FEdit->setFocus();
+    bool reconnected = false;
+    EXPECT_TRUE(KoerKommando([&] {
+        QTimer::singleShot(50, [this] { QTest::keyClicks(FEdit, QStringLiteral("x")); });
+        EXPECT_TRUE(Call(200));
+        // The call's transfer failed as a lost connection.
+        try {
+            TQ27CorbaFacade::HandleConnectionError(std::string());
+        } catch (const EReconnected &) {
+            reconnected = true;
+        }
+        EXPECT_TRUE(Call(50));
+    }));
+    EXPECT_TRUE(reconnected);
+    EXPECT_FALSE(QTest::qWaitFor([this] { return !FEdit->text().isEmpty(); }, 500)) << FEdit->text().toStdString();
+    EXPECT_EQ(beeps, 2);
+    QTest::keyClicks(FEdit, QStringLiteral("z"));
+    EXPECT_EQ(FEdit->text(), QStringLiteral("z"));
 }
 
 // On a loaded machine the window system may give the focus back from the wait's window only after the keys

@@ -907,6 +907,9 @@ void TfrmOpgorelseBillede::GemLinie()
     // The line's error stops the commit and keeps what was typed, for the user to correct or undo.
     const auto afvis = [&](TKOVError *Fejl) {
         FLinieAendret = true;
+        // The figures of two groups are kept for the user to see: a key typed on before that is not to change them.
+        if (Fejl->Code() == TPosteringsGruppeFunktioner::FlereGrupper)
+            grPrimaerKonti->AfvisTasterTilPause();
         linie->SetError(Fejl);
         TfrmQ27::VisFejl(frameErrorPanel, Fejl);
         const int raekke = grPrimaerKonti->Row();

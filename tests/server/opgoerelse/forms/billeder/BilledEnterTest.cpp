@@ -537,6 +537,9 @@ std::vector<TFart> Farter()
     // goes on. The movements of a template-18 picture, whose one editable column Tab works down.
     farter.push_back({"AOD lifetime enter, answered at once, 40 ms a key", "AOD", Qt::Key_Return, 40, 0, 0, 0,
         {{641001, "levetid", "9,00"}, {641002, "levetid", "8"}, {641003, "levetid", "7"}}, ""});
+    // The Enters typed while the line is saved are kept for after the save, which opens the dialog instead.
+    farter.push_back({"AOD lifetime enter, answered in 300 ms, 40 ms a key", "AOD", Qt::Key_Return, 40, 300, 0, 0,
+        {{641001, "levetid", "9,00"}, {641002, "levetid", "8"}, {641003, "levetid", "7"}}, ""});
     farter.push_back({"DA movements tab, answered in 60 ms, 60 ms a key", "DA", Qt::Key_Tab, 60, 60, 0, 0,
         {{301000, "efterposteringExclBsbBelob", "1500,00"}, {311000, "efterposteringExclBsbBelob", "2500,00"},
             {321000, "efterposteringExclBsbBelob", "3500,00"}},
@@ -734,6 +737,72 @@ INSTANTIATE_TEST_SUITE_P(
             navn.pop_back();
         return navn;
     });
+
+// A line refused for figures changed in two groups, a quantity and the income, keeps them for the user to see: the keys
+// typed on at once after the Tab that leaves the line, before the refusal could be seen, are dropped with a beep and
+// change no figure kept; a key typed after a pause goes into the cell. The figures are the line's moved by the changes.
+const struct TToGrupper
+{
+    const char *Navn;
+    const char *Kode;
+    int Konto;
+    double Kvantum; // "ultimoKvantum1", typed first
+    int Tab; // from there to "saldoBelob"
+    double Indkomst;
+} kToGrupper[] = {
+    {"Svin", "BS", 111000, 1, 3, -100},
+    {"Korn", "KK", 101005, 1, 4, -100},
+};
+
+void PrintTo(const TToGrupper &T, std::ostream *Os)
+{
+    *Os << T.Navn;
+}
+
+class BilledToGrupperTest : public BilledEnterTest, public ::testing::WithParamInterface<TToGrupper>
+{ };
+
+TEST_P(BilledToGrupperTest, KeysTypedOnAfterTheRefusalAreDroppedWithABeepAndChangeNoFigureKept)
+{
+    const TToGrupper &r = GetParam();
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    ASSERT_NE(AabnBillede(QString::fromLatin1(r.Kode), QSize(1400, 800)), nullptr);
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    const double kvantum = Vaerdi(r.Konto, "ultimoKvantum1") + r.Kvantum;
+    const double indkomst = Vaerdi(r.Konto, "saldoBelob") + r.Indkomst;
+    const QByteArray kvantumTekst = QByteArray::number(kvantum, 'f', 1).replace('.', ',');
+    const QByteArray indkomstTekst = QByteArray::number(indkomst, 'f', 2).replace('.', ',');
+    const qint64 posteringer = Count("SELECT count(*) FROM postering");
+    // The keys come through the window system, as typed: the picture's window has its focus.
+    FForm->activateWindow();
+    TilCellen(r.Konto, "ultimoKvantum1");
+    if (HasFatalFailure())
+        return;
+    QList<const char *> tal{kvantumTekst.constData()};
+    for (int i = 1; i < r.Tab; ++i)
+        tal.append("");
+    tal << indkomstTekst.constData() << "-5";
+    TMaskinskriver skriver;
+    skriver.Start(tal, Qt::Key_Tab, 60, 0);
+    ASSERT_TRUE(VentPaa([&] { return skriver.Faerdig() && FForm->frameErrorPanel->HarFejlkode(1702014); }));
+    EXPECT_FALSE(QTest::qWaitFor([&bip] { return bip > 3; }, 300));
+    auto *felt = qobject_cast<QLineEdit *>(grid->Editor());
+    ASSERT_NE(felt, nullptr);
+    EXPECT_EQ(Egenskab().toStdString(), "saldoBelob");
+    EXPECT_EQ(felt->text().toStdString(), indkomstTekst.toStdString());
+    EXPECT_DOUBLE_EQ(Vaerdi(r.Konto, "ultimoKvantum1"), kvantum);
+    EXPECT_EQ(bip, 3) << "the minus, the 5 and the Tab";
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    TMaskinskriver::Tast({Qt::Key_Backspace, Qt::NoModifier, QString()});
+    EXPECT_TRUE(VentPaa([&] { return felt->text().toLatin1() == indkomstTekst.chopped(1); }))
+        << felt->text().toStdString();
+    EXPECT_EQ(bip, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(ToGrupper, BilledToGrupperTest, ::testing::ValuesIn(kToGrupper),
+    [](const ::testing::TestParamInfo<TToGrupper> &Info) { return std::string(Info.param.Navn); });
 
 // The server's proposal of the posting answered after 1,5 s.
 class BilledEnterLangsomForslagTest : public BilledEnterTest
