@@ -278,6 +278,12 @@ void TfmErrorPanel::VisFejlOgPanel(const TKOVError *Error, int Type, bool Ryd)
     VisPanel();
 }
 
+void TfmErrorPanel::VisIgen(const TKOVError *Error)
+{
+    const QScopedValueRollback igen(FViserFasteIgen, true);
+    VisFejlOgPanel(Error, tyFejl, false);
+}
+
 void TfmErrorPanel::SaetFasteFejl(const TKOVError *Error, int Type, bool RydFaste)
 {
     TomListe();

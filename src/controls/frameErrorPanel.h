@@ -42,6 +42,9 @@ public:
     void VisFejl(const TKOVError *Error, int Type, bool Ryd);
     // VisFejl, then VisPanel.
     void VisFejlOgPanel(const TKOVError *Error, int Type, bool Ryd);
+    // VisFejlOgPanel of an error told once already, whose screen has been read again since: a text that the server
+    // may have kept a change starts no reading again.
+    void VisIgen(const TKOVError *Error);
     // Empties the list, keeps (a copy of) the error, or of each error of a multiple error, with the
     // given type among the kept errors (with RydFaste the earlier kept errors go first) and shows the
     // kept errors.

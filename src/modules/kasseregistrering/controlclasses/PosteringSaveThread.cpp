@@ -585,11 +585,11 @@ void TPosteringSaveThread::FinishSave(TEksternposteringStateCO *Postering, bool 
     });
     if (FGrid) {
         const int row = FGrid->RowOfObject(Postering);
-        if (row >= 0) {
+        if (row >= 0)
             FGrid->RedrawRow(row - FGrid->FixedRows());
-            if (FFrame)
-                SendKOVMessage(FFrame, PosteringGemt, row);
-        }
+        // A line the reconnect's re-read has taken off the grid is told all the same where it may have been kept.
+        if (FFrame && (row >= 0 || TabtSvar::ErMuligvisGemt(Postering->Error())))
+            SendKOVMessage(FFrame, PosteringGemt, row, reinterpret_cast<qintptr>(Postering));
     }
     {
         const std::lock_guard<std::mutex> lock(FQueueLock);

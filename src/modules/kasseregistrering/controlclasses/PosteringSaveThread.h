@@ -29,7 +29,8 @@ class TPosteringSaveThread : public QThread
     Q_OBJECT
 
 public:
-    // The message the frame receives after each save, sent on the GUI thread.
+    // The message the frame receives after each save, sent on the GUI thread: the posting's grid row (-1 for none)
+    // and the posting.
     static constexpr int PosteringGemt = 1231;
     // The error of a posting whose save failed for a reason the server did not give.
     static constexpr int ErrUventetFejl = 1001012;

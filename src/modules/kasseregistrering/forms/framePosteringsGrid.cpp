@@ -582,6 +582,10 @@ void TfmPosteringsGrid::ListeHentet(int Kind)
                 grPosteringer->GotoCell(-1, grPosteringer->FixedRows() + antal - 1);
         }
         FNyLinieEfterLaesning = false;
+        // The cursor placed on the lines read cleared the panel: what the user now sees is explained until he
+        // moves on.
+        if (const std::unique_ptr<TKOVError> fejl = std::move(FMuligvisGemtVist); fejl && FFejlpanel)
+            FFejlpanel->VisIgen(fejl.get());
     } else if (Kind == TThreadFetchGridController::RaekkerFoer && FListeStatus == 1) {
         FListeStatus = 2;
         grPosteringer->GenvisEditor();
@@ -591,24 +595,23 @@ void TfmPosteringsGrid::ListeHentet(int Kind)
 bool TfmPosteringsGrid::event(QEvent *Event)
 {
     if (IsKOVMessage(Event, MsgPosteringGemt)) {
-        PosteringGemt(int(static_cast<TMessageEvent *>(Event)->WParam));
+        PosteringGemt(reinterpret_cast<TEksternposteringStateCO *>(static_cast<TMessageEvent *>(Event)->LParam));
         return true;
     }
     return TframeQ27::event(Event);
 }
 
-void TfmPosteringsGrid::PosteringGemt(int Raekke)
+void TfmPosteringsGrid::PosteringGemt(TEksternposteringStateCO *Postering)
 {
     if (FNedlukkes)
         return;
-    // The thread names the grid row, which counts the fixed rows.
-    TEksternposteringStateCO *postering = PosteringIRaekke(Raekke - grPosteringer->FixedRows());
-    // A save that may have been kept is told, and the screen reads the postings again.
-    if (postering && TabtSvar::ErMuligvisGemt(postering->Error())) {
-        FMuligvisGemt.reset(postering->Error()->Clone());
+    // A save that may have been kept is told, and the screen reads the postings again; the line may have left the
+    // grid already, read again on the reconnect.
+    if (TabtSvar::ErMuligvisGemt(Postering->Error())) {
+        FMuligvisGemt.reset(Postering->Error()->Clone());
         VisMuligvisGemt();
     }
-    if (postering && postering == AktuelPostering() && pocMain->OnKOVChange())
+    if (Postering == AktuelPostering() && pocMain->OnKOVChange())
         pocMain->OnKOVChange()(pocMain);
     else
         OpdaterMenuer();
@@ -633,6 +636,7 @@ void TfmPosteringsGrid::VisMuligvisGemt()
     if (skaerm && skaerm->GenindlaesningVenter()) {
         FNyLinieEfterLaesning = PaaNyLinie();
         grPosteringer->SetKOVEditable(false);
+        FMuligvisGemtVist.reset(fejl->Clone());
     }
 }
 

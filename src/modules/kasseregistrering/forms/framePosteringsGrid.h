@@ -247,7 +247,7 @@ private:
     void GemmetraadAfsluttet();
     void reqListPosteringerKOVExecute();
     void ListeHentet(int Kind);
-    void PosteringGemt(int Raekke);
+    void PosteringGemt(TEksternposteringStateCO *Postering);
     // The text of the save that may have been kept (FMuligvisGemt), told once no line is being typed.
     void VisMuligvisGemt();
     // Whether the cursor is on a new line (or on the empty line, where none is made yet).
@@ -290,6 +290,8 @@ private:
     TEksternposteringStateCO *FKobles = nullptr;
     bool FVenter = false;
     std::unique_ptr<TKOVError> FMuligvisGemt;
+    // That text once told, until the postings read again because of it are shown.
+    std::unique_ptr<TKOVError> FMuligvisGemtVist;
     // The postings are read again while the cursor is on a new line: it goes to the empty line after the reading.
     bool FNyLinieEfterLaesning = false;
     QString FSletterId;
