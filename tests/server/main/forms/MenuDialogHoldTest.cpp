@@ -98,6 +98,7 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
     int bipTidligt = -1;
     bool aabenEfterTidligt = false;
     bool lukketEfterPausen = false;
+    bool faerdig = false;
     // The held window is the first modal window that comes up; the keys are typed at it as the user types them.
     QTimer bruger;
     QObject::connect(&bruger, &QTimer::timeout, [&] {
@@ -118,6 +119,11 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
             }
             bipTidligt = bip - foer;
             aabenEfterTidligt = holdt && holdt->isVisible();
+            if (!aabenEfterTidligt) {
+                faerdig = true;
+                bruger.stop();
+                FDialogLukker->start(50);
+            }
             return;
         }
         const qint64 nu = TKOVTasterEfterVisning::Nu();
@@ -126,6 +132,7 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
         if (holdt && holdt->isVisible())
             QTest::keyClick(holdt->windowHandle(), Qt::Key_Escape);
         lukketEfterPausen = !holdt || !holdt->isVisible();
+        faerdig = true;
         bruger.stop();
         // What the Escape left open (a second dialog of the item) goes as the user's Escape would take it.
         FDialogLukker->start(50);
@@ -135,7 +142,7 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
     Tast(FHovedvindue.get(), Qt::Key_Return);
     // A dialog the item's screen shows once it is up comes after the Enter has been handled.
     ASSERT_TRUE(kom || QTest::qWaitFor([&] { return kom; }, 5000)) << "no dialog came up";
-    ASSERT_TRUE(VentPaa([&] { return lukketEfterPausen; }));
+    ASSERT_TRUE(VentPaa([&] { return faerdig; }));
     EXPECT_EQ(bipTidligt, 1) << "the Escape typed 20 ms after the Enter did not beep once";
     EXPECT_TRUE(aabenEfterTidligt) << "the Escape typed 20 ms after the Enter closed the dialog";
     EXPECT_TRUE(lukketEfterPausen) << "the Escape typed 300 ms after the dialog showed was not taken";
