@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -97,19 +99,73 @@ bool SkalHoldes(const QWidget *Vindue)
     return std::none_of(undtagne.begin(), undtagne.end(), [Vindue](const QPointer<QWidget> &U) { return U == Vindue; });
 }
 
-// A key that works a menu (a menu bar's underlined letter, a key in an open menu) is typed at what the user sees:
-// a window the menu item opens has not come up in a run of keys typed blind.
-bool ErMenuTast(const QObject *Watched, const QKeyEvent *Key)
+// The window a key reaches: a widget's, or the widget window the window system gives it to first.
+const QWidget *VinduetFor(const QObject *Watched)
 {
-    if (qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-        return true;
-    if (!(Key->modifiers() & Qt::AltModifier) || !Watched->isWidgetType())
+    if (Watched->isWidgetType())
+        return static_cast<const QWidget *>(Watched)->window();
+    for (const QWidget *vindue : QApplication::topLevelWidgets()) {
+        if (vindue->windowHandle() == Watched)
+            return vindue;
+    }
+    return nullptr;
+}
+
+// The hot key of an item's caption, upper case; null where it has none.
+QChar HotKey(const QAction *Punkt)
+{
+    const QKeySequence tast = QKeySequence::mnemonic(Punkt->text());
+    return tast.isEmpty() ? QChar() : QChar(char16_t(tast[0].key()));
+}
+
+// Whether Key, typed in the open Menu, runs an item there: Enter on the chosen one, or the letter of the only item with
+// that hot key, enabled (a letter several share, a disabled one among them, only selects one, as the menu does).
+bool VaelgerIMenu(const QMenu *Menu, const QKeyEvent *Key)
+{
+    const auto koerer
+        = [](const QAction *Punkt) { return Punkt && Punkt->isEnabled() && !Punkt->isSeparator() && !Punkt->menu(); };
+    switch (Key->key()) {
+    case Qt::Key_Space:
+        if (!Menu->style()->styleHint(QStyle::SH_Menu_SpaceActivatesItem, nullptr, Menu))
+            break;
+        [[fallthrough]];
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        return koerer(Menu->activeAction());
+    default:
+        break;
+    }
+    if (Key->text().size() != 1 || (Key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
-    const QWidget *vindue = static_cast<const QWidget *>(Watched)->window();
+    const QChar bogstav = Key->text().at(0).toUpper();
+    const QAction *fundet = nullptr;
+    int antal = 0;
+    for (const QAction *punkt : Menu->actions()) {
+        if (punkt->isVisible() && HotKey(punkt) == bogstav) {
+            fundet = punkt;
+            ++antal;
+        }
+    }
+    return antal == 1 && koerer(fundet);
+}
+
+// A key that opens or walks a menu (a menu bar's underlined letter, an arrow, a letter that selects one of several
+// items) is typed at what the user sees, and makes no run a window comes up in; the key that chooses an item does.
+bool ErMenuGang(const QObject *Watched, const QKeyEvent *Key)
+{
+    if (const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        return !VaelgerIMenu(menu, Key);
+    if (!(Key->modifiers() & Qt::AltModifier))
+        return false;
+    const QWidget *vindue = VinduetFor(Watched);
+    if (!vindue)
+        return false;
     const QKeySequence tast(QKeyCombination(Key->modifiers() & ~Qt::KeypadModifier, Qt::Key(Key->key())));
     for (const QMenuBar *menu : vindue->findChildren<QMenuBar *>()) {
         for (const QAction *punkt : menu->actions()) {
-            if (punkt->isVisible() && punkt->isEnabled() && QKeySequence::mnemonic(punkt->text()) == tast)
+            if (punkt->isVisible() && punkt->isEnabled() && punkt->menu()
+                && QKeySequence::mnemonic(punkt->text()) == tast)
                 return true;
         }
     }
@@ -266,7 +322,7 @@ bool TKOVTasterEfterVisning::eventFilter(QObject *Watched, QEvent *Event)
         for (THoldt &h : Holdte())
             NoterVist(h);
         tid = Tid(key);
-        if (!ErMenuTast(Watched, key)) {
+        if (!ErMenuGang(Watched, key)) {
             gSidsteTast = std::max(gSidsteTast, tid);
             for (THoldt &h : Holdte()) {
                 if (h.Vist == kIngen || tid < h.Vist)

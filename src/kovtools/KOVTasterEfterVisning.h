@@ -14,8 +14,10 @@ bool ErModifikatorTast(int Key);
 // holds every modal window as it shows, whoever made it (not a screen or a window beside it): it takes no key typed
 // before it was on the screen (its window exposed); one that shows while keys are coming (the last less than kStroemMs
 // before) takes none until kStroemMs have passed without a key, counted from the last key typed before or after it
-// showed; a box or notice takes none in its first kSetMs on the screen. Once it has taken a key it holds no more. Each
-// key dropped beeps. A key's time is the window system's where it gives one, else the moment it arrives.
+// showed; a box or notice takes none in its first kSetMs on the screen. The keys that open and walk a menu make no run;
+// the key that chooses its item does, so a dialog the item opens takes none of the keys typed on after it. Once it has
+// taken a key it holds no more. Each key dropped beeps. A key's time is the window system's where it gives one, else
+// the moment it arrives.
 class TKOVTasterEfterVisning : public QObject
 {
 public:

@@ -405,8 +405,8 @@ class Journey:
 
     def choose_path(self, path, menu_deadline=None, disabled=False):
         """Opens the path's menus by keyboard, the menu bar's by its underlined letter, and chooses its last item
-        with the arrow keys and Enter; False when the menus do not hold it or a menu did not open once the program
-        had taken the key in. With disabled, None when an open menu shows the path's item disabled (the menus are
+        with the arrow keys and Enter, and waits for a dialog it opens to take keys; False when the menus do not hold
+        it or a menu did not open once the program had taken the key in. With disabled, None when an open menu shows the path's item disabled (the menus are
         closed again)."""
         text = path[0]["text"]
         if "&" not in text[:-1]:
@@ -451,7 +451,10 @@ class Journey:
             if depth < len(path) - 1:
                 self.key("Right", settle=0)
             else:
-                self.key("Return")
+                self.key("Return", settle=0)
+                # The Enter begins a run of keys the dialog it opens takes none of: the user waits for it once.
+                self.wait_idle()
+                self._wait_hold()
         return True
 
     def _down_towards(self, popup, key):
@@ -507,7 +510,9 @@ class Journey:
                 if time.monotonic() > end:
                     raise
         text = item["text"]
-        self.key(text[text.index("&") + 1].lower())
+        self.key(text[text.index("&") + 1].lower(), settle=0)
+        self.wait_idle()
+        self._wait_hold()
 
     # The least time between two keys, and after the last one by default, for the program and the window manager
     # to take a key in before the next key or look.

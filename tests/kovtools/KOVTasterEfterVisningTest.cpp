@@ -1,9 +1,12 @@
 // The one hold of every dialog and box, on each kind of modal window the program shows (a box, a notice with
 // details, a dialog, a dialog of Qt's own): a key typed before it was on the screen, and a run of keys at 40, 80 and
-// 150 ms a key going on across its showing, are dropped with a beep each; a key after a pause of 300 ms is taken.
+// 150 ms a key going on across its showing, are dropped with a beep each; a key after a pause of 300 ms is taken. The
+// key that chooses a menu item begins such a run; the keys that open and walk the menu do not.
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -227,42 +230,119 @@ TEST(KOVTasterEfterVisning, ADialogShownInARunTakesAWindowSystemKeyAfterThePause
     EXPECT_TRUE(lukket) << "the key at its window after the pause was not taken";
 }
 
-// The keys that work a menu are typed at what the user sees: a dialog its item opens has not come up in a run of keys,
-// and takes a key at once; a key typed at the screen just before does make one.
-TEST(KOVTasterEfterVisning, TheKeysOfAMenuAreNoRunAWindowComesUpIn)
+// How a menu item that opens a dialog is chosen: the keys that open and walk its menu, each at the window with the
+// focus as the window system gives them (a letter or a key), then the key that chooses the item (0: a mouse click).
+struct TMenuValg
 {
-    for (const bool tastFoer : {false, true}) {
-        SCOPED_TRACE(tastFoer ? "a key typed at the screen just before" : "the menu's keys alone");
-        QTest::qWait(TKOVTasterEfterVisning::kStroemMs);
-        QWidget hoved;
-        auto *hovedFelt = new QLineEdit(&hoved);
-        auto *layout = new QVBoxLayout(&hoved);
-        auto *menuLinie = new QMenuBar(&hoved);
-        layout->setMenuBar(menuLinie);
-        layout->addWidget(hovedFelt);
-        QMenu *filer = menuLinie->addMenu(QStringLiteral("&Filer"));
-        bool holdtVedVisning = false;
-        QObject::connect(filer->addAction(QStringLiteral("&Åbn")), &QAction::triggered, &hoved, [&] {
-            QTimer::singleShot(0, [&] {
-                QWidget *modal = QApplication::activeModalWidget();
-                ASSERT_NE(modal, nullptr);
-                ASSERT_TRUE(VentPaa([&] { return modal->windowHandle() && modal->windowHandle()->isExposed(); }));
-                holdtVedVisning = TKOVTasterEfterVisning::Holder();
+    const char *Navn;
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> Gang;
+    int Vaelger;
+};
+
+const TMenuValg kMenuValg[] = {
+    {"AltLetterThenTheItemsLetter", {{'f', Qt::AltModifier}}, 'n'},
+    {"ArrowsThenEnter", {{'f', Qt::AltModifier}, {Qt::Key_Down, {}}}, Qt::Key_Return},
+    {"ALetterSeveralShareSelectsThenEnter", {{'f', Qt::AltModifier}, {'k', {}}}, Qt::Key_Return},
+    {"ALetterADisabledItemSharesSelectsThenEnter", {{'f', Qt::AltModifier}, {'g', {}}}, Qt::Key_Return},
+    {"WalkedByKeysChosenByTheMouse", {{'f', Qt::AltModifier}, {Qt::Key_Down, {}}}, 0},
+};
+
+class MenuValgTest : public ::testing::TestWithParam<std::tuple<TMenuValg, int>>
+{ };
+
+// The key that chooses a menu item begins a run: the dialog the item opens drops a key typed 20 or 60 ms after it, with
+// a beep, and takes one typed after a pause of 300 ms. The keys that open and walk the menu make no run: a dialog its
+// item opens by the mouse takes a key at once.
+TEST_P(MenuValgTest, TheKeyThatChoosesTheItemBeginsARunTheKeysThatWalkTheMenuDoNot)
+{
+    const TMenuValg &valg = std::get<0>(GetParam());
+    const int efterMs = std::get<1>(GetParam());
+    const bool tages = valg.Vaelger == 0 || efterMs >= TKOVTasterEfterVisning::kStroemMs;
+    int bip = 0;
+    SetKOVBipHook([&bip] { ++bip; });
+    const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    QTest::qWait(TKOVTasterEfterVisning::kStroemMs);
+    QWidget hoved;
+    auto *hovedFelt = new QLineEdit(&hoved);
+    auto *layout = new QVBoxLayout(&hoved);
+    auto *menuLinie = new QMenuBar(&hoved);
+    layout->setMenuBar(menuLinie);
+    layout->addWidget(hovedFelt);
+    QMenu *filer = menuLinie->addMenu(QStringLiteral("&Filer"));
+    qint64 valgt = 0;
+    QString tastetIDialogen;
+    int bipFoerTasten = 0;
+    int bipEfterTasten = 0;
+    const auto dialog = [&] {
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            ASSERT_TRUE(
+                VentPaa([&] { return !modal || (modal->windowHandle() && modal->windowHandle()->isExposed()); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return TKOVTasterEfterVisning::Nu() >= valgt + efterMs; }, 10000));
+            bipFoerTasten = bip;
+            if (modal)
+                QTest::keyClick(modal->windowHandle(), 'x');
+            bipEfterTasten = bip;
+            if (modal) {
+                tastetIDialogen = modal->findChild<QLineEdit *>()->text();
                 modal->close();
-            });
-            kVinduer[2].Vis();
+            }
         });
-        hoved.show();
-        hoved.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&hoved));
-        if (tastFoer)
-            QTest::keyClick(hovedFelt, Qt::Key_1);
-        QTest::keyClick(hovedFelt, Qt::Key_F, Qt::AltModifier);
+        QDialog vindue;
+        (new QVBoxLayout(&vindue))->addWidget(new QLineEdit(&vindue));
+        vindue.exec();
+    };
+    int aabnet = 0;
+    const auto punkt = [&](const char *Caption, bool Dialog) {
+        QAction *a = filer->addAction(QString::fromLatin1(Caption));
+        if (Dialog)
+            QObject::connect(a, &QAction::triggered, &hoved, [&] {
+                ++aabnet;
+                dialog();
+            });
+        return a;
+    };
+    punkt("&Nyt...", true);
+    QAction *kopi = punkt("&Kopi...", true);
+    punkt("&Klip", false);
+    punkt("&Gem...", true);
+    punkt("&Gendan", false)->setEnabled(false);
+    hoved.show();
+    hoved.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hoved));
+    hovedFelt->setFocus();
+    // Each key at the window with the focus: the open menu's, else the screen's.
+    const auto tast = [&](int Tast, Qt::KeyboardModifiers Modifikatorer) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QWindow *vindue = (popup ? popup : &hoved)->windowHandle();
+        if (Tast < 0x80)
+            QTest::keyClick(vindue, char(Tast), Modifikatorer);
+        else
+            QTest::keyClick(vindue, Qt::Key(Tast), Modifikatorer);
+    };
+    for (const auto &[gang, modifikatorer] : valg.Gang) {
+        tast(gang, modifikatorer);
         ASSERT_TRUE(VentPaa([filer] { return filer->isVisible(); }));
-        QTest::keyClick(filer, Qt::Key_Aring);
-        ASSERT_TRUE(VentPaa([filer] { return !filer->isVisible(); }));
-        EXPECT_EQ(holdtVedVisning, tastFoer);
     }
+    valgt = TKOVTasterEfterVisning::Nu();
+    if (valg.Vaelger == 0) {
+        ASSERT_EQ(filer->activeAction(), kopi);
+        QTest::mouseClick(filer, Qt::LeftButton, {}, filer->actionGeometry(kopi).center());
+    } else {
+        tast(valg.Vaelger, {});
+    }
+    ASSERT_TRUE(VentPaa([filer] { return !filer->isVisible(); }));
+    ASSERT_EQ(aabnet, 1) << "the item was not chosen";
+    EXPECT_EQ(tastetIDialogen, tages ? QStringLiteral("x") : QString())
+        << "typed " << efterMs << " ms after the choice";
+    EXPECT_EQ(bipEfterTasten - bipFoerTasten, tages ? 0 : 1) << "a key dropped beeps, a key taken does not";
 }
+
+INSTANTIATE_TEST_SUITE_P(KOVTasterEfterVisning, MenuValgTest,
+    ::testing::Combine(::testing::ValuesIn(kMenuValg), ::testing::Values(20, 60, 300)),
+    [](const ::testing::TestParamInfo<std::tuple<TMenuValg, int>> &Info) {
+        return std::string(std::get<0>(Info.param).Navn) + "_" + std::to_string(std::get<1>(Info.param)) + "ms";
+    });
 
 } // namespace KOVTasterEfterVisningTest

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "controls/Q27Form.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -63,6 +64,8 @@ public:
     // module, the open one when it stays, or null when nothing was opened.
     TfrmQ27 *AabnModul(TfrmQ27Class FormClass, bool TilladManglendePeriode, bool Genaabn);
     TfrmQ27 *AktueltModul() const { return FAktueltModul; }
+    // The names of the main menu's items that show a dialog.
+    static QStringList DialogPunkter();
 
     // Merges a module's own menus into the main menu: a module menu replaces the main menu's menu of
     // the same group index (the property "GroupIndex": "&Menu" 0, "&Redigér" 1, "&Vis" 2, "&Funktioner"

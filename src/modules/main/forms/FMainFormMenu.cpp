@@ -269,6 +269,8 @@ struct TfrmMainForm::TMenuPunkt
     // The screens the handler opens; the item stays disabled until they are registered.
     std::vector<const char *> Skaerme;
     THandler Udfoer;
+    // Its handler shows a dialog.
+    bool AabnerDialog = false;
 
     TMenuPunkt &Punkter(std::vector<TMenuPunkt> Punkter)
     {
@@ -344,7 +346,13 @@ struct TfrmMainForm::TMenuPunkt
     }
     TMenuPunkt &Modal(const char *Skaerm)
     {
-        return Aabner(Skaerm, [](TfrmMainForm &Form, const char *Navn) { Form.VisModal(Navn); });
+        return Aabner(Skaerm, [](TfrmMainForm &Form, const char *Navn) { Form.VisModal(Navn); }).Dialog();
+    }
+    // Its own handler shows a dialog.
+    TMenuPunkt &Dialog()
+    {
+        AabnerDialog = true;
+        return *this;
     }
 
 private:
@@ -508,7 +516,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                             Form.FAktueltModul.data(), "GenoptagStatusseddelTjek"))
                                         throw Exception(
                                             QStringLiteral("Opgavevalget kan ikke genoptage tjekket af statussedlen"));
-                                }),
+                                })
+                            .Dialog(),
                         punkt("mniEfaktura", "&e-faktura (webside)")
                             .Aktiv([](const TMenuGrundlag &G) { return G.EfakturaKendt; })
                             .Ret(FuldAdgang)
@@ -643,7 +652,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                             .Modul("TFrmStamdataKreds"),
                         punkt("mniKontrolGraenser", "Kontrol&grænser").Synlig(LandKreds).Modul("TfrmKontrolGraenser"),
                         streg("N5"),
-                        punkt("mniPrisgrupper", "&Prisgrupper").Aktiv(Periode).Aabner("TfrmPrisGrupper", prisgrupper),
+                        punkt("mniPrisgrupper", "&Prisgrupper").Aktiv(Periode).Aabner("TfrmPrisGrupper", prisgrupper).Dialog(),
                         punkt("mniKonteringPrisgrupper", "&Kontering af prisgrupper")
                             .Aktiv(Periode)
                             .Aabner("TfrmKonteringPrisGrupper",
@@ -653,7 +662,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                         return;
                                     }
                                     prisgrupper(Form, Skaerm);
-                                }),
+                                })
+                            .Dialog(),
                         punkt("mniKredsOpsaetningBankdata", "&Opsætning bankdata")
                             .AktivOgSynlig(LandKreds)
                             .Modul("TfrmOpsaetningBankdata", false, opsaetning(true, 0)),
@@ -698,7 +708,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                     const TSystemKlasse *system = SystemKlasse();
                                     if (nummer > 0 && system && system->aktuelBrugertype() != 21)
                                         opgavevalg->AabnEjendomsnummer(nummer);
-                                }),
+                                })
+                            .Dialog(),
                         punkt("mniFlytNedlaegEjendom", "&Flyt, Kopi og Nedlæg ejendom")
                             .Aktiv(LandKredsKonsulent)
                             .Modul("TfrmFlytNedlaegEjendom", true),
@@ -710,7 +721,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                         Form.VisModal("TfrmISSammensaetning");
                                     else
                                         TfrmQ27::VisFejlIBoks(FejlManglendePeriode, {.Skaerm = Form.FAktueltModul});
-                                }),
+                                })
+                            .Dialog(),
                         // The order placed, the document overview shows where its printout will appear.
                         punkt("mniUdskriftsbestilling", "Udskriftsbestilling")
                             .Synlig(LandKreds)
@@ -723,7 +735,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                         oversigt(&Form, id,
                                             std::unique_ptr<TKOVError>(
                                                 TKOVError::CreateCode(QString(), 1901200, QString())));
-                                }),
+                                })
+                            .Dialog(),
                         punkt("mniUdlaesFagoplysninger", "Udlæs fagoplysninger til Kontorløsning")
                             .AktivOgSynlig([](const TMenuGrundlag &G) { return G.KredsBred(); })
                             .Modal("TfrmUdlaesDataOpl"),
@@ -757,7 +770,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                         SendKOVMessage(&Form, MainFormMsg::KredsSkiftet);
                                     }
                                     Form.StartOpgavevalg();
-                                }),
+                                })
+                            .Dialog(),
                         streg("N10"),
                         punkt("mniBilledraekkefoelge", "&Billedrækkefølge")
                             .AktivOgSynlig(Land)
@@ -778,10 +792,12 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                         punkt("mniIgangsaetKontroldefinitioner", "I&gangsæt kontroldefinitioner/opsamlinger")
                             .Synlig(Aldrig)
                             .Skjult()
-                            .Aabner("TfrmIgangKontrolProd", kontroltabel),
+                            .Aabner("TfrmIgangKontrolProd", kontroltabel)
+                            .Dialog(),
                         punkt("mniUdskrivKontroldefinitioner", "Udskri&v kontroldefinitioner/opsamlinger")
                             .AktivOgSynlig(Land)
-                            .Aabner("TfrmUdskrivKontroldef", kontroltabel),
+                            .Aabner("TfrmUdskrivKontroldef", kontroltabel)
+                            .Dialog(),
                         streg("N11").Synlig(Land),
                         punkt("mniBestilKoersel", "Bestil kørsel (&8)")
                             .AktivOgSynlig(Land)
@@ -823,7 +839,8 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                 [](TfrmMainForm &) {
                                     if (const auto &produkter = Tjeneste<TVisProdukter>())
                                         produkter();
-                                }),
+                                })
+                            .Dialog(),
                         punkt("mniBudgetKontering", "Budgetkonto-sammenhænge...")
                             .AktivOgSynlig(Land)
                             .Modal("TfrmBudgetKontering"),
@@ -1081,6 +1098,16 @@ const TfrmMainForm::TMenuPunkt *TfrmMainForm::FindMenuPunkt(const QString &Navn)
         return indeks;
     }();
     return punkter.value(Navn);
+}
+
+QStringList TfrmMainForm::DialogPunkter()
+{
+    QStringList navne;
+    HvertPunkt(Hovedmenu(), [&navne](const TMenuPunkt &Punkt) {
+        if (Punkt.AabnerDialog)
+            navne.append(QString::fromLatin1(Punkt.Navn));
+    });
+    return navne;
 }
 
 bool TfrmMainForm::PunktKlar(const QString &Punkt)

@@ -1,0 +1,94 @@
+"""Dialogs chosen from the menus by keyboard as DEMO on Østergård (10001), with keys typed on blind after the Enter
+that chose them, at the stand-in's own speed: "Momsfrister", "Opret ejendom" and "Slettede ejendomme..." with a second
+Enter 20 ms later, "Prisgrupper" with a run of six keys at 60 ms, and the cash book's Funktioner > "Lås..." with a
+second Enter. The Enter that chose the item begins the run: the dialog takes none of its keys, nothing is sent, and
+the dialog stays open, each key it drops beeping; an Escape once it has been seen closes it."""
+
+import journey
+
+# The menu item, the window it opens, a call its unseen answer would make, and the keys typed on after the Enter with
+# their gap in ms.
+ROWS = [
+    ("mniMomsfrister", "Momsfrister", None, ["Return"], 20),
+    ("mniOpretEjendom", "Opret ny ejendom (minimumskrav)", "opretNyEjendom", ["Return"], 20),
+    ("mniSlettedeEjendomme", "Nedlagte ejendomme", None, ["Return"], 20),
+    ("mniPrisgrupper", "Prisgrupper", None, ["Tab", "Down", "Tab", "Down", "Escape", "Escape"], 60),
+]
+CASH_BOOK_ROW = ("mniLaasAfstemningsPerioder", None, "tjekPosteringTilstand", ["Return"], 20)
+
+
+def to_item(j, name):
+    """Opens the menus down to the item of that object name by keyboard, and leaves it active."""
+    path = j.wait(lambda: (p := j.menu_path(name)) and all(i["enabled"] for i in p) and p,
+                  f"the menu item {name} enabled")
+    text = path[0]["text"]
+    j.wait_idle()
+    j.key(f"alt+{text[text.index('&') + 1].lower()}", settle=0)
+    opened_from = None
+    for depth, item in enumerate(path[1:], start=1):
+        key = item["name"] or item["text"]
+        popup = j.wait(lambda: (p := j.probe("popup")) and p["items"] != opened_from and p, "the menu to open")
+        for _ in range(len(popup["items"]) + 1):
+            if (j.probe("popup") or {}).get("active") == key:
+                break
+            active = (j.probe("popup") or {}).get("active")
+            j.key("Down", settle=0)
+            j.wait(lambda: (j.probe("popup") or {}).get("active") != active, "the next item", deadline=10)
+        else:
+            raise journey.JourneyFailure(f"the menu item {name} cannot be reached")
+        opened_from = popup["items"]
+        if depth < len(path) - 1:
+            j.key("Right", settle=0)
+
+
+def titles(j):
+    return [w["title"] for w in j.windows()]
+
+
+def body(j):
+    j.step("log-on")
+    j.log_on()
+    j.wait_text("Jens Hansen", "frmOpgavevalg")
+    failures = []
+
+    def fail(text):
+        j.step("FAULT: " + text)
+        failures.append(text)
+
+    def row(item, title, call, keys, gap):
+        j.step(f"{item}: Enter and {len(keys)} keys on at {gap} ms")
+        to_item(j, item)
+        before = titles(j)
+        beeps = j.beeps()
+        calls = j.standin_calls(call) if call else 0
+        j.key_run(["Return", *keys], gap)
+        shown = j.wait_or_settled(
+            lambda: next((t for t in titles(j) if t not in before and (title is None or t == title)), None),
+            f'the window "{title}"')
+        j.wait_idle()
+        if call and j.standin_calls(call) != calls:
+            fail(f'{item}: the keys typed on sent {call}')
+        if not shown or shown not in titles(j):
+            fail(f'{item}: the dialog was answered by the keys typed before it could be seen')
+            return
+        dropped = j.beeps() - beeps
+        # A key typed before the window manager focused the dialog is dropped by Qt itself, without a beep.
+        j.step(f"{item}: {dropped} beeps for the {len(keys)} keys typed on")
+        if dropped > len(keys):
+            fail(f"{item}: {dropped} beeps for {len(keys)} keys dropped")
+        j.step(f"{item}: an Escape once it has been seen closes it")
+        j.key("Escape", settle=0)
+        j.wait_no_window(shown, deadline=20)
+        j.wait_idle()
+
+    for r in ROWS:
+        row(*r)
+    j.step("the cash book")
+    j.choose_item("mniKasseregistrering")
+    j.wait_window("Kasseregistrering")
+    row(*CASH_BOOK_ROW)
+    if failures:
+        raise journey.JourneyFailure("\n".join(failures))
+
+
+journey.run("menu_dialog_hastig", body)
