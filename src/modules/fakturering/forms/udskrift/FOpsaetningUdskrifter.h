@@ -106,7 +106,6 @@ public:
     TKOVRequestHandler *reqInitDesigner = nullptr;
 
 protected:
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
