@@ -292,11 +292,14 @@ void TfrmOpsaetningUdskrifter::StartDesigner()
              std::pair{mniRapporttrae, FDesigner->Rapporttrae()}})
         punkt->setChecked(!vindue->isHidden());
     // Once the designer runs, F11 shows or hides its object inspector; without the main window, whose items carry
-    // them, the preview and print keys are the buttons'.
+    // them, the preview and print keys run the buttons' commands while the buttons may be pressed.
     Handling(this, "actObjektInspector").Genvej(QKeySequence(Qt::Key_F11)).Folger(mniObjektInspector);
     if (!Hovedvindue()) {
-        btnVisUdskrift->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-        btnUdskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+        actVisUdskrift = Handling(this, "actVisUdskrift").Genvej(QKeySequence(Qt::CTRL | Qt::Key_U)).Kald([this] {
+            VisUdskrift();
+        });
+        actUdskriv
+            = Handling(this, "actUdskriv").Genvej(QKeySequence(Qt::CTRL | Qt::Key_P)).Kald([this] { Udskriv(); });
     }
     FDesignerStartet = true;
     FDesigner->Arbejdsflade()->setFocus();
@@ -393,6 +396,9 @@ void TfrmOpsaetningUdskrifter::UpdateControlStates()
     }
     btnVisUdskrift->setEnabled(FDesigner && skabelon);
     btnUdskriv->setEnabled(FDesigner && skabelon);
+    for (QAction *genvej : {actVisUdskrift, actUdskriv})
+        if (genvej)
+            genvej->setEnabled(FDesigner && skabelon);
 }
 
 void TfrmOpsaetningUdskrifter::VisSkabelonFejl()

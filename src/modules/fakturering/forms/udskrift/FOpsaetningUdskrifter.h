@@ -97,6 +97,9 @@ public:
     TQ27SpeedButton *btnFortryd = nullptr;
     TQ27SpeedButton *btnVisUdskrift = nullptr;
     TQ27SpeedButton *btnUdskriv = nullptr;
+    // The buttons' keys where no main window carries them.
+    QAction *actVisUdskrift = nullptr;
+    QAction *actUdskriv = nullptr;
     QLabel *Q27Label3 = nullptr;
     QLabel *lblNiveau = nullptr;
     QLabel *lblSkabelontype = nullptr;
