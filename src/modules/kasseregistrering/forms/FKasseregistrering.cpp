@@ -331,6 +331,11 @@ void TfrmKasseregistrering::OpretMenu()
         action->setObjectName(QString::fromLatin1(punkt.Navn));
         action->setShortcut(punkt.Genvej);
         under->addAction(action);
+        // The short-cuts work in the screen also where no main window has merged its menu.
+        if (!punkt.Genvej.isEmpty()) {
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
         this->*punkt.Medlem = action;
         connect(action, &QAction::triggered, this, [this, &punkt] { Udfoer(punkt); });
     }
