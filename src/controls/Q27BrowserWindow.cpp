@@ -6,10 +6,18 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+namespace {
+
+constexpr const char *VaertEgenskab = "Q27BrowserVaert";
+
+} // namespace
+
 TQ27BrowserWindow::TQ27BrowserWindow(QWebEngineView *View, QWidget *Parent)
     : QWidget(Parent)
     , FContent(new QWidget)
 {
+    // The window of its own knows its place, for the keys typed in it.
+    FContent->setProperty(VaertEgenskab, QVariant::fromValue(static_cast<QObject *>(this)));
     // The view makes its texture-based widget with its first page. The native window is made with that
     // widget in it: one joining later would have it made anew, under the container that embeds it.
     if (View->findChildren<QWidget *>().isEmpty())
@@ -26,6 +34,11 @@ TQ27BrowserWindow::TQ27BrowserWindow(QWebEngineView *View, QWidget *Parent)
     // The container sizes the embedded native window but not the widget that owns it, and shows it only
     // once the widget is shown.
     FContainer->installEventFilter(this);
+}
+
+TQ27BrowserWindow *TQ27BrowserWindow::Af(const QWidget *Vindue)
+{
+    return Vindue ? dynamic_cast<TQ27BrowserWindow *>(Vindue->property(VaertEgenskab).value<QObject *>()) : nullptr;
 }
 
 TQ27BrowserWindow::~TQ27BrowserWindow()

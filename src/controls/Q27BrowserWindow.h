@@ -20,6 +20,8 @@ public:
 
     // The window of its own (a top-level widget without a parent, embedded here); the view's window().
     QWidget *Content() const { return FContent; }
+    // The browser window whose window of its own Vindue is, else null.
+    static TQ27BrowserWindow *Af(const QWidget *Vindue);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/Q27BrowserWindow.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27FormAdgang.h"
@@ -93,7 +94,8 @@ QSet<const QMetaObject *> &WarnedClasses()
 #endif
 
 // The key preview of the product forms: every key pressed in a product form reaches the short-cuts of the
-// form's commands (TSkaermGenveje), then the form's FormKeyDown, before the focused control sees it.
+// form's commands (TSkaermGenveje), then the form's FormKeyDown, before the focused control sees it; its
+// release reaches the form's FormKeyUp.
 class TKeyPreview : public QObject
 {
 public:
@@ -110,7 +112,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
         const QEvent::Type type = Event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
             return false;
         // A command's short-cut is decided at the focused control, before the control or the window's own
         // short-cuts take it: the control is told it wants the key, so no short-cut of the window fires, and the
@@ -118,36 +120,71 @@ protected:
         // through its destruction.
         QWidget *focus = QApplication::focusWidget();
         auto *key = static_cast<QKeyEvent *>(Event);
-        if (focus && Watched == focus) {
-            if (const TSkaermGenveje kommando(focus, key); kommando) {
+        QWidget *sted = focus && Watched == focus ? Sted(focus) : nullptr;
+        if (sted && type != QEvent::KeyRelease) {
+            if (const TSkaermGenveje kommando(sted, key); kommando) {
                 key->accept();
                 if (type == QEvent::KeyPress)
                     kommando.Koer();
                 return true;
             }
         }
-        if (type != QEvent::KeyPress || !Watched->isWidgetType())
+        if (type == QEvent::ShortcutOverride || !Watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(Watched);
-        // An embedded form that previews its own keys sees those of its focused control.
-        for (QWidget *parent = widget; parent && !parent->isWindow(); parent = parent->parentWidget()) {
-            if (auto *embedded = qobject_cast<TfrmQ27 *>(parent); embedded && embedded->KeyPreviewEmbedded()) {
-                if (widget != focus)
-                    return false;
-                return embedded->FormKeyDown(widget, key);
-            }
+        TfrmQ27 *form = nullptr;
+        if (sted != focus && sted) {
+            form = SkaermAf(sted);
+        } else if (TfrmQ27 *embedded = IndlejretSkaerm(widget)) {
+            // An embedded form that previews its own keys sees those of its focused control.
+            if (widget != focus)
+                return false;
+            form = embedded;
+        } else {
+            // A key that the focused control passes on travels up its parents; the form sees it once.
+            form = qobject_cast<TfrmQ27 *>(widget->window());
+            if (!form)
+                return false;
+            QWidget *formFocus = form->focusWidget();
+            if (formFocus ? widget != formFocus : widget != form)
+                return false;
         }
-        // A key that the focused control passes on travels up its parents; the form sees it once.
-        auto *form = qobject_cast<TfrmQ27 *>(widget->window());
         if (!form)
             return false;
-        QWidget *formFocus = form->focusWidget();
-        if (formFocus ? widget != formFocus : widget != form)
+        if (type == QEvent::KeyRelease) {
+            form->FormKeyUp(widget, key);
             return false;
+        }
         return form->FormKeyDown(widget, key);
     }
 
 private:
+    // Where a key typed at Focus counts in its screen: at the control itself, or, typed in a browser a screen
+    // shows in a window of its own while the screen takes the browser's keys, at the browser's place.
+    static QWidget *Sted(QWidget *Focus)
+    {
+        TQ27BrowserWindow *browser = TQ27BrowserWindow::Af(Focus->window());
+        TfrmQ27 *skaerm = browser ? SkaermAf(browser) : nullptr;
+        return skaerm && skaerm->TagerBrowserTaster() ? browser : Focus;
+    }
+    static TfrmQ27 *SkaermAf(QWidget *Widget)
+    {
+        for (; Widget; Widget = Widget->parentWidget()) {
+            if (auto *skaerm = qobject_cast<TfrmQ27 *>(Widget))
+                return skaerm;
+        }
+        return nullptr;
+    }
+    // The nearest embedded form around Widget, inside its window, that previews its own keys.
+    static TfrmQ27 *IndlejretSkaerm(QWidget *Widget)
+    {
+        for (QWidget *parent = Widget; parent && !parent->isWindow(); parent = parent->parentWidget()) {
+            if (auto *embedded = qobject_cast<TfrmQ27 *>(parent); embedded && embedded->KeyPreviewEmbedded())
+                return embedded;
+        }
+        return nullptr;
+    }
+
     using QObject::QObject;
 };
 

@@ -233,12 +233,21 @@ public:
     // The form's key handling, run before the focused control sees the key. Answers True when the
     // key was used up.
     virtual bool FormKeyDown(QWidget *Sender, QKeyEvent *Event);
+    // The form's handling of a key's release, seen at the focused control before the control sees it.
+    virtual void FormKeyUp(QWidget *Sender, QKeyEvent *Event)
+    {
+        Q_UNUSED(Sender);
+        Q_UNUSED(Event);
+    }
+    // True: a key typed in a browser the form shows (a window of its own, embedded in the form) is the form's,
+    // for its short-cuts and its FormKeyDown, as if typed at the browser's place in the form.
+    virtual bool TagerBrowserTaster() const { return false; }
     // Brings the enabled states of the form's commands up to the keys typed so far, before a short-cut typed
     // at one of its fields is weighed: a form whose idle step sets them overrides it, as keys typed in one go
     // reach it before that step runs.
     virtual void OpdaterGenveje() { }
     // True: while the form is embedded in another window (a module window in the main window's MDI
-    // area), the keys of its controls reach its own FormKeyDown rather than that window's.
+    // area), the keys of its controls reach its own FormKeyDown and FormKeyUp rather than that window's.
     void SetKeyPreviewEmbedded(bool Value) { FKeyPreviewEmbedded = Value; }
     bool KeyPreviewEmbedded() const { return FKeyPreviewEmbedded; }
 

@@ -5,10 +5,13 @@
 // command names; a dialog's field does not reach the screen behind it.
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -274,6 +277,61 @@ TEST_F(SkaermGenvejeTest, AFieldOfADialogOverTheScreenDoesNotRunTheScreensComman
     });
     dialog.exec();
     EXPECT_TRUE(FKoersler.empty()) << FKoersler.begin()->first;
+}
+
+// A screen embedded in another window that previews its own keys (a module in the main window's area): a
+// command's key from its field runs the command and goes no further, a disabled command's key and the keys no
+// command names reach the screen's FormKeyDown and the field, and a key's release reaches its FormKeyUp, each once.
+class TIndlejretSkaerm : public TfrmAdgang9090
+{
+public:
+    using TfrmAdgang9090::TfrmAdgang9090;
+    // The keys seen, pressed and released, but the modifier keys themselves.
+    std::vector<std::string> Set;
+
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override
+    {
+        Se("ned ", Event);
+        return TfrmAdgang9090::FormKeyDown(Sender, Event);
+    }
+    void FormKeyUp(QWidget *, QKeyEvent *Event) override { Se("op ", Event); }
+
+private:
+    void Se(const char *Hvordan, const QKeyEvent *Event)
+    {
+        if (Event->key() != Qt::Key_Control)
+            Set.push_back(Hvordan + QKeySequence(Event->keyCombination()).toString().toStdString());
+    }
+};
+
+TEST_F(SkaermGenvejeTest, AnEmbeddedScreensCommandKeyRunsBeforeItsKeyHandlingAndTheReleaseReachesItsKeyUp)
+{
+    TfrmAdgang9090 vindue;
+    auto *skaerm = new TIndlejretSkaerm(&vindue);
+    skaerm->setWindowFlags(Qt::Widget);
+    skaerm->SetKeyPreviewEmbedded(true);
+    auto *felt = new QLineEdit(skaerm);
+    (new QVBoxLayout(skaerm))->addWidget(felt);
+    (new QVBoxLayout(&vindue))->addWidget(skaerm);
+    int ny = 0;
+    QAction *punkt = Handling(skaerm, "NyIndlejret").Genvej(QKeySequence(Qt::CTRL | Qt::Key_B)).Kald([&ny] { ++ny; });
+    vindue.show();
+    vindue.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vindue));
+    felt->setFocus();
+    QTest::keyClicks(felt, QStringLiteral("ab"));
+    skaerm->Set.clear();
+    QTest::keyPress(felt, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(ny, 1);
+    EXPECT_TRUE(skaerm->Set.empty()) << "the screen's key handling saw the command's key";
+    QTest::keyRelease(felt, Qt::Key_B, Qt::ControlModifier);
+    punkt->setEnabled(false);
+    skaerm->Set.clear();
+    QTest::keyClick(felt, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(felt, Qt::Key_F6);
+    EXPECT_EQ(ny, 1) << "a disabled command ran";
+    EXPECT_EQ(skaerm->Set, (std::vector<std::string>{"ned Ctrl+B", "op Ctrl+B", "ned F6", "op F6"}));
+    EXPECT_EQ(felt->text(), QStringLiteral("ab"));
 }
 
 } // namespace SkaermGenvejeTest

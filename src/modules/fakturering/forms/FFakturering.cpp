@@ -574,12 +574,6 @@ bool TfrmFakturering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         return true;
     if (TastIVaretekst(Sender, Event))
         return true;
-    // A text field would take Ctrl+A as "select all".
-    if (Event->key() == Qt::Key_A && Event->modifiers() == Qt::ControlModifier) {
-        if (mniNyFaktura->isEnabled())
-            mniNyFaktura->trigger();
-        return true;
-    }
     if (Event->key() == Qt::Key_Escape && !esBlanket->HasChanges() && !esBlanketLinier->HasChanges()
         && !grBlanketLinier->IsRowModified()) {
         if (QWidget *hoved = SystemKlasse()->Hovedvindue())

@@ -102,31 +102,6 @@ TLayout VaerktoejsknapMedTaster(
     return Column({Knap.Align(Qt::AlignHCenter), Widget(taster)}).Spacing(2);
 }
 
-// The key preview of the screen inside the main window's MDI area, where the forms' own preview
-// reaches the main window: the screen's keys reach its FormKeyDown before the focused control.
-class TTastForvisning : public QObject
-{
-public:
-    explicit TTastForvisning(TfrmKasseregistrering *Form)
-        : QObject(Form)
-        , FForm(Form)
-    { }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() || FForm->isWindow())
-            return false;
-        auto *widget = static_cast<QWidget *>(Watched);
-        if (widget != QApplication::focusWidget() || !FForm->isAncestorOf(widget))
-            return false;
-        return FForm->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
-    }
-
-private:
-    TfrmKasseregistrering *FForm;
-};
-
 } // namespace
 
 // Who carries out an item: the screen itself, the posting grid frame's own item of the same purpose,
@@ -299,7 +274,8 @@ TfrmKasseregistrering::TfrmKasseregistrering(QWidget *Owner)
             .Spacing(0));
     Build(this, Column({Widget(panMain).Stretch(1)}).Margins(0));
     OpsaetFrames();
-    qApp->installEventFilter(new TTastForvisning(this));
+    // Inside the main window's MDI area the screen's keys reach its own FormKeyDown.
+    SetKeyPreviewEmbedded(true);
     // After a command the server may have carried out (a voucher link, a split, a check or lock), the postings
     // are read again, as after the command itself; the postings' own saves read back themselves.
     SaetGenindlaesning([this] { Opfrisk(); });
@@ -355,6 +331,11 @@ void TfrmKasseregistrering::OpretMenu()
         action->setObjectName(QString::fromLatin1(punkt.Navn));
         action->setShortcut(punkt.Genvej);
         under->addAction(action);
+        // The short-cuts work in the screen also where no main window has merged its menu.
+        if (!punkt.Genvej.isEmpty()) {
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
         this->*punkt.Medlem = action;
         connect(action, &QAction::triggered, this, [this, &punkt] { Udfoer(punkt); });
     }
@@ -821,18 +802,6 @@ bool TfrmKasseregistrering::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
-    // The menu's short-cuts come before the control's own use of the key (an open cell editor takes
-    // Ctrl+Z and Ctrl+Y as its own undo and redo otherwise).
-    const QKeySequence tast(Event->keyCombination());
-    for (const TPunkt &punkt : Punkter()) {
-        if (!punkt.Medlem || punkt.Genvej != tast)
-            continue;
-        QAction *action = this->*punkt.Medlem;
-        if (!action->isEnabled())
-            return false;
-        action->trigger();
-        return true;
-    }
     if (Event->modifiers() != Qt::ControlModifier)
         return false;
     const auto klik = [this](const char *Navn) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27DateEdit.h"
@@ -17,6 +16,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -65,9 +65,8 @@ TfrmPrimosaldi::TfrmPrimosaldi(QWidget *Owner)
         }),
         {Q27_CONTROLLER(pocMain).Class<TPrimoSaldoStateCO>().Session(Q27_SESSION(esMain))});
     laUsynlig->setBuddy(grPrimosaldi);
-    // A hidden label's mnemonic does not fire, so Alt+S reaches the grid through its own shortcut.
-    auto *altS = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
-    connect(altS, &QShortcut::activated, this, [this] { grPrimosaldi->setFocus(); });
+    // A hidden label's mnemonic does not fire, so Alt+S reaches the grid through a command of its own.
+    Handling(this, "actTilGrid").Genvej(QKeySequence(Qt::ALT | Qt::Key_S)).Kald([this] { grPrimosaldi->setFocus(); });
 
     OpretKolonner();
 

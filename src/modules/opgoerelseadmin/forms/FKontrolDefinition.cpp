@@ -1532,14 +1532,6 @@ bool TfrmKontrolDefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
-    // The short-cuts of the window's own items, also where the main window's menu holds the same keys.
-    const QKeySequence tast(Event->keyCombination());
-    for (QAction *a : {mniNyLinie, pm1SletLinie, pm1Fortryd, mniRegnemaskine, mniKontoplan, mniPgren, mniSted}) {
-        if (a->shortcut() == tast && a->isEnabled()) {
-            a->trigger();
-            return true;
-        }
-    }
     const bool hoved = fokus
         && (fokus == edkontrolNr || fokus == edhvisProcedure || fokus == edsaaProcedure || fokus == edudfaldstekstnr
             || rgGennemloeb->isAncestorOf(fokus));

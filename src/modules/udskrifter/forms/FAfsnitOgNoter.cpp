@@ -930,22 +930,6 @@ bool TfrmAfsnitOgNoter::eventFilter(QObject *Watched, QEvent *Event)
     return TfrmQ27Dialog::eventFilter(Watched, Event);
 }
 
-bool TfrmAfsnitOgNoter::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (TfrmQ27Dialog::FormKeyDown(Sender, Event))
-        return true;
-    // The editing commands come before a cell editor's own undo and word deletion.
-    const QKeySequence taster(Event->keyCombination());
-    for (QAction *punkt : {mmNyLinie, mmSlet, mmFortryd}) {
-        if (punkt->shortcut() == taster) {
-            if (punkt->isEnabled())
-                punkt->trigger();
-            return true;
-        }
-    }
-    return false;
-}
-
 bool TfrmAfsnitOgNoter::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmErrorPanel, Error, Control);

@@ -65,7 +65,6 @@ public:
     void OpdaterMenuer();
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QLabel *lbNavn = nullptr;
     QToolBar *tbAfsnitOgNoter = nullptr;

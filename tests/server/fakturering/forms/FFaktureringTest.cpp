@@ -159,6 +159,28 @@ TEST_F(FFaktureringTest, OpensOnTheFormSavedLast)
               "system_nummer = 5001 ORDER BY noegle DESC LIMIT 1)"));
 }
 
+// Ctrl+A is "Ny faktura" from the field being typed in; while the command may not run the field keeps the key as
+// its own (all its text marked, the next key replaces it) and the form stays.
+TEST_F(FFaktureringTest, CtrlAFromATypedFieldIsNyFakturaAndTheFieldsOwnWhileItMayNotRun)
+{
+    Aabn();
+    const QString blanket = Blanket()->ObjectID();
+    QLineEdit *felt = FForm->edadresse;
+    QApplication::setActiveWindow(felt->window());
+    felt->setFocus();
+    ASSERT_TRUE(VentPaa([felt] { return felt->hasFocus(); }));
+    FForm->mniNyFaktura->setEnabled(false);
+    felt->selectAll();
+    QTest::keyClicks(felt, QStringLiteral("Vej 1"));
+    QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(felt, QStringLiteral("Sti 2"));
+    EXPECT_EQ(felt->text(), QStringLiteral("Sti 2")) << "the field did not mark its text";
+    EXPECT_EQ(Blanket()->ObjectID(), blanket);
+    FForm->mniNyFaktura->setEnabled(true);
+    QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(VentPaa([this] { return Blanket() && Blanket()->kundeNr() <= 0; })) << "no new form";
+}
+
 TEST_F(FFaktureringTest, ACustomersNumberFillsTheHeaderAndSavesIt)
 {
     Aabn();

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -877,21 +876,6 @@ void TfrmKalkuleoversigt::UpdateControlStates()
         popup->setEnabled(menu->isEnabled());
     grid->SetKOVMaintainEmptyLine(KoHarRet());
     TSplitterController::OpdaterFejlpanel(nullptr, fmErrorPanel);
-}
-
-bool TfrmKalkuleoversigt::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    // A cell's editor takes Ctrl+C and Ctrl+Z as its own copy and undo: in the grid they are the window's.
-    if (Event->modifiers() == Qt::ControlModifier && Sender && (Sender == grid || Sender == grid->Editor())) {
-        QAction *punkt = Event->key() == Qt::Key_C ? mniKopi : Event->key() == Qt::Key_Z ? mniFortryd : nullptr;
-        if (punkt) {
-            UpdateControlStates();
-            if (punkt->isEnabled())
-                punkt->trigger();
-            return true;
-        }
-    }
-    return TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 bool TfrmKalkuleoversigt::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

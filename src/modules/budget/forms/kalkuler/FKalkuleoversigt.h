@@ -75,7 +75,7 @@ public:
     void VisKopiMeddelelser();
 
     void UpdateControlStates() override;
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    void OpdaterGenveje() override { UpdateControlStates(); }
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
     QMenuBar *mmMain = nullptr;

@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -292,6 +291,16 @@ void TfrmOpsaetningUdskrifter::StartDesigner()
              std::pair{mniObjektInspector, FDesigner->ObjektInspector()}, std::pair{mniDatatrae, FDesigner->Datatrae()},
              std::pair{mniRapporttrae, FDesigner->Rapporttrae()}})
         punkt->setChecked(!vindue->isHidden());
+    // Once the designer runs, F11 shows or hides its object inspector; without the main window, whose items carry
+    // them, the preview and print keys run the buttons' commands while the buttons may be pressed.
+    Handling(this, "actObjektInspector").Genvej(QKeySequence(Qt::Key_F11)).Folger(mniObjektInspector);
+    if (!Hovedvindue()) {
+        actVisUdskrift = Handling(this, "actVisUdskrift").Genvej(QKeySequence(Qt::CTRL | Qt::Key_U)).Kald([this] {
+            VisUdskrift();
+        });
+        actUdskriv
+            = Handling(this, "actUdskriv").Genvej(QKeySequence(Qt::CTRL | Qt::Key_P)).Kald([this] { Udskriv(); });
+    }
     FDesignerStartet = true;
     FDesigner->Arbejdsflade()->setFocus();
 }
@@ -387,6 +396,9 @@ void TfrmOpsaetningUdskrifter::UpdateControlStates()
     }
     btnVisUdskrift->setEnabled(FDesigner && skabelon);
     btnUdskriv->setEnabled(FDesigner && skabelon);
+    for (QAction *genvej : {actVisUdskrift, actUdskriv})
+        if (genvej)
+            genvej->setEnabled(FDesigner && skabelon);
 }
 
 void TfrmOpsaetningUdskrifter::VisSkabelonFejl()
@@ -591,26 +603,6 @@ void TfrmOpsaetningUdskrifter::GemTilFil(const QString &Fil)
     if (!fil.open(QIODevice::WriteOnly | QIODevice::Truncate) || fil.write(Controller().Design().SaveToXml()) < 0
         || !fil.flush())
         VisBesked(QStringLiteral("Filen %1 kan ikke skrives: %2").arg(Fil, fil.errorString()));
-}
-
-bool TfrmOpsaetningUdskrifter::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
-{
-    if (FDesignerStartet && Event->key() == Qt::Key_F11 && Event->modifiers() == Qt::NoModifier) {
-        mniObjektInspector->trigger();
-        return true;
-    }
-    // Without the main window, whose items carry them, the preview and print keys are the screen's.
-    if (FDesignerStartet && !Hovedvindue() && Event->modifiers() == Qt::ControlModifier) {
-        if (Event->key() == Qt::Key_U && btnVisUdskrift->isEnabled()) {
-            VisUdskrift();
-            return true;
-        }
-        if (Event->key() == Qt::Key_P && btnUdskriv->isEnabled()) {
-            Udskriv();
-            return true;
-        }
-    }
-    return TfrmQ27::FormKeyDown(Sender, Event);
 }
 
 bool TfrmOpsaetningUdskrifter::eventFilter(QObject *Watched, QEvent *Event)

@@ -97,6 +97,9 @@ public:
     TQ27SpeedButton *btnFortryd = nullptr;
     TQ27SpeedButton *btnVisUdskrift = nullptr;
     TQ27SpeedButton *btnUdskriv = nullptr;
+    // The buttons' keys where no main window carries them.
+    QAction *actVisUdskrift = nullptr;
+    QAction *actUdskriv = nullptr;
     QLabel *Q27Label3 = nullptr;
     QLabel *lblNiveau = nullptr;
     QLabel *lblSkabelontype = nullptr;
@@ -106,7 +109,6 @@ public:
     TKOVRequestHandler *reqInitDesigner = nullptr;
 
 protected:
-    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 

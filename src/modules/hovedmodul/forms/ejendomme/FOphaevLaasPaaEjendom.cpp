@@ -155,7 +155,8 @@ TfrmOphaevLaasPaaEjendom::TfrmOphaevLaasPaaEjendom(QWidget *Owner)
 
     connect(edEjendom, &QLineEdit::textChanged, this, [this] { edSysNummer->clear(); });
     connect(edEjendom, &QLineEdit::editingFinished, this, [this] { IndlaesEjendom(TAnmoder::Ejendomsnummer); });
-    qApp->installEventFilter(this);
+    // Inside the main window's MDI area the release of a key reaches the screen's own FormKeyUp.
+    SetKeyPreviewEmbedded(true);
     SetFirstControl(edEjendom);
     // After a lost answer the pages show what the server holds, the marks sent with it gone.
     SaetGenindlaesning([this] { IndlaesEjendom(TAnmoder::OphaevPerioder); });
@@ -164,7 +165,6 @@ TfrmOphaevLaasPaaEjendom::TfrmOphaevLaasPaaEjendom(QWidget *Owner)
 
 TfrmOphaevLaasPaaEjendom::~TfrmOphaevLaasPaaEjendom()
 {
-    qApp->removeEventFilter(this);
     // The number field loses the focus while the screen goes; that is no property typed.
     disconnect(edEjendom, nullptr, this, nullptr);
     FrigivEjendom();
@@ -666,15 +666,6 @@ bool TfrmOphaevLaasPaaEjendom::visFejlmeddelelse(TKOVError *Error, QWidget *Cont
 bool TfrmOphaevLaasPaaEjendom::FormKeyDown(QWidget *, QKeyEvent *)
 {
     return false;
-}
-
-bool TfrmOphaevLaasPaaEjendom::eventFilter(QObject *Watched, QEvent *Event)
-{
-    // The release of a key reaches the focused control first; the screen sees it once, there.
-    if (Event->type() == QEvent::KeyRelease && Watched->isWidgetType() && Watched == QApplication::focusWidget()
-        && isAncestorOf(static_cast<QWidget *>(Watched)))
-        FormKeyUp(static_cast<QWidget *>(Watched), static_cast<QKeyEvent *>(Event));
-    return TfrmQ27::eventFilter(Watched, Event);
 }
 
 void TfrmOphaevLaasPaaEjendom::FormKeyUp(QWidget *Sender, QKeyEvent *Event)

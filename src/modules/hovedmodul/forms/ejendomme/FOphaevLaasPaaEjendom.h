@@ -72,7 +72,7 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     // The key handling of the base is off here: F6 is the screen's own, on the key's release.
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
-    void FormKeyUp(QWidget *Sender, QKeyEvent *Event);
+    void FormKeyUp(QWidget *Sender, QKeyEvent *Event) override;
 
     QMenuBar *mmMain = nullptr;
     QMenu *mniFunktioner = nullptr;
@@ -111,7 +111,6 @@ public:
     TfmErrorPanel *fmErrorPanel = nullptr;
 
 protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 

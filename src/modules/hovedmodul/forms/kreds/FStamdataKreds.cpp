@@ -754,10 +754,6 @@ bool TFrmStamdataKreds::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     QWidget *fokus = QApplication::focusWidget();
     const bool iGruppe = fokus && gbKreds->isAncestorOf(fokus);
-    if (taste == Qt::Key_Delete && skift == Qt::ControlModifier && FokuseretGrid()) {
-        SletPunkt(pcKreds->currentIndex())->trigger();
-        return true;
-    }
     if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && skift == Qt::NoModifier && iGruppe) {
         GemKreds();
         return true;

@@ -14,6 +14,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -83,11 +84,12 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    mniFangCtrlEnter = pmGrid->addAction(QStringLiteral("Fang Ctrl+Enter"));
-    mniFangCtrlEnter->setObjectName(QStringLiteral("mniFangCtrlEnter"));
-    mniFangCtrlEnter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniFangCtrlEnter->setVisible(false);
-    connect(mniFangCtrlEnter, &QAction::triggered, this, [this] { mniFangCtrlEnterClick(); });
+    // Ctrl+Enter, of either Enter key, shows the calculator from every field; the command is shown in no menu.
+    mniFangCtrlEnter = Handling(this, "mniFangCtrlEnter")
+                           .Caption(QStringLiteral("Fang Ctrl+Enter"))
+                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                           .Kald([this] { mniFangCtrlEnterClick(); });
+    mniFangCtrlEnter->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     ogAfstemningsLinie->SetPopupMenu(pmGrid);
 
     edtilDato->SetOnEnter([this](QObject *) { edtilDatoEnter(); });
@@ -435,10 +437,6 @@ bool TfrmAfstem::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         = Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     if (Event->key() == Qt::Key_F12 && skift == Qt::NoModifier) {
         VisKontokort();
-        return true;
-    }
-    if (skift == Qt::ControlModifier && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
-        mniFangCtrlEnterClick();
         return true;
     }
     return false;

@@ -413,6 +413,8 @@ QWidget *TfrmOpgavevalg::OpretVenstre()
     QFont startFont = btnStart->font();
     startFont.setPixelSize(30);
     btnStart->setFont(startFont);
+    // Alt+S starts from every field while Start may be pressed; else the key is the window's as before.
+    btnStart->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     // The window's own captions of two panels.
     fmOpgaver->lbOpgBudget->setText(QStringLiteral("&Budget"));
     fmOpgaver->lbOpgBudgetKontrol->setText(QString::fromUtf8("Budgeto&pfølgning"));

@@ -203,6 +203,7 @@ public:
     const QUrl &SidepanelURL() const { return FSidepanelURL; }
     // Whether the keys of the side browser reach the window's shortcuts.
     bool VideresendTaster() const { return FVideresendTaster; }
+    bool TagerBrowserTaster() const override { return FVideresendTaster; }
     // A pop-up of the side browser opens: the support-request page and the help site's front page keep
     // their keys to themselves.
     void SidepanelPopupAabnet(const QUrl &Url);

@@ -44,40 +44,6 @@
 
 using namespace opgavevalg;
 
-namespace {
-
-// The key preview of the window while it is embedded in the main window's MDI area, where the product
-// forms' own preview (which goes by the top-level window) does not see it.
-class TNoegleForvisning : public QObject
-{
-public:
-    explicit TNoegleForvisning(TfrmOpgavevalg *Form)
-        : QObject(Form)
-        , FForm(Form)
-    { }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() || FForm->window() == FForm)
-            return false;
-        auto *widget = static_cast<QWidget *>(Watched);
-        if (widget != QApplication::focusWidget())
-            return false;
-        // The side browser sits in a window of its own; its keys reach the window only while its pop-ups
-        // leave them.
-        const bool browser = FForm->webBrowserChromium && FForm->webBrowserChromium->isAncestorOf(widget);
-        if (browser ? !FForm->VideresendTaster() : !FForm->isAncestorOf(widget))
-            return false;
-        return FForm->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
-    }
-
-private:
-    TfrmOpgavevalg *FForm;
-};
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // Creation
 
@@ -166,7 +132,7 @@ void TfrmOpgavevalg::Forbind()
             OpbygOpgoerelsesMenu();
     });
     // The embedded form sees the keys of its controls before they do, as a window of its own would.
-    qApp->installEventFilter(new TNoegleForvisning(this));
+    SetKeyPreviewEmbedded(true);
 }
 
 void TfrmOpgavevalg::FormCreate()
@@ -1166,10 +1132,6 @@ bool TfrmOpgavevalg::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         return true;
     const Qt::KeyboardModifiers shift = Event->modifiers() & ~Qt::KeypadModifier;
     const int key = Event->key();
-    if (key == Qt::Key_S && shift == Qt::AltModifier && btnStart->isEnabled()) {
-        btnStartClick();
-        return true;
-    }
     if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && shift == Qt::ControlModifier
         && fmErrorPanel->LinjeAntal() > 3) {
         for (int i = 0; i < 2; ++i) {

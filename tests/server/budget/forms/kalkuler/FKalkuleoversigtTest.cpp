@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -290,6 +291,36 @@ TEST_F(FKalkuleoversigtTest, ANewAndACopiedDefinitionAreSavedWhenTheirRowIsLeft)
     Vent();
     EXPECT_FALSE(S->fmErrorPanel->HarLinier()) << PanelTekst(S->fmErrorPanel).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE navn = 'Kvæg' AND prodgren_fra = 300"), 1);
+}
+
+// "Fortryd" runs from the cell being typed in as the screen's command; where "Kopi" may not run (a definition
+// not stored yet), Ctrl+C is the cell's own copy and makes no definition.
+TEST_F(FKalkuleoversigtTest, CtrlCOfANewRowsCellIsTheCellsCopyAndCtrlZUndoesWhatWasTyped)
+{
+    TfrmKalkuleoversigt *S = Aabn();
+    ASSERT_NE(S, nullptr);
+    TQ27Grid *g = S->grid;
+    const int antal = Linier(g);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    Vent();
+    ASSERT_EQ(Linier(g), antal + 1);
+    Gaa(g, QStringLiteral("navn"), g->Row() - g->FixedRows());
+    ASSERT_NE(g->Editor(), nullptr);
+    QTest::keyClicks(g->Editor(), QStringLiteral("Abc"));
+    auto *celle = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(celle, nullptr);
+    celle->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(celle, Qt::Key_C, Qt::ControlModifier);
+    Vent();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Abc")) << "the cell did not copy its text";
+    EXPECT_EQ(Linier(g), antal + 1) << "a copy was made of a definition not stored";
+    EXPECT_TRUE(S->KopiKilde().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Vent();
+    for (int i = 0; i < Linier(g); ++i)
+        EXPECT_NE(Definition(g, i)->navn(), QStringLiteral("Abc")) << "the typed name was not undone";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE navn = 'Abc'"), 0);
 }
 
 TEST_F(FKalkuleoversigtTest, DeletingTheSelectionAsksWithItsCountAndNoDeletesNothing)
