@@ -229,14 +229,18 @@ TEST_F(StandinGenforbindelseTest, AReconnectAfterAnAnswerTheServerDidNotSeeLostT
         });
         if (netvaerk)
             netvaerk->TabNaesteSvar();
-        EXPECT_THROW(
-            FSystem->stamoplysningerFacade()->writeStringConfig(5001, QStringLiteral("genforbindelse"), QStringLiteral("1")),
+        EXPECT_THROW(FSystem->stamoplysningerFacade()->writeStringConfig(
+                         5001, QStringLiteral("genforbindelse"), QStringLiteral("1")),
             EReconnected);
         EXPECT_TRUE(svaret);
         EXPECT_EQ(bliver.toStdString(), "");
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         EXPECT_EQ(FSystem->aktueltMedlem()->ejendomsNummer(), 10001);
         EXPECT_FALSE(FSystem->readAdgang()) << FSystem->laasTekst().toStdString();
+        FSystem->SetJsonUrl(url);
+        // The box logged the program off where it could not take the property.
+        if (!bliver.isEmpty())
+            continue;
 
         // A second copy of the program on the same machine as the same user neither takes nor frees the lock.
         bool laast = true;
@@ -254,7 +258,6 @@ TEST_F(StandinGenforbindelseTest, AReconnectAfterAnAnswerTheServerDidNotSeeLostT
         EXPECT_FALSE(laast);
 
         FSystem->OpenMember(4, -1, false);
-        FSystem->SetJsonUrl(url);
     }
 }
 
