@@ -363,12 +363,13 @@ TDispatcher::TResult TDispatcher::Call(
         result.Outcome = Outcome;
     };
 
+    const TStandinSkeleton::TServed *served = op ? skeleton->Served(std::size_t(op - iface->Operations)) : nullptr;
     // A session the server does not know (it restarted, or the session ran out) carries out nothing; the
-    // new cookie makes the client log on again and repeat the call.
+    // new cookie makes the client log on again and repeat the call. A log-on needs no session: it opens one.
     std::optional<TSessionStore::TSessionView> session;
     if (!SessionCookie.empty()) {
         session = Server.Sessions.Use(SessionCookie);
-        if (!session) {
+        if (!session && !(served && served->Access.Kind() == TAccess::TKind::OpensSession)) {
             fail(EStandinFault::UnknownSession(), QStringLiteral("unknown session: new cookie"));
             result.SetCookie = TSessionStore::NewId();
             return result;
@@ -381,7 +382,6 @@ TDispatcher::TResult TDispatcher::Call(
             QStringLiteral("unknown operation"));
         return result;
     }
-    const TStandinSkeleton::TServed *served = skeleton->Served(std::size_t(op - iface->Operations));
     if (!served) {
         fail(EStandinFault::Application(
                  QStringLiteral("Operationen %1 findes ikke på stand-in-serveren").arg(Latin1(result.Operation))),

@@ -354,11 +354,6 @@ public:
     // The connection ends without the answer: nothing more is written to it.
     void Abandon() { FAbandoned = true; }
     bool Abandoned() const { return FAbandoned; }
-    // Whether the answer did not go out whole: abandoned, or the client was gone.
-    bool AnswerLost() const { return FAbandoned || FWriteFailed; }
-    // The session the request's cookie names; empty for none.
-    void SetSession(const std::string &Id) { FSession = Id; }
-    const std::string &Session() const { return FSession; }
     bool TimedOut() const { return FTimedOut; }
     // Whether the connection may carry a further request.
     bool Reusable() const { return !FClose && !FFailed; }
@@ -416,10 +411,8 @@ public:
                 return n;
             if (errno == EINTR)
                 continue;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(FConnection.Fd, POLLOUT, until)) {
-                FWriteFailed = true;
+            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(FConnection.Fd, POLLOUT, until))
                 return Fail();
-            }
         }
     }
 
@@ -458,9 +451,7 @@ private:
     bool FClose = false;
     bool FFailed = false;
     bool FAbandoned = false;
-    bool FWriteFailed = false;
     bool FTimedOut = false;
-    std::string FSession;
 };
 
 // The stream of the request this thread serves; null outside a request.
@@ -563,8 +554,6 @@ void TStandinServer::TPrivate::ClientApi(
     // The session is looked at before the body is read: without a logged-on session only a body as
     // small as a log-on call's is taken.
     const std::string cookie = SessionCookie(Req);
-    if (tStream)
-        tStream->SetSession(cookie);
     const TSessionStore::TState session
         = cookie.empty() ? TSessionStore::TState::Unknown : Context.Sessions.State(cookie);
     const std::size_t limit = session == TSessionStore::TState::LoggedOn ? Limits.MaxBody : Limits.MaxAnonymousBody;
@@ -874,12 +863,8 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    // Once the answer is written or given up, before its line is logged. The program of a session whose
-    // answer it never got reconnects in a new session, and takes its property's lock along
-    // (TSessionStore::Lock).
-    http.set_logger([&p](const httplib::Request &Req, const httplib::Response &Res) {
-        if (tStream && tStream->AnswerLost() && !tStream->Session().empty())
-            p.Context.Sessions.NoteAnswerLost(tStream->Session());
+    // Once the answer is written or given up.
+    http.set_logger([](const httplib::Request &Req, const httplib::Response &Res) {
         RequestLog::End(Req.method, Req.path, Res.status);
     });
 

@@ -141,6 +141,23 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
     std::lock_guard guard(FLock);
     TSession *known = Id.empty() ? nullptr : FindLocked(Id, now);
     MakeRoomForOwnerLocked(User.UserId, known ? Id : std::string());
+    if (known && known->User && known->User->UserId == User.UserId) {
+        // His program logs on again in the session it holds, as after a lost connection: a new session
+        // replaces that one and keeps its locks. A second copy of the program never holds it.
+        auto node = FSessions.extract(Id);
+        std::string id = NewId();
+        node.key() = id;
+        TSession &session = node.mapped();
+        session.User = User;
+        session.Idle = idle;
+        session.Properties.clear();
+        session.Klient.clear();
+        session.LogOnNumber = ++FLogOns;
+        for (const int systemNummer : session.Locks)
+            FPropertyLocks[systemNummer] = id;
+        FSessions.insert(std::move(node));
+        return id;
+    }
     if (known) {
         // A new log-on starts without the locks and the client of the one before.
         DropPropertyLocksLocked(*known);
@@ -149,7 +166,6 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         known->Idle = idle;
         known->Klient.clear();
         known->LogOnNumber = ++FLogOns;
-        known->AnswerLost = false;
         return Id;
     }
     if (FSessions.size() >= FMaxSessions)
@@ -158,7 +174,7 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         throw EStandinFault::TooManySessions(
             QStringLiteral("Der er for mange samtidige sessioner - prøv igen senere."));
     std::string id = NewId();
-    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}, {}, ++FLogOns, false});
+    FSessions.emplace(id, TSession{User, User.UserId, now, idle, {}, {}, {}, ++FLogOns});
     return id;
 }
 
@@ -170,17 +186,10 @@ void TSessionStore::SetKlient(const std::string &Id, const QString &Klient)
         session->Klient = Klient;
 }
 
-void TSessionStore::NoteAnswerLost(const std::string &Id)
-{
-    std::lock_guard guard(FLock);
-    if (TSession *session = PeekLocked(Id, Clock::now()))
-        session->AnswerLost = true;
-}
-
 bool TSessionStore::LeftByItsProgramLocked(const TSession &Holder, const TSession &Session, Clock::time_point Now) const
 {
     return !Session.Klient.isEmpty() && Holder.Klient == Session.Klient && Holder.User->UserId == Session.User->UserId
-        && Holder.LogOnNumber < Session.LogOnNumber && (Holder.AnswerLost || Now - Holder.LastUse > FLockTakeOverIdle);
+        && Holder.LogOnNumber < Session.LogOnNumber && Now - Holder.LastUse > FLockTakeOverIdle;
 }
 
 void TSessionStore::LogOff(const std::string &Id)

@@ -47,7 +47,9 @@ public:
     TState State(const std::string &Id);
 
     // Logs User on in the session Id when that is known, else in a new session, and answers the
-    // session's ID. Idle 0 takes the default idle limit. When the user would hold more sessions than
+    // session's ID. A known session that User is logged on in is replaced by a new one, which takes its
+    // property locks along: his program logging on again, as after a lost connection. Idle 0 takes the
+    // default idle limit. When the user would hold more sessions than
     // his limit, the one of his that has been idle the longest ends. Raises EStandinFault
     // ("TooManySessionsException") when a new session would pass the limit of all sessions.
     std::string LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle);
@@ -69,11 +71,10 @@ public:
     // goes with that session's log-off, end or expiry.
     // Takes the lock on SystemNummer for the session Id when it is free or the session's already and
     // answers true; otherwise false with the holder's user ID in Holder. A lock held by an earlier log-on of
-    // the same user from the same client passes to Id when that session's program is gone: the server gave
-    // up a call of it unanswered, or it has sent nothing for longer than LockTakeOverIdle. The client drops
-    // its session when it reconnects, so that is the reconnect re-locking its property; a second copy of
-    // the program beside a working one is refused. Raises EStandinFault when the session holds too many
-    // locks.
+    // the same user from the same client passes to Id when that session's program is gone: it has sent
+    // nothing for longer than LockTakeOverIdle (a program that ended without logging off, started anew); a
+    // second copy of the program beside a working one is refused. Raises EStandinFault when the session
+    // holds too many locks.
     bool Lock(const std::string &Id, int SystemNummer, QString &Holder);
     // Releases the lock on SystemNummer when the session Id holds it, or Lock would pass it to Id.
     void Unlock(const std::string &Id, int SystemNummer);
@@ -83,8 +84,6 @@ public:
     QString LockHolder(int SystemNummer);
     // The log-on of the session Id came from the client Klient (its machine's name).
     void SetKlient(const std::string &Id, const QString &Klient);
-    // The server gave up a call of the session Id unanswered: its program met a lost connection.
-    void NoteAnswerLost(const std::string &Id);
 
     // A new session ID: 32 random bytes in hexadecimal.
     static std::string NewId();
@@ -102,7 +101,6 @@ private:
         std::set<int> Locks; // system numbers
         QString Klient; // the client the user logged on from; empty until he does
         std::uint64_t LogOnNumber = 0; // the order of the log-ons
-        bool AnswerLost = false;
     };
 
     // Drops the sessions that have run out; the lock is held.

@@ -560,6 +560,40 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
     EXPECT_EQ(received[2].Cookie, "JSESSIONID=NEW2;OpenShiftRouteID=route1;");
 }
 
+// A log-on carries the session it replaces, so that the server can let its locks go with the new one; the new
+// session its answer sets is the log-on's, not another session handed out. The service account's session replaces
+// none of the user's.
+TEST_F(JsonTransportTest, ALogOnCarriesTheSessionItReplacesAndKeepsTheNewOne)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TSystemKlasse &)> Connect;
+        std::string Sent;
+    };
+    const TCase cases[] = {
+        {"the user's log-on", [](TSystemKlasse &System) { System.Connect(false); }, "JSESSIONID=OLD;"},
+        {"the service account's", [](TSystemKlasse &System) { System.ConnectServiceUser(); }, ""},
+    };
+    FServer.SetHandler([](const QString &, httplib::Response &Res) {
+        Answer(Res, R"({"returnValue":{}})", {"JSESSIONID=NEW; Path=/; HttpOnly"});
+    });
+    FSystem->SetversionTjekket(true);
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::size_t before = FServer.Received().size();
+        FSystem->SetSessionCookie(QStringLiteral("OLD"));
+        EXPECT_EQ(ClassAndMessageOf([&] { c.Connect(*FSystem); }), kNoException);
+        EXPECT_EQ(FSystem->GetSessionCookie(), QStringLiteral("NEW"));
+        EXPECT_TRUE(FSystem->LoggetPaa());
+        const auto received = FServer.Received();
+        ASSERT_EQ(received.size(), before + 1);
+        EXPECT_TRUE(received.back().Text.contains(QLatin1String("SessionBroker")))
+            << received.back().Text.toStdString();
+        EXPECT_EQ(received.back().Cookie, c.Sent);
+    }
+}
+
 // Another thread logs off or on while a call is out (the server's handler stands in for it): the call's
 // answer, late, must not bring back the session it went out with, nor log on once more.
 TEST_F(JsonTransportTest, ACallThatEndsAfterAnotherThreadReplacedTheSessionLeavesTheNewOne)

@@ -679,9 +679,11 @@ void StandinTest::Execute(const std::string &Sql, const QString &Parameter) cons
     RunSql(FServer->DatabasePath(), Sql, Parameter, true);
 }
 
-TOtherSession::TOtherSession(int Port, const QString &User, const QString &Password, int TimeOut)
+TOtherSession::TOtherSession(
+    int Port, const QString &User, const QString &Password, int TimeOut, const std::string &Replaces)
     : FClient(Port)
 {
+    FClient.SetCookie(Replaces);
     QString user = Credential(User);
     QString password = Credential(Password);
     int timeOut = TimeOut;

@@ -136,11 +136,13 @@ private:
     std::string FCookie;
 };
 
-// A session of its own beside the test's global one, opened with createTimeOutSession.
+// A session of its own beside the test's global one, opened with createTimeOutSession; with Replaces, the log-on
+// carries that session's JSESSIONID, as the program that holds it logs on again.
 class TOtherSession
 {
 public:
-    TOtherSession(int Port, const QString &User, const QString &Password, int TimeOut = 0);
+    TOtherSession(
+        int Port, const QString &User, const QString &Password, int TimeOut = 0, const std::string &Replaces = {});
 
     // logPaa from the client KlientNavn, without a property.
     void LogPaa(const QString &KlientNavn);

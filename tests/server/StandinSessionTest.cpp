@@ -60,9 +60,18 @@ TEST_F(StandinTest, LogOnOpensASessionAndSetsTheCookie)
                   QStringLiteral("første rapport")),
         1);
 
-    // User IDs compare without regard to case; a new log-on in a known session keeps its cookie.
+    // User IDs compare without regard to case; the user's new log-on in his session replaces it by a new one, which
+    // the client takes as the log-on's own, not as another session handed out.
     LogOn(QStringLiteral("demo"), QStringLiteral("demo"));
-    EXPECT_EQ(FSystem->GetSessionCookie(), cookie);
+    const QString ny = FSystem->GetSessionCookie();
+    EXPECT_NE(ny, cookie);
+    EXPECT_EQ(session.getSessionID(), ny);
+    EXPECT_EQ(FConnects, 0);
+
+    // A log-on in a session nobody is logged on in keeps its cookie.
+    corbafw::TSessionStub().release();
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(FSystem->GetSessionCookie(), ny);
     EXPECT_EQ(FConnects, 0);
 }
 

@@ -299,10 +299,11 @@ TEST_F(StandinSikkerhedTest, ALockIsHeldByOneSessionUntilItIsReleased)
     EXPECT_EQ(RefusalCode([&] { FFacade.laasEjendom(-1, 9999, laast); }), 1005050);
 }
 
-// A program whose connection was lost, or that ended without logging off, logs on anew in a new session: the lock
-// of its property passes to that session when it asks for the property again, but never from a program that
-// still works, which may be a second copy on the same machine logged on as the same user.
-TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHoldersProgramIsGone)
+// The program that holds a lock logs on again carrying its session, as after a lost connection: the new session keeps
+// the lock. Whatever the holder's calls met, a log-on without that session (a second copy on the same machine as the
+// same user) takes, moves and frees no lock of it, unless the holder has sent nothing past the limit (a program that
+// ended without logging off, started anew), and then only when it asks for the property.
+TEST_F(StandinSikkerhedTest, ALockStaysWithTheProgramThatHoldsItAndPassesToANewLogOnOnlyWhenItIsGone)
 {
     enum class TGone {
         No,
@@ -323,34 +324,48 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         QStringList Args; // of the server, besides the fixture's
         TGone Gone;
         const char *User, *Password, *Klient; // the other log-on
+        bool Carries; // the other log-on carries the holder's session: the holder's program logging on again
         TStep Step;
         bool Taken; // or, released, freed
         bool OtherLogsOnFirst = false;
     };
     const QStringList tabt = {QStringLiteral("--drop-answers"), QStringLiteral("hentLogonInfo:1")};
+    const QStringList kort = {QStringLiteral("--read-timeout"), QStringLiteral("1")};
+    const QStringList langsom = {QStringLiteral("--slow-answers"), QStringLiteral("hentLogonInfo:1000")};
+    const QStringList ledig = {QStringLiteral("--lock-takeover-idle"), QStringLiteral("1")};
     const TCase cases[] = {
-        {"a second copy logs on and off", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::LogOnAndOff, false},
-        {"a second copy's log-off frees its own lock", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::LockOwnAndLogOff,
-            false},
-        {"a second copy asks", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::Ask, false},
-        {"a reconnect after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1", TStep::Ask, true},
-        {"a reconnect after a call whose body never came", {QStringLiteral("--read-timeout"), QStringLiteral("1")},
-            TGone::BodyNotIn, "DEMO", "demo", "pc-1", TStep::Ask, true},
-        {"a reconnect after an answer that found the client gone",
-            {QStringLiteral("--slow-answers"), QStringLiteral("hentLogonInfo:1000")}, TGone::ClientGone, "DEMO", "demo",
-            "pc-1", TStep::Ask, true},
-        {"a new log-on once the holder has been idle past the limit",
-            {QStringLiteral("--lock-takeover-idle"), QStringLiteral("1")}, TGone::Idle, "DEMO", "demo", "pc-1",
+        {"a second copy logs on and off", {}, TGone::No, "DEMO", "demo", "pc-1", false, TStep::LogOnAndOff, false},
+        {"a second copy's log-off frees its own lock", {}, TGone::No, "DEMO", "demo", "pc-1", false,
+            TStep::LockOwnAndLogOff, false},
+        {"a second copy asks", {}, TGone::No, "DEMO", "demo", "pc-1", false, TStep::Ask, false},
+        {"a second copy asks after the holder's answer was dropped", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1",
+            false, TStep::Ask, false},
+        {"a second copy asks after a call of the holder never came whole", kort, TGone::BodyNotIn, "DEMO", "demo",
+            "pc-1", false, TStep::Ask, false},
+        {"a second copy asks after the holder left before an answer", langsom, TGone::ClientGone, "DEMO", "demo",
+            "pc-1", false, TStep::Ask, false},
+        {"a second copy logs on and off after the holder's answer was dropped", tabt, TGone::AnswerDropped, "DEMO",
+            "demo", "pc-1", false, TStep::LogOnAndOff, false},
+        {"a second copy's release after the holder's answer was dropped", tabt, TGone::AnswerDropped, "DEMO", "demo",
+            "pc-1", false, TStep::Release, false},
+        {"the holder logs on again though nothing went wrong on the server", {}, TGone::No, "DEMO", "demo", "pc-1",
+            true, TStep::Ask, true},
+        {"the holder logs on again after its answer was dropped", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1",
+            true, TStep::Ask, true},
+        {"the holder logs on again after it left before an answer", langsom, TGone::ClientGone, "DEMO", "demo", "pc-1",
+            true, TStep::Ask, true},
+        {"the holder logs on again and releases", {}, TGone::No, "DEMO", "demo", "pc-1", true, TStep::Release, true},
+        {"the holder logs on again and off", {}, TGone::No, "DEMO", "demo", "pc-1", true, TStep::LogOnAndOff, true},
+        {"a new log-on once the holder has been idle past the limit", ledig, TGone::Idle, "DEMO", "demo", "pc-1", false,
             TStep::Ask, true},
-        {"the same user from another client after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-2",
+        {"a new log-on's release once the holder has been idle past the limit", ledig, TGone::Idle, "DEMO", "demo",
+            "pc-1", false, TStep::Release, true},
+        {"the same user from another client once the holder is idle", ledig, TGone::Idle, "DEMO", "demo", "pc-2", false,
             TStep::Ask, false},
-        {"another user from the same client after a lost answer", tabt, TGone::AnswerDropped, "KREDSADMIN", "kredsadm",
-            "pc-1", TStep::Ask, false},
-        {"a second copy's release", {}, TGone::No, "DEMO", "demo", "pc-1", TStep::Release, false},
-        {"a reconnect's release after a lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo", "pc-1",
-            TStep::Release, true},
-        {"an earlier log-on from the client after the holder's lost answer", tabt, TGone::AnswerDropped, "DEMO", "demo",
-            "pc-1", TStep::Ask, false, true},
+        {"another user from the same client once the holder is idle", ledig, TGone::Idle, "KREDSADMIN", "kredsadm",
+            "pc-1", false, TStep::Ask, false},
+        {"an earlier log-on from the client once the holder is idle", ledig, TGone::Idle, "DEMO", "demo", "pc-1", false,
+            TStep::Ask, false, true},
     };
     const int port = FServer->Port();
     const QString demo = QStringLiteral("DEMO");
@@ -359,13 +374,14 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         SCOPED_TRACE(c.Name);
         ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
         ASSERT_TRUE(FServer->Start(ServerArgs() + c.Args, port)) << FServer->StartFailure().toStdString();
-        const auto logOn = [&c, port] {
-            auto session
-                = std::make_unique<TOtherSession>(port, QString::fromLatin1(c.User), QString::fromLatin1(c.Password));
-            session->LogPaa(QString::fromLatin1(c.Klient));
-            return session;
+        std::unique_ptr<TOtherSession> other;
+        const auto logOn = [&c, &other, port](const std::string &Replaces) {
+            other = std::make_unique<TOtherSession>(
+                port, QString::fromLatin1(c.User), QString::fromLatin1(c.Password), 0, Replaces);
+            other->LogPaa(QString::fromLatin1(c.Klient));
         };
-        std::unique_ptr<TOtherSession> other = c.OtherLogsOnFirst ? logOn() : nullptr;
+        if (c.OtherLogsOnFirst)
+            logOn({});
         TOtherSession holder(port, demo, QStringLiteral("demo"));
         holder.LogPaa(QStringLiteral("pc-1"));
         holder.Laas(-1, 5001, laast);
@@ -387,8 +403,14 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             break;
         }
+        const std::string holdersSession = holder.Cookie();
         if (!other)
-            other = logOn();
+            logOn(c.Carries ? holdersSession : std::string());
+        // The session a log-on replaced is gone; the program goes on in the new one.
+        if (c.Carries) {
+            EXPECT_NE(other->Cookie(), holdersSession);
+            EXPECT_THROW(holder.Laas(-1, 5001, laast), TWireFault);
+        }
 
         switch (c.Step) {
         case TStep::Ask:
@@ -414,7 +436,8 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
             EXPECT_EQ(admin.Laas(-1, 5002, laast), QString());
             EXPECT_TRUE(laast);
         }
-        if (c.Step == TStep::Release && c.Taken) {
+        // A release, or the log-off of the session that holds the lock, gives it free.
+        if ((c.Step == TStep::Release || c.Step == TStep::LogOnAndOff) && c.Taken) {
             EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
             EXPECT_TRUE(laast);
             continue;
@@ -423,8 +446,8 @@ TEST_F(StandinSikkerhedTest, ALockPassesToALaterLogOnFromItsClientOnlyWhenTheHol
         EXPECT_FALSE(laast);
         // Only the session that holds the lock gives it free; the one it left cannot take it back.
         TOtherSession &tager = c.Taken ? *other : holder;
-        TOtherSession &uden = c.Taken ? holder : *other;
-        if (c.Step == TStep::Ask) {
+        if (c.Step == TStep::Ask && !c.Carries) {
+            TOtherSession &uden = c.Taken ? holder : *other;
             uden.Laas(-1, 5001, laast);
             EXPECT_FALSE(laast);
             uden.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
@@ -448,18 +471,17 @@ TEST_F(StandinSikkerhedTest, ARefusedLockCallLeavesTheLocksAsTheyWere)
     EXPECT_EQ(admin.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
     FFacade.frigivEjendom();
 
-    // The farmer's connection is lost while he holds 10001, and his legalisation is taken from him meanwhile.
+    // The farmer's program that holds 10001 has been idle past the limit, and his legalisation is taken from him
+    // meanwhile.
     const int port = FServer->Port();
     ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
-    ASSERT_TRUE(
-        FServer->Start(ServerArgs() << QStringLiteral("--drop-answers") << QStringLiteral("hentLogonInfo:1"), port))
+    ASSERT_TRUE(FServer->Start(ServerArgs() << QStringLiteral("--lock-takeover-idle") << QStringLiteral("1"), port))
         << FServer->StartFailure().toStdString();
     TOtherSession gammel(port, QStringLiteral("BONDE"), QStringLiteral("bonde"));
     gammel.LogPaa(QStringLiteral("pc-1"));
     gammel.Laas(-1, 5001, laast);
     ASSERT_TRUE(laast);
-    sikkerhed::LogonInfoState info;
-    EXPECT_THROW(gammel.Call(sikkerhed::SikkerhedFacade::WireInterface, "hentLogonInfo", nullptr, &info), Exception);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Execute("DELETE FROM legalisering WHERE bruger_id = 'BONDE' AND system_nummer = 5001");
     TOtherSession ny(port, QStringLiteral("BONDE"), QStringLiteral("bonde"));
     ny.LogPaa(QStringLiteral("pc-1"));

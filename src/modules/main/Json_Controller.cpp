@@ -35,6 +35,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The interface whose operations open a session.
+constexpr std::string_view kSessionBroker = "dk.kov.vobel.corbafw.SessionBroker";
 
 QString BadReturnCode(int Status)
 {
@@ -514,6 +516,7 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     const QByteArray body = RequestBody(RequestText);
     const QByteArray cookieLine = CookieLine(s0, r0);
     TExchange exchange;
+    const TWireOperation *operation = gExpectedAnswer;
     // Read as the expected answer only once it is taken as this call's answer, below.
     Wire::TAnswerReader reader(gExpectedAnswer);
     const bool answered = TServerWait::Run([&](const TServerWait::TCancelled &Cancelled) {
@@ -543,7 +546,9 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         separate->SessionCookie.clear();
         throw ESeparateSessionLost(QStringLiteral("Den separate session findes ikke længere på serveren"));
     }
-    if (!s0.isEmpty() && s1 != s0) {
+    // A log-on carries the session it replaces, and its answer hands out the new one.
+    const bool logOn = operation && operation->Interface && operation->Interface->Name == kSessionBroker;
+    if (!s0.isEmpty() && s1 != s0 && !logOn) {
         // Another session was handed out: log on again and let the caller repeat its call. When another
         // thread has replaced the session meanwhile, the repeat goes under that one instead.
         TServerWait::ConnectionLost();

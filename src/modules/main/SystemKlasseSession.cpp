@@ -123,8 +123,6 @@ void TSystemKlasse::OpenSession(const std::function<void()> &Open)
 {
     SetLoggetPaa(false);
     ClearFacades();
-    // Whatever session the transport still names is over.
-    SetSessionCookie(QString());
     try {
         Open();
     } catch (const EInvalidStateException &) {
@@ -156,6 +154,8 @@ void TSystemKlasse::Connect(bool WithTimeOut)
     }
     const TVenteMarkoer markoer;
     const int timeOut = WithTimeOut ? kSessionTimeOut : 0;
+    // The session still held is the one this log-on replaces (a reconnect): the server lets its property
+    // locks go with the new one, which a second copy of the program cannot take.
     OpenSession([this, timeOut] {
         corbafw::TSessionBrokerStub broker;
         if (!FIdentitetsUrl.isEmpty() && !FIdentitetsVerifier.isEmpty()) {
@@ -233,6 +233,8 @@ void TSystemKlasse::OpenServiceSession()
 {
     // The account's credentials go straight to the broker: UserName and PassWord stay the user's.
     const TQ27Config config = Q27Config();
+    // The account's session replaces none of the user's.
+    SetSessionCookie(QString());
     OpenSession([&config] {
         corbafw::TSessionBrokerStub broker;
         broker.createTimeOutSession(TSikkerhedFacadeCO::EnCryptString(config.ServiceUser),
