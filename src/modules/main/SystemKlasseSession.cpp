@@ -25,6 +25,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "platform/Q27Config.h"
 
@@ -310,6 +311,7 @@ bool TSystemKlasse::Reconnect()
     // A worker's call that lost its server has the GUI thread reconnect, however the reconnect is made.
     if (!OnGuiThread())
         throw EWrongReconnectThread(QStringLiteral("Reconnect dialog only in main thread"));
+    const TabtSvar::TGenforbindelse genforbindelse;
     TReconnectHandler handler;
     {
         std::lock_guard guard(FTransportLock);
