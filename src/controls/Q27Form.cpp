@@ -35,6 +35,7 @@
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27StamoplysningerInterface.h"
 #include "controls/Q27SystemInterface.h"
 #include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
@@ -794,6 +795,21 @@ bool TfrmQ27::KaldOgVis(
             Saadan.Derefter(E);
     }
     return false;
+}
+
+void TfrmQ27::LaesIgenEfterGenforbindelse(const std::function<void()> &Laes)
+{
+    const IQ27System *system = Q27System();
+    const std::uint64_t sendt = system ? system->AendringerSendt() : 0;
+    try {
+        Laes();
+        return;
+    } catch (const Exception &E) {
+        // A change sent beside the read may be kept: repeating it all could store it twice.
+        if (!ErGenforbundet(E) || (system && system->AendringerSendt() != sendt))
+            throw;
+    }
+    Laes();
 }
 
 bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, const TFejlVisning &Saadan)

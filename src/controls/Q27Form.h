@@ -268,6 +268,23 @@ public:
         KaldOgVisFejl(Panel, std::function<void()>([&] { svar.emplace(Kald()); }), Saadan);
         return svar;
     }
+    // KaldOgVisFejl for a call that reads: when the session was opened anew under it (EReconnected) and it sent no
+    // change, it is sent once more on the new session, a harmless repeat; otherwise it ends as KaldOgVisFejl ends.
+    //   LaesOgVisFejl(fmErrorPanel, [&] { facade->findNotat(notat, type, dato); });
+    static bool LaesOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Laes, const TFejlVisning &Saadan = {})
+    {
+        return KaldOgVisFejl(
+            Panel, [&] { LaesIgenEfterGenforbindelse(Laes); }, Saadan);
+    }
+    template<class TKald>
+    requires(!std::is_void_v<std::invoke_result_t<TKald &>>) static std::optional<
+        std::decay_t<std::invoke_result_t<TKald &>>> LaesOgVisFejl(TfmErrorPanel *Panel, TKald &&Kald,
+        const TFejlVisning &Saadan = {})
+    {
+        std::optional<std::decay_t<std::invoke_result_t<TKald &>>> svar;
+        LaesOgVisFejl(Panel, std::function<void()>([&] { svar.emplace(Kald()); }), Saadan);
+        return svar;
+    }
     // The same for a screen without an error panel: the error in a message box (the system object's
     // ShowError with Saadan.Fokus as the control the error concerns).
     static bool KaldOgVisFejlIBoks(const std::function<void()> &Kald, const TFejlVisning &Saadan = {});
@@ -278,6 +295,11 @@ public:
         std::optional<std::decay_t<std::invoke_result_t<TKald &>>> svar;
         KaldOgVisFejlIBoks(std::function<void()>([&] { svar.emplace(Kald()); }), Saadan);
         return svar;
+    }
+    // LaesOgVisFejl for a screen without an error panel.
+    static bool LaesOgVisFejlIBoks(const std::function<void()> &Laes, const TFejlVisning &Saadan = {})
+    {
+        return KaldOgVisFejlIBoks([&] { LaesIgenEfterGenforbindelse(Laes); }, Saadan);
     }
     // Shows Fejl, else Obj's own error, as an error in Panel (cleared first with Ryd) and makes the panel
     // visible; nothing without a panel or an error. Answers whether an error was shown.
@@ -355,6 +377,8 @@ protected:
     bool focusNextPrevChild(bool Next) override;
 
 private:
+    // Runs Laes, once more after EReconnected where no change was sent meanwhile.
+    static void LaesIgenEfterGenforbindelse(const std::function<void()> &Laes);
     // KaldOgVisFejl's run: Vis shows the error found (null: none, when Saadan lets that pass).
     static bool KaldOgVis(const std::function<void()> &Kald, const TFejlVisning &Saadan,
         const std::function<void(const TKOVError *)> &Vis);

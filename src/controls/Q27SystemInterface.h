@@ -5,6 +5,8 @@
 // the control-bar setting, and the help. The application's system class implements it; Q27System() answers null while
 // there is no system object or when it does not (framework-only programs and tests).
 
+#include <cstdint>
+
 class TKOVError;
 class TKOVIntegerList;
 class TfrmQ27;
@@ -48,6 +50,8 @@ public:
 
     // Whether Error tells the user that the server may have kept a change whose answer was lost.
     virtual bool MuligvisGemt(const TKOVError *) const { return false; }
+    // The changing calls this thread has sent so far, the reconnect's own not counted.
+    virtual std::uint64_t AendringerSendt() const { return 0; }
 
     // The help of the form's focused control, or else of the form.
     virtual void ShowFormHelp(TfrmQ27 *Form) = 0;

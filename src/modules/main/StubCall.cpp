@@ -76,6 +76,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
             // to do cancelled (ServerWait.h). A wait that says why already keeps its own words.
             std::optional<TServerWait::TUncancellable> udenAfbrydelse;
             if (TabtSvar::RegelFor(TabtSvar::Kald(iface.ShortName, Operation.Name))) {
+                TabtSvar::NoterAendringSendt();
                 const QString note
                     = QString::fromUtf8("Serveren udfører ændringen. Ændringen kan ikke afbrydes undervejs.");
                 if (TServerWait::UncancellableNote().isEmpty())

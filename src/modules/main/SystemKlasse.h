@@ -528,6 +528,7 @@ public:
     // bit 0x20), which always gets a message box; answers 0 then, else the box's button id.
     int ShowError(TKOVError *Error, QWidget *Control) override;
     bool MuligvisGemt(const TKOVError *Error) const override;
+    std::uint64_t AendringerSendt() const override;
     // Beeps and shows the error in a box, past the forms' panels.
     int ShowErrorDirect(TKOVError *Error);
     // Style 0 becomes 48; a Text with "|" opens the details box; otherwise a task-modal message box.

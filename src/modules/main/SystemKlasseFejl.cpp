@@ -202,6 +202,11 @@ bool TSystemKlasse::MuligvisGemt(const TKOVError *Error) const
     return TabtSvar::ErMuligvisGemt(Error);
 }
 
+std::uint64_t TSystemKlasse::AendringerSendt() const
+{
+    return TabtSvar::AendringerSendt();
+}
+
 int TSystemKlasse::ShowErrorDirect(TKOVError *Error)
 {
     QApplication::beep();

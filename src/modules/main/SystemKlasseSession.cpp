@@ -25,6 +25,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "platform/Q27Config.h"
 
@@ -313,6 +314,7 @@ bool TSystemKlasse::Reconnect()
     if (!OnGuiThread())
         throw EWrongReconnectThread(QStringLiteral("Reconnect dialog only in main thread"));
     TServerWait::ConnectionLost();
+    const TabtSvar::TGenforbindelse genforbindelse;
     TReconnectHandler handler;
     {
         std::lock_guard guard(FTransportLock);

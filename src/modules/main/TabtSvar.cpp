@@ -558,6 +558,8 @@ thread_local std::string tTabtGem;
 thread_local std::uint64_t tBesvarede = 0;
 // The count of answered calls at the start of the last call that got a new session; -1 for none.
 thread_local std::int64_t tNySessionVed = -1;
+thread_local std::uint64_t tAendringerSendt = 0;
+thread_local int tGenforbinder = 0;
 
 } // namespace
 
@@ -643,6 +645,27 @@ bool ErNySession(const std::exception &E, std::uint64_t Foer)
 {
     return dynamic_cast<const EReconnected *>(&E) && !dynamic_cast<const ETabtSvar *>(&E)
         && tNySessionVed == std::int64_t(Foer);
+}
+
+void NoterAendringSendt()
+{
+    if (tGenforbinder == 0)
+        ++tAendringerSendt;
+}
+
+std::uint64_t AendringerSendt()
+{
+    return tAendringerSendt;
+}
+
+TGenforbindelse::TGenforbindelse()
+{
+    ++tGenforbinder;
+}
+
+TGenforbindelse::~TGenforbindelse()
+{
+    --tGenforbinder;
 }
 
 TGemningBegynder::TGemningBegynder()

@@ -93,6 +93,19 @@ std::uint64_t Besvarede();
 void NoterNySession(std::uint64_t Foer);
 // Whether the failure E is that new session, raised to the call that started when Besvarede was Foer.
 bool ErNySession(const std::exception &E, std::uint64_t Foer);
+// A changing operation was sent on this thread, but by the reconnect (TGenforbindelse); AendringerSendt counts them,
+// so that a read that met a reconnect is sent again only where nothing around it sent a change.
+void NoterAendringSendt();
+std::uint64_t AendringerSendt();
+// While one stands, the reconnect's own log-on and lock of this thread are no change of the caller's.
+class TGenforbindelse
+{
+public:
+    TGenforbindelse();
+    ~TGenforbindelse();
+    TGenforbindelse(const TGenforbindelse &) = delete;
+    TGenforbindelse &operator=(const TGenforbindelse &) = delete;
+};
 
 // Whether the server gave the id A after B: it numbers its rows as it stores them.
 inline bool SenereId(const QString &A, const QString &B)

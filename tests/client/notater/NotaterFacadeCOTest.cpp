@@ -1,16 +1,21 @@
 // The note client objects and the notes facade against a canned transport: a new note and its five lines,
 // the join of the lines and the split of the text, the account as its pair, the search object, the saves
 // with and without questions, the reads that an answer without the note fails, deletion, the list that
-// refreshes a shown note in place, the failures on the note, and the start-up registrations.
+// refreshes a shown note in place, the failures on the note, a screen's read of a note sent once more after the
+// reconnect while a save beside it is not, and the start-up registrations.
 
 #include <string>
 #include <vector>
+
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include "client/FacadeTestFixture.h"
 #include "client/TabtGemtTestUtil.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27KontoNr.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/notater/dk_kov_q27_notater_co.h"
 #include "kovtools/KOVAssociationBroker.h"
@@ -419,6 +424,77 @@ TEST_F(NotaterFacadeCOTest, ALostNewNoteIsOneListedAfterTheSaveBeganHoldingWhatW
             tabtgemttest::Som<TNotat>(sendt, [](TNotat &N) { N.setGyldighedsomraadeKasse(false); })},
         ny, [&](TNotatStateCO *N) { return FFacade->notatGemt(parametre, N, foer); },
         [](const std::string &Raekker) { return cannedexchange::List(Raekker); });
+}
+
+// A screen with an error panel, as the notes dialog reads its note.
+class TLaesForm : public TfrmQ27
+{
+public:
+    TLaesForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        Panel = new TfmErrorPanel(this);
+        layout->addWidget(Panel);
+        Panel->SkjulPanel();
+    }
+
+    TfmErrorPanel *Panel;
+};
+
+// A read that meets a lost connection goes once more on the new session and shows what it read; a second loss
+// in a row, and a read beside a save already sent, end as before: the save is never sent twice.
+TEST_F(NotaterFacadeCOTest, AReadThatMeetsTheReconnectIsSentOnceMoreButNotBesideASave)
+{
+    const struct
+    {
+        const char *Navn;
+        bool MedGem;
+        int Tab;
+        std::vector<std::string> Sendt;
+        bool Genforbundet;
+    } cases[] = {
+        {"the read alone", false, 1, {"findNotat", "findNotat"}, false},
+        {"the read alone, lost twice", false, 2, {"findNotat", "findNotat"}, true},
+        {"the read after a save", true, 1, {"gemNotat", "findNotat"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TNotatStateCO *notat = Gemt(NotatJson("17", "gammel"));
+        TKOVDate dato;
+        TLaesForm form;
+        FExchange.Requests.clear();
+        FReconnects = 0;
+        FExchange.Answers = {};
+        if (c.MedGem)
+            FExchange.Answers.push_back(GemSvar(NotatJson("17", "gemt")));
+        FExchange.Answers.push_back(cannedexchange::Value(NotatJson("17", "ny")));
+        int tab = c.Tab;
+        Fail([&] {
+            if (Member(-1, "methodName") == "findNotat" && tab-- > 0)
+                throw EExternalException(QStringLiteral("os"));
+        });
+        bool genforbundet = false;
+        try {
+            TfrmQ27::LaesOgVisFejl(form.Panel, [&] {
+                if (c.MedGem)
+                    FFacade->gemNotat(Handlinger::ACCEPTER, Parametre(), notat);
+                FFacade->findNotat(notat, generel::Opgavetyper::OPGOERELSE, Dato(dato, 20251231));
+            });
+        } catch (const EReconnected &) {
+            genforbundet = true;
+        }
+        Fail({});
+        std::vector<std::string> sendt;
+        for (int i = 0; i < int(FExchange.Requests.size()); ++i)
+            sendt.push_back(Operation(i));
+        EXPECT_EQ(sendt, c.Sendt);
+        EXPECT_EQ(genforbundet, c.Genforbundet);
+        EXPECT_EQ(FReconnects, c.Tab);
+        EXPECT_EQ(form.Panel->LinjeAntal(), 0);
+        if (!c.Genforbundet) {
+            EXPECT_EQ(notat->notatTekst(), QStringLiteral("ny"));
+        }
+    }
 }
 
 TEST_F(NotaterFacadeCOTest, TheSystemObjectMakesTheFacadeOnce)

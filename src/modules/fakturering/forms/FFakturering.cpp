@@ -270,7 +270,7 @@ TfrmFakturering::TfrmFakturering(QWidget *Owner)
     });
     mniValgLinje->setChecked(valg.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
     panValglinje2->setVisible(mniValgLinje->isChecked());
-    if (const auto pelvar = KaldOgVisFejl(
+    if (const auto pelvar = LaesOgVisFejl(
             fmErrorPanel, [] { return SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(SysNrFakturering()); }))
         FPelvarSalg = *pelvar;
     if (TfrmMainForm *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue())) {
@@ -398,7 +398,7 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
         return;
     }
     QString maade;
-    KaldOgVisFejl(fmErrorPanel, [&] {
+    LaesOgVisFejl(fmErrorPanel, [&] {
         SystemKlasse()->stamoplysningerFacade()->readStringConfig(
             SysNrFakturering(), QStringLiteral("AKT_INDBETALMAADE"), maade);
     });
@@ -407,9 +407,12 @@ void TfrmFakturering::reqIndlaesDataKOVExecute()
     if (maade.trimmed().isEmpty() && !TfrmIndbetalMaade::VaelgMedForklaring(this, valgt, true))
         valgt = nullptr;
     KaldOgVisFejl(fmErrorPanel, [] {
-        TStamoplysningerFacadeCO *stam = SystemKlasse()->stamoplysningerFacade();
         QString beting;
-        stam->readStringConfig(SysNrFakturering(), QStringLiteral("AKT_BETALBETING"), beting);
+        MedGenforsoeg([&] {
+            SystemKlasse()->stamoplysningerFacade()->readStringConfig(
+                SysNrFakturering(), QStringLiteral("AKT_BETALBETING"), beting);
+        });
+        TStamoplysningerFacadeCO *stam = SystemKlasse()->stamoplysningerFacade();
         if (beting.trimmed().isEmpty())
             stam->writeStringConfig(SysNrFakturering(), QStringLiteral("AKT_BETALBETING"), QStringLiteral("91"));
         SystemKlasse()->faktureringFacade()->setDefaultStamdataFakturering(SysNrFakturering());

@@ -399,7 +399,7 @@ void TfrmFakturering::PostNummerByForladt(bool FraPostNummer)
         return;
     RydFejl();
     QString svar;
-    KaldOgVisFejl(fmErrorPanel, [&] {
+    LaesOgVisFejl(fmErrorPanel, [&] {
         SystemKlasse()->stamoplysningerFacade()->findPostNummerBy(
             FraPostNummer ? felt->text() : QString(), FraPostNummer ? QString() : felt->text(), svar);
     });

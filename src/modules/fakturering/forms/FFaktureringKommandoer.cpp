@@ -299,7 +299,7 @@ void TfrmFakturering::KopiTilKladde()
     // The customer's drafts before the copy: a copy whose answer was lost is the draft that was not among them.
     const qint64 kunde = blanket->kundeNr();
     QStringList kladder;
-    if (!KaldOgVisFejl(fmErrorPanel,
+    if (!LaesOgVisFejl(fmErrorPanel,
             [&] { kladder = SystemKlasse()->faktureringFacade()->kladdeIder(SysNrFakturering(), kunde); },
             {.Ryd = true}))
         return;

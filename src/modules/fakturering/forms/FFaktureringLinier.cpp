@@ -198,7 +198,7 @@ void TfrmFakturering::InitKolonner()
 {
     try {
         TGenerelOpsaetningStateCO *opsaetning = nullptr;
-        KaldOgVisFejl(fmErrorPanel,
+        LaesOgVisFejl(fmErrorPanel,
             [&] { opsaetning = SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char('E')); });
         const auto frigiv = qScopeGuard([&opsaetning] { TKOVForretningsKlasse::Free(opsaetning); });
         const auto niveau = [](int Ejendom, int Kreds, int Ellers) {

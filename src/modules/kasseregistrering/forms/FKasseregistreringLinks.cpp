@@ -159,12 +159,10 @@ void TfrmKasseregistrering::FindBilagEksternt(
             Panel->VisFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, false);
         }
     };
-    if (!KaldOgVisFejl(nullptr,
+    if (!LaesOgVisFejl(nullptr,
             [&] {
-                EnGangTil([&] {
-                    KasseregistreringFacade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1,
-                        Idfelt2, Dato ? Dato->AsInteger() : 0, Bilag, link);
-                });
+                KasseregistreringFacade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1,
+                    Idfelt2, Dato ? Dato->AsInteger() : 0, Bilag, link);
             },
             {.KastUdenFejl = false, .Derefter = visEfterKode}))
         return;

@@ -58,7 +58,7 @@ void TfrmPingDialog::KaldNotice()
 {
     const qint64 start = TUtil::MillisekunderSidenMidnat();
     Label1->setText(QStringLiteral("BEGIN ") + QString::number(TUtil::MillisekunderSidenMidnat()));
-    if (!TfrmQ27::KaldOgVisFejlIBoks([] { SystemKlasse()->stamoplysningerFacade()->notice(QStringLiteral("test")); },
+    if (!TfrmQ27::LaesOgVisFejlIBoks([] { SystemKlasse()->stamoplysningerFacade()->notice(QStringLiteral("test")); },
             {.Fokus = this, .KastUdenFejl = false}))
         return;
     Label2->setText(QStringLiteral("END ") + QString::number(TUtil::MillisekunderSidenMidnat()));

@@ -213,7 +213,7 @@ void TfmNotatVedligehold::VisNotat(TNotatStateCO *Notat)
         FFejlpanel->Ryd(true);
     FBevarFejlpanel = false;
     if (Notat && !TKOVCorbaObject::IsNewID(Notat) && FParametre) {
-        TfrmQ27::KaldOgVisFejl(FFejlpanel,
+        TfrmQ27::LaesOgVisFejl(FFejlpanel,
             [&] { SystemKlasse()->notatFacade()->findNotat(Notat, FParametre->opgavetype(), FParametre->visDato()); });
     }
     // Set anew even for the same note: its lines may have been made again.
@@ -459,7 +459,7 @@ bool TfmNotatVedligehold::SletNotat()
     esMain->Rollback();
     notat->IncRefCount();
     const auto frigiv = qScopeGuard([notat] { notat->Free(); });
-    if (!TfrmQ27::KaldOgVisFejl(FFejlpanel, [notat] { SystemKlasse()->notatFacade()->sletNotat(notat); },
+    if (!TfrmQ27::LaesOgVisFejl(FFejlpanel, [notat] { SystemKlasse()->notatFacade()->sletNotat(notat); },
             {.Ryd = true, .Obj = notat, .KastUdenFejl = false}))
         return false;
     grTekster->ClearList();

@@ -1034,7 +1034,7 @@ void TfrmKontrolDefinition::HentDefinition(int Nummer, int Retning)
         periode->fraDato()->SetAsInteger(SystemKlasse()->opgaveValgFradato());
         periode->tilDato()->SetAsInteger(SystemKlasse()->opgaveValgTildato());
         TKontrolTekstStateCO *tekst = nullptr;
-        KaldOgVisFejl(fmErrorPanel, [&] { tekst = SystemKlasse()->kontrolFacade()->hentKontroltekst(f, periode); });
+        LaesOgVisFejl(fmErrorPanel, [&] { tekst = SystemKlasse()->kontrolFacade()->hentKontroltekst(f, periode); });
         if (tekst) {
             lblTekst1->setText(tekst->tekstLinie1());
             lblTekst2->setText(tekst->tekstLinie2());

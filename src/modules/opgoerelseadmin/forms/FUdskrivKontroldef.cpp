@@ -200,7 +200,7 @@ void TfrmUdskrivKontroldef::StartUdskrift()
     if (!grUdskrivKontrolDef->UpdateCurrentRow())
         return;
     const QStringList linier = BestillingsLinier();
-    KaldOgVisFejl(fmErrorPanel, [&linier] { SystemKlasse()->kontrolFacade()->startUdskriftKontrolDef(linier); });
+    LaesOgVisFejl(fmErrorPanel, [&linier] { SystemKlasse()->kontrolFacade()->startUdskriftKontrolDef(linier); });
 }
 
 bool TfrmUdskrivKontroldef::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -200,7 +200,7 @@ void TfrmVelgPlacering::Laes()
     edBestillingsnummer->setText(QString::number(FBestillingsnummer));
     const int bestilling = FBestillingsnummer;
     const int kreds = FKredsnummer;
-    KaldOgVisFejl(fmErrorPanel, [this, bestilling, kreds] {
+    LaesOgVisFejl(fmErrorPanel, [this, bestilling, kreds] {
         const TTimeglas timeglas;
         edBestillingsnavn->setText(SystemKlasse()->bemerkningerFacade()->hentBestillingsTekst(bestilling, kreds));
     });

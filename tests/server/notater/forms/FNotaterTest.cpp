@@ -2,8 +2,9 @@
 // keyboard: a new note is saved and joins the list with the caller's work area ticked; the server's two
 // warnings are asked in turn, and declining the one of another valid note keeps both notes; F3 accepts
 // and the note turns read-only, Ctrl+F3 withdraws; "G&å til konto" finds a note or the next one; a note
-// without text or on an unknown account is refused with its text kept. Opened from "Kasseregistrering",
-// "Kontokort" and "Stamdata", it saves a note there too.
+// without text or on an unknown account is refused with its text kept; a note whose read lost its answer is
+// read again after "Etabler forbindelse". Opened from "Kasseregistrering", "Kontokort" and "Stamdata", it saves a
+// note there too.
 
 #include <functional>
 #include <iostream>
@@ -34,6 +35,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FNoConnection.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
@@ -267,6 +269,53 @@ TEST_F(NotaterTest, F3AcceptsTheNoteWhichThenReadsOnlyAndCtrlF3WithdrawsTheAccep
     VentLidt();
     EXPECT_TRUE(ramme->isEnabled());
     EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+}
+
+// The answer of the third read of a note is lost: the two of the dialog's opening and of the grain sales (1010)
+// come.
+class NotaterTabtLaesningTest : public NotaterTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return NotaterTest::ServerArgs() << QStringLiteral("--drop-answers")
+                                         << QStringLiteral("NotaterFacade.findNotat:2+1");
+    }
+};
+
+// Down to the next note, whose read loses its answer: after "Ingen forbindelse" and "Etabler forbindelse" the note
+// is read once more on the new session and shown, with no error and no failure report.
+TEST_F(NotaterTabtLaesningTest, ANoteWhoseReadLostItsAnswerIsReadAgainAfterEtablerForbindelse)
+{
+    FSystem->SetReconnectHandler({});
+    TfrmNoConnection::Install();
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+    TNotatListeGrid *grid = dialog->frameNotatListe->grNotater;
+    TfmNotatVedligehold *ramme = dialog->frameNotatVedligehold;
+    ASSERT_TRUE(dialog->frameNotatListe->VisKonto(101000));
+    ASSERT_TRUE(VentPaa(
+        [&] { return ramme->AktuelNotat() && ramme->AktuelNotat() == dialog->frameNotatListe->AktuelNotat(); }));
+    ASSERT_EQ(FServer->Log().count(QStringLiteral("findNotat")), 2);
+    int ingenForbindelse = 0;
+    VedDialog<TfrmNoConnection>(dialog, [&](TfrmNoConnection *D) {
+        ++ingenForbindelse;
+        D->etablerForbindelse();
+    });
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    const auto vist = [&] {
+        const TNotatStateCO *aktuel = dialog->frameNotatListe->AktuelNotat();
+        return aktuel && aktuel->notatkontoGrundkonto() == 6010 && ramme->AktuelNotat() == aktuel;
+    };
+    ASSERT_TRUE(VentPaa(vist));
+    EXPECT_EQ(ingenForbindelse, 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("findNotat")), 4) << "the lost read went once more";
+    EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+
+    EXPECT_EQ(ramme->edKontonummerNotat->text(), QStringLiteral("6010 00"));
+    EXPECT_EQ(ramme->grTekster->Cells(0, 1), QString::fromUtf8("Kassekreditten er hævet."));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 TEST_F(NotaterTest, AnExpiredNoteReadsOnly)

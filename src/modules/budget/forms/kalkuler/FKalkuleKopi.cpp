@@ -77,7 +77,7 @@ void TfrmKalkuleKopi::IndlaesKopiLinier(const TKOVObjectList *Udvalgte, int Meto
     FResultat = false;
     TKOVObjectList *raekker = nullptr;
     const auto frigiv = qScopeGuard([&raekker] { FreeAndNilObjectList(raekker); });
-    KaldOgVisFejl(fmErrorPanel, [this, &raekker] {
+    LaesOgVisFejl(fmErrorPanel, [this, &raekker] {
         const TTimeglas timeglas;
         raekker = SystemKlasse()->BudgetFacade()->listKalkuleKopiState(FKildeId, FMetode);
     });
@@ -132,7 +132,8 @@ void TfrmKalkuleKopi::Kopier()
             const TTimeglas timeglas;
             // Copies whose answer was lost are looked for before the copy goes again: a repeat would copy the
             // definitions once more.
-            const TabtSvar::TFoerGemning foer = SystemKlasse()->BudgetFacade()->kalkulerFoerKopi(til);
+            const TabtSvar::TFoerGemning foer
+                = MedGenforsoeg([&] { return SystemKlasse()->BudgetFacade()->kalkulerFoerKopi(til); });
             int antal = 0;
             GemEnGang(
                 [&] {

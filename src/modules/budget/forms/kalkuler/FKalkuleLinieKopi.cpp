@@ -115,7 +115,7 @@ void TfrmKalkuleLinieKopi::opbyg_grKopiKalkuleLinier(int Dato)
     TKOVObjectList *kandidater = nullptr;
     const auto frigiv = qScopeGuard([&kandidater] { FreeAndNilObjectList(kandidater); });
     FUdvalgte->Clear();
-    const bool hentet = KaldOgVisFejl(fmErrorPanel,
+    const bool hentet = LaesOgVisFejl(fmErrorPanel,
         [&] {
             const TTimeglas timeglas;
             const QString definition = FDefinition ? FDefinition->ObjectID() : QString();
@@ -239,7 +239,7 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
     int overlap = 0;
     // Without the check the copy could overwrite lines nobody was asked about: the error stays shown and
     // nothing is copied.
-    if (!KaldOgVisFejl(fmErrorPanel,
+    if (!LaesOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 overlap = SystemKlasse()->BudgetFacade()->checkForOverlap(kilde, FUdvalgte.get());

@@ -736,7 +736,7 @@ void TfrmKalkuledefinition::UdlaesTilExcel()
     auto soegeParam = std::make_shared<budget::TKommasepareretRapportSoegeParamState>();
     soegeParam->setId(FDefinition->ObjectID());
     QByteArray rapport;
-    if (!KaldOgVisFejl(fmErrorPanel, [&soegeParam, &rapport] {
+    if (!LaesOgVisFejl(fmErrorPanel, [&soegeParam, &rapport] {
             const TTimeglas timeglas;
             SystemKlasse()->BudgetFacade()->hentKommasepareretRapport(2, soegeParam, rapport);
         }))

@@ -813,7 +813,7 @@ void TfrmKalkuleoversigt::UdlaesTilExcel()
     if (const TKalkuledefinitionStateCO *aktuel = AktuelDefinition(); aktuel && rbVisUdvalgte->isChecked())
         soegeParam->setGyldigFra(KoDatoTal(aktuel->periodeFra()));
     QByteArray rapport;
-    if (!KaldOgVisFejl(fmErrorPanel, [&soegeParam, &rapport] {
+    if (!LaesOgVisFejl(fmErrorPanel, [&soegeParam, &rapport] {
             const TTimeglas timeglas;
             SystemKlasse()->BudgetFacade()->hentKommasepareretRapport(2, soegeParam, rapport);
         }))

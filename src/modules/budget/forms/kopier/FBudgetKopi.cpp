@@ -245,7 +245,7 @@ void TfrmBudgetKopi::Start()
     if (!FOrdre)
         return;
     // The expected result can be copied only from a task that the follow-up runs up to a date.
-    KaldOgVisFejl(fmErrorPanel,
+    LaesOgVisFejl(fmErrorPanel,
         [this] {
             TBudgetOpgaveStateCO *kilde
                 = SystemKlasse()->BudgetFacade()->hentBudgetOpgave(BudgetSystemNummer(), FOrdre->budgetOpgaveId());

@@ -294,7 +294,7 @@ void TfrmBudgetKopiAndenEjendom::EjendomTilForladt()
         return;
     }
     TMedlemsoplysningerStateCO *til = nullptr;
-    KaldOgVisFejl(fmErrorPanel, [&til, medlem, nummer] {
+    LaesOgVisFejl(fmErrorPanel, [&til, medlem, nummer] {
         const TTimeglas timeglas;
         til = SystemKlasse()->stamoplysningerFacade()->hentStamoplysninger(
             medlem ? medlem->kredsNummer() : 0, nummer, false);

@@ -1137,7 +1137,7 @@ void TfrmBudgetdefinition::UdlaesTilExcel()
     param->setId(i >= 0 && i < FRudeObjektIder.size() ? FRudeObjektIder.at(i) : QString());
     param->setVersionnr(SystemKlasse()->aktuelBudgetVersionNr());
     TQ27ByteArrayHolder holder;
-    if (!KaldOgVisFejl(fmErrorPanel, [&] {
+    if (!LaesOgVisFejl(fmErrorPanel, [&] {
             const TTimeglas timeglas;
             SystemKlasse()->BudgetFacade()->hentKommasepareretRapport(1, param, holder.byteArray());
         }))

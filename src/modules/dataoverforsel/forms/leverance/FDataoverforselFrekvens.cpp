@@ -217,7 +217,7 @@ int TfrmDataoverforselFrekvens::VisLeveringsfrekvens(QWidget *Owner, const QStri
     const std::unique_ptr<TfrmDataoverforselFrekvens> dialog(TfrmQ27Dialog::Create<TfrmDataoverforselFrekvens>(Owner));
     TKOVObjectList *fundne = nullptr;
     const auto frigiv = qScopeGuard([&fundne] { FreeAndNilObjectList(fundne); });
-    if (!KaldOgVisFejl(dialog->fmErrorPanel,
+    if (!LaesOgVisFejl(dialog->fmErrorPanel,
             [&] { fundne = SystemKlasse()->DataoverforselFacade()->findLeveringsfrekevens(VirkId); }))
         fundne = nullptr;
     if (fundne && fundne->Count() == 1) {

@@ -271,7 +271,7 @@ void TfrmDataoverforselLeverance::showEvent(QShowEvent *Event)
         return;
     FVist = true;
     if (!FVirkId.isEmpty()) {
-        KaldOgVisFejl(
+        LaesOgVisFejl(
             fmErrorPanel, [&] { FVirksomhed = DataoverforselStatus::Facade()->findVirksomhedTilladelse(FVirkId); });
     }
     if (FVirksomhed) {

@@ -284,7 +284,7 @@ void TfrmDataoverforselStatus::SaetGridListe()
 void TfrmDataoverforselStatus::HentVirksomheder()
 {
     FreeAndNilObjectList(FVirksomheder);
-    KaldOgVisFejl(fmErrorPanel, [&] { FVirksomheder = DataoverforselStatus::Facade()->listVirksomheder(); });
+    LaesOgVisFejl(fmErrorPanel, [&] { FVirksomheder = DataoverforselStatus::Facade()->listVirksomheder(); });
     const QString tekst = cbVirksomhed->currentText();
     cbVirksomhed->clear();
     cbVirksomhed->addItem(QString());
@@ -413,7 +413,7 @@ void TfrmDataoverforselStatus::Kontaktpersoner()
     const QString virkId = AktuelRaekke()->virkid();
     TVirksomhedsTilladelseStateCO *virksomhed = nullptr;
     const auto frigiv = qScopeGuard([&virksomhed] { TKOVForretningsKlasse::Free(virksomhed); });
-    if (!KaldOgVisFejl(fmErrorPanel,
+    if (!LaesOgVisFejl(fmErrorPanel,
             [&] { virksomhed = DataoverforselStatus::Facade()->findVirksomhedTilladelse(virkId); }, {.Ryd = true})
         || !virksomhed)
         return;

@@ -244,7 +244,7 @@ void TfrmOverfoerselRegnskab::FormCreate()
 
     TSystemKlasse *system = SystemKlasse();
     const std::optional<int> idag
-        = KaldOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->stamoplysningerFacade()->getCurrentDate(); });
+        = LaesOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->stamoplysningerFacade()->getCurrentDate(); });
     if (!idag || *idag == TQ27CorbaObject::NullInt || *idag <= 0) {
         cmbIndberetningsAar->setEnabled(false);
     } else {

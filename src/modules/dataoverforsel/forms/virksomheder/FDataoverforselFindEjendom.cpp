@@ -194,7 +194,7 @@ void TfrmDataoverforselFindEjendom::SaetRetning(int Retning)
     pocVirkTilladelse->SetObject(nullptr);
     olcbVirkTilladelse->FillFromList(nullptr);
     FreeAndNilObjectList(FVirksomheder);
-    const auto svar = KaldOgVisFejl(fmErrorPanel, [Retning] {
+    const auto svar = LaesOgVisFejl(fmErrorPanel, [Retning] {
         TDataoverforselFacadeCO *facade = SystemKlasse()->DataoverforselFacade();
         return Retning == Modtager ? facade->listVirksomhederModtager() : facade->listVirksomhederAfgiver();
     });

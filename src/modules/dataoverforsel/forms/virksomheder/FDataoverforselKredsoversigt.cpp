@@ -118,7 +118,7 @@ void TfrmDataoverforselKredsoversigt::reqKredsKOVExecute()
 {
     fmErrorPanel->RydFejl();
     const auto kredse
-        = KaldOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->stamoplysningerFacade()->listLegaleKredse(); });
+        = LaesOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->stamoplysningerFacade()->listLegaleKredse(); });
     if (!kredse)
         return;
     FreeAndNilObjectList(FKredse);
@@ -142,7 +142,7 @@ void TfrmDataoverforselKredsoversigt::pocAktKredsKOVChange()
     }
     const int kredsNr = kreds->kredsNr();
     qint64 iAlt = 0;
-    const auto svar = KaldOgVisFejl(fmErrorPanel, [&] {
+    const auto svar = LaesOgVisFejl(fmErrorPanel, [&] {
         return SystemKlasse()->DataoverforselFacade()->listAntalFuldmagterForEnKredsFordelPaVirksomheder(kredsNr, iAlt);
     });
     if (!svar) {

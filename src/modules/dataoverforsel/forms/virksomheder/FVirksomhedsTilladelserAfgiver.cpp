@@ -245,7 +245,7 @@ void TfrmVirksomhedsTilladelserAfgiver::reqHentVirksomhederKOVExecute()
 void TfrmVirksomhedsTilladelserAfgiver::HentVirksomheder(int ProjNr, int VirkNr)
 {
     const auto svar
-        = KaldOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->DataoverforselFacade()->listVirksomheder(); });
+        = LaesOgVisFejl(fmErrorPanel, [] { return SystemKlasse()->DataoverforselFacade()->listVirksomheder(); });
     if (!svar)
         return;
     // The combo box lets go of the old companies before they are released.
@@ -279,7 +279,7 @@ void TfrmVirksomhedsTilladelserAfgiver::reqHentKredsTilladelserKOVExecute()
         tom();
         return;
     }
-    const auto svar = KaldOgVisFejl(fmErrorPanel, [virksomhed] {
+    const auto svar = LaesOgVisFejl(fmErrorPanel, [virksomhed] {
         return SystemKlasse()->DataoverforselFacade()->listAntalFuldmagterFordeltPaAlleKredse(virksomhed);
     });
     if (!svar) {
@@ -338,7 +338,7 @@ bool TfrmVirksomhedsTilladelserAfgiver::MedAktiveEjendomme(
     const std::function<void(TfrmFVirksomhedstilladelserAfgiverPrint &)> &Brug)
 {
     fmErrorPanel->RydFejl();
-    const auto svar = KaldOgVisFejl(fmErrorPanel, [] {
+    const auto svar = LaesOgVisFejl(fmErrorPanel, [] {
         const TTimeglas timeglas;
         return SystemKlasse()->DataoverforselFacade()->listAktiveEjendommeFordeltPaaKredse();
     });

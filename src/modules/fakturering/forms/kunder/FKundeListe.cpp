@@ -176,7 +176,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
     FAlleHentet = false;
     FListeVist = true;
     const int sysNr = SystemKlasse()->aktueltMedlemSystemNummer();
-    KaldOgVisFejlIBoks(
+    LaesOgVisFejlIBoks(
         [this, sysNr] { FPelvarSalg = SystemKlasse()->faktureringFacade()->isPelvarSalgEnabled(sysNr); });
     ListensGenindlaesning([this] { Find(); });
     SetFirstControl(ednavn);

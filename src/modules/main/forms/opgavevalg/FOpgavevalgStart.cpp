@@ -229,7 +229,7 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
         fmErrorPanel,
         [&] {
             OpgavevalgFacade().retOpgave(FGemtKopi, fejlListe, valg);
-            OpgavevalgFacade().stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
+            MedGenforsoeg([&] { OpgavevalgFacade().stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat); });
             FGemtKopi->Objekt()->Assign(valg->Objekt());
         },
         AfvistKald);
@@ -252,7 +252,7 @@ void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
         return;
     std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(
         nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
-    const auto hentet = KaldOgVisFejl(
+    const auto hentet = LaesOgVisFejl(
         fmErrorPanel,
         [&] {
             TTimeglas timeglas;

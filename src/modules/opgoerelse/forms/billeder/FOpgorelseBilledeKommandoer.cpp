@@ -499,9 +499,9 @@ void TfrmOpgorelseBillede::Genberegn(int Art)
         KaldOgVisFejl(frameErrorPanel,
             [&] {
                 bool beregnet = false;
-                const bool beregn = Art == 2
-                    || (Art == 1
-                        && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
+                const bool beregn = Art == 2 || (Art == 1 && MedGenforsoeg([&] {
+                    return system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer);
+                }));
                 if (beregn) {
                     TKontoNummer14CifretStateCO *konto = nullptr;
                     beregnet = FBeregn->BeregnBillede(konto);

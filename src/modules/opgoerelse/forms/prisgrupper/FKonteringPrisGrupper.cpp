@@ -610,7 +610,7 @@ void TfrmKonteringPrisGrupper::SletSammenhaeng()
         return;
     const int grundkonto = kontering->konto() / 100;
     const int formel = kontering->formel();
-    const std::optional<bool> flere = KaldOgVisFejl(errPanel,
+    const std::optional<bool> flere = LaesOgVisFejl(errPanel,
         [&] { return SystemKlasse()->prisgruppeFacade()->findesFlereKonteringerKontogrund(kontering); },
         {.Ryd = true, .KastUdenFejl = false});
     if (!flere)

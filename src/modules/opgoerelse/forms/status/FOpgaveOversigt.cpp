@@ -728,7 +728,7 @@ void TfrmOpgaveOversigt::VisAjourfoering()
     periode->SetfraDato(opgave->datoFra());
     periode->SettilDato(opgave->datoTil());
     TDatoOgInitialStateCO *svar = nullptr;
-    if (!KaldOgVisFejl(fmErrorPanel,
+    if (!LaesOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 svar = SystemKlasse()->opgoerelseFacade()->visInitialer(

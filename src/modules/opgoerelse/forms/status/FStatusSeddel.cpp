@@ -835,7 +835,7 @@ void TfrmStatusSeddel::Afstem()
     pbLuk->setFocus(Qt::OtherFocusReason);
     fmErrorPanel->RydFejl();
     TMultiError *fejl = nullptr;
-    KaldOgVisFejl(fmErrorPanel, [&] {
+    LaesOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
         SystemKlasse()->opgoerelseFacade()->validerArealOgBonitet(fejl, FSeddel);
     });

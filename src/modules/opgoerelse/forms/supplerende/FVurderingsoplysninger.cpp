@@ -200,9 +200,11 @@ void TfrmVurderingsoplysninger::Bladr(bool Frem)
 {
     int nummer = int(edBbr->GetValueAsInt64());
     TTimeglas timeglas;
-    TOpgoerelseBillederFacadeCO *facade = SystemKlasse()->opgoerelseBillederFacade();
-    const auto vurderinger = KaldOgVisFejl(fmErrorPanel,
-        [&] { return Frem ? facade->hentNaesteBBRVurdering(nummer) : facade->hentForrigeBBRVurdering(nummer); },
+    const auto vurderinger = LaesOgVisFejl(fmErrorPanel,
+        [&] {
+            TOpgoerelseBillederFacadeCO *facade = SystemKlasse()->opgoerelseBillederFacade();
+            return Frem ? facade->hentNaesteBBRVurdering(nummer) : facade->hentForrigeBBRVurdering(nummer);
+        },
         {.Ryd = true, .KastUdenFejl = false});
     if (!vurderinger)
         return;
