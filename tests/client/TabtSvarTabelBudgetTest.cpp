@@ -24,6 +24,7 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -164,8 +165,7 @@ const TRegistrer kBudget{
             auto *alternativ = S.Ny<TAlternativStateCO>();
             alternativ->SetalternativNr(2);
             alternativ->SetalternativTekst(QStringLiteral("Udvidelse"));
-            GemEnGang([&] { Facade()->saveAlternativ(alternativ, kSysNr); },
-                [&] { return Facade()->alternativGemt(alternativ, kSysNr); });
+            GemAlternativ(alternativ);
         }},
     {"BudgetFacade.saveBudgetDefLinie",
         [](TTabtSvarServer &S) {

@@ -17,6 +17,7 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/forms/FVareListe.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -134,14 +135,7 @@ const TRegistrer kFakturering{
             auto *vare = S.Ny<TVareStateCO>();
             vare->SetvareNr(QStringLiteral("30"));
             vare->Setnavn(QStringLiteral("Hvede"));
-            TMultiError *meddelelser = nullptr;
-            const auto frigiv = qScopeGuard([&] { delete meddelelser; });
-            GemEnGang(
-                [&] {
-                    delete std::exchange(meddelelser, nullptr);
-                    Facade()->saveVare(kSysNr, vare, meddelelser);
-                },
-                [&] { return Facade()->vareGemt(kSysNr, vare); });
+            GemVare(vare);
         }},
     {"FaktureringFacade.tilfojOrdrerTilBlanket",
         [](TTabtSvarServer &S) {

@@ -2,6 +2,7 @@
 // detail lines, and the branches, places, payment types and intervals of the other dimensions.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,11 +12,13 @@
 
 #include "client/TabtSvarTabel.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_i.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVDate.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KoblingDetailStateCO.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 #include "modules/kontokoblinger/forms/FKoblingDetail.h"
@@ -23,6 +26,10 @@
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/kontoplan/forms/dimensioner/StederSelectionController.h"
+#include "modules/kontoplan/forms/dimensioner/frameBetalingsarter.h"
+#include "modules/kontoplan/forms/dimensioner/frameProduktionsgrene.h"
+#include "modules/kontoplan/forms/dimensioner/frameSteder.h"
 #include "modules/kontoplan/forms/kontoplan/KontoOverskrift.h"
 #include "modules/kontoplan/forms/kontoplan/SelectionController.h"
 #include "modules/kontoplan/forms/overskrifter/ProdGrensOverskrift.h"
@@ -126,26 +133,46 @@ void GemNyKonto(TTabtSvarServer &S, QChar Niveau)
         [&](const QSet<QString> &Foer) { return Kontoplan()->KontoGemt(Niveau, konto, Foer); });
 }
 
-// A new branch of the production branches' grid at the level it owns.
-void GemNyProduktionsgren(TTabtSvarServer &S, QChar Niveau)
+// The session at a level (0 national, 1 district, 2 property), for the length of a driver: the district, and the
+// property chosen, that the grids of the other dimensions read their level from.
+class TSessionensNiveau
 {
+public:
+    explicit TSessionensNiveau(int Niveau)
+    {
+        SystemKlasse()->SetaktuelKontoplan(kKontoplanNr);
+        SystemKlasse()->SetAktuelKredsnr(Niveau == KontoKoblingNiveau::Land ? -1 : kKredsNr);
+        if (Niveau != KontoKoblingNiveau::Ejendom)
+            return;
+        auto medlem = std::make_shared<hovedmodul::TMedlemsoplysningerState>();
+        medlem->setId(QStringLiteral("m1"));
+        medlem->setSystemNummer(kSysNr);
+        medlem->setKredsNummer(kKredsNr);
+        // The system object takes the reference.
+        SystemKlasse()->SetaktueltMedlem(
+            TQ27CorbaFacade::GetObjectFromState<TMedlemsoplysningerStateCO>(medlem->id(), medlem));
+    }
+    ~TSessionensNiveau() { SystemKlasse()->SetaktueltMedlem(nullptr); }
+    TSessionensNiveau(const TSessionensNiveau &) = delete;
+    TSessionensNiveau &operator=(const TSessionensNiveau &) = delete;
+};
+
+// A new branch of the production branches' grid at the level it owns.
+void GemNyProduktionsgren(TTabtSvarServer &S, int Niveau)
+{
+    const TSessionensNiveau session(Niveau);
     auto *gren = S.Ny<TProduktionsgrenStateCO>();
     gren->SetproduktionsGrensNummer(410);
     gren->SetproduktionsGrensTekst(QStringLiteral("Planteavl"));
-    if (Niveau != u'L') {
-        gren->SetkredsNummer(kKredsNr);
-        if (Niveau == u'E')
-            gren->SetsystemNummer(kSysNr);
-    }
-    gren->SetejerNiveau(Niveau);
-    GemEnGang(
-        gren, [&] { return Ovrige()->ProduktionsgreneFoer(gren); }, [&] { Ovrige()->SaveProduktionsgren(gren); },
-        [&](const QSet<QString> &Foer) { return Ovrige()->ProduktionsgrenGemt(gren, Foer); });
+    TSelectionController valg(nullptr, [] {});
+    valg.SetAktueltNiveau(Niveau);
+    TProdGrenGridController(&valg, nullptr).gemPaaServer(gren);
 }
 
-// A new place of the places' grid at the level (0 national, 1 district, 2 property).
+// A new place of the places' grid at the level.
 void GemNytSted(TTabtSvarServer &S, int Niveau)
 {
+    const TSessionensNiveau session(Niveau);
     auto *sted = S.Ny<TStederStateCO>();
     sted->SetkontoNiveau(kontoplanovrige::KontoNiveauer(Niveau));
     sted->SetkodeSted(3);
@@ -153,25 +180,21 @@ void GemNytSted(TTabtSvarServer &S, int Niveau)
     fra.SetAsInteger(20260101);
     sted->SetdatoFra(&fra);
     sted->SettekstSted(QStringLiteral("Marken"));
-    const int kreds = Niveau == 0 ? -1 : kKredsNr;
-    const int system = Niveau == 2 ? kSysNr : -1;
-    GemEnGang(
-        sted, [&] { return Ovrige()->StederFoer(kreds, system); },
-        [&] { Ovrige()->SaveSted(sted->datoFra(), Niveau, kreds, sted, system); },
-        [&](const QSet<QString> &Foer) { return Ovrige()->StedGemt(Niveau, kreds, sted, system, Foer); });
+    TStederSelectionController kriterier(nullptr, [] {});
+    kriterier.SetAktueltNiveau(Niveau);
+    TStederGridController(&kriterier).gemPaaServer(sted);
 }
 
-// A new payment type of the payment types' grid at the level (1 district, 2 property, the property's own).
+// A new payment type of the payment types' grid at the session's level (1 district, 2 property, the property's own).
 void GemNyBetalingsArt(TTabtSvarServer &S, int Niveau)
 {
+    const TSessionensNiveau session(Niveau);
     auto *art = S.Ny<TBetalingsArtStateCO>();
     art->SetbetalingsArtNummer(12);
     art->SetgrundKontoNummer(5810);
     art->SetspecKontoNummer(0);
-    art->SeterEjendomsNiveau(Niveau == 2);
-    const int system = Niveau == 2 ? kSysNr : -1;
-    GemEnGang([&] { Ovrige()->SaveBetalingsArt(art, Niveau, kKontoplanNr, kKredsNr, system); },
-        [&] { return Ovrige()->BetalingsArtGemt(art, Niveau, kKontoplanNr, kKredsNr, system); });
+    art->SeterEjendomsNiveau(Niveau == KontoKoblingNiveau::Ejendom);
+    TBetalingsArterGridController().gemPaaServer(art);
 }
 
 constexpr const char *kEnKonto = "the account of a number at a level, read by its number";
@@ -209,14 +232,19 @@ const TRegistrer kKontoplan{
                 TKontoOverskriftController().Gem(TKontoPlanParameter(kKontoplanNr, kKredsNr, -1), 1, overskrift);
             },
         .EnRaekkePrNoegle = kEnOverskrift},
-    {"KontoplanOvrigeFacade.saveLandsProduktionsgren", [](TTabtSvarServer &S) { GemNyProduktionsgren(S, u'L'); }},
-    {"KontoplanOvrigeFacade.saveKredsProduktionsgren", [](TTabtSvarServer &S) { GemNyProduktionsgren(S, u'K'); }},
-    {"KontoplanOvrigeFacade.saveEjendomsProduktionsgren", [](TTabtSvarServer &S) { GemNyProduktionsgren(S, u'E'); }},
-    {"KontoplanOvrigeFacade.saveLandsSted", [](TTabtSvarServer &S) { GemNytSted(S, 0); }},
-    {"KontoplanOvrigeFacade.saveKredsSted", [](TTabtSvarServer &S) { GemNytSted(S, 1); }},
-    {"KontoplanOvrigeFacade.saveEjendomsSted", [](TTabtSvarServer &S) { GemNytSted(S, 2); }},
-    {"KontoplanOvrigeFacade.saveKredsBetalingsArt", [](TTabtSvarServer &S) { GemNyBetalingsArt(S, 1); }},
-    {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", [](TTabtSvarServer &S) { GemNyBetalingsArt(S, 2); }},
+    {"KontoplanOvrigeFacade.saveLandsProduktionsgren",
+        [](TTabtSvarServer &S) { GemNyProduktionsgren(S, KontoKoblingNiveau::Land); }},
+    {"KontoplanOvrigeFacade.saveKredsProduktionsgren",
+        [](TTabtSvarServer &S) { GemNyProduktionsgren(S, KontoKoblingNiveau::Kreds); }},
+    {"KontoplanOvrigeFacade.saveEjendomsProduktionsgren",
+        [](TTabtSvarServer &S) { GemNyProduktionsgren(S, KontoKoblingNiveau::Ejendom); }},
+    {"KontoplanOvrigeFacade.saveLandsSted", [](TTabtSvarServer &S) { GemNytSted(S, KontoKoblingNiveau::Land); }},
+    {"KontoplanOvrigeFacade.saveKredsSted", [](TTabtSvarServer &S) { GemNytSted(S, KontoKoblingNiveau::Kreds); }},
+    {"KontoplanOvrigeFacade.saveEjendomsSted", [](TTabtSvarServer &S) { GemNytSted(S, KontoKoblingNiveau::Ejendom); }},
+    {"KontoplanOvrigeFacade.saveKredsBetalingsArt",
+        [](TTabtSvarServer &S) { GemNyBetalingsArt(S, KontoKoblingNiveau::Kreds); }},
+    {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt",
+        [](TTabtSvarServer &S) { GemNyBetalingsArt(S, KontoKoblingNiveau::Ejendom); }},
     {.Kald = "KontoplanOvrigeFacade.saveProduktionsgrenOverskrift",
         .Gem =
             [](TTabtSvarServer &S) {

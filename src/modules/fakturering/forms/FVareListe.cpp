@@ -73,6 +73,19 @@ int SysNrForVareListe()
 
 } // namespace
 
+std::unique_ptr<TMultiError> GemVare(TVareStateCO *Vare)
+{
+    std::unique_ptr<TMultiError> beskeder;
+    GemEnGang(
+        [&] {
+            TMultiError *meddelelser = nullptr;
+            SystemKlasse()->faktureringFacade()->saveVare(SysNrForVareListe(), Vare, meddelelser);
+            beskeder.reset(meddelelser);
+        },
+        [&] { return SystemKlasse()->faktureringFacade()->vareGemt(SysNrForVareListe(), Vare); });
+    return beskeder;
+}
+
 TfrmVareListe::TfrmVareListe(QWidget *Owner)
     : TfrmQ27Dialog(Owner,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
@@ -533,18 +546,11 @@ void TfrmVareListe::GemVare()
         return;
     fmErrorPanel->RydFejl();
     const TTimeglas timeglas;
-    TMultiError *meddelelser = nullptr;
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                GemEnGang(
-                    [&] { SystemKlasse()->faktureringFacade()->saveVare(SysNrForVareListe(), vare, meddelelser); },
-                    [&] { return SystemKlasse()->faktureringFacade()->vareGemt(SysNrForVareListe(), vare); });
-            },
-            {.Ryd = true, .Obj = vare})) {
+    std::shared_ptr<TMultiError> beskeder;
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { beskeder = ::GemVare(vare); }, {.Ryd = true, .Obj = vare})) {
         grVareListe->RedrawCurrentRow();
         return;
     }
-    std::shared_ptr<TMultiError> beskeder(meddelelser);
     if (beskeder && beskeder->Count() > 0)
         QTimer::singleShot(0, this, [this, beskeder] { VisFejl(fmErrorPanel, beskeder.get()); });
     grVareListe->RedrawCurrentRow();

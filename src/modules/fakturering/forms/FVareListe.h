@@ -3,7 +3,7 @@
 // The dialog "Vareliste": the invoicing items of the current property, searched on the server and read a
 // page at a time, edited in place (a row is saved when it is left), added, deleted and moved to another
 // account; and the items ticked for transfer, each checked against the chart of accounts, handed back to
-// the invoice lines or the surcharge item.
+// the invoice lines or the surcharge item; and the save of an item the dialog runs.
 
 #include <memory>
 
@@ -27,6 +27,9 @@ class TVareGridController;
 class TVareStateCO;
 class TfmErrorPanel;
 class QGroupBox;
+
+// Saves the item at the current property: the server's messages on it, null for none; a refusal is raised.
+std::unique_ptr<TMultiError> GemVare(TVareStateCO *Vare);
 
 class TfrmVareListe : public TfrmQ27Dialog
 {

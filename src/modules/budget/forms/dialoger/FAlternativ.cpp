@@ -43,6 +43,15 @@ const TQ27Kolonne kAlternativKolonner[] = {
 
 } // namespace
 
+void GemAlternativ(TAlternativStateCO *Alternativ)
+{
+    const TTimeglas timeglas;
+    // A new alternative whose answer was lost is looked for before the save goes again: its repeat would be
+    // refused as an alternative of the same number.
+    GemEnGang([Alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(Alternativ, BudgetSystemNummer()); },
+        [Alternativ] { return SystemKlasse()->BudgetFacade()->alternativGemt(Alternativ, BudgetSystemNummer()); });
+}
+
 TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
     : TfrmQ27Dialog(Owner)
 {
@@ -189,17 +198,7 @@ void TfrmAlternativ::GemAlternativ()
         VisFejl(fmErrorPanel, alternativ->Error(), alternativ);
         return;
     }
-    const bool gemt = KaldOgVisFejl(fmErrorPanel,
-        [alternativ] {
-            const TTimeglas timeglas;
-            // A new alternative whose answer was lost is looked for before the save goes again: its repeat would
-            // be refused as an alternative of the same number.
-            GemEnGang(
-                [alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); },
-                [alternativ] {
-                    return SystemKlasse()->BudgetFacade()->alternativGemt(alternativ, BudgetSystemNummer());
-                });
-        },
+    const bool gemt = KaldOgVisFejl(fmErrorPanel, [alternativ] { ::GemAlternativ(alternativ); },
         {.Ryd = true, .Obj = alternativ, .KastUdenFejl = false});
     if (!gemt)
         grid->CancelCellEdit();

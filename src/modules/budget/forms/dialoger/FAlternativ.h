@@ -1,7 +1,7 @@
 #pragma once
 
 // Declares TfrmAlternativ, "Alternativer": the budget alternatives of the property, kept there and, when
-// opened for choosing, one handed back.
+// opened for choosing, one handed back; and the save of an alternative the dialog runs.
 
 #include "controls/Q27Dialog.h"
 
@@ -14,6 +14,9 @@ class TKOVEditSession;
 class TKOVObjectController;
 class TQ27Grid;
 class TfmErrorPanel;
+
+// Saves the alternative at the budget's property; a refusal is raised.
+void GemAlternativ(TAlternativStateCO *Alternativ);
 
 class TfrmAlternativ : public TfrmQ27Dialog
 {
