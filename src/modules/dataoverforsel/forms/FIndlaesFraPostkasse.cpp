@@ -415,12 +415,13 @@ void TfrmIndlaesFraPostkasse::mniFortrydClick()
 {
     fmErrorPanel->RydFejl();
     TQ27Grid *grid = grIndlaesFraPostkasse;
-    grid->CancelCellEdit();
     TKredsPostkasseStateCO *postkasse = AktuelPostkasse();
     if (postkasse)
         postkasse->IncRefCount();
     const auto frigiv = qScopeGuard([postkasse] { TKOVForretningsKlasse::Free(postkasse); });
-    if (postkasse && !grid->GetObjectList()->IsEmpty()) {
+    grid->CancelCellEdit();
+    // An untouched new row went with the cell edit; another row of the list is not the one undone.
+    if (postkasse && grid->RowOfObject(postkasse) >= 0) {
         if (FFejletOprettelse || (!FRaekkerGemt && !esKredsPostkasse->HasChanges()))
             grid->RemoveObject(postkasse);
         else
