@@ -440,7 +440,6 @@ protected:
     bool FSavingRow = false;
     bool FNewRowUndone = false;
     bool FStoring = false;
-    bool FSavingRow = false;
     bool FDestroying = false;
     bool FEnteringCell = false;
     bool FPaintTitleRow = true;
