@@ -95,7 +95,8 @@ const TSkaerm kSkaerme[] = {
         "SELECT count(*) FROM faktura_indbetalmaade",
         [](NyRaekkeAfvistTest *T, std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin) {
             T->IDialog<TfrmIndbetalMaade>([](TfrmIndbetalMaade *D) { return D->grid; },
-                [](TfrmIndbetalMaade *D) { return D->fmErrorPanel; }, Trin, [] {
+                [](TfrmIndbetalMaade *D) { return D->fmErrorPanel; }, Trin,
+                [] {
                     TIndbetalMaadeStateCO *valgt = nullptr;
                     TfrmIndbetalMaade::Vaelg(nullptr, valgt, true);
                 });
@@ -104,7 +105,8 @@ const TSkaerm kSkaerme[] = {
         "SELECT count(*) FROM faktura_betalbeting",
         [](NyRaekkeAfvistTest *T, std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin) {
             T->IDialog<TfrmBetalingsBetingelser>([](TfrmBetalingsBetingelser *D) { return D->grid; },
-                [](TfrmBetalingsBetingelser *D) { return D->fmErrorPanel; }, Trin, [] {
+                [](TfrmBetalingsBetingelser *D) { return D->fmErrorPanel; }, Trin,
+                [] {
                     TBetalBetingStateCO *valgt = nullptr;
                     TfrmBetalingsBetingelser::Vaelg(nullptr, valgt, true);
                 });
@@ -116,7 +118,8 @@ const TSkaerm kSkaerme[] = {
         "SELECT count(*) FROM sted",
         [](NyRaekkeAfvistTest *T, std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin) {
             T->IDialog<TfrmSteder>([](TfrmSteder *D) { return D->fmSteder->grSteder; },
-                [](TfrmSteder *D) { return D->fmSteder->fmErrorPanel; }, Trin, [] {
+                [](TfrmSteder *D) { return D->fmSteder->fmErrorPanel; }, Trin,
+                [] {
                     TKOVDate dato;
                     dato.SetAsInteger(20260601);
                     TKOVForretningsKlasse *sted = nullptr;
@@ -143,7 +146,8 @@ TEST_F(NyRaekkeAfvistTest, ARefusedNewRowGoesWhenLeftAndTheListShowsItsRowsOnce)
         const char *Navn;
         Qt::Key Tast;
         Qt::KeyboardModifiers Med;
-    } forlad[] = {{"Down", Qt::Key_Down, {}}, {"Escape", Qt::Key_Escape, {}}, {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier}};
+    } forlad[]
+        = {{"Down", Qt::Key_Down, {}}, {"Escape", Qt::Key_Escape, {}}, {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier}};
     for (const TSkaerm &s : kSkaerme) {
         if (*s.Forbered)
             Execute(s.Forbered);
