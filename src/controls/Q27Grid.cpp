@@ -269,6 +269,11 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
         const QEvent::Type type = Event->type();
+        // A dialog that opens takes over from the grid: the moves kept for it were typed before the dialog showed.
+        if (type == QEvent::Show && Watched->isWidgetType() && static_cast<QWidget *>(Watched)->isModal()) {
+            SlipFlyt();
+            return false;
+        }
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || FFlytterIgen
             || !Watched->isWidgetType())
             return false;
