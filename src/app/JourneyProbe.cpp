@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "controls/Q27Grid.h"
 #include "kovtools/GridBase.h"
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVForm.h"
@@ -240,7 +241,8 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
     // Whether a question or dialog shown now lets a key typed at it go unanswered, as it has not been seen, and the
     // beeps of the keys dropped so far.
     if (command == QLatin1String("keyhold"))
-        return QJsonObject{{"hold", TKOVTasterEfterVisning::Holder()}, {"beeps", KOVBipAntal()}};
+        return QJsonObject{
+            {"hold", TKOVTasterEfterVisning::Holder() || TQ27Grid::HolderTaster()}, {"beeps", KOVBipAntal()}};
     if (command == QLatin1String("painted"))
         return ProbeTimes(Malet);
     if (command == QLatin1String("repainted"))

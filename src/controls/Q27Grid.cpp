@@ -212,13 +212,26 @@ public:
         : FGrid(Grid)
     { }
 
-    ~TTastspaerring() override { Stop(); }
+    ~TTastspaerring() override
+    {
+        Holdende().removeAll(this);
+        Stop();
+    }
 
     static QList<TQ27Grid *> &Spaerrede()
     {
         static QList<TQ27Grid *> grids;
         return grids;
     }
+
+    // Those whose refusal holds the keys of their screen (HoldTilPause).
+    static QList<TTastspaerring *> &Holdende()
+    {
+        static QList<TTastspaerring *> holdende;
+        return holdende;
+    }
+
+    bool HolderNu() const { return TKOVTasterEfterVisning::Nu() - FHoldSidste < TKOVTasterEfterVisning::kStroemMs; }
 
     void Start()
     {
@@ -245,6 +258,8 @@ public:
     {
         FHoldSidste = TKOVTasterEfterVisning::Nu();
         FHolder = true;
+        if (!Holdende().contains(this))
+            Holdende().append(this);
         if (!std::exchange(FFiltrerer, true))
             qApp->installEventFilter(this);
     }
@@ -269,6 +284,11 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
         const QEvent::Type type = Event->type();
+        // A dialog that opens takes over from the grid: the moves kept for it were typed before the dialog showed.
+        if (type == QEvent::Show && Watched->isWidgetType() && static_cast<QWidget *>(Watched)->isModal()) {
+            SlipFlyt();
+            return false;
+        }
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || FFlytterIgen
             || !Watched->isWidgetType())
             return false;
@@ -387,6 +407,7 @@ private:
             const qint64 tid = TKOVTasterEfterVisning::Tid(Key);
             if (tid - FHoldSidste >= TKOVTasterEfterVisning::kStroemMs) {
                 FHolder = false;
+                Holdende().removeAll(this);
                 StopNaarFaerdig();
                 return false;
             }
@@ -452,6 +473,12 @@ void TQ27Grid::AfvisTasterTilPause()
     if (!FTastspaerring)
         FTastspaerring = std::make_unique<TTastspaerring>(this);
     FTastspaerring->HoldTilPause();
+}
+
+bool TQ27Grid::HolderTaster()
+{
+    const QList<TTastspaerring *> &holdende = TTastspaerring::Holdende();
+    return std::any_of(holdende.begin(), holdende.end(), [](const TTastspaerring *T) { return T->HolderNu(); });
 }
 
 TQ27Grid *TQ27Grid::SpaerretI(const QWidget *Widget)

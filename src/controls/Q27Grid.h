@@ -78,6 +78,8 @@ public:
     // every key typed into the grid's screen is dropped with a beep, a move too, so that no key typed on before the
     // refusal could be seen changes a kept figure.
     void AfvisTasterTilPause();
+    // Whether a key typed now would be dropped by a grid's refusal (AfvisTasterTilPause).
+    static bool HolderTaster();
     // The grid whose keys are off with a beep in the widget's screen, or inside the widget; null when none.
     static TQ27Grid *SpaerretI(const QWidget *Widget);
     bool bipVedAfvisning() const { return FBipVedAfvisning; }

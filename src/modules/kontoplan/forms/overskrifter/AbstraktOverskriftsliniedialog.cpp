@@ -240,7 +240,9 @@ void TAbstraktOverskriftsliniedialog::SletLinie()
 void TAbstraktOverskriftsliniedialog::Fortryd()
 {
     grOverskriftslinier->CancelCellEdit();
-    if (TKOVForretningsKlasse *linie = AktueltObjekt(); linie && Regler()) {
+    // Only a line not stored gets the new line's levels back: an undone new line goes, and the stored line the
+    // cursor lands on keeps its own.
+    if (TKOVForretningsKlasse *linie = AktueltObjekt(); linie && !ErGemt(linie) && Regler()) {
         const TKOVSessionScope session(es);
         Regler()->SaetNyLinie(linie);
     }

@@ -134,6 +134,8 @@ protected:
         const int kolonne = Kolonne(Egenskab);
         ASSERT_GE(raekke, 0) << Konto;
         ASSERT_GE(kolonne, 0) << Egenskab.toStdString();
+        // A user reads a line's refusal before typing on: its keys are dropped until a pause.
+        ASSERT_TRUE(VentPaa([] { return !TQ27Grid::HolderTaster(); }));
         grid->setFocus();
         grid->FocusCell(kolonne, raekke, true);
         Koer();
