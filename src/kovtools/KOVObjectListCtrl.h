@@ -439,6 +439,8 @@ protected:
     // While the row's save runs, and whether the screen undid the new row meanwhile (its refusal).
     bool FSavingRow = false;
     bool FNewRowUndone = false;
+    // The pending new row's save was refused: undoing it, or Escape once it is untouched, takes it away.
+    bool FNewRowRefused = false;
     bool FStoring = false;
     bool FDestroying = false;
     bool FEnteringCell = false;

@@ -168,9 +168,9 @@ void TKOVObjectListCtrl::KeyDown(int &Key, TShiftState Shift)
     const int fixed = FixedRows();
     const int lastCol = ColCount() - 1;
     bool handled = false;
-    if (Key == Qt::Key_Escape && FNewRowPending && !FRowModified && !FKOVMultipleNewObjects
+    if (Key == Qt::Key_Escape && FNewRowPending && FNewRowRefused && !FRowModified && !FKOVMultipleNewObjects
         && !(Shift & (ssCtrl | ssAlt | ssShift))) {
-        // Escape takes an untouched new row away, as leaving it does.
+        // Escape takes a refused new row away once it is untouched, as leaving it does.
         CancelCellEdit();
         Key = 0;
         return;

@@ -300,15 +300,19 @@ bool TKOVObjectListCtrl::CanLeaveRow(QString &ErrorProperty, bool &RowDropped)
             }
             // The screen refused the new row and undid it: it stays with the refusal, untouched, and goes when
             // left again.
-            if (std::exchange(FNewRowUndone, false) && FNewRowPending)
+            if (std::exchange(FNewRowUndone, false) && FNewRowPending) {
+                FNewRowRefused = true;
                 return false;
+            }
             if (failing) {
+                FNewRowRefused = FNewRowPending;
                 if (failing->Error())
                     ErrorProperty = failing->Error()->PropertyName();
                 return result;
             }
         }
         FNewRowPending = false;
+        FNewRowRefused = false;
         return result;
     }
     return true;
@@ -324,6 +328,7 @@ void TKOVObjectListCtrl::DropNewRow()
     }
     HideEditor(false);
     FNewRowPending = false;
+    FNewRowRefused = false;
     if (obj) {
         SetParentLink(obj, true);
         obj->IncRefCount();
@@ -502,6 +507,7 @@ void TKOVObjectListCtrl::CreateNewRow()
         // The grid keeps its own reference.
         TKOVForretningsKlasse::Free(obj);
         FNewRowPending = true;
+        FNewRowRefused = false;
     } catch (const EKOVMultiuserException &) {
         if (!stopped)
             session->Stop();
@@ -537,8 +543,8 @@ void TKOVObjectListCtrl::CancelCellEdit()
         session->Rollback();
     FRowModified = false;
     FCellModified = false;
-    if (FNewRowPending && !FKOVMultipleNewObjects) {
-        // A new row undone is untouched: it goes, as when it is left, once its own save is over.
+    if (FNewRowPending && !FKOVMultipleNewObjects && (FSavingRow || FNewRowRefused)) {
+        // A refused new row undone is untouched: it goes, as when it is left, once its own save is over.
         if (FSavingRow) {
             FNewRowUndone = true;
         } else {
