@@ -1,6 +1,7 @@
-// A new row the server refuses, on the lists with a new row of their own, against the stand-in as DEMO on Østergård
-// (10001): the refusal shows with the cursor on the row, and the row goes when it is left by Down, Escape or
-// "Fortryd rettelse" (Ctrl+Z), the list drawn again without it and nothing more sent.
+// A new row refused, by the server or by the screen (a number the list shows), on the lists with a new row of their
+// own, against the stand-in as DEMO on Østergård (10001): the refusal shows with the cursor on the row, and the row
+// goes when it is left by Down, Escape or "Fortryd rettelse" (Ctrl+Z), the list drawn again without it and nothing
+// more sent.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ModulDialoger.h"
+#include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
@@ -25,7 +27,11 @@
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/kontoplan/forms/dimensioner/FBetalingsArter.h"
+#include "modules/kontoplan/forms/dimensioner/FProdGrene.h"
 #include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/dimensioner/frameBetalingsarter.h"
+#include "modules/kontoplan/forms/dimensioner/frameProduktionsgrene.h"
 #include "modules/kontoplan/forms/dimensioner/frameSteder.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
@@ -61,17 +67,21 @@ protected:
     }
 
 public:
-    // Runs Trin in the first modal dialog of class T, given its grid and panel, while Vis shows it.
+    // Runs Trin in the first modal dialog of class T, given its grid and panel, while Vis shows it; Forbered first
+    // takes the steps the user takes in the dialog before its list takes a new row.
     template<class T>
     void IDialog(std::function<TQ27Grid *(T *)> Grid, std::function<TfmErrorPanel *(T *)> Panel,
-        std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin, const std::function<void()> &Vis)
+        std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin, const std::function<void()> &Vis,
+        std::function<void(T *)> Forbered = {})
     {
         auto venter = std::make_shared<TModalDialogVenter<T>>();
         FVenter = venter;
-        venter->Ved([Grid, Panel, Trin](T *D) {
+        venter->Ved([Grid, Panel, Trin, Forbered](T *D) {
             TQ27Grid *grid = Grid(D);
             EXPECT_TRUE(VentPaa([grid] { return grid->GetObjectList() && grid->GetObjectList()->Count() > 0; }))
                 << "the list is read";
+            if (Forbered)
+                Forbered(D);
             Trin(grid, Panel(D));
             // A row a failed step left behind would hold the dialog open.
             if (D->isVisible()) {
@@ -128,6 +138,35 @@ const TSkaerm kSkaerme[] = {
                     TKOVForretningsKlasse::Free(sted);
                 });
         }},
+    {"Betalingsarter", "", {{"betalingsArtNummer", "2"}, {"kontonummer", "601000"}}, Qt::Key_Up, true,
+        "SELECT count(*) FROM betalingsart",
+        [](NyRaekkeAfvistTest *T, std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin) {
+            T->IDialog<TfrmBetalingsarter>([](TfrmBetalingsarter *D) { return D->fmBetalingsarter->grBetalingsarter; },
+                [](TfrmBetalingsarter *D) { return D->fmBetalingsarter->fmErrorPanel; }, Trin,
+                [] {
+                    QString kode;
+                    TModulDialoger::VaelgBetalingsart(nullptr, true, kode);
+                });
+        }},
+    {"Produktionsgrene", "", {{"produktionsGrensNummer", "0010"}, {"produktionsGrensTekst", "Korn igen"}}, Qt::Key_Up,
+        true, "SELECT count(*) FROM produktionsgren",
+        [](NyRaekkeAfvistTest *T, std::function<void(TQ27Grid *, TfmErrorPanel *)> Trin) {
+            T->IDialog<TfrmProdgrene>([](TfrmProdgrene *D) { return D->frameProdgrene->grProduktionsgrene; },
+                [](TfrmProdgrene *D) { return D->frameProdgrene->errPanel; }, Trin,
+                [] {
+                    bool aendret = false;
+                    TModulDialoger::VaelgProduktionsgren(QStringLiteral("0"), QLatin1Char('E'), true, aendret);
+                },
+                // "Ejendom" (Alt+N) reads the property level's list, where "Opret p-gren" takes a new branch.
+                [](TfrmProdgrene *D) {
+                    TfrmProduktionsgrene *ramme = D->frameProdgrene;
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+                    ASSERT_TRUE(VentPaa([ramme] {
+                        return !ramme->Hentning()->henter() && ramme->grProduktionsgrene->tasterAktive()
+                            && ramme->mniOpretPgren->isEnabled();
+                    })) << "the property level's list";
+                });
+        }},
 };
 
 // The texts a row of the grid shows.
@@ -163,7 +202,9 @@ TEST_F(NyRaekkeAfvistTest, ARefusedNewRowGoesWhenLeftAndTheListShowsItsRowsOnce)
                 const int linier = G->GetObjectList()->Count();
                 const int raekker = G->RowCount();
                 tast(Qt::Key_Y, Qt::ControlModifier);
-                ASSERT_TRUE(VentPaa([G] { return TKOVCorbaObject::IsNewID(G->GetCurrentObject()); })) << "no new row";
+                ASSERT_TRUE(VentPaa([G] {
+                    return TKOVCorbaObject::IsNewID(G->GetCurrentObject()) && G->tasterAktive();
+                })) << "no new row";
                 for (const auto &[egenskab, tekst] : s.Celler) {
                     int kolonne = -1;
                     ASSERT_NE(G->FindColumnByProperty(QLatin1String(egenskab), false, kolonne), nullptr) << egenskab;
