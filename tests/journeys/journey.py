@@ -665,6 +665,30 @@ class Journey:
                 pass
         self.wait(self.at_new_posting_line, "a new line")
 
+    def first_posting_line(self, date, fields):
+        """The first line of a new posting line typed field by field: the date, then each (column, text) of fields
+        after the Tabs that reach its column. Answers the Tabs counted before each column, with which a typist who
+        knows the screen types the next lines in one go (posting_line)."""
+        tabs = {}
+        self.type(date)
+        for col, text in fields:
+            count = 0
+            for _ in range(25):
+                if self.grid("grPosteringer").get("col") == col:
+                    break
+                self.key("Tab")
+                count += 1
+            self.wait(lambda: self.grid("grPosteringer").get("col") == col, f"the cursor in column {col}", deadline=5)
+            tabs[col] = count
+            self.type(text)
+        self.key("Return")
+        return tabs
+
+    @staticmethod
+    def posting_line(date, fields, tabs):
+        """The keys of a whole posting line, typed in one go with the Tabs first_posting_line counted."""
+        return date + "".join("\t" * tabs[col] + text for col, text in fields)
+
     def fake_mail_program(self, attachment_copy=None):
         """A mail program of the journey's own in the client's settings: it writes its arguments, one a line, to
         the file it answers, and copies the file after "--attach" to attachment_copy when one is given."""

@@ -29,6 +29,10 @@ def amount(nr):
     return f"{'-' if oere(nr) < 0 else ''}{kr},{rest:02d}"
 
 
+def fields(nr):
+    return ((BILAG, str(VOUCHER)), (BE, "1"), (KONTONR, str(account(nr))), (BELOEB, amount(nr)))
+
+
 def lines(j, nr):
     return j.sql("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND bilag = ? AND konto = ? "
                  "AND belob_oere = ?", VOUCHER, account(nr), oere(nr))[0][0]
@@ -70,25 +74,12 @@ def body(j):
     j.new_posting_line()
 
     j.step("the first line, field by field")
-    tabs = {}
-    j.type(dato)
-    for col, text in ((BILAG, str(VOUCHER)), (BE, "1"), (KONTONR, str(account(1))), (BELOEB, amount(1))):
-        count = 0
-        for _ in range(25):
-            if j.grid("grPosteringer").get("col") == col:
-                break
-            j.key("Tab")
-            count += 1
-        j.wait(lambda: j.grid("grPosteringer").get("col") == col, f"the cursor in column {col}", deadline=5)
-        tabs[col] = count
-        j.type(text)
-    j.key("Return")
+    tabs = j.first_posting_line(dato, fields(1))
 
     j.step(f"lines 2 to {SEVENTH} typed in one go each")
     for nr in range(2, SEVENTH + 1):
         j.wait(j.at_new_posting_line, f"a new line for line {nr}")
-        j.type(dato + "\t" * tabs[BILAG] + str(VOUCHER) + "\t" * tabs[BE] + "1" + "\t" * tabs[KONTONR]
-               + str(account(nr)) + "\t" * tabs[BELOEB] + amount(nr), delay=8)
+        j.type(j.posting_line(dato, fields(nr), tabs), delay=8)
         j.key("Return")
 
     j.step("the seventh line's answer lost; the other log-on stores one alike")

@@ -13,6 +13,10 @@ FOERSTE_BILAG = 7001
 BOKS = "Ingen forbindelse"
 
 
+def fields(bilag, i):
+    return ((BILAG, str(bilag)), (BE, "1"), (KONTONR, "201000"), (BELOEB, f"{i + 1},50"))
+
+
 def stored(j):
     return j.sql("SELECT count(*), count(DISTINCT bilag) FROM eksternpostering WHERE system_nummer = 5001 AND "
                  "bilag BETWEEN ? AND ?", FOERSTE_BILAG, FOERSTE_BILAG + ANTAL - 1)[0]
@@ -37,28 +41,14 @@ def body(j):
     # in one go, as a typist who knows the screen types them.
     j.step("the first posting, field by field")
     j.wait(j.at_new_posting_line, "a new line")
-    tabs = {}
-    j.type(dato)
-    for col, text in ((BILAG, str(FOERSTE_BILAG)), (BE, "1"), (KONTONR, "201000"), (BELOEB, "1,50")):
-        count = 0
-        for _ in range(25):
-            if j.grid("grPosteringer").get("col") == col:
-                break
-            j.key("Tab")
-            count += 1
-        j.wait(lambda: j.grid("grPosteringer").get("col") == col, f"the cursor in column {col}", deadline=5)
-        tabs[col] = count
-        j.type(text)
-    j.key("Return")
+    tabs = j.first_posting_line(dato, fields(FOERSTE_BILAG, 0))
 
     started = time.monotonic()
     server_away = False
     for i in range(1, ANTAL):
         bilag = FOERSTE_BILAG + i
         j.wait(j.at_new_posting_line, f"a new line for voucher {bilag}")
-        line = dato + "\t" * tabs[BILAG] + str(bilag) + "\t" * tabs[BE] + "1" + "\t" * tabs[KONTONR] + "201000" \
-            + "\t" * tabs[BELOEB] + f"{i + 1},50"
-        j.type(line, delay=8)
+        j.type(j.posting_line(dato, fields(bilag, i), tabs), delay=8)
         if i + 1 == STOP_VED:
             j.step(f"the server stopped at posting {STOP_VED}")
             j.stop_standin()
