@@ -262,25 +262,26 @@ void TAbstraktGridController::frigivGrid()
     FGrid->SetOnTopLeftChanged(FForrigeTopLeftChanged);
 }
 
-void TAbstraktGridController::genlaesLinie(int Noegle)
+bool TAbstraktGridController::genlaesLinie(int Noegle)
 {
-    genlaesLinie(TIntegerGKItem(Noegle));
+    return genlaesLinie(TIntegerGKItem(Noegle));
 }
 
-void TAbstraktGridController::genlaesLinie(const TGridKeyItem &Noegle)
+bool TAbstraktGridController::genlaesLinie(const TGridKeyItem &Noegle)
 {
-    GemAendretRaekke();
+    if (!GemAendretRaekke())
+        return false;
     LaesIgen(Noegle);
+    return true;
 }
 
-void TAbstraktGridController::GemAendretRaekke()
+bool TAbstraktGridController::GemAendretRaekke()
 {
     if (FGemmer || FGrid->GemmerRaekke() || !FGrid->HarUgemtAendring())
-        return;
+        return true;
     // A screen that saves the row itself shows its refusal and leaves the row with the server's error.
     const TKOVForretningsKlasse *raekke = FGrid->GetCurrentObject();
-    if (!FGrid->UpdateCurrentRow() || (raekke && FGrid->GetCurrentObject() == raekke && raekke->Error()))
-        throw EKommandoStoppet(QStringLiteral("Rækken blev ikke gemt"));
+    return FGrid->UpdateCurrentRow() && !(raekke && FGrid->GetCurrentObject() == raekke && raekke->Error());
 }
 
 void TAbstraktGridController::LaesIgen(int Noegle)

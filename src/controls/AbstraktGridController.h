@@ -158,13 +158,13 @@ public:
     // The key lies within the rows the grid holds.
     virtual bool noegleIVindue(const TGridKeyItem &Noegle) = 0;
     // Reads the rows again from the key (LaesIgen). The rows read replace the row being typed: it is stored
-    // first (GemAendretRaekke).
-    void genlaesLinie(int Noegle);
-    void genlaesLinie(const TGridKeyItem &Noegle);
+    // first (GemAendretRaekke); false, and nothing read, when it was refused.
+    bool genlaesLinie(int Noegle);
+    bool genlaesLinie(const TGridKeyItem &Noegle);
     // Before the list's rows are read again, by a re-read or by a command that reads them in a call of its own
-    // (a printout of every row found): the row typed and not yet stored is stored. A refused row, its refusal
-    // shown by the grid, stops the command (EKommandoStoppet). Nothing while the row's own save runs.
-    void GemAendretRaekke();
+    // (a printout of every row found): the row typed and not yet stored is stored. False when it was refused:
+    // the grid shows the refusal, and the command stops. True while the row's own save runs.
+    bool GemAendretRaekke();
     // Fetches more rows when the visible part needs them.
     virtual void hentFlere() = 0;
     virtual void frigivGrid();

@@ -717,11 +717,7 @@ void TfrmQ27::Genindlaes()
         for (TKOVObjectListCtrl *grid : findChildren<TKOVObjectListCtrl *>())
             if (grid->IsRowModified() && grid->KOVAutoCommit() && grid->window() == vindue)
                 grid->CancelCellEdit();
-        try {
-            FGenindlaesning();
-        } catch (const EKommandoStoppet &) {
-            // A row kept that the reading stores first was refused, shown in its panel: the list stays as it is.
-        }
+        FGenindlaesning();
     }
     // Many a list's reading clears or hides the panel first: the message that explains what the user now
     // sees stays.

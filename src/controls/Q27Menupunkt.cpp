@@ -4,8 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/Exception.h"
-
 THandling::THandling(QWidget *Owner, const char *Navn)
     : FAction(new QAction(Owner))
 {
@@ -66,13 +64,7 @@ THandling &THandling::Checkable(bool Checked)
 
 THandling &THandling::Kald(std::function<void()> Handler)
 {
-    QObject::connect(FAction, &QAction::triggered, FAction->parent(), [Handler = std::move(Handler)] {
-        try {
-            Handler();
-        } catch (const EKommandoStoppet &) {
-            // The screen showed why already.
-        }
-    });
+    QObject::connect(FAction, &QAction::triggered, FAction->parent(), [Handler = std::move(Handler)] { Handler(); });
     return *this;
 }
 

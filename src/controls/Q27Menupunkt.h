@@ -39,7 +39,7 @@ public:
     THandling &Genvej(const QKeySequence &Genvej);
     // Checked or cleared by the user; Checked at first.
     THandling &Checkable(bool Checked = false);
-    // Run when chosen; a command stopped with EKommandoStoppet ends there, said already.
+    // Run when chosen.
     THandling &Kald(std::function<void()> Handler);
     // Run when a checkable item is checked or cleared.
     THandling &Skift(std::function<void(bool)> Handler);

@@ -56,8 +56,6 @@ void ReportApplicationException(const std::exception &E)
 
 void HandleApplicationException(const std::exception &E)
 {
-    if (dynamic_cast<const EKommandoStoppet *>(&E))
-        return;
     // A copy: the handler may replace itself while it runs.
     const TApplicationExceptionHandler handler = ApplicationExceptionHandler();
     if (!handler) {

@@ -29,7 +29,7 @@ quint32 GetTickCount();
 
 // The report of an exception that no handler caught in an event, timer or idle step: the installed
 // application handler when there is one, else the debug log and a message box with the message; the
-// program goes on. A stopped command (EKommandoStoppet) was told already and is not reported.
+// program goes on.
 void HandleApplicationException(const std::exception &E);
 // The application's handler of such exceptions (the main window's, while it exists); an empty one
 // restores the plain report. A handler that raises itself gets the plain report of what it raised.

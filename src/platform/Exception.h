@@ -45,12 +45,3 @@ class ERangeError : public Exception
 public:
     using Exception::Exception;
 };
-
-// A command stopped where the user was already told why (a row's refusal in the screen's panel): the
-// command's handler and the application say nothing more.
-class EKommandoStoppet : public Exception
-{
-    Q27_EXCEPTION_CLASS(EKommandoStoppet)
-public:
-    using Exception::Exception;
-};

@@ -276,11 +276,11 @@ TEST_F(AbstraktGridControllerTest, AReReadStoresTheTypedRowFirstAndARefusedRowSt
     FGrid->setFocus();
     FGrid->GotoCell(0, FGrid->FixedRows() + 1);
     FGrid->SetRowModified();
-    FController->genlaesLinie(7);
+    EXPECT_TRUE(FController->genlaesLinie(7));
     EXPECT_EQ(FController->Genlaeste, std::vector<int>{7}) << "a row stored is read again";
 
     FPoster[1]->SetError(TKOVError::CreateCode(QStringLiteral("Tekst"), 1628202, QStringLiteral("Afvist")));
-    EXPECT_THROW(FController->genlaesLinie(8), EKommandoStoppet);
+    EXPECT_FALSE(FController->genlaesLinie(8));
     EXPECT_EQ(FController->Genlaeste, std::vector<int>{7}) << "read past a refused row";
     FPoster[1]->SetError(nullptr);
 }

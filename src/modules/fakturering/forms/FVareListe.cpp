@@ -405,7 +405,8 @@ void TfrmVareListe::Find()
         return;
     fmErrorPanel->RydFejl();
     // The list is emptied before it is read again: the row typed is stored first.
-    FSider->GemAendretRaekke();
+    if (!FSider->GemAendretRaekke())
+        return;
     grVareListe->ClearList();
     OpdaterAktivtFelt(pocSoeg);
     TVareSoegeParamStateCO *soeg = VareSoegeParam();
@@ -452,9 +453,9 @@ void TfrmVareListe::SaetOverfoer(TVareStateCO *Vare, bool Overfoer)
 
 TKOVObjectList *TfrmVareListe::ValgteVarer(bool AlleHvisIngen)
 {
-    // Every item found is read again, and the printouts show what is stored.
-    if (AlleHvisIngen && FSider)
-        FSider->GemAendretRaekke();
+    // Every item found is read again, and the printouts show what is stored: none while the row is refused.
+    if (AlleHvisIngen && FSider && !FSider->GemAendretRaekke())
+        return nullptr;
     auto *valgte = new TKOVObjectList();
     const TKOVObjectList *raekker = grVareListe->GetObjectList();
     for (int i = 0; raekker && i < raekker->Count(); ++i)
@@ -638,7 +639,7 @@ void TfrmVareListe::RetKonto()
 {
     fmErrorPanel->RydFejl();
     TKOVObjectList *valgte = nullptr;
-    if (!KaldOgVisFejl(fmErrorPanel, [&] { valgte = ValgteVarer(true); }))
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { valgte = ValgteVarer(true); }) || !valgte)
         return;
     const auto frigiv = qScopeGuard([&valgte] { FreeAndNilObjectList(valgte); });
     for (int i = valgte->Count() - 1; i >= 0; --i) {
@@ -705,8 +706,8 @@ void TfrmVareListe::UdlaesExcel()
     if (SoegningAendret())
         return;
     // The rows are stored before the file is asked for.
-    if (FSider)
-        FSider->GemAendretRaekke();
+    if (FSider && !FSider->GemAendretRaekke())
+        return;
     const QString fil
         = TExportController::VaelgCsvFil(QStringLiteral("."), QStringLiteral("vareliste"), this).trimmed();
     if (fil.isEmpty())
@@ -719,7 +720,8 @@ void TfrmVareListe::UdlaesExcel()
     });
     KaldOgVisFejl(fmErrorPanel, [&] {
         varer = ValgteVarer(true);
-        TExportController::EksporterListe(varer, fil);
+        if (varer)
+            TExportController::EksporterListe(varer, fil);
     });
 }
 
@@ -737,13 +739,13 @@ void TfrmVareListe::Udskriv(bool Preview)
     int fejlKode = 0;
     try {
         varer = ValgteVarer(true);
+        if (!varer)
+            return;
         const bool udskrevet = TFakturaUdskriftController::UdskrivVareliste(varer, fejlKode, Preview, true);
         if (udskrevet && !Preview)
             VisUdskriftInformation(fmErrorPanel, UdskriftSendt);
         else if (!udskrevet && fejlKode > 0)
             VisFejl(fmErrorPanel, fejlKode);
-    } catch (const EKommandoStoppet &) {
-        throw;
     } catch (const Exception &e) {
         VisUdskriftFejl(fmErrorPanel, e.Message());
     }

@@ -67,7 +67,8 @@ public:
     TThreadFetchGridController *Hentning() const { return FSider.get(); }
     TVareGridController *VareGrid() const { return FVareGrid.get(); }
     // The rows ticked in "V&ælg"; with AlleHvisIngen and none ticked every item the search finds, else the
-    // current row alone. A new list with a reference of each item.
+    // current row alone. A new list with a reference of each item; with AlleHvisIngen null when the row typed
+    // was refused.
     TKOVObjectList *ValgteVarer(bool AlleHvisIngen);
 
     void Find();

@@ -137,7 +137,8 @@ void TfrmOmraadeLinier::OpretMenuer()
     mniSlet = Handling(this, "mniSlet").Caption(Utf8Tekst(FOpsaetning.SletTekst)).Menu(rediger);
     mniRedigerOmraader
         = Handling(this, "mniRedigerOmraader").Caption(Utf8Tekst("Redigér områder...")).Menu(rediger).Kald([this] {
-              if (RedigerOmraader())
+              // The areas read again replace the current one: the row typed is stored under it first.
+              if (FHentning->GemAendretRaekke() && RedigerOmraader())
                   LaesOmraader();
           });
     QMenu *vis = TilfoejGruppeMenu(mmMain, "mniVis", "&Vis", 2);

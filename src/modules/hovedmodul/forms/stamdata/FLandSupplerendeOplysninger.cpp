@@ -174,7 +174,8 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
         }
     });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        visFejlmeddelelse(Fejl, grLandSupplerendeOplysninger);
+        // The server's refusal sits on the row: the session names no error of its own then.
+        visFejlmeddelelse(Fejl || !Obj ? Fejl : Obj->Error(), grLandSupplerendeOplysninger);
         if (Obj)
             grLandSupplerendeOplysninger->FocusErrorObject(Obj);
         Handled = true;
