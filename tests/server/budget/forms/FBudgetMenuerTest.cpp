@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
@@ -510,6 +511,34 @@ TEST_F(FBudgetMenuerTest, AutomaticCalculationSwitchesAtTheServerAndBeregnShowsW
     QTest::keyClick(s->gridResultat, Qt::Key_F11);
     EXPECT_EQ(Kaldt("genberegnRuderMedSupplerende"), 2);
     EXPECT_EQ(Kaldt("listResultatBudget"), lister + 2);
+}
+
+// A figure typed and not left, then F11: the cell edit is cancelled, the old figure shows and nothing is stored.
+TEST_F(FBudgetMenuerTest, F11CancelsTheCellEditInProgress)
+{
+    TfrmBudget *s = Aabn();
+    Til(TfrmBudget::fResultat, 211000, 4);
+    TQ27TreeGrid *grid = s->gridResultat;
+    const QString vist = grid->Cells(4, grid->Row()).trimmed();
+    const std::string oereSql
+        = "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 211000 AND opgave_id = " + kOpgave;
+    const qint64 oere = Count(oereSql);
+    QWidget *felt = grid->Editor();
+    ASSERT_NE(felt, nullptr);
+    QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(felt, QStringLiteral("250000"));
+
+    QTest::keyClick(felt, Qt::Key_F11);
+    Vent();
+    EXPECT_EQ(Kaldt("genberegnRuderMedSupplerende"), 1);
+    EXPECT_EQ(Kaldt("saveResultatBudgetLinie"), 0);
+    EXPECT_EQ(Count(oereSql), oere);
+    const int raekke = Raekke(grid, 2110, 0);
+    ASSERT_GE(raekke, 0);
+    EXPECT_EQ(grid->Cells(4, raekke).trimmed(), vist);
+    auto *editor = qobject_cast<QLineEdit *>(grid->Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().trimmed(), QString(vist).remove(QLatin1Char('.'))) << "the edit holds the old figure";
 }
 
 TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
