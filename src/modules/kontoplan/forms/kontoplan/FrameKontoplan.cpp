@@ -780,6 +780,9 @@ void TFmKontoplan::SaetFindTekst(const QString &Tekst)
 
 void TFmKontoplan::FindKontoMedTekst()
 {
+    // The reading replaces the rows: a row being typed is stored first, and its refusal, shown, stops the search.
+    if (!grKonti->UpdateCurrentRow())
+        return;
     FFindAktiv = true;
     sbOphaevFind->setEnabled(true);
     errPanel->RydFejl();
@@ -788,6 +791,8 @@ void TFmKontoplan::FindKontoMedTekst()
 
 void TFmKontoplan::OphaevFind()
 {
+    if (!grKonti->UpdateCurrentRow())
+        return;
     FFindAktiv = false;
     sbOphaevFind->setEnabled(false);
     edFindTekst->clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
@@ -167,6 +168,41 @@ TEST_F(FrameKontoplanRedigeringTest, ARefusedSaveKeepsTheChangeForTheNextSave)
     EXPECT_EQ(Count("SELECT count(*) FROM konto_niveau WHERE konto_nummer = 311000 AND system_nummer >= 0 "
                     "AND medlemmer LIKE '%egen tekst%'"),
         1);
+}
+
+// A text typed in an account's cell and not left, then the text search (Enter in the search field, as F5): the
+// account is stored first and the search finds it; a text the server refuses stops the search with its refusal.
+TEST_F(FrameKontoplanRedigeringTest, TheTextSearchStoresTheRowBeingTypedFirst)
+{
+    for (const bool gyldig : {true, false}) {
+        SCOPED_TRACE(gyldig ? "stored" : "refused");
+        TKontoStateCO *konto = Vaelg(311000);
+        ASSERT_NE(konto, nullptr);
+        FFrame->grKonti->GaaTilKolonne(QStringLiteral("tekstKontoplan"));
+        QWidget *felt = QApplication::focusWidget();
+        ASSERT_NE(felt, nullptr);
+        if (auto *linje = qobject_cast<QLineEdit *>(felt))
+            linje->selectAll();
+        QTest::keyClick(felt, Qt::Key_Delete);
+        if (gyldig)
+            QTest::keyClicks(felt, QString::fromUtf8("Tyttebær egen tekst"));
+        FFrame->edFindTekst->setText(QString::fromUtf8("Tyttebær"));
+        QTest::keyClick(FFrame->edFindTekst, Qt::Key_Return);
+        if (gyldig) {
+            ASSERT_TRUE(VentPaaLoad());
+            EXPECT_EQ(Count("SELECT count(*) FROM konto_niveau WHERE konto_nummer = 311000 AND system_nummer >= 0 "
+                            "AND medlemmer LIKE '%Tyttebær egen tekst%'"),
+                1);
+            EXPECT_TRUE(FFrame->findAktiv());
+            ASSERT_NE(FFrame->AktuelKonto(), nullptr);
+            EXPECT_EQ(FFrame->AktuelKonto()->tekstKontoplan(), QString::fromUtf8("Tyttebær egen tekst"));
+            QTest::mouseClick(FFrame->sbOphaevFind, Qt::LeftButton);
+            ASSERT_TRUE(VentPaaLoad());
+        } else {
+            EXPECT_TRUE(VentPaa([this] { return !PanelTekst().isEmpty(); })) << "the refusal is shown";
+            EXPECT_FALSE(FFrame->findAktiv()) << "the search went on past the refused row";
+        }
+    }
 }
 
 TEST_F(FrameKontoplanRedigeringTest, ANewAccountIsSavedAtDistrictLevelWhenItsRowIsLeft)
