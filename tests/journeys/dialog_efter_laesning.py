@@ -21,30 +21,6 @@ def open_title(j, title):
     return any(title == w["title"] for w in j.windows())
 
 
-def to_item(j, name):
-    """Opens the menus down to the item of that object name by keyboard, and leaves it active."""
-    path = j.wait(lambda: (p := j.menu_path(name)) and all(i["enabled"] for i in p) and p,
-                  f"the menu item {name} enabled")
-    text = path[0]["text"]
-    j.wait_idle()
-    j.key(f"alt+{text[text.index('&') + 1].lower()}", settle=0)
-    opened_from = None
-    for depth, item in enumerate(path[1:], start=1):
-        key = item["name"] or item["text"]
-        popup = j.wait(lambda: (p := j.probe("popup")) and p["items"] != opened_from and p, "the menu to open")
-        for _ in range(len(popup["items"]) + 1):
-            if (j.probe("popup") or {}).get("active") == key:
-                break
-            active = (j.probe("popup") or {}).get("active")
-            j.key("Down", settle=0)
-            j.wait(lambda: (j.probe("popup") or {}).get("active") != active, "the next item", deadline=10)
-        else:
-            raise journey.JourneyFailure(f"the menu item {name} cannot be reached")
-        opened_from = popup["items"]
-        if depth < len(path) - 1:
-            j.key("Right", settle=0)
-
-
 def body(j):
     j.step("log-on")
     j.log_on()
@@ -57,7 +33,7 @@ def body(j):
 
     for item, title, call, answer in DIALOGS:
         j.step(f"{item}: Enter and a second Enter 20 ms later")
-        to_item(j, item)
+        j.to_menu_item(item)
         beeps = j.beeps()
         calls = j.standin_calls(call) if call else 0
         j.key_run(["Return", "Return"], 20)

@@ -482,6 +482,31 @@ class Journey:
         self._last_key = time.monotonic()
         return (self.probe("popup") or {}).get("active")
 
+    def to_menu_item(self, name):
+        """Opens the main window's menus down to the item of that object name by keyboard and leaves it active, not
+        chosen: the key that chooses it is the caller's."""
+        path = self.wait(lambda: (p := self.menu_path(name)) and all(i["enabled"] for i in p) and p,
+                         f"the menu item {name} enabled")
+        text = path[0]["text"]
+        self.wait_idle()
+        self.key(f"alt+{text[text.index('&') + 1].lower()}", settle=0)
+        opened_from = None
+        for depth, item in enumerate(path[1:], start=1):
+            key = item["name"] or item["text"]
+            popup = self.wait(lambda: (p := self.probe("popup")) and p["items"] != opened_from and p,
+                              "the menu to open")
+            for _ in range(len(popup["items"]) + 1):
+                if (self.probe("popup") or {}).get("active") == key:
+                    break
+                active = (self.probe("popup") or {}).get("active")
+                self.key("Down", settle=0)
+                self.wait(lambda: (self.probe("popup") or {}).get("active") != active, "the next item", deadline=10)
+            else:
+                raise JourneyFailure(f"the menu item {name} cannot be reached")
+            opened_from = popup["items"]
+            if depth < len(path) - 1:
+                self.key("Right", settle=0)
+
     def choose_item(self, name, deadline=DEFAULT_DEADLINE):
         """Chooses the main window's menu item of that object name by keyboard, once it is enabled."""
         path = self.wait(lambda: (p := self.menu_path(name)) and all(i["enabled"] for i in p) and p,

@@ -17,30 +17,6 @@ ROWS = [
 CASH_BOOK_ROW = ("mniLaasAfstemningsPerioder", None, "tjekPosteringTilstand", ["Return"], 20)
 
 
-def to_item(j, name):
-    """Opens the menus down to the item of that object name by keyboard, and leaves it active."""
-    path = j.wait(lambda: (p := j.menu_path(name)) and all(i["enabled"] for i in p) and p,
-                  f"the menu item {name} enabled")
-    text = path[0]["text"]
-    j.wait_idle()
-    j.key(f"alt+{text[text.index('&') + 1].lower()}", settle=0)
-    opened_from = None
-    for depth, item in enumerate(path[1:], start=1):
-        key = item["name"] or item["text"]
-        popup = j.wait(lambda: (p := j.probe("popup")) and p["items"] != opened_from and p, "the menu to open")
-        for _ in range(len(popup["items"]) + 1):
-            if (j.probe("popup") or {}).get("active") == key:
-                break
-            active = (j.probe("popup") or {}).get("active")
-            j.key("Down", settle=0)
-            j.wait(lambda: (j.probe("popup") or {}).get("active") != active, "the next item", deadline=10)
-        else:
-            raise journey.JourneyFailure(f"the menu item {name} cannot be reached")
-        opened_from = popup["items"]
-        if depth < len(path) - 1:
-            j.key("Right", settle=0)
-
-
 def titles(j):
     return [w["title"] for w in j.windows()]
 
@@ -57,7 +33,7 @@ def body(j):
 
     def row(item, title, call, keys, gap):
         j.step(f"{item}: Enter and {len(keys)} keys on at {gap} ms")
-        to_item(j, item)
+        j.to_menu_item(item)
         before = titles(j)
         beeps = j.beeps()
         calls = j.standin_calls(call) if call else 0
