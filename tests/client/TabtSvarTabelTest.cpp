@@ -466,10 +466,18 @@ INSTANTIATE_TEST_SUITE_P(Regler, TabtSvarTabelMatchIListeTest,
         return QString::fromStdString(Info.param).replace(u'.', u'_').toStdString();
     });
 
-// The structure a save of Kald sends whose members the server partly sets itself (@serverSets): a read-back of it
-// compares every other member as sent. None where the operation sends no such structure.
+// The structure a save of Kald sends whose members the server partly sets itself (@serverSets) and whose rows the
+// reads list as copies of it: a read-back of it compares every other member as sent. None where the operation
+// sends no such structure, or where its rows are of another structure (a copy's drafts) or the structure goes
+// beside the row (a range's condition).
 const TWireStruct *MedServerensMedlemmer(const std::string &Kald)
 {
+    const TDrev *drev = DrevFor(Kald);
+    const auto raekkerAf = [drev](const TWireStruct &Struct) {
+        return !drev
+            || ((!drev->RaekkeType || Struct.Name == drev->RaekkeType)
+                && (!drev->Ledsager || Struct.Name != drev->Ledsager));
+    };
     for (const TIdlModule &module : IdlModules())
         for (std::size_t i = 0; i < module.Count; ++i) {
             const TWireInterface &iface = *module.Interfaces[i];
@@ -481,7 +489,7 @@ const TWireStruct *MedServerensMedlemmer(const std::string &Kald)
                     const TWireType *type = operation.Params[p].Type;
                     if (operation.Params[p].Direction == TWireDirection::Out || type->Kind != TWireKind::Struct)
                         continue;
-                    for (std::size_t m = 0; m < type->Struct->MemberCount; ++m)
+                    for (std::size_t m = 0; m < type->Struct->MemberCount && raekkerAf(*type->Struct); ++m)
                         if (type->Struct->Members[m].ServerSets)
                             return type->Struct;
                 }

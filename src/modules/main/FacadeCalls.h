@@ -191,11 +191,12 @@ bool TagGemt(TObj *Obj, const TStates &Gemte, const QSet<QString> &Foer, TSamme 
 }
 
 // Whether Gemt, a row the server stored, holds every member of Sendt, the value a save of a new row sent, but its
-// id, the members its structure marks as the server's (@serverSets) and the members of Undtagen: what the server
-// sets itself (dates and initials of change, a number it gives) or stores as it normalises it, which the caller
-// compares its own way. A read-back that matches on this holds
-// every field the user typed, however many the row has.
-bool HolderSendte(const TValueState &Gemt, const TValueState &Sendt, std::initializer_list<std::string_view> Undtagen);
+// id, the members its structure marks as the server's (@serverSets: dates and initials of change, numbers and
+// states it gives) and the members of Undtagen, which the caller names for a reason of its own: one it compares
+// its own way (a text stored trimmed, a number given only when none was sent) or that the program never holds. A
+// read-back that matches on this holds every field the user typed, however many the row has.
+bool HolderSendte(
+    const TValueState &Gemt, const TValueState &Sendt, std::initializer_list<std::string_view> Undtagen = {});
 
 // Whether Id is that of an object of Kendte, the list a screen had read before its save: a copy the server held
 // then is not the one a lost answer left behind.

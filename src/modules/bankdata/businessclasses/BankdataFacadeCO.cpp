@@ -114,7 +114,7 @@ bool TBankdataFacadeCO::ImportfilterGemt(
     const QString navn = Filter->filterNavn().trimmed();
     const bankdata::ImportFilterState sendt = Filter->GetState();
     return TagGemt(Filter, gemte, Foer, [&](const bankdata::TImportFilterState &Gemt) {
-        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer && HolderSendte(Gemt, *sendt, {});
+        return Gemt.filterNavn() == navn && Gemt.ejerNiveau() == ejer && HolderSendte(Gemt, *sendt);
     });
 }
 
@@ -171,7 +171,7 @@ bool TBankdataFacadeCO::KontorelationGemt(
         [&] { gemte = Stub().listKontorelationer(KontoplanNummer, KredsNummer, SystemNummer); });
     const bankdata::KontorelationState sendt = Relation->GetState();
     return TagGemt(Relation, gemte, [&](const bankdata::TKontorelationState &Gemt) {
-        return Gemt.eksternKontoTekst() == sendt->eksternKontoTekst().left(45) && HolderSendte(Gemt, *sendt, {});
+        return Gemt.eksternKontoTekst() == sendt->eksternKontoTekst().left(45) && HolderSendte(Gemt, *sendt);
     });
 }
 

@@ -36,11 +36,8 @@ template<class TCO, class TStates>
 bool KopiordreGemt(TCO *Kopi, const TStates &Gemte)
 {
     const auto sendt = Kopi->GetState();
-    return FacadeCalls::TagGemt(Kopi, Gemte, [&](const auto &Gemt) {
-        return Gemt.flytDato() == 0
-            && FacadeCalls::HolderSendte(
-                Gemt, *sendt, {"lbnr", "flytDato", "flytKlok", "flytInit", "ajourDato", "ajourKlok", "ajourInit"});
-    });
+    return FacadeCalls::TagGemt(
+        Kopi, Gemte, [&](const auto &Gemt) { return Gemt.flytDato() == 0 && FacadeCalls::HolderSendte(Gemt, *sendt); });
 }
 
 // Whether the new overview line Linie, whose save lost its answer, is among Gemte (the lines of its printout at
@@ -51,7 +48,7 @@ bool OversigtGemt(TCO *Linie, const TStates &Gemte, const TKOVObjectList *Kendte
 {
     const auto sendt = Linie->GetState();
     return FacadeCalls::TagGemt(Linie, Gemte, [&](const auto &Gemt) {
-        return FacadeCalls::HolderSendte(Gemt, *sendt, {}) && !FacadeCalls::ErKendt(Kendte, Gemt.id());
+        return FacadeCalls::HolderSendte(Gemt, *sendt) && !FacadeCalls::ErKendt(Kendte, Gemt.id());
     });
 }
 

@@ -124,9 +124,8 @@ bool TBudgetFacadeCO::kalkuleDefinitionGemt(TKalkuledefinitionStateCO *Obj, cons
     const int fra = DatoTal(Obj->periodeFra());
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listKalkuleDefinitionPaaDato(fra); });
     const budget::KalkuledefinitionState sendt = Obj->GetState();
-    return TagGemt(Obj, gemte, Foer, [&](const budget::TKalkuledefinitionState &Gemt) {
-        return HolderSendte(Gemt, *sendt, {"ajourDato", "ajourIni", "kommentar"});
-    });
+    return TagGemt(
+        Obj, gemte, Foer, [&](const budget::TKalkuledefinitionState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TBudgetFacadeCO::deleteKalkuleDefinitionPaaDato(int Dato)
@@ -254,8 +253,7 @@ bool TBudgetFacadeCO::kalkulerKopieret(TKalkuleKopiStateCO *Fra, const TKOVObjec
         const auto kopi = TabtSvar::EnesteGemte(
             definitioner, [](const budget::KalkuledefinitionState &D) { return D ? D->id() : QString(); },
             [&](const budget::KalkuledefinitionState &D) {
-                return Foer.Efter(D->id())
-                    && HolderSendte(*D, *kilde, {"periodeFra", "periodeTil", "ajourDato", "ajourIni", "kommentar"});
+                return Foer.Efter(D->id()) && HolderSendte(*D, *kilde, {"periodeFra", "periodeTil"});
             });
         if (kopi)
             kopier.insert(kopi->id());

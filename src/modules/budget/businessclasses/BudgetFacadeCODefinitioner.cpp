@@ -157,10 +157,7 @@ bool TBudgetFacadeCO::budgetKonteringGemt(TBudgetKonteringStateCO *Obj)
     budget::BudgetKonteringStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listBudgetKonteringer(Obj->versionNr()); });
     const budget::BudgetKonteringState sendt = Obj->GetState();
-    return TagGemt(Obj, gemte, [&](const budget::TBudgetKonteringState &Gemt) {
-        return HolderSendte(Gemt, *sendt,
-            {"kontoIntervalFra", "kontoIntervalTil", "kontoIntervalAntal", "kontoIntervalId", "ajourDato", "ajourIni"});
-    });
+    return TagGemt(Obj, gemte, [&](const budget::TBudgetKonteringState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TBudgetFacadeCO::deleteBudgetKontering(TBudgetKonteringStateCO *Obj)

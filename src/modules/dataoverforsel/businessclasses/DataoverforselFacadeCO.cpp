@@ -112,10 +112,7 @@ bool DovRegelGemt(TCO *Regel, TCall List)
     decltype(List(fejl)) gemte;
     TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] { gemte = List(fejl); });
     const auto sendt = Regel->GetState();
-    return TagGemt(Regel, gemte, [&](const auto &Gemt) {
-        return FacadeCalls::HolderSendte(
-            Gemt, *sendt, {"sidstAnvendt", "ajourdato", "ajourDato", "ajourIni", "ajourini"});
-    });
+    return TagGemt(Regel, gemte, [&](const auto &Gemt) { return FacadeCalls::HolderSendte(Gemt, *sendt); });
 }
 
 // A rule of automatic posting deleted on the server; the server's InvalidStates are questions. A failure
@@ -573,9 +570,7 @@ bool TDataoverforselFacadeCO::laanRegelGemt(int KredsNr, int SystemNummer, TLaan
     // its row's; the private share is stored in hundredths.
     const dataoverforsel::LaanRegelState sendt = Regel->GetState();
     const auto holder = [&](const dataoverforsel::TLaanRegelState &Gemt) {
-        return FacadeCalls::HolderSendte(
-                   Gemt, *sendt, {"ajourInit", "ajourforingsdato", "laanRegelNivauKode", "laanId", "privPct"})
-            && qAbs(Gemt.privPct() - Regel->privPct()) < 0.005;
+        return FacadeCalls::HolderSendte(Gemt, *sendt, {"privPct"}) && qAbs(Gemt.privPct() - Regel->privPct()) < 0.005;
     };
     if (TKOVCorbaObject::IsNewID(Regel))
         return TagGemt(Regel, gemte, holder);

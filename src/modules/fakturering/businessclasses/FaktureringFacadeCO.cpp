@@ -282,10 +282,7 @@ bool TFaktureringFacadeCO::blanketGemt(int SysNr, TBlanketStateCO *Blanket, cons
     const fakturering::BlanketState sendt = Blanket->GetState();
     return TagGemt(Blanket, blanketter, Foer, [&](const fakturering::TBlanketState &Gemt) {
         return !Gemt.bogfoert() && Gemt.fakturaNr() <= 0 && !medLinier.contains(Gemt.id())
-            && (sendt->ordreNummer() <= 0 || Gemt.ordreNummer() == sendt->ordreNummer())
-            && HolderSendte(Gemt, *sendt,
-                {"fakturaNr", "ordreNummer", "bogfoert", "betalt", "udskrevet", "sendt", "sendByMail", "ordreLaast",
-                    "ordreFakturaID", "bilagsNr", "status", "ajourDato", "ajourIni"});
+            && (sendt->ordreNummer() <= 0 || Gemt.ordreNummer() == sendt->ordreNummer()) && HolderSendte(Gemt, *sendt);
     });
 }
 
@@ -299,11 +296,8 @@ bool TFaktureringFacadeCO::blanketLinieGemt(int SysNr, TBlanketLinieStateCO *Lin
     // when it holds every field typed (another user's line may have taken the number). The totals, the VAT amount
     // and the amounts in the form's currency are the server's.
     const fakturering::BlanketLinieState sendt = Linie->GetState();
-    return TagGemt(Linie, linier, [&](const fakturering::TBlanketLinieState &Gemt) {
-        return HolderSendte(Gemt, *sendt,
-            {"momsbeloeb", "bSalgsPrisIalt", "bRabatIalt", "bPrisIaltExclMoms", "bPrisIaltInclMoms", "ajourDato",
-                "ajourIni", "omrSalgspris", "omrSalgsprisIalt"});
-    });
+    return TagGemt(
+        Linie, linier, [&](const fakturering::TBlanketLinieState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 bool TFaktureringFacadeCO::blanketBogfoert(int SysNr, const QString &BlanketId)
@@ -521,8 +515,7 @@ bool TFaktureringFacadeCO::kundeGemt(int SysNr, TKundeStateCO *Kunde, const QSet
     const fakturering::KundeStateArray gemte = LaesKunder(Stub(), SysNr, nr);
     const fakturering::KundeState sendt = Kunde->GetState();
     return TagGemt(Kunde, gemte, Foer, [&](const fakturering::TKundeState &Gemt) {
-        return (nr <= 0 || Gemt.kundeNr() == nr)
-            && HolderSendte(Gemt, *sendt, {"kundeNr", "opretDato", "opretIni", "ajourDato", "ajourIni"});
+        return (nr <= 0 || Gemt.kundeNr() == nr) && HolderSendte(Gemt, *sendt);
     });
 }
 

@@ -188,7 +188,7 @@ bool TStamoplysningerFacadeCO::driftsgrenGemt(TDriftsgrenStateCO *Obj)
     const hovedmodul::DriftsgrenState sendt = Obj->GetState();
     return TagGemt(Obj, gemte, [&](const hovedmodul::TDriftsgrenState &Gemt) {
         return Gemt.driftsgrenTekst() == sendt->driftsgrenTekst().trimmed()
-            && HolderSendte(Gemt, *sendt, {"driftsgrenTekst", "ajourfoertDato", "ajourfoertInitialer"});
+            && HolderSendte(Gemt, *sendt, {"driftsgrenTekst"});
     });
 }
 

@@ -73,9 +73,8 @@ bool TStamoplysningerFacadeCO::kredsGemt(TKredsStateCO *Obj)
     hovedmodul::KredsAfdStateArray afdelinger;
     LaesKreds(Stub(), Obj->kredsNr(), kreds, afdelinger);
     const hovedmodul::KredsState sendt = Obj->GetState();
-    return TagGemt(Obj, hovedmodul::KredsStateArray{kreds}, [&](const hovedmodul::TKredsState &Gemt) {
-        return !Gemt.id().isEmpty() && HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer"});
-    });
+    return TagGemt(Obj, hovedmodul::KredsStateArray{kreds},
+        [&](const hovedmodul::TKredsState &Gemt) { return !Gemt.id().isEmpty() && HolderSendte(Gemt, *sendt); });
 }
 
 bool TStamoplysningerFacadeCO::kredsAfdGemt(TKredsAfdStateCO *Obj, int KredsNummer)
@@ -86,9 +85,7 @@ bool TStamoplysningerFacadeCO::kredsAfdGemt(TKredsAfdStateCO *Obj, int KredsNumm
     hovedmodul::KredsAfdStateArray afdelinger;
     LaesKreds(Stub(), KredsNummer, kreds, afdelinger);
     const hovedmodul::KredsAfdState sendt = Obj->GetState();
-    return TagGemt(Obj, afdelinger, [&](const hovedmodul::TKredsAfdState &Gemt) {
-        return HolderSendte(Gemt, *sendt, {"kredsNr", "kredsId", "ajourfoertDato", "ajourfoertInitialer"});
-    });
+    return TagGemt(Obj, afdelinger, [&](const hovedmodul::TKredsAfdState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 TKredsAfdKontaktStateCO *TStamoplysningerFacadeCO::saveKredsAfdKontakt(TKredsAfdKontaktStateCO *Obj, int KredsNummer)
@@ -106,8 +103,7 @@ bool TStamoplysningerFacadeCO::kredsAfdKontaktGemt(
     Guarded(&HandleCallError, true, [&] { Stub().listKreds(KredsNummer, kreds, afdelinger, kontakter); });
     const hovedmodul::KredsAfdKontaktState sendt = Obj->GetState();
     return TagGemt(Obj, kontakter, [&](const hovedmodul::TKredsAfdKontaktState &Gemt) {
-        return HolderSendte(Gemt, *sendt, {"kredsNr", "kredsAfdId", "ajourfoertDato", "ajourfoertInitialer"})
-            && !ErKendt(Kendte, Gemt.id());
+        return HolderSendte(Gemt, *sendt) && !ErKendt(Kendte, Gemt.id());
     });
 }
 
@@ -207,10 +203,7 @@ bool TStamoplysningerFacadeCO::partnerGemt(TISOplStateCO *Partner, int ISEjendom
         if (s)
             deltagere = s->partner();
     });
-    return TagGemt(Partner, deltagere, [&](const hovedmodul::TISOplState &Gemt) {
-        return HolderSendte(Gemt, *sendt,
-            {"kontoplannr", "ejendomNavn", "pctAndel", "isPartner", "ajourDato", "ajourKlok", "ajourIni"});
-    });
+    return TagGemt(Partner, deltagere, [&](const hovedmodul::TISOplState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TStamoplysningerFacadeCO::deletePartner(TISOplStateCO *Partner, TMultiError *&Errors)

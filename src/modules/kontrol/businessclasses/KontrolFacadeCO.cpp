@@ -271,9 +271,7 @@ bool TKontrolFacadeCO::kontrolKopiGemt(int TabelType, TKontrolKopiStateCO *Kopi)
     kontrol::KontrolKopiStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().hentKontrolKopiList(TabelType); });
     const kontrol::KontrolKopiState sendt = Kopi->GetState();
-    return TagGemt(Kopi, gemte, [&](const kontrol::TKontrolKopiState &Gemt) {
-        return HolderSendte(Gemt, *sendt, {"ajourDato", "ajourIni"});
-    });
+    return TagGemt(Kopi, gemte, [&](const kontrol::TKontrolKopiState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TKontrolFacadeCO::sletKontrolKopi(TKontrolKopiStateCO *Kopi)

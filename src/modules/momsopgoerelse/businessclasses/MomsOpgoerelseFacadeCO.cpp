@@ -70,9 +70,8 @@ bool TMomsOpgoerelseFacadeCO::momsTerminGemt(TMomsTerminerStateCO *Termin)
     momsopgoerelse::MomsTerminerStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listMomsTerminer(); });
     const momsopgoerelse::MomsTerminerState sendt = Termin->GetState();
-    return TagGemt(Termin, gemte, [&](const momsopgoerelse::TMomsTerminerState &Gemt) {
-        return HolderSendte(Gemt, *sendt, {"ajourdato", "ajourini"});
-    });
+    return TagGemt(
+        Termin, gemte, [&](const momsopgoerelse::TMomsTerminerState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TMomsOpgoerelseFacadeCO::deleteMomsTerminer(TMomsTerminerStateCO *Termin)

@@ -88,8 +88,7 @@ bool TNotaterFacadeCO::notatGemt(TNotatKaldParametreCO *Parametre, TNotatStateCO
     const notater::NotatStateArray gemte = LaesEjendommensNotater(Stub(), Parametre, sendt->systemNummer());
     // The server numbers a new note itself and stores one beside another alike; its validity, text, account and
     // areas are kept as sent, the period it works out from the validity and the date.
-    return TagGemt(
-        Notat, gemte, Foer, [&](const notater::TNotatState &Gemt) { return HolderSendte(Gemt, *sendt, {}); });
+    return TagGemt(Notat, gemte, Foer, [&](const notater::TNotatState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TNotaterFacadeCO::findNotat(TNotatStateCO *Notat, generel::Opgavetyper Opgavetype, TKOVDate *Dato)

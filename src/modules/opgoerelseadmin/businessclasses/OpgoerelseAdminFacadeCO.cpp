@@ -92,7 +92,7 @@ bool MedBetingelseGemt(TCO *Obj, const TKOVObjectList *Kendte, const TStates &Ge
                 return false;
             const auto b = betingelseAf(*Gemt);
             // The condition's ids of its rows are the server's.
-            return !sendt || (b && HolderSendte(*b, *sendt, {"refnrbeid", "kontrolbeid", "opsnrbeid"}));
+            return !sendt || (b && HolderSendte(*b, *sendt));
         });
     if (!gemt)
         return false;
@@ -178,7 +178,7 @@ bool TOpgoerelseAdminFacadeCO::billedPlaceringGemt(TBilledPlaceringStateCO *Obj)
     // placement there was before the save.
     const opgoerelseadmin::BilledPlaceringState sendt = Obj->GetState();
     return TagGemt(
-        Obj, gemte, [&](const opgoerelseadmin::TBilledPlaceringState &Gemt) { return HolderSendte(Gemt, *sendt, {}); });
+        Obj, gemte, [&](const opgoerelseadmin::TBilledPlaceringState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TOpgoerelseAdminFacadeCO::gemInterval(TIntervalStateCO *Obj)

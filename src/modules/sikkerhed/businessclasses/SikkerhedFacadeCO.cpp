@@ -226,9 +226,8 @@ bool TSikkerhedFacadeCO::kredsoplysningerGemt(TKredsoplysningerStateCO *Kreds)
     sikkerhed::KredsoplysningerStateArray gemte;
     Guarded(&HandleCallError, true, [&] { gemte = Stub().listKredsoplysninger(); });
     const sikkerhed::KredsoplysningerState sendt = Kreds->GetState();
-    return TagGemt(Kreds, gemte, [&](const sikkerhed::TKredsoplysningerState &Gemt) {
-        return HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer"});
-    });
+    return TagGemt(
+        Kreds, gemte, [&](const sikkerhed::TKredsoplysningerState &Gemt) { return HolderSendte(Gemt, *sendt); });
 }
 
 void TSikkerhedFacadeCO::sletKredsoplysninger(TKredsoplysningerStateCO *Kreds)

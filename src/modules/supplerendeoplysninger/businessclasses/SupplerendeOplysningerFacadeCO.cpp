@@ -348,8 +348,8 @@ bool TSupplerendeOplysningerFacadeCO::landslogGemt(
             if (l && (logs.size() == 1 || l->id().startsWith(Gemt.id() + u'.')))
                 egne.append(l);
         // The reference's text is the server's, read with the run.
-        return HolderSendte(Gemt, *sendt, {"ajourfoertDato", "ajourfoertInitialer", "refTekst"})
-            && Gemt.ajourfoertDato() == idag && LandsloglinieTekster(egne) == sendteLinier;
+        return HolderSendte(Gemt, *sendt) && Gemt.ajourfoertDato() == idag
+            && LandsloglinieTekster(egne) == sendteLinier;
     });
 }
 

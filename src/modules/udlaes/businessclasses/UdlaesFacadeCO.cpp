@@ -108,7 +108,7 @@ bool TUdlaesFacadeCO::exportFilterGemt(
                 = static_cast<TExportFilterTypeStateCO *>(typer->Objects(i))->GetState();
             const auto gemt = std::find_if(Gemte.begin(), Gemte.end(),
                 [&](const udlaes::ExportFilterTypeState &T) { return T && T->filterType() == sendt->filterType(); });
-            if (gemt == Gemte.end() || !HolderSendte(**gemt, *sendt, {}))
+            if (gemt == Gemte.end() || !HolderSendte(**gemt, *sendt))
                 return false;
         }
         return true;
@@ -171,12 +171,18 @@ bool TUdlaesFacadeCO::udlaesSkabelonGemt(
     TQ27CorbaFacade::Guarded(
         &TQ27CorbaFacade::HandleCallError, true, [&] { gemte = Stub().listUdlaesSkabeloner(KredsNr, SystemNummer); });
     // The server stores a template of a name beside another of that name: only one it did not list before the save
-    // is the one sent, holding every choice made on it; the name is stored trimmed.
+    // is the one sent.
     const udlaes::UdlaesSkabelonState sendt = Skabelon->GetState();
-    return TagGemt(Skabelon, gemte, Foer, [&](const udlaes::TUdlaesSkabelonState &Gemt) {
-        return Gemt.skabelonNavn().trimmed() == sendt->skabelonNavn().trimmed()
-            && HolderSendte(Gemt, *sendt, {"skabelonNavn", "ajourfoertDato", "ajourfoertInitialer"});
-    });
+    return TagGemt(
+        Skabelon, gemte, Foer, [&](const udlaes::TUdlaesSkabelonState &Gemt) { return ErSendtSkabelon(Gemt, *sendt); });
+}
+
+bool TUdlaesFacadeCO::ErSendtSkabelon(
+    const udlaes::TUdlaesSkabelonState &Gemt, const udlaes::TUdlaesSkabelonState &Sendt)
+{
+    // Every choice made on it, the name stored trimmed.
+    return Gemt.skabelonNavn().trimmed() == Sendt.skabelonNavn().trimmed()
+        && HolderSendte(Gemt, Sendt, {"skabelonNavn"});
 }
 
 void TUdlaesFacadeCO::deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon)

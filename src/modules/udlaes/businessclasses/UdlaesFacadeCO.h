@@ -15,7 +15,8 @@
 
 namespace udlaes {
 class TUdlaesFacadeStub;
-}
+class TUdlaesSkabelonState;
+} // namespace udlaes
 
 class TExportFilterStateCO;
 class TKOVDate;
@@ -55,6 +56,8 @@ public:
     // After a lost answer: whether the server holds the new template Skabelon, one of none of the ids Foer
     // (udlaesSkabelonerFoer), which then takes it.
     bool udlaesSkabelonGemt(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon, const QSet<QString> &Foer);
+    // Whether Gemt, a template the server stored, is Sendt, a new template's value as its save sent it.
+    static bool ErSendtSkabelon(const udlaes::TUdlaesSkabelonState &Gemt, const udlaes::TUdlaesSkabelonState &Sendt);
     // Deletes a stored template on the server, and any template on the client.
     void deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon);
     TKOVObjectList *listUdlaesSkabeloner(int KredsNr, int SystemNummer);

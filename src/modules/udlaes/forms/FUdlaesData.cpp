@@ -561,13 +561,11 @@ TKOVObjectList *TfrmUdlaesData::ListSkabeloner()
 
 TUdlaesSkabelonStateCO *TfrmUdlaesData::FindGemtSkabelon(TUdlaesSkabelonStateCO *Sendt)
 {
-    // None the server listed as the save began, and one holding every choice sent; the name is stored trimmed.
+    // None the server listed as the save began, and the one the save sent.
     const TEjetObjektListe skabeloner(ListSkabeloner());
     const auto sendt = Sendt->GetState();
     return GemtKopiEllerIngen<TUdlaesSkabelonStateCO>(skabeloner.get(), [&](TUdlaesSkabelonStateCO *S) {
-        return !FSkabelonerFoer.contains(S->ObjectID()) && S->skabelonNavn() == Sendt->skabelonNavn().trimmed()
-            && FacadeCalls::HolderSendte(
-                *S->GetState(), *sendt, {"skabelonNavn", "ajourfoertDato", "ajourfoertInitialer"});
+        return !FSkabelonerFoer.contains(S->ObjectID()) && TUdlaesFacadeCO::ErSendtSkabelon(*S->GetState(), *sendt);
     });
 }
 
