@@ -25,6 +25,7 @@
 #include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/budget/forms/dialoger/FAlternativ.h"
+#include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -172,8 +173,8 @@ const TRegistrer kBudget{
             auto *linie = S.Ny<TBudgetDefLinieStateCO>();
             linie->SetversionNr(Version());
             linie->Setlinienr(120);
-            GemEnGang([&] { Facade()->saveBudgetDefLinie(kRude, Version(), linie); },
-                [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, S.Kendte(), nullptr); });
+            TKOVObjectList *intervaller = nullptr;
+            GemBudgetDefLinie(kRude, Version(), linie, S.Kendte(), false, intervaller);
         }},
     {.Kald = "BudgetFacade.saveBudgetDefLinieIntv",
         .Gem =
@@ -189,11 +190,7 @@ const TRegistrer kBudget{
                 linie->IncRefCount();
                 TBudgetDefLinieStateCO *svar = linie;
                 try {
-                    GemEnGang([&] { Facade()->saveBudgetDefLinieIntv(kRude, linie->ObjectID(), interval, svar); },
-                        [&] {
-                            return Facade()->budgetDefLinieIntvGemt(
-                                kRude, Version(), linie->ObjectID(), interval, S.Kendte());
-                        });
+                    GemBudgetDefLinieInterval(kRude, kRude, Version(), linie, interval, svar, S.Kendte());
                 } catch (...) {
                     TKOVForretningsKlasse::Free(svar);
                     TKOVForretningsKlasse::Free(linie);
@@ -210,8 +207,7 @@ const TRegistrer kBudget{
             linie->SetversionNr(Version());
             linie->Setlinienr(120);
             TKOVObjectList *intervaller = nullptr;
-            GemEnGang([&] { Facade()->saveBudgetDefLinieUpdateInterval(kRude, Version(), linie, intervaller); },
-                [&] { return Facade()->budgetDefLinieGemt(kRude, Version(), linie, S.Kendte(), &intervaller); });
+            GemBudgetDefLinie(kRude, Version(), linie, S.Kendte(), true, intervaller);
             FreeAndNilObjectList(intervaller);
         }},
     {"BudgetFacade.saveBudgetDetailKtoKobl",

@@ -884,6 +884,32 @@ void TfrmBudgetdefinition::NyLinie()
     grid->GotoCell(grid->FixedCols(), grid->FixedRows() + indeks);
 }
 
+void GemBudgetDefLinie(const QString &RudeId, int Version, TBudgetDefLinieStateCO *Linie, const TKOVObjectList *Linier,
+    bool NyNavnekonto, TKOVObjectList *&Intervaller)
+{
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // line of the same number.
+    if (NyNavnekonto)
+        GemEnGang([&] { facade->saveBudgetDefLinieUpdateInterval(RudeId, Version, Linie, Intervaller); },
+            [&] { return facade->budgetDefLinieGemt(RudeId, Version, Linie, Linier, &Intervaller); });
+    else
+        GemEnGang([&] { facade->saveBudgetDefLinie(RudeId, Version, Linie); },
+            [&] { return facade->budgetDefLinieGemt(RudeId, Version, Linie, Linier); });
+}
+
+void GemBudgetDefLinieInterval(const QString &RudeObjekt, const QString &RudeId, int Version,
+    TBudgetDefLinieStateCO *Linie, TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Svar,
+    const TKOVObjectList *Intervaller)
+{
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    const QString linieId = Linie->ObjectID();
+    // A new interval whose answer was lost is looked for among the pane's before it goes again: its repeat would
+    // store it twice.
+    GemEnGang([&] { facade->saveBudgetDefLinieIntv(RudeObjekt, linieId, Interval, Svar); },
+        [&] { return facade->budgetDefLinieIntvGemt(RudeId, Version, linieId, Interval, Intervaller); });
+}
+
 void TfrmBudgetdefinition::GemLinie()
 {
     RydFejl();
@@ -899,34 +925,22 @@ void TfrmBudgetdefinition::GemLinie()
     const bool nyNavnekonto = std::exchange(FNavneKontoAendret, false) && linie->navneKontoNr()->AsInteger() > 0
         && linie->navneKontoNr()->AsInteger() != TQ27KontoNr::NullValue;
     const TTimeglas timeglas;
-    // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
-    // line of the same number.
-    const auto gemt = [&](TKOVObjectList **Intervaller) {
-        return system->BudgetFacade()->budgetDefLinieGemt(RudeId(), version, linie, FLinier, Intervaller);
-    };
-    if (nyNavnekonto) {
-        TKOVObjectList *intervaller = nullptr;
-        GemEnGang(
-            [&] { system->BudgetFacade()->saveBudgetDefLinieUpdateInterval(RudeId(), version, linie, intervaller); },
-            [&] { return gemt(&intervaller); });
-        if (intervaller) {
-            // The server rewrote the line's intervals: they replace the kept ones of the line.
-            for (int i = FIntervaller->Count() - 1; i >= 0; --i) {
-                auto *gammel = static_cast<TBudgetDefLinieIntervalStateCO *>(FIntervaller->Objects(i));
-                if (gammel->budgetDefLinieID() == linie->ObjectID()) {
-                    FIntervaller->Delete(i);
-                    TKOVForretningsKlasse::Free(gammel);
-                }
+    TKOVObjectList *intervaller = nullptr;
+    GemBudgetDefLinie(RudeId(), version, linie, FLinier, nyNavnekonto, intervaller);
+    if (intervaller) {
+        // The server rewrote the line's intervals: they replace the kept ones of the line.
+        for (int i = FIntervaller->Count() - 1; i >= 0; --i) {
+            auto *gammel = static_cast<TBudgetDefLinieIntervalStateCO *>(FIntervaller->Objects(i));
+            if (gammel->budgetDefLinieID() == linie->ObjectID()) {
+                FIntervaller->Delete(i);
+                TKOVForretningsKlasse::Free(gammel);
             }
-            for (int i = 0; i < intervaller->Count(); ++i) {
-                intervaller->Objects(i)->IncRefCount();
-                FIntervaller->Add(intervaller->Objects(i));
-            }
-            FreeAndNilObjectList(intervaller);
         }
-    } else {
-        GemEnGang([&] { system->BudgetFacade()->saveBudgetDefLinie(RudeId(), version, linie); },
-            [&] { return gemt(nullptr); });
+        for (int i = 0; i < intervaller->Count(); ++i) {
+            intervaller->Objects(i)->IncRefCount();
+            FIntervaller->Add(intervaller->Objects(i));
+        }
+        FreeAndNilObjectList(intervaller);
     }
     grMain->RedrawCurrentRow();
     VisIntervaller();
@@ -951,16 +965,9 @@ void TfrmBudgetdefinition::GemInterval()
     TBudgetDefLinieStateCO *svar = linie;
     {
         const TTimeglas timeglas;
-        TSystemKlasse *system = SystemKlasse();
         try {
-            // A new interval whose answer was lost is looked for among the pane's before it goes again: its repeat
-            // would store it twice.
-            GemEnGang(
-                [&] { system->BudgetFacade()->saveBudgetDefLinieIntv(rudeObjekt, linie->ObjectID(), interval, svar); },
-                [&] {
-                    return system->BudgetFacade()->budgetDefLinieIntvGemt(
-                        RudeId(), system->aktuelBudgetVersionNr(), linie->ObjectID(), interval, FIntervaller);
-                });
+            GemBudgetDefLinieInterval(
+                rudeObjekt, RudeId(), SystemKlasse()->aktuelBudgetVersionNr(), linie, interval, svar, FIntervaller);
         } catch (...) {
             TKOVForretningsKlasse::Free(svar);
             throw;

@@ -28,6 +28,18 @@ class TQ27BudgetGrid;
 class TQ27ObjectComboBox;
 class TfmErrorPanel;
 
+// Saves a line of the pane RudeId as its screen does, a lost answer settled by reading the pane's lines back (none
+// of Linier, those the screen holds, is the new line's copy). A line whose name account changed goes with its
+// intervals, which the server rewrites: Intervaller then receives them (the caller's), else stays null.
+void GemBudgetDefLinie(const QString &RudeId, int Version, TBudgetDefLinieStateCO *Linie, const TKOVObjectList *Linier,
+    bool NyNavnekonto, TKOVObjectList *&Intervaller);
+// Saves an interval of the line Linie as its screen does, a lost answer settled by reading the line's intervals
+// back (none of Intervaller, those the screen holds, is the new interval's copy); Svar gives back the line it held
+// and receives the line of the answer.
+void GemBudgetDefLinieInterval(const QString &RudeObjekt, const QString &RudeId, int Version,
+    TBudgetDefLinieStateCO *Linie, TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Svar,
+    const TKOVObjectList *Intervaller);
+
 class TfrmBudgetdefinition : public TfrmQ27
 {
     Q_OBJECT
