@@ -24,7 +24,13 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/budget/forms/FBudgetKontering.h"
+#include "modules/budget/forms/FBudgetVersioner.h"
+#include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/dialoger/FAlternativ.h"
+#include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
+#include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
+#include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -227,8 +233,7 @@ const TRegistrer kBudget{
         [](TTabtSvarServer &S) {
             auto *kontering = S.Ny<TBudgetKonteringStateCO>();
             kontering->SetversionNr(Version());
-            GemEnGang([&] { Facade()->saveBudgetKontering(kontering); },
-                [&] { return Facade()->budgetKonteringGemt(kontering); });
+            GemBudgetKontering(kontering);
         }},
     {"BudgetFacade.saveBudgetOpgave",
         [](TTabtSvarServer &S) {
@@ -257,8 +262,7 @@ const TRegistrer kBudget{
             auto *version = S.Ny<TBudgetVersionStateCO>();
             version->SetversionNr(3);
             version->SetversionNavn(QStringLiteral("Version 3"));
-            GemEnGang(
-                [&] { Facade()->saveBudgetVersion(version); }, [&] { return Facade()->budgetVersionGemt(version); });
+            GemBudgetVersion(version);
         }},
     {"BudgetFacade.saveKalkuleDefinition",
         [](TTabtSvarServer &S) {
@@ -279,8 +283,7 @@ const TRegistrer kBudget{
             interval->SetkontoGrundTil(1999);
             const QString definition = QStringLiteral("D1");
             const QString linie = QStringLiteral("L1");
-            GemEnGang([&] { Facade()->saveKalkuleKontoInterval(interval, definition, linie); },
-                [&] { return Facade()->kalkuleKontoIntervalGemt(interval, definition, linie, S.Kendte()); });
+            GemKalkuleKontoInterval(interval, definition, linie, S.Kendte());
         }},
     {"BudgetFacade.saveKalkuleLinie",
         [](TTabtSvarServer &S) {
@@ -314,15 +317,14 @@ const TRegistrer kBudget{
             interval->SetkontoFra(1000);
             interval->SetkontoTil(1999);
             const QString kontering = QStringLiteral("K1");
-            GemEnGang([&] { Facade()->saveKonteringKontoInterval(interval, kontering); },
-                [&] { return Facade()->konteringKontoIntervalGemt(interval, kontering, S.Kendte()); });
+            GemKonteringKontoInterval(interval, kontering, S.Kendte());
         }},
     {"BudgetFacade.saveProdukt",
         [](TTabtSvarServer &S) {
             auto *produkt = S.Ny<TProduktStateCO>();
             produkt->SetproduktNr(7);
             produkt->SetproduktTekst(QStringLiteral("Vinterhvede"));
-            GemEnGang([&] { Facade()->saveProdukt(produkt); }, [&] { return Facade()->produktGemt(produkt); });
+            GemProdukt(produkt);
         }},
     {"BudgetFacade.saveUdskriftsBestil",
         [](TTabtSvarServer &S) {
@@ -366,8 +368,7 @@ const TRegistrer kBudget{
             post->SetreferenceNr(4);
             post->SetrefVaerdi(2);
             post->Settekst(QStringLiteral("Kvie"));
-            GemEnGang([&] { Facade()->saveValgmulighed(post, post->ObjectID()); },
-                [&] { return Facade()->valgmulighedGemt(post); });
+            GemValgmulighed(post);
         }},
 };
 

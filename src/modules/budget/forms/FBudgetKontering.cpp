@@ -157,10 +157,7 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     esMain->SetOnKOVPostCommit([this](QObject *) {
         if (TBudgetKonteringStateCO *kontering = AktuelKontering()) {
             const TTimeglas timeglas;
-            // A new link whose answer was lost is looked for before the save goes again, which would store it
-            // twice.
-            GemEnGang([kontering] { SystemKlasse()->BudgetFacade()->saveBudgetKontering(kontering); },
-                [kontering] { return SystemKlasse()->BudgetFacade()->budgetKonteringGemt(kontering); });
+            GemBudgetKontering(kontering);
         }
         frameErrorPanel->RydFejl();
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
@@ -185,6 +182,13 @@ TfrmBudgetKontering::~TfrmBudgetKontering()
     pocMain->SetObject(nullptr);
     grMain->SetKOVLookupObjectController(nullptr);
     grMain->ClearList();
+}
+
+void GemBudgetKontering(TBudgetKonteringStateCO *Kontering)
+{
+    // A new link whose answer was lost is looked for before the save goes again, which would store it twice.
+    GemEnGang([Kontering] { SystemKlasse()->BudgetFacade()->saveBudgetKontering(Kontering); },
+        [Kontering] { return SystemKlasse()->BudgetFacade()->budgetKonteringGemt(Kontering); });
 }
 
 void TfrmBudgetKontering::OpretMenuer()

@@ -21,6 +21,9 @@ class TKOVObjectController;
 class TQ27BudgetGrid;
 class TfmErrorPanel;
 
+// Saves a link of the budget version as its screen does, a lost answer settled by reading the links back.
+void GemBudgetKontering(TBudgetKonteringStateCO *Kontering);
+
 class TfrmBudgetKontering : public TfrmQ27Dialog
 {
     Q_OBJECT

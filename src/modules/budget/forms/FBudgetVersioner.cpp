@@ -256,6 +256,12 @@ TfrmBudgetVersioner::~TfrmBudgetVersioner()
     FreeAndNilObjectList(FRuder);
 }
 
+void GemBudgetVersion(TBudgetVersionStateCO *Version)
+{
+    GemEnGang([Version] { SystemKlasse()->BudgetFacade()->saveBudgetVersion(Version); },
+        [Version] { return SystemKlasse()->BudgetFacade()->budgetVersionGemt(Version); });
+}
+
 bool TfrmBudgetVersioner::VaelgBudgetVersion(
     QWidget *Owner, const QString &RudeId, int Omraade, TBudgetVersionStateCO *&Version)
 {
@@ -370,8 +376,7 @@ void TfrmBudgetVersioner::GemVersion()
     if (!v)
         return;
     const TTimeglas timeglas;
-    GemEnGang([v] { SystemKlasse()->BudgetFacade()->saveBudgetVersion(v); },
-        [v] { return SystemKlasse()->BudgetFacade()->budgetVersionGemt(v); });
+    GemBudgetVersion(v);
     fmErrorPanel->RydOgSkjul();
     grVersion->RedrawCurrentRow();
 }

@@ -26,6 +26,9 @@ class TfmErrorPanel;
 
 // A row of the versions tree: expanded, navy, at the version's level; the same row after a reload is the
 // same object with the same version number.
+// Saves a budget version as its screen does, a lost answer settled by reading the versions back.
+void GemBudgetVersion(TBudgetVersionStateCO *Version);
+
 class TBudgetVersionNode : public TNode
 {
 public:

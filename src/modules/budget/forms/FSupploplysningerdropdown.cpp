@@ -134,6 +134,12 @@ TfrmSupploplysningerdropdown::~TfrmSupploplysningerdropdown()
     FreeAndNilObjectList(FPoster);
 }
 
+void GemValgmulighed(TValgmulighedStateCO *Post)
+{
+    GemEnGang([Post] { SystemKlasse()->BudgetFacade()->saveValgmulighed(Post, Post->ObjectID()); },
+        [Post] { return SystemKlasse()->BudgetFacade()->valgmulighedGemt(Post); });
+}
+
 void TfrmSupploplysningerdropdown::VisSupploplysningerDropdown()
 {
     const std::unique_ptr<TfrmSupploplysningerdropdown> dialog(
@@ -174,8 +180,7 @@ void TfrmSupploplysningerdropdown::Gem()
         return;
     }
     const TTimeglas timeglas;
-    GemEnGang([post] { SystemKlasse()->BudgetFacade()->saveValgmulighed(post, post->ObjectID()); },
-        [post] { return SystemKlasse()->BudgetFacade()->valgmulighedGemt(post); });
+    GemValgmulighed(post);
     fmErrorPanel->RydOgSkjul();
     grMain->RedrawCurrentRow();
 }

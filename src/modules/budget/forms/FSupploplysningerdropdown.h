@@ -19,6 +19,9 @@ class TQ27BudgetGrid;
 class TValgmulighedStateCO;
 class TfmErrorPanel;
 
+// Saves a choice of the drop-down texts as its screen does, a lost answer settled by reading the choices back.
+void GemValgmulighed(TValgmulighedStateCO *Post);
+
 class TfrmSupploplysningerdropdown : public TfrmQ27Dialog
 {
     Q_OBJECT

@@ -15,6 +15,16 @@ TfrmKalkuleKontoInterval::TfrmKalkuleKontoInterval(QWidget *Owner)
     setObjectName(QStringLiteral("frmKalkuleKontoInterval"));
 }
 
+void GemKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Interval, const QString &DefinitionId,
+    const QString &LinieId, const TKOVObjectList *Kendte)
+{
+    // A new interval whose answer was lost is looked for before the save goes again, which would store a second.
+    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(Interval, DefinitionId, LinieId); },
+        [&] {
+            return SystemKlasse()->BudgetFacade()->kalkuleKontoIntervalGemt(Interval, DefinitionId, LinieId, Kendte);
+        });
+}
+
 bool TfrmKalkuleKontoInterval::VisKontoIntervaller(const QString &DefinitionId, const QString &LinieId)
 {
     const std::unique_ptr<TfrmKalkuleKontoInterval> dialog(
@@ -46,12 +56,7 @@ TKOVObjectList *TfrmKalkuleKontoInterval::ListIntervaller()
 
 void TfrmKalkuleKontoInterval::Gem(TKalkuledefinitionKontoIntervalStateCO *Interval)
 {
-    // A new interval whose answer was lost is looked for before the save goes again, which would store a second.
-    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(Interval, FDefinitionId, FLinieId); },
-        [&] {
-            return SystemKlasse()->BudgetFacade()->kalkuleKontoIntervalGemt(
-                Interval, FDefinitionId, FLinieId, grKontoInterval->GetObjectList());
-        });
+    GemKalkuleKontoInterval(Interval, FDefinitionId, FLinieId, grKontoInterval->GetObjectList());
 }
 
 void TfrmKalkuleKontoInterval::Slet(TKalkuledefinitionKontoIntervalStateCO *Interval)

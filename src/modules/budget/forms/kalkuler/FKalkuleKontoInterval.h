@@ -8,6 +8,13 @@
 #include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
 #include "modules/budget/forms/kalkuler/FKontoIntervalSuper.h"
 
+class TKOVObjectList;
+
+// Saves an account interval of a calculation line as its screen does, a lost answer settled by reading the
+// line's intervals back (none of Kendte, those the screen holds, is the new interval's copy).
+void GemKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Interval, const QString &DefinitionId,
+    const QString &LinieId, const TKOVObjectList *Kendte);
+
 class TfrmKalkuleKontoInterval : public TfrmKontoIntervalAf<TKalkuledefinitionKontoIntervalStateCO>
 {
     Q_OBJECT

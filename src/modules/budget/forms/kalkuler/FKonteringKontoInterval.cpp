@@ -15,6 +15,14 @@ TfrmKonteringKontoInterval::TfrmKonteringKontoInterval(QWidget *Owner)
     setObjectName(QStringLiteral("frmKonteringKontoInterval"));
 }
 
+void GemKonteringKontoInterval(
+    TKonteringKontoIntervalStateCO *Interval, const QString &KonteringId, const TKOVObjectList *Kendte)
+{
+    // A new interval whose answer was lost is looked for before the save goes again, which would store a second.
+    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKonteringKontoInterval(Interval, KonteringId); },
+        [&] { return SystemKlasse()->BudgetFacade()->konteringKontoIntervalGemt(Interval, KonteringId, Kendte); });
+}
+
 bool TfrmKonteringKontoInterval::Vis(const QString &KonteringId)
 {
     const std::unique_ptr<TfrmKonteringKontoInterval> dialog(
@@ -37,12 +45,7 @@ TKOVObjectList *TfrmKonteringKontoInterval::ListIntervaller()
 
 void TfrmKonteringKontoInterval::Gem(TKonteringKontoIntervalStateCO *Interval)
 {
-    // A new interval whose answer was lost is looked for before the save goes again, which would store a second.
-    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKonteringKontoInterval(Interval, FKonteringId); },
-        [&] {
-            return SystemKlasse()->BudgetFacade()->konteringKontoIntervalGemt(
-                Interval, FKonteringId, grKontoInterval->GetObjectList());
-        });
+    GemKonteringKontoInterval(Interval, FKonteringId, grKontoInterval->GetObjectList());
 }
 
 void TfrmKonteringKontoInterval::Slet(TKonteringKontoIntervalStateCO *Interval)

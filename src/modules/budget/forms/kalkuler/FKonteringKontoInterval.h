@@ -8,6 +8,13 @@
 #include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/forms/kalkuler/FKontoIntervalSuper.h"
 
+class TKOVObjectList;
+
+// Saves an account interval of a budget link as its screen does, a lost answer settled by reading the link's
+// intervals back (none of Kendte, those the screen holds, is the new interval's copy).
+void GemKonteringKontoInterval(
+    TKonteringKontoIntervalStateCO *Interval, const QString &KonteringId, const TKOVObjectList *Kendte);
+
 class TfrmKonteringKontoInterval : public TfrmKontoIntervalAf<TKonteringKontoIntervalStateCO>
 {
     Q_OBJECT

@@ -130,6 +130,14 @@ TfrmProdukt::~TfrmProdukt()
     grProdukt->ClearList();
 }
 
+void GemProdukt(TProduktStateCO *Produkt)
+{
+    // A new product whose answer was lost is looked for before the save goes again: its repeat would be refused as
+    // a product of the same number.
+    GemEnGang([Produkt] { SystemKlasse()->BudgetFacade()->saveProdukt(Produkt); },
+        [Produkt] { return SystemKlasse()->BudgetFacade()->produktGemt(Produkt); });
+}
+
 bool TfrmProdukt::Vaelg(int Start, bool Overfoer, TProduktStateCO *&Produkt)
 {
     const std::unique_ptr<TfrmProdukt> dialog(TfrmQ27Dialog::Create<TfrmProdukt>(ApplicationMainForm()));
@@ -201,10 +209,7 @@ void TfrmProdukt::GemProdukt()
     if (!KaldOgVisFejl(frameErrorPanel,
             [produkt] {
                 const TTimeglas timeglas;
-                // A new product whose answer was lost is looked for before the save goes again: its repeat would
-                // be refused as a product of the same number.
-                GemEnGang([produkt] { SystemKlasse()->BudgetFacade()->saveProdukt(produkt); },
-                    [produkt] { return SystemKlasse()->BudgetFacade()->produktGemt(produkt); });
+                ::GemProdukt(produkt);
             },
             {.Ryd = true, .Obj = produkt, .KastUdenFejl = false}))
         return;

@@ -16,6 +16,9 @@ class TProduktStateCO;
 class TQ27BudgetGrid;
 class TfmErrorPanel;
 
+// Saves a product as its screen does, a lost answer settled by reading the products back.
+void GemProdukt(TProduktStateCO *Produkt);
+
 class TfrmProdukt : public TfrmQ27Dialog
 {
     Q_OBJECT
