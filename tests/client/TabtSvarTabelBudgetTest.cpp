@@ -29,9 +29,12 @@
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
+#include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
+#include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
 #include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
+#include "modules/budget/forms/opsaetning/frameBudgetKtoKobDetail.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -226,8 +229,7 @@ const TRegistrer kBudget{
             TKOVDate fra;
             fra.SetAsInteger(kFra);
             kobling->SetgyldigFra(&fra);
-            GemEnGang([&] { Facade()->saveBudgetDetailKtoKobl(param.get(), kobling, Version()); },
-                [&] { return Facade()->budgetDetailKtoKoblGemt(param.get(), kobling, S.Kendte()); });
+            GemBudgetDetailKtoKobl(param.get(), kobling, Version(), S.Kendte());
         }},
     {"BudgetFacade.saveBudgetKontering",
         [](TTabtSvarServer &S) {
@@ -271,10 +273,7 @@ const TRegistrer kBudget{
             fra.SetAsInteger(kFra);
             definition->SetperiodeFra(&fra);
             const QString kilde;
-            GemEnGang(
-                definition, [&] { return Facade()->kalkuleDefinitionerFoer(definition); },
-                [&] { Facade()->saveKalkuleDefinition(definition, kilde); },
-                [&](const QSet<QString> &Foer) { return Facade()->kalkuleDefinitionGemt(definition, Foer); });
+            GemKalkuleDefinition(definition, kilde);
         }},
     {"BudgetFacade.saveKalkuleKontoInterval",
         [](TTabtSvarServer &S) {
@@ -291,8 +290,7 @@ const TRegistrer kBudget{
             linie->Setlinienr(3);
             linie->Settekst(QStringLiteral("Foder"));
             const QString definition = QStringLiteral("D1");
-            GemEnGang([&] { Facade()->saveKalkuleLinie(definition, linie); },
-                [&] { return Facade()->kalkuleLinieGemt(definition, linie); });
+            GemKalkuleLinie(definition, linie);
         }},
     {"BudgetFacade.saveKolonneOpsaetningMedOpstilling",
         [](TTabtSvarServer &S) {

@@ -186,6 +186,14 @@ TfrmKalkuledefinition::TVisKontoIntervaller &KdVisKontoIntervallerHandling()
 
 } // namespace
 
+void GemKalkuleLinie(const QString &DefinitionId, TKalkuledefinitionslinieStateCO *Linie)
+{
+    // A new line whose answer was lost is looked for before the save goes again: its repeat would be refused as a
+    // line of the same number.
+    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveKalkuleLinie(DefinitionId, Linie); },
+        [&] { return SystemKlasse()->BudgetFacade()->kalkuleLinieGemt(DefinitionId, Linie); });
+}
+
 void TfrmKalkuledefinition::SetVisSystemkalkule(TVisSystemkalkule Vis)
 {
     KdVisSystemkalkuleHandling() = std::move(Vis);
@@ -500,10 +508,7 @@ void TfrmKalkuledefinition::GemLinie()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&id, linie] {
                 const TTimeglas timeglas;
-                // A new line whose answer was lost is looked for before the save goes again: its repeat would be
-                // refused as a line of the same number.
-                GemEnGang([&id, linie] { SystemKlasse()->BudgetFacade()->saveKalkuleLinie(id, linie); },
-                    [&id, linie] { return SystemKlasse()->BudgetFacade()->kalkuleLinieGemt(id, linie); });
+                GemKalkuleLinie(id, linie);
             },
             {.Ryd = true, .Obj = linie, .KastUdenFejl = false}))
         return;

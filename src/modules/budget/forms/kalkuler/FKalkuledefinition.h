@@ -27,6 +27,10 @@ class TMaanedsFordelingsStateCO;
 class TQ27BudgetGrid;
 class TfmErrorPanel;
 
+// Saves a line of the calculation definition DefinitionId as its screen does, a lost answer settled by reading
+// the definition's lines back.
+void GemKalkuleLinie(const QString &DefinitionId, TKalkuledefinitionslinieStateCO *Linie);
+
 class TfrmKalkuledefinition : public TfrmQ27Dialog
 {
     Q_OBJECT

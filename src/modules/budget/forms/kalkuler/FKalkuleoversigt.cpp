@@ -202,6 +202,18 @@ TfrmKalkuleoversigt::~TfrmKalkuleoversigt()
     grid->ClearList();
 }
 
+void GemKalkuleDefinition(TKalkuledefinitionStateCO *Definition, const QString &KopiKilde)
+{
+    // A new definition whose answer was lost is looked for before the save goes again, which would store it (and
+    // the lines copied into it) twice; the definitions of its first day are read first, as the list shown may be of
+    // another day, and none of them is taken for it.
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    GemEnGang(
+        Definition, [&] { return facade->kalkuleDefinitionerFoer(Definition); },
+        [&] { facade->saveKalkuleDefinition(Definition, KopiKilde); },
+        [&](const QSet<QString> &Foer) { return facade->kalkuleDefinitionGemt(Definition, Foer); });
+}
+
 void TfrmKalkuleoversigt::OpretMenuer()
 {
     mmMain = new QMenuBar(this);
@@ -522,16 +534,7 @@ void TfrmKalkuleoversigt::GemKalkuledefinition()
     if (!KaldOgVisFejl(fmErrorPanel,
             [definition, &kilde] {
                 const TTimeglas timeglas;
-                // A new definition whose answer was lost is looked for before the save goes again, which would
-                // store it (and the lines copied into it) twice; the definitions of its first day are read first,
-                // as the list shown may be of another day, and none of them is taken for it.
-                GemEnGang(
-                    definition,
-                    [definition] { return SystemKlasse()->BudgetFacade()->kalkuleDefinitionerFoer(definition); },
-                    [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); },
-                    [definition](const QSet<QString> &Foer) {
-                        return SystemKlasse()->BudgetFacade()->kalkuleDefinitionGemt(definition, Foer);
-                    });
+                GemKalkuleDefinition(definition, kilde);
             },
             {.Ryd = true, .Obj = definition, .KastUdenFejl = false}))
         return;

@@ -29,6 +29,10 @@ class TKalkuledefinitionStateCO;
 class TQ27BudgetGrid;
 class TfmErrorPanel;
 
+// Saves a calculation definition as its screen does, copying the lines of KopiKilde (empty for none) into a new
+// one, a lost answer settled by reading the definitions of its first day back.
+void GemKalkuleDefinition(TKalkuledefinitionStateCO *Definition, const QString &KopiKilde);
+
 class TfrmKalkuleoversigt : public TfrmQ27
 {
     Q_OBJECT

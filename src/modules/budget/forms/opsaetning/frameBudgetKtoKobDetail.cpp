@@ -128,6 +128,15 @@ TfmBudgetKtoKoblDetail::~TfmBudgetKtoKoblDetail()
     TKOVForretningsKlasse::Free(FKolonne);
 }
 
+void GemBudgetDetailKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Kobling, int Version, const TKOVObjectList *Kendte)
+{
+    // A new link whose answer was lost is looked for among the property's before it goes again: its repeat would
+    // store it twice.
+    GemEnGang([&] { SystemKlasse()->BudgetFacade()->saveBudgetDetailKtoKobl(Param, Kobling, Version); },
+        [&] { return SystemKlasse()->BudgetFacade()->budgetDetailKtoKoblGemt(Param, Kobling, Kendte); });
+}
+
 TfrmBudgetSuper *TfmBudgetKtoKoblDetail::Ejer() const
 {
     if (!FEjer)
@@ -394,15 +403,7 @@ void TfmBudgetKtoKoblDetail::GemKobling()
         NyeParametre(), &TKOVForretningsKlasse::Free);
     {
         const TTimeglas timeglas;
-        // A new link whose answer was lost is looked for among the property's before it goes again: its repeat
-        // would store it twice.
-        GemEnGang(
-            [&] {
-                system->BudgetFacade()->saveBudgetDetailKtoKobl(param.get(), kobling, system->aktuelBudgetVersionNr());
-            },
-            [&] {
-                return system->BudgetFacade()->budgetDetailKtoKoblGemt(param.get(), kobling, grDetail->GetObjectList());
-            });
+        GemBudgetDetailKtoKobl(param.get(), kobling, system->aktuelBudgetVersionNr(), grDetail->GetObjectList());
     }
     if (rbVisEjendom->isChecked())
         QMetaObject::invokeMethod(

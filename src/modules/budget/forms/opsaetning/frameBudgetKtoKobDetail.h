@@ -30,6 +30,13 @@ class TQ27BudgetGrid;
 class TfmErrorPanel;
 class TfrmBudgetSuper;
 
+class TKOVObjectList;
+
+// Saves an account link of the property as its screen does, a lost answer settled by reading the links of
+// Param back (none of Kendte, those the screen holds, is the new link's copy).
+void GemBudgetDetailKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Kobling, int Version, const TKOVObjectList *Kendte);
+
 class TfmBudgetKtoKoblDetail : public TframeQ27
 {
     Q_OBJECT
