@@ -29,10 +29,12 @@
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/dialoger/FAlternativ.h"
 #include "modules/budget/forms/kalkuler/FKalkuleKontoInterval.h"
+#include "modules/budget/forms/kalkuler/FKalkuleKopi.h"
 #include "modules/budget/forms/kalkuler/FKalkuledefinition.h"
 #include "modules/budget/forms/kalkuler/FKalkuleoversigt.h"
 #include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
 #include "modules/budget/forms/kalkuler/FProdukt.h"
+#include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/budget/forms/opsaetning/frameBudgetKtoKobDetail.h"
 #include "modules/main/MultiError.h"
@@ -91,20 +93,13 @@ boost::json::object KopieretDefinition(TTabtSvarServer &, const char *Id)
 
 // The copy of the definitions of 2026 to 2027, as the copy screen runs it: the newest definition of the target's
 // day is noted before the copy goes.
-void KopierKalkuler(const TKOVObjectList *Udvalgte)
+void KopierKalkulerTil2027(const TKOVObjectList *Udvalgte)
 {
     auto fra = Ny<TKalkuleKopiStateCO>();
     SaetDatoer(fra.get(), 20260101, 20261231);
     auto til = Ny<TKalkuleKopiStateCO>();
     SaetDatoer(til.get(), kFra, kTil);
-    const TabtSvar::TFoerGemning foer = Facade()->kalkulerFoerKopi(til.get());
-    int antal = 0;
-    GemEnGang(
-        [&] {
-            antal = Udvalgte ? Facade()->kopierUdvalgteKalkuler(Udvalgte, til.get())
-                             : Facade()->kopierKalkuler(fra.get(), til.get());
-        },
-        [&] { return Facade()->kalkulerKopieret(fra.get(), Udvalgte, til.get(), foer, antal); });
+    KopierKalkuler(fra.get(), Udvalgte, til.get());
 }
 
 const TRegistrer kBudget{
@@ -130,8 +125,7 @@ const TRegistrer kBudget{
             kopi->SettilDato(&til);
             kopier.Add(kopi.get());
             TMultiError *afvist = nullptr;
-            GemEnGang([&] { Facade()->kopierBudgetAndenEjendom(kFraSysNr, kSysNr, Version(), &kopier, false, afvist); },
-                [&] { return Facade()->budgetAndenEjendomGemt(kSysNr, &kopier, egne); });
+            KopierBudgetAndenEjendom(kFraSysNr, kSysNr, Version(), &kopier, egne, afvist);
             delete afvist;
         },
         "BudgetOpgaveState",
@@ -144,7 +138,7 @@ const TRegistrer kBudget{
             opgave.setTilDato(kTil);
             return TTabtSvarServer::Vaerdi(opgave);
         }},
-    {"BudgetFacade.kopierKalkuler", [](TTabtSvarServer &) { KopierKalkuler(nullptr); }, "KalkuledefinitionState",
+    {"BudgetFacade.kopierKalkuler", [](TTabtSvarServer &) { KopierKalkulerTil2027(nullptr); }, "KalkuledefinitionState",
         KopieretDefinition},
     {"BudgetFacade.kopierUdvalgteKalkuler",
         [](TTabtSvarServer &) {
@@ -154,14 +148,10 @@ const TRegistrer kBudget{
             definition->SetperiodeFra(&fra);
             TKOVObjectList udvalgte;
             udvalgte.Add(definition.get());
-            KopierKalkuler(&udvalgte);
+            KopierKalkulerTil2027(&udvalgte);
         },
         "KalkuledefinitionState", KopieretDefinition},
-    {"BudgetFacade.opretKalkuleKopiBestillingDefault",
-        [](TTabtSvarServer &) {
-            GemEnGang([] { Facade()->opretKalkuleKopiBestillingDefault(); },
-                [] { return Facade()->kalkuleKopiBestillingGemt(); });
-        },
+    {"BudgetFacade.opretKalkuleKopiBestillingDefault", [](TTabtSvarServer &) { BestilKalkuleKopi(); },
         "BestilKoerselState",
         [](TTabtSvarServer &S, const char *Id) {
             // The order waits once the server kept it.

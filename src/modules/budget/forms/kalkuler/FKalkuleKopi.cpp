@@ -61,6 +61,19 @@ TfrmKalkuleKopi::TfrmKalkuleKopi(QWidget *Owner)
     resize(1000, 260);
 }
 
+int KopierKalkuler(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Udvalgte, TKalkuleKopiStateCO *Til)
+{
+    // Copies whose answer was lost are looked for before the copy goes again: a repeat would copy the definitions
+    // once more.
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    const TabtSvar::TFoerGemning foer = MedGenforsoeg([&] { return facade->kalkulerFoerKopi(Til); });
+    int antal = 0;
+    GemEnGang(
+        [&] { antal = Udvalgte ? facade->kopierUdvalgteKalkuler(Udvalgte, Til) : facade->kopierKalkuler(Fra, Til); },
+        [&] { return facade->kalkulerKopieret(Fra, Udvalgte, Til, foer, antal); });
+    return antal;
+}
+
 bool TfrmKalkuleKopi::VisKalkuleKopi(QWidget *Owner, const TKOVObjectList *Udvalgte, int Metode, const QString &KildeId)
 {
     const std::unique_ptr<TfrmKalkuleKopi> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKopi>(Owner));
@@ -130,21 +143,7 @@ void TfrmKalkuleKopi::Kopier()
     const bool kopieret = KaldOgVisFejl(fmErrorPanel,
         [&] {
             const TTimeglas timeglas;
-            // Copies whose answer was lost are looked for before the copy goes again: a repeat would copy the
-            // definitions once more.
-            const TabtSvar::TFoerGemning foer
-                = MedGenforsoeg([&] { return SystemKlasse()->BudgetFacade()->kalkulerFoerKopi(til); });
-            int antal = 0;
-            GemEnGang(
-                [&] {
-                    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
-                    antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
-                                                            : facade->kopierKalkuler(fra, til);
-                },
-                [&] {
-                    return SystemKlasse()->BudgetFacade()->kalkulerKopieret(
-                        fra, FMetode == UdvalgteDefinitioner ? FUdvalgte : nullptr, til, foer, antal);
-                });
+            const int antal = KopierKalkuler(fra, FMetode == UdvalgteDefinitioner ? FUdvalgte : nullptr, til);
             VisFejl(fmErrorPanel, KalkulerKopieret, {AntalTekst(antal)});
             btnKopier->setEnabled(false);
         },

@@ -13,6 +13,10 @@ class TKOVObjectList;
 class TKalkuleKopiStateCO;
 class TQ27BudgetGrid;
 
+// Copies the calculation definitions of Fra, or those of Udvalgte when given, to the period of Til as its screen
+// does, a lost answer settled by reading the definitions of Til back; answers how many were copied.
+int KopierKalkuler(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Udvalgte, TKalkuleKopiStateCO *Til);
+
 class TfrmKalkuleKopi : public TfrmKalkuleKopiSuper
 {
     Q_OBJECT

@@ -214,6 +214,14 @@ void GemKalkuleDefinition(TKalkuledefinitionStateCO *Definition, const QString &
         [&](const QSet<QString> &Foer) { return facade->kalkuleDefinitionGemt(Definition, Foer); });
 }
 
+void BestilKalkuleKopi()
+{
+    // An order whose answer was lost is looked for before it goes again: its repeat would be refused as ordered
+    // already.
+    GemEnGang([] { SystemKlasse()->BudgetFacade()->opretKalkuleKopiBestillingDefault(); },
+        [] { return SystemKlasse()->BudgetFacade()->kalkuleKopiBestillingGemt(); });
+}
+
 void TfrmKalkuleoversigt::OpretMenuer()
 {
     mmMain = new QMenuBar(this);
@@ -736,10 +744,7 @@ void TfrmKalkuleoversigt::KopierTilMiljoe()
         return;
     KaldOgVisFejl(fmErrorPanel, [] {
         const TTimeglas timeglas;
-        // An order whose answer was lost is looked for before it goes again: its repeat would be refused as
-        // ordered already.
-        GemEnGang([] { SystemKlasse()->BudgetFacade()->opretKalkuleKopiBestillingDefault(); },
-            [] { return SystemKlasse()->BudgetFacade()->kalkuleKopiBestillingGemt(); });
+        BestilKalkuleKopi();
     });
     TBestilKoerselStateCO *bestilling = nullptr;
     KaldOgVisFejl(fmErrorPanel, [&bestilling] { bestilling = SenesteBestilling(false); });

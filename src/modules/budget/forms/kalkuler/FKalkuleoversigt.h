@@ -33,6 +33,10 @@ class TfmErrorPanel;
 // one, a lost answer settled by reading the definitions of its first day back.
 void GemKalkuleDefinition(TKalkuledefinitionStateCO *Definition, const QString &KopiKilde);
 
+// Orders the copy of the calculations to the other environment as its screen does, a lost answer settled by
+// reading the orders back.
+void BestilKalkuleKopi();
+
 class TfrmKalkuleoversigt : public TfrmQ27
 {
     Q_OBJECT

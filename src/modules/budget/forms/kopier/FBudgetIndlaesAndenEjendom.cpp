@@ -135,6 +135,16 @@ TfrmBudgetIndlaesAndenEjendom::~TfrmBudgetIndlaesAndenEjendom()
     grKopiBudget->ClearList();
 }
 
+void KopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int Version, const TKOVObjectList *Kopier,
+    const QStringList &Egne, TMultiError *&Afvist)
+{
+    // Tasks read in whose answer was lost are looked for before the copy goes again: its repeat would be refused as
+    // overlapping them.
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    GemEnGang([&] { facade->kopierBudgetAndenEjendom(FraSystemNummer, SystemNummer, Version, Kopier, false, Afvist); },
+        [&] { return facade->budgetAndenEjendomGemt(SystemNummer, Kopier, Egne); });
+}
+
 bool TfrmBudgetIndlaesAndenEjendom::Vis(QWidget *Owner)
 {
     const std::unique_ptr<TfrmBudgetIndlaesAndenEjendom> dialog(
@@ -430,18 +440,8 @@ void TfrmBudgetIndlaesAndenEjendom::btnOverfoerClick()
     if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
-                // Tasks read in whose answer was lost are looked for before the copy goes again: its repeat
-                // would be refused as overlapping them.
-                GemEnGang(
-                    [&] {
-                        system->BudgetFacade()->kopierBudgetAndenEjendom(FFraSystemNummer,
-                            system->aktueltMedlemSystemNummer(), system->aktuelBudgetVersionNr(), &kopier, false,
-                            afvist);
-                    },
-                    [&] {
-                        return system->BudgetFacade()->budgetAndenEjendomGemt(
-                            system->aktueltMedlemSystemNummer(), &kopier, egne);
-                    });
+                KopierBudgetAndenEjendom(FFraSystemNummer, system->aktueltMedlemSystemNummer(),
+                    system->aktuelBudgetVersionNr(), &kopier, egne, afvist);
             },
             {.Ryd = true, .KastUdenFejl = false}))
         return;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "controls/Q27Dialog.h"
 #include "modules/main/EjetObjektListe.h"
@@ -23,6 +24,15 @@ class TKOVObjectController;
 class TQ27BudgetGrid;
 class TQ27Button;
 class TfmErrorPanel;
+
+class TKOVObjectList;
+class TMultiError;
+
+// Reads the tasks Kopier of the property FraSystemNummer into the property SystemNummer as its screen does, a
+// lost answer settled by reading the property's tasks back (none of Egne, the ids of those it held, is a copy);
+// Afvist receives the server's refusals.
+void KopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int Version, const TKOVObjectList *Kopier,
+    const QStringList &Egne, TMultiError *&Afvist);
 
 class TfrmBudgetIndlaesAndenEjendom : public TfrmQ27Dialog
 {
