@@ -36,6 +36,7 @@
 #include "modules/budget/forms/kalkuler/FProdukt.h"
 #include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
+#include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/budget/forms/opsaetning/frameBudgetKtoKobDetail.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -288,15 +289,7 @@ const TRegistrer kBudget{
             opsaetning->SetkolonneOpsNavn(QStringLiteral("Egen opsætning"));
             TKOVObjectList viste;
             TMultiError *advarsler = nullptr;
-            GemEnGang(
-                opsaetning, [&] { return Facade()->kolonneOpsaetningerFoer(kSysNr, 0); },
-                [&] {
-                    Facade()->saveKolonneOpsaetningMedOpstilling(
-                        kSysNr, advarsler, false, 0, opsaetning, &viste, Version());
-                },
-                [&](const QSet<QString> &Foer) {
-                    return Facade()->kolonneOpsaetningGemt(kSysNr, 0, opsaetning, Foer);
-                });
+            GemKolonneOpsaetning(0, opsaetning, &viste, false, advarsler);
             delete advarsler;
         }},
     {"BudgetFacade.saveKonteringKontoInterval",

@@ -244,6 +244,22 @@ TfrmKolonneopsaetning::~TfrmKolonneopsaetning()
     TKOVForretningsKlasse::Free(FAktuelKontrolOpgave);
 }
 
+void GemKolonneOpsaetning(int OpsType, TKolonneOpsaetningStateCO *Opsaetning, const TKOVObjectList *Kolonner,
+    bool Bekraeftet, TMultiError *&Advarsler)
+{
+    // A new set-up whose answer was lost is looked for by its name before it goes again.
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    GemEnGang(
+        Opsaetning, [&] { return facade->kolonneOpsaetningerFoer(BudgetSystemNummer(), OpsType); },
+        [&] {
+            facade->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler, Bekraeftet, OpsType, Opsaetning,
+                Kolonner, SystemKlasse()->aktuelBudgetVersionNr());
+        },
+        [&](const QSet<QString> &Foer) {
+            return facade->kolonneOpsaetningGemt(BudgetSystemNummer(), OpsType, Opsaetning, Foer);
+        });
+}
+
 bool TfrmKolonneopsaetning::Vis(QWidget *Owner, int KolonneOpsType, bool FraRaabalance)
 {
     const std::unique_ptr<TfrmKolonneopsaetning> dialog(TfrmQ27Dialog::Create<TfrmKolonneopsaetning>(
@@ -863,22 +879,7 @@ bool TfrmKolonneopsaetning::GemOpsaetning()
         if (KaldOgVisFejl(fmErrorPanel,
                 [&] {
                     const TTimeglas timeglas;
-                    // A new set-up whose answer was lost is looked for by its name before it goes again.
-                    GemEnGang(
-                        opsaetning,
-                        [&] {
-                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningerFoer(
-                                BudgetSystemNummer(), FKolonneOpsType);
-                        },
-                        [&] {
-                            SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(),
-                                Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, &viste,
-                                SystemKlasse()->aktuelBudgetVersionNr());
-                        },
-                        [&](const QSet<QString> &Foer) {
-                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningGemt(
-                                BudgetSystemNummer(), FKolonneOpsType, opsaetning, Foer);
-                        });
+                    GemKolonneOpsaetning(FKolonneOpsType, opsaetning, &viste, Bekraeftet, Advarsler);
                 },
                 {.Ryd = true, .Fokus = gridKolonner, .KastUdenFejl = false}))
             return true;

@@ -27,6 +27,15 @@ class TQ27BudgetGrid;
 class TfmErrorPanel;
 class TkolonneOpstillingParameter;
 
+class TKolonneOpsaetningStateCO;
+class TMultiError;
+
+// Saves a column set-up of the kind OpsType with its columns Kolonner, as both screens that save one do, a lost
+// answer settled by reading the set-ups back; Advarsler receives the questions the server asks before it saves
+// unconfirmed (Bekraeftet false).
+void GemKolonneOpsaetning(int OpsType, TKolonneOpsaetningStateCO *Opsaetning, const TKOVObjectList *Kolonner,
+    bool Bekraeftet, TMultiError *&Advarsler);
+
 class TfrmKolonneopsaetning : public TfrmQ27Dialog
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -86,21 +87,7 @@ void TfrmKolonneopsaetningGem::pbOKClick()
         if (KaldOgVisFejl(fmErrorPanel,
                 [&] {
                     const TTimeglas timeglas;
-                    GemEnGang(
-                        opsaetning,
-                        [&] {
-                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningerFoer(
-                                BudgetSystemNummer(), FKolonneOpsType);
-                        },
-                        [&] {
-                            SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(),
-                                Advarsler, Bekraeftet, FKolonneOpsType, opsaetning, FKolonner,
-                                SystemKlasse()->aktuelBudgetVersionNr());
-                        },
-                        [&](const QSet<QString> &Foer) {
-                            return SystemKlasse()->BudgetFacade()->kolonneOpsaetningGemt(
-                                BudgetSystemNummer(), FKolonneOpsType, opsaetning, Foer);
-                        });
+                    GemKolonneOpsaetning(FKolonneOpsType, opsaetning, FKolonner, Bekraeftet, Advarsler);
                 },
                 {.Ryd = true, .Fokus = edKolonneopsaetning, .KastUdenFejl = false}))
             return true;
