@@ -25,6 +25,7 @@
 #include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/budget/forms/FBudgetKontering.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/dialoger/FAlternativ.h"
@@ -236,18 +237,7 @@ const TRegistrer kBudget{
             opgave->SetstedNr(1);
             opgave->Setoverskrift(QStringLiteral("Budget 2027"));
             TKOVObjectList *gemte = nullptr;
-            GemEnGang(
-                [&] {
-                    FreeAndNilObjectList(gemte);
-                    TMultiError *spoergsmaal = nullptr;
-                    gemte = Facade()->saveBudgetOpgave(kSysNr, Version(), opgave, false, spoergsmaal);
-                    delete spoergsmaal;
-                },
-                [&] {
-                    FreeAndNilObjectList(gemte);
-                    gemte = Facade()->budgetOpgaveGemt(kSysNr, opgave);
-                    return gemte != nullptr;
-                });
+            GemBudgetOpgave(opgave, gemte);
             FreeAndNilObjectList(gemte);
         }},
     {"BudgetFacade.saveBudgetVersion",

@@ -166,6 +166,33 @@ TfrmBudgetOpgaver::~TfrmBudgetOpgaver()
     delete FAdvarsler;
 }
 
+void GemBudgetOpgave(TBudgetOpgaveStateCO *Opgave, TKOVObjectList *&Gemte)
+{
+    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+    GemEnGang(
+        [&] {
+            FreeAndNilObjectList(Gemte);
+            TMultiError *spoergsmaal = nullptr;
+            Gemte = facade->saveBudgetOpgave(
+                BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), Opgave, false, spoergsmaal);
+            const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
+            if (!spoergsmaal || spoergsmaal->Count() == 0)
+                return;
+            FreeAndNilObjectList(Gemte);
+            if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
+                return;
+            TMultiError *igen = nullptr;
+            Gemte = facade->saveBudgetOpgave(
+                BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), Opgave, true, igen);
+            delete igen;
+        },
+        [&] {
+            FreeAndNilObjectList(Gemte);
+            Gemte = facade->budgetOpgaveGemt(BudgetSystemNummer(), Opgave);
+            return Gemte != nullptr;
+        });
+}
+
 void TfrmBudgetOpgaver::OpretMenuer()
 {
     mmMain = new QMenuBar(this);
@@ -643,28 +670,7 @@ void TfrmBudgetOpgaver::GemBudgetOpgave()
     const bool gemt = KaldOgVisFejl(fmErrorPanel,
         [&] {
             const TTimeglas timeglas;
-            GemEnGang(
-                [&] {
-                    FreeAndNilObjectList(gemte);
-                    TMultiError *spoergsmaal = nullptr;
-                    gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
-                        BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, false, spoergsmaal);
-                    const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
-                    if (!spoergsmaal || spoergsmaal->Count() == 0)
-                        return;
-                    FreeAndNilObjectList(gemte);
-                    if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
-                        return;
-                    TMultiError *igen = nullptr;
-                    gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
-                        BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, true, igen);
-                    delete igen;
-                },
-                [&] {
-                    FreeAndNilObjectList(gemte);
-                    gemte = SystemKlasse()->BudgetFacade()->budgetOpgaveGemt(BudgetSystemNummer(), opgave);
-                    return gemte != nullptr;
-                });
+            ::GemBudgetOpgave(opgave, gemte);
         },
         {.Ryd = true, .Obj = opgave, .KastUdenFejl = false});
     if (!gemt)

@@ -25,6 +25,11 @@ class TKolonneOpstillingStateCO;
 class TQ27BudgetGrid;
 class TfmErrorPanel;
 
+// Saves a budget task as its screen does: the server's questions are shown, and the task goes again confirmed
+// when they are answered yes; a lost answer is settled by reading the tasks back. Gemte receives the tasks the
+// answer holds (the caller's), null when a question was answered no.
+void GemBudgetOpgave(TBudgetOpgaveStateCO *Opgave, TKOVObjectList *&Gemte);
+
 class TfrmBudgetOpgaver : public TfrmQ27Dialog
 {
     Q_OBJECT
