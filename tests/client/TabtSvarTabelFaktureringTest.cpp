@@ -17,7 +17,9 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/FVareListe.h"
+#include "modules/fakturering/forms/kunder/FKundeOpret.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -98,10 +100,7 @@ const TRegistrer kFakturering{
             dato.SetAsInteger(20270104);
             blanket->SetfakturaDato(&dato);
             blanket->Settitel(QStringLiteral("Tvillingvej 1"));
-            GemEnGang(
-                blanket, [&] { return Facade()->blanketterFoer(kSysNr, blanket); },
-                [&] { Facade()->saveBlanket(kSysNr, blanket); },
-                [&](const QSet<QString> &Foer) { return Facade()->blanketGemt(kSysNr, blanket, Foer); });
+            GemBlanket(kSysNr, blanket);
         }},
     {"FaktureringFacade.saveBlanketLinie",
         [](TTabtSvarServer &S) {
@@ -109,8 +108,7 @@ const TRegistrer kFakturering{
             linie->SetblanketId(QStringLiteral("5"));
             linie->SetloebeNr(2);
             linie->SetvareBetegnelse(QStringLiteral("Hvede"));
-            GemEnGang([&] { Facade()->saveBlanketLinie(kSysNr, linie); },
-                [&] { return Facade()->blanketLinieGemt(kSysNr, linie); });
+            GemBlanketLinie(kSysNr, linie);
         }},
     {"FaktureringFacade.saveIndbetalMaade",
         [](TTabtSvarServer &S) {
@@ -126,9 +124,7 @@ const TRegistrer kFakturering{
         [](TTabtSvarServer &S) {
             auto *kunde = S.Ny<TKundeStateCO>();
             kunde->Setnavn(QStringLiteral("Tvillingkunde ApS"));
-            GemEnGang(
-                kunde, [&] { return Facade()->kunderFoer(kSysNr, kunde); }, [&] { Facade()->saveKunde(kSysNr, kunde); },
-                [&](const QSet<QString> &Foer) { return Facade()->kundeGemt(kSysNr, kunde, Foer); });
+            GemKunde(kSysNr, kunde);
         }},
     {"FaktureringFacade.saveVare",
         [](TTabtSvarServer &S) {

@@ -49,6 +49,14 @@ class TQ27Panel;
 class TfmErrorPanel;
 class TfmFakturaKladder;
 
+// Saves the invoice form Blanket of the property SysNr as its screen does, a lost answer settled by reading the
+// customer's forms of the day back; answers the form the server holds (Blanket itself once a lost answer found it).
+TBlanketStateCO *GemBlanket(int SysNr, TBlanketStateCO *Blanket);
+// Saves a line of an invoice form of the property SysNr, typed or made from an item, as the screen does, a lost
+// answer settled by reading the form's lines back; answers the line of the answer (null when a lost answer found
+// Linie stored).
+TBlanketLinieStateCO *GemBlanketLinie(int SysNr, TBlanketLinieStateCO *Linie);
+
 class TfrmFakturering : public TfrmQ27
 {
     Q_OBJECT

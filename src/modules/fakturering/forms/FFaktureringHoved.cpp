@@ -50,6 +50,24 @@ QDate TalSomDato(int Dato)
 
 } // namespace
 
+TBlanketStateCO *GemBlanket(int SysNr, TBlanketStateCO *Blanket)
+{
+    // The screen holds only the form it shows: the customer's forms of the day are read before a new one is saved,
+    // so that a lost answer takes none of them for it.
+    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
+    TBlanketStateCO *gemt = nullptr;
+    GemEnGang(
+        Blanket, [&] { return facade->blanketterFoer(SysNr, Blanket); },
+        [&] { gemt = facade->saveBlanket(SysNr, Blanket); },
+        [&](const QSet<QString> &Foer) {
+            const bool fundet = facade->blanketGemt(SysNr, Blanket, Foer);
+            if (fundet)
+                gemt = Blanket;
+            return fundet;
+        });
+    return gemt;
+}
+
 int TfrmFakturering::BeregnBetalesSenest(int FakturaDato, int BetbetingType, int BetbetingDage)
 {
     if (FakturaDato <= 0)
@@ -322,22 +340,7 @@ void TfrmFakturering::GemBlanket(bool GemAktivtFelt, bool GemLinien)
     const TTimeglas timeglas;
     const qint64 foer = FGemtKundeNr;
     TBlanketStateCO *gemt = nullptr;
-    const bool ok = KaldOgVisFejl(fmErrorPanel,
-        [&] {
-            // The screen holds only the form it shows: the customer's forms of the day are read before a new one is
-            // saved, so that a lost answer takes none of them for it.
-            GemEnGang(
-                blanket,
-                [&] { return SystemKlasse()->faktureringFacade()->blanketterFoer(SysNrFakturering(), blanket); },
-                [&] { gemt = SystemKlasse()->faktureringFacade()->saveBlanket(SysNrFakturering(), blanket); },
-                [&](const QSet<QString> &Foer) {
-                    const bool fundet
-                        = SystemKlasse()->faktureringFacade()->blanketGemt(SysNrFakturering(), blanket, Foer);
-                    if (fundet)
-                        gemt = blanket;
-                    return fundet;
-                });
-        },
+    const bool ok = KaldOgVisFejl(fmErrorPanel, [&] { gemt = ::GemBlanket(SysNrFakturering(), blanket); },
         {.Ryd = true, .Obj = blanket, .ObjektetsFoerst = true, .Bip = true});
     if (ok && gemt) {
         esBlanket->Commit();

@@ -114,16 +114,7 @@ void TfrmFakturering::Vareliste()
         linie->SetblanketKurs(blanket->valutakursIndtast());
         OverfoerVare(vare, linie);
         TBlanketLinieStateCO *gemt = nullptr;
-        if (!KaldOgVisFejl(fmErrorPanel,
-                [&] {
-                    GemEnGang(
-                        [&] {
-                            gemt = SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie);
-                        },
-                        [&] {
-                            return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie);
-                        });
-                },
+        if (!KaldOgVisFejl(fmErrorPanel, [&] { gemt = GemBlanketLinie(SysNrFakturering(), linie); },
                 {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true}))
             break;
         TBlanketLinieStateCO *vis = gemt ? gemt : linie;

@@ -72,6 +72,15 @@ constexpr TQ27Kolonne kLinieKolonner[] = {
 };
 constexpr int kSymbolKolonne = 3;
 
+TBlanketLinieStateCO *GemBlanketLinie(int SysNr, TBlanketLinieStateCO *Linie)
+{
+    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
+    TBlanketLinieStateCO *gemt = nullptr;
+    GemEnGang(
+        [&] { gemt = facade->saveBlanketLinie(SysNr, Linie); }, [&] { return facade->blanketLinieGemt(SysNr, Linie); });
+    return gemt;
+}
+
 void TfrmFakturering::OpretKolonner()
 {
     TQ27Grid *grid = grBlanketLinier;
@@ -342,11 +351,7 @@ void TfrmFakturering::GemLinie()
         linie->SetblanketId(AktuelBlanket()->ObjectID());
         if (TKOVCorbaObject::IsNewID(linie->ObjectID()))
             GivLedigtLoebeNr(linie);
-        gemt = KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                GemEnGang([&] { SystemKlasse()->faktureringFacade()->saveBlanketLinie(SysNrFakturering(), linie); },
-                    [&] { return SystemKlasse()->faktureringFacade()->blanketLinieGemt(SysNrFakturering(), linie); });
-            },
+        gemt = KaldOgVisFejl(fmErrorPanel, [&] { GemBlanketLinie(SysNrFakturering(), linie); },
             {.Ryd = true, .Obj = linie, .ObjektetsFoerst = true, .Bip = true});
     } while (gemt && FGemLinienIgen && AktuelLinie() == linie);
     HuskIkkeGemtLinie(linie, gemt);

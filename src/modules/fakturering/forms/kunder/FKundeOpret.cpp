@@ -320,6 +320,16 @@ TfrmKundeOpret::~TfrmKundeOpret()
     TKOVForretningsKlasse::Free(FStamdata);
 }
 
+void GemKunde(int SysNr, TKundeStateCO *Kunde)
+{
+    // The screen holds only this customer: those the server holds before the save are read first, so that a lost
+    // answer takes none of them for the new one.
+    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
+    GemEnGang(
+        Kunde, [&] { return facade->kunderFoer(SysNr, Kunde); }, [&] { facade->saveKunde(SysNr, Kunde); },
+        [&](const QSet<QString> &Foer) { return facade->kundeGemt(SysNr, Kunde, Foer); });
+}
+
 void TfrmKundeOpret::OpretMenu()
 {
     mainMenu = TSkaermMenu::Menulinje(this);
@@ -527,14 +537,7 @@ bool TfrmKundeOpret::Gem()
     const bool gemt = KaldOgVisFejl(fmErrorPanel1,
         [this, kunde] {
             const TTimeglas timeglas;
-            // The screen holds only this customer: those the server holds before the save are read first, so that a
-            // lost answer takes none of them for the new one.
-            GemEnGang(
-                kunde, [this, kunde] { return SystemKlasse()->faktureringFacade()->kunderFoer(SysNr(), kunde); },
-                [this, kunde] { SystemKlasse()->faktureringFacade()->saveKunde(SysNr(), kunde); },
-                [this, kunde](const QSet<QString> &Foer) {
-                    return SystemKlasse()->faktureringFacade()->kundeGemt(SysNr(), kunde, Foer);
-                });
+            GemKunde(SysNr(), kunde);
         },
         {.Ryd = true, .Obj = kunde, .Bip = true, .KastUdenFejl = false});
     if (!gemt)

@@ -30,6 +30,10 @@ class TQ27SpeedButton;
 class TStamdataFaktureringStateCO;
 class TfmErrorPanel;
 
+// Saves the customer Kunde of the property SysNr as the customer card does, a lost answer settled by reading the
+// customers back (none of those the server held before the save is the new one).
+void GemKunde(int SysNr, TKundeStateCO *Kunde);
+
 class TfrmKundeOpret : public TfrmQ27Dialog
 {
     Q_OBJECT
