@@ -714,6 +714,11 @@ class Journey:
         """The keys of a whole posting line, typed in one go with the Tabs first_posting_line counted."""
         return date + "".join("\t" * tabs[col] + text for col, text in fields)
 
+    def type_posting_line(self, date, fields, tabs, what):
+        """A whole posting line typed in one go (posting_line), once a new line is open for it (what, its wait)."""
+        self.wait(self.at_new_posting_line, what)
+        self.type(self.posting_line(date, fields, tabs), delay=8)
+
     def fake_mail_program(self, attachment_copy=None):
         """A mail program of the journey's own in the client's settings: it writes its arguments, one a line, to
         the file it answers, and copies the file after "--attach" to attachment_copy when one is given."""
