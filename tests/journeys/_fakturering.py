@@ -1,6 +1,6 @@
 """What the invoicing journeys share: the invoice list ("Fakturaliste") read and walked by keyboard, a form handed
-back from it, the questions of posting it answered, a wait that may not be cancelled, and amounts as the printouts
-write them."""
+back from it, the item list "Vareliste" tabbed into, the questions of posting it answered, a wait that may not be
+cancelled, and amounts as the printouts write them."""
 
 import journey
 
@@ -24,6 +24,20 @@ def from_list(j, test, what):
            or f.get("class", "").startswith("TGrid"), "the focus in the list")
     j.go_to_row("grFakturaListe", target)
     j.key_until(["alt+e"], lambda: not any("Fakturaliste" in t for t in j.window_titles()), "the list closed")
+
+
+def tab_into_item_list(j):
+    """Tab from "Vareliste"'s search fields, where it opens, down to its list, whose cell editor takes the focus."""
+    def in_list():
+        return (j.probe("focus") or {}).get("class", "").startswith("TGrid")
+
+    for _ in range(8):
+        if in_list():
+            break
+        before = (j.probe("focus") or {}).get("name")
+        j.key("Tab")
+        j.wait(lambda: in_list() or (j.probe("focus") or {}).get("name") != before, "the focus to move", deadline=5)
+    j.wait(in_list, "the focus in the item list")
 
 
 def draft_in_screen(j, kunde, what):

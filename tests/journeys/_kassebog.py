@@ -1,5 +1,5 @@
-"""What the journeys of the cash book of Østergård (10001) share: the cash book opened by keyboard, the
-statement's deferred question answered, and a bank file fetched into "Konter bankdata"."""
+"""What the journeys of the cash book of Østergård (10001) share: the cash book opened by keyboard, a new line on the
+demo's last day, the statement's deferred question answered, and a bank file fetched into "Konter bankdata"."""
 
 
 def open_cash_book(j):
@@ -9,6 +9,14 @@ def open_cash_book(j):
     j.key("alt+s")
     j.wait_window("Kasseregistrering")
     return j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
+
+
+def new_line_on_last_day(j):
+    """Log-on, "Kasseregistrering" and a new posting line; answers the demo's last day of postings as its date is
+    typed (ddmmyy)."""
+    day = open_cash_book(j)
+    j.new_posting_line()
+    return f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
 
 
 def answer_refresh(j):

@@ -6,6 +6,7 @@ is lost after the stand-in stored it: the client finds the line stored and sends
 returns to "Opgavevalg", whose task "Fakturerin&g" opens the screen again."""
 
 import journey
+from _fakturering import tab_into_item_list
 
 ANTAL = 3
 VARER = [("50", "42"), ("51", "6"), ("30", "40")]
@@ -46,17 +47,7 @@ def body(j):
     j.step("three items from Vareliste")
     j.key_until(["ctrl+r"], lambda: any("Vareliste" in t for t in j.window_titles()), '"Vareliste"')
     j.wait(lambda: len(j.grid("grVareListe").get("cells", [])) > 5, "the items")
-    # The dialog opens in its search fields; the user tabs down to the list, whose cell editor takes the focus.
-    def in_list():
-        return (j.probe("focus") or {}).get("class", "").startswith("TGrid")
-
-    for _ in range(8):
-        if in_list():
-            break
-        before = (j.probe("focus") or {}).get("name")
-        j.key("Tab")
-        j.wait(lambda: in_list() or (j.probe("focus") or {}).get("name") != before, "the focus to move", deadline=5)
-    j.wait(in_list, "the focus in the item list")
+    tab_into_item_list(j)
     for vare, _ in VARER:
         cells = j.grid("grVareListe")["cells"]
         target = next(r for r, row in enumerate(cells) if len(row) > 2 and row[2].strip() == vare)

@@ -574,6 +574,26 @@ class Journey:
         wait for the screen."""
         self._xdotool("key", "--delay", str(delay), *keys)
 
+    def key_run_watched(self, keys, delay, focused):
+        """key_run, looking at the program while the keys go: answers how many of them were typed once focused() held
+        (a dialog given the focus by the window manager). A key typed before goes to the window below, where Qt drops
+        it without a beep; one typed after reaches the dialog's hold. Counted low: a key counts as typed when it was
+        due, and the focus from when it was seen."""
+        start = time.monotonic()
+        run = subprocess.Popen(["xdotool", "key", "--delay", str(delay), *keys], env=self.env(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        seen = None
+        while seen is None and run.poll() is None:
+            if focused():
+                seen = time.monotonic()
+            else:
+                time.sleep(0.005)
+        if run.wait() != 0:
+            raise JourneyFailure(f"xdotool failed typing {keys}")
+        if seen is None:
+            return 0
+        return sum(1 for index in range(len(keys)) if start + index * delay / 1000 >= seen)
+
     def type(self, text, delay=20, unseen=False):
         """Types the text delay ms a key; its first key waits for the question on the screen to be seen, as key
         does, unless unseen."""
@@ -713,6 +733,11 @@ class Journey:
     def posting_line(date, fields, tabs):
         """The keys of a whole posting line, typed in one go with the Tabs first_posting_line counted."""
         return date + "".join("\t" * tabs[col] + text for col, text in fields)
+
+    def type_posting_line(self, date, fields, tabs, what):
+        """A whole posting line typed in one go (posting_line), once a new line is open for it (what, its wait)."""
+        self.wait(self.at_new_posting_line, what)
+        self.type(self.posting_line(date, fields, tabs), delay=8)
 
     def fake_mail_program(self, attachment_copy=None):
         """A mail program of the journey's own in the client's settings: it writes its arguments, one a line, to

@@ -7,6 +7,7 @@ stored once."""
 import sqlite3
 
 import journey
+from _kassebog import new_line_on_last_day
 
 BILAG, BE, KONTONR, BELOEB = 3, 5, 6, 11
 VOUCHER = 9530
@@ -65,21 +66,14 @@ def panel_says_maybe_saved(j):
 
 def body(j):
     j.step("log-on and the cash book")
-    j.log_on()
-    j.key("alt+k")
-    j.key("alt+s")
-    j.wait_window("Kasseregistrering")
-    day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
-    dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
-    j.new_posting_line()
+    dato = new_line_on_last_day(j)
 
     j.step("the first line, field by field")
     tabs = j.first_posting_line(dato, fields(1))
 
     j.step(f"lines 2 to {SEVENTH} typed in one go each")
     for nr in range(2, SEVENTH + 1):
-        j.wait(j.at_new_posting_line, f"a new line for line {nr}")
-        j.type(j.posting_line(dato, fields(nr), tabs), delay=8)
+        j.type_posting_line(dato, fields(nr), tabs, f"a new line for line {nr}")
         j.key("Return")
 
     j.step("the seventh line's answer lost; the other log-on stores one alike")

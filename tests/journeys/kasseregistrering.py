@@ -2,6 +2,7 @@
 bank's sum moved by their amounts."""
 
 import journey
+from _kassebog import new_line_on_last_day
 
 BILAG, BE, KONTONR, BELOEB = 3, 5, 6, 11
 POSTERINGER = [("2001", "301000", "-1250,00"), ("2002", "401000", "-3400,50"), ("2003", "121000", "5000,00")]
@@ -21,15 +22,8 @@ def stored(j, bilag):
 
 def body(j):
     j.step("log-on and the cash book")
-    j.log_on()
-    j.key("alt+k")
-    j.key("alt+s")
-    j.wait_window("Kasseregistrering")
+    dato = new_line_on_last_day(j)
     before = j.wait(lambda: bank_sum(j), "the bank's sum")
-    day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
-    dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
-
-    j.new_posting_line()
     for bilag, konto, beloeb in POSTERINGER:
         j.step(f"voucher {bilag} typed")
         j.wait(j.at_new_posting_line, "a new line")

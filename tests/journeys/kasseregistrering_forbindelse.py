@@ -5,6 +5,7 @@ is away, and once it is started again Escape connects. Every posting is stored o
 import time
 
 import journey
+from _kassebog import new_line_on_last_day
 
 BILAG, BE, KONTONR, BELOEB = 3, 5, 6, 11
 ANTAL = 200
@@ -28,14 +29,7 @@ def box_up(j):
 
 def body(j):
     j.step("log-on and the cash book")
-    j.log_on()
-    j.key("alt+k")
-    j.key("alt+s")
-    j.wait_window("Kasseregistrering")
-    day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
-    dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
-
-    j.new_posting_line()
+    dato = new_line_on_last_day(j)
 
     # The first line is typed field by field, counting the Tabs between the fields; the others are typed
     # in one go, as a typist who knows the screen types them.
@@ -47,8 +41,7 @@ def body(j):
     server_away = False
     for i in range(1, ANTAL):
         bilag = FOERSTE_BILAG + i
-        j.wait(j.at_new_posting_line, f"a new line for voucher {bilag}")
-        j.type(j.posting_line(dato, fields(bilag, i), tabs), delay=8)
+        j.type_posting_line(dato, fields(bilag, i), tabs, f"a new line for voucher {bilag}")
         if i + 1 == STOP_VED:
             j.step(f"the server stopped at posting {STOP_VED}")
             j.stop_standin()

@@ -33,16 +33,19 @@ def body(j):
     for card in range(1, CARDS + 1):
         j.step(f"card {card}: F12 and Escape at once")
         beeps = j.beeps()
-        j.key_run(["F12", "Escape"], 30)
+        after = j.key_run_watched(["F12", "Escape"], 30, lambda: any(w["title"] == CARD and w["active"]
+                                                                      for w in j.windows()))
         j.wait_window(CARD, active=True)
         loading = not card_lines(j)
         # Typed while the lines load, the Escape is held by the wait and dropped once the card gets it.
         j.wait_or_settled(lambda: j.beeps() > beeps or not card_open(j), "the at-once Escape to be dropped")
         if not card_open(j):
             raise journey.JourneyFailure("the card closed on an Escape typed before it could be seen")
-        if j.beeps() > beeps + 1:
-            raise journey.JourneyFailure(f"{j.beeps() - beeps} beeps for the one Escape typed before the card showed")
-        print(f"card {card}: the at-once Escape dropped, {j.beeps() - beeps} beep", flush=True)
+        if not after <= j.beeps() - beeps <= 1:
+            raise journey.JourneyFailure(f"{j.beeps() - beeps} beeps for the one Escape typed before the card showed"
+                                         f"{', once it had the focus' if after else ''}")
+        print(f"card {card}: the at-once Escape dropped, {j.beeps() - beeps} beep"
+              f"{', typed once the card had the focus' if after else ''}", flush=True)
 
         j.step(f"card {card}: Escape once the card takes keys")
         j.key("Escape")

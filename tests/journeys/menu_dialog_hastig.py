@@ -2,7 +2,9 @@
 that chose them, at the stand-in's own speed: "Momsfrister", "Opret ejendom" and "Slettede ejendomme..." with a second
 Enter 20 ms later, "Prisgrupper" with a run of six keys at 60 ms, and the cash book's Funktioner > "Lås..." with a
 second Enter. The Enter that chose the item begins the run: the dialog takes none of its keys, nothing is sent, and
-the dialog stays open, each key it drops beeping; an Escape once it has been seen closes it."""
+the dialog stays open, each key it drops beeping (one typed before the window manager gave it the focus goes to the
+window below, where Qt drops it without a beep), so at least as many beeps as keys came once it had the focus and no
+more than the keys typed; an Escape once it has been seen closes it."""
 
 import journey
 
@@ -37,7 +39,9 @@ def body(j):
         before = titles(j)
         beeps = j.beeps()
         calls = j.standin_calls(call) if call else 0
-        j.key_run(["Return", *keys], gap)
+        typed = ["Return", *keys]
+        after = j.key_run_watched(typed, gap, lambda: any(
+            w["active"] and w["title"] not in before and (title is None or w["title"] == title) for w in j.windows()))
         shown = j.wait_or_settled(
             lambda: next((t for t in titles(j) if t not in before and (title is None or t == title)), None),
             f'the window "{title}"')
@@ -48,10 +52,11 @@ def body(j):
             fail(f'{item}: the dialog was answered by the keys typed before it could be seen')
             return
         dropped = j.beeps() - beeps
-        # A key typed before the window manager focused the dialog is dropped by Qt itself, without a beep.
-        j.step(f"{item}: {dropped} beeps for the {len(keys)} keys typed on")
-        if dropped > len(keys):
-            fail(f"{item}: {dropped} beeps for {len(keys)} keys dropped")
+        # A key typed before the window manager focused the dialog is dropped by Qt itself, without a beep; each one
+        # typed after it reaches the dialog, which drops it with a beep.
+        j.step(f"{item}: {dropped} beeps for the {len(keys)} keys typed on, {after} of them once it had the focus")
+        if not after <= dropped <= len(keys):
+            fail(f"{item}: {dropped} beeps for {len(keys)} keys dropped, {after} of them typed once it had the focus")
         j.step(f"{item}: an Escape once it has been seen closes it")
         j.key("Escape", settle=0)
         j.wait_no_window(shown, deadline=20)

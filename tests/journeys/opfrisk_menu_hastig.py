@@ -2,8 +2,10 @@
 "Opgave&valg" is chosen from the statement's first picture, with a Return typed on blind after the key that chose the
 item: its Enter, or "v", the only item of the menu with that letter, typed at once after Alt+M or after a pause of half
 a second. The choosing key begins a run: a Return 20 ms after it (as a rule before the dialog is on the screen) and one
-140 ms after it (as a rule once it is there) are dropped with a beep, nothing is refreshed and the dialog stays open;
-an Escape typed 300 ms after the dialog was given the keys closes it, refreshing nothing."""
+140 ms after it (as a rule once it is there) are dropped, nothing is refreshed and the dialog stays open; the Return
+beeps once where it came after the window manager gave the dialog the focus, and at most once where it came before (Qt
+drops a key at the window below without a beep); an Escape typed 300 ms after the dialog was given the keys closes it,
+refreshing nothing."""
 
 import time
 
@@ -50,7 +52,7 @@ def body(j):
         if pause:
             j.wait(lambda: j.probe("popup"), "the menu to open")
             time.sleep(pause)
-        j.key_run([choosing, "Return"], gap)
+        after = j.key_run_watched([choosing, "Return"], gap, lambda: (w := refresh_window(j)) and w["active"])
         # Seen once the window manager has given it the keys.
         if not j.wait_or_settled(lambda: (w := refresh_window(j)) and w["active"], f'the window "{REFRESH}"'):
             fail(f"{row}: the Return typed on refreshed the touched periods unseen"
@@ -66,10 +68,11 @@ def body(j):
             fail(f"{row}: the Return typed on refreshed the touched periods unseen")
             break
         dropped = j.beeps() - beeps
-        # A key typed before the window manager focused the dialog is dropped by Qt itself, without a beep.
-        j.step(f"{row}: {dropped} beeps for the Return typed on")
-        if dropped > 1:
-            fail(f"{row}: {dropped} beeps for one key dropped")
+        # A key typed before the window manager focused the dialog is dropped by Qt itself, without a beep; one typed
+        # after it reaches the dialog, which drops it with a beep.
+        j.step(f"{row}: {dropped} beeps for the Return typed on{' once it had the focus' if after else ''}")
+        if not after <= dropped <= 1:
+            fail(f"{row}: {dropped} beeps for one key dropped{', typed once it had the focus' if after else ''}")
         j.wait_window("Opgavevalg")
         j.wait(lambda: INDLAAN not in j.window_titles(), "the picture closed")
     if failures:

@@ -2,7 +2,8 @@
 statement started and the stand-in answering in 60 ms: in "Afkastgrundlag" (a picture over the machine station's
 accounts 3010 00 to 3410 00, which the demo has none of) "Bevægelser" of 3010 00, 3110 00 and 3210 00 typed blind at
 60 ms a key with Tab between. The first figure's Tab opens "Slut postering" while the keys come: it takes none of the
-others, each of their keys beeps, and nothing is posted; the user, having seen it, types the cash as the
+others, each of their keys that reaches the program beeps (one typed at the picture below before the window manager
+gives the dialog the focus goes nowhere), and nothing is posted; the user, having seen it, types the cash as the
 counter-account and Enter, and exactly that pair is stored: the first line shows its figure, the others the ones
 they held."""
 

@@ -1,7 +1,8 @@
 """A fast typist at "Slut postering", as DEMO on Østergård (10001) with the statement started: in "Afskrivninger
 oversigt drift" the "Levetid" of 6410 01 typed 3 more with Enter, and at once, blind, three keys and Enter, at 40 and
-at 80 ms a key. The Enter opens "Slut postering" while the keys come: it takes none of them, each beeps, and nothing
-is posted on 6411 01 or 6449 01; the user, having seen it, posts the change with Enter against the account it
+at 80 ms a key. The Enter opens "Slut postering" while the keys come: it takes none of them, each that reaches the
+program beeps (one typed at the picture below before the window manager gives the dialog the focus goes nowhere), and
+nothing is posted on 6411 01 or 6449 01; the user, having seen it, posts the change with Enter against the account it
 proposes, and exactly that pair is stored."""
 
 import journey
@@ -17,10 +18,13 @@ PAIR = "FROM postering WHERE system_nummer = 5001 AND posterings_type = 'E' AND 
 def typed_blind(j, keys, ms, postings, dropped):
     """Types the keys in one run, ms a key, at the cell the cursor stands in, its text marked; the key ending the
     first figure opens "Slut postering" while the others come. Checks that it is then the one window over the picture,
-    that none of the postings (a FROM clause) were stored and that each key dropped has beeped."""
+    that none of the postings (a FROM clause) were stored and that the keys dropped beeped: each one typed once the
+    window manager had given the dialog the focus, and no more than the keys dropped (one typed between the dialog's
+    showing and its focus goes to the picture below, where Qt drops it without a beep)."""
     rows = j.sql(f"SELECT count(*) {postings}")[0][0]
     beeps = j.beeps()
-    j.key_run(keys, ms)
+    focused = j.key_run_watched(keys, ms, lambda: any(w["title"] == "Slut postering" and w["active"]
+                                                      for w in j.windows()))
     # The keys have all come once the program has taken them in and gone idle.
     j.wait_or_settled(lambda: "Slut postering" in j.window_titles(), '"Slut postering"')
     j.wait_idle()
@@ -30,8 +34,11 @@ def typed_blind(j, keys, ms, postings, dropped):
     modal = [w["title"] for w in j.windows() if w["modal"]]
     if modal != ["Slut postering"]:
         raise journey.JourneyFailure(f"the keys typed blind left {modal} open: {j.texts()}")
-    if j.beeps() != beeps + dropped:
-        raise journey.JourneyFailure(f"{j.beeps() - beeps} beeps for the {dropped} keys dropped")
+    if not focused <= j.beeps() - beeps <= dropped:
+        raise journey.JourneyFailure(f"{j.beeps() - beeps} beeps for the {dropped} keys dropped, {focused} of them "
+                                     "typed once the dialog had the focus")
+    print(f"{j.beeps() - beeps} beeps for the {dropped} keys dropped, {focused} of them typed once the dialog had the "
+          "focus", flush=True)
     j.wait_focus("kneModKonto")
     return rows
 

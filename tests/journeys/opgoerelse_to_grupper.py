@@ -15,6 +15,16 @@ def panel_shows(j, text):
     return any(text in cell for row in cells for cell in row)
 
 
+def stored_and_opened_nothing(j, postings, what):
+    """Fails where what was typed (a line refused, keys typed on after it) stored a posting, the postings before it
+    counted, or left a window open over the picture."""
+    if j.sql("SELECT count(*) FROM postering")[0][0] != postings:
+        raise journey.JourneyFailure(f"{what} stored a posting")
+    modal = [w["title"] for w in j.windows() if w["modal"]]
+    if modal:
+        raise journey.JourneyFailure(f"{what} opened {modal}")
+
+
 def two_groups(j, account, first, tabs, second):
     """Types first (title, text) into the account's line, Tab tabs times, second (title, text) and Down: the line
     stops with 1702014, both figures shown as typed, nothing stored. Ctrl+Z then undoes the line."""
@@ -33,11 +43,7 @@ def two_groups(j, account, first, tabs, second):
     for title, typed in (first, second):
         if figure(j, account, title) != amount(typed):
             raise journey.JourneyFailure(f'"{title}" of {account} shows {figure(j, account, title)}, typed {typed}')
-    if j.sql("SELECT count(*) FROM postering")[0][0] != postings:
-        raise journey.JourneyFailure("a line refused stored a posting")
-    modal = [w["title"] for w in j.windows() if w["modal"]]
-    if modal:
-        raise journey.JourneyFailure(f"the refused line opened {modal}")
+    stored_and_opened_nothing(j, postings, "the refused line")
     j.key("ctrl+z")
     for title, _ in (first, second):
         j.wait(lambda: figure(j, account, title) == before[title], f'"{title}" of {account} back at {before[title]}')

@@ -5,7 +5,7 @@ the figure typed (the minus flips no sign, the 5 adds no digit), each of the thr
 
 import journey
 from opgoerelse_tal import amount, figure, line_figure, next_picture, to_cell
-from opgoerelse_to_grupper import FLERE_GRUPPER, panel_shows
+from opgoerelse_to_grupper import FLERE_GRUPPER, panel_shows, stored_and_opened_nothing
 
 SVIN, KONTO = "Svin", "1110 00"
 KVANTUM, INDKOMST = ("Stk ultimo", "-6744,2"), ("Indkomst", "-8428002,00")
@@ -40,11 +40,7 @@ def body(j):
                                      f'{KVANTUM[1]}')
     if j.beeps() != beeps + 3:
         raise journey.JourneyFailure(f"{j.beeps() - beeps} beeps for the minus, the 5 and the Tab typed blind")
-    if j.sql("SELECT count(*) FROM postering")[0][0] != postings:
-        raise journey.JourneyFailure("the refused line, or a key typed on after it, stored a posting")
-    modal = [w["title"] for w in j.windows() if w["modal"]]
-    if modal:
-        raise journey.JourneyFailure(f"the keys typed blind opened {modal}")
+    stored_and_opened_nothing(j, postings, "the refused line, or a key typed on blind after it,")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ a new form for Søndergård, Funktioner > "Vareliste..."; item 10 "Hvede" gets "
 the cell not left, F5 ("Find") reads the list again: the stand-in holds "Rhvede" and the list shows it."""
 
 import journey
+from _fakturering import tab_into_item_list
 
 NAVN = "SELECT json_extract(vaerdi, '$.navn') FROM faktura_vare WHERE system_nummer = 5001 AND vare_nr = '10'"
 
@@ -35,16 +36,7 @@ def body(j):
     j.wait_window("Vareliste", active=True)
     j.wait(lambda: item_row(j) is not None, 'item 10 "Hvede" listed')
 
-    def in_list():
-        return (j.probe("focus") or {}).get("class", "").startswith("TGrid")
-
-    for _ in range(8):
-        if in_list():
-            break
-        before = (j.probe("focus") or {}).get("name")
-        j.key("Tab")
-        j.wait(lambda: in_list() or (j.probe("focus") or {}).get("name") != before, "the focus to move", deadline=5)
-    j.wait(in_list, "the focus in the item list")
+    tab_into_item_list(j)
 
     j.step('"Rhvede" typed in "Varebetegnelse", then F5')
     navn = column(j, "Varebetegnelse")

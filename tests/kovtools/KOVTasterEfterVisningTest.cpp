@@ -1,8 +1,11 @@
 // The one hold of every dialog and box, on each kind of modal window the program shows (a box, a notice with
 // details, a dialog, a dialog of Qt's own): a key typed before it was on the screen, and a run of keys at 40, 80 and
 // 150 ms a key going on across its showing, are dropped with a beep each; a key after a pause of 300 ms is taken. The
-// key that chooses a menu item begins such a run; the keys that open and walk the menu do not.
+// key that chooses a menu item begins such a run; the keys that open and walk the menu do not. The user's keys carry
+// the time they were typed, as the window system stamps them, and those at the window are timed from the moment it
+// was seen exposed: a loaded machine that delivers a key late or shows the window late does not stretch a run.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -33,6 +36,23 @@
 namespace KOVTasterEfterVisningTest {
 
 using namespace KOVMessageBox;
+
+// Types a key the user typed at Tid on the hold's clock: not before that moment, and stamped with it.
+void TastVed(qint64 Tid, const std::function<void()> &Tast)
+{
+    ASSERT_TRUE(VentPaa([Tid] { return TKOVTasterEfterVisning::Nu() >= Tid; }));
+    const TKOVTasterEfterVisning::TTastetDa tastet(Tid);
+    Tast();
+}
+
+// The moment a window was seen on the screen, once it is: no key the test stamps from then on is one typed before it
+// showed.
+qint64 SetFra(const QPointer<QWidget> &Modal)
+{
+    const bool vist = VentPaa([&] { return !Modal || (Modal->windowHandle() && Modal->windowHandle()->isExposed()); });
+    EXPECT_TRUE(vist) << "the window did not show";
+    return TKOVTasterEfterVisning::Nu();
+}
 
 // A kind of modal window: shown, its loop runs until its key closes it.
 struct TVindue
@@ -89,17 +109,21 @@ TEST_P(HoldTableTest, KeysTypedBeforeOrRunningOnAreDroppedAndAKeyAfterAPauseIsTa
     int bip = 0;
     SetKOVBipHook([&bip] { ++bip; });
     const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
+    // After a pause: the keys of the case before make no run this window shows in.
+    QTest::qWait(TKOVTasterEfterVisning::kStroemMs);
     QWidget skaerm;
     auto *felt = new QLineEdit(&skaerm);
     (new QVBoxLayout(&skaerm))->addWidget(felt);
     skaerm.show();
     skaerm.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&skaerm));
-    // The user types on as the window comes up; the last key at the screen is a gap before it shows.
-    const qint64 foer = TKOVTasterEfterVisning::Nu();
+    // The user types on as the window comes up: two keys at the screen, Gap ms apart, and the window shows after the
+    // second. The key typed before it showed is stamped a moment before now, so no window can show in that moment.
+    const qint64 foer = TKOVTasterEfterVisning::Nu() - 1;
+    qint64 sidste = 0;
     for (int i = 0; loeb.Gap > 0 && i < 2; ++i) {
-        QTest::keyClick(felt, Qt::Key_1);
-        QTest::qWait(loeb.Gap);
+        sidste = i == 0 ? TKOVTasterEfterVisning::Nu() : sidste + loeb.Gap;
+        TastVed(sidste, [felt] { QTest::keyClick(felt, Qt::Key_1); });
     }
     const int bipFoer = bip;
     int tastet = 0;
@@ -109,7 +133,7 @@ TEST_P(HoldTableTest, KeysTypedBeforeOrRunningOnAreDroppedAndAKeyAfterAPauseIsTa
     QTimer::singleShot(0, [&] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
-        ASSERT_TRUE(VentPaa([&] { return !modal || (modal->windowHandle() && modal->windowHandle()->isExposed()); }));
+        const qint64 vist = SetFra(modal);
         const auto tast = [&] {
             ++tastet;
             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal.data(), vindue.Luk);
@@ -118,10 +142,10 @@ TEST_P(HoldTableTest, KeysTypedBeforeOrRunningOnAreDroppedAndAKeyAfterAPauseIsTa
             const TKOVTasterEfterVisning::TTastetDa tastetFoer(foer);
             tast();
         }
-        for (int i = 0; loeb.Gap > 0 && i < 3 && modal && modal->isVisible(); ++i) {
-            tast();
-            QTest::qWait(loeb.Gap);
-        }
+        // The run goes on at the window Gap ms a key, its first key no sooner than the window was seen.
+        qint64 tid = std::max(sidste + loeb.Gap, vist);
+        for (int i = 0; loeb.Gap > 0 && i < 3 && modal && modal->isVisible(); ++i, tid += loeb.Gap)
+            TastVed(tid, tast);
         aabenEfterLoebet = modal && modal->isVisible();
         holdtEfterLoebet = TKOVTasterEfterVisning::Holder();
         QTest::qWait(300);
@@ -250,9 +274,9 @@ const TMenuValg kMenuValg[] = {
 class MenuValgTest : public ::testing::TestWithParam<std::tuple<TMenuValg, int>>
 { };
 
-// The key that chooses a menu item begins a run: the dialog the item opens drops a key typed 20 or 60 ms after it, with
-// a beep, and takes one typed after a pause of 300 ms. The keys that open and walk the menu make no run: a dialog its
-// item opens by the mouse takes a key at once.
+// The key that chooses a menu item begins a run: the dialog the item opens drops a key typed 20 or 60 ms after it (or
+// as soon as it was seen, where it showed later), with a beep, and takes one typed after a pause of 300 ms. The keys
+// that open and walk the menu make no run: a dialog its item opens by the mouse takes a key at once.
 TEST_P(MenuValgTest, TheKeyThatChoosesTheItemBeginsARunTheKeysThatWalkTheMenuDoNot)
 {
     const TMenuValg &valg = std::get<0>(GetParam());
@@ -277,12 +301,13 @@ TEST_P(MenuValgTest, TheKeyThatChoosesTheItemBeginsARunTheKeysThatWalkTheMenuDoN
         QTimer::singleShot(0, [&] {
             QPointer<QWidget> modal = QApplication::activeModalWidget();
             ASSERT_NE(modal, nullptr);
-            ASSERT_TRUE(
-                VentPaa([&] { return !modal || (modal->windowHandle() && modal->windowHandle()->isExposed()); }));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return TKOVTasterEfterVisning::Nu() >= valgt + efterMs; }, 10000));
+            // Typed efterMs after the choosing key, and no sooner than the dialog was seen.
+            const qint64 tid = std::max(valgt + efterMs, SetFra(modal));
             bipFoerTasten = bip;
-            if (modal)
-                QTest::keyClick(modal->windowHandle(), 'x');
+            TastVed(tid, [&] {
+                if (modal)
+                    QTest::keyClick(modal->windowHandle(), 'x');
+            });
             bipEfterTasten = bip;
             if (modal) {
                 tastetIDialogen = modal->findChild<QLineEdit *>()->text();
@@ -330,7 +355,8 @@ TEST_P(MenuValgTest, TheKeyThatChoosesTheItemBeginsARunTheKeysThatWalkTheMenuDoN
         ASSERT_EQ(filer->activeAction(), kopi);
         QTest::mouseClick(filer, Qt::LeftButton, {}, filer->actionGeometry(kopi).center());
     } else {
-        tast(valg.Vaelger, {});
+        // The key that chooses is stamped with the moment the dialog's key is timed from.
+        TastVed(valgt, [&] { tast(valg.Vaelger, {}); });
     }
     ASSERT_TRUE(VentPaa([filer] { return !filer->isVisible(); }));
     ASSERT_EQ(aabnet, 1) << "the item was not chosen";

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -337,9 +338,9 @@ TEST_F(BilledEnterLangsomTest, AFigureTypedWhileTheLineIsSavedIsStoredNowhere)
     }
 }
 
-// The user who answers "Slut postering" once the typist is done and it has been on the screen, still, for 300 ms:
-// the dialog runs inside the key that opened it, so the user is a timer of its loop. A window the user does not
-// meet so, or one still open a second after the answer, is cancelled, so that the case ends.
+// The user who answers "Slut postering" once the typist is done and it has been seen on the screen (its window
+// exposed), still, for 300 ms: the dialog runs inside the key that opened it, so the user is a timer of its loop. A
+// window the user does not meet so, or one still open a second after the answer, is cancelled, so that the case ends.
 class TBruger
 {
 public:
@@ -349,14 +350,20 @@ public:
     {
         auto *timer = new QTimer(&FKontekst);
         QObject::connect(timer, &QTimer::timeout, timer, [this, &Skriver, Svar] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            auto *d = qobject_cast<TfrmStatusEfterPosteringLilleDialog *>(modal);
+            if (d != FDialog) {
+                FDialog = d;
+                FVist.invalidate();
+            }
+            if (d && !FVist.isValid() && d->windowHandle() && d->windowHandle()->isExposed())
+                FVist.start();
             if (!Skriver.Faerdig() || !FStille.isValid()) {
                 FStille.start();
                 return;
             }
-            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            auto *d = qobject_cast<TfrmStatusEfterPosteringLilleDialog *>(modal);
             if (!FSvaret.isValid() && d && QGuiApplication::focusWindow() == d->windowHandle()
-                && FStille.elapsed() >= 300) {
+                && FStille.elapsed() >= 300 && FVist.isValid() && FVist.elapsed() >= 300) {
                 FSvaret.start();
                 Svar(d);
             } else if (modal && (FSvaret.isValid() ? FSvaret.elapsed() : FStille.elapsed()) > 1000) {
@@ -374,6 +381,9 @@ public:
 
 private:
     QElapsedTimer FStille;
+    // Since the dialog open now was seen on the screen.
+    QPointer<QWidget> FDialog;
+    QElapsedTimer FVist;
     QElapsedTimer FSvaret;
     bool FLukket = false;
     QObject FKontekst;
