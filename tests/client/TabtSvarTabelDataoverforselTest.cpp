@@ -22,6 +22,7 @@
 #include "modules/dataoverforsel/businessclasses/VaretekstKontokoblingStateCO.h"
 #include "modules/dataoverforsel/businessclasses/VaretekstMomsStateCO.h"
 #include "modules/dataoverforsel/controlclasses/FacadeControllerAK.h"
+#include "modules/fakturering/forms/udskrift/FGemSkabelon.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -258,12 +259,7 @@ const TRegistrer kDataoverforsel{
             skabelon->Setskabelontype(QStringLiteral("FAKTURA"));
             skabelon->Setnavn(QStringLiteral("Min faktura"));
             skabelon->Setskabelon(QStringLiteral("<design/>"));
-            TUdskriftSkabelonStateCO *gemt = nullptr;
-            GemEnGang([&] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(skabelon); },
-                [&] {
-                    gemt = skabelon;
-                    return UdskrifterFacade()->udskriftSkabelonGemt(skabelon, S.Kendte());
-                });
+            TUdskriftSkabelonStateCO *gemt = GemUdskriftSkabelon(skabelon, S.Kendte());
             if (gemt && gemt != skabelon)
                 TKOVForretningsKlasse::Free(gemt);
         }},

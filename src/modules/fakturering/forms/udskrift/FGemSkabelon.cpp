@@ -121,6 +121,17 @@ TfrmGemSkabelon::~TfrmGemSkabelon()
     TKOVForretningsKlasse::Free(FGemtKopi);
 }
 
+TUdskriftSkabelonStateCO *GemUdskriftSkabelon(TUdskriftSkabelonStateCO *Skabelon, const TKOVObjectList *Kendte)
+{
+    TUdskriftSkabelonStateCO *gemt = nullptr;
+    GemEnGang([&] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(Skabelon); },
+        [&] {
+            gemt = Skabelon;
+            return UdskrifterFacade()->udskriftSkabelonGemt(Skabelon, Kendte);
+        });
+    return gemt;
+}
+
 void TfrmGemSkabelon::FindGemtKopi()
 {
     TKOVForretningsKlasse::Free(std::exchange(FGemtKopi, nullptr));
@@ -290,14 +301,7 @@ bool TfrmGemSkabelon::Gem()
         FSendt.Foer.remove(FGemtKopi->ObjectID());
     // A new copy whose answer was lost is looked for among the templates before it goes again.
     TUdskriftSkabelonStateCO *gemt = nullptr;
-    if (!KaldOgVisFejl(fmErrorPanel,
-            [this, &gemt, gemmes] {
-                GemEnGang([&gemt, gemmes] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(gemmes); },
-                    [this, &gemt, gemmes] {
-                        gemt = gemmes;
-                        return UdskrifterFacade()->udskriftSkabelonGemt(gemmes, FSkabeloner.get());
-                    });
-            },
+    if (!KaldOgVisFejl(fmErrorPanel, [this, &gemt, gemmes] { gemt = GemUdskriftSkabelon(gemmes, FSkabeloner.get()); },
             {.Ryd = true, .Obj = gemmes, .Fokus = edNavn}))
         return false;
     // The template sent comes back as itself, without a reference of its own.

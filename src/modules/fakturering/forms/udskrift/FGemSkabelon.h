@@ -18,6 +18,13 @@ class TQ27Grid;
 class TUdskriftSkabelonStateCO;
 class TfmErrorPanel;
 
+class TKOVObjectList;
+
+// Saves a printout template, a new copy or a stored one changed, as the screens that save one do, a lost answer
+// settled by reading the templates back (none of Kendte, those the screen holds, is a new copy); answers the
+// template of the answer, or Skabelon itself when a lost answer found it stored.
+TUdskriftSkabelonStateCO *GemUdskriftSkabelon(TUdskriftSkabelonStateCO *Skabelon, const TKOVObjectList *Kendte);
+
 class TfrmGemSkabelon : public TfrmQ27Dialog
 {
     Q_OBJECT

@@ -484,12 +484,7 @@ void TfrmOpsaetningUdskrifter::Gem(bool GemSom)
         if (skabelon->niveau() == u'L' && !Spoerg(SpoergGemLand, QStringLiteral("Gem")))
             return;
         TUdskriftSkabelonStateCO *gemt = nullptr;
-        KaldOgVisFejlIBoks(
-            [&gemt, skabelon] {
-                GemEnGang([&gemt, skabelon] { gemt = UdskrifterFacade()->saveUdskriftSkabelon(skabelon); },
-                    [skabelon] { return UdskrifterFacade()->udskriftSkabelonGemt(skabelon, nullptr); });
-            },
-            {.Skaerm = this});
+        KaldOgVisFejlIBoks([&gemt, skabelon] { gemt = GemUdskriftSkabelon(skabelon, nullptr); }, {.Skaerm = this});
         // Only an answer under another id is a reference of its own.
         if (gemt != skabelon)
             TKOVForretningsKlasse::Free(gemt);
