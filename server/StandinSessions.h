@@ -46,10 +46,10 @@ public:
     // What the session of Id is, without counting this as a use of it.
     TState State(const std::string &Id);
 
-    // Logs User on in the session Id when that is known, else in a new session, and answers the
-    // session's ID. A known session that User is logged on in is replaced by a new one, which takes its
-    // property locks along: his program logging on again, as after a lost connection. Idle 0 takes the
-    // default idle limit. When the user would hold more sessions than
+    // Logs User on in the session Id when that is known and his (he logged on in it last), else in a new
+    // session, and answers the session's ID. His session that he is logged on in is replaced by a new one,
+    // which takes its property locks along: his program logging on again, as after a lost connection.
+    // Another user's session stays as it was, his log-on and locks too. Idle 0 takes the default idle limit. When the user would hold more sessions than
     // his limit, the one of his that has been idle the longest ends. Raises EStandinFault
     // ("TooManySessionsException") when a new session would pass the limit of all sessions.
     std::string LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle);
