@@ -49,9 +49,9 @@ public:
     // Logs User on in the session Id when that is known and his (he logged on in it last), else in a new
     // session, and answers the session's ID. His session that he is logged on in is replaced by a new one,
     // which takes its property locks along: his program logging on again, as after a lost connection.
-    // Another user's session stays as it was, his log-on and locks too. Idle 0 takes the default idle limit. When the user would hold more sessions than
-    // his limit, the one of his that has been idle the longest ends. Raises EStandinFault
-    // ("TooManySessionsException") when a new session would pass the limit of all sessions.
+    // Another user's session stays as it was, his log-on and locks too. Idle 0 takes the default idle limit. When the
+    // user would hold more sessions than his limit, the one of his that has been idle the longest ends. Raises
+    // EStandinFault ("TooManySessionsException") when a new session would pass the limit of all sessions.
     std::string LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle);
     // Ends the log-on; the session stays known, so a later log-on keeps its ID.
     void LogOff(const std::string &Id);

@@ -18,9 +18,9 @@
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_i.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
