@@ -175,18 +175,31 @@ void TSystemKlasse::Connect(bool WithTimeOut)
                 broker.createSession(bruger, kode);
         }
     });
-    FSessionBruger = sessionBruger;
+    SetSessionBruger(sessionBruger);
     if (!FVersionTjekket)
         CheckVersion();
 }
 
+void TSystemKlasse::SetSessionBruger(const QString &Bruger)
+{
+    std::lock_guard guard(FTransportLock);
+    FSessionBruger = Bruger;
+}
+
 void TSystemKlasse::GivSessionOpForAndenBruger(const QString &Bruger)
 {
-    const QString held = GetSessionCookie();
-    if (held.isEmpty() || FSessionBruger.isEmpty() || Bruger.compare(FSessionBruger, Qt::CaseInsensitive) == 0)
-        return;
+    QString held;
+    QString route;
+    {
+        std::lock_guard guard(FTransportLock);
+        if (FSessionCookie.isEmpty() || FSessionBruger.isEmpty()
+            || Bruger.compare(FSessionBruger, Qt::CaseInsensitive) == 0)
+            return;
+        held = FSessionCookie;
+        route = FRouteCookie;
+    }
     // Ended on the server as a session of its own, so that a failure there opens no new global session.
-    const std::unique_ptr<TKOVCorbaSession> gammel = TKOVCorbaSession::TagOver(held, GetRouteCookie());
+    TKOVCorbaSession::TagOver(held, route).reset();
     ReplaceSessionCookie(held, QString());
 }
 
@@ -257,7 +270,7 @@ void TSystemKlasse::OpenServiceSession()
         broker.createTimeOutSession(TSikkerhedFacadeCO::EnCryptString(config.ServiceUser),
             TSikkerhedFacadeCO::EnCryptString(config.ServicePassword), kSessionTimeOut);
     });
-    FSessionBruger = config.ServiceUser;
+    SetSessionBruger(config.ServiceUser);
 }
 
 void TSystemKlasse::Disconnect(bool KeepServerSession)
