@@ -140,8 +140,12 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
     const Clock::time_point now = Clock::now();
     std::lock_guard guard(FLock);
     TSession *known = Id.empty() ? nullptr : FindLocked(Id, now);
+    // Only the user whose session it is logs on in it again. Anyone else who carries its cookie gets a
+    // session of his own: the program that holds it must not go on as him, nor lose its locks.
+    if (known && known->Owner != User.UserId)
+        known = nullptr;
     MakeRoomForOwnerLocked(User.UserId, known ? Id : std::string());
-    if (known && known->User && known->User->UserId == User.UserId) {
+    if (known && known->User) {
         // His program logs on again in the session it holds, as after a lost connection: a new session
         // replaces that one and keeps its locks. A second copy of the program never holds it.
         auto node = FSessions.extract(Id);
@@ -159,10 +163,8 @@ std::string TSessionStore::LogOn(const std::string &Id, const TSessionUser &User
         return id;
     }
     if (known) {
-        // A new log-on starts without the locks and the client of the one before.
-        DropPropertyLocksLocked(*known);
+        // His log-on after a log-off, which took the locks; it starts without the client of the one before.
         known->User = User;
-        known->Owner = User.UserId;
         known->Idle = idle;
         known->Klient.clear();
         known->LogOnNumber = ++FLogOns;

@@ -46,12 +46,12 @@ public:
     // What the session of Id is, without counting this as a use of it.
     TState State(const std::string &Id);
 
-    // Logs User on in the session Id when that is known, else in a new session, and answers the
-    // session's ID. A known session that User is logged on in is replaced by a new one, which takes its
-    // property locks along: his program logging on again, as after a lost connection. Idle 0 takes the
-    // default idle limit. When the user would hold more sessions than
-    // his limit, the one of his that has been idle the longest ends. Raises EStandinFault
-    // ("TooManySessionsException") when a new session would pass the limit of all sessions.
+    // Logs User on in the session Id when that is known and his (he opened it), else in a new
+    // session, and answers the session's ID. His session that he is logged on in is replaced by a new one,
+    // which takes its property locks along: his program logging on again, as after a lost connection.
+    // Another user's session stays as it was, his log-on and locks too. Idle 0 takes the default idle limit. When the
+    // user would hold more sessions than his limit, the one of his that has been idle the longest ends. Raises
+    // EStandinFault ("TooManySessionsException") when a new session would pass the limit of all sessions.
     std::string LogOn(const std::string &Id, const TSessionUser &User, std::chrono::seconds Idle);
     // Ends the log-on; the session stays known, so a later log-on keeps its ID.
     void LogOff(const std::string &Id);
@@ -92,8 +92,8 @@ private:
     struct TSession
     {
         std::optional<TSessionUser> User;
-        // The user who last logged on in it; it stays his after a log-off, so log-on and release in
-        // turn cannot pass his limit.
+        // The user who opened it; only he logs on in it again, also after a log-off, so log-on and release
+        // in turn cannot pass his limit.
         QString Owner;
         Clock::time_point LastUse;
         std::chrono::seconds Idle;

@@ -1,7 +1,9 @@
 """The goods groups as the national administrator LANDSADM on Østergård (10001), by keyboard only: "Gruppe til
 konto (&C)" filtered on account 211000 lists group 12/3 alone, and a VAT code typed in one of its plans at country
 level is stored as the country's; "Vare til gruppe (&2)" finds the rules of "svin", and from it "Grupper..."
-makes group 13/1 "Bindegarn", whose saving opens the transfer plan on it."""
+makes group 13/1 "Bindegarn", whose saving opens the transfer plan on it; the same numbers typed anew are refused
+("Varegruppen findes allerede.") and the list shows 13/1 once; a copy of "Mineralblanding svin" ("Kopier. Samme
+varetekst") given its own company and group 12/3 is refused and the rule stays in 12/4, listed once."""
 
 import time
 
@@ -118,7 +120,49 @@ def body(j):
                          "hu_tekst = 'Bindegarn' AND ajour_ini = 'LANDSADM'")[0][0] == 1, "group 13/1 stored")
     j.wait_window(PLAN, active=True)
     j.key_until(["Escape"], lambda: not any(PLAN in w["title"] for w in j.windows()), "the plan to close")
+
+    j.step("the same numbers typed anew: refused, the stored group listed once")
+    j.wait_window(GRUPPER, active=True)
+    rows = len(cells(j, "gGrupper"))
+    j.key("ctrl+y")
+    j.wait(lambda: len(cells(j, "gGrupper")) > rows, "the new group's row")
+    j.type("13")
+    j.key("Tab")
+    j.type("1")
+    j.key("Tab")
+    j.type("Rb")
+    j.key("Up")
+    j.wait_text("Varegruppen findes allerede.")
+    j.screenshot("grupper_findes", GRUPPER)
+    if j.sql("SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 13 AND undergruppe = 1 AND hu_tekst = "
+             "'Bindegarn'")[0][0] != 1 or j.sql("SELECT count(*) FROM vare_gruppe WHERE hu_tekst = 'Rb'")[0][0]:
+        raise journey.JourneyFailure("the refused group changed the stored one")
+    if len(rows_with(j, "gGrupper", "Bindegarn")) != 1:
+        raise journey.JourneyFailure(f"group 13/1 is not listed once: {cells(j, 'gGrupper')}")
+    j.key("ctrl+z")
+    j.wait(lambda: not rows_with(j, "gGrupper", "Rb"), "the refused row undone")
     j.key_until(["Escape"], lambda: not any(GRUPPER in w["title"] for w in j.windows()), "the groups to close")
+
+    j.step("a copy of a rule on its own company and goods text: refused, the rule listed once")
+    j.wait_window(VARER, active=True)
+    # Into the rules' grid: the cursor's cell editor is no child of the grid, but of its box.
+    tab_until(j, "gbVarer")
+    j.go_to_row("gVarer", rows_with(j, "gVarer", "Mineralblanding svin")[0])
+    rows = len(cells(j, "gVarer"))
+    j.key("ctrl+j")
+    j.wait(lambda: len(cells(j, "gVarer")) > rows, "the copy's row")
+    j.tab_to("gVarer", j.grid_column("gVarer", "Virksomhed"))
+    j.type("F")
+    j.tab_to("gVarer", j.grid_column("gVarer", "U"))
+    j.type("3")
+    j.key("Up")
+    j.wait_text("Vareteksten findes allerede i en gruppe for virksomheden og delteksten.")
+    j.screenshot("vare_gruppe_findes", VARER)
+    if j.sql("SELECT count(*) FROM vare_til_gruppe WHERE vare_tekst = 'Mineralblanding svin' AND id = 'VG-2' AND "
+             "gruppe_id = 'G-12-4'")[0][0] != 1 or j.sql("SELECT count(*) FROM vare_til_gruppe")[0][0] != 3:
+        raise journey.JourneyFailure("the refused copy moved the stored rule")
+    j.key("ctrl+z")
+    j.wait(lambda: len(rows_with(j, "gVarer", "Mineralblanding svin")) == 1, "the rule listed once")
     j.key_until(["Escape"], lambda: not any(VARER in w["title"] for w in j.windows()), "the screen to close")
 
 

@@ -39,6 +39,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
+#include "modules/main/KOVCorbaSession.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Kalender.h"
@@ -615,6 +616,13 @@ StandinTest::~StandinTest()
 
 void StandinTest::LogOn(const QString &User, const QString &Password)
 {
+    // As the program's log-on does, another user's log-on gives the session of the one before up first: the server
+    // would keep it, with its locks.
+    if (const QString held = FSystem->GetSessionCookie();
+        !held.isEmpty() && !FUser.isEmpty() && User.compare(FUser, Qt::CaseInsensitive) != 0) {
+        TKOVCorbaSession::TagOver(held, FSystem->GetRouteCookie()).reset();
+        FSystem->ReplaceSessionCookie(held, QString());
+    }
     FUser = User;
     FPassword = Password;
     corbafw::TSessionBrokerStub broker;

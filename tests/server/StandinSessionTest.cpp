@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_i.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -166,18 +169,108 @@ TEST_F(StandinTest, WrongCredentialsGetTheServersRefusal)
         EXPECT_EQ(FSystem->GetSessionCookie(), QString());
     }
 
-    // A refused log-on in a session that was logged on leaves nobody logged on in it.
+    // A refused log-on in a session that is logged on changes nothing of it.
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString cookie = FSystem->GetSessionCookie();
     EXPECT_EQ(
         ErrorTextOf([&] { broker.createSession(Credential(QStringLiteral("DEMO")), Credential(QStringLiteral("x"))); }),
         kRefused);
+    EXPECT_EQ(FSystem->GetSessionCookie(), cookie);
     hovedmodul::TStamoplysningerFacadeStub facade;
-    EXPECT_EQ(ErrorTextOf([&] { facade.logMirtaKlientFejl(QStringLiteral("efter afvisning")); }), kNotLoggedOn);
+    facade.logMirtaKlientFejl(QStringLiteral("efter afvisning"));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = 'DEMO' AND tekst = 'efter afvisning'"), 1);
 
     // The service account of q27.conf is a user like the others.
     LogOn(QString::fromLatin1(kServiceUser), QString::fromLatin1(kServicePassword));
     facade.logMirtaKlientFejl(QStringLiteral("fra serviceadgangen"));
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = ?1", QString::fromLatin1(kServiceUser)), 1);
+}
+
+// A log-on that carries the session of a logged-on program (its cookie) is that program's own only when it is its
+// user's: another user's gets a session of his own, and a refused one changes nothing. The program goes on as its
+// user with its lock, which the other log-on cannot take.
+TEST_F(StandinTest, ALogOnCarryingAnotherUsersSessionLeavesItAsItWas)
+{
+    struct TCase
+    {
+        const char *Name;
+        const char *User, *Password;
+        bool Refused;
+        bool Replaces; // its user's program logging on again, as after a lost connection
+    };
+    const TCase cases[] = {
+        {"a farmer", "BONDE", "bonde", false, false},
+        {"an administrator", "LANDSADM", "landsadm", false, false},
+        {"a farmer with a wrong password", "BONDE", "demo", true, false},
+        {"its user with a wrong password", "DEMO", "x", true, false},
+        {"its user", "DEMO", "demo", false, true},
+    };
+    const int port = FServer->Port();
+    const QString demo = QStringLiteral("DEMO");
+    // The refusal of a report, empty when it was stored.
+    const auto rapport = [](TOtherSession &Session, const char *Tekst) {
+        QString tekst = QString::fromLatin1(Tekst);
+        void *args[] = {&tekst};
+        try {
+            Session.Call(hovedmodul::StamoplysningerFacade::WireInterface, "logMirtaKlientFejl", args, nullptr);
+        } catch (const TWireFault &e) {
+            return e.errorText;
+        }
+        return QString();
+    };
+    bool laast = false;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOtherSession holder(port, demo, QStringLiteral("demo"));
+        holder.LogPaa(QStringLiteral("pc-1"));
+        holder.Laas(-1, 5001, laast);
+        ASSERT_TRUE(laast);
+        const std::string holdersSession = holder.Cookie();
+        std::unique_ptr<TOtherSession> other;
+        try {
+            other = std::make_unique<TOtherSession>(
+                port, QString::fromLatin1(c.User), QString::fromLatin1(c.Password), 0, holdersSession);
+        } catch (const TWireFault &e) {
+            EXPECT_EQ(e.errorText, kRefused);
+        }
+        ASSERT_EQ(!other, c.Refused);
+        if (other) {
+            EXPECT_NE(other->Cookie(), holdersSession);
+            other->LogPaa(QStringLiteral("pc-1"));
+        }
+        TOtherSession admin(port, QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        if (c.Replaces) {
+            // The new session took the lock along; the one it replaced is gone.
+            EXPECT_THROW(holder.Laas(-1, 5001, laast), TWireFault);
+            EXPECT_EQ(admin.Laas(-1, 5001, laast), demo);
+            other->Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+            EXPECT_EQ(admin.Laas(-1, 5001, laast), QString());
+            admin.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+            continue;
+        }
+        // The holder's program reports as DEMO and keeps its lock.
+        EXPECT_EQ(rapport(holder, c.Name), QString());
+        EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = 'DEMO' AND tekst = ?1",
+                      QString::fromLatin1(c.Name)),
+            1);
+        EXPECT_EQ(holder.Laas(-1, 5001, laast), QString());
+        EXPECT_TRUE(laast);
+        if (other) {
+            EXPECT_EQ(other->Laas(-1, 5001, laast), demo);
+            EXPECT_FALSE(laast);
+        }
+        EXPECT_EQ(admin.Laas(-1, 5001, laast), demo);
+        holder.Call(sikkerhed::SikkerhedFacade::WireInterface, "frigivEjendom");
+    }
+
+    // A session its program logged off in stays its user's: another user's log-on carrying it gets a session of his
+    // own, and its user logs on in it again.
+    TOtherSession holder(port, demo, QStringLiteral("demo"));
+    holder.Call(corbafw::Session::WireInterface, "release");
+    TOtherSession bonde(port, QStringLiteral("BONDE"), QStringLiteral("bonde"), 0, holder.Cookie());
+    EXPECT_NE(bonde.Cookie(), holder.Cookie());
+    TOtherSession igen(port, demo, QStringLiteral("demo"), 0, holder.Cookie());
+    EXPECT_EQ(igen.Cookie(), holder.Cookie());
 }
 
 TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
@@ -328,8 +421,20 @@ TEST_F(StandinFewSessionsTest, TooManySessionsAreRefused)
         QStringLiteral("ETooManySessionsException: ETooManySessionsException"));
     EXPECT_EQ(FSystem->GetSessionCookie(), QString());
 
-    // A session the server knows may log on again while the server is full.
-    first.LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    // Its user's program may log on again in the session it holds while the server is full; another user's log-on
+    // carrying it would need a session of its own, and leaves it as it was.
+    first.LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const std::string demos = first.Cookie();
+    try {
+        first.LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+        ADD_FAILURE() << "the administrator got a session in a full server";
+    } catch (const TWireFault &e) {
+        EXPECT_TRUE(e.cName.endsWith(QStringLiteral("TooManySessionsException"))) << e.cName.toStdString();
+    }
+    EXPECT_EQ(first.Cookie(), demos);
+    QString id;
+    first.Call(*Wire::FindOperation(corbafw::Session::WireInterface, "getSessionID"), nullptr, &id);
+    EXPECT_EQ(id.toStdString(), demos);
 }
 
 // A server with room for twelve sessions, ten of them one user's (the default).

@@ -515,7 +515,7 @@ TEST_F(StandinSikkerhedTest, ASessionThatEndsOrRunsOutLeavesNoLock)
     EXPECT_EQ(FFacade.laasEjendom(-1, 5002, laast), QString());
     EXPECT_TRUE(laast);
 
-    // A new log-on in the same session starts without the locks of the one before.
+    // The program gives its session up for another user's log-on, and its locks go with it.
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     TOtherSession farmer(FServer->Port(), QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     EXPECT_EQ(farmer.Laas(-1, 5001, laast), QString());

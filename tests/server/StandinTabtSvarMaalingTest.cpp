@@ -472,6 +472,16 @@ QString VareTilGruppe(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+QString Varedeltekst(StandinTabtSvarMaalingTest &)
+{
+    auto d = Ny<dataoverforsel::TVaredeltekstState>();
+    d->setVaretekstId(QStringLiteral("VT-1"));
+    d->setVaretekst(QStringLiteral("Slagtesvinefoder 3-fase"));
+    d->setVaredeltekst(QStringLiteral("Tabt svar"));
+    dataoverforsel::TDataoverforselFacadeStub().gemVaredeltekster(d);
+    return {};
+}
+
 QString BilledPlacering(StandinTabtSvarMaalingTest &)
 {
     auto b = Ny<opgoerelseadmin::TBilledPlaceringState>();
@@ -958,8 +968,9 @@ const std::vector<TMaalt> &MaalteOevrige()
         {"StamoplysningerFacade.saveKredsAfd", Opretter, Dobbelt, KredsAfd, kAdmin},
         {"SikkerhedFacade.gemLegalisering", Opretter, Harmloes, Legalisering, kAdmin},
         {"BudgetFacade.saveBudgetVersion", Opretter, Dobbelt, BudgetVersion, kLandsadm},
-        {"DataoverforselFacade.gemGruppe", Opretter, Harmloes, Gruppe, kLandsadm},
-        {"DataoverforselFacade.gemVareTilGruppe", Opretter, Harmloes, VareTilGruppe, kLandsadm},
+        {"DataoverforselFacade.gemGruppe", Opretter, Dobbelt, Gruppe, kLandsadm},
+        {"DataoverforselFacade.gemVareTilGruppe", Opretter, Dobbelt, VareTilGruppe, kLandsadm},
+        {"DataoverforselFacade.gemVaredeltekster", Opretter, Dobbelt, Varedeltekst, kLandsadm},
         {"OpgoerelseAdminFacade.gemBilledPlacering", Opretter, Dobbelt, BilledPlacering, kLandsadm},
         {"StamoplysningerFacade.logMirtaKlientFejl", Opretter, Dobbelt, KlientFejl},
         {"StamoplysningerFacade.deleteKredsAfdKontakt", Sletter, Afvist, SletKontakt},
@@ -1126,7 +1137,6 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"DataoverforselFacade.gemLaanTilKonto", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemLeveranceStatus", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.gemLeveringsfrekevens", AendrerVedNoegle, kVedNoegle},
-        {"DataoverforselFacade.gemVaredeltekster", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.saveKundesegmentKontering", AendrerVedNoegle, kVedNoegle},
         {"DataoverforselFacade.sletHjaelpeVaretekst", Sletter, kSletter},
         {"DataoverforselFacade.sletIndividuelKonteringsregl", Sletter, kSletter},
@@ -1349,6 +1359,8 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
         {"OpgoerelseFacade.naeste",
             "no operation reads the session's active picture; the reconnect activates the picture the window shows "
             "again, so the next \"Næste\" goes on from it"},
+        {"DataoverforselFacade.gemVaredeltekster",
+            "a second save of the new part text is refused as one its goods text holds, storing nothing"},
         {"BestillingsModulFacade.saveBestillingsnummerLand",
             "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
             "as a number taken"},

@@ -46,9 +46,7 @@ void OpenSession(TCall &Call, const std::optional<TSessionUser> &User, int TimeO
     ++server.SessionsRequested;
     if (!User) {
         ++server.SessionsRejected;
-        // A refused log-on leaves no one logged on in the session it came with.
-        if (!Call.SessionId.empty())
-            server.Sessions.LogOff(Call.SessionId);
+        // A refused log-on changes no session, the one it carries neither.
         throw Refused();
     }
     const int idle = TimeOut <= 0 ? 0 : std::min(TimeOut, kMaxTimeOut);

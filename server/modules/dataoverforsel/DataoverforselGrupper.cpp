@@ -2,8 +2,9 @@
 // groups (a main and sub group of a supplier) and the links that place a company's goods text in a group,
 // whose posting rules then post it; a link without a company places the text of every company. A goods text met in a
 // delivery with a goods error that neither a property's rule nor a link covers is missing. Part texts and links are
-// kept under their keys (goods text and part text; company, goods text, part text and purchase or sale): a new one
-// whose key is held changes the stored one, so a repeated save stores it once. All of them are national data.
+// kept under their keys (goods text and part text; main and sub group and supplier; company, goods text, part text and
+// purchase or sale): a new one whose key is held is refused, and a stored one changed onto another's key too. All of
+// them are national data.
 
 #include <QString>
 
@@ -33,6 +34,10 @@ constexpr TRefusal kGruppeVaretekstTom{1516045, "Vareteksten skal udfyldes."};
 constexpr TRefusal kAfgiverUkendt{1516046, "Virksomheden findes ikke."};
 constexpr TRefusal kGruppeTekstTom{1516080, "Varegruppen skal have en tekst."};
 constexpr TRefusal kGruppeNumreUgyldige{1516081, "Hovedgruppe og undergruppe skal være større end 0."};
+// A new group, link or part text whose key a stored one holds.
+constexpr TRefusal kGruppeFindes{1516088, "Varegruppen findes allerede."};
+constexpr TRefusal kKoblingFindes{1516089, "Vareteksten findes allerede i en gruppe for virksomheden og delteksten."};
+constexpr TRefusal kDeltekstFindes{1516090, "Varedelteksten findes allerede for vareteksten."};
 // Shown by the goods-to-group screen when its chosen numbers name no group; the text is the server's.
 constexpr TRefusal kValgtGruppeUkendt{1512138, "Gruppen findes ikke. Vælg en eksisterende gruppe."};
 
@@ -74,6 +79,14 @@ bool ErGemt(sqlite3 *Db, const char *Tabel, const QString &Id)
     TSqlStatement q(Db, std::string("SELECT 1 FROM ") + Tabel + " WHERE id = ?1");
     q.Bind(1, Id);
     return q.Step();
+}
+
+// A row not stored yet is refused when its key is held: it would file over the stored row.
+void AfvisNyPaaHoldtNoegle(
+    sqlite3 *Db, const char *Tabel, const QString &Id, const QString &Noegleholder, const TRefusal &Findes)
+{
+    if (!Noegleholder.isEmpty() && !ErGemt(Db, Tabel, Id))
+        AfvisGruppe(Findes);
 }
 
 // -- Part texts --------------------------------------------------------------------------------------------
@@ -160,7 +173,9 @@ void GemDeltekst(sqlite3 *Db, const TCall &C, const dataoverforsel::Varedeltekst
     const QString varetekstId = VaretekstAf(Db, D);
     TSqlStatement k(Db, "SELECT id FROM varedeltekst WHERE varetekst_id = ?1 AND lower(varedeltekst) = lower(?2)");
     k.Bind(1, varetekstId).Bind(2, deltekst);
-    const QString id = GemmeId(Db, "varedeltekst", "VD-", D->id(), IdAfNoegle(std::move(k)));
+    const QString noegleholder = IdAfNoegle(std::move(k));
+    AfvisNyPaaHoldtNoegle(Db, "varedeltekst", D->id(), noegleholder, kDeltekstFindes);
+    const QString id = GemmeId(Db, "varedeltekst", "VD-", D->id(), noegleholder);
     TSqlStatement(Db,
         "INSERT INTO varedeltekst (id, nummer, varetekst_id, varedeltekst, sidst_anvendt, ajour_dato, ajour_ini) "
         "VALUES (?1, CAST(substr(?1, 4) AS INTEGER), ?2, ?3, ?4, ?5, ?6) ON CONFLICT (id) DO UPDATE SET "
@@ -270,8 +285,10 @@ dataoverforsel::GruppeState GemGruppe(sqlite3 *Db, const TCall &C, const dataove
     const bool gemt = !Hovedmodul::ErNytId(id) && ErGemt(Db, "vare_gruppe", id);
     if (gemt && !noegleholder.isEmpty() && noegleholder != id)
         AfvisDublet();
+    if (!gemt && !noegleholder.isEmpty())
+        AfvisGruppe(kGruppeFindes);
     if (!gemt)
-        id = noegleholder;
+        id.clear();
     for (int n = 1; id.isEmpty(); ++n) {
         const QString forslag = QStringLiteral("G-%1-%2").arg(G.hovedgruppe()).arg(G.undergruppe())
             + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
@@ -378,7 +395,9 @@ dataoverforsel::VareTilGruppeState GemKobling(
         "SELECT id FROM vare_til_gruppe WHERE coalesce(virk_id, '') = ?1 AND lower(vare_tekst) = lower(?2) AND "
         "lower(deltekst) = lower(?3) AND kskode = ?4");
     n.Bind(1, virkId).Bind(2, varetekst).Bind(3, K->deltekst().trimmed()).Bind(4, int(K->koebSalgKode()));
-    const QString id = GemmeId(Db, "vare_til_gruppe", "VG-", K->id(), IdAfNoegle(std::move(n)));
+    const QString noegleholder = IdAfNoegle(std::move(n));
+    AfvisNyPaaHoldtNoegle(Db, "vare_til_gruppe", K->id(), noegleholder, kKoblingFindes);
+    const QString id = GemmeId(Db, "vare_til_gruppe", "VG-", K->id(), noegleholder);
     TSqlStatement(Db,
         "INSERT INTO vare_til_gruppe (id, nummer, virk_id, vare_tekst, deltekst, kskode, gruppe_id, sidst_anvendt, "
         "ajour_dato, ajour_ini) VALUES (?1, CAST(substr(?1, 4) AS INTEGER), nullif(?2, ''), ?3, ?4, ?5, ?6, ?7, "
@@ -600,7 +619,7 @@ void SeedGrupper(sqlite3 *Db)
         .Run();
     Hovedmodul::GemFejltekstOmraade(Db, 512, QString::fromUtf8("Varegrupper"));
     for (const TRefusal &t : {kGruppeUkendt, kVaretekstUkendt, kDeltekstTom, kGruppeVaretekstTom, kAfgiverUkendt,
-             kGruppeTekstTom, kGruppeNumreUgyldige, kValgtGruppeUkendt})
+             kGruppeTekstTom, kGruppeNumreUgyldige, kValgtGruppeUkendt, kGruppeFindes, kKoblingFindes, kDeltekstFindes})
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
     Hovedmodul::GemFejltekstOmraade(Db, 213, QStringLiteral("Automatisk kontering"));
     for (const TOmraadeTekst &t : kKonteringTekster)

@@ -217,7 +217,7 @@ constexpr TOperation kOperationer[] = {
     {"DataoverforselFacade", "gemTilladelser", Gentag, AendrerVedNoegle},
     {"DataoverforselFacade", "gemTilladelserAgtefalle", Gentag, AendrerVedNoegle},
     {"DataoverforselFacade", "gemVareTilGruppe", MatchIListe, Opretter},
-    {"DataoverforselFacade", "gemVaredeltekster", KanIkkeAfgoeres, AendrerVedNoegle},
+    {"DataoverforselFacade", "gemVaredeltekster", KanIkkeAfgoeres, Opretter},
     {"DataoverforselFacade", "gemVirksomhedstilladelse", Gentag, AendrerVedNoegle},
     {"DataoverforselFacade", "saveBilagskonteringRegel", MatchIListe, Opretter},
     {"DataoverforselFacade", "saveKundesegment", MatchIListe, Opretter},

@@ -1,7 +1,7 @@
 // The saves of data transfer that answer what they stored against the stand-in: a goods group, a customer
-// segment and a segment's posting keep the id the server gave them, a new one saved twice is stored once,
-// a refusal stores nothing; a follow-up of a predicted posting; the plans' texts; and the web service's
-// reads of a consenting property's chart of accounts, items and customers.
+// segment and a segment's posting keep the id the server gave them, a new one saved twice is stored once
+// (a group's second is refused), a refusal stores nothing; a follow-up of a predicted posting; the plans' texts; and
+// the web service's reads of a consenting property's chart of accounts, items and customers.
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/co/GruppeStateCO.h"
@@ -53,8 +53,8 @@ protected:
     dataoverforsel::TDataoverforselFacadeStub FStub;
 };
 
-// A new group keeps the id it was stored under; saved again as new it changes the stored one; a group
-// moved onto another's numbers, without a text, numbers or a known supplier is refused; the groups are
+// A new group keeps the id it was stored under; saved again as new, or a group moved onto another's numbers, is
+// refused, as one without a text, numbers or a known supplier is refused; the groups are
 // national; one saved with its delete mark goes with its links and rules; one by numbers alone needs no
 // supplier.
 TEST_F(StandinDataoverforselGemTest, AGroupIsAnsweredWithItsIdAndKeptUnderItsNumbers)
@@ -70,8 +70,6 @@ TEST_F(StandinDataoverforselGemTest, AGroupIsAnsweredWithItsIdAndKeptUnderItsNum
     EXPECT_EQ(ny->ObjectID(), QStringLiteral("G-12-5"));
     EXPECT_EQ(ny->ajourInit(), QStringLiteral("LANDSADM"));
     EXPECT_EQ(Count(kalk), 1);
-    EXPECT_EQ(FStub.gemGruppe(NyGruppe(12, 5, "Kalk og mergel"))->id(), QStringLiteral("G-12-5"));
-    EXPECT_EQ(Count(kalk + " AND hu_tekst = 'Kalk og mergel'"), 1);
 
     auto flyttet = NyGruppe(12, 3, "Foder");
     flyttet->setId(QStringLiteral("G-12-4"));
@@ -81,6 +79,7 @@ TEST_F(StandinDataoverforselGemTest, AGroupIsAnsweredWithItsIdAndKeptUnderItsNum
         dataoverforsel::GruppeState Gruppe;
         int Kode;
     } afvist[] = {
+        {"anew on its numbers", NyGruppe(12, 5, "Kalk og mergel"), 1516088},
         {"onto another's numbers", flyttet, 1213028},
         {"no text", NyGruppe(12, 6, " "), 1516080},
         {"no sub group", NyGruppe(12, 0, "Kalk"), 1516081},
@@ -92,6 +91,7 @@ TEST_F(StandinDataoverforselGemTest, AGroupIsAnsweredWithItsIdAndKeptUnderItsNum
     }
     EXPECT_EQ(Count("SELECT count(*) FROM vare_gruppe"), 3);
     EXPECT_EQ(Count("SELECT count(*) FROM vare_gruppe WHERE id = 'G-12-4' AND undergruppe = 4"), 1);
+    EXPECT_EQ(Count(kalk + " AND hu_tekst = 'Kalk'"), 1);
 
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(Afvist([&] { FStub.gemGruppe(NyGruppe(12, 6, "Kalk")); }), 1005001);

@@ -1,7 +1,10 @@
-// The goods-text side of data transfer against the stand-in: part texts and links to groups, which a new
-// object saved twice stores once; the groups and their posting rules at each level, a rule saved at a
+// The goods-text side of data transfer against the stand-in: part texts and links to groups, a new one on a
+// stored one's key refused; the groups and their posting rules at each level, a rule saved at a
 // level that inherits it becoming the level's own; a property's help texts; the plans' texts; the segments
 // of the automatic posting and their postings.
+
+#include <functional>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -91,8 +94,8 @@ protected:
     dataoverforsel::TDataoverforselFacadeStub FStub;
 };
 
-// A new part text saved twice is one; the search finds the goods text and its part texts, none for a text
-// that is not there; a part text needs its text and a known goods text.
+// A new part text saved twice is one, the second refused; the search finds the goods text and its part texts, none for
+// a text that is not there; a part text needs its text and a known goods text.
 TEST_F(StandinDataoverforselReglerTest, ANewPartTextOfAGoodsTextIsStoredOnce)
 {
     const std::string deltekster = "SELECT count(*) FROM varedeltekst WHERE varetekst_id = 'VT-1'";
@@ -116,7 +119,7 @@ TEST_F(StandinDataoverforselReglerTest, ANewPartTextOfAGoodsTextIsStoredOnce)
 
     LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     FStub.gemVaredeltekster(ny);
-    FStub.gemVaredeltekster(ny);
+    EXPECT_EQ(Afvist([&] { FStub.gemVaredeltekster(ny); }), 1516090) << "saved again as new";
     EXPECT_EQ(Count(deltekster), 3);
     EXPECT_EQ(
         Count(deltekster + " AND varedeltekst = 'Fase 3 slagtesvin' AND ajour_ini = 'LANDSADM' AND id LIKE 'VD-%'"), 1)
@@ -143,7 +146,7 @@ TEST_F(StandinDataoverforselReglerTest, ANewPartTextOfAGoodsTextIsStoredOnce)
     EXPECT_EQ(Count(deltekster), 2);
 }
 
-// A missing goods text placed in a group is no longer missing; placed again it is the same link; a link
+// A missing goods text placed in a group is no longer missing; placed again as new it is refused; a link
 // needs a group that exists; saved with its delete mark it is removed.
 TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
 {
@@ -172,7 +175,7 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
     LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     const dataoverforsel::VareTilGruppeState gemt = FStub.gemVareTilGruppe(true, ny);
     EXPECT_TRUE(gemt->id().startsWith(QLatin1String("VG-"))) << gemt->id().toStdString();
-    EXPECT_EQ(FStub.gemVareTilGruppe(true, ny)->id(), gemt->id());
+    EXPECT_EQ(Afvist([&] { FStub.gemVareTilGruppe(true, ny); }), 1516089) << "placed again as new";
     EXPECT_EQ(Count(koblinger), 1);
     EXPECT_EQ(gemt->huTekst(), QStringLiteral("Gødning"));
     EXPECT_EQ(gemt->virkNavn(), QStringLiteral("Foderstoffen Øst A/S"));
@@ -193,10 +196,99 @@ TEST_F(StandinDataoverforselReglerTest, AMissingGoodsTextIsPlacedInAGroupOnce)
     auto alle = std::make_shared<dataoverforsel::TVareTilGruppeState>(*ny);
     alle->setId(QStringLiteral("[NEW]5"));
     alle->setVirkId(QString());
-    EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkId(), QString());
-    EXPECT_EQ(FStub.gemVareTilGruppe(true, alle)->virkNavn(), QString());
+    const dataoverforsel::VareTilGruppeState forAlle = FStub.gemVareTilGruppe(true, alle);
+    EXPECT_EQ(forAlle->virkId(), QString());
+    EXPECT_EQ(forAlle->virkNavn(), QString());
     EXPECT_EQ(Count(koblinger + " AND virk_id IS NULL"), 1);
     EXPECT_EQ(Mangler(), QStringList{QStringLiteral("Bindegarn")});
+}
+
+// A new group, link or part text on the key of a stored one (any case of its texts) is refused and files over
+// nothing: the stored row keeps its id and values, and the goods texts linked to a group stay under it.
+TEST_F(StandinDataoverforselReglerTest, ANewRowOnAStoredRowsKeyIsRefusedAndChangesNothing)
+{
+    const auto gruppe = [](int Hoved, int Under, const char *Tekst, const char *Cvr) {
+        auto g = std::make_shared<dataoverforsel::TGruppeState>();
+        g->setId(QStringLiteral("[NEW]1"));
+        g->setHovedgruppe(Hoved);
+        g->setUndergruppe(Under);
+        g->setHuTekst(QString::fromUtf8(Tekst));
+        g->setCvrLeverandor(QString::fromLatin1(Cvr));
+        return g;
+    };
+    const auto kobling = [](const char *Varetekst, const char *Deltekst, int Under) {
+        auto k = std::make_shared<dataoverforsel::TVareTilGruppeState>();
+        k->setId(QStringLiteral("[NEW]2"));
+        k->setVirkId(QStringLiteral("1502-1"));
+        k->setVaretekst(QString::fromUtf8(Varetekst));
+        k->setDeltekst(QString::fromUtf8(Deltekst));
+        k->setKoebSalgKode(KSKode::KOEB);
+        k->setHovedgruppe(12);
+        k->setUndergruppe(Under);
+        return k;
+    };
+    const auto deltekst = [](const char *Tekst) {
+        auto d = std::make_shared<dataoverforsel::TVaredeltekstState>();
+        d->setId(QStringLiteral("[NEW]3"));
+        d->setVaretekstId(QStringLiteral("VT-1"));
+        d->setVaretekst(QStringLiteral("Slagtesvinefoder 3-fase"));
+        d->setVaredeltekst(QString::fromUtf8(Tekst));
+        return d;
+    };
+    struct TCase
+    {
+        const char *Navn;
+        std::function<void()> Gem;
+        int Kode;
+        const char *Gemt; // the stored row, as it was
+    };
+    const TCase cases[] = {
+        {"a group on a supplier's numbers", [&] { FStub.gemGruppe(gruppe(12, 4, "Rb", "29384762")); }, 1516088,
+            "SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 12 AND undergruppe = 4 AND id = 'G-12-4' AND "
+            "hu_tekst = 'Foder'"},
+        {"a link copied to another group",
+            [&] { FStub.gemVareTilGruppe(true, kobling("Mineralblanding svin", "", 3)); }, 1516089,
+            "SELECT count(*) FROM vare_til_gruppe WHERE lower(vare_tekst) = 'mineralblanding svin' AND id = 'VG-2' AND "
+            "gruppe_id = 'G-12-4'"},
+        {"a link in capitals", [&] { FStub.gemVareTilGruppe(true, kobling("MINERALBLANDING SVIN", "", 4)); }, 1516089,
+            "SELECT count(*) FROM vare_til_gruppe WHERE lower(vare_tekst) = 'mineralblanding svin' AND id = 'VG-2' AND "
+            "vare_tekst = 'Mineralblanding svin'"},
+        {"a link with its part text",
+            [&] { FStub.gemVareTilGruppe(true, kobling("Slagtesvinefoder 3-fase", "slagtesvinefoder", 3)); }, 1516089,
+            "SELECT count(*) FROM vare_til_gruppe WHERE lower(vare_tekst) = 'slagtesvinefoder 3-fase' AND id = 'VG-1' "
+            "AND gruppe_id = 'G-12-4' AND deltekst = 'Slagtesvinefoder'"},
+        {"a part text", [&] { FStub.gemVaredeltekster(deltekst("Slagtesvinefoder")); }, 1516090,
+            "SELECT count(*) FROM varedeltekst WHERE varetekst_id = 'VT-1' AND lower(varedeltekst) = "
+            "'slagtesvinefoder' "
+            "AND id = 'VD-1'"},
+        {"a part text in another case", [&] { FStub.gemVaredeltekster(deltekst("svinefoder FASE 3")); }, 1516090,
+            "SELECT count(*) FROM varedeltekst WHERE varetekst_id = 'VT-1' AND lower(varedeltekst) = 'svinefoder fase "
+            "3' "
+            "AND id = 'VD-2' AND varedeltekst = 'Svinefoder fase 3'"},
+    };
+    const char *antal[] = {"SELECT count(*) FROM vare_gruppe", "SELECT count(*) FROM vare_til_gruppe",
+        "SELECT count(*) FROM varedeltekst", "SELECT count(*) FROM vare_til_gruppe WHERE gruppe_id = 'G-12-4'"};
+    std::vector<qint64> foer;
+    for (const char *sql : antal)
+        foer.push_back(Count(sql));
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        EXPECT_EQ(Afvist(c.Gem), c.Kode);
+        EXPECT_EQ(Count(c.Gemt), 1);
+        for (std::size_t i = 0; i < foer.size(); ++i)
+            EXPECT_EQ(Count(antal[i]), foer[i]) << antal[i];
+    }
+
+    // The group of the steps: typed anew with the numbers of one just stored, it is refused, and the list
+    // shows the stored group once.
+    EXPECT_EQ(FStub.gemGruppe(gruppe(13, 1, "Ra", ""))->id(), QStringLiteral("G-13-1"));
+    EXPECT_EQ(Afvist([&] { FStub.gemGruppe(gruppe(13, 1, "Rb", "")); }), 1516088);
+    QStringList tretten;
+    for (TGruppeStateCO *g : Objekter<TGruppeStateCO>(
+             Held(Facade()->listGrupper(true, true, 13, 1, QString(), QString(), kTom, kTom, -1, -1))))
+        tretten.append(g->huTekst());
+    EXPECT_EQ(tretten, QStringList{QStringLiteral("Ra")});
 }
 
 TEST_F(StandinDataoverforselReglerTest, TheGroupsListByAccountAndByTheLevelsOwnRules)

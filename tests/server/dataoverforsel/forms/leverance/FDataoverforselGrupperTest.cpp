@@ -1,11 +1,14 @@
 // "Dataoverførsel grupper" against the stand-in: without the right to edit nothing can be typed or added;
 // a national administrator's new group is saved when its row is left and opens the transfer plan on it,
-// unless the dialog was opened from the plan; "Overfør" hands back the current group.
+// unless the dialog was opened from the plan, and one on a stored group's numbers is refused; "Overfør" hands back
+// the current group.
 
 #include <memory>
 
 #include <QApplication>
+#include <QMap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -156,6 +159,52 @@ TEST_F(GrupperTest, ANewGroupSavesTheRowBeingTypedFirst)
         << "the text being typed was not saved";
     EXPECT_EQ(Antal(), 4) << "the saved group and the next new one";
     FForm.reset();
+}
+
+// A new group typed with the numbers of a stored one is refused with the server's word when its row is left: the
+// stored group keeps its text, the refused row what was typed, and the list shows each stored group once.
+TEST_F(GrupperTest, ANewGroupOnAStoredGroupsNumbersIsRefusedAndTheStoredOneShownOnce)
+{
+    TfrmDataoverforselGruppeTilKonto *plan = TfrmQ27Dialog::Create<TfrmDataoverforselGruppeTilKonto>(nullptr);
+    const std::unique_ptr<TfrmDataoverforselGruppeTilKonto> ejer(plan);
+    // The dialog goes before the screen that owns it, however the test ends.
+    const auto luk = qScopeGuard([this] { FForm.reset(); });
+    Aabn(true, plan);
+    TQ27Grid *grid = FForm->gGrupper;
+    const auto skriv = [grid](const QString &Tekst) {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("13"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), Tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    };
+    const std::string trettenEt = "SELECT count(*) FROM vare_gruppe WHERE hovedgruppe = 13 AND undergruppe = 1";
+    skriv(QStringLiteral("Ra"));
+    ASSERT_FALSE(FForm->fmErrorPanel->HarFejl()) << FForm->fmErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_EQ(Count(trettenEt + " AND hu_tekst = 'Ra'"), 1);
+
+    skriv(QStringLiteral("Rb"));
+    const TfmErrorPanel *panel = FForm->fmErrorPanel;
+    EXPECT_EQ(panel->HarFejl() ? panel->LinjeTekst(0) : QString(), QStringLiteral("Varegruppen findes allerede."));
+    EXPECT_EQ(Count(trettenEt), 1);
+    EXPECT_EQ(Count(trettenEt + " AND hu_tekst = 'Ra'"), 1);
+    auto *aktuel = static_cast<TGruppeStateCO *>(grid->GetObjectList()->Objects(grid->Row() - grid->FixedRows()));
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(aktuel));
+    EXPECT_EQ(aktuel->huTekst(), QStringLiteral("Rb")) << "the refused row keeps what was typed";
+    QMap<QString, int> gemte;
+    for (int i = 0; i < Antal(); ++i) {
+        const auto *g = static_cast<TGruppeStateCO *>(grid->GetObjectList()->Objects(i));
+        if (!TKOVCorbaObject::IsNewID(g))
+            ++gemte[g->ObjectID()];
+    }
+    EXPECT_EQ(
+        gemte.keys(), (QStringList{QStringLiteral("G-12-3"), QStringLiteral("G-12-4"), QStringLiteral("G-13-1")}));
+    for (auto it = gemte.cbegin(); it != gemte.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    FForm->Fortryd();
 }
 
 TEST_F(GrupperTest, ADeletedGroupLeavesTheListAndAnUnsavedOneIsUndone)

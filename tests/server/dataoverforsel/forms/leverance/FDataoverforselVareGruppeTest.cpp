@@ -1,7 +1,7 @@
 // "Dataoverførsel vare gruppe" against the stand-in as the national administrator: opened with the missing
 // goods texts of the deliveries, "Kopier. Valgt gruppe" saves one rule per ticked text (and the current one)
 // in the chosen group, stops at the first refusal and shows it, and refuses a pair of numbers that names no
-// group (1512138); the search panel's group numbers fill in the group's text.
+// group (1512138); a copy on the original's key is refused; the search panel's group numbers fill in the group's text.
 
 #include <memory>
 
@@ -314,6 +314,51 @@ TEST_F(VareGruppeTest, ARefusedCopyKeepsTheScreenOpen)
     EXPECT_TRUE(FForm->isVisible());
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejl());
     EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe"), 3) << "nothing stored";
+}
+
+// "Kopier. Samme varetekst" (Ctrl+J) given the original's company and another group holds the original's key: the
+// server refuses it when the row is left, the original stays in its group, the copy keeps what was chosen, and the
+// list shows the stored rule once.
+TEST_F(VareGruppeTest, ACopyOnTheOriginalsKeyIsRefusedAndTheRuleShownOnce)
+{
+    Aabn(false);
+    FForm->eVaretekst->setText(QStringLiteral("svin"));
+    FForm->Soeg();
+    ASSERT_EQ(Regler().first(), QStringLiteral("Mineralblanding svin"));
+    TQ27Grid *grid = FForm->gVarer;
+    grid->setFocus();
+    grid->GotoCell(1, grid->FixedRows());
+    QTest::keyClick(grid, Qt::Key_J, Qt::ControlModifier);
+    ASSERT_EQ(Regler().size(), 3);
+    auto *kopi = FForm->AktuelRegel();
+    ASSERT_TRUE(kopi && TKOVCorbaObject::IsNewID(kopi));
+    grid->GotoCell(grid->KolonneIndeks(QStringLiteral("virkId")), grid->Row());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("F"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(kopi->virkId(), QStringLiteral("1502-1")) << "the company was not chosen";
+    grid->GotoCell(grid->KolonneIndeks(QStringLiteral("undergruppe")), grid->Row());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+
+    const TfmErrorPanel *panel = FForm->fmErrorPanel;
+    EXPECT_EQ(panel->HarFejl() ? panel->LinjeTekst(0) : QString(),
+        QStringLiteral("Vareteksten findes allerede i en gruppe for virksomheden og delteksten."));
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe WHERE vare_tekst = 'Mineralblanding svin'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM vare_til_gruppe WHERE id = 'VG-2' AND gruppe_id = 'G-12-4'"), 1);
+    EXPECT_EQ(FForm->AktuelRegel(), kopi) << "the refused row stays current";
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(kopi));
+    EXPECT_EQ(kopi->undergruppe(), 3);
+    EXPECT_EQ(kopi->virkId(), QStringLiteral("1502-1"));
+    QStringList gemte;
+    const TKOVObjectList *liste = grid->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        if (!TKOVCorbaObject::IsNewID(liste->Objects(i)))
+            gemte.append(liste->Objects(i)->ObjectID());
+    }
+    gemte.sort();
+    EXPECT_EQ(gemte, (QStringList{QStringLiteral("VG-1"), QStringLiteral("VG-2")}));
+    FForm->Fortryd();
 }
 
 // "Fortryd" after a copy takes the unsaved rule away and searches again; without changes nothing is searched.

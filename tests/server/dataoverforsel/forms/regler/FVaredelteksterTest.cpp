@@ -1,7 +1,7 @@
 // "Varedeltekster" against the stand-in: the search fields an opening fills and what the search shows
 // (1213026 only for a typed goods text that matches none); for the national administrators (type 12) one
 // part text added to a goods text that has none, starting as the goods text and stored when left, an unsaved
-// one deleted without a call; the district consultant (type 10) adds nothing.
+// one deleted without a call, one its goods text holds refused; the district consultant (type 10) adds nothing.
 
 #include <memory>
 
@@ -123,6 +123,32 @@ TEST_F(VaredelteksterTest, TheNationalAdministrationAddsOnePartTextToAGoodsTextW
     EXPECT_EQ(Count("SELECT count(*) FROM varedeltekst WHERE varetekst_id = 'VT-4' AND varedeltekst = "
                     "'Kalkammonsalpeter' AND ajour_ini = 'LANDSADM'"),
         1);
+}
+
+// A new part text typed as one its goods text holds (in another case), the others hidden by the search, is refused
+// with the server's word: the dialog stays open on the typed row, and the stored part text is as it was.
+TEST_F(VaredelteksterTest, ANewPartTextItsGoodsTextHoldsIsRefused)
+{
+    LogInd({.Bruger = QStringLiteral("LANDSADM"), .Kode = QStringLiteral("landsadm"), .Brugertype = 12});
+    Aabn(QStringLiteral("Slagtesvinefoder 3-fase"), QString(), QString());
+    ASSERT_EQ(Deltekster().size(), 2);
+    FForm->eVaredeltekst->setFocus();
+    QTest::keyClicks(FForm->eVaredeltekst, QStringLiteral("x"));
+    QTest::keyClick(FForm->eVaredeltekst, Qt::Key_F5);
+    ASSERT_TRUE(Deltekster().isEmpty());
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Deltekster().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("svinefoder FASE 3"));
+    FForm->Ok();
+    EXPECT_TRUE(FForm->isVisible());
+    const TfmErrorPanel *panel = FForm->fmErrorPanel;
+    EXPECT_EQ(panel->HarFejl() ? panel->LinjeTekst(0) : QString(),
+        QStringLiteral("Varedelteksten findes allerede for vareteksten."));
+    EXPECT_EQ(Deltekster(), QStringList{QStringLiteral("svinefoder FASE 3")});
+    EXPECT_EQ(Count("SELECT count(*) FROM varedeltekst WHERE varetekst_id = 'VT-1'"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM varedeltekst WHERE id = 'VD-2' AND varedeltekst = 'Svinefoder fase 3'"), 1);
 }
 
 TEST_F(VaredelteksterTest, OthersOnlyLook)
