@@ -21,14 +21,6 @@ std::unique_ptr<TKOVCorbaSession> TKOVCorbaSession::CreateSeparate(
     return session;
 }
 
-std::unique_ptr<TKOVCorbaSession> TKOVCorbaSession::TagOver(const QString &SessionCookie, const QString &RouteCookie)
-{
-    std::unique_ptr<TKOVCorbaSession> session(new TKOVCorbaSession);
-    session->SessionCookie = SessionCookie;
-    session->RouteCookie = RouteCookie;
-    return session;
-}
-
 TKOVCorbaSession::~TKOVCorbaSession()
 {
     if (SessionCookie.isEmpty())

@@ -26,8 +26,6 @@ public:
     // 0: none). Raises what the session start raises.
     static std::unique_ptr<TKOVCorbaSession> CreateSeparate(
         const QString &UserName, int TimeOut, const QString &PassWord);
-    // The session of cookies the program holds, taken over so that it ends with this object.
-    static std::unique_ptr<TKOVCorbaSession> TagOver(const QString &SessionCookie, const QString &RouteCookie);
     // Ends the session on the server; a failure there is of no matter to the job that is done.
     ~TKOVCorbaSession();
     TKOVCorbaSession(const TKOVCorbaSession &) = delete;

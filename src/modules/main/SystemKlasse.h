@@ -572,8 +572,6 @@ private:
     QString FJsonUrl;
     QString FSessionCookie;
     QString FRouteCookie;
-    // The user the held session was opened for; empty when the log-on alone told (the identity log-on).
-    QString FSessionBruger;
 
     TConnectHandler FConnectHandler;
     TReconnectHandler FReconnectHandler;
@@ -708,9 +706,6 @@ private:
 
     // Opens the service account's session; also what Connect does while the service session is open.
     void OpenServiceSession();
-    // Ends the held session on the server unless it is Bruger's (empty: a user the log-on alone tells).
-    void GivSessionOpForAndenBruger(const QString &Bruger);
-    void SetSessionBruger(const QString &Bruger);
     QList<TfrmQ27 *> FRegistreredeForme;
     // The fetched error-text lines per area; the master-data facade may clear them on any thread.
     std::mutex FFejltekstLock;

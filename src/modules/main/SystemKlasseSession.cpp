@@ -22,7 +22,6 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/InstansLaas.h"
-#include "modules/main/KOVCorbaSession.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
@@ -156,15 +155,11 @@ void TSystemKlasse::Connect(bool WithTimeOut)
     }
     const TVenteMarkoer markoer;
     const int timeOut = WithTimeOut ? kSessionTimeOut : 0;
-    const bool identitet = !FIdentitetsUrl.isEmpty() && !FIdentitetsVerifier.isEmpty();
-    const QString sessionBruger = identitet ? QString() : UserName();
     // The session still held is the one this log-on replaces (a reconnect): the server lets its property
-    // locks go with the new one, which a second copy of the program cannot take. Another user's log-on gets
-    // a session of its own, and the server keeps the held one as it was.
-    GivSessionOpForAndenBruger(sessionBruger);
-    OpenSession([this, identitet, timeOut] {
+    // locks go with the new one, which a second copy of the program cannot take.
+    OpenSession([this, timeOut] {
         corbafw::TSessionBrokerStub broker;
-        if (identitet) {
+        if (!FIdentitetsUrl.isEmpty() && !FIdentitetsVerifier.isEmpty()) {
             broker.createTimeOutSessionFromToken(FIdentitetsUrl, FIdentitetsVerifier, timeOut);
         } else {
             const QString bruger = TSikkerhedFacadeCO::EnCryptString(UserName());
@@ -175,32 +170,8 @@ void TSystemKlasse::Connect(bool WithTimeOut)
                 broker.createSession(bruger, kode);
         }
     });
-    SetSessionBruger(sessionBruger);
     if (!FVersionTjekket)
         CheckVersion();
-}
-
-void TSystemKlasse::SetSessionBruger(const QString &Bruger)
-{
-    std::lock_guard guard(FTransportLock);
-    FSessionBruger = Bruger;
-}
-
-void TSystemKlasse::GivSessionOpForAndenBruger(const QString &Bruger)
-{
-    QString held;
-    QString route;
-    {
-        std::lock_guard guard(FTransportLock);
-        if (FSessionCookie.isEmpty() || FSessionBruger.isEmpty()
-            || Bruger.compare(FSessionBruger, Qt::CaseInsensitive) == 0)
-            return;
-        held = FSessionCookie;
-        route = FRouteCookie;
-    }
-    // Ended on the server as a session of its own, so that a failure there opens no new global session.
-    TKOVCorbaSession::TagOver(held, route).reset();
-    ReplaceSessionCookie(held, QString());
 }
 
 void TSystemKlasse::ForbindIgen()
@@ -270,7 +241,6 @@ void TSystemKlasse::OpenServiceSession()
         broker.createTimeOutSession(TSikkerhedFacadeCO::EnCryptString(config.ServiceUser),
             TSikkerhedFacadeCO::EnCryptString(config.ServicePassword), kSessionTimeOut);
     });
-    SetSessionBruger(config.ServiceUser);
 }
 
 void TSystemKlasse::Disconnect(bool KeepServerSession)
