@@ -39,7 +39,6 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
-#include "modules/main/KOVCorbaSession.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Kalender.h"
@@ -616,11 +615,15 @@ StandinTest::~StandinTest()
 
 void StandinTest::LogOn(const QString &User, const QString &Password)
 {
-    // As the program's log-on does, another user's log-on gives the session of the one before up first: the server
-    // would keep it, with its locks.
+    // Another user's log-on in a test stands for another user's program: the session of the one before ends first,
+    // as his program's would, or the server would keep it, with its locks.
     if (const QString held = FSystem->GetSessionCookie();
         !held.isEmpty() && !FUser.isEmpty() && User.compare(FUser, Qt::CaseInsensitive) != 0) {
-        TKOVCorbaSession::TagOver(held, FSystem->GetRouteCookie()).reset();
+        try {
+            corbafw::TSessionStub().release();
+        } catch (const std::exception &) {
+            // A session the test already ended runs out on the server by itself.
+        }
         FSystem->ReplaceSessionCookie(held, QString());
     }
     FUser = User;

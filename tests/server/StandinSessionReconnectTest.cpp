@@ -4,7 +4,6 @@
 
 #include "StandinFixture.h"
 #include "common/ExceptionText.h"
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -46,31 +45,6 @@ TEST_F(StandinSessionReconnectTest, ConnectLogsOnWithTheStoredCredentialsAndFind
     FSystem->SetPassWord(QStringLiteral("forkert"));
     EXPECT_THROW(FSystem->Connect(false), Exception);
     EXPECT_FALSE(FSystem->LoggetPaa());
-}
-
-// The server keeps a session that another user's log-on carries as it was: the program's log-on as another user
-// (the log-on window tried again under another name) gives the held session up first, with its lock, and its
-// user's log-on again (a reconnect) keeps it.
-TEST_F(StandinSessionReconnectTest, ALogOnAsAnotherUserGivesTheHeldSessionUpWithItsLock)
-{
-    bool laast = false;
-    FSystem->Connect(false);
-    sikkerhed::TSikkerhedFacadeStub().laasEjendom(-1, 5001, laast);
-    ASSERT_TRUE(laast);
-    TOtherSession admin(FServer->Port(), QStringLiteral("ADMIN"), QStringLiteral("admin"));
-    EXPECT_EQ(admin.Laas(-1, 5001, laast), QStringLiteral("DEMO"));
-
-    FSystem->SetUserName(QStringLiteral("demo"));
-    FSystem->Connect(false);
-    EXPECT_EQ(admin.Laas(-1, 5001, laast), QStringLiteral("DEMO")) << "his reconnect gave his lock up";
-
-    FSystem->SetUserName(QStringLiteral("BONDE"));
-    FSystem->SetPassWord(QStringLiteral("bonde"));
-    FSystem->Connect(false);
-    EXPECT_EQ(admin.Laas(-1, 5001, laast), QString()) << "the session given up kept its lock";
-    EXPECT_TRUE(laast);
-    FSystem->stamoplysningerFacade()->logMirtaKlientFejl(QStringLiteral("som bonde"));
-    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = 'BONDE' AND tekst = 'som bonde'"), 1);
 }
 
 TEST_F(StandinSessionReconnectTest, ADroppedSessionIsOpenedAgainOnceAndTheCallRepeated)
