@@ -308,9 +308,14 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
     // A line left with the figures it had (the same figure typed again) is committed by nothing.
     pocPrimaerKonto->SetOnKOVPreChange(
         [this](QObject *) { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
-    // A figure the cell refused before it reached the line (a fraction of a whole number) leaves it unchanged.
-    VisRaekkefejl(esPrimaerkonti, frameErrorPanel,
-        [this] { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
+    // Every refusal of a line's commit and of its cells comes here. A figure the cell refused before it reached the
+    // line (a fraction of a whole number) leaves it unchanged. What the refusal kept stays for the user to see: a key
+    // typed on before it could be seen is not to change the kept figure or store it, nor to land on the line it was
+    // not typed for.
+    VisRaekkefejl(esPrimaerkonti, frameErrorPanel, [this] {
+        SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject()));
+        grPrimaerKonti->AfvisTasterTilPause();
+    });
 }
 
 void TfrmOpgorelseBillede::Loaded()
@@ -907,9 +912,6 @@ void TfrmOpgorelseBillede::GemLinie()
     // The line's error stops the commit and keeps what was typed, for the user to correct or undo.
     const auto afvis = [&](TKOVError *Fejl) {
         FLinieAendret = true;
-        // The figures of two groups are kept for the user to see: a key typed on before that is not to change them.
-        if (Fejl->Code() == TPosteringsGruppeFunktioner::FlereGrupper)
-            grPrimaerKonti->AfvisTasterTilPause();
         linie->SetError(Fejl);
         TfrmQ27::VisFejl(frameErrorPanel, Fejl);
         const int raekke = grPrimaerKonti->Row();
