@@ -890,7 +890,8 @@ void TfrmOpgorelseBillede::RegistrerPosteringsfelter(
 }
 
 // The commit of a line: changes in more than one posting group are refused with every figure kept; else the
-// caller of the first registered field that differs from its computed value makes the posting; its refusal keeps the
+// caller of the first registered field that differs from its computed value makes the posting, or where that caller
+// posts its field alone, the caller of another changed field that posts the group; its refusal keeps the
 // line changed, red, with its error. While another session has the statement open no figure can be stored: a stored
 // line then shows again what the server holds.
 void TfrmOpgorelseBillede::GemLinie()
@@ -945,6 +946,16 @@ void TfrmOpgorelseBillede::GemLinie()
         // Without line functions nothing is posted.
         if (!FFunktioner)
             break;
+        // A caller that posts its field alone gives way to the caller of another changed field of the group (one
+        // group is changed here) that posts them together: posted alone, the other figure would go back without a
+        // word.
+        if (kalder->PosterKunEgetFelt()
+            && std::any_of(
+                FPosteringsfelter.begin(), FPosteringsfelter.end(), [linie, &eget = felt](const auto &Andet) {
+                    return Andet.first != eget && !Andet.second->PosterKunEgetFelt()
+                        && TPosteringsGruppeFunktioner::ErAendret(linie, Andet.first);
+                }))
+            continue;
         TKOVError *fejl = nullptr;
         try {
             kalder->Kald(FFunktioner.get(), linie, fejl);
