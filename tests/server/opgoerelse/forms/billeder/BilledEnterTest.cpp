@@ -789,6 +789,7 @@ const struct TAfvisning
     const char *Videre = "-5"; // typed on at once, ended with Slut
     bool KontoFjernes = false; // the account leaves the chart once the picture shows it
     bool Fyldt = false; // the refused figure fills its cell, which moves on by itself: its key comes after the refusal
+    int SvarMs = 0; // the status posting's answer: the keys typed on come while the save waits for it
 } kAfvisninger[] = {
     {"Svin_two_groups", "BS", 111000, Qt::Key_Tab,
         {{"ultimoKvantum1", nullptr, 1, 1}, {nullptr}, {nullptr}, {"saldoBelob", nullptr, -100}},
@@ -801,6 +802,8 @@ const struct TAfvisning
     {"strict_proposal_without_a_group", "SF", 631000, Qt::Key_Down, {{"ultimoDiverseSuppl", nullptr, 1}}, 0, true},
     {"server_refuses_the_status_posting", "EJ", 690000, Qt::Key_Down, {{"ultimoBelob", nullptr, 100}},
         TfrmOpgorelseBillede::FejlKontoUkendt, true, "-5", true},
+    {"server_refuses_the_status_posting_slowly", "EJ", 690000, Qt::Key_Down, {{"ultimoBelob", nullptr, 100}},
+        TfrmOpgorelseBillede::FejlKontoUkendt, true, "-5", true, false, 300},
     {"accounting_type", "KK", 0, Qt::Key_Tab, {{"regnskabstype", "X"}}, TfrmOpgorelseBillede::FejlRegnskabstype, true,
         "1010", false, true},
     {"unknown_account", "KK", 0, Qt::Key_Tab, {{"kontonummer", "999900"}}, TfrmOpgorelseBillede::FejlKontoUkendt, true,
@@ -818,6 +821,15 @@ void PrintTo(const TAfvisning &A, std::ostream *Os)
 class BilledAfvisningTest : public BilledEnterTest, public ::testing::WithParamInterface<TAfvisning>
 {
 protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = BilledEnterTest::ServerArgs();
+        if (const int ms = GetParam().SvarMs)
+            args << QStringLiteral("--slow-answers")
+                 << QStringLiteral("PosteringerFacade.autoGenererStatuspostering:%1").arg(ms);
+        return args;
+    }
+
     void SetUp() override
     {
         BilledEnterTest::SetUp();
