@@ -254,8 +254,12 @@ public:
         StopNaarFaerdig();
     }
 
+    // The moves kept while a save ran were typed before its refusal: they go, each with its beep, and so does the
+    // rest of a figure.
     void HoldTilPause()
     {
+        SlipFlyt();
+        FAfviserTal = false;
         FHoldSidste = TKOVTasterEfterVisning::Nu();
         FHolder = true;
         if (!Holdende().contains(this))
@@ -294,6 +298,9 @@ protected:
             return false;
         auto *widget = static_cast<QWidget *>(Watched);
         auto *key = static_cast<QKeyEvent *>(Event);
+        // A refusal met during the save holds the keys as they come, a move too.
+        if (FHolder && Holdt(widget, key))
+            return true;
         if (!FGrid->FTasterAktive) {
             if (!FGrid->FBipVedAfvisning || SkaermAf(widget) != SkaermAf(FGrid))
                 return false;
@@ -302,8 +309,6 @@ protected:
                 Afvis(key->key(), key->modifiers(), key->text());
             return true;
         }
-        if (FHolder && Holdt(widget, key))
-            return true;
         // A key goes first to the focused widget; only that delivery counts, not its way on to the parents.
         if (type != QEvent::KeyPress || ErModifikatorTast(key->key()) || widget != QApplication::focusWidget())
             return false;

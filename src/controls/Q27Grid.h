@@ -76,7 +76,7 @@ public:
     void AfvisTast(int Key, Qt::KeyboardModifiers Modifiers);
     // A refusal that keeps the figures typed: until TKOVTasterEfterVisning::kStroemMs have passed without a key,
     // every key typed into the grid's screen is dropped with a beep, a move too, so that no key typed on before the
-    // refusal could be seen changes a kept figure.
+    // refusal could be seen changes a kept figure; so are the moves kept while the keys were off.
     void AfvisTasterTilPause();
     // Whether a key typed now would be dropped by a grid's refusal (AfvisTasterTilPause).
     static bool HolderTaster();

@@ -106,4 +106,6 @@ public:
     // picture uses the error, not the result).
     virtual bool Kald(TAbstraktOpgoerelsesBilledeFunktioner *Funktioner, TOpgoerelseStateCO *Linie, TKOVError *&Fejl)
         = 0;
+    // Whether the operation posts the caller's own field alone, not the other figures of its posting group.
+    virtual bool PosterKunEgetFelt() const { return false; }
 };

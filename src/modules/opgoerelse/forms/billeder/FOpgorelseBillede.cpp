@@ -308,9 +308,14 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
     // A line left with the figures it had (the same figure typed again) is committed by nothing.
     pocPrimaerKonto->SetOnKOVPreChange(
         [this](QObject *) { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
-    // A figure the cell refused before it reached the line (a fraction of a whole number) leaves it unchanged.
-    VisRaekkefejl(esPrimaerkonti, frameErrorPanel,
-        [this] { SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject())); });
+    // Every refusal of a line's commit and of its cells comes here. A figure the cell refused before it reached the
+    // line (a fraction of a whole number) leaves it unchanged. What the refusal kept stays for the user to see: a key
+    // typed on before it could be seen is not to change the kept figure or store it, nor to land on the line it was
+    // not typed for.
+    VisRaekkefejl(esPrimaerkonti, frameErrorPanel, [this] {
+        SlipUaendretLinie(dynamic_cast<TOpgoerelseStateCO *>(pocPrimaerKonto->CurrentObject()));
+        grPrimaerKonti->AfvisTasterTilPause();
+    });
 }
 
 void TfrmOpgorelseBillede::Loaded()
@@ -885,7 +890,8 @@ void TfrmOpgorelseBillede::RegistrerPosteringsfelter(
 }
 
 // The commit of a line: changes in more than one posting group are refused with every figure kept; else the
-// caller of the first registered field that differs from its computed value makes the posting; its refusal keeps the
+// caller of the first registered field that differs from its computed value makes the posting, or where that caller
+// posts its field alone, the caller of another changed field that posts the group; its refusal keeps the
 // line changed, red, with its error. While another session has the statement open no figure can be stored: a stored
 // line then shows again what the server holds.
 void TfrmOpgorelseBillede::GemLinie()
@@ -907,9 +913,6 @@ void TfrmOpgorelseBillede::GemLinie()
     // The line's error stops the commit and keeps what was typed, for the user to correct or undo.
     const auto afvis = [&](TKOVError *Fejl) {
         FLinieAendret = true;
-        // The figures of two groups are kept for the user to see: a key typed on before that is not to change them.
-        if (Fejl->Code() == TPosteringsGruppeFunktioner::FlereGrupper)
-            grPrimaerKonti->AfvisTasterTilPause();
         linie->SetError(Fejl);
         TfrmQ27::VisFejl(frameErrorPanel, Fejl);
         const int raekke = grPrimaerKonti->Row();
@@ -943,6 +946,16 @@ void TfrmOpgorelseBillede::GemLinie()
         // Without line functions nothing is posted.
         if (!FFunktioner)
             break;
+        // A caller that posts its field alone gives way to the caller of another changed field of the group (one
+        // group is changed here) that posts them together: posted alone, the other figure would go back without a
+        // word.
+        if (kalder->PosterKunEgetFelt()
+            && std::any_of(
+                FPosteringsfelter.begin(), FPosteringsfelter.end(), [linie, &eget = felt](const auto &Andet) {
+                    return Andet.first != eget && !Andet.second->PosterKunEgetFelt()
+                        && TPosteringsGruppeFunktioner::ErAendret(linie, Andet.first);
+                }))
+            continue;
         TKOVError *fejl = nullptr;
         try {
             kalder->Kald(FFunktioner.get(), linie, fejl);

@@ -118,11 +118,12 @@ public:
 
 // The templates' own callers.
 
-// A status posting of quantity 1.
+// A status posting of quantity 1 alone.
 class TSkabelon3LinievisFunktionskalder : public TAbstraktLinievisFunktionskalder
 {
 public:
     bool Kald(TAbstraktOpgoerelsesBilledeFunktioner *Funktioner, TOpgoerelseStateCO *Linie, TKOVError *&Fejl) override;
+    bool PosterKunEgetFelt() const override { return true; }
 };
 
 // The server's adjusting posting of the changed quantity 1 or amount.

@@ -6,7 +6,8 @@
 // first editable column after a stored line; a figure typed while the line is saved is stored nowhere, and keys typed
 // before "Slut postering" has been seen post nothing in it. Then columns typed by a fast typist who never waits for
 // the screen, against a stand-in answering at several speeds: every cell holds its own figure whole or the one it
-// held, and each key refused beeps.
+// held, and each key refused beeps; and every refusal of a line or a cell met by the typist: the keys typed on drop
+// with a beep, the refused figure kept.
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,13 +39,38 @@
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVNumEdit.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVTasterEfterVisning.h"
+#include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
 #include "modules/opgoerelse/forms/billeder/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/billeder/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/billeder/GenerelOpgoerelsesBilledeFunktioner.h"
+#include "modules/opgoerelse/forms/billeder/LinievisFunktionskaldere.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
+namespace {
+
+// The prepayments' picture with the strict proposal's caller on the unit price, a field outside the amount table:
+// its change alone asks for a proposal of no changed group.
+class TfrmStrengtForslag : public TfrmSkabelonBillede
+{
+    Q_OBJECT
+    Q_CLASSINFO("BilledKode", "FP")
+
+public:
+    Q_INVOKABLE explicit TfrmStrengtForslag(QWidget *Owner = nullptr)
+        : TfrmSkabelonBillede(Owner,
+            TSkabelonKolonner(TSkabelonKolonner::Standard, {{"Pris", "ultimoDiverseSuppl", 6, 2, true}}),
+            TSkabelonKolonner(TSkabelonKolonner::Tilknyttet, {{"Ultimo", "ultimoBelob", 13, 2}}))
+    {
+        RegistrerPosteringsfelter<TForeslaaEfterposteringerTrueKalder>({QStringLiteral("ultimoDiverseSuppl")});
+    }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace BilledEnterTest {
@@ -748,71 +775,187 @@ INSTANTIATE_TEST_SUITE_P(
         return navn;
     });
 
-// A line refused for figures changed in two groups, a quantity and the income, keeps them for the user to see: the keys
-// typed on at once after the Tab that leaves the line, before the refusal could be seen, are dropped with a beep and
-// change no figure kept; a key typed after a pause goes into the cell. The figures are the line's moved by the changes.
-const struct TToGrupper
+// Every refusal of a line's commit and of its cells, met by a typist who types on at 60 ms a key: the refused figure
+// stays as it was refused for the user to see, the keys typed on before the refusal could be seen are dropped with a
+// beep, and a key typed after a pause goes into the cell. A figure is a text, or the line's value moved by Aendring.
+struct TTal
 {
-    const char *Navn;
-    const char *Kode;
-    int Konto;
-    double Kvantum; // "ultimoKvantum1", typed first
-    int Tab; // from there to "saldoBelob"
-    double Indkomst;
-} kToGrupper[] = {
-    {"Svin", "BS", 111000, 1, 3, -100},
-    {"Korn", "KK", 101005, 1, 4, -100},
+    const char *Egenskab; // null: the key that ends the figure only moves on
+    const char *Tekst = nullptr;
+    double Aendring = 0;
+    int Decimaler = 2;
 };
 
-void PrintTo(const TToGrupper &T, std::ostream *Os)
+const struct TAfvisning
 {
-    *Os << T.Navn;
+    const char *Navn;
+    const char *Kode; // the picture; "SF" the strict proposal's above
+    int Konto; // 0: a new line
+    Qt::Key Slut;
+    std::vector<TTal> Tal; // from the cell the cursor starts in; the last one's key meets the refusal
+    int Fejl;
+    bool Beholder; // the refused cell keeps the figure typed; else it shows the one it held (a fraction of whole
+                   // numbers)
+    const char *Videre = "-5"; // typed on at once, ended with Slut
+    bool KontoFjernes = false; // the account leaves the chart once the picture shows it
+    bool Fyldt = false; // the refused figure fills its cell, which moves on by itself: its key comes after the refusal
+    int SvarMs = 0; // the status posting's answer: the keys typed on come while the save waits for it
+} kAfvisninger[] = {
+    {"Svin_two_groups", "BS", 111000, Qt::Key_Tab,
+        {{"ultimoKvantum1", nullptr, 1, 1}, {nullptr}, {nullptr}, {"saldoBelob", nullptr, -100}},
+        TPosteringsGruppeFunktioner::FlereGrupper, true},
+    {"Korn_two_groups", "KK", 101005, Qt::Key_Tab,
+        {{"ultimoKvantum1", nullptr, 1, 1}, {nullptr}, {nullptr}, {nullptr}, {"saldoBelob", nullptr, -100}},
+        TPosteringsGruppeFunktioner::FlereGrupper, true},
+    {"Korn_too_large", "KK", 101000, Qt::Key_Down, {{"saldoBelob", "999999999,00"}},
+        TGenerelOpgoerelsesBilledeFunktioner::FejlForStortBeloeb, true},
+    {"strict_proposal_without_a_group", "SF", 631000, Qt::Key_Down, {{"ultimoDiverseSuppl", nullptr, 1}}, 0, true},
+    {"server_refuses_the_status_posting", "EJ", 690000, Qt::Key_Down, {{"ultimoBelob", nullptr, 100}},
+        TfrmOpgorelseBillede::FejlKontoUkendt, true, "-5", true},
+    {"server_refuses_the_status_posting_slowly", "EJ", 690000, Qt::Key_Down, {{"ultimoBelob", nullptr, 100}},
+        TfrmOpgorelseBillede::FejlKontoUkendt, true, "-5", true, false, 300},
+    {"accounting_type", "KK", 0, Qt::Key_Tab, {{"regnskabstype", "X"}}, TfrmOpgorelseBillede::FejlRegnskabstype, true,
+        "1010", false, true},
+    {"unknown_account", "KK", 0, Qt::Key_Tab, {{"kontonummer", "999900"}}, TfrmOpgorelseBillede::FejlKontoUkendt, true,
+        "5"},
+    {"yes_no_code", "AOS", 641001, Qt::Key_Tab, {{"jaNejKode", "X"}}, TfrmOpgorelseBillede::FejlJaNejKode, true, "5"},
+    {"BBR_whole_number", "EJ", 701000, Qt::Key_Down, {{"ultimoKvantum2", "3,5"}}, kHeleTal, false, "7"},
+    {"lifetime_whole_number", "AOS", 641001, Qt::Key_Down, {{"levetid", "12,5"}}, kHeleTal, false, "-3"},
+};
+
+void PrintTo(const TAfvisning &A, std::ostream *Os)
+{
+    *Os << A.Navn;
 }
 
-class BilledToGrupperTest : public BilledEnterTest, public ::testing::WithParamInterface<TToGrupper>
-{ };
-
-TEST_P(BilledToGrupperTest, KeysTypedOnAfterTheRefusalAreDroppedWithABeepAndChangeNoFigureKept)
+class BilledAfvisningTest : public BilledEnterTest, public ::testing::WithParamInterface<TAfvisning>
 {
-    const TToGrupper &r = GetParam();
+protected:
+    QStringList ServerArgs() const override
+    {
+        QStringList args = BilledEnterTest::ServerArgs();
+        if (const int ms = GetParam().SvarMs)
+            args << QStringLiteral("--slow-answers")
+                 << QStringLiteral("PosteringerFacade.autoGenererStatuspostering:%1").arg(ms);
+        return args;
+    }
+
+    void SetUp() override
+    {
+        BilledEnterTest::SetUp();
+        if (HasFatalFailure() || qstrcmp(GetParam().Kode, "SF") != 0)
+            return;
+        // The demo holds no picture of template 3: the strict proposal's picture over its lines.
+        Execute("INSERT INTO opgoerelsesbillede (kontoplan_nr, billed_kode, raekkefoelge, navn, omraader) VALUES (1, "
+                "'FP', (SELECT COUNT(*) + 1 FROM opgoerelsesbillede WHERE kontoplan_nr = 1), 'FP', 'SDL')");
+        Execute("INSERT INTO opgoerelsesbillede_interval (kontoplan_nr, billed_kode, primaer, konto_fra, konto_til) "
+                "VALUES (1, 'FP', 1, 631000, 631099)");
+    }
+
+    // The figure the editor of the cell the cursor stands in shows: a number's value, else the text.
+    QString IEditoren() const
+    {
+        QWidget *editor = FForm->grPrimaerKonti->Editor();
+        if (auto *tal = qobject_cast<TKOVNumEdit *>(editor))
+            return QString::number(tal->GetKOVValue(), 'f', 2);
+        if (auto *felt = qobject_cast<QLineEdit *>(editor))
+            return felt->text().trimmed();
+        return QString();
+    }
+};
+
+TEST_P(BilledAfvisningTest, KeysTypedOnAfterTheRefusalAreDroppedWithABeepAndChangeNoFigureKept)
+{
+    const TAfvisning &r = GetParam();
     int bip = 0;
     SetKOVBipHook([&bip] { ++bip; });
     const auto udenBip = qScopeGuard([] { SetKOVBipHook(nullptr); });
-    ASSERT_NE(AabnBillede(QString::fromLatin1(r.Kode), QSize(1400, 800)), nullptr);
+    if (qstrcmp(r.Kode, "SF") == 0) {
+        FForm.reset(new TfrmStrengtForslag);
+        FForm->resize(1400, 800);
+        FForm->show();
+        Koer();
+    } else {
+        ASSERT_NE(AabnBillede(QString::fromLatin1(r.Kode), QSize(1400, 800)), nullptr);
+    }
     TQ27Grid *grid = FForm->grPrimaerKonti;
-    const double kvantum = Vaerdi(r.Konto, "ultimoKvantum1") + r.Kvantum;
-    const double indkomst = Vaerdi(r.Konto, "saldoBelob") + r.Indkomst;
-    const QByteArray kvantumTekst = QByteArray::number(kvantum, 'f', 1).replace('.', ',');
-    const QByteArray indkomstTekst = QByteArray::number(indkomst, 'f', 2).replace('.', ',');
+    if (!r.Konto) {
+        FForm->mniNy->trigger();
+        Koer();
+    }
+    if (r.KontoFjernes) {
+        // The server then refuses the status posting.
+        Execute("DELETE FROM konto_niveau WHERE konto_nummer = " + std::to_string(r.Konto));
+    }
+    // The figures as typed, with the line's figures before.
+    QList<QByteArray> tekster;
+    std::vector<double> foer;
+    for (const TTal &t : r.Tal) {
+        if (!t.Egenskab) {
+            tekster.append(QByteArray());
+            continue;
+        }
+        const double vaerdi = Vaerdi(r.Konto, t.Egenskab);
+        foer.push_back(vaerdi);
+        tekster.append(t.Tekst ? QByteArray(t.Tekst)
+                               : QByteArray::number(vaerdi + t.Aendring, 'f', t.Decimaler).replace('.', ','));
+    }
+    const TTal &sidste = r.Tal.back();
     const qint64 posteringer = Count("SELECT count(*) FROM postering");
     // The keys come through the window system, as typed: the picture's window has its focus.
     FForm->activateWindow();
-    TilCellen(r.Konto, "ultimoKvantum1");
+    TilCellen(r.Konto, r.Tal.front().Egenskab);
     if (HasFatalFailure())
         return;
-    QList<const char *> tal{kvantumTekst.constData()};
-    for (int i = 1; i < r.Tab; ++i)
-        tal.append("");
-    tal << indkomstTekst.constData() << "-5";
+    const int raekke = grid->Row();
+    bool dialog = false;
+    QObject kontekst;
+    VedDialog<QDialog>(&kontekst, [&dialog](QDialog *D) {
+        dialog = true;
+        D->reject();
+    });
+    QList<const char *> tal;
+    for (const QByteArray &t : tekster)
+        tal.append(t.constData());
+    tal.append(r.Videre);
     TMaskinskriver skriver;
-    skriver.Start(tal, Qt::Key_Tab, 60, 0);
-    ASSERT_TRUE(VentPaa([&] { return skriver.Faerdig() && FForm->frameErrorPanel->HarFejlkode(1702014); }));
-    EXPECT_FALSE(QTest::qWaitFor([&bip] { return bip > 3; }, 300));
+    skriver.Start(tal, r.Slut, 60, 0);
+    ASSERT_TRUE(
+        VentPaa([&] { return skriver.Faerdig() && grid->tasterAktive() && !QApplication::activeModalWidget(); }));
+    const int videre = int(std::strlen(r.Videre)) + 1 + (r.Fyldt ? 1 : 0);
+    EXPECT_FALSE(QTest::qWaitFor([&bip, videre] { return bip > videre; }, 300));
+    EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(r.Fejl));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(Egenskab().toStdString(), sidste.Egenskab);
+    EXPECT_EQ(grid->Row(), raekke) << "on the refused line";
+    // The refused figure as the editor shows it: typed, or the one the cell held.
+    const QByteArray vist = r.Beholder ? tekster.back() : QByteArray::number(foer.back(), 'f', 2).replace('.', ',');
+    if (qobject_cast<TKOVNumEdit *>(grid->Editor())) {
+        EXPECT_EQ(IEditoren().toStdString(), QString::number(Tastet(vist.constData()), 'f', 2).toStdString());
+        EXPECT_DOUBLE_EQ(Vaerdi(r.Konto, sidste.Egenskab), r.Beholder ? Tastet(vist.constData()) : foer.back());
+    } else {
+        EXPECT_EQ(IEditoren().toStdString(), vist.toStdString());
+    }
+    // The other figures typed on the line, which the commit refused with it.
+    for (std::size_t i = 0; i + 1 < r.Tal.size(); ++i) {
+        if (!r.Tal[i].Egenskab)
+            continue;
+        EXPECT_DOUBLE_EQ(Vaerdi(r.Konto, r.Tal[i].Egenskab), Tastet(tekster[int(i)].constData())) << r.Tal[i].Egenskab;
+    }
+    EXPECT_EQ(bip, videre) << "each key typed on";
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    // After a pause the key goes into the cell.
     auto *felt = qobject_cast<QLineEdit *>(grid->Editor());
     ASSERT_NE(felt, nullptr);
-    EXPECT_EQ(Egenskab().toStdString(), "saldoBelob");
-    EXPECT_EQ(felt->text().toStdString(), indkomstTekst.toStdString());
-    EXPECT_DOUBLE_EQ(Vaerdi(r.Konto, "ultimoKvantum1"), kvantum);
-    EXPECT_EQ(bip, 3) << "the minus, the 5 and the Tab";
-    EXPECT_EQ(Count("SELECT count(*) FROM postering"), posteringer);
+    const QString foerTast = felt->text();
+    felt->end(false);
     TMaskinskriver::Tast({Qt::Key_Backspace, Qt::NoModifier, QString()});
-    EXPECT_TRUE(VentPaa([&] { return felt->text().toLatin1() == indkomstTekst.chopped(1); }))
-        << felt->text().toStdString();
-    EXPECT_EQ(bip, 3);
+    EXPECT_TRUE(VentPaa([&] { return felt->text() == foerTast.chopped(1); })) << felt->text().toStdString();
+    EXPECT_EQ(bip, videre);
 }
 
-INSTANTIATE_TEST_SUITE_P(ToGrupper, BilledToGrupperTest, ::testing::ValuesIn(kToGrupper),
-    [](const ::testing::TestParamInfo<TToGrupper> &Info) { return std::string(Info.param.Navn); });
+INSTANTIATE_TEST_SUITE_P(Afvisninger, BilledAfvisningTest, ::testing::ValuesIn(kAfvisninger),
+    [](const ::testing::TestParamInfo<TAfvisning> &Info) { return std::string(Info.param.Navn); });
 
 // The server's proposal of the posting answered after 1,5 s.
 class BilledEnterLangsomForslagTest : public BilledEnterTest
@@ -835,3 +978,5 @@ TEST_F(BilledEnterLangsomForslagTest, KeysTypedWhileTheLineIsSavedPostNothingInS
 
 } // namespace BilledEnterTest
 } // namespace StandinTest
+
+#include "BilledEnterTest.moc"

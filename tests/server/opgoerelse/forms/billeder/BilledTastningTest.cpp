@@ -755,7 +755,9 @@ TEST_F(BilledTastningTest, IncomeOnALineItsStatusPostingClosesIsRefusedInSlutPos
 }
 
 // Every pair of posting fields a picture registers, both changed on one line the user may edit them on and committed:
-// two fields of one group of the amount table are the one posting of that group; fields of two groups (a field outside
+// two fields of one group of the amount table are the one posting of that group, which brings the line to both figures
+// typed, also where the fields have callers of their own (template 3's closing quantity and amount); fields of two
+// groups (a field outside
 // the amount table is a group of its own) stop with 1702014, the line red with both figures kept and nothing stored.
 // The pairs come from the catalogue's pictures, one picture with lines for each way of registering the fields.
 TEST_F(BilledTastningTest, TwoPostingFieldsChangedOnOneLineAreOnePostingOfTheirGroupOrRefusedTogether)
@@ -881,6 +883,10 @@ TEST_F(BilledTastningTest, TwoPostingFieldsChangedOnOneLineAreOnePostingOfTheirG
                     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto = "
                                   + std::to_string(konto)),
                         paaKontoen + 1);
+                    // The one posting carries both figures: read again, the line shows each as typed.
+                    for (qsizetype f = 0; f < orden.size(); ++f)
+                        EXPECT_DOUBLE_EQ(linie->GetPropertyByName(orden[f]).toDouble(), tekster[f].toDouble())
+                            << orden[f].toStdString();
                     FForm->frameErrorPanel->Ryd(true);
                     continue;
                 }

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/VentPaa.h"
+
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27ObjectControls.h"
@@ -229,6 +231,8 @@ protected:
     void Skriv(int Indeks, const char *Egenskab, const QString &Tekst)
     {
         TQ27Grid *grid = FForm->grPrimaerKonti;
+        // A user reads a line's refusal before typing on: its keys are dropped until a pause.
+        ASSERT_TRUE(VentPaa([] { return !TQ27Grid::HolderTaster(); }));
         grid->setFocus();
         grid->FocusCell(Kolonne(Egenskab), grid->FixedRows() + Indeks, true);
         QWidget *editor = grid->Editor();
