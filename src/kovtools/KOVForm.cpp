@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -281,6 +282,20 @@ TKOVIdle *TKOVIdle::Instance()
     return &idle;
 }
 
+// The application's filter that tells the idle handler what the event loop delivers.
+class TKOVIdleEvents : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        TKOVIdle::Instance()->Seen(Watched, Event);
+        return false;
+    }
+};
+
 void TKOVIdle::Install()
 {
     QCoreApplication *app = QCoreApplication::instance();
@@ -291,7 +306,77 @@ void TKOVIdle::Install()
     if (!dispatcher || dispatcher == FDispatcher)
         return;
     FDispatcher = dispatcher;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { Instance()->Idle(); });
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { Instance()->AboutToBlock(); });
+    // The filter is the dispatcher's child: a new application gets a new one with its dispatcher.
+    app->installEventFilter(new TKOVIdleEvents(dispatcher));
+}
+
+void TKOVIdle::Seen(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::LayoutRequest:
+        // The painting and layout that a change asks for change nothing themselves.
+        return;
+    case QEvent::ActionChanged:
+    case QEvent::EnabledChange:
+    case QEvent::ToolTipChange:
+        // A change made by a pass is the pass's own; one made elsewhere is new.
+        if (FPassDepth > 0) {
+            QObject *object
+                = Event->type() == QEvent::ActionChanged ? static_cast<QActionEvent *>(Event)->action() : Watched;
+            if (std::find(FSetInPass.begin(), FSetInPass.end(), object) == FSetInPass.end())
+                FSetInPass.emplace_back(object);
+            return;
+        }
+        FEventSincePass = true;
+        return;
+    default:
+        FEventSincePass = true;
+    }
+}
+
+TKOVIdle::TItemState TKOVIdle::StateOf(QObject *Object)
+{
+    if (auto *action = qobject_cast<QAction *>(Object)) {
+        return TItemState{Object, action->isEnabled(), action->isVisible(), action->isChecked(),
+            action->text() + QLatin1Char('\n') + action->toolTip()};
+    }
+    if (auto *widget = qobject_cast<QWidget *>(Object))
+        return TItemState{Object, widget->isEnabled(), widget->isVisible(), false, widget->toolTip()};
+    return TItemState{Object, false, false, false, QString()};
+}
+
+bool TKOVIdle::PassChangedItems()
+{
+    std::erase_if(FLastSet, [](const TItemState &S) { return S.Object.isNull(); });
+    bool changed = false;
+    for (const QPointer<QObject> &object : FSetInPass) {
+        if (!object)
+            continue;
+        const TItemState now = StateOf(object);
+        const auto last = std::find_if(
+            FLastSet.begin(), FLastSet.end(), [&object](const TItemState &S) { return S.Object == object; });
+        if (last == FLastSet.end()) {
+            FLastSet.push_back(now);
+            changed = true;
+        } else if (!(*last == now)) {
+            *last = now;
+            changed = true;
+        }
+    }
+    FSetInPass.clear();
+    return changed;
+}
+
+void TKOVIdle::AboutToBlock()
+{
+    if (!FEventSincePass && FPassChangedNothing)
+        return;
+    Idle();
 }
 
 namespace {
@@ -349,8 +434,11 @@ void TKOVIdle::Idle()
 {
     if (TKOVIdlePause::Held())
         return;
-    ++FPassCount;
-    ++FPassDepth;
+    const quint64 pass = ++FPassCount;
+    if (++FPassDepth == 1) {
+        FEventSincePass = false;
+        FSetInPass.clear();
+    }
     // Forms created meanwhile join the pass; forms destroyed meanwhile leave a gap.
     for (size_t i = 0; i < FForms.size(); ++i) {
         TKOVForm *form = FForms[i];
@@ -362,10 +450,15 @@ void TKOVIdle::Idle()
             HandleApplicationException(E);
         }
     }
-    if (--FPassDepth == 0 && FHasGaps) {
+    if (--FPassDepth > 0)
+        return;
+    if (FHasGaps) {
         FForms.erase(std::remove(FForms.begin(), FForms.end(), nullptr), FForms.end());
         FHasGaps = false;
     }
+    // A box the pass showed ran passes of its own: what it changed is new.
+    const bool set = !FSetInPass.empty();
+    FPassChangedNothing = !PassChangedItems() && set && FPassCount == pass;
 }
 
 void TKOVIdle::AddForm(TKOVForm *Form)

@@ -123,12 +123,15 @@ private:
 // The application's idle handler: one instance, installed with the first framework form on the GUI
 // thread's event dispatcher (it runs when the event loop is about to wait). It runs the idle step of
 // every open framework form that has finished loading and is not being destroyed, in creation order.
+// A pass whose items and buttons end as the last pass left them, though it set them on the way (a screen
+// that enables a command and then disables it again), finds nothing new in the painting it set off: the
+// next pass waits for an event of another kind, so that a standing screen or box keeps no processor busy.
 class TKOVIdle
 {
 public:
     static TKOVIdle *Instance();
 
-    // One idle pass; the dispatcher hook calls it, tests may call it directly.
+    // One idle pass; the dispatcher hook calls it (see above), tests may call it directly.
     void Idle();
     // Number of idle passes run so far.
     quint64 PassCount() const { return FPassCount; }
@@ -145,8 +148,16 @@ public:
     void FollowMenuItems(TKOVForm *Form);
 
 private:
+    friend class TKOVIdleEvents;
+
     TKOVIdle() = default;
     void Install();
+    // The dispatcher's hook: a pass, unless only the painting of a pass that changed nothing came since.
+    void AboutToBlock();
+    // Event as the application's filter sees it, before it is delivered.
+    void Seen(QObject *Watched, QEvent *Event);
+    // Whether an item or control the pass set ended otherwise than the last pass that set it left it.
+    bool PassChangedItems();
 
     struct TMenuButton
     {
@@ -157,10 +168,28 @@ private:
         bool FormKnown = false;
     };
 
+    // What an item or control set in a pass showed when the pass ended.
+    struct TItemState
+    {
+        QPointer<QObject> Object;
+        bool Enabled = false;
+        bool Visible = false;
+        bool Checked = false;
+        QString Text;
+        bool operator==(const TItemState &) const = default;
+    };
+    static TItemState StateOf(QObject *Object);
+
     std::vector<TKOVForm *> FForms;
     std::vector<TMenuButton> FMenuButtons;
     int FPassDepth = 0;
     bool FHasGaps = false;
     quint64 FPassCount = 0;
     QPointer<QObject> FDispatcher;
+    // An event since the last pass other than painting and the changes a pass made itself.
+    bool FEventSincePass = true;
+    // The last pass set items and controls only to what they already showed.
+    bool FPassChangedNothing = false;
+    std::vector<QPointer<QObject>> FSetInPass;
+    std::vector<TItemState> FLastSet;
 };

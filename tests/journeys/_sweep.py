@@ -50,6 +50,10 @@ def close_dialogs(j, before_dialogs):
         if not extra:
             return True
         name = extra[-1][0]
+        box = next((w for w in j.windows() if w["active"] and w["class"] in BOXES), None)
+        if box:
+            # A box that stands untouched keeps no processor busy.
+            j.assert_quiet(f'the box "{box["title"]}" over {extra[:-1] or "the menu"}')
         pressed = name in ESCAPE_KEPT and press_close_button(j, name)
         if not pressed:
             # A question asked on the way out ("gem ændringer?") is answered no.
@@ -66,6 +70,10 @@ def close_dialogs(j, before_dialogs):
         if not j.wait_or_settled(changed, "the dialog to close"):
             j.key("alt+F4")
     return not [d for d in state(j)[1] if d not in before_dialogs]
+
+
+# The boxes the program asks and tells with.
+BOXES = {"QMessageBox", "TfrmKOVMessagingBox"}
 
 
 # The captions of a dialog's buttons that leave it without doing its work, the first found pressed.

@@ -301,6 +301,30 @@ class Journey:
             return [value] if value else None
         return self.wait(looked, what, deadline)[0]
 
+    # The idle passes between two looks a second apart at a program that stands untouched: each look makes one
+    # and the window system a few; a pass that sets off the next one makes thousands.
+    QUIET_PASSES = 10
+
+    def passes_in_a_second(self, what):
+        """The idle passes between two looks a second apart while what stands untouched (no server call waits)."""
+        def look():
+            passes = self.idle_passes()
+            return None if passes is None else [passes]
+        first = self.wait(look, f"{what} without a server call")[0]
+        time.sleep(1.0)
+        return self.wait(look, f"{what} without a server call")[0] - first
+
+    def assert_quiet(self, what, seconds=3):
+        """What stands untouched keeps no processor busy: the program waits for the next event. A window just
+        shown may still be finishing (its deferred reads, the display); one that keeps the program busy has no
+        quiet second at all."""
+        counts = []
+        while len(counts) < seconds:
+            counts.append(self.passes_in_a_second(what))
+            if counts[-1] <= self.QUIET_PASSES:
+                return counts[-1]
+        raise JourneyFailure(f"idle passes in each second while {what} stands untouched: {counts}")
+
     def wait_idle(self, deadline=None):
         """Until the program has gone idle: keys sent now are not dropped by a server call's wait."""
         self.wait_or_settled(lambda: False, "the program to go idle", deadline)

@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,101 @@ TEST(KOVFormTest, AMenuFollowingButtonMovedToAnotherFormFollowsThatFormsIdleStep
     EXPECT_FALSE(button->isEnabled());
     second.DoFormIdle();
     EXPECT_TRUE(button->isEnabled());
+}
+
+// The idle passes while the event loop runs Ms milliseconds with nothing else to do.
+quint64 PassesWhileNothingHappens(int Ms)
+{
+    const quint64 before = TKOVIdle::Instance()->PassCount();
+    QEventLoop loop;
+    QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return TKOVIdle::Instance()->PassCount() - before;
+}
+
+// A screen shown with a command in its toolbar and a button, whose step sets one of them and sets it back.
+struct TShownForm
+{
+    TRecordingForm Form;
+    QToolBar *Bar = new QToolBar(&Form);
+    QAction *Command = Bar->addAction(QStringLiteral("Lås"));
+    QPushButton *Button = new QPushButton(QStringLiteral("Næste"), &Form);
+
+    TShownForm()
+    {
+        // No cursor blinks: nothing but the steps happens.
+        Form.Edit->hide();
+        Bar->setGeometry(0, 40, 300, 30);
+        Button->setGeometry(10, 80, 80, 25);
+        Form.show();
+    }
+};
+
+TEST(KOVFormTest, AStepThatSetsItsCommandsBackAsTheyWereLetsTheEventLoopWait)
+{
+    const struct
+    {
+        const char *What;
+        std::function<void(TShownForm &)> Step;
+    } cases[] = {
+        {"a command enabled and disabled again",
+            [](TShownForm &F) {
+                F.Command->setEnabled(true);
+                F.Command->setEnabled(false);
+            }},
+        {"a button disabled and enabled again",
+            [](TShownForm &F) {
+                F.Button->setEnabled(false);
+                F.Button->setEnabled(true);
+            }},
+        {"a command's hint changed and changed back",
+            [](TShownForm &F) {
+                F.Command->setToolTip(QStringLiteral("Ctrl+L"));
+                F.Command->setToolTip(QString());
+            }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TShownForm shown;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.Form));
+        shown.Form.OnUpdate = [&shown, &c] { c.Step(shown); };
+        // Each pass set off the painting of its own changes, and the painting the next pass, without end.
+        EXPECT_LE(PassesWhileNothingHappens(300), 5u);
+        // An event still gets its pass.
+        const int updates = UpdateCount(shown.Form);
+        QTest::mouseMove(shown.Button);
+        EXPECT_GT(PassesWhileNothingHappens(50), 0u);
+        EXPECT_GT(UpdateCount(shown.Form), updates);
+    }
+}
+
+TEST(KOVFormTest, ACommandThatAPassChangesIsFollowedByItsButtonAtTheNextIdleMoment)
+{
+    // The button's form takes its step before the command's form changes the command.
+    TShownForm withButton;
+    TShownForm withCommand;
+    auto *follower = new TKOVButton(QStringLiteral("Lås"), &withButton.Form);
+    follower->SetMenuItem(withCommand.Command);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&withCommand.Form));
+    bool disable = false;
+    withCommand.Form.OnUpdate = [&] { withCommand.Command->setEnabled(!disable); };
+    PassesWhileNothingHappens(50);
+    ASSERT_TRUE(follower->isEnabled());
+
+    disable = true;
+    // The first idle moment changes the command, the painting of the change brings the next: followed there.
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    int moments = 0;
+    const auto second
+        = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+              if (++moments == 2)
+                  loop.quit();
+          });
+    loop.exec();
+    QObject::disconnect(second);
+    EXPECT_FALSE(withCommand.Command->isEnabled());
+    EXPECT_FALSE(follower->isEnabled());
 }
 
 TEST(KOVFormTest, AButtonsClickRunsTheScreensHandlerThenTheMenuItem)

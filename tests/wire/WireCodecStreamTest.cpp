@@ -156,6 +156,17 @@ const std::string kEnums = R"("aEnum":{"value":1},"aNotherEnum":{"value":0},"aNa
 const std::string kSub
     = R"({"aSubString":"ab","aSubArray":[{"nr":1,"navn":"x","new":2}],"aSubLong":5,"aSubBool":true})";
 
+// A list whose member's text changes item after item, more often than it is worth holding, then comes again:
+// the text held last, one held once more after a long run, and the one just before.
+std::string ChangingTexts()
+{
+    std::string items;
+    for (int i = 0; i < 140; ++i)
+        items += R"({"navn":"K)" + std::to_string(i) + R"(ø"},)";
+    return R"({"returnValue":[null,[)" + items + R"({"navn":"K139ø"},{"navn":"K7ø"},{"navn":"K127ø"},)"
+        + R"({"navn":"K128ø"},{"navn":"K128ø"},{"navn":"K128ø"}]]})";
+}
+
 const std::vector<TCase> &Cases()
 {
     static const std::vector<TCase> cases = {
@@ -190,6 +201,7 @@ const std::vector<TCase> &Cases()
             R"({"returnValue":[null,[{"navn":"Kø"},{"navn":"Kø"},{"navn":"K\u00f8"},{"navn":"Kx"},{"navn":"K\u4e00"},)"
             R"({"navn":"K\u4e01"},{"navn":5},{"navn":"Kø"},{"navn":""},{"navn":"Kø"}]]})",
             true},
+        {&TestFacade::WireInterface, "lenientList", ChangingTexts(), true},
         {&TestFacade::WireInterface, "listSubs",
             R"({"returnValue":[null,[{"aSubString":"a\u4e00"},{"aSubString":"a\u4e00"},{"aSubString":"a\u4e01"},)"
             R"({"aSubString":"ab","aSubArray":[{"navn":"ab"},{"navn":"a\u4e00"}]},{"aSubString":"a\u4e00"}]]})",

@@ -93,7 +93,14 @@ struct TLastText
     std::string Text;
     QString Decoded;
     bool Held = false;
+    // The member's texts decoded in a row that were not its last one again.
+    unsigned Misses = 0;
 };
+
+// A member whose texts keep changing (an id, a free text) is held again only now and then: holding each text
+// costs more than it saves.
+constexpr unsigned kHeldMisses = 8;
+constexpr unsigned kHoldAgainEvery = 64;
 
 struct TTarget
 {
@@ -649,12 +656,15 @@ private:
     {
         if (Last.Held && SameKey(Last.Text, Text)) {
             Value = Last.Decoded;
+            Last.Misses = 0;
             return;
         }
         TScalar scalar;
         scalar.Kind = kind::string;
         scalar.Text = Text;
         Intern::DecodeScalar(Type, scalar, &Value, FOp.Policy);
+        if (++Last.Misses > kHeldMisses && Last.Misses % kHoldAgainEvery != 0)
+            return;
         Last.Text.assign(Text);
         Last.Decoded = Value;
         Last.Held = true;

@@ -448,19 +448,14 @@ void TfrmSkabelon21::UpdateControlStates()
         {mniNy, mniSlet, mniPosteringsforslag, mniInternOmsaetning, mniBeregn, mniFortrydBeregning, mniTjekLinie})
         punkt->setEnabled(false);
     const bool sum = rbVisSumSe->isChecked();
-    for (QAction *punkt : {mniLaas, mniLaasSkatOvf, mniLaasSkatTastSelv})
+    for (QAction *punkt : {mniLaasSkatOvf, mniLaasSkatTastSelv})
         punkt->setEnabled(!sum);
     TMomsTilsvarStateCO *a = AktuelAngivelse();
-    if (HarOpdateringsAdgang(QLatin1Char('E'), false)) {
-        if (!a)
-            mniLaas->setEnabled(false);
-        else if (a->tilstand() == QLatin1Char('L'))
-            mniLaas->setEnabled(false);
-    } else {
-        mniLaas->setEnabled(false);
-    }
+    const bool adgang = HarOpdateringsAdgang(QLatin1Char('E'), false);
+    // Set once: "Lås" set on and off again at every step would repaint the menu and the toolbar each time.
+    mniLaas->setEnabled(!sum && adgang && a && a->tilstand() != QLatin1Char('L'));
     mniVisMomsKvittering->setEnabled(a != nullptr);
-    tbVisUdskrift->setEnabled(a != nullptr && HarOpdateringsAdgang(QLatin1Char('E'), false));
+    tbVisUdskrift->setEnabled(a != nullptr && adgang);
     if (TfrmMainForm *hoved = Hovedvindue()) {
         hoved->AktiverUdskriv(tbVisUdskrift->isEnabled());
         hoved->AktiverVisUdskrift(tbVisUdskrift->isEnabled());
