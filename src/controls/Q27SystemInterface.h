@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class Exception;
 class TKOVError;
 class TKOVIntegerList;
 class TfrmQ27;
