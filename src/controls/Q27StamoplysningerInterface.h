@@ -22,5 +22,5 @@ public:
 IQ27Stamoplysninger *Q27Stamoplysninger();
 
 // True for the session's EReconnected: the session was re-created and the caller repeats its call
-// once.
+// once; false where the facade made it once more already.
 bool ErGenforbundet(const Exception &E);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class Exception;
 class TKOVError;
 class TKOVIntegerList;
 class TfrmQ27;
@@ -52,6 +53,8 @@ public:
     virtual bool MuligvisGemt(const TKOVError *) const { return false; }
     // The changing calls this thread has sent so far, the reconnect's own not counted.
     virtual std::uint64_t AendringerSendt() const { return 0; }
+    // Whether E is a re-created session under a read that the facade made once more already: no caller repeats it.
+    virtual bool GentagetEfterGenforbindelse(const Exception &) const { return false; }
 
     // The help of the form's focused control, or else of the form.
     virtual void ShowFormHelp(TfrmQ27 *Form) = 0;

@@ -8,6 +8,7 @@
 
 #include "controls/Q27FilDialog.h"
 #include "controls/Q27StamoplysningerInterface.h"
+#include "controls/Q27SystemInterface.h"
 #include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -397,7 +398,8 @@ IQ27Stamoplysninger *Q27Stamoplysninger()
 
 bool ErGenforbundet(const Exception &E)
 {
-    return E.ClassName() == QLatin1String("EReconnected");
+    const IQ27System *system = Q27System();
+    return E.ClassName() == QLatin1String("EReconnected") && !(system && system->GentagetEfterGenforbindelse(E));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 
 namespace Q27CorbaFacadeTest {
 
@@ -424,34 +427,35 @@ TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandlerAndALostConn
         bool OnlyRefusals;
         std::function<void()> Fail;
         THandler Handler;
-        bool Handled;
+        // The handler's calls: a read that meets the reconnect goes once more, and fails again here.
+        int Handled;
         const char *RaisedClass;
         const char *RaisedMessage;
         int SaveCode;
         int Reconnects;
     } cases[] = {
-        {"call error: refusal", false, [] { throw Refusal(QStringLiteral("w1")); }, callError, true,
-            "EKOVSaveException", "", 1201005, 0},
+        {"call error: refusal", false, [] { throw Refusal(QStringLiteral("w1")); }, callError, 1, "EKOVSaveException",
+            "", 1201005, 0},
         {"call error: a transport failure is raised again", false,
-            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 404")); }, callError, true, "Exception",
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 404")); }, callError, 1, "Exception",
             "BAD RETURNCODE FROM REQUEST: 404", -1, 0},
         {"call error without reraise", false, [] { throw Exception(QStringLiteral("BAD")); },
-            [](const std::exception &E, TTestVareStateCO *) { Facade::HandleCallError(E, false); }, true,
-            "EReconnected", kReconnected, -1, 1},
+            [](const std::exception &E, TTestVareStateCO *) { Facade::HandleCallError(E, false); }, 2, "EReconnected",
+            kReconnected, -1, 2},
         {"save error", false, [] { throw std::runtime_error("x"); },
-            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleSaveError(E, O); }, true,
-            "EKOVSaveException", "", 1003, 0},
+            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleSaveError(E, O); }, 1, "EKOVSaveException",
+            "", 1003, 0},
         {"object save error", false, [] { throw EExternalException(QString()); },
-            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleObjectSaveError(E, O); }, true,
+            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleObjectSaveError(E, O); }, 1,
             "EKOVSaveException", "", 1002, 1},
-        {"only refusals: a refusal", true, [] { throw Refusal(QStringLiteral("w1")); }, callError, true,
+        {"only refusals: a refusal", true, [] { throw Refusal(QStringLiteral("w1")); }, callError, 1,
             "EKOVSaveException", "", 1201005, 0},
         {"only refusals: a lost connection reconnects", true, [] { throw EExternalException(QStringLiteral("os")); },
-            callError, false, "EReconnected", kReconnected, -1, 1},
+            callError, 0, "EReconnected", kReconnected, -1, 2},
         {"only refusals: a transport failure passes", true,
-            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 404")); }, callError, false, "Exception",
+            [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 404")); }, callError, 0, "Exception",
             "BAD RETURNCODE FROM REQUEST: 404", -1, 0},
-        {"not a standard exception passes", false, [] { throw 7; }, callError, false, "?", "", -1, 0},
+        {"not a standard exception passes", false, [] { throw 7; }, callError, 0, "?", "", -1, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -469,7 +473,7 @@ TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandlerAndALostConn
                 Facade::Guarded(handler, obj, c.Fail);
         });
         ASSERT_TRUE(raised);
-        EXPECT_EQ(calls, c.Handled ? 1 : 0);
+        EXPECT_EQ(calls, c.Handled);
         EXPECT_EQ(ClassOf(raised), QString::fromUtf8(c.RaisedClass));
         EXPECT_EQ(MessageOf(raised), QString::fromUtf8(c.RaisedMessage));
         if (c.SaveCode >= 0) {
@@ -503,6 +507,66 @@ TEST_F(Q27CorbaFacadeTest, GuardedGivesTheResultOrAnEmptyOneWhenTheHandlerReturn
             lost();
         });
     EXPECT_EQ(seen, obj);
+}
+
+// A read that meets the reconnect goes once more on the new session, whatever the screen writes around it; the
+// repeat's own reconnect goes to the caller marked, so that a screen's repeat step does not send it a third time. A
+// body that sent a change, or one run where its screen keeps its own rule, goes once.
+TEST_F(Q27CorbaFacadeTest, GuardedMakesAReadOnceMoreAfterTheReconnectAndNoCallerRepeatsItAgain)
+{
+    const struct
+    {
+        const char *Name;
+        int Lost; // the calls of the body that lose their connection
+        bool SendsChange; // the body sends a change before it fails
+        bool NoReadAgain; // the screen keeps its own rule
+        bool InScreenStep; // the screen's repeat step stands around the call
+        int Runs;
+        int Reconnects;
+        const char *Raised; // the class of what the caller gets, empty for the result
+        bool Gentaget;
+    } cases[] = {
+        {"lost once", 1, false, false, false, 2, 1, "", false},
+        {"lost once in the screen's step", 1, false, false, true, 2, 1, "", false},
+        {"lost twice", 2, false, false, false, 2, 2, "EReconnected", true},
+        {"lost twice in the screen's step", 2, false, false, true, 2, 2, "EReconnected", true},
+        {"a change sent beside the read", 1, true, false, false, 1, 1, "EReconnected", false},
+        {"the screen's own rule", 1, false, true, false, 1, 1, "EReconnected", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FReconnects = 0;
+        int runs = 0;
+        const auto read = [&] {
+            return Facade::Guarded(&Facade::HandleCallError, true, [&] {
+                if (c.SendsChange)
+                    TabtSvar::NoterAendringSendt();
+                if (runs++ < c.Lost)
+                    throw EExternalException(QString());
+                return 7;
+            });
+        };
+        int result = 0;
+        const std::exception_ptr raised = Outcome([&] {
+            std::optional<Facade::TNoReadAgain> own;
+            if (c.NoReadAgain)
+                own.emplace();
+            result = c.InScreenStep ? MedGenforsoeg(read) : read();
+        });
+        EXPECT_EQ(runs, c.Runs);
+        EXPECT_EQ(FReconnects, c.Reconnects);
+        EXPECT_EQ(raised ? ClassOf(raised) : QString(), QString::fromUtf8(c.Raised));
+        if (!raised) {
+            EXPECT_EQ(result, 7);
+            continue;
+        }
+        try {
+            std::rethrow_exception(raised);
+        } catch (const EReconnected &E) {
+            EXPECT_EQ(E.Gentaget(), c.Gentaget);
+            EXPECT_EQ(E.Message(), QString::fromUtf8(kReconnected));
+        }
+    }
 }
 
 TEST_F(Q27CorbaFacadeTest, ObjectsFromStatesAreTheLiveObjectsOfTheirIds)

@@ -124,6 +124,42 @@ bool TQ27CorbaFacade::IsNewSession(const std::exception &E, std::uint64_t Before
     return TabtSvar::ErNySession(E, Before);
 }
 
+namespace {
+
+thread_local int tNoReadAgain = 0;
+
+} // namespace
+
+std::uint64_t TQ27CorbaFacade::ChangesSent()
+{
+    return TabtSvar::AendringerSendt();
+}
+
+TQ27CorbaFacade::TNoReadAgain::TNoReadAgain()
+{
+    ++tNoReadAgain;
+}
+
+TQ27CorbaFacade::TNoReadAgain::~TNoReadAgain()
+{
+    --tNoReadAgain;
+}
+
+bool TQ27CorbaFacade::ReadAgainAfterReconnect(const std::exception &E, std::uint64_t Sent, bool Again)
+{
+    const auto *reconnected = dynamic_cast<const EReconnected *>(&E);
+    // A change's lost answer is settled by its rule, and a change sent beside the read may be kept: repeating the
+    // body could store it twice.
+    if (!reconnected || dynamic_cast<const ETabtSvar *>(&E) || reconnected->Gentaget() || tNoReadAgain > 0
+        || TabtSvar::AendringerSendt() != Sent || IsClosing())
+        return false;
+    if (!Again)
+        return true;
+    EReconnected marked(*reconnected);
+    marked.SetGentaget();
+    throw marked;
+}
+
 bool TQ27CorbaFacade::IsClosing()
 {
     const TSystemKlasse *system = SystemKlasse();

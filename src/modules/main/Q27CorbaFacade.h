@@ -109,13 +109,17 @@ public:
     // may stand while the screen would tell of a failure; any other exception passes untouched. Gives Body's
     // result, or a value-initialised one when the handler returns (as the helpers do while the program closes);
     // for a void Body, whether it ran through.
-    // A new session that the server handed out to Body's first call goes once more: it carried out nothing.
+    // A new session that the server handed out to Body's first call goes once more: it carried out nothing. So does
+    // Body, once, where it sent no change and the handler's reconnect made a new session (ReadAgainAfterReconnect):
+    // whatever door the screen writes around the read, it is made once more on the new session, and only once.
     template<class TCaught = std::exception, class THandler, class TBody>
     static auto Guarded(THandler &&Handler, TBody &&Body)
     {
         using TResult = decltype(Body());
+        bool readAgain = false;
         for (bool first = true;; first = false) {
             const std::uint64_t before = AnsweredCalls();
+            const std::uint64_t sent = ChangesSent();
             try {
                 if constexpr (std::is_void_v<TResult>) {
                     Body();
@@ -126,12 +130,19 @@ public:
             } catch (const std::exception &E) {
                 if (first && IsNewSession(E, before))
                     continue;
-                if constexpr (std::is_same_v<TCaught, std::exception>)
-                    Handler(E);
-                else if (const auto *caught = dynamic_cast<const TCaught *>(&E))
-                    Handler(*caught);
-                else
-                    PassUnlessConnectionLost(E);
+                try {
+                    if constexpr (std::is_same_v<TCaught, std::exception>)
+                        Handler(E);
+                    else if (const auto *caught = dynamic_cast<const TCaught *>(&E))
+                        Handler(*caught);
+                    else
+                        PassUnlessConnectionLost(E);
+                } catch (const std::exception &Reconnected) {
+                    if (!ReadAgainAfterReconnect(Reconnected, sent, readAgain))
+                        throw;
+                    readAgain = true;
+                    continue;
+                }
             }
             if constexpr (std::is_void_v<TResult>)
                 return false;
@@ -143,6 +154,24 @@ public:
     // call after Before of them.
     static std::uint64_t AnsweredCalls();
     static bool IsNewSession(const std::exception &E, std::uint64_t Before);
+    // The changing calls this thread has sent so far, the reconnect's own not counted.
+    static std::uint64_t ChangesSent();
+    // From inside the catch of E, what a handler raised: whether the body that sent no change after Sent goes once
+    // more, E being the new session the reconnect made (EReconnected), not a change's lost answer (ETabtSvar), and no
+    // TNoReadAgain standing. Where the body went once more already (Again), E goes on marked as such (Gentaget),
+    // so that no caller repeats it a second time; else false, and E goes on as it is.
+    static bool ReadAgainAfterReconnect(const std::exception &E, std::uint64_t Sent, bool Again);
+    // While one stands, a read of this thread that meets the reconnect is not made once more by the facade: the
+    // caller's own rule for it holds (a logo fetched across the reconnect counts as none, a call its screen does
+    // not repeat).
+    class TNoReadAgain
+    {
+    public:
+        TNoReadAgain();
+        ~TNoReadAgain();
+        TNoReadAgain(const TNoReadAgain &) = delete;
+        TNoReadAgain &operator=(const TNoReadAgain &) = delete;
+    };
     // The same with Handler(E, Arg); Arg is read when the failure is handled, not before Body runs.
     template<class TCaught = std::exception, class THandler, class TArg, class TBody>
     static auto Guarded(THandler &&Handler, TArg &&Arg, TBody &&Body)

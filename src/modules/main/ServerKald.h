@@ -28,9 +28,9 @@ public:
     TTimeglas &operator=(const TTimeglas &) = delete;
 };
 
-// Runs Call, once more when it raised EReconnected. A changing call whose answer was lost goes once more
-// only when its repeat stores nothing twice (also when the loss came as a save's failure); else the user is
-// told that the server may have kept it.
+// Runs Call, once more when it raised EReconnected (not where the facade repeated its read already). A changing call
+// whose answer was lost goes once more only when its repeat stores nothing twice (also when the loss came as a save's
+// failure); else the user is told that the server may have kept it.
 template<class TCall>
 auto MedGenforsoeg(TCall Call)
 {
@@ -39,7 +39,10 @@ auto MedGenforsoeg(TCall Call)
     } catch (const ETabtSvar &E) {
         if (!TabtSvar::MaaGentages(E.Kald()))
             TabtSvar::RaiseMuligvisGemt();
-    } catch (const EReconnected &) {
+    } catch (const EReconnected &E) {
+        // The facade made the read once more already, and met yet another new session.
+        if (E.Gentaget())
+            throw;
     } catch (const EKOVSaveException &E) {
         if (!TabtSvar::ErTabt(E) || !TabtSvar::GentagesGem())
             throw;

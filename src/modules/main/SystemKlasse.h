@@ -89,12 +89,19 @@ public:
     using Exception::Exception;
 };
 
-// The session was re-created; the caller repeats its call once.
+// The session was re-created; the caller repeats its call once, unless the facade did already (Gentaget).
 class EReconnected : public Exception
 {
     Q27_EXCEPTION_CLASS(EReconnected)
 public:
     using Exception::Exception;
+    // The facade made the read once more on the new session, and the session was re-created under that too: no
+    // caller repeats it again.
+    bool Gentaget() const { return FGentaget; }
+    void SetGentaget() { FGentaget = true; }
+
+private:
+    bool FGentaget = false;
 };
 
 // The server cannot be reached.
@@ -529,6 +536,7 @@ public:
     int ShowError(TKOVError *Error, QWidget *Control) override;
     bool MuligvisGemt(const TKOVError *Error) const override;
     std::uint64_t AendringerSendt() const override;
+    bool GentagetEfterGenforbindelse(const Exception &E) const override;
     // Beeps and shows the error in a box, past the forms' panels.
     int ShowErrorDirect(TKOVError *Error);
     // Style 0 becomes 48; a Text with "|" opens the details box; otherwise a task-modal message box.

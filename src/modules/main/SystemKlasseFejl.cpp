@@ -207,6 +207,12 @@ std::uint64_t TSystemKlasse::AendringerSendt() const
     return TabtSvar::AendringerSendt();
 }
 
+bool TSystemKlasse::GentagetEfterGenforbindelse(const Exception &E) const
+{
+    const auto *genforbundet = dynamic_cast<const EReconnected *>(&E);
+    return genforbundet && genforbundet->Gentaget();
+}
+
 int TSystemKlasse::ShowErrorDirect(TKOVError *Error)
 {
     QApplication::beep();

@@ -142,8 +142,8 @@ TEST_F(ArkivFacadeCOTest, AFailureEndsByItsKind)
                     QStringLiteral("Arkivet er ikke tilgængeligt"), {}, generel::ErrorType(0));
             },
             "save 1801001", 0},
-        // The reconnect succeeds; the caller searches once more.
-        {"lost connection", [] { throw EExternalException(QStringLiteral("os")); }, "reconnected", 1},
+        // The reconnect succeeds and the search goes once more on the new session, which loses it too.
+        {"lost connection", [] { throw EExternalException(QStringLiteral("os")); }, "reconnected", 2},
         {"other", [] { throw std::runtime_error("x"); }, "other", 0},
     };
     for (const auto &f : failures) {

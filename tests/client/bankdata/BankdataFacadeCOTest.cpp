@@ -424,7 +424,8 @@ TEST_F(BankdataFacadeCOTest, RulesSavedTogetherReloadTheLiveRulesAndLeaveNothing
 
 TEST_F(BankdataFacadeCOTest, FailuresEndAsTheScreensExpect)
 {
-    // Lists and fetches: a refusal as EKOVSaveException, a lost connection as EReconnected.
+    // Lists and fetches: a refusal as EKOVSaveException, a lost connection as EReconnected once the read went once
+    // more on the new session.
     Fail([] { throw Refusal(1613028); });
     EXPECT_EQ(SaveErrorCode([this] { HeldList(FFacade->listBankdataSammenhaeng(5001)); }), 1613028);
     EXPECT_EQ(SaveErrorCode([this] { Held(FFacade->hentOpsaetIndlaesData(5001)); }), 1613028);
@@ -433,7 +434,7 @@ TEST_F(BankdataFacadeCOTest, FailuresEndAsTheScreensExpect)
     TBankdataSammenhaengStateCO *aktiv = nullptr;
     TImportFilterStateCO *filter = nullptr;
     EXPECT_THROW(FFacade->hentAktivBankdataSammenhaeng(5001, aktiv, filter), EReconnected);
-    EXPECT_EQ(FReconnects, 2);
+    EXPECT_EQ(FReconnects, 4);
 
     // Saves and deletes: the error on their object; a rule's save puts it on its link.
     TImportFilterStateCO *importfilter = ImportFilter();

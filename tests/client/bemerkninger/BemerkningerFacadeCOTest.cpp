@@ -386,7 +386,8 @@ TEST_F(BemerkningerFacadeCOTest, TheSystemObjectMakesEachFacadeOnceUntilItClears
     EXPECT_NE(FSystem->bemerkninger2Facade(), nullptr);
 }
 
-// The order's text passes every failure to its screen as it came, but a lost connection, which reconnects.
+// The order's text passes every failure to its screen as it came, but a lost connection, which reconnects, and the
+// read goes once more on the new session.
 TEST_F(BemerkningerFacadeCOTest, TheOrdersTextReconnectsAfterALostConnection)
 {
     Fail([] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); });
@@ -394,7 +395,7 @@ TEST_F(BemerkningerFacadeCOTest, TheOrdersTextReconnectsAfterALostConnection)
     EXPECT_EQ(FReconnects, 0);
     Fail([] { throw EExternalException(QStringLiteral("os")); });
     EXPECT_THROW(FFacade->hentBestillingsTekst(12, -1), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 }
 
 } // namespace BemerkningerFacadeCOTest

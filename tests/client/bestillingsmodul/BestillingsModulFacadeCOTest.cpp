@@ -148,7 +148,7 @@ TEST_F(BestillingsModulFacadeCOTest, AFailureEndsByItsKind)
                     {}, generel::ErrorType(0));
             },
             "save 1101001", 0},
-        // The reconnect succeeds; the caller calls once more.
+        // The reconnect succeeds; a read goes once more on the new session, which loses it too, a change does not.
         {"lost connection", [] { throw EExternalException(QStringLiteral("os")); }, "reconnected", 1},
         {"other", [] { throw std::runtime_error("x"); }, "other", 0},
     };
@@ -156,19 +156,23 @@ TEST_F(BestillingsModulFacadeCOTest, AFailureEndsByItsKind)
     {
         const char *Navn;
         std::function<void(TBestillingsModulFacadeCO &)> Call;
+        // The sends of the call: 2 for a read, which goes once more after the reconnect.
+        int Gange;
     } calls[] = {
         {"listAarsOpgoerelseLinier",
             [](TBestillingsModulFacadeCO &F) {
                 TKOVDate dato;
                 F.listAarsOpgoerelseLinier(5001, &dato, &dato);
-            }},
-        {"maaKontrolOplysningerHentes", [](TBestillingsModulFacadeCO &F) { F.maaKontrolOplysningerHentes(5001); }},
-        {"hentPrimoDrift", [](TBestillingsModulFacadeCO &F) { F.hentPrimoDrift(5001); }},
+            },
+            2},
+        {"maaKontrolOplysningerHentes", [](TBestillingsModulFacadeCO &F) { F.maaKontrolOplysningerHentes(5001); }, 2},
+        {"hentPrimoDrift", [](TBestillingsModulFacadeCO &F) { F.hentPrimoDrift(5001); }, 2},
         {"hentKontrolOplysningerFraSkat",
             [](TBestillingsModulFacadeCO &F) {
                 TMultiError *fejl = nullptr;
                 F.hentKontrolOplysningerFraSkat(5001, fejl);
-            }},
+            },
+            1},
     };
     for (const auto &c : calls) {
         for (const auto &f : failures) {
@@ -176,7 +180,7 @@ TEST_F(BestillingsModulFacadeCOTest, AFailureEndsByItsKind)
             Fail(f.Raise);
             FReconnects = 0;
             EXPECT_EQ(Udfald([&] { c.Call(*FFacade); }), f.Udfald);
-            EXPECT_EQ(FReconnects, f.Reconnects);
+            EXPECT_EQ(FReconnects, f.Reconnects * c.Gange);
         }
     }
 }
@@ -224,7 +228,7 @@ TEST_F(BestillingsModulFacadeCOTest, RunOrdersAndTheirFailures)
     Fail([] { throw std::runtime_error("x"); });
     FReconnects = 0;
     EXPECT_EQ(Udfald([&] { HeldList(FFacade->listKoerselsTyper()); }), "reconnected");
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 }
 
 TEST_F(BestillingsModulFacadeCOTest, WhileClosingAFailedCallReturnsItsEmptyResult)

@@ -130,7 +130,8 @@ TEST_F(DataoverforselFacadeCOTest, AMailboxChangeHandsTheObjectionsOut)
     }
 }
 
-// Every failure of a mailbox call, a refusal aside, ends in a reconnect.
+// Every failure of a mailbox call, a refusal aside, ends in a reconnect; the list goes once more on the new session, a
+// change does not.
 TEST_F(DataoverforselFacadeCOTest, MailboxFailuresReconnect)
 {
     auto *postkasse = Stored<TKredsPostkasseStateCO, dataoverforsel::TKredsPostkasseState>(kPostkasse);
@@ -139,7 +140,7 @@ TEST_F(DataoverforselFacadeCOTest, MailboxFailuresReconnect)
     EXPECT_THROW(FFacade->OpretKredsPostkasse(postkasse, fejl), EReconnected);
     EXPECT_EQ(fejl, nullptr);
     EXPECT_THROW(FFacade->ListKredsPostkasser(), EReconnected);
-    EXPECT_EQ(FReconnects, 2);
+    EXPECT_EQ(FReconnects, 3);
 
     FSystem->SetvedAtAfslutte(true);
     TKOVObjectList *liste = HeldList(FFacade->ListKredsPostkasser());

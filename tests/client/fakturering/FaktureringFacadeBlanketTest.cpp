@@ -387,9 +387,10 @@ TEST_F(FaktureringFacadeBlanketTest, OnlyTheServersSumAnswerIsHandedBack)
         Fail(nullptr);
         EXPECT_EQ(std::unique_ptr<TKOVError>(t.Kald()), nullptr);
 
+        // The sum goes once more on the new session, which loses its connection too.
         Fail([] { throw EExternalException(QStringLiteral("os")); });
         EXPECT_THROW(t.Kald(), EReconnected);
-        EXPECT_EQ(FReconnects, 1);
+        EXPECT_EQ(FReconnects, 2);
         Fail([] { throw EReconnected(QStringLiteral("ny session")); });
         EXPECT_THROW(t.Kald(), EReconnected);
         Fail([] { throw std::runtime_error("BAD RETURNCODE FROM REQUEST: 500"); });

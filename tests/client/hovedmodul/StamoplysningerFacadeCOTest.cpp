@@ -363,7 +363,8 @@ TEST_F(StamoplysningerFacadeCOTest, ReadFailuresMapToTheSharedExceptions)
         Fail([] { throw ESystemException(QStringLiteral("orb")); });
         EXPECT_THROW(calls[i](), EReconnected);
     }
-    EXPECT_EQ(FReconnects, int(std::size(calls)));
+    // Each read went once more on the new session, which lost its connection too.
+    EXPECT_EQ(FReconnects, 2 * int(std::size(calls)));
 }
 
 TEST_F(StamoplysningerFacadeCOTest, WhileClosingAFailedCallReturnsItsDefault)

@@ -450,19 +450,20 @@ TEST_F(KasseregistreringFacadeCOTest, APlainFailureOfTheErrorListsEndsInAReconne
     const struct
     {
         const char *Navn;
-        bool Reconnects;
+        // The reconnects: a list goes once more on the new session, a change does not.
+        int Reconnects;
         std::function<TKOVObjectList *()> Call;
     } calls[] = {
-        {"listFejlramtePosteringer", true,
+        {"listFejlramtePosteringer", 2,
             [&] { return FFacade->listFejlramtePosteringer(q1, &fra, 1, 4, q2, 5001, &til); }},
-        {"listAdvarselsramtePosteringer", true,
+        {"listAdvarselsramtePosteringer", 2,
             [&] { return FFacade->listAdvarselsramtePosteringer(q1, &fra, 1, 4, q2, 5001, &til); }},
-        {"saveOpsplittedePosteringerDelphi", true,
+        {"saveOpsplittedePosteringerDelphi", 1,
             [&] { return FFacade->saveOpsplittedePosteringerDelphi(linjer, 5001, 4, 1, q1, q3, q3); }},
-        {"listFakturaPosteringer", false,
+        {"listFakturaPosteringer", 0,
             [&] { return FFacade->listFakturaPosteringer(q1, &fra, false, 1, 4, q3, 5001, &til); }},
-        {"listPosteringerMedFilter", false, [&] { return FFacade->listPosteringerMedFilter(filter, sum, 5001); }},
-        {"listPosteringer", false, [&] { return FFacade->listPosteringer(param); }},
+        {"listPosteringerMedFilter", 0, [&] { return FFacade->listPosteringerMedFilter(filter, sum, 5001); }},
+        {"listPosteringer", 0, [&] { return FFacade->listPosteringer(param); }},
     };
 
     Fail([] { throw std::runtime_error("x"); });
@@ -473,7 +474,7 @@ TEST_F(KasseregistreringFacadeCOTest, APlainFailureOfTheErrorListsEndsInAReconne
             EXPECT_THROW(HeldList(c.Call()), EReconnected);
         else
             EXPECT_THROW(HeldList(c.Call()), std::runtime_error);
-        EXPECT_EQ(FReconnects - reconnects, c.Reconnects ? 1 : 0);
+        EXPECT_EQ(FReconnects - reconnects, c.Reconnects);
     }
     FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
     EXPECT_THROW(HeldList(calls[0].Call()), ENoConnection);

@@ -313,13 +313,13 @@ TEST_F(KontoKoblingerFacadeCOTest, ListsReloadLiveObjectsAndFetchesGiveNullForAn
 
 TEST_F(KontoKoblingerFacadeCOTest, FailuresEndAsTheScreensExpect)
 {
-    // Lists: a refusal as EKOVSaveException, a lost connection as EReconnected.
+    // Lists: a refusal as EKOVSaveException, a lost connection as EReconnected once the list went once more.
     Fail([] { throw Refusal(1015001); });
     EXPECT_EQ(
         SaveErrorCode([this] { HeldList(FFacade->listKoblinger(nullptr, 0, 1, -1, true, -1, nullptr)); }), 1015001);
     Fail([] { throw EExternalException(QStringLiteral("os")); });
     EXPECT_THROW(HeldList(FFacade->listRegistreringer(Registrering(), Kobling(), 1, 4, 5001)), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 
     // Single fetches: a refusal as EKOVSaveException; any other failure leads to the connection check.
     Fail([] { throw Refusal(1015001); });

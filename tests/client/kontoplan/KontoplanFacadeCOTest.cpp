@@ -270,6 +270,8 @@ TEST_F(KontoplanFacadeCOTest, ReadFailuresReconnectOrPassAsTheMethodSays)
         const char *Navn;
         bool Reraise;
         std::function<void()> Call;
+        // The sends of a failing call: a read goes once more after the reconnect, a change does not.
+        int Gange = 2;
     } cases[] = {
         {"hentKontoGennemlaest", true, [&] { Held(FFacade->hentKontoGennemlaest(u'E', 100000, 1, 4, 5001)); }},
         {"listKonti", true,
@@ -287,9 +289,9 @@ TEST_F(KontoplanFacadeCOTest, ReadFailuresReconnectOrPassAsTheMethodSays)
         {"hentEjdKonto", false, [&] { Held(FFacade->hentEjdKonto(1000, 0, 5001)); }},
         {"listKontiUdfraNumre", false, [&] { FFacade->listKontiUdfraNumre(nullptr, 1, 4, -1); }},
         {"sletAlleEjendomsKontoAnvendtMarkering", false,
-            [&] { FFacade->sletAlleEjendomsKontoAnvendtMarkering(1, 4, 5001); }},
+            [&] { FFacade->sletAlleEjendomsKontoAnvendtMarkering(1, 4, 5001); }, 1},
         {"saetEjendomsKontoAnvendtMarkering", false,
-            [&] { FFacade->saetEjendomsKontoAnvendtMarkering(1, 4, 5001, &dato, true, true); }},
+            [&] { FFacade->saetEjendomsKontoAnvendtMarkering(1, 4, 5001, &dato, true, true); }, 1},
         {"listKontoPlanerLand", false, [&] { FFacade->listKontoPlanerLand(numre); }},
         {"listKontoPlanerKreds", false, [&] { FFacade->listKontoPlanerKreds(4, numre); }},
     };
@@ -305,7 +307,7 @@ TEST_F(KontoplanFacadeCOTest, ReadFailuresReconnectOrPassAsTheMethodSays)
             EXPECT_THROW(c.Call(), std::runtime_error) << "unchanged";
         else
             EXPECT_THROW(c.Call(), EReconnected);
-        EXPECT_EQ(FReconnects, c.Reraise ? 1 : 2);
+        EXPECT_EQ(FReconnects, (c.Reraise ? 1 : 2) * c.Gange);
     }
 
     // Without a new session the connection is gone.

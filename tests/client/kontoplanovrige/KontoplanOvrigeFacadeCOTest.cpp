@@ -459,12 +459,12 @@ TEST_F(KontoplanOvrigeFacadeCOTest, ThePropertysPaymentTypeNumbersKeepOrderAndRe
 
 TEST_F(KontoplanOvrigeFacadeCOTest, FailuresEndAsTheScreensExpect)
 {
-    // Reads: a refusal as EKOVSaveException, a lost connection as EReconnected.
+    // Reads: a refusal as EKOVSaveException, a lost connection as EReconnected once the read went once more.
     Fail([] { throw Refusal(1401002); });
     EXPECT_EQ(SaveErrorCode([this] { HeldList(FFacade->listMomsSatser(0)); }), 1401002);
     Fail([] { throw ESystemException(QStringLiteral("orb")); });
     EXPECT_THROW(Held(FFacade->hentBetalingsartEjendom(1, 1, 4, 5001)), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 
     // Saves and deletes: the error on the object; a place deleted carries it in the exception.
     auto *sted = Stored<TStederStateCO, TStederState>(R"({"id":"S2","kodeSted":2,"kontoNiveau":{"value":1}})");

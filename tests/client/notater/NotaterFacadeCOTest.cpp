@@ -441,8 +441,8 @@ public:
     TfmErrorPanel *Panel;
 };
 
-// A read that meets a lost connection goes once more on the new session and shows what it read; a second loss
-// in a row, and a read beside a save already sent, end as before: the save is never sent twice.
+// A read that meets a lost connection goes once more on the new session and shows what it read, also beside a save
+// already sent, which is not sent again; a second loss in a row ends as before, with no third read.
 TEST_F(NotaterFacadeCOTest, AReadThatMeetsTheReconnectIsSentOnceMoreButNotBesideASave)
 {
     const struct
@@ -455,7 +455,7 @@ TEST_F(NotaterFacadeCOTest, AReadThatMeetsTheReconnectIsSentOnceMoreButNotBeside
     } cases[] = {
         {"the read alone", false, 1, {"findNotat", "findNotat"}, false},
         {"the read alone, lost twice", false, 2, {"findNotat", "findNotat"}, true},
-        {"the read after a save", true, 1, {"gemNotat", "findNotat"}, true},
+        {"the read after a save", true, 1, {"gemNotat", "findNotat", "findNotat"}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);

@@ -105,11 +105,13 @@ TEST_F(OpgoerelseFacadeCOOpfriskTest, RefreshFailuresAreRefusalsOrReconnects)
     {
         const char *Navn;
         std::function<void(TOpgoerelseFacadeCO *)> Call;
+        // The reconnects: the list goes once more on the new session, the changes do not.
+        int Reconnects;
     } calls[] = {
-        {"list", [this](TOpgoerelseFacadeCO *F) { HeldList(F->listOpfriskBerortEksterneData(5001)); }},
+        {"list", [this](TOpgoerelseFacadeCO *F) { HeldList(F->listOpfriskBerortEksterneData(5001)); }, 2},
         {"refresh",
-            [](TOpgoerelseFacadeCO *F) { std::unique_ptr<TKOVError>(F->opfriskBeroertEksterneData(false, 5001)); }},
-        {"cancel", [](TOpgoerelseFacadeCO *F) { F->annullerOpfriskBerortEksterneData(5001); }},
+            [](TOpgoerelseFacadeCO *F) { std::unique_ptr<TKOVError>(F->opfriskBeroertEksterneData(false, 5001)); }, 1},
+        {"cancel", [](TOpgoerelseFacadeCO *F) { F->annullerOpfriskBerortEksterneData(5001); }, 1},
     };
     for (const auto &c : calls) {
         SCOPED_TRACE(c.Navn);
@@ -120,7 +122,7 @@ TEST_F(OpgoerelseFacadeCOOpfriskTest, RefreshFailuresAreRefusalsOrReconnects)
         // Anything else, the transport's EReconnected included, runs the reconnect.
         Fail([] { throw EReconnected(QString()); });
         EXPECT_THROW(c.Call(FFacade), EReconnected);
-        EXPECT_EQ(FReconnects, 1);
+        EXPECT_EQ(FReconnects, c.Reconnects);
     }
 }
 

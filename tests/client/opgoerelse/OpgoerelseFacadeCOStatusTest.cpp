@@ -174,7 +174,7 @@ TEST_F(OpgoerelseFacadeCOStatusTest, ListBilledTilstandeRefreshesLiveStatesAndTa
     const int reconnects = FReconnects;
     EXPECT_THROW(
         HeldList(FFacade->listBilledTilstande(QStringLiteral("FI"), Dato(20240101), Dato(20241231))), EReconnected);
-    EXPECT_EQ(FReconnects, reconnects + 1);
+    EXPECT_EQ(FReconnects, reconnects + 2);
 }
 
 } // namespace OpgoerelseFacadeCOStatusTest

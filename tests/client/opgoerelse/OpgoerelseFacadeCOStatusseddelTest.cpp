@@ -64,7 +64,7 @@ TEST_F(StatusseddelTest, ThePeriodMethodsSendTheSystemNumberTheyAreGiven)
     }
 
     // A server refusal becomes EKOVSaveException; the transport's EReconnected passes unchanged, and a
-    // lost connection reconnects.
+    // lost connection reconnects; the one read among them (findesStatusSeddel) goes once more after it.
     for (const auto &c : calls) {
         SCOPED_TRACE(c.Operation);
         Fail([] { throw Afvisning(1501068); });
@@ -74,7 +74,7 @@ TEST_F(StatusseddelTest, ThePeriodMethodsSendTheSystemNumberTheyAreGiven)
         Fail([] { throw EExternalException(QStringLiteral("os")); });
         EXPECT_THROW(c.Call(*FFacade), EReconnected);
     }
-    EXPECT_EQ(FReconnects, 4);
+    EXPECT_EQ(FReconnects, 5);
     EXPECT_EQ(fejl, nullptr);
     EXPECT_EQ(advarsler, nullptr);
 }

@@ -180,9 +180,10 @@ TEST_F(OpgoerelseFacadeCOTest, HentOpgaveRefusedGivesANewObjectWithTheError)
         Fail([] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); });
         EXPECT_THROW(read(), Exception);
         EXPECT_EQ(FReconnects, 0);
+        // The read goes once more on the new session, which loses its connection too.
         Fail([] { throw EExternalException(QStringLiteral("os")); });
         EXPECT_THROW(read(), EReconnected);
-        EXPECT_EQ(FReconnects, 1);
+        EXPECT_EQ(FReconnects, 2);
     }
 }
 
@@ -224,7 +225,7 @@ TEST_F(OpgoerelseFacadeCOTest, ErStamdataAendretPassesFailuresOn)
     EXPECT_EQ(FReconnects, 0);
     Fail([] { throw EExternalException(QStringLiteral("os")); });
     EXPECT_THROW(FFacade->erStamdataAendret(drift, likviditet, moms, skat, 17), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 }
 
 TEST_F(OpgoerelseFacadeCOTest, GemOpgaveSendsTheMembersNumberAndReKeysToTheServersId)
@@ -343,10 +344,10 @@ TEST_F(OpgoerelseFacadeCOTest, TaskListsKeepTheServersOrderAndReloadLiveTasks)
         FExchange.Answers = {cannedexchange::List("")};
         EXPECT_EQ(HeldList(l.Call(*FFacade))->Count(), 0);
     }
-    // The lists reconnect on a lost connection.
+    // The lists reconnect on a lost connection, and go once more on the new session.
     Fail([] { throw std::runtime_error("x"); });
     EXPECT_THROW(FFacade->listOpgoerelsesopgaver(17), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
     Fail([] { throw Refusal(1501100); });
     EXPECT_EQ(SaveErrorCode([&] { FFacade->listLaasteOpgoerelsesopgaver(17); }), 1501100);
 }

@@ -298,7 +298,7 @@ TEST_F(OpgoerelseAdminFacadeCOTest, AListFailureIsARefusalOrAReconnect)
     EXPECT_EQ(facadetest::SaveErrorCode([&] { HeldList(FFacade->listBilleder()); }), 1501300);
     Fail([] { throw EExternalException(QStringLiteral("os")); });
     EXPECT_THROW(HeldList(FFacade->listKontroller(0, QStringLiteral("FI"))), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 }
 
 TEST_F(OpgoerelseAdminFacadeCOTest, ANewRangeGoesWithItsConditionAndBothTakeTheirSavedIds)

@@ -365,29 +365,33 @@ TEST_F(OpgoerelseBillederFacadeCOIndkomstTest, TheIncomeDispositionTheTestAndThe
 {
     auto *ind = New<TIndkomstDisponeringInparamStateCO>();
     auto *ud = New<TIndkomstDisponeringOutStateCO>();
-    const std::function<void()> kald[] = {
-        [&] {
-            TIndkomstDisponeringInparamStateCO *indVar = ind;
-            TIndkomstDisponeringOutStateCO *udVar = ud;
-            FFacade->behandlIndkomstDisponering(indVar, udVar);
-        },
-        [&] {
-            QString resultat = QStringLiteral("før");
-            FFacade->HentTestSkatteberegning(QStringLiteral("x"), resultat);
-        },
-        [&] {
-            QString tekst;
-            FFacade->hentFagoplysninger(4, 5001, 20240101, 20241231, 1, 99999, tekst);
-        },
+    // Each call with its reconnects after a lost connection: a read goes once more on the new session, a change not.
+    const std::pair<std::function<void()>, int> kald[] = {
+        {[&] {
+             TIndkomstDisponeringInparamStateCO *indVar = ind;
+             TIndkomstDisponeringOutStateCO *udVar = ud;
+             FFacade->behandlIndkomstDisponering(indVar, udVar);
+         },
+            1},
+        {[&] {
+             QString resultat = QStringLiteral("før");
+             FFacade->HentTestSkatteberegning(QStringLiteral("x"), resultat);
+         },
+            2},
+        {[&] {
+             QString tekst;
+             FFacade->hentFagoplysninger(4, 5001, 20240101, 20241231, 1, 99999, tekst);
+         },
+            2},
     };
-    for (const auto &k : kald) {
+    for (const auto &[k, genforbindelser] : kald) {
         Fail(Afvis);
         EXPECT_THROW(k(), EInvalidStateException);
         // The change or read may have gone through: the no-connection box, and the caller repeats.
         FReconnects = 0;
         Fail(MistForbindelse);
         EXPECT_THROW(k(), EReconnected);
-        EXPECT_EQ(FReconnects, 1);
+        EXPECT_EQ(FReconnects, genforbindelser);
         // A refusal passes also while the program closes.
         FSystem->SetvedAtAfslutte(true);
         Fail(Afvis);

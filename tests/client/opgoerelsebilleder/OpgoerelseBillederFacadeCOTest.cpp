@@ -915,7 +915,7 @@ TEST_F(OpgoerelseBillederFacadeCOTest, ReadsReconnectOrRaiseTheServersRefusal)
     Fail([] { throw std::runtime_error("x"); });
     EXPECT_THROW(FFacade->listAnalyseEnhedsType(), EReconnected);
     EXPECT_THROW(FFacade->udtraekAllePosteringer(5001), EReconnected);
-    EXPECT_EQ(FReconnects, 2);
+    EXPECT_EQ(FReconnects, 4);
     // The re-raising reads pass another failure on unchanged.
     EXPECT_THROW(FFacade->hentBruttoraekkefolgeForAktuelleOpgave(), std::runtime_error);
     Fail([] {

@@ -224,7 +224,8 @@ TEST_F(OpsaetningFacadeCOTest, ReadFailuresReconnectExceptTheGeneralSetupsOwnFai
             EXPECT_THROW(c.Call(), std::runtime_error) << "unchanged";
         else
             EXPECT_THROW(c.Call(), EReconnected);
-        EXPECT_EQ(FReconnects, c.Reraise ? 1 : 2);
+        // Each reconnect is followed by the read's one repeat, which fails too.
+        EXPECT_EQ(FReconnects, c.Reraise ? 2 : 4);
     }
 }
 

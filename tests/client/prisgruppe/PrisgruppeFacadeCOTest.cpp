@@ -245,11 +245,12 @@ TEST_F(PrisgruppeFacadeCOTest, SingleReadsMapTheServersRefusalAndReconnectAfterA
         int Reconnects;
     } failures[] = {
         {"a refusal", [] { throw Refusal(1030002); }, QString(), 0},
+        // The read goes once more on the new session, which loses it too.
         {"a lost connection", [] { throw EExternalException(QStringLiteral("os")); }, QStringLiteral("EReconnected"),
-            1},
+            2},
         {"a call the transport gave up unanswered",
             [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); }, QStringLiteral("EReconnected"),
-            1},
+            2},
         {"a transport failure passes unchanged",
             [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); }, QStringLiteral("Exception"),
             0},

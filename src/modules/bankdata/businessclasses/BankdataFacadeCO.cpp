@@ -207,20 +207,22 @@ void TBankdataFacadeCO::hentAktivBankdataSammenhaeng(
 {
     Sammenhaeng = nullptr;
     Filter = nullptr;
-    try {
-        bankdata::BankdataSammenhaengState sammenhaeng;
-        bankdata::ImportFilterState filter;
-        Stub().hentAktivBankdataSammenhaeng(SystemNummer, sammenhaeng, filter);
-        Sammenhaeng = ObjektAf<TBankdataSammenhaengStateCO>(sammenhaeng);
-        Filter = ObjektAf<TImportFilterStateCO>(filter);
-        if (Sammenhaeng)
-            Sammenhaeng->Setfilter(Filter);
-    } catch (const std::exception &E) {
-        // A half answer is not handed out: the caller owns nothing after a failure.
-        TKOVForretningsKlasse::Free(std::exchange(Sammenhaeng, nullptr));
-        TKOVForretningsKlasse::Free(std::exchange(Filter, nullptr));
-        HandleCallError(E, true);
-    }
+    Guarded(
+        [&](const std::exception &E) {
+            // A half answer is not handed out: the caller owns nothing after a failure.
+            TKOVForretningsKlasse::Free(std::exchange(Sammenhaeng, nullptr));
+            TKOVForretningsKlasse::Free(std::exchange(Filter, nullptr));
+            HandleCallError(E, true);
+        },
+        [&] {
+            bankdata::BankdataSammenhaengState sammenhaeng;
+            bankdata::ImportFilterState filter;
+            Stub().hentAktivBankdataSammenhaeng(SystemNummer, sammenhaeng, filter);
+            Sammenhaeng = ObjektAf<TBankdataSammenhaengStateCO>(sammenhaeng);
+            Filter = ObjektAf<TImportFilterStateCO>(filter);
+            if (Sammenhaeng)
+                Sammenhaeng->Setfilter(Filter);
+        });
 }
 
 void TBankdataFacadeCO::gemBankdataSammenhaeng(TBankdataSammenhaengStateCO *Sammenhaeng, int SystemNummer)

@@ -58,7 +58,7 @@ template<class TCall>
 void Kopier(TMultiError *&Errors, TCall Call)
 {
     Errors = new TMultiError;
-    try {
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] {
         generel::InvalidStateStates fejl;
         const int antal = Call(fejl);
         if (!fejl.isEmpty()) {
@@ -67,9 +67,7 @@ void Kopier(TMultiError *&Errors, TCall Call)
         }
         Errors->AddError(TKOVError::CreateCode(
             QString(), kAntalKopieretKode, QStringLiteral("Antal kopieret ") + QString::number(antal)));
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
-    }
+    });
 }
 
 // Saves Linie with its copy source KopiFra (null: a new line's defaults under a "[NEW]" id): Call sends

@@ -123,14 +123,16 @@ void HaengLinierPaa(TBlanketStateCO *Blanket, const QList<TBlanketLinieStateCO *
 template<class TCall>
 TKOVError *SumSvar(TCall Call)
 {
-    try {
-        Call();
-    } catch (const EInvalidStateException &E) {
-        return TKOVCorbaFacade::ErrorFromException(E);
-    } catch (const std::exception &E) {
-        TQ27CorbaFacade::HandleCallError(E, true);
-    }
-    return nullptr;
+    TKOVError *sum = nullptr;
+    TQ27CorbaFacade::Guarded(
+        [&](const std::exception &E) {
+            if (const auto *svar = dynamic_cast<const EInvalidStateException *>(&E))
+                sum = TKOVCorbaFacade::ErrorFromException(*svar);
+            else
+                TQ27CorbaFacade::HandleCallError(E, true);
+        },
+        Call);
+    return sum;
 }
 
 } // namespace

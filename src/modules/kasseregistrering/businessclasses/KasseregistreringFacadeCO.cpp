@@ -391,16 +391,19 @@ TKOVObjectList *TKasseregistreringFacadeCO::listPosteringerMedFilter(
     TFindPosteringerStateCO *Filter, TFindSumStateCO *&Sum, int SystemNr)
 {
     QList<std::shared_ptr<TValueState>> states;
-    try {
-        kasseregistrering::FindSumState sum;
-        generel::InvalidStateStates fejl;
-        states = ToStates(Stub().listPosteringerMedFilter(SystemNr, Filter->GetState(), sum, fejl));
-        Sum = sum ? GetObjectFromState<TFindSumStateCO>(sum->id(), sum) : nullptr;
-    } catch (const EInvalidStateException &E) {
-        RaiseFilterRefused(E, Filter);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
+    Guarded(
+        [&](const std::exception &E) {
+            if (const auto *afvist = dynamic_cast<const EInvalidStateException *>(&E))
+                RaiseFilterRefused(*afvist, Filter);
+            else
+                HandleCallError(E, true);
+        },
+        [&] {
+            kasseregistrering::FindSumState sum;
+            generel::InvalidStateStates fejl;
+            states = ToStates(Stub().listPosteringerMedFilter(SystemNr, Filter->GetState(), sum, fejl));
+            Sum = sum ? GetObjectFromState<TFindSumStateCO>(sum->id(), sum) : nullptr;
+        });
     return ListFromStates(TEksternposteringStateCO::StaticClass(), std::move(states));
 }
 

@@ -13,6 +13,7 @@
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -77,6 +78,8 @@ bool TAfstemController::ForeslaaISPeriode(int SysNummer, TKOVDate &Fra, TKOVDate
     TKOVDate *til = &Til;
     const auto facade = SystemKlasse()->kasseregistreringFacade();
     try {
+        // After a reconnect the default search period is proposed instead.
+        const TQ27CorbaFacade::TNoReadAgain standard;
         facade->foreslaaISPeriode(fra, SysNummer, til);
     } catch (const EReconnected &) {
         try {

@@ -11,6 +11,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/ListEksternposteringSoegeParamStateCO.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -133,11 +134,7 @@ TKOVObjectList *TPosteringGridController::laesFraServer(int Noegle, bool Frem, i
         SaetDato(param, IngenStartDato, true);
         SetStartDato(IngenStartDato);
         FreeAndNilObjectList(side);
-        try {
-            side = LaesSide(param, false);
-        } catch (const EReconnected &) {
-            side = LaesSide(param, false);
-        }
+        side = LaesSide(param, false);
     }
     std::vector<TObject *> orden(side->begin(), side->end());
     std::stable_sort(orden.begin(), orden.end(), [](TObject *A, TObject *B) {
@@ -158,6 +155,8 @@ TKOVObjectList *TPosteringGridController::LaesSide(TListEksternposteringSoegePar
     TPosteringError *meddelelser = nullptr;
     TKOVObjectList *side = nullptr;
     try {
+        // After a reconnect the page is read without its errors instead.
+        const TQ27CorbaFacade::TNoReadAgain udenFejl;
         side = SystemKlasse()->kasseregistreringFacade()->listPosteringerFejlOgMedd(Param, fejl, meddelelser);
     } catch (const EReconnected &) {
         return SystemKlasse()->kasseregistreringFacade()->listPosteringer(Param);

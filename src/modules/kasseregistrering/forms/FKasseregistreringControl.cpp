@@ -261,15 +261,8 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
                 FParametre->opfriskTilDato(), FParametre->opfriskEFakturaBoolean(), FParametre->opfriskEFakturaDato(),
                 FKonto, posteringer, fejl, sum));
         };
-        if (!KaldOgVisFejl(frameErrorPanel,
-                [&] {
-                    try {
-                        kaldet();
-                    } catch (const EReconnected &) {
-                        kaldet();
-                    }
-                },
-                {.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel, .KastUdenFejl = false}))
+        if (!KaldOgVisFejl(
+                frameErrorPanel, kaldet, {.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel, .KastUdenFejl = false}))
             return;
         VisKontrol(art, posteringer, sum);
         QCoreApplication::processEvents();

@@ -134,16 +134,6 @@ struct THoldt
 
 } // namespace
 
-template<class TFn>
-auto TfmPosteringsGrid::MedGenforbindelse(TFn &&Kald)
-{
-    try {
-        return Kald();
-    } catch (const EReconnected &) {
-        return Kald();
-    }
-}
-
 TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     : TframeQ27(Parent)
     , FKoblingsKontroller(std::make_unique<TKontoKoblingController>())
@@ -307,12 +297,10 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
         return koe + (skrives ? 1 : 0);
     });
     reqListPosteringer->PostRequest(nullptr);
-    FPrimosaldiFindes = MedGenforbindelse([] { return SystemKlasse()->kasseregistreringFacade()->findesPrimoSaldi(); });
-    mniVisKontotekst->setChecked(MedGenforbindelse([] {
-        return SystemKlasse()->stamoplysningerFacade()->readIntegerLConfig(
-                   SystemKlasse()->UserName(), QStringLiteral("HENT_KONTOTEKST"))
-            == 1;
-    }));
+    FPrimosaldiFindes = SystemKlasse()->kasseregistreringFacade()->findesPrimoSaldi();
+    mniVisKontotekst->setChecked(SystemKlasse()->stamoplysningerFacade()->readIntegerLConfig(
+                                     SystemKlasse()->UserName(), QStringLiteral("HENT_KONTOTEKST"))
+        == 1);
     reqOpsaetning->PostRequest(nullptr);
 }
 
@@ -452,11 +440,9 @@ void TfmPosteringsGrid::ForbindGrid()
             TSystemKlasse *system = SystemKlasse();
             TKontoStateCO *konto = nullptr;
             try {
-                konto = MedGenforbindelse([&] {
-                    return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'),
-                        postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(), system->aktuelKontoplan(),
-                        system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
-                });
+                konto = system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'),
+                    postering->kontoGrundkonto() * 100 + postering->kontoSpecifikation(), system->aktuelKontoplan(),
+                    system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
             } catch (const ENoConnection &) {
                 // Without a connection the line is left all the same: the server gives the account's text
                 // when it stores the posting.
@@ -1170,8 +1156,7 @@ void TfmPosteringsGrid::IndlaesKolonneRaekkefoelge()
 {
     if (FNedlukkes)
         return;
-    TGenerelOpsaetningStateCO *opsaetning
-        = MedGenforbindelse([] { return SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char('E')); });
+    TGenerelOpsaetningStateCO *opsaetning = SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char('E'));
     if (!opsaetning)
         return;
     int sekvens = opsaetning->kolonneSekvensEjendom();

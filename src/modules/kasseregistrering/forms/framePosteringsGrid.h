@@ -267,9 +267,6 @@ private:
     // would not delete it, it keeps its error); raises EKOVSaveException for the posting when it is refused.
     bool Kobl(TEksternposteringStateCO *Postering);
     void IndsaetKoblede(TEksternposteringStateCO *Postering, TKOVObjectList *Koblede);
-    // A server call repeated once when the connection had to be made again.
-    template<class TFn>
-    static auto MedGenforbindelse(TFn &&Kald);
 
     // The thread frees itself when it ends.
     QPointer<TPosteringSaveThread> FGemmeTraad;

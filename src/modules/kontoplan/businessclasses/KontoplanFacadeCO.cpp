@@ -162,13 +162,13 @@ TKOVObjectList *TKontoplanFacadeCO::listKonti(TListKontiSoegeParamStateCO *Soege
     Tekster = nullptr;
     kontoplan::KontoStateArray konti;
     kontoplan::SupplerendeTeksterStateArray tekster;
-    try {
-        konti = Stub().listKonti(SoegeParam->GetState(), tekster);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-        konti.clear();
-        tekster.clear();
-    }
+    Guarded(
+        [&](const std::exception &E) {
+            HandleCallError(E, true);
+            konti.clear();
+            tekster.clear();
+        },
+        [&] { konti = Stub().listKonti(SoegeParam->GetState(), tekster); });
     return KontiMedTekster(konti, tekster, Tekster);
 }
 
@@ -327,14 +327,16 @@ TKOVObjectList *TKontoplanFacadeCO::listNavneKontoMedlemmer(int KontoplanNummer,
     Tekster = nullptr;
     kontoplan::KontoStateArray konti;
     kontoplan::SupplerendeTeksterStateArray tekster;
-    try {
-        konti = Stub().listNavneKontoMedlemmer(
-            KontoplanNummer, KredsNummer, SystemNummer, KontoGrundkonto, KontoSpecifikation, tekster);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-        konti.clear();
-        tekster.clear();
-    }
+    Guarded(
+        [&](const std::exception &E) {
+            HandleCallError(E, true);
+            konti.clear();
+            tekster.clear();
+        },
+        [&] {
+            konti = Stub().listNavneKontoMedlemmer(
+                KontoplanNummer, KredsNummer, SystemNummer, KontoGrundkonto, KontoSpecifikation, tekster);
+        });
     return KontiMedTekster(konti, tekster, Tekster);
 }
 

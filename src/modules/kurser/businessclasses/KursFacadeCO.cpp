@@ -85,11 +85,7 @@ bool TKursFacadeCO::hentValutakurs(
         return false;
     };
     try {
-        try {
-            findPapirer(QString(), FraDato, fejl, liste, Valuta, TilDato);
-        } catch (const EReconnected &) {
-            findPapirer(QString(), FraDato, fejl, liste, Valuta, TilDato);
-        }
+        findPapirer(QString(), FraDato, fejl, liste, Valuta, TilDato);
     } catch (const EKOVSaveException &E) {
         return ikkeHentet(FejlTekst(E));
     } catch (const EReconnected &) {

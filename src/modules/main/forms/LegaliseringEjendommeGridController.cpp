@@ -10,12 +10,7 @@ TKOVObjectList *TLegaliseringEjendommeGridController::laesFraServer(int Noegle, 
     Q_UNUSED(Noegle);
     Q_UNUSED(Frem);
     Q_UNUSED(Antal);
-    TKOVObjectList *liste = nullptr;
-    try {
-        liste = SystemKlasse()->sikkerhedFacade()->listLegaliseringer(KredsID + PersonID, Ejendomsnummer);
-    } catch (const EReconnected &) {
-        liste = SystemKlasse()->sikkerhedFacade()->listLegaliseringer(KredsID + PersonID, Ejendomsnummer);
-    }
+    TKOVObjectList *liste = SystemKlasse()->sikkerhedFacade()->listLegaliseringer(KredsID + PersonID, Ejendomsnummer);
 
     const char *const efterKreds[] = {"kredsNummer", "ejendomsNummer"};
     const char *const efterEjendom[] = {"ejendomsNummer", "brugerKredsID", "brugerID"};

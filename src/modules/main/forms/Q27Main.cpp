@@ -133,11 +133,7 @@ int Q27Main(const QStringList &Argumenter, std::future<void> Registrering)
         TfrmMainForm *vindue = hovedvindue.get();
         SetApplicationExceptionHandler([vindue](const std::exception &E) { vindue->HaandterUndtagelse(E); });
         const auto afkobl = qScopeGuard([] { SetApplicationExceptionHandler(nullptr); });
-        try {
-            system->SetvisToolbar(system->opsaetningFacade()->visToolbar());
-        } catch (const EReconnected &) {
-            system->SetvisToolbar(system->opsaetningFacade()->visToolbar());
-        }
+        system->SetvisToolbar(system->opsaetningFacade()->visToolbar());
         hovedvindue->show();
         const int resultat = QApplication::exec();
         ventevisning.reset();

@@ -31,20 +31,21 @@ TStatusoplysningerStateCO *TOpgoerelseFacadeCO::hentStatusoplysninger(
 {
     if (!Medlem)
         return nullptr;
-    try {
-        std::shared_ptr<opgoerelse::TStatusoplysningerState> value;
-        const auto &fraCache = TOpgoerelseSvarCache::Installed().Statusoplysninger;
-        const auto cached = fraCache ? fraCache(Medlem->systemNummer(), BilledKode) : std::nullopt;
-        if (cached)
-            value = *cached;
-        else
-            value = Stub().hentStatusoplysninger(Medlem->systemNummer(), BilledKode);
-        return value ? GetObjectFromState<TStatusoplysningerStateCO>(value->id(), value) : nullptr;
-    } catch (const std::exception &E) {
-        DiscardSvarCache();
-        HandleCallError(E, true);
-    }
-    return nullptr;
+    return Guarded(
+        [&](const std::exception &E) {
+            DiscardSvarCache();
+            HandleCallError(E, true);
+        },
+        [&]() -> TStatusoplysningerStateCO * {
+            std::shared_ptr<opgoerelse::TStatusoplysningerState> value;
+            const auto &fraCache = TOpgoerelseSvarCache::Installed().Statusoplysninger;
+            const auto cached = fraCache ? fraCache(Medlem->systemNummer(), BilledKode) : std::nullopt;
+            if (cached)
+                value = *cached;
+            else
+                value = Stub().hentStatusoplysninger(Medlem->systemNummer(), BilledKode);
+            return value ? GetObjectFromState<TStatusoplysningerStateCO>(value->id(), value) : nullptr;
+        });
 }
 
 bool TOpgoerelseFacadeCO::erBilledeBeroertTidlBeregnet(const QString &BilledKode, int SystemNummer)

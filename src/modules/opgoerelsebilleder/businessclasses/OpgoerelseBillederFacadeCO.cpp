@@ -102,61 +102,65 @@ void TOpgoerelseBillederFacadeCO::beregnOpgoerelse(const QString &BilledKode, in
     supplerendeoplysninger::SupplerendeOplysningStateArray primaerSupplerende;
     supplerendeoplysninger::SupplerendeOplysningStateArray sekundaerSupplerende;
     generel::InvalidStateStates meddelelser;
-    try {
-        const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
-            systemNummer, BilledKode, [&](const TBundledCallsInStateCO &In) {
-                return In.udfoerBeregnOpgoerelse() && (BilledDele & ~In.funkBeregnOpgoerelse()) == 0
-                    && In.visAlle() == VisAlle
-                    && In.primaerSupplerendeStedOgPgrenKunNul() == PrimaerSupplerendeStedOgPgrenKunNul
-                    && In.sekundaerSupplerendeStedOgPgrenKunNul() == SekundaerSupplerendeStedOgPgrenKunNul;
-            });
-        if (cached) {
-            primaer = cached->primaerKonti();
-            sekundaer = cached->sekundaerKonti();
-            notater = cached->notater();
-            primaerSupplerende = cached->primaerSupplerendeOplysninger();
-            sekundaerSupplerende = cached->sekundaerSupplerendeOplysninger();
-            meddelelser = cached->meddelelser();
-        } else {
-            Stub().beregnOpgoerelse(BilledDele, BilledKode, systemNummer, VisAlle, PrimaerSupplerendeStedOgPgrenKunNul,
-                SekundaerSupplerendeStedOgPgrenKunNul, primaer, sekundaer, notater, primaerSupplerende,
-                sekundaerSupplerende, meddelelser);
-        }
-        // Live lines keep what the user typed into them; the others show this picture's figures, also where the
-        // line of the same account is still live from another picture, which gives it the same id.
-        TOwnedLists lister;
-        TKOVObjectList *primaerListe = (BilledDele & DelPrimaerKonti)
-            ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(primaer), TRefresh::KeepChanged))
-            : nullptr;
-        TKOVObjectList *sekundaerListe = (BilledDele & DelSekundaerKonti)
-            ? lister.Add(ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(sekundaer), TRefresh::KeepChanged))
-            : nullptr;
-        TKOVObjectList *notatListe = (BilledDele & DelNotater)
-            ? lister.Add(ListFromStates(TNotatStateCO::StaticClass(), ToStates(notater), TRefresh::KeepLive))
-            : nullptr;
-        TKOVObjectList *primaerSupplListe = (BilledDele & DelPrimaerSupplerende)
-            ? lister.Add(ListFromStates(
-                TSupplerendeOplysningStateCO::StaticClass(), ToStates(primaerSupplerende), TRefresh::KeepLive))
-            : nullptr;
-        TKOVObjectList *sekundaerSupplListe = (BilledDele & DelSekundaerSupplerende)
-            ? lister.Add(ListFromStates(
-                TSupplerendeOplysningStateCO::StaticClass(), ToStates(sekundaerSupplerende), TRefresh::KeepLive))
-            : nullptr;
-        lister.Release();
-        if (primaerListe)
-            PrimaerKonti = primaerListe;
-        if (sekundaerListe)
-            SekundaerKonti = sekundaerListe;
-        if (notatListe)
-            Notater = notatListe;
-        if (primaerSupplListe)
-            PrimaerSupplerende = primaerSupplListe;
-        if (sekundaerSupplListe)
-            SekundaerSupplerende = sekundaerSupplListe;
-    } catch (const std::exception &E) {
-        TBundledCallsController::DiscardBundledCalls();
-        HandleCallError(E, true);
-    }
+    Guarded(
+        [&](const std::exception &E) {
+            TBundledCallsController::DiscardBundledCalls();
+            HandleCallError(E, true);
+        },
+        [&] {
+            const TBundledCallsOutStateCO *cached = TBundledCallsController::UsableOutStateFor(
+                systemNummer, BilledKode, [&](const TBundledCallsInStateCO &In) {
+                    return In.udfoerBeregnOpgoerelse() && (BilledDele & ~In.funkBeregnOpgoerelse()) == 0
+                        && In.visAlle() == VisAlle
+                        && In.primaerSupplerendeStedOgPgrenKunNul() == PrimaerSupplerendeStedOgPgrenKunNul
+                        && In.sekundaerSupplerendeStedOgPgrenKunNul() == SekundaerSupplerendeStedOgPgrenKunNul;
+                });
+            if (cached) {
+                primaer = cached->primaerKonti();
+                sekundaer = cached->sekundaerKonti();
+                notater = cached->notater();
+                primaerSupplerende = cached->primaerSupplerendeOplysninger();
+                sekundaerSupplerende = cached->sekundaerSupplerendeOplysninger();
+                meddelelser = cached->meddelelser();
+            } else {
+                Stub().beregnOpgoerelse(BilledDele, BilledKode, systemNummer, VisAlle,
+                    PrimaerSupplerendeStedOgPgrenKunNul, SekundaerSupplerendeStedOgPgrenKunNul, primaer, sekundaer,
+                    notater, primaerSupplerende, sekundaerSupplerende, meddelelser);
+            }
+            // Live lines keep what the user typed into them; the others show this picture's figures, also where the
+            // line of the same account is still live from another picture, which gives it the same id.
+            TOwnedLists lister;
+            TKOVObjectList *primaerListe = (BilledDele & DelPrimaerKonti)
+                ? lister.Add(
+                    ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(primaer), TRefresh::KeepChanged))
+                : nullptr;
+            TKOVObjectList *sekundaerListe = (BilledDele & DelSekundaerKonti)
+                ? lister.Add(
+                    ListFromStates(TOpgoerelseStateCO::StaticClass(), ToStates(sekundaer), TRefresh::KeepChanged))
+                : nullptr;
+            TKOVObjectList *notatListe = (BilledDele & DelNotater)
+                ? lister.Add(ListFromStates(TNotatStateCO::StaticClass(), ToStates(notater), TRefresh::KeepLive))
+                : nullptr;
+            TKOVObjectList *primaerSupplListe = (BilledDele & DelPrimaerSupplerende)
+                ? lister.Add(ListFromStates(
+                    TSupplerendeOplysningStateCO::StaticClass(), ToStates(primaerSupplerende), TRefresh::KeepLive))
+                : nullptr;
+            TKOVObjectList *sekundaerSupplListe = (BilledDele & DelSekundaerSupplerende)
+                ? lister.Add(ListFromStates(
+                    TSupplerendeOplysningStateCO::StaticClass(), ToStates(sekundaerSupplerende), TRefresh::KeepLive))
+                : nullptr;
+            lister.Release();
+            if (primaerListe)
+                PrimaerKonti = primaerListe;
+            if (sekundaerListe)
+                SekundaerKonti = sekundaerListe;
+            if (notatListe)
+                Notater = notatListe;
+            if (primaerSupplListe)
+                PrimaerSupplerende = primaerSupplListe;
+            if (sekundaerSupplListe)
+                SekundaerSupplerende = sekundaerSupplListe;
+        });
     if (!meddelelser.isEmpty())
         Meddelelser = TMultiError::CreateFromStates(meddelelser, true);
 }

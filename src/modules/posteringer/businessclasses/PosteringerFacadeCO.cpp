@@ -285,14 +285,16 @@ TKOVObjectList *TPosteringerFacadeCO::udtraekKontokort(int KontoGrund, TKontokor
 {
     QList<std::shared_ptr<TValueState>> linier;
     posteringer::KontokortSummerState summer;
-    try {
-        linier = ToStates(Stub().udtraekKontokort(SystemNummer, Periode->GetState(), KontoGrund, KontoSpec,
-            KodeVirkprivat, KodePerson, KodeSted, KodeProduktionsgren, summer));
-    } catch (const std::exception &E) {
-        // Sums read before the failure mean nothing.
-        summer = nullptr;
-        HandleCallError(E, true);
-    }
+    Guarded(
+        [&](const std::exception &E) {
+            // Sums read before the failure mean nothing.
+            summer = nullptr;
+            HandleCallError(E, true);
+        },
+        [&] {
+            linier = ToStates(Stub().udtraekKontokort(SystemNummer, Periode->GetState(), KontoGrund, KontoSpec,
+                KodeVirkprivat, KodePerson, KodeSted, KodeProduktionsgren, summer));
+        });
     TKOVObjectList *kort = ListFromStates(TKontokortPosteringStateCO::StaticClass(), std::move(linier));
     Summer = summer ? GetObjectFromState<TKontokortSummerStateCO>(summer->id(), summer) : nullptr;
     return kort;

@@ -148,17 +148,18 @@ TKOVObjectList *TSupplerendeOplysningerFacadeCO::listSupplerendeOplysninger(
 TSupplerendeOplysningStateCO *TSupplerendeOplysningerFacadeCO::hentSupplerendeOplysning(
     bool Rapporter, TSupplerendeOplysningerParamStateCO *Param, int ReferenceNummer, int Produktionsgren)
 {
-    try {
-        return SupplOplysningAf(Stub().hentSupplerendeOplysning(Param->GetState(), ReferenceNummer, Produktionsgren));
-    } catch (const EInvalidStateException &e) {
-        if (Rapporter && FKlientBatch)
-            HandleObjectSaveError(e, FKlientBatch);
-        else
-            HandleCallError(e, true);
-    } catch (const std::exception &e) {
-        HandleCallError(e, true);
-    }
-    return nullptr;
+    return Guarded(
+        [&](const std::exception &E) {
+            if (const auto *afvist = dynamic_cast<const EInvalidStateException *>(&E);
+                afvist && Rapporter && FKlientBatch)
+                HandleObjectSaveError(*afvist, FKlientBatch);
+            else
+                HandleCallError(E, true);
+        },
+        [&] {
+            return SupplOplysningAf(
+                Stub().hentSupplerendeOplysning(Param->GetState(), ReferenceNummer, Produktionsgren));
+        });
 }
 
 bool TSupplerendeOplysningerFacadeCO::checkOpdateringsKonsekvens(TSupplerendeOplysningStateCO *Oplysning,

@@ -467,13 +467,14 @@ bool TfrmKolonneopsaetning::event(QEvent *Event)
 
 void TfrmKolonneopsaetning::HentAktuelKontrolOpgave()
 {
-    TKOVForretningsKlasse::Free(std::exchange(FAktuelKontrolOpgave, nullptr));
     // Without a follow-up task the server refuses; an expected-result column then keeps only its type.
+    TBudgetOpgaveStateCO *opgave = nullptr;
     try {
-        FAktuelKontrolOpgave = SystemKlasse()->BudgetFacade()->hentAktuelKontrolBudgetOpgave(BudgetSystemNummer());
-    } catch (const EKOVSaveException &) {
-        FAktuelKontrolOpgave = nullptr;
-    }
+        opgave = SystemKlasse()->BudgetFacade()->hentAktuelKontrolBudgetOpgave(BudgetSystemNummer());
+    } catch (const EKOVSaveException &) { }
+    // The activation that follows the no-connection box of a lost read reads the task too, inside this read: the
+    // one read last stands, and the other is let go.
+    TKOVForretningsKlasse::Free(std::exchange(FAktuelKontrolOpgave, opgave));
 }
 
 QString TfrmKolonneopsaetning::ValgtId() const

@@ -16,6 +16,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/OpgavevalgInterface.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FVaelgEjendom.h"
 #include "modules/main/forms/ModulTjenester.h"
@@ -77,6 +78,8 @@ bool TfrmOpgavevalg::HentLogo(int KredsNummer, int SystemNummer, int Nummer, QBy
         return false;
     QByteArray foerste;
     try {
+        // The repeat is this screen's own, which finds none.
+        const TQ27CorbaFacade::TNoReadAgain enGang;
         foerste = hent(KredsNummer, SystemNummer, Nummer);
     } catch (const EReconnected &) {
         // The new session answers, but a list fetched across the reconnection is not trusted.

@@ -18,11 +18,7 @@ constexpr int kLandmandBrugertype = 30;
 QString HentForsideURL(int SystemNummer)
 {
     QString url;
-    try {
-        SystemKlasse()->sidepanelFacade()->getFrontpageSidepanelURL(SystemNummer, url);
-    } catch (const EReconnected &) {
-        SystemKlasse()->sidepanelFacade()->getFrontpageSidepanelURL(SystemNummer, url);
-    }
+    SystemKlasse()->sidepanelFacade()->getFrontpageSidepanelURL(SystemNummer, url);
     return url;
 }
 

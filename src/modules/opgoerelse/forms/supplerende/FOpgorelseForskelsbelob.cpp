@@ -199,19 +199,10 @@ bool TfrmForskelsBelob::Hent(int Dato)
     TSystemKlasse *system = SystemKlasse();
     TKOVDate dato;
     dato.SetAsInteger(Dato);
-    const auto hent = [&] {
-        return system->opgoerelseBillederFacade()->hentForskelsBeloeb(&dato, system->aktueltMedlem()->systemNummer());
-    };
     try {
         TTimeglas timeglas;
-        TForskelsBeloebStateCO *forskel = nullptr;
-        try {
-            forskel = hent();
-        } catch (const EReconnected &) {
-            // The member is read again from the new session.
-            forskel = hent();
-        }
-        VisForskel(forskel);
+        VisForskel(
+            system->opgoerelseBillederFacade()->hentForskelsBeloeb(&dato, system->aktueltMedlem()->systemNummer()));
         return true;
     } catch (const EKOVException &e) {
         fmErrorPanel->VisFejlOgPanel(ForskelKaldFejl(e), TfmErrorPanel::tyFejl, true);
