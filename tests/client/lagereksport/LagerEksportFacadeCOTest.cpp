@@ -113,9 +113,10 @@ TEST_F(LagerEksportFacadeCOTest, AFailedReadRaisesTheServersErrorOrTheFailureIts
     EXPECT_EQ(facadetest::SaveErrorCode([&] { Hent(5001, nullptr); }), 1720001);
     Fail([] { throw std::runtime_error("x"); });
     EXPECT_THROW(Hent(5001, nullptr), std::runtime_error);
+    // The reconnect succeeds and the read goes once more on the new session, which loses it too.
     Fail([] { throw EExternalException(QStringLiteral("os")); });
     EXPECT_ANY_THROW(Hent(5001, nullptr));
-    EXPECT_EQ(FReconnects, 1);
+    EXPECT_EQ(FReconnects, 2);
 }
 
 TEST_F(LagerEksportFacadeCOTest, AFailedTransferEndsAsASaveError)
