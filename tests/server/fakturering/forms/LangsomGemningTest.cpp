@@ -17,8 +17,8 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
-#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/forms/FFakturering.h"
 #include "modules/fakturering/forms/kunder/FKundeOpret.h"
@@ -131,7 +131,8 @@ TEST_F(LangsomGemningTest, ANewCustomerIsSentOnceAndStoredOnce)
     const qint64 foer = kunder();
     UnderTidsudloeb([&] { QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier); });
     EXPECT_EQ(FIngenForbindelse, 1);
-    EXPECT_TRUE(Viser(form->fmErrorPanel1, TabtSvar::MuligvisGemtTekst())) << form->fmErrorPanel1->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(Viser(form->fmErrorPanel1, TabtSvar::MuligvisGemtTekst()))
+        << form->fmErrorPanel1->LinjeTekst(0).toStdString();
     const auto *kunde = static_cast<TKundeStateCO *>(form->pocKunde->CurrentObject());
     ASSERT_NE(kunde, nullptr);
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(kunde));
@@ -151,7 +152,8 @@ TEST_F(LangsomGemningTest, ANewCustomerIsSentOnceAndStoredOnce)
     ASSERT_NE(liste, nullptr);
     int viste = 0;
     for (int i = 0; i < liste->Count(); ++i)
-        if (const auto *k = dynamic_cast<const TKundeStateCO *>(liste->Objects(i)); k && k->navn() == u"Tvillingkunde ApS")
+        if (const auto *k = dynamic_cast<const TKundeStateCO *>(liste->Objects(i));
+            k && k->navn() == u"Tvillingkunde ApS")
             ++viste;
     EXPECT_EQ(viste, 1) << "the customers read after the server finished";
     form->btnAnnuller->click();
@@ -167,9 +169,17 @@ TEST_F(LangsomGemningTest, ANewInvoiceHeaderIsSentOnceAndStoredOnce)
         return Count(
             "SELECT count(*) FROM faktura_blanket WHERE system_nummer = 5001 AND blanket_type = 0 AND kunde_nr = 2");
     };
+    // The customer's drafts as the client lists them.
+    const auto listede = [this] {
+        TKOVObjectList *liste = FSystem->faktureringFacade()->listKladder(5001, 2);
+        const int antal = liste ? liste->Count() : -1;
+        FreeAndNilObjectList(liste);
+        return antal;
+    };
     Vis(form.get());
     ASSERT_TRUE(VentPaa([&] { return blanket() != nullptr; }));
     const qint64 foer = kladder();
+    const int listedeFoer = listede();
     QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(VentPaa([&] { return blanket() && blanket()->kundeNr() <= 0; }));
     UnderTidsudloeb([&] { Skriv(form->edKundenr, QStringLiteral("2")); });
@@ -177,6 +187,7 @@ TEST_F(LangsomGemningTest, ANewInvoiceHeaderIsSentOnceAndStoredOnce)
     EXPECT_TRUE(VentPaa([&] { return Viser(form->fmErrorPanel, TabtSvar::MuligvisGemtTekst()); }))
         << form->fmErrorPanel->LinjeTekst(0).toStdString();
     ASSERT_NO_FATAL_FAILURE(EnRaekke(kladder, foer, "saveBlanket"));
+    EXPECT_EQ(listede(), listedeFoer + 1) << "the drafts read after the server finished";
 }
 
 } // namespace LangsomGemningTest
