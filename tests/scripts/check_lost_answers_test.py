@@ -202,6 +202,17 @@ CASES = [
         "the screen catches EKOVException around saveAlfa",
     ),
     (
+        "catch (...) around a save the facade sends through a member pointer of its stub",
+        {
+            SCREEN: CATCH % "...",
+            FACADE: TREE[FACADE].replace(
+                "    Stub().saveAlfa(Alfa->GetState());",
+                "    Kald(Alfa, &alfa::TAlfaFacadeStub::saveAlfa);",
+            ),
+        },
+        "the screen catches ... around saveAlfa",
+    ),
+    (
         "a catch that only cleans up and raises on",
         {SCREEN: CATCH.replace('VisFejl(fmErrorPanel, QStringLiteral("Kunne ikke gemme"));', "throw;") % "..."},
         "saveAlfa (AlfaFacade.saveAlfa) is called outside GemEnGang",

@@ -22,11 +22,13 @@
 #include "StandinFixture.h"
 #include "common/VedDialog.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/main/forms/FNoConnection.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
@@ -229,9 +231,21 @@ TEST_F(StandinGenforbindelseTest, AReconnectAfterAnAnswerTheServerDidNotSeeLostT
         });
         if (netvaerk)
             netvaerk->TabNaesteSvar();
-        EXPECT_THROW(FSystem->stamoplysningerFacade()->writeStringConfig(
-                         5001, QStringLiteral("genforbindelse"), QStringLiteral("1")),
-            EReconnected);
+        // The write the network lost is the caller's to repeat; one the time-out gave up may still be under way on
+        // the server, and no caller sends it again: it fails with the text that it may have been kept.
+        if (c.TimeOutMs == 0) {
+            EXPECT_THROW(FSystem->stamoplysningerFacade()->writeStringConfig(
+                             5001, QStringLiteral("genforbindelse"), QStringLiteral("1")),
+                EReconnected);
+        } else {
+            try {
+                FSystem->stamoplysningerFacade()->writeStringConfig(
+                    5001, QStringLiteral("genforbindelse"), QStringLiteral("1"));
+                ADD_FAILURE() << "the write the time-out gave up passed for made";
+            } catch (const EKOVSaveException &E) {
+                EXPECT_TRUE(TabtSvar::ErMuligvisGemt(E.Error()));
+            }
+        }
         EXPECT_TRUE(svaret);
         EXPECT_EQ(bliver.toStdString(), "");
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);

@@ -75,6 +75,33 @@ QString Kundesegment(StandinTabtSvarMaalingTest &)
     return {};
 }
 
+// A district's mailbox, as "Indlæs fra postkasse" sends it: Demo Landboforening's mailbox 4001 (stored), or 4013.
+dataoverforsel::KredsPostkasseState Postkasse(const char *Id, const char *Nummer, char16_t Indlaes)
+{
+    auto p = std::make_shared<dataoverforsel::TKredsPostkasseState>();
+    p->setId(QString::fromLatin1(Id));
+    p->setKredsNr(kKreds);
+    p->setKredsNavn(QStringLiteral("Demo Landboforening"));
+    p->setPostkasse(QString::fromLatin1(Nummer));
+    p->setIndlaesKasseRegistrering(Indlaes);
+    p->setIndlaesOmRetPosteringer(Indlaes);
+    return p;
+}
+
+QString OpretPostkasse(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    dataoverforsel::TDataoverforselFacadeStub().OpretKredsPostkasse(Postkasse("[NEW]1", "4013", u'J'), fejl);
+    return Fejl(fejl);
+}
+
+QString GemPostkasse(StandinTabtSvarMaalingTest &)
+{
+    generel::InvalidStateStates fejl;
+    dataoverforsel::TDataoverforselFacadeStub().GemKredsPostkasse(Postkasse("4-4001", "4001", u'N'), fejl);
+    return Fejl(fejl);
+}
+
 // A new district, as the system administrator makes one.
 QString Kredsoplysninger(StandinTabtSvarMaalingTest &)
 {
@@ -124,6 +151,8 @@ const std::vector<TMaalt> &MaalteAdministration()
     using namespace Administration;
     static const std::vector<TMaalt> raekker = {
         {"BestillingsModulFacade.saveBestillingsnummerLand", Opretter, Dobbelt, BestillingsnummerLand, kLandsadm},
+        {"DataoverforselFacade.GemKredsPostkasse", AendrerVedNoegle, Harmloes, GemPostkasse, kLandsadm},
+        {"DataoverforselFacade.OpretKredsPostkasse", Opretter, Dobbelt, OpretPostkasse, kLandsadm},
         {"DataoverforselFacade.saveKundesegment", Opretter, Dobbelt, Kundesegment, kLandsadm},
         {"KontoplanOvrigeFacade.saveEjendomsBetalingsArt", Opretter, Dobbelt, EjendomsBetalingsart},
         {"KontoplanOvrigeFacade.saveKredsBetalingsArt", Opretter, Dobbelt, KredsBetalingsart},

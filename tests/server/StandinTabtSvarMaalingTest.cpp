@@ -1124,6 +1124,7 @@ const std::vector<TIkkeMaalt> &IkkeMaalte()
         {"BudgetFacade.sletKorrektionPrimo", Sletter, kSletter},
         {"BudgetFacade.sletKorrektionSolgtAndelOgScrapVardiMaaned", Sletter, kSletter},
         {"BudgetFacade.sletStoppedeFelter", Sletter, kSletter},
+        {"DataoverforselFacade.SletKredsPostkasse", Sletter, kSletter},
         {"DataoverforselFacade.deleteBilagskonteringRegel", Sletter, kSletter},
         {"DataoverforselFacade.deleteKundesegment", Sletter, kSletter},
         {"DataoverforselFacade.deleteKundesegmentKontering", Sletter, kSletter},
@@ -1361,6 +1362,9 @@ const std::map<std::string_view, const char *> &UdenTilbagelaesning()
             "again, so the next \"Næste\" goes on from it"},
         {"DataoverforselFacade.gemVaredeltekster",
             "a second save of the new part text is refused as one its goods text holds, storing nothing"},
+        {"DataoverforselFacade.OpretKredsPostkasse",
+            "the screen reads its mailboxes again after the message and shows the stored one; a second creation is "
+            "refused as a mailbox the district has"},
         {"BestillingsModulFacade.saveBestillingsnummerLand",
             "the screen reads its numbers again after the message and shows the stored one; a second save is refused "
             "as a number taken"},
@@ -1519,6 +1523,7 @@ const std::map<std::string_view, const char *> &UdenNytId()
         {"BudgetFacade.saveResultatBudgetLinie", kKontoensLinie},
         {"BudgetFacade.saveResultatKontrolLinie", kKontoensLinie},
         {"BudgetFacade.saveResultatRaabalanceLinie", kKontoensLinie},
+        {"DataoverforselFacade.GemKredsPostkasse", kUkendtAfvist},
         {"DataoverforselFacade.gemKonteringsregl",
             "a rule is found by its level, place, group and texts: the id sent is not read"},
         {"DataoverforselFacade.gemVirksomhedstilladelse",

@@ -859,12 +859,32 @@ std::map<QString, QString> KlientensKilder()
     return kilder;
 }
 
-// The calls ("Facade.operation") the client's facade objects make through their stubs: a source's stub is
-// the one its facade class declares (budget::BudgetFacade &Stub(), posteringer::TPosteringerFacadeStub &Stub()),
-// and an operation goes to the facade of those that declares it.
+// The calls ("Facade.operation") the client makes through its stubs, in each way it makes them: through its facade
+// class's Stub() (the stub the class declares: budget::BudgetFacade &Stub(), posteringer::TPosteringerFacadeStub
+// &Stub(); an operation goes to the facade of those of the source's classes that declares it), through a variable,
+// parameter or field of a stub's type (kasseregistrering::TKasseregistreringFacadeStub &Stub,
+// corbafw::TSessionBrokerStub broker), and as a member pointer of a stub's class that a helper calls
+// (&TDataoverforselFacadeStub::GemKredsPostkasse).
 std::set<std::string> KlientensKald()
 {
     const std::map<QString, QString> kilder = KlientensKilder();
+    std::map<std::string, std::set<std::string>> operationer;
+    // The facade of each stub's type: its class and the interface it implements.
+    std::map<QString, std::string> facadeAfType;
+    for (const TIdlModule &module : IdlModules())
+        for (std::size_t i = 0; i < module.Count; ++i) {
+            const std::string facade(module.Interfaces[i]->ShortName);
+            for (std::size_t k = 0; k < module.Interfaces[i]->OperationCount; ++k)
+                operationer[facade].insert(std::string(module.Interfaces[i]->Operations[k].Name));
+            facadeAfType[QStringLiteral("T%1Stub").arg(QString::fromStdString(facade))] = facade;
+            facadeAfType[QString::fromStdString(facade)] = facade;
+        }
+    std::set<std::string> kald;
+    const auto tilfoej = [&](const std::string &Facade, const QString &Operation) {
+        if (operationer[Facade].contains(Operation.toStdString()))
+            kald.insert(TabtSvar::Kald(Facade, Operation.toStdString()));
+    };
+
     static const QRegularExpression stubErklaering(
         QStringLiteral("\\w+::T?(\\w+?)(?:Stub)?\\s*&\\s*(?:T(\\w+)::)?Stub\\(\\)"));
     static const QRegularExpression klasse(QStringLiteral("class\\s+T(\\w+)\\b"));
@@ -882,27 +902,40 @@ std::set<std::string> KlientensKald()
                 facadeAfKlasse[navn] = fund.captured(1);
         }
     }
-    std::map<std::string, std::set<std::string>> operationer;
-    for (const TIdlModule &module : IdlModules())
-        for (std::size_t i = 0; i < module.Count; ++i)
-            for (std::size_t k = 0; k < module.Interfaces[i]->OperationCount; ++k)
-                operationer[std::string(module.Interfaces[i]->ShortName)].insert(
-                    std::string(module.Interfaces[i]->Operations[k].Name));
-    static const QRegularExpression stubKald(QStringLiteral("Stub\\(\\)\\.(\\w+)\\("));
+    static const QRegularExpression stubKald(QStringLiteral("\\bStub\\(\\)\\s*(?:\\.|->)\\s*(\\w+)\\s*\\("));
     static const QRegularExpression metode(QStringLiteral("\\bT(\\w+)::"));
-    std::set<std::string> kald;
+    static const QRegularExpression variabel(
+        QStringLiteral("\\b(?:\\w+::)*(\\w+)\\s*>?\\s*(?:const\\s+)?[&*]*\\s*(\\w+)\\s*(?=[,;)=({\\[])"));
+    static const QRegularExpression medlemsPeger(QStringLiteral("&\\s*(?:\\w+::)*(\\w+)::(\\w+)\\b"));
     for (const auto &[sti, tekst] : kilder) {
-        if (!sti.endsWith(QStringLiteral(".cpp")))
-            continue;
-        std::set<std::string> facader;
-        for (auto it = metode.globalMatch(tekst); it.hasNext();)
-            if (const auto fundet = facadeAfKlasse.find(it.next().captured(1)); fundet != facadeAfKlasse.end())
-                facader.insert(fundet->second.toStdString());
-        for (auto it = stubKald.globalMatch(tekst); it.hasNext();) {
-            const std::string operation = it.next().captured(1).toStdString();
-            for (const std::string &facade : facader)
-                if (operationer[facade].contains(operation))
-                    kald.insert(TabtSvar::Kald(facade, operation));
+        if (sti.endsWith(QStringLiteral(".cpp"))) {
+            std::set<std::string> facader;
+            for (auto it = metode.globalMatch(tekst); it.hasNext();)
+                if (const auto fundet = facadeAfKlasse.find(it.next().captured(1)); fundet != facadeAfKlasse.end())
+                    facader.insert(fundet->second.toStdString());
+            for (auto it = stubKald.globalMatch(tekst); it.hasNext();) {
+                const QString operation = it.next().captured(1);
+                for (const std::string &facade : facader)
+                    tilfoej(facade, operation);
+            }
+        }
+        // The source's names of a stub's type, and what is called on them.
+        std::map<QString, std::string> stubVariable;
+        for (auto it = variabel.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch fund = it.next();
+            if (const auto fundet = facadeAfType.find(fund.captured(1)); fundet != facadeAfType.end())
+                stubVariable[fund.captured(2)] = fundet->second;
+        }
+        for (const auto &[navn, facade] : stubVariable) {
+            const QRegularExpression brug(
+                QStringLiteral("\\b%1\\s*(?:\\.|->)\\s*(\\w+)\\s*\\(").arg(QRegularExpression::escape(navn)));
+            for (auto it = brug.globalMatch(tekst); it.hasNext();)
+                tilfoej(facade, it.next().captured(1));
+        }
+        for (auto it = medlemsPeger.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch fund = it.next();
+            if (const auto fundet = facadeAfType.find(fund.captured(1)); fundet != facadeAfType.end())
+                tilfoej(fundet->second, fund.captured(2));
         }
     }
     return kald;
@@ -936,6 +969,11 @@ TEST(TabtSvarRegler, EveryChangingOperationTheClientCallsHasItsRuleAndEveryRuleN
     ASSERT_TRUE(
         kald.contains("PosteringerFacade.savePostering") && kald.contains("KasseregistreringFacade.savePostering"))
         << "the calls were not told apart by facade";
+    // Each way of calling: a parameter of the stub's type, a member pointer of its class that a helper calls.
+    ASSERT_TRUE(kald.contains("KontoKoblingerFacade.listLandDetail"))
+        << "the calls through a stub's parameter were not found";
+    ASSERT_TRUE(kald.contains("DataoverforselFacade.OpretKredsPostkasse"))
+        << "the calls through a member pointer of the stub were not found";
     const std::set<std::string> aendringer = Aendringer();
     std::string udenRegel;
     for (const std::string &navn : aendringer)

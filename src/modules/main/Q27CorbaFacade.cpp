@@ -55,7 +55,8 @@ bool ReconnectSession()
 // The reconnect after the failure E of a call, told which call lost its answer when the transport gave it up.
 void ReconnectAfter(const std::exception &E)
 {
-    TQ27CorbaFacade::HandleConnectionError(TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string());
+    const TabtSvar::TTabt tabt = TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : TabtSvar::TTabt();
+    TQ27CorbaFacade::HandleConnectionError(tabt.Kald, tabt.Tidsudloeb);
 }
 
 } // namespace
@@ -185,7 +186,7 @@ void RaiseSaveFailure(const std::exception &E, TObj *Obj, TReset Reset, TLost Lo
         RaiseSaveException(Obj, nullptr);
     }
     if (TQ27CorbaFacade::IsConnectionLost(E)) {
-        const std::string tabt = TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : std::string();
+        const TabtSvar::TTabt tabt = TJson_Controller::IsNoAnswer(E) ? TabtSvar::TagTabt() : TabtSvar::TTabt();
         TabtSvar::NoterTabtGem(tabt);
         Lost(Obj, !TabtSvar::MaaGentages(tabt));
         return;
@@ -242,16 +243,17 @@ void TQ27CorbaFacade::PassUnlessConnectionLost(const std::exception &E)
     ReconnectAfter(E);
 }
 
-void TQ27CorbaFacade::HandleConnectionError(const std::string &Lost)
+void TQ27CorbaFacade::HandleConnectionError(const std::string &Lost, bool TimedOut)
 {
     if (IsClosing())
         return;
     if (ReconnectSession()) {
+        const TabtSvar::TTabt tabt{Lost, TimedOut};
         const TabtSvar::TRegel *regel = Lost.empty() ? nullptr : TabtSvar::RegelFor(Lost);
         // A change that cannot be told is not to be repeated by any caller: it fails as a save that the
         // server may have kept, also where no call wrapper stands around it.
-        if (regel && *regel == TabtSvar::TRegel::KanIkkeAfgoeres) {
-            TabtSvar::NoterTabtGem(Lost);
+        if (TabtSvar::Uafgjort(tabt)) {
+            TabtSvar::NoterTabtGem(tabt);
             TabtSvar::RaiseMuligvisGemt();
         }
         if (regel)

@@ -97,8 +97,9 @@ public:
     static void PassUnlessConnectionLost(const std::exception &E);
     // Reconnects and raises EReconnected (the caller's caller repeats the call once) or ENoConnection;
     // after Lost, a changing operation whose answer was lost, ETabtSvar instead of EReconnected, or when
-    // whether it was kept cannot be told, EKOVSaveException with the text that the server may have kept it.
-    static void HandleConnectionError(const std::string &Lost = std::string());
+    // whether it was kept cannot be told (also whenever the time-out gave it up, TimedOut), EKOVSaveException
+    // with the text that the server may have kept it.
+    static void HandleConnectionError(const std::string &Lost = std::string(), bool TimedOut = false);
     // Reconnects, gives Obj error 1002 and raises EKOVSaveException for it; MaybeKept says that the lost
     // call may have stored its change, which the error's text then tells.
     static void RaiseConnectionLost(TKOVForretningsKlasse *Obj, bool MaybeKept = false);

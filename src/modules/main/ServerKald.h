@@ -30,16 +30,20 @@ public:
 
 // Runs Call, once more when it raised EReconnected (not where the facade repeated its read already). A changing call
 // whose answer was lost goes once more only when its repeat stores nothing twice (also when the loss came as a save's
-// failure); else the user is told that the server may have kept it.
+// failure), and never after the time-out gave a change of Call up, for the server may still be carrying it out; else
+// the user is told that the server may have kept it.
 template<class TCall>
 auto MedGenforsoeg(TCall Call)
 {
+    const std::uint64_t tidsudloebFoer = TabtSvar::Tidsudloeb();
     try {
         return Call();
     } catch (const ETabtSvar &E) {
-        if (!TabtSvar::MaaGentages(E.Kald()))
+        if (!TabtSvar::MaaGentages(E.Kald()) || TabtSvar::Tidsudloeb() != tidsudloebFoer)
             TabtSvar::RaiseMuligvisGemt();
     } catch (const EReconnected &E) {
+        if (TabtSvar::Tidsudloeb() != tidsudloebFoer)
+            TabtSvar::RaiseMuligvisGemt();
         // The facade made the read once more already, and met yet another new session.
         if (E.Gentaget())
             throw;
@@ -56,11 +60,14 @@ auto MedGenforsoeg(TCall Call)
 // what the server holds and says whether the change is there, taking it in: then the save is done,
 // else Gem goes once more. While the server cannot be read the save's own failure stands; where the server holds
 // more than one row like the change stored since the save began (EFlereGemte), the save fails with the text that
-// the change may have been kept, and the screen reads again.
+// the change may have been kept, and the screen reads again. A save that the time-out gave up is neither read back
+// nor sent again: the server may still be carrying it out, so that a reading finds nothing yet and a second save
+// would be stored beside it; it fails with that text.
 template<class TGem, class TGemt>
 void GemEnGang(TGem Gem, TGemt Gemt)
 {
     const TabtSvar::TGemningBegynder begynder;
+    const std::uint64_t tidsudloebFoer = TabtSvar::Tidsudloeb();
     std::exception_ptr tabt;
     TKOVForretningsKlasse *objekt = nullptr;
     try {
@@ -74,6 +81,8 @@ void GemEnGang(TGem Gem, TGemt Gemt)
         tabt = std::current_exception();
         objekt = E.Object();
     }
+    if (TabtSvar::Tidsudloeb() != tidsudloebFoer)
+        TabtSvar::RaiseMuligvisGemt(objekt);
     bool gemt = false;
     try {
         gemt = MedGenforsoeg(Gemt);

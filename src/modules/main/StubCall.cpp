@@ -56,6 +56,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
     std::optional<boost::json::object> request;
     std::optional<Wire::TJsonDocument> answer;
     const std::uint64_t besvaredeFoer = TabtSvar::Besvarede();
+    const int tidsudloebFoer = TServerWait::TimedOutCalls();
     try {
         request = TJson_Controller::NewRequest(Latin1(iface.Name), Latin1(Operation.Name));
         Wire::WriteArgs(*request, Operation, Args, &marker);
@@ -110,7 +111,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         // out whether the call was carried out, so it is no fault of the client's to report.
         if (const TSystemKlasse *system = SystemKlasse();
             TJson_Controller::IsNoAnswer(e) && system && !system->GetSessionCookie().isEmpty()) {
-            TabtSvar::NoterTabt(iface.ShortName, Operation.Name);
+            TabtSvar::NoterTabt(iface.ShortName, Operation.Name, TServerWait::TimedOutCalls() != tidsudloebFoer);
             throw;
         }
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")

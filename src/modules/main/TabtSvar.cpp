@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "controls/Q27ErrorList.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -198,6 +199,9 @@ constexpr TOperation kOperationer[] = {
     {"BudgetFacade", "sletKorrektionSolgtAndelOgScrapVardiMaaned", KanIkkeAfgoeres, Sletter},
     {"BudgetFacade", "sletStoppedeFelter", KanIkkeAfgoeres, Sletter},
     {"BudgetFacade", "udskrivBudgetUdskrift", KanIkkeAfgoeres, Sender},
+    {"DataoverforselFacade", "GemKredsPostkasse", Gentag, AendrerVedNoegle},
+    {"DataoverforselFacade", "OpretKredsPostkasse", KanIkkeAfgoeres, Opretter},
+    {"DataoverforselFacade", "SletKredsPostkasse", KanIkkeAfgoeres, Sletter},
     {"DataoverforselFacade", "deleteBilagskonteringRegel", KanIkkeAfgoeres, Sletter},
     {"DataoverforselFacade", "deleteKundesegment", KanIkkeAfgoeres, Sletter},
     {"DataoverforselFacade", "deleteKundesegmentKontering", KanIkkeAfgoeres, Sletter},
@@ -551,10 +555,11 @@ constexpr TOperation kOperationer[] = {
 static_assert(std::ranges::is_sorted(
     kOperationer, {}, [](const TOperation &Operation) { return std::pair(Operation.Facade, Operation.Navn); }));
 
-thread_local std::string tTabt;
+thread_local TTabt tTabt;
 // The registrations of the identity map as the outermost save of this thread began; none while no save runs.
 thread_local std::optional<quint64> tGemningBegyndt;
-thread_local std::string tTabtGem;
+thread_local TTabt tTabtGem;
+thread_local std::uint64_t tTidsudloeb = 0;
 thread_local std::uint64_t tBesvarede = 0;
 // The count of answered calls at the start of the last call that got a new session; -1 for none.
 thread_local std::int64_t tNySessionVed = -1;
@@ -601,29 +606,44 @@ bool MaaGentages(std::string_view Kald)
     return !regel || *regel == Gentag;
 }
 
-void NoterTabt(std::string_view Facade, std::string_view Operation)
+void NoterTabt(std::string_view Facade, std::string_view Operation, bool Tidsudloeb)
 {
-    tTabt = Kald(Facade, Operation);
+    tTabt = {Kald(Facade, Operation), Tidsudloeb};
+    if (Tidsudloeb && tGenforbinder == 0 && RegelFor(tTabt.Kald))
+        ++tTidsudloeb;
 }
 
-std::string TagTabt()
+TTabt TagTabt()
 {
-    std::string tabt;
-    tabt.swap(tTabt);
-    return tabt;
+    return std::exchange(tTabt, {});
 }
 
-void NoterTabtGem(std::string_view Kald)
+bool MaaGentages(const TTabt &Tabt)
 {
-    tTabtGem.assign(Kald);
+    return !(Tabt.Tidsudloeb && RegelFor(Tabt.Kald)) && MaaGentages(Tabt.Kald);
+}
+
+bool Uafgjort(const TTabt &Tabt)
+{
+    const TRegel *regel = RegelFor(Tabt.Kald);
+    return regel && (*regel == TRegel::KanIkkeAfgoeres || Tabt.Tidsudloeb);
+}
+
+std::uint64_t Tidsudloeb()
+{
+    return tTidsudloeb;
+}
+
+void NoterTabtGem(const TTabt &Tabt)
+{
+    tTabtGem = Tabt;
 }
 
 bool GentagesGem()
 {
-    std::string tabt;
-    tabt.swap(tTabtGem);
-    const TRegel *regel = RegelFor(tabt);
-    return regel && *regel == Gentag;
+    const TTabt tabt = std::exchange(tTabtGem, {});
+    const TRegel *regel = RegelFor(tabt.Kald);
+    return regel && *regel == Gentag && !tabt.Tidsudloeb;
 }
 
 void NoterBesvaret()

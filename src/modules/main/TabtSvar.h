@@ -78,13 +78,28 @@ const TRegel *RegelFor(std::string_view Kald);
 // Whether a plain repeat of the call is safe after its answer was lost.
 bool MaaGentages(std::string_view Kald);
 
-// The transport gave Operation of Facade up without an answer during a session.
-void NoterTabt(std::string_view Facade, std::string_view Operation);
+// A call whose answer was lost: "Facade.operation", empty for none. Tidsudloeb when the program's own call time-out
+// gave it up: the server may then still be carrying it out, so that no reading can tell yet whether a change was
+// kept, and a change sent again would be carried out beside it.
+struct TTabt
+{
+    std::string Kald;
+    bool Tidsudloeb = false;
+};
+// The transport gave Operation of Facade up without an answer during a session, by its time-out when Tidsudloeb.
+void NoterTabt(std::string_view Facade, std::string_view Operation, bool Tidsudloeb = false);
 // The call whose answer was lost last on this thread, taken (empty when none since the last take).
-std::string TagTabt();
+TTabt TagTabt();
+// Whether a plain repeat of the lost call Tabt is safe: never a change's after the time-out.
+bool MaaGentages(const TTabt &Tabt);
+// Whether the lost call Tabt is a change whose outcome cannot be told: the rule says so, or the time-out gave it up.
+bool Uafgjort(const TTabt &Tabt);
+// The count of changing calls of this thread that the time-out gave up (not the reconnect's own): a step that
+// finds it grown around its call sends nothing again, by a repeat or a read-back's save.
+std::uint64_t Tidsudloeb();
 // The lost answer of a call became a save's failure (the lost connection's error); GentagesGem takes
 // that mark and says whether a plain repeat of the save is safe.
-void NoterTabtGem(std::string_view Kald);
+void NoterTabtGem(const TTabt &Tabt);
 bool GentagesGem();
 // A call was answered on this thread; Besvarede counts them.
 void NoterBesvaret();

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -26,6 +27,7 @@
 #include "modules/kasseregistrering/controlclasses/PosteringSaveThread.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinKasseFixture.h"
 
@@ -374,6 +376,35 @@ TEST_F(PosteringSaveThreadTest, ASaveWhoseAnswerWasLostIsStoredOnceAndTwinLinesS
         EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE id = ?1", p->ObjectID()), 1);
     }
     EXPECT_NE(foerste->ObjectID(), anden->ObjectID());
+}
+
+// A server slower than the program's call time-out: the line's save is carried out six seconds after it came, and
+// the program gives it up after two and makes a new session. The save is sent once and the line stored once; the
+// line says that it may be saved.
+TEST_F(PosteringSaveThreadTest, ASaveTheTimeOutGaveUpIsSentOnceAndStoredOnce)
+{
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0);
+    ASSERT_TRUE(FServer->Start(ServerArgs()
+            + QStringList{QStringLiteral("--slow-answers"),
+                QStringLiteral("KasseregistreringFacade.savePostering:6000")},
+        port));
+    LogOnMedlem();
+    StartTraad();
+    const int tidsudloeb = FSystem->GetJsonTimeout();
+    const auto genskab = qScopeGuard([&] { FSystem->SetJsonTimeout(tidsudloeb); });
+    FSystem->SetJsonTimeout(2000);
+    const QString tekst = QStringLiteral("Langsom server");
+    TEksternposteringStateCO *postering = NyPostering(tekst);
+    FRamme->Vis({postering});
+    FTraad->Enqueue(postering);
+    ASSERT_TRUE(VentPaaGemning());
+    FSystem->SetJsonTimeout(tidsudloeb);
+    EXPECT_EQ(FReconnects, 1);
+    EXPECT_TRUE(TabtSvar::ErMuligvisGemt(postering->Error()));
+    ASSERT_TRUE(VentTil([&] { return Antal(tekst) >= 1; }));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Antal(tekst) > 1; }, 7000)) << "the line stored twice";
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("KasseregistreringFacade.savePostering")), 1);
 }
 
 TEST_F(PosteringSaveThreadTest, PostingsLeftUnsavedWhenAClientUpdateFallsDueAreMarkedAndCounted)

@@ -111,6 +111,8 @@ TfrmIndlaesFraPostkasse::TfrmIndlaesFraPostkasse(QWidget *Owner)
         esKredsPostkasseKOVHandleError(Obj, Error, Handled);
     });
     connect(btnLuk, &QPushButton::clicked, this, [this] { btnLukClick(); });
+    // After the text that a change may have been kept the table shows what the server holds.
+    SaetGenindlaesning([this] { LaesPostkasser(); });
     SetFirstControl(grIndlaesFraPostkasse);
     FormCreate();
 }
@@ -318,8 +320,16 @@ void TfrmIndlaesFraPostkasse::esKredsPostkasseKOVPostCommit()
                 TaskBroker()->ChangeObjectID(
                     postkasse, TKredsPostkasseStateCO::OprettetId(postkasse->kredsNr(), postkasse->postkasse()));
         } else {
-            DataoverforselFacade()->GemKredsPostkasse(postkasse, modtaget);
+            // A stored row's switches are written again after a lost answer, which stores nothing twice.
+            MedGenforsoeg([&] { DataoverforselFacade()->GemKredsPostkasse(postkasse, modtaget); });
         }
+    } catch (const EKOVSaveException &E) {
+        // What a lost answer came to (the text that the change may have been kept) is shown as it is, not as an
+        // unknown error: the table is then read again.
+        delete modtaget;
+        TfrmQ27::VisFejl(fmErrorPanel, KaldetsFejl(E), E.Object());
+        OpdaterFejlpanelOgFokus();
+        return;
     } catch (const std::exception &E) {
         delete modtaget;
         TfrmQ27::VisFejl(fmErrorPanel, UkendtFejl(E).get());

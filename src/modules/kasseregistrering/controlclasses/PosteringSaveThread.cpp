@@ -70,6 +70,13 @@ void TakeIdentity(TEksternposteringStateCO *Postering, EksternposteringState Val
         StoredIds.insert(Identity.id());
 }
 
+// The save of the posting may have been kept: its error says so, and it is saved no more until the user has looked.
+void MuligvisGemt(TEksternposteringStateCO *Postering, bool WasNew)
+{
+    Postering->SetError(TabtSvar::MuligvisGemtFejl());
+    Postering->SetStored(!WasNew);
+}
+
 // The error of the save on the posting: a new error of that code, the stored flag from the id it had.
 void HandleError(TEksternposteringStateCO *Postering, int Code, bool WasNew)
 {
@@ -394,6 +401,7 @@ bool TPosteringSaveThread::SaveOnce(TSaveRun &Run)
 {
     if (!StartAttempt(Run))
         return false;
+    const std::uint64_t tidsudloebFoer = TabtSvar::Tidsudloeb();
     try {
         RecoverLostAnswer(Run);
         if (Run.Uafklaret || !Prepare(Run) || Closing())
@@ -414,7 +422,16 @@ bool TPosteringSaveThread::SaveOnce(TSaveRun &Run)
                 RejectSave(Run, E);
             throw;
         }
-        return Reconnect(Run);
+        if (TabtSvar::Tidsudloeb() == tidsudloebFoer)
+            return Reconnect(Run);
+        // The time-out gave the save up while the server may still be carrying it out: a reading finds nothing yet,
+        // and a second save would be stored beside it.
+        if (Reconnect(Run))
+            Synchronize([&] {
+                FLost->Unanswered.remove(Run.Postering->ObjectID());
+                MuligvisGemt(Run.Postering, Run.WasNew);
+            });
+        return false;
     }
     ApplyAnswer(Run);
     return false;
@@ -451,11 +468,8 @@ void TPosteringSaveThread::RecoverLostAnswer(TSaveRun &Run)
             TakeIdentity(Run.Postering, Run.Postering->GetState(), *stored, FLost->StoredIds);
         // Neither look-alike is the line's for sure: the line is not saved again, and the user is told to look at
         // what the voucher holds now, which the grid reads again (PosteringGemt).
-        if (Run.Uafklaret) {
-            Run.Postering->SetError(
-                TKOVError::CreateCode(QString(), TQ27CorbaFacade::ErrConnectionLost, TabtSvar::MuligvisGemtTekst()));
-            Run.Postering->SetStored(false);
-        }
+        if (Run.Uafklaret)
+            MuligvisGemt(Run.Postering, true);
     });
 }
 

@@ -5,11 +5,14 @@
 // a new and on an edited row; the server's other objections; the table read-only for a consultant; and
 // a farmer's menu item disabled.
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "common/VentPaa.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
@@ -21,6 +24,8 @@
 #include "modules/dataoverforsel/forms/FIndlaesFraPostkasse.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/TabtSvar.h"
+#include "modules/main/forms/FNoConnection.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -340,6 +345,85 @@ TEST_F(FIndlaesFraPostkasseTest, AFarmersMenuItemIsDisabled)
     punkt->trigger();
     Vent();
     EXPECT_EQ(Skaerm(), nullptr);
+}
+
+// The network loses the answer of the first creation and of the first save of a switch.
+class FIndlaesFraPostkasseTabtSvarTest : public FIndlaesFraPostkasseTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return FIndlaesFraPostkasseTest::ServerArgs()
+            << QStringLiteral("--drop-answers") << QStringLiteral("DataoverforselFacade.OpretKredsPostkasse:1")
+            << QStringLiteral("--drop-answers") << QStringLiteral("DataoverforselFacade.GemKredsPostkasse:1");
+    }
+
+    // Whether a line of the panel is the screen's unknown error.
+    bool UkendtFejl() const
+    {
+        const TfmErrorPanel *panel = Skaerm()->fmErrorPanel;
+        for (int i = 0; i < panel->LinjeAntal(); ++i)
+            if (panel->LinjeTekst(i).startsWith(QStringLiteral("Gem kreds postkasse: Der opstod en ukendt fejl")))
+                return true;
+        return false;
+    }
+
+    bool Viser(const QString &Tekst) const
+    {
+        const TfmErrorPanel *panel = Skaerm()->fmErrorPanel;
+        for (int i = 0; i < panel->LinjeAntal(); ++i)
+            if (panel->LinjeTekst(i) == Tekst)
+                return true;
+        return false;
+    }
+};
+
+// A new mailbox 4013 of district 4, both switches "JA", whose answer is lost; "Etabler forbindelse". The row is
+// stored once and the panel says that it may be kept, not that an unknown error came: the table read again shows it
+// stored. A switch changed whose answer is lost is written once more, with no error.
+TEST_F(FIndlaesFraPostkasseTabtSvarTest, ALostAnswerGetsItsRulesOutcomeNotTheUnknownError)
+{
+    TfrmNoConnection::Install();
+    FVentedeDialoger << QStringLiteral("TfrmNoConnection");
+    LogIndOgAabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), QString());
+    ASSERT_FALSE(HasFatalFailure());
+    int ingenForbindelse = 0;
+    std::function<void()> etabler = [&] {
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *D) {
+            ++ingenForbindelse;
+            etabler();
+            D->etablerForbindelse();
+        });
+    };
+    etabler();
+    const std::string ny = "SELECT count(*) FROM kreds_postkasse WHERE id = '4-4013' AND indlaes_kasse = 'J' AND "
+                           "indlaes_omret = 'J'";
+
+    Skaerm()->mniOpretPostkasse->trigger();
+    const int raekke = FGrid->GetObjectList()->IndexOf(Aktuel());
+    Skriv(raekke, QStringLiteral("kredsNr"), QStringLiteral("4"));
+    Skriv(raekke, QStringLiteral("postkasse"), QStringLiteral("4013"));
+    Vaelg(raekke, QStringLiteral("indlaesKasseRegistrering"), QStringLiteral("JA"));
+    Vaelg(raekke, QStringLiteral("indlaesOmRetPosteringer"), QStringLiteral("JA"));
+    FGrid->UpdateCurrentRow();
+    ASSERT_TRUE(VentPaa([&] { return Skaerm()->fmErrorPanel->HarLinier(); }));
+    EXPECT_FALSE(UkendtFejl()) << Skaerm()->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(Viser(TabtSvar::MuligvisGemtTekst())) << Skaerm()->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(ingenForbindelse, 1);
+    EXPECT_EQ(Count(ny), 1);
+    ASSERT_TRUE(VentPaa([&] { return Ider().contains(QStringLiteral("4-4013")); })) << Ider().join(u' ').toStdString();
+    EXPECT_EQ(Ider().count(QStringLiteral("4-4013")), 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("OpretKredsPostkasse")), 1) << "not sent again";
+
+    const int foerste = Ider().indexOf(QStringLiteral("4-4001"));
+    Vaelg(foerste, QStringLiteral("indlaesOmRetPosteringer"), QStringLiteral("NEJ"));
+    FGrid->UpdateCurrentRow();
+    ASSERT_TRUE(VentPaa([&] { return FServer->Log().count(QStringLiteral("GemKredsPostkasse")) == 2; }));
+    EXPECT_EQ(ingenForbindelse, 2);
+    EXPECT_EQ(Server(QStringLiteral("4-4001")).OmRet, QStringLiteral("N"));
+    EXPECT_FALSE(UkendtFejl()) << Skaerm()->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(PanelKode(), 0) << Skaerm()->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 } // namespace FIndlaesFraPostkasseTest

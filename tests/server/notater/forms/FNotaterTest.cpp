@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -35,6 +36,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/TabtSvar.h"
 #include "modules/main/forms/FNoConnection.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
@@ -315,6 +317,66 @@ TEST_F(NotaterTabtLaesningTest, ANoteWhoseReadLostItsAnswerIsReadAgainAfterEtabl
 
     EXPECT_EQ(ramme->edKontonummerNotat->text(), QStringLiteral("6010 00"));
     EXPECT_EQ(ramme->grTekster->Cells(0, 1), QString::fromUtf8("Kassekreditten er hævet."));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+}
+
+// A server slower than the program's call time-out: the note's save is carried out six seconds after it came,
+// and the program gives it up after two.
+class NotaterLangsomGemningTest : public NotaterTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return NotaterTest::ServerArgs() << QStringLiteral("--slow-answers")
+                                         << QStringLiteral("NotaterFacade.gemNotat:6000");
+    }
+    bool VentSomProgrammet() const override { return true; }
+};
+
+// One Ctrl+M on the slow server, then "Ingen forbindelse" and "Etabler forbindelse": the save still under way on the
+// server is neither read back nor sent again. The note gets the text that it may be saved, and once the server has
+// carried out the one save, the list read shows the note once.
+TEST_F(NotaterLangsomGemningTest, ASaveTheTimeOutGaveUpIsSentOnceAndLeavesOneNote)
+{
+    FSystem->SetReconnectHandler({});
+    TfrmNoConnection::Install();
+    const int tidsudloeb = FSystem->GetJsonTimeout();
+    const auto genskab = qScopeGuard([&] { FSystem->SetJsonTimeout(tidsudloeb); });
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+    int ingenForbindelse = 0;
+    // Each "Ingen forbindelse" is answered.
+    std::function<void()> etabler = [&] {
+        VedDialog<TfrmNoConnection>(dialog, [&](TfrmNoConnection *D) {
+            ++ingenForbindelse;
+            etabler();
+            D->etablerForbindelse();
+        });
+    };
+    etabler();
+    const qint64 foer = Gyldige(411000);
+    FSystem->SetJsonTimeout(2000);
+    ASSERT_NO_FATAL_FAILURE(NytNotat(dialog, 411000, QStringLiteral("Feriepenge til afregning")));
+    FSystem->SetJsonTimeout(tidsudloeb);
+    EXPECT_EQ(ingenForbindelse, 1);
+    EXPECT_NE(Panel(dialog->frameErrorPanel).find(TabtSvar::MuligvisGemtTekst().toStdString()), std::string::npos)
+        << Panel(dialog->frameErrorPanel);
+
+    // The server carries out the save it has; a second one would come some seconds after it.
+    ASSERT_TRUE(VentPaa([&] { return Gyldige(411000) == foer + 1; }));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Gyldige(411000) > foer + 1; }, 7000)) << "the note stored twice";
+    EXPECT_EQ(FServer->WaitForLog([](const QString &Log) { return Log.count(QStringLiteral("gemNotat")) >= 1; })
+                  .count(QStringLiteral("gemNotat")),
+        1);
+    // The notes read anew, as the dialog opened again shows them.
+    dialog = Aabn(Opgavetyper::OPGOERELSE);
+    const TKOVObjectList *liste = dialog->frameNotatListe->grNotater->GetObjectList();
+    ASSERT_NE(liste, nullptr);
+    int viste = 0;
+    for (int i = 0; i < liste->Count(); ++i)
+        if (const auto *notat = dynamic_cast<const TNotatStateCO *>(liste->Objects(i));
+            notat && notat->notatTekst() == u"Feriepenge til afregning")
+            ++viste;
+    EXPECT_EQ(viste, 1) << "the list read after the server finished";
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
