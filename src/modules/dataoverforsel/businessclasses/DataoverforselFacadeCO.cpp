@@ -737,8 +737,6 @@ void TDataoverforselFacadeCO::PostkasseKald(
 {
     Fejl = nullptr;
     generel::InvalidStateStates fejl;
-    // A mailbox's change goes once: made again after a reconnect it could be stored twice.
-    const TNoReadAgain aendring;
     if (!Guarded(&HandleCallError, false, [&] { (Stub().*Operation)(Postkasse->GetState(), fejl); }))
         return;
     if (!fejl.isEmpty())
