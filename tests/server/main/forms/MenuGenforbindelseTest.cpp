@@ -8,8 +8,8 @@
 #include <atomic>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -57,9 +57,8 @@ bool ViserGenforbundet(const QWidget *Vindue)
     if (!Vindue)
         return false;
     const QList<TfmErrorPanel *> paneler = Vindue->findChildren<TfmErrorPanel *>();
-    return std::any_of(paneler.begin(), paneler.end(), [](const TfmErrorPanel *P) {
-        return P->isVisible() && P->HarFejlkode(kGenforbundet);
-    });
+    return std::any_of(paneler.begin(), paneler.end(),
+        [](const TfmErrorPanel *P) { return P->isVisible() && P->HarFejlkode(kGenforbundet); });
 }
 
 class MenuGenforbindelseTest : public KasseModulTest, public ::testing::WithParamInterface<TfrmMainForm::TVinduesPunkt>
@@ -92,7 +91,6 @@ TEST_P(MenuGenforbindelseTest, TheItemOpensAfterEtablerForbindelseWithoutAFailur
     FDialogLukker->stop();
     QAction *punkt = FHovedvindue->findChild<QAction *>(raekke.Navn);
     ASSERT_NE(punkt, nullptr);
-    FHovedvindue->OpdaterMenuer();
     if (!QTest::qWaitFor([punkt] { return punkt->isEnabled() && punkt->isVisible(); }, 2000))
         GTEST_SKIP() << "not offered to DEMO of 10001 in the task selection";
 
@@ -171,7 +169,8 @@ TEST_P(MenuGenforbindelseTest, TheItemOpensAfterEtablerForbindelseWithoutAFailur
         << FBeskeder.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuGenforbindelse, MenuGenforbindelseTest, ::testing::ValuesIn(TfrmMainForm::VinduesPunkter()),
+INSTANTIATE_TEST_SUITE_P(MenuGenforbindelse, MenuGenforbindelseTest,
+    ::testing::ValuesIn(TfrmMainForm::VinduesPunkter()),
     [](const ::testing::TestParamInfo<TfrmMainForm::TVinduesPunkt> &Info) { return Info.param.Navn.toStdString(); });
 
 } // namespace MenuGenforbindelseTest
