@@ -21,6 +21,7 @@
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVTasterEfterVisning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
+#include "server/main/forms/VinduesPunktUdskrift.h"
 
 namespace StandinTest {
 namespace MenuDialogHoldTest {

@@ -25,6 +25,7 @@
 #include "platform/Exception.h"
 #include "server/TabelRaekker.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
+#include "server/main/forms/VinduesPunktUdskrift.h"
 
 namespace StandinTest {
 namespace MenuGenforbindelseTest {
