@@ -91,6 +91,12 @@ THandling &THandling::Folger(QAction *Punkt)
     return *this;
 }
 
+THandling &THandling::Dialog()
+{
+    FAction->setProperty("AabnerDialog", true);
+    return *this;
+}
+
 void THandling::AktivVed(QMenu *Menu)
 {
     QAction *punkt = FAction;

@@ -47,6 +47,9 @@ public:
     THandling &Aktiv(std::function<bool()> Regel);
     // Runs Punkt when chosen and follows Punkt's enabled state.
     THandling &Folger(QAction *Punkt);
+    // Its handler shows a dialog or a box of its own, in some state or other: the item's action holds the
+    // property "AabnerDialog" (scripts/check-menu-windows).
+    THandling &Dialog();
 
     QAction *Action() const { return FAction; }
     operator QAction *() const { return FAction; }

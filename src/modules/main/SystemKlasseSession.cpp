@@ -18,6 +18,7 @@
 
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -362,6 +363,9 @@ bool TSystemKlasse::ShowNoConnectionDialog()
         return false;
     if (installed.AttemptRunning && installed.AttemptRunning())
         return false;
+    // The failing call may stand in a screen's construction: while the box's loop runs no form's loading
+    // ends and no idle step runs, as in the call's own wait.
+    const TKOVIdlePause udenIdle;
     if (gIngenForbindelseVises) {
         // A call that failed inside the open dialog's own event loop, the dialog being the active modal
         // window: that loop cannot end before this call returns, so the wait ends when the dialog closes,

@@ -188,27 +188,32 @@ void TfrmKonterBankdata::OpretMenu()
                      .Kald([this] { grPosteringer->CancelCellEdit(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis &kontokort..."))
                           .Shortcut(Qt::Key_F12)
                           .Menu(vis)
                           .Kald([this] { VisKontokort(); });
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniHentBankfil = Handling(this, "mniHentBankfil")
+                         .Dialog()
                          .Caption(QStringLiteral("Hent &bankfil..."))
                          .Shortcut(Qt::CTRL | Qt::Key_H)
                          .Menu(funktioner)
                          .Kald([this] { HentBankfil(); });
     mniOpsaetBankdata = Handling(this, "mniOpsaetBankdata")
+                            .Dialog()
                             .Caption(QStringLiteral("Opsæt bankdata..."))
                             .Shortcut(Qt::CTRL | Qt::Key_B)
                             .Menu(funktioner)
                             .Kald([this] { OpsaetBankdata(); });
     mniTekstTilKonto = Handling(this, "mniTekstTilKonto")
+                           .Dialog()
                            .Caption(QStringLiteral("Kobling mellem tekst og konto..."))
                            .Shortcut(Qt::CTRL | Qt::Key_O)
                            .Menu(funktioner)
                            .Kald([this] { TekstTilKonto(); });
     mniVaelgKontoforslag = Handling(this, "mniVaelgKontoforslag")
+                               .Dialog()
                                .Caption(QStringLiteral("Vælg kontoforslag..."))
                                .Shortcut(Qt::CTRL | Qt::Key_F)
                                .Menu(funktioner)
@@ -219,6 +224,7 @@ void TfrmKonterBankdata::OpretMenu()
                        .Menu(funktioner)
                        .Kald([this] { mniKontoplanClick(); });
     mniRetKildefil = Handling(this, "mniRetKildefil")
+                         .Dialog()
                          .Caption(QStringLiteral("Ret kildefil..."))
                          .Shortcut(Qt::CTRL | Qt::Key_R)
                          .Menu(funktioner)
@@ -233,9 +239,10 @@ void TfrmKonterBankdata::OpretMenu()
                           .Menu(funktioner)
                           .Kald([this] { Regnemaskine(); });
     funktioner->addSeparator();
-    mniOverfoer = Handling(this, "mniOverfoer").Caption(QStringLiteral("Ov&erfør")).Menu(funktioner).Kald([this] {
-        Overfoer();
-    });
+    mniOverfoer
+        = Handling(this, "mniOverfoer").Dialog().Caption(QStringLiteral("Ov&erfør")).Menu(funktioner).Kald([this] {
+              Overfoer();
+          });
     mniAnnuller = Handling(this, "mniAnnuller").Caption(QStringLiteral("Ann&uller")).Menu(funktioner).Kald([this] {
         done(Q27ModalResult::mrCancel);
     });

@@ -247,7 +247,7 @@ void TfrmBudgetKontering::OpretMenuer()
     Handling(this, "mniHjaelpKontering").Caption(Utf8Tekst("Hjælp til budgetkonto-sammenhæng")).Menu(hjaelp).Kald([] {
         SystemKlasse()->ShowHelp(HelpContext);
     });
-    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));

@@ -218,10 +218,11 @@ void TfrmBudget::OpretMenuer()
                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_G))
                             .Kald([this] { visProduktionsgrene(); });
     Alternativer1
-        = Handling(this, "Alternativer1").Caption("Alternativ...").Menu(mniFunktioner).Genvej({}).Kald([this] {
+        = Handling(this, "Alternativer1").Dialog().Caption("Alternativ...").Menu(mniFunktioner).Genvej({}).Kald([this] {
               Alternativer1Click();
           });
     Steder1 = Handling(this, "Steder1")
+                  .Dialog()
                   .Caption("Steder...")
                   .Menu(mniFunktioner)
                   .Genvej(QKeySequence(Qt::CTRL | Qt::Key_S))

@@ -207,16 +207,19 @@ void TfrmBudgetOpgaver::OpretMenuer()
                             .IFormen()
                             .Kald([this] { NyBudgetOpgave(); });
     mniKopierBudgetopgave = Handling(this, "mniKopierBudgetopgave")
+                                .Dialog()
                                 .Caption(QStringLiteral("Kopier budgetopgave..."))
                                 .Menu(rediger)
                                 .IFormen()
                                 .Kald([this] { KopierBudgetOpgave(); });
     mniKopierAndenEjendom = Handling(this, "mniKopierAndenEjendom")
+                                .Dialog()
                                 .Caption(QStringLiteral("Kopier budgetopgave til anden ejendom..."))
                                 .Menu(rediger)
                                 .IFormen()
                                 .Kald([this] { KopierTilAndenEjendom(); });
     mniSletBudgetopgave = Handling(this, "mniSletBudgetopgave")
+                              .Dialog()
                               .Caption(QStringLiteral("Slet budgetopgave, alle budgetter"))
                               .Menu(rediger)
                               .IFormen()
@@ -240,14 +243,17 @@ void TfrmBudgetOpgaver::OpretMenuer()
           });
     QMenu *funktioner = BudgetMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniAlternativ = Handling(this, "mniAlternativ")
+                        .Dialog()
                         .Caption(QStringLiteral("Alternativ..."))
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { Alternativer(); });
-    mniSteder
-        = Handling(this, "mniSteder").Caption(QStringLiteral("Steder...")).Menu(funktioner).IFormen().Kald([this] {
-              Steder();
-          });
+    mniSteder = Handling(this, "mniSteder")
+                    .Dialog()
+                    .Caption(QStringLiteral("Steder..."))
+                    .Menu(funktioner)
+                    .IFormen()
+                    .Kald([this] { Steder(); });
     BudgetMenu(mmMain, "mniOpsaetning", QString::fromUtf8("&Opsætning"))->menuAction()->setEnabled(false);
     QMenu *hjaelp = BudgetMenu(mmMain, "mniHjaelp", QString::fromUtf8("&Hjælp"));
     acHjaelp->setText(QString::fromUtf8("Hjælp til aktuelt område"));

@@ -132,6 +132,7 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
               Fortryd();
           });
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Genvej(Qt::CTRL | Qt::Key_K)
                        .Kald([this] { Kontoplan(); });

@@ -71,6 +71,7 @@ TfrmDataoverforselMeddelelse::TfrmDataoverforselMeddelelse(QWidget *Owner)
     resize(1240, 640);
 
     mniSoeg = Handling(this, "mniSoeg")
+                  .Dialog()
                   .Caption(QString::fromUtf8("Søg"))
                   .Shortcut(QKeySequence(Qt::Key_F5))
                   .Menu(mniFunktioner)

@@ -313,19 +313,22 @@ void TfmFakturaListe::OpretMenu()
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniFind = FindPunkt(funktioner, QStringLiteral("&Find"), [this] { Find(); });
     mniNySoegning = RydSoegefelterPunkt(funktioner, [this] { RydSoegefelter(); });
-    mniMasseSend
-        = Handling(this, "mniMasseSend").Caption(QStringLiteral("Send eFaktura (&Q)")).Menu(funktioner).Kald([this] {
-              SendEFaktura();
+    mniMasseSend = Handling(this, "mniMasseSend")
+                       .Dialog()
+                       .Caption(QStringLiteral("Send eFaktura (&Q)"))
+                       .Menu(funktioner)
+                       .Kald([this] { SendEFaktura(); });
+    mniSendPDF
+        = Handling(this, "mniSendPDF").Dialog().Caption(QStringLiteral("S&end PDF")).Menu(funktioner).Kald([this] {
+              SendPdf();
           });
-    mniSendPDF = Handling(this, "mniSendPDF").Caption(QStringLiteral("S&end PDF")).Menu(funktioner).Kald([this] {
-        SendPdf();
-    });
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner);
     mniRegnemaskine = TSkaermMenu::Regnemaskine(this, funktioner);
     mniBeregnsum = Handling(this, "mniBeregnsum")
+                       .Dialog()
                        .Caption(QStringLiteral("&Beregn sum"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
                        .Menu(funktioner)

@@ -161,17 +161,20 @@ void TfrmVareListe::OpretMenuer()
     QMenu *menu = TilfoejMenu(mmVareListe, punkt, "mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = menu->addMenu(QStringLiteral("Ad&ministration"));
     mniUdlaesExcel = Handling(this, "mniUdlaesExcel")
+                         .Dialog()
                          .Caption(QString::fromUtf8("Udlæs data til E&xcel"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
                          .Menu(administration)
                          .Kald([this] { UdlaesExcel(); });
     mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Dialog()
                          .Caption(QStringLiteral("V&is udskrift"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
                          .Menu(menu)
                          .IFormen()
                          .Kald([this] { Udskriv(true); });
     mniUdskriv = Handling(this, "mniUdskriv")
+                     .Dialog()
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                      .Menu(menu)
@@ -198,6 +201,7 @@ void TfrmVareListe::OpretMenuer()
     });
     QMenu *vis = TilfoejMenu(mmVareListe, punkt, "mniVis", QStringLiteral("&Vis"));
     mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis kontokort"))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
@@ -218,9 +222,10 @@ void TfrmVareListe::OpretMenuer()
                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
                             .Menu(funktioner)
                             .Kald([this] { RydSoegefelter(); });
-    mniRetKonto = Handling(this, "mniRetKonto").Caption(QStringLiteral("&Ret konto...")).Menu(funktioner).Kald([this] {
-        RetKonto();
-    });
+    mniRetKonto
+        = Handling(this, "mniRetKonto").Dialog().Caption(QStringLiteral("&Ret konto...")).Menu(funktioner).Kald([this] {
+              RetKonto();
+          });
     mniKontoplan = Handling(this, "mniKontoplan")
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))

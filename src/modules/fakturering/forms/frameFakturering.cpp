@@ -155,7 +155,7 @@ TfmFakturaOrdrer::TfmFakturaOrdrer(QWidget *Parent)
         VisOrdre();
     });
     pmniSamlOrdrer
-        = Handling(this, "pmniSamlOrdrer").Caption(QStringLiteral("Saml ordrer")).Menu(pmOrdrer).Kald([this] {
+        = Handling(this, "pmniSamlOrdrer").Dialog().Caption(QStringLiteral("Saml ordrer")).Menu(pmOrdrer).Kald([this] {
               SamlOrdrer();
           });
     Build(this, Column({Q27_CONTROL(grFakturaOrdrer).Help(GridHelpContext).Stretch(1)}).Margins(0),

@@ -282,7 +282,9 @@ void TfrmFindBilag::OpretMenu()
                         .Caption(QString::fromUtf8("H&jælp til Find bilag i arkiv"))
                         .Menu(hjaelp)
                         .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    mniOm = Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] {
+        TfrmOm::VisOm();
+    });
     for (QAction *a : {mniFind, mniRydSoegeFelter, mniContextHelp})
         addAction(a);
 

@@ -407,10 +407,11 @@ void TfrmKontokort::OpretMenu()
                    .Caption(QStringLiteral("&Udskriv..."))
                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                    .Menu(filer);
-    mniSendfakturaPDF
-        = Handling(this, "mniSendfakturaPDF").Caption(QStringLiteral("S&end faktura PDF")).Menu(filer).Kald([this] {
-              SendFakturaPdf();
-          });
+    mniSendfakturaPDF = Handling(this, "mniSendfakturaPDF")
+                            .Dialog()
+                            .Caption(QStringLiteral("S&end faktura PDF"))
+                            .Menu(filer)
+                            .Kald([this] { SendFakturaPdf(); });
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniRediger = rediger->menuAction();
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));

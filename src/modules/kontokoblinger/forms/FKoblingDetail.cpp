@@ -310,6 +310,7 @@ void TfrmKoblingDetail::OpretMenuer()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
     mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis &kontokort..."))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
@@ -345,6 +346,7 @@ void TfrmKoblingDetail::OpretMenuer()
                      .Menu(pmKoblDetail)
                      .Kald([this] { NyLinie(); });
     pmiSletLinie = Handling(this, "pmiSletLinie")
+                       .Dialog()
                        .Caption(QStringLiteral("&Slet linie"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                        .Menu(pmKoblDetail)

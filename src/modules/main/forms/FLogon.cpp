@@ -386,7 +386,7 @@ void TfrmLogon::OpretMenu()
         = Handling(this, "mniHjaelpLogon").Caption(QString::fromUtf8("H&jælp til Logon")).Menu(hjaelp).Kald([this] {
               MedVent([] { SystemKlasse()->ShowHelp(HelpContext); });
           });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] {
+    mniOm = Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] {
         Beskyttet([] { TfrmOm::VisOm(); });
     });
 }

@@ -64,8 +64,16 @@ public:
     // module, the open one when it stays, or null when nothing was opened.
     TfrmQ27 *AabnModul(TfrmQ27Class FormClass, bool TilladManglendePeriode, bool Genaabn);
     TfrmQ27 *AktueltModul() const { return FAktueltModul; }
-    // The names of the main menu's items that show a dialog.
-    static QStringList DialogPunkter();
+    // An item of the main menu whose handler shows a window: the screens its handler opens, and whether it
+    // shows a dialog or box of its own (else it opens its screen in the module area).
+    struct TVinduesPunkt
+    {
+        QString Navn;
+        QStringList Skaerme;
+        bool Dialog = false;
+    };
+    // Every item of the main menu that opens a screen or shows a dialog, in the menu's order.
+    static std::vector<TVinduesPunkt> VinduesPunkter();
 
     // Merges a module's own menus into the main menu: a module menu replaces the main menu's menu of
     // the same group index (the property "GroupIndex": "&Menu" 0, "&Redigér" 1, "&Vis" 2, "&Funktioner"

@@ -269,7 +269,7 @@ struct TfrmMainForm::TMenuPunkt
     // The screens the handler opens; the item stays disabled until they are registered.
     std::vector<const char *> Skaerme;
     THandler Udfoer;
-    // Its handler shows a dialog.
+    // Its handler shows a dialog or a box of its own, in some state or other (scripts/check-menu-windows).
     bool AabnerDialog = false;
 
     TMenuPunkt &Punkter(std::vector<TMenuPunkt> Punkter)
@@ -442,7 +442,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                         // The budget is no statement task: it opens without a chosen period. Budget tasks
                         // another property sent are offered for reading in first; a property that then has no
                         // task starts on the task selection.
-                        punkt("mniBudget", "&Budget")
+                        punkt("mniBudget", "&Budget").Dialog()
                             .Aktiv([](const TMenuGrundlag &G) {
                                 return G.Ejendom && TfrmMainForm::BudgetTilladt(G.Brugertype) && G.Bit(0x8);
                             })
@@ -518,7 +518,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                             QStringLiteral("Opgavevalget kan ikke genoptage tjekket af statussedlen"));
                                 })
                             .Dialog(),
-                        punkt("mniEfaktura", "&e-faktura (webside)")
+                        punkt("mniEfaktura", "&e-faktura (webside)").Dialog()
                             .Aktiv([](const TMenuGrundlag &G) { return G.EfakturaKendt; })
                             .Ret(FuldAdgang)
                             .Kald({}, [](TfrmMainForm &Form) { Form.VisEfaktura(); }),
@@ -533,7 +533,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                             .AktivOgSynlig(LandKredsKonsulent)
                             .Ret(FuldAdgang)
                             .Modul("TfrmOpsaetningIndlaesData", false, opsaetning(false, 1)),
-                        punkt("mniControl", "Control (&Y)")
+                        punkt("mniControl", "Control (&Y)").Dialog()
                             .Aktiv([](const TMenuGrundlag &G) { return G.Ejendom && G.Bit(0x2); })
                             .Ret(Regnskab)
                             .Kald({"TfrmKasseregistreringControl"},
@@ -593,7 +593,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                             })
                             .Kald({"TfrmBestilling"}, [bestilling](TfrmMainForm &Form) { bestilling(Form, false); }),
                         // The ordering screen at the level of the selection, then every produced document.
-                        punkt("mniVisUdskrift", "&Vis udskrift")
+                        punkt("mniVisUdskrift", "&Vis udskrift").Dialog()
                             .Aktiv([](const TMenuGrundlag &G) {
                                 return (G.Ejendom && G.Bit(0x80)) || (G.TypeEr({12, 21}) && !G.Ejendom);
                             })
@@ -672,7 +672,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                             .Modul("TfrmOpsaetningIndlaesData", false, opsaetning(true, 1)),
                         streg("N15"),
                         // Opened from the task selection only; a property chosen there is shown at once.
-                        punkt("mniOphaevLaas", "Ophæ&v lås på ejendom")
+                        punkt("mniOphaevLaas", "Ophæ&v lås på ejendom").Dialog()
                             .Aktiv(Opgavevalg)
                             .Kald({"TfrmOphaevLaasPaaEjendom"},
                                 [](TfrmMainForm &Form) {
@@ -805,7 +805,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                         // Shown with "K&alkuleoversigt..." or "Liniestyring...", which both follow Land.
                         streg("N7_kalkule").Synlig(Land),
                         punkt("mniLiniestyring", "Liniestyring...").AktivOgSynlig(Land).Modul("TfrmBudgetdefinition"),
-                        punkt("mniKalkuleoversigt", "K&alkuleoversigt...")
+                        punkt("mniKalkuleoversigt", "K&alkuleoversigt...").Dialog()
                             .AktivOgSynlig(Land)
                             .Kald({"TfrmKalkuleoversigt"},
                                 [](TfrmMainForm &Form) {
@@ -923,7 +923,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                         punkt("mniIndlaesData", "&Indlæs data")
                             .AktivOgSynlig([](const TMenuGrundlag &G) { return G.TypeEr({10, 12, 20}); })
                             .Modul("TfrmIndlaesData"),
-                        punkt("mniIndlaesLogo", "I&ndlæs logo")
+                        punkt("mniIndlaesLogo", "I&ndlæs logo").Dialog()
                             .AktivOgSynlig(Under99)
                             .Ret(FuldAdgang)
                             .Kald({"TfrmIndlaesLogo"},
@@ -969,7 +969,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                         menu("mniSupplerendeOplysninger", "Supplerende oplysninger (&Q)")
                             .Synlig(Land)
                             .Punkter({
-                                punkt("mniMasterForReferencenumre", "Master for referencenumre")
+                                punkt("mniMasterForReferencenumre", "Master for referencenumre").Dialog()
                                     .Kald({"TfrmMasterForReferencenumre"},
                                         [](TfrmMainForm &) {
                                             if (const auto &vis = Tjeneste<TVisReferencenumre>())
@@ -977,7 +977,7 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                                         }),
                                 punkt("mniLandSupplerendeOplysninger", "&Land Supplerende oplysninger")
                                     .Modul("TfrmLandSupplerendeOplysninger"),
-                                punkt("mniEjendomSupplerendeOplysninger", "Ejendom Supplerende oplysninger")
+                                punkt("mniEjendomSupplerendeOplysninger", "Ejendom Supplerende oplysninger").Dialog()
                                     .Aktiv([](const TMenuGrundlag &G) { return G.Land() && G.Periode; })
                                     .Kald({"TfrmSupplerendeOplysninger"},
                                         [](TfrmMainForm &Form) {
@@ -1045,13 +1045,13 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
             menu("mniOpsaetning", "&Opsætning")
                 .Gruppe(4)
                 .Punkter({
-                    punkt("mniGenerelt", "&Generelt...")
+                    punkt("mniGenerelt", "&Generelt...").Dialog()
                         .VedAabning(OpsaetningTilladt)
                         .Kald({"TfrmGenerelOpsaetning"}, [](TfrmMainForm &Form) { Form.Generelt(); }),
-                    punkt("mniOverspringKasseregistrering", "Overspring &Kasseregistrering...")
+                    punkt("mniOverspringKasseregistrering", "Overspring &Kasseregistrering...").Dialog()
                         .VedAabning(OpsaetningTilladt)
                         .Kald({"TfrmFeltOverspring"}, [](TfrmMainForm &Form) { Form.OverspringKasseregistrering(); }),
-                    punkt("mniOverspringFakturering", "&Overspring &Fakturering...")
+                    punkt("mniOverspringFakturering", "&Overspring &Fakturering...").Dialog()
                         .VedAabning([](const TMenuGrundlag &G) { return G.Brugertype < 400; })
                         .Kald({"TfrmFeltOverspring"}, [](TfrmMainForm &Form) { Form.OverspringFakturering(); }),
                 }),
@@ -1069,11 +1069,11 @@ const std::vector<TfrmMainForm::TMenuPunkt> &TfrmMainForm::Hovedmenu()
                             }),
                     // FletMenu names the open module in its caption.
                     punkt("mniFormHjaelp", "H&jælp til Q27"),
-                    punkt("mniOm", "&Om Q27...").AltidAktiv().Kald({}, [](TfrmMainForm &) { TfrmOm::VisOm(); }),
+                    punkt("mniOm", "&Om Q27...").Dialog().AltidAktiv().Kald({}, [](TfrmMainForm &) { TfrmOm::VisOm(); }),
                     punkt("mniTestHjaelp", "TEST Hjælp").Skjult(),
                     punkt("mniTestLogging", "TEST logging").Skjult(),
                     punkt("mniTestZip", "Test Zip").Skjult(),
-                    punkt("mniPingDialog", "MIRTA pingdialog")
+                    punkt("mniPingDialog", "MIRTA pingdialog").Dialog()
                         .Skjult(UdenPingDialog)
                         .Kald({}, [](TfrmMainForm &Form) { VisPingDialog(&Form); }),
                 }),
@@ -1100,14 +1100,18 @@ const TfrmMainForm::TMenuPunkt *TfrmMainForm::FindMenuPunkt(const QString &Navn)
     return punkter.value(Navn);
 }
 
-QStringList TfrmMainForm::DialogPunkter()
+std::vector<TfrmMainForm::TVinduesPunkt> TfrmMainForm::VinduesPunkter()
 {
-    QStringList navne;
-    HvertPunkt(Hovedmenu(), [&navne](const TMenuPunkt &Punkt) {
-        if (Punkt.AabnerDialog)
-            navne.append(QString::fromLatin1(Punkt.Navn));
+    std::vector<TVinduesPunkt> punkter;
+    HvertPunkt(Hovedmenu(), [&punkter](const TMenuPunkt &Punkt) {
+        if (!Punkt.Udfoer || (Punkt.Skaerme.empty() && !Punkt.AabnerDialog))
+            return;
+        QStringList skaerme;
+        for (const char *skaerm : Punkt.Skaerme)
+            skaerme.append(QString::fromLatin1(skaerm));
+        punkter.push_back({QString::fromLatin1(Punkt.Navn), skaerme, Punkt.AabnerDialog});
     });
-    return navne;
+    return punkter;
 }
 
 bool TfrmMainForm::PunktKlar(const QString &Punkt)

@@ -190,7 +190,9 @@ void TfrmRichTextEditDialog2::OpretMenuer()
                     .Caption(QString::fromUtf8("&Hjælp til aktuelt område\tF1"))
                     .Menu(hjaelp)
                     .Kald([this] { acHjaelpExecute(); });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    mniOm = Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27")).Menu(hjaelp).Kald([] {
+        TfrmOm::VisOm();
+    });
 }
 
 void TfrmRichTextEditDialog2::OpretVaerktoej()

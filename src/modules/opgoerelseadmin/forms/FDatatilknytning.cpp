@@ -279,6 +279,7 @@ void TfrmDatatilknytning::OpretMenuer()
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = TilfoejGruppeMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniBilledraekkefoelge = Handling(this, "mniBilledraekkefoelgeModul")
+                                .Dialog()
                                 .Caption(QString::fromUtf8("Billedrækkefølge"))
                                 .Menu(funktioner)
                                 .Kald([this] { TfrmBilledtilknytning::Vis(this); });

@@ -218,11 +218,13 @@ void TFrmFlytPosteringer::OpretMenuer()
     QAction *punkt = nullptr;
     mniMenu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
     mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Dialog()
                          .Caption(QStringLiteral("V&is Udskrift"))
                          .Shortcut(Qt::CTRL | Qt::Key_U)
                          .Menu(mniMenu)
                          .Kald([this] { UdskrivFlytninger(true); });
     mniUdskriv = Handling(this, "mniUdskriv")
+                     .Dialog()
                      .Caption(QStringLiteral("&Udskriv..."))
                      .Shortcut(Qt::CTRL | Qt::Key_P)
                      .Menu(mniMenu)

@@ -294,10 +294,12 @@ void TfrmUdlaesData::OpretMenu()
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
     mniHentSkabelon = Handling(this, "mniHentSkabelon")
+                          .Dialog()
                           .Caption(QStringLiteral("Hent &udlæsskabelon..."))
                           .Menu(mniFunktioner)
                           .Kald([this] { VaelgSkabelon(); });
     mniHentFilter = Handling(this, "mniHentFilter")
+                        .Dialog()
                         .Caption(QStringLiteral("Hent &eksportfiltre..."))
                         .Menu(mniFunktioner)
                         .Kald([this] { VaelgFilter(); });

@@ -185,7 +185,9 @@ void TfrmDialogueBemEditor::OpretMenuer()
         = Handling(this, "mniHjaelpEditor").Caption(QString::fromUtf8("H&jælp til Editor")).Menu(hjaelp).Kald([] {
               SystemKlasse()->ShowHelp(EditorHelpContext);
           });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    mniOm = Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] {
+        TfrmOm::VisOm();
+    });
 }
 
 void TfrmDialogueBemEditor::Loaded()

@@ -244,6 +244,7 @@ void TfrmVisUdskrift::OpretMenuer()
                                 .Kald([this] { mniUdskrifteroversigtClick(); });
     N1 = menu->addSeparator();
     Udskriftsgenerator1 = Handling(this, "Udskriftsgenerator1")
+                              .Dialog()
                               .Caption(QStringLiteral("Udskriftsgenerator..."))
                               .Menu(menu)
                               .Kald([this] { Udskriftsgenerator1Click(); });

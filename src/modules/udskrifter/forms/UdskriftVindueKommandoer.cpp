@@ -82,6 +82,7 @@ void OpretVisPunkter(TfrmQ27 *Vindue, QMenu *Vis, std::function<TfmErrorPanel *(
         return a;
     };
     Punkter.Viskontokort = Handling(Vindue, "mniViskontokort")
+                               .Dialog()
                                .Caption(QStringLiteral("Vis &kontokort..."))
                                .Shortcut(Qt::Key_F12)
                                .Menu(Vis)

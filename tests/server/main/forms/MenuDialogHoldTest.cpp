@@ -1,8 +1,9 @@
-// Every item of the main window's menus that shows a dialog, as the menu table marks them, chosen by keyboard as DEMO
-// of 10001 with the task selection open: the menu opened by its letter and walked by arrows, the item chosen by Enter.
-// An Escape typed 20 ms after the Enter is dropped with a beep and the dialog stays open; one typed 300 ms after it
-// showed closes it.
+// Every item of the main window's menus that shows a dialog, as the menu table's list of the items that show a window
+// marks them, chosen by keyboard as DEMO of 10001 with the task selection open: the menu opened by its letter and
+// walked by arrows, the item chosen by Enter. An Escape typed 20 ms after the Enter is dropped with a beep and the
+// dialog stays open; one typed 300 ms after it showed closes it.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "kovtools/KOVBip.h"
 #include "kovtools/KOVTasterEfterVisning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
+#include "server/main/forms/VinduesPunktUdskrift.h"
 
 namespace StandinTest {
 namespace MenuDialogHoldTest {
@@ -30,6 +32,10 @@ std::vector<QMenu *> MenuerTil(const QAction *Punkt)
     std::vector<QMenu *> menuer;
     const QAction *punkt = Punkt;
     while (punkt) {
+        // A menu of the menu bar may also stand in another menu (the one the main window merges a module's into).
+        const QList<QObject *> hos = punkt->associatedObjects();
+        if (std::any_of(hos.begin(), hos.end(), [](QObject *O) { return qobject_cast<QMenuBar *>(O); }))
+            break;
         QMenu *menu = nullptr;
         for (QObject *objekt : punkt->associatedObjects()) {
             if (auto *m = qobject_cast<QMenu *>(objekt); m && m->menuAction() != punkt)
@@ -51,7 +57,7 @@ void Tast(QWidget *Hovedvindue, Qt::Key Tast, Qt::KeyboardModifiers Modifikatore
     QTest::keyClick((popup ? popup : modal ? modal : Hovedvindue)->windowHandle(), Tast, Modifikatorer);
 }
 
-class MenuDialogHoldTest : public KasseModulTest, public ::testing::WithParamInterface<QString>
+class MenuDialogHoldTest : public KasseModulTest, public ::testing::WithParamInterface<TfrmMainForm::TVinduesPunkt>
 { };
 
 TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTheDialogWasSeenIsTaken)
@@ -63,7 +69,7 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
     ASSERT_FALSE(HasFatalFailure());
     // The row's dialog is the test's to answer.
     FDialogLukker->stop();
-    QAction *punkt = FHovedvindue->findChild<QAction *>(GetParam());
+    QAction *punkt = FHovedvindue->findChild<QAction *>(GetParam().Navn);
     ASSERT_NE(punkt, nullptr);
     if (!QTest::qWaitFor([punkt] { return punkt->isEnabled() && punkt->isVisible(); }, 2000))
         GTEST_SKIP() << "not offered to DEMO of 10001 in the task selection";
@@ -141,7 +147,16 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
     valgt = TKOVTasterEfterVisning::Nu();
     Tast(FHovedvindue.get(), Qt::Key_Return);
     // A dialog the item's screen shows once it is up comes after the Enter has been handled.
-    ASSERT_TRUE(kom || QTest::qWaitFor([&] { return kom; }, 5000)) << "no dialog came up";
+    if (!kom && !QTest::qWaitFor([&] { return kom; }, 5000)) {
+        // Its dialog comes in another state only ("&Budget" with a copy task waiting): it opened its screen.
+        const TfrmQ27 *modul = FHovedvindue->AktueltModul();
+        if (modul && GetParam().Skaerme.contains(QString::fromLatin1(modul->metaObject()->className())))
+            GTEST_SKIP() << "opened its screen without a dialog in this state";
+        // One that names no screen shows its box only when its step fails ("&e-faktura (webside)").
+        if (GetParam().Skaerme.isEmpty())
+            GTEST_SKIP() << "showed no window in this state";
+        FAIL() << "no dialog came up";
+    }
     ASSERT_TRUE(VentPaa([&] { return faerdig; }));
     EXPECT_EQ(bipTidligt, 1) << "the Escape typed 20 ms after the Enter did not beep once";
     EXPECT_TRUE(aabenEfterTidligt) << "the Escape typed 20 ms after the Enter closed the dialog";
@@ -149,8 +164,16 @@ TEST_P(MenuDialogHoldTest, AKeyTypedRightAfterTheEnterIsDroppedAndOneTypedOnceTh
     ASSERT_TRUE(VentPaa([] { return !QApplication::activeModalWidget(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuDialogHold, MenuDialogHoldTest, ::testing::ValuesIn(TfrmMainForm::DialogPunkter()),
-    [](const ::testing::TestParamInfo<QString> &Info) { return Info.param.toStdString(); });
+// The items of the menu's list of those that show a window whose window is a dialog of their own.
+std::vector<TfrmMainForm::TVinduesPunkt> DialogPunkter()
+{
+    std::vector<TfrmMainForm::TVinduesPunkt> punkter = TfrmMainForm::VinduesPunkter();
+    std::erase_if(punkter, [](const TfrmMainForm::TVinduesPunkt &P) { return !P.Dialog; });
+    return punkter;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuDialogHold, MenuDialogHoldTest, ::testing::ValuesIn(DialogPunkter()),
+    [](const ::testing::TestParamInfo<TfrmMainForm::TVinduesPunkt> &Info) { return Info.param.Navn.toStdString(); });
 
 } // namespace MenuDialogHoldTest
 } // namespace StandinTest

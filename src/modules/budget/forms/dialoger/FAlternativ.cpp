@@ -84,6 +84,7 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
                            .IFormen()
                            .Kald([this] { NytAlternativ(); });
     mniSletAlternativ = Handling(this, "mniSletAlternativ")
+                            .Dialog()
                             .Caption(QStringLiteral("&Slet alternativ"))
                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                             .Menu(pmAlternativ)

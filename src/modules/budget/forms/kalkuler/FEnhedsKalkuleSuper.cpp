@@ -305,7 +305,7 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
     hjaelp->addAction(acHjaelp);
     mniFormHjaelp
         = Handling(this, "mniFormHjaelp").Caption(QString::fromUtf8("H&jælp til Kalkule")).Menu(hjaelp).IFormen();
-    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     connect(mniForrige, &QAction::triggered, this, [this] {
         if (btnNavForrige->isEnabled())

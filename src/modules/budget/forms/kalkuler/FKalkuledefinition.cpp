@@ -288,6 +288,7 @@ void TfrmKalkuledefinition::OpretMenu()
             NyLinie(true);
     });
     mniKopieringAfKalkulelinier = Handling(this, "mniKopieringAfKalkulelinier")
+                                      .Dialog()
                                       .Caption(QStringLiteral("Kopiering af kalkule&linier"))
                                       .Menu(rediger)
                                       .IFormen()
@@ -304,6 +305,7 @@ void TfrmKalkuledefinition::OpretMenu()
     mniVis->setEnabled(false);
     QMenu *funktioner = TilfoejMenu(mnMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("&Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner)
@@ -315,10 +317,12 @@ void TfrmKalkuledefinition::OpretMenu()
                            .Menu(funktioner)
                            .IFormen()
                            .Kald([this] { KontoInterval(); });
-    mniProdukt
-        = Handling(this, "mniProdukt").Caption(QStringLiteral("Produkt...")).Menu(funktioner).IFormen().Kald([this] {
-              Produkt();
-          });
+    mniProdukt = Handling(this, "mniProdukt")
+                     .Dialog()
+                     .Caption(QStringLiteral("Produkt..."))
+                     .Menu(funktioner)
+                     .IFormen()
+                     .Kald([this] { Produkt(); });
     mniAabnSystemkalkule = Handling(this, "mniAabnSystemkalkule")
                                .Caption(QString::fromUtf8("&Åbn Systemkalkule..."))
                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
@@ -326,12 +330,14 @@ void TfrmKalkuledefinition::OpretMenu()
                                .IFormen()
                                .Kald([this] { Systemkalkule(); });
     mniBasisoplysninger = Handling(this, "mniBasisoplysninger")
+                              .Dialog()
                               .Caption(QStringLiteral("Basisoplysninger..."))
                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
                               .Menu(funktioner)
                               .IFormen()
                               .Kald([this] { Basisoplysninger(); });
     mniFordelingskode = Handling(this, "mniFordelingskode")
+                            .Dialog()
                             .Caption(QStringLiteral("&Fordelingskode..."))
                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
                             .Menu(funktioner)
@@ -359,9 +365,10 @@ void TfrmKalkuledefinition::OpretMenu()
                                      .Menu(hjaelp)
                                      .IFormen()
                                      .Kald([this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
-    mniOmQ27 = Handling(this, "mniOmQ27").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).IFormen().Kald([] {
-        TfrmOm::VisOm();
-    });
+    mniOmQ27
+        = Handling(this, "mniOmQ27").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).IFormen().Kald([] {
+              TfrmOm::VisOm();
+          });
 
     // The popup repeats the edit items; its items follow their twins at every idle pass.
     pmGrid = new QMenu(this);

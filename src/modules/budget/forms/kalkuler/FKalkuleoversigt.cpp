@@ -234,11 +234,13 @@ void TfrmKalkuleoversigt::OpretMenuer()
                              .Shortcut(Qt::CTRL | Qt::Key_Y)
                              .Menu(rediger)
                              .Kald([this] { NyKalkuledefinition(); });
-    mniSletAlle
-        = Handling(this, "mniSletAlle").Caption(QStringLiteral("Slet alle systemkalkuler")).Menu(rediger).Kald([this] {
-              SletAlle();
-          });
+    mniSletAlle = Handling(this, "mniSletAlle")
+                      .Dialog()
+                      .Caption(QStringLiteral("Slet alle systemkalkuler"))
+                      .Menu(rediger)
+                      .Kald([this] { SletAlle(); });
     mniSletUdvalgte = Handling(this, "mniSletUdvalgte")
+                          .Dialog()
                           .Caption(QStringLiteral("Slet udvalgte systemkalkuler"))
                           .Menu(rediger)
                           .Kald([this] { SletUdvalgte(); });
@@ -248,10 +250,12 @@ void TfrmKalkuleoversigt::OpretMenuer()
                   .Menu(rediger)
                   .Kald([this] { KopierKalkuledefinition(); });
     mniKopierAlle = Handling(this, "mniKopierAlle")
+                        .Dialog()
                         .Caption(QString::fromUtf8("Kopiér &alle systemkalkuler"))
                         .Menu(rediger)
                         .Kald([this] { KopierAlleKalkuler(); });
     mniKopierUdvalgte = Handling(this, "mniKopierUdvalgte")
+                            .Dialog()
                             .Caption(QString::fromUtf8("Kopiér ud&valgte systemkalkuler"))
                             .Menu(rediger)
                             .Kald([this] { KopierUdvalgteKalkuler(); });
@@ -276,21 +280,25 @@ void TfrmKalkuleoversigt::OpretMenuer()
                              .Skift([this](bool Vis) { tbMain->setVisible(Vis); });
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniAabnKalkuledefinition = Handling(this, "mniAabnKalkuledefinition")
+                                   .Dialog()
                                    .Caption(QString::fromUtf8("Åbn Kalkuledefinition..."))
                                    .Menu(funktioner)
                                    .Kald([this] { AabnKalkuledefinition(); });
     mniAabnSystemkalkule = Handling(this, "mniAabnSystemkalkule")
+                               .Dialog()
                                .Caption(QString::fromUtf8("Åbn Systemkalkule..."))
                                .Shortcut(Qt::CTRL | Qt::Key_O)
                                .Menu(funktioner)
                                .Kald([this] { AabnSystemkalkule(); });
     mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Dialog()
                               .Caption(QStringLiteral("&Produktionsgrene..."))
                               .Shortcut(Qt::CTRL | Qt::Key_G)
                               .Menu(funktioner)
                               .Kald([this] { Produktionsgrene(); });
-    mniDanXML
-        = Handling(this, "mniDanXML").Caption(QStringLiteral("Dan XML")).Menu(funktioner).Kald([this] { DanXML(); });
+    mniDanXML = Handling(this, "mniDanXML").Dialog().Caption(QStringLiteral("Dan XML")).Menu(funktioner).Kald([this] {
+        DanXML();
+    });
     mniUdlaesExcel = Handling(this, "mniUdlaesExcel")
                          .Caption(QString::fromUtf8("Udlæs til Excel..."))
                          .Menu(funktioner)

@@ -360,10 +360,11 @@ void TfrmBudgetdefinition::OpretMenuer()
                        .Shortcut(Qt::CTRL | Qt::Key_Delete)
                        .Menu(rediger)
                        .Kald([this] { SletLinie(); });
-    mniSletAlle
-        = Handling(this, "mniSletAlle").Caption(QStringLiteral("Slet alle budgetlinier...")).Menu(rediger).Kald([this] {
-              SletAlleLinier();
-          });
+    mniSletAlle = Handling(this, "mniSletAlle")
+                      .Dialog()
+                      .Caption(QStringLiteral("Slet alle budgetlinier..."))
+                      .Menu(rediger)
+                      .Kald([this] { SletAlleLinier(); });
     mniFortryd = Handling(this, "mniFortryd")
                      .Caption(QStringLiteral("&Fortryd"))
                      .Shortcut(Qt::CTRL | Qt::Key_Z)
@@ -380,22 +381,26 @@ void TfrmBudgetdefinition::OpretMenuer()
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     funktioner->setProperty("GroupIndex", 3);
     mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Dialog()
                               .Caption(QStringLiteral("&Produktionsgrene..."))
                               .Shortcut(Qt::CTRL | Qt::Key_G)
                               .Menu(funktioner)
                               .Kald([this] { Produktionsgrene(); });
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("&Kontoplan..."))
                        .Shortcut(Qt::CTRL | Qt::Key_K)
                        .Menu(funktioner)
                        .Kald([this] { Kontoplan(); });
-    mniUdlaes
-        = Handling(this, "mniUdlaes").Caption(QString::fromUtf8("Udlæs til Excel...")).Menu(funktioner).Kald([this] {
-              UdlaesTilExcel();
-          });
+    mniUdlaes = Handling(this, "mniUdlaes")
+                    .Dialog()
+                    .Caption(QString::fromUtf8("Udlæs til Excel..."))
+                    .Menu(funktioner)
+                    .Kald([this] { UdlaesTilExcel(); });
     N1 = funktioner->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     mniVersioner = Handling(this, "mniVersioner")
+                       .Dialog()
                        .Caption(QStringLiteral("Versioner..."))
                        .Shortcut(Qt::CTRL | Qt::Key_B)
                        .Menu(funktioner)

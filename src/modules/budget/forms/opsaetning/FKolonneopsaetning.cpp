@@ -281,12 +281,14 @@ void TfrmKolonneopsaetning::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     QMenu *rediger = BudgetMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"));
     mniNyKolonneopsaetning = Handling(this, "mniNyKolonneopsaetning")
+                                 .Dialog()
                                  .Caption(QString::fromUtf8("N&y kolonneopsætning"))
                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
                                  .Menu(rediger)
                                  .IFormen()
                                  .Kald([this] { NyOpsaetning(); });
     mniSletKolonneopsaetning = Handling(this, "mniSletKolonneopsaetning")
+                                   .Dialog()
                                    .Caption(QString::fromUtf8("&Slet kolonneopsætning"))
                                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                                    .Menu(rediger)
@@ -306,19 +308,25 @@ void TfrmKolonneopsaetning::OpretMenuer()
                          .Kald([this] { SletKolonne(); });
     QMenu *funktioner = BudgetMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniBudgetopgaver = Handling(this, "mniBudgetopgaver")
+                           .Dialog()
                            .Caption(QStringLiteral("Budgetopgaver..."))
                            .Menu(funktioner)
                            .IFormen()
                            .Kald([this] { VaelgBudgetOpgave(); });
     mniRegnskabsopgaver = Handling(this, "mniRegnskabsopgaver")
+                              .Dialog()
                               .Caption(QStringLiteral("Regnskabsopgaver..."))
                               .Menu(funktioner)
                               .IFormen()
                               .Kald([this] { VaelgRegnskabOpgave(); });
-    mniSted = Handling(this, "mniSted").Caption(QStringLiteral("&Sted...")).Menu(funktioner).IFormen().Kald([this] {
-        VaelgSted();
-    });
+    mniSted = Handling(this, "mniSted")
+                  .Dialog()
+                  .Caption(QStringLiteral("&Sted..."))
+                  .Menu(funktioner)
+                  .IFormen()
+                  .Kald([this] { VaelgSted(); });
     mniAlternativ = Handling(this, "mniAlternativ")
+                        .Dialog()
                         .Caption(QStringLiteral("Alternativ..."))
                         .Menu(funktioner)
                         .IFormen()

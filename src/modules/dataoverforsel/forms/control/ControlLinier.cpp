@@ -810,6 +810,7 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                            .Kald([this] { NyPostering(); })
                            .Aktiv(uaendret);
     k.mniSletPostering = Handling(FSkaerm, "mniSletPostering")
+                             .Dialog()
                              .Caption(QStringLiteral("&Slet postering"))
                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                              .Menu(Rediger)
@@ -837,6 +838,7 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                             .Kald([this] { AccepterAdvarsler(); })
                             .Aktiv(uaendret);
     k.mniVisKontokort = Handling(FSkaerm, "mniVisKontokort")
+                            .Dialog()
                             .Caption(QStringLiteral("Vis &kontokort"))
                             .Shortcut(QKeySequence(Qt::Key_F12))
                             .Menu(Vis)
@@ -856,14 +858,18 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
                           .Kald([this] { VaelgMomssats(); })
                           .Aktiv(iGrid);
     k.mniKonteringsdetaljer = Handling(FSkaerm, "mniKonteringsdetaljer")
+                                  .Dialog()
                                   .Caption(QStringLiteral("Konterings&detaljer..."))
                                   .Menu(Funktioner)
                                   .Kald([this] { VisKonteringsdetaljer(false); });
-    k.mniVisKommentar
-        = Handling(FSkaerm, "mniVisKommentar").Caption(QStringLiteral("Vis k&ommentar")).Menu(Vis).Kald([this] {
-              if (!AndenKommentar || !AndenKommentar())
-                  VisKommentar();
-          });
+    k.mniVisKommentar = Handling(FSkaerm, "mniVisKommentar")
+                            .Dialog()
+                            .Caption(QStringLiteral("Vis k&ommentar"))
+                            .Menu(Vis)
+                            .Kald([this] {
+                                if (!AndenKommentar || !AndenKommentar())
+                                    VisKommentar();
+                            });
     if (Popup) {
         Handling(FSkaerm, "pmiNyPostering")
             .Caption(QStringLiteral("N&y postering"))
@@ -876,6 +882,7 @@ TControlLinier::TKommandoer TControlLinier::OpretKommandoer(
         Handling(FSkaerm, "pmiFortryd").Caption(QStringLiteral("&Fortryd")).Menu(Popup).Folger(k.mniFortryd);
         // The pop-up's details are the line's only.
         Handling(FSkaerm, "pmiKonteringsdetaljer")
+            .Dialog()
             .Caption(QStringLiteral("Konteringsdetaljer"))
             .Menu(Popup)
             .Kald([this] { VisKonteringsdetaljer(true); });
@@ -887,18 +894,22 @@ void TilfoejRegelskaerme(QWidget *Skaerm, QMenu *Funktioner)
 {
     Funktioner->addSeparator();
     Handling(Skaerm, "mniKonteringKundesegmenter")
+        .Dialog()
         .Caption(QStringLiteral("Kontering kundesegmenter"))
         .Menu(Funktioner)
         .Kald([Skaerm] { TfrmSegmentKontering::Vis(Skaerm); });
     Handling(Skaerm, "mniLeverandoerMellemregning")
+        .Dialog()
         .Caption(QString::fromUtf8("Leverandør, mellemregning"))
         .Menu(Funktioner)
         .Kald([Skaerm] { TfrmLeverandoerMellemregningAK::Vis(Skaerm, true, true, true); });
     Handling(Skaerm, "mniVaretekstIndividuel")
+        .Dialog()
         .Caption(QStringLiteral("Varetekst individuel  (&Y)"))
         .Menu(Funktioner)
         .Kald([Skaerm] { TfrmVareteksterIndidividuelAK::Vis(Skaerm); });
     Handling(Skaerm, "mniBilagskonteringRegler")
+        .Dialog()
         .Caption(QStringLiteral("Bilagskontering, regler"))
         .Menu(Funktioner)
         .Kald([Skaerm] { TfrmBilagskonteringAK::Vis(Skaerm); });

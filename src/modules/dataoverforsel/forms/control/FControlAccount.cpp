@@ -219,6 +219,7 @@ void TfrmControlAccount::OpretMenuer()
     QAction *punkt = nullptr;
     QMenu *rediger = TilfoejMenu(mnMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
     mniGenberegn = Handling(this, "mniGenberegn")
+                       .Dialog()
                        .Caption(QStringLiteral("Genberegn"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F11))
                        .Menu(rediger)
@@ -226,6 +227,7 @@ void TfrmControlAccount::OpretMenuer()
                        .Kald([this] { Genberegn(); });
     QMenu *vis = TilfoejMenu(mnMain, punkt, "mniVis", QStringLiteral("&Vis"));
     mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis &kontokort"))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
@@ -268,18 +270,22 @@ void TfrmControlAccount::OpretMenuer()
     });
     QMenu *funktioner = TilfoejMenu(mnMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniKonteringKundesegmenter = Handling(this, "mniKonteringKundesegmenter")
+                                     .Dialog()
                                      .Caption(QStringLiteral("Kontering kundesegmenter"))
                                      .Menu(funktioner)
                                      .Kald([this] { TfrmSegmentKontering::Vis(this); });
     mniLeverandoerMellemregning = Handling(this, "mniLeverandoerMellemregning")
+                                      .Dialog()
                                       .Caption(QString::fromUtf8("Leverandør, mellemregning"))
                                       .Menu(funktioner)
                                       .Kald([this] { TfrmLeverandoerMellemregningAK::Vis(this, true, true, true); });
     mniVaretekstIndividuel = Handling(this, "mniVaretekstIndividuel")
+                                 .Dialog()
                                  .Caption(QStringLiteral("Varetekst individuel  (&Y)"))
                                  .Menu(funktioner)
                                  .Kald([this] { TfrmVareteksterIndidividuelAK::Vis(this); });
     mniBilagskonteringRegler = Handling(this, "mniBilagskonteringRegler")
+                                   .Dialog()
                                    .Caption(QStringLiteral("Bilagskontering, regler"))
                                    .Menu(funktioner)
                                    .Kald([this] { TfrmBilagskonteringAK::Vis(this); });

@@ -180,6 +180,7 @@ void TfrmControlFaktura::OpretMenuer()
     const TMenuer menuer = OpretLinieMenuer([this] { return FParametre; });
     mniKopierKontonummer
         = Handling(this, "mniKopierKontonummer")
+              .Dialog()
               .Caption(QStringLiteral("Kopi&er kontonummer"))
               .Menu(menuer.Rediger)
               .Kald([this] { KopierKontonummer(); })

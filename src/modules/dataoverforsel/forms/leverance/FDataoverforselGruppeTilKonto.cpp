@@ -252,20 +252,23 @@ void TfrmDataoverforselGruppeTilKonto::OpretMenu()
                   .IFormen()
                   .Kald([this] { Soeg(); });
     mniIndividuel = Handling(this, "mniIndividuel")
+                        .Dialog()
                         .Caption(QStringLiteral("Individuel kontering..."))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
                         .Menu(funktioner)
                         .IFormen()
                         .Kald([this] { VisIndividuel(); });
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { VaelgKonto(); });
-    mniGrupper = Handling(this, "mniGrupper").Caption(QStringLiteral("Grupper...")).Menu(funktioner).Kald([this] {
-        VaelgGruppe();
-    });
+    mniGrupper
+        = Handling(this, "mniGrupper").Dialog().Caption(QStringLiteral("Grupper...")).Menu(funktioner).Kald([this] {
+              VaelgGruppe();
+          });
     StandardMenuer(this, opsaetning, hjaelp,
         {.OverspringKasseregistrering = {},
             .OverspringFakturering = {},

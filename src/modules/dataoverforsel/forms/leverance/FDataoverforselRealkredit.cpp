@@ -310,16 +310,19 @@ void TfrmDataoverforselRealkredit::OpretMenuer()
                       .Aktiv([this] { return SletLaanTilladt(); });
     QMenu *funktioner = TilfoejMenu(mmMenu, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("Kontoplan"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner)
                        .IFormen()
                        .Kald([this] { Kontoplan(); });
-    mniKursoversigt
-        = Handling(this, "mniKursoversigt").Caption(QStringLiteral("K&ursoversigt")).Menu(funktioner).Kald([this] {
-              Kursoversigt();
-          });
+    mniKursoversigt = Handling(this, "mniKursoversigt")
+                          .Dialog()
+                          .Caption(QStringLiteral("K&ursoversigt"))
+                          .Menu(funktioner)
+                          .Kald([this] { Kursoversigt(); });
     mniHentKonteringsregel = Handling(this, "mniHentKonteringsregel")
+                                 .Dialog()
                                  .Caption(QStringLiteral("Hent konteringsregel"))
                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
                                  .Menu(funktioner)

@@ -193,18 +193,21 @@ void TfrmDataoverforselStatus::OpretMenu()
     TilfoejGruppeMenu(mainMenu, "mniVis", QStringLiteral("&Vis"), 2);
     QMenu *funktioner = TilfoejGruppeMenu(mainMenu, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
     mniKontaktpersoner = Handling(this, "mniKontaktpersoner")
+                             .Dialog()
                              .Caption(QStringLiteral("Kontaktpersoner..."))
                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
                              .Menu(rediger)
                              .IFormen()
                              .Kald([this] { Kontaktpersoner(); });
     mniLeveringsfrekvens = Handling(this, "mniLeveringsfrekvens")
+                               .Dialog()
                                .Caption(QStringLiteral("Ny leveringsfrekvens..."))
                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
                                .Menu(rediger)
                                .IFormen()
                                .Kald([this] { Leveringsfrekvens(); });
     mniLeveranceoversigt = Handling(this, "mniLeveranceoversigt")
+                               .Dialog()
                                .Caption(QStringLiteral("Leverance..."))
                                .Menu(funktioner)
                                .IFormen()

@@ -265,12 +265,14 @@ void TfrmDataoverforselVareGruppe::OpretMenu()
 
     pmFelter = new QMenu(this);
     pmFelter->setObjectName(QStringLiteral("pmFelter"));
-    pmiGrupper
-        = Handling(this, "pmiGrupper").Caption(QStringLiteral("Grupper")).Menu(pmFelter).Kald([this] { Grupper(); });
-    pmiVaredeltekst
-        = Handling(this, "pmiVaredeltekst").Caption(QStringLiteral("Varedeltekst")).Menu(pmFelter).Kald([this] {
-              VisVaredeltekster();
-          });
+    pmiGrupper = Handling(this, "pmiGrupper").Dialog().Caption(QStringLiteral("Grupper")).Menu(pmFelter).Kald([this] {
+        Grupper();
+    });
+    pmiVaredeltekst = Handling(this, "pmiVaredeltekst")
+                          .Dialog()
+                          .Caption(QStringLiteral("Varedeltekst"))
+                          .Menu(pmFelter)
+                          .Kald([this] { VisVaredeltekster(); });
 }
 
 void TfrmDataoverforselVareGruppe::OpretVarerGrid()

@@ -176,6 +176,7 @@ void TfrmBilagskonteringAK::OpretMenuer()
                           .IFormen()
                           .Kald([this] { IndsaetLinie(); });
     mniSlet = Handling(this, "mniSlet")
+                  .Dialog()
                   .Caption(QStringLiteral("Slet linie"))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                   .Menu(mniRediger)
@@ -197,6 +198,7 @@ void TfrmBilagskonteringAK::OpretMenuer()
           });
     mniFunktioner->addSeparator();
     mniSoeg = Handling(this, "mniSoeg")
+                  .Dialog()
                   .Caption(QString::fromUtf8("Søg"))
                   .Shortcut(QKeySequence(Qt::Key_F5))
                   .Menu(mniFunktioner)
@@ -210,6 +212,7 @@ void TfrmBilagskonteringAK::OpretMenuer()
                           .Menu(pmMaster)
                           .Kald([this] { IndsaetLinie(); });
     pmiSletLinieMaster = Handling(this, "pmiSletLinieMaster")
+                             .Dialog()
                              .Caption(mniSlet->text() + QStringLiteral("\tCtrl+Del"))
                              .Menu(pmMaster)
                              .Kald([this] { SletLinie(); });

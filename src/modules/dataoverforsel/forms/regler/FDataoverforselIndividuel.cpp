@@ -145,16 +145,19 @@ void TfrmDataoverforselIndividuel::OpretMenu()
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("Kontoplan..."))
                        .Genvej(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(pmMain)
                        .Kald([this] { VaelgKonto(); });
     mniHjaelpetekst = Handling(this, "mniHjaelpetekst")
+                          .Dialog()
                           .Caption(QString::fromUtf8("Hjælpe varetekst... "))
                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_T))
                           .Menu(pmMain)
                           .Kald([this] { VaelgHjaelpetekst(); });
     mniVaredeltekster = Handling(this, "mniVaredeltekster")
+                            .Dialog()
                             .Caption(QStringLiteral("Varedeltekster..."))
                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_D))
                             .Menu(pmMain)

@@ -83,6 +83,7 @@ int TfrmKundesegmentAK::VisKundesegmenter(QWidget *Owner)
 void TfrmKundesegmentAK::OpretMenuer()
 {
     mniSletLinie = Handling(this, "mniSletLinie")
+                       .Dialog()
                        .Caption(QStringLiteral("Slet linie"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                        .Menu(mniRediger)
@@ -104,10 +105,11 @@ void TfrmKundesegmentAK::OpretMenuer()
                           .Caption(QString::fromUtf8("Indsæt linie\tCtrl+I"))
                           .Menu(pmMaster)
                           .Kald([this] { IndsaetLinie(); });
-    pmiSletLinie
-        = Handling(this, "pmiSletLinie").Caption(QStringLiteral("Slet linie\tCtrl+Del")).Menu(pmMaster).Kald([this] {
-              SletLinie();
-          });
+    pmiSletLinie = Handling(this, "pmiSletLinie")
+                       .Dialog()
+                       .Caption(QStringLiteral("Slet linie\tCtrl+Del"))
+                       .Menu(pmMaster)
+                       .Kald([this] { SletLinie(); });
     pmiFortryd = Handling(this, "pmiFortryd").Caption(QStringLiteral("Fortryd\tCtrl+Z")).Menu(pmMaster).Kald([this] {
         FortrydLinie();
     });

@@ -239,12 +239,15 @@ void TfrmLeverandoerMellemregningAK::OpretMenuer()
         = Handling(this, "pmiIndsaetlinie").Caption(QString::fromUtf8("Indsæt linie")).Menu(pmMaster).Kald([this] {
               mniIndsaetlinieClick();
           });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmMaster).Kald([this] {
-              RydFejl();
-              if (grMaster->UpdateCurrentRow())
-                  SletLeverandoer(AktuelLeverandoer());
-          });
+    pmiSletLinieMaster = Handling(this, "pmiSletLinieMaster")
+                             .Dialog()
+                             .Caption(QStringLiteral("Slet linie"))
+                             .Menu(pmMaster)
+                             .Kald([this] {
+                                 RydFejl();
+                                 if (grMaster->UpdateCurrentRow())
+                                     SletLeverandoer(AktuelLeverandoer());
+                             });
     pmiFortrydMaster
         = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmMaster).Kald([this] {
               TfrmSuperAK::mniFortrydClick();

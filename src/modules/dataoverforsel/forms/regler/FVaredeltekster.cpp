@@ -73,9 +73,11 @@ TfrmVaredeltekster::TfrmVaredeltekster(QWidget *Owner)
     setObjectName(QStringLiteral("frmVaredeltekster"));
     setWindowTitle(QStringLiteral("Varedeltekster"));
 
-    actSog = Handling(this, "actSog").Caption(QString::fromUtf8("Søg")).Genvej(QKeySequence(Qt::Key_F5)).Kald([this] {
-        Soeg();
-    });
+    actSog = Handling(this, "actSog")
+                 .Dialog()
+                 .Caption(QString::fromUtf8("Søg"))
+                 .Genvej(QKeySequence(Qt::Key_F5))
+                 .Kald([this] { Soeg(); });
     actNy
         = Handling(this, "actNy").Caption(QStringLiteral("Ny")).Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y)).Kald([this] {
               Ny();

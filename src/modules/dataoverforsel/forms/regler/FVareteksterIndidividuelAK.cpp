@@ -160,11 +160,13 @@ void TfrmVareteksterIndidividuelAK::OpretMenuer()
         grMaster, esMaster, [this] { Soeg(); }, [this] { IndsaetLinie(); }, [this] { SletLinie(); });
     mniFunktioner->addSeparator();
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("&Kontoplan..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(mniFunktioner)
                        .Kald([this] { VaelgKonto(); });
     mniMomskorrektion = Handling(this, "mniMomskorrektion")
+                            .Dialog()
                             .Caption(QStringLiteral("&Momskorrektion..."))
                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
                             .Menu(mniFunktioner)

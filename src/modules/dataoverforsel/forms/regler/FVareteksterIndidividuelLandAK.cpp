@@ -186,6 +186,7 @@ void TfrmVaretekstRegelAK::OpretMenuer()
 {
     if (!FKunVisning) {
         mniSlet = Handling(this, "mniSlet")
+                      .Dialog()
                       .Caption(QStringLiteral("Slet linie"))
                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                       .Menu(mniRediger)
@@ -195,6 +196,7 @@ void TfrmVaretekstRegelAK::OpretMenuer()
                       });
     }
     mniSoeg = Handling(this, "mniSoeg")
+                  .Dialog()
                   .Caption(QString::fromUtf8("Søg"))
                   .Shortcut(QKeySequence(Qt::Key_F5))
                   .Menu(mniFunktioner)
@@ -203,6 +205,7 @@ void TfrmVaretekstRegelAK::OpretMenuer()
     if (FKontoplan) {
         mniFunktioner->addSeparator();
         mniKontoplan = Handling(this, "mniKontoplan")
+                           .Dialog()
                            .Caption(QStringLiteral("&Kontoplan..."))
                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                            .Menu(mniFunktioner)
@@ -218,10 +221,11 @@ void TfrmVaretekstRegelAK::OpretMenuer()
                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_I))
                           .Menu(pmMaster)
                           .Kald([this] { IndsaetLinie(); });
-    pmiSletLinieMaster
-        = Handling(this, "pmiSletLinieMaster").Caption(QStringLiteral("Slet linie")).Menu(pmMaster).Kald([this] {
-              SletLinie();
-          });
+    pmiSletLinieMaster = Handling(this, "pmiSletLinieMaster")
+                             .Dialog()
+                             .Caption(QStringLiteral("Slet linie"))
+                             .Menu(pmMaster)
+                             .Kald([this] { SletLinie(); });
     pmiFortrydMaster
         = Handling(this, "pmiFortrydMaster").Caption(QStringLiteral("Fortryd")).Menu(pmMaster).Kald([this] {
               FortrydLinie();

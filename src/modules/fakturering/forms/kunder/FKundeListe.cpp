@@ -219,6 +219,7 @@ void TfrmKundeListe::OpretMenu()
     mniVisToolbar = TSkaermMenu::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniOpretkunde = Handling(this, "mniOpretkunde")
+                        .Dialog()
                         .Caption(QStringLiteral("&Opret/ret kunde"))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
                         .Menu(funktioner)

@@ -242,6 +242,7 @@ void TfrmKundeOpfoelgning::OpretMenu()
                           .IFormen()
                           .Kald([this] { Fakturaliste(); });
     mniBeregnSum = Handling(this, "mniBeregnSum")
+                       .Dialog()
                        .Caption(QStringLiteral("Beregn sum"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
                        .Menu(funktioner)

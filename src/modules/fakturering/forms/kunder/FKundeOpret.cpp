@@ -338,6 +338,7 @@ void TfrmKundeOpret::OpretMenu()
     menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniNy = Handling(this, "mniNy")
+                .Dialog()
                 .Caption(QStringLiteral("&Ny kunde"))
                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
                 .Menu(rediger)
@@ -354,6 +355,7 @@ void TfrmKundeOpret::OpretMenu()
     mniVisToolbar = TSkaermMenu::VisVaerktoejslinie(this, vis);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     mniKundeliste = Handling(this, "mniKundeliste")
+                        .Dialog()
                         .Caption(QStringLiteral("K&undeliste..."))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
                         .Menu(funktioner)
@@ -365,6 +367,7 @@ void TfrmKundeOpret::OpretMenu()
     mniRegnemaskine = TSkaermMenu::Regnemaskine(this, funktioner);
     mniGemkunde
         = Handling(this, "mniGemkunde")
+              .Dialog()
               .Caption(QStringLiteral("Gem kunde"))
               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
               .Menu(funktioner)
@@ -381,12 +384,14 @@ void TfrmKundeOpret::OpretMenu()
                        .IFormen()
                        .Kald([this] { VaelgKonto(); });
     mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
+                                  .Dialog()
                                   .Caption(QStringLiteral("&Betalingsbetingelser..."))
                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
                                   .Menu(funktioner)
                                   .IFormen()
                                   .Kald([this] { VaelgBetalingsBetingelse(); });
     mniIndbetalingsmaader = Handling(this, "mniIndbetalingsmaader")
+                                .Dialog()
                                 .Caption(QString::fromUtf8("&Indbetalingsmåder..."))
                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
                                 .Menu(funktioner)

@@ -197,11 +197,13 @@ void TfrmIndlaesLogo::OpretMenu()
 
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
     acIndlaesFil = Handling(this, "acIndlaesFil")
+                       .Dialog()
                        .Caption(QString::fromUtf8("Indlæs fil"))
                        .Shortcut(QKeySequence(Qt::Key_F4))
                        .Menu(funktioner)
                        .Kald([this] { IndlaesFil(); });
     acSletIndlaesning = Handling(this, "acSletIndlaesning")
+                            .Dialog()
                             .Caption(QString::fromUtf8("Slet indlæsning"))
                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                             .Menu(funktioner)
@@ -253,10 +255,12 @@ void TfrmIndlaesLogo::OpretMenu()
                                .Shortcut(QKeySequence())
                                .Menu(hjaelp)
                                .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm
-        = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Shortcut(QKeySequence()).Menu(hjaelp).Kald([] {
-              TfrmOm::VisOm();
-          });
+    mniOm = Handling(this, "mniOm")
+                .Dialog()
+                .Caption(QStringLiteral("&Om Q27..."))
+                .Shortcut(QKeySequence())
+                .Menu(hjaelp)
+                .Kald([] { TfrmOm::VisOm(); });
 }
 
 void TfrmIndlaesLogo::VaelgStartNiveau()

@@ -167,23 +167,30 @@ void TfrmOpsaetningUdskrifter::OpretMenu()
     }).Aktiv(designerKlar);
     mniGem
         = genvej("mniGem", QStringLiteral("&Gem skabelon"), Qt::CTRL | Qt::Key_M, funktioner, [this] { Gem(false); });
-    mniGemSom = Handling(this, "mniGemSom").Caption(QStringLiteral("Ge&m skabelon som")).Menu(funktioner).Kald([this] {
-        Gem(true);
-    });
+    mniGemSom = Handling(this, "mniGemSom")
+                    .Dialog()
+                    .Caption(QStringLiteral("Ge&m skabelon som"))
+                    .Menu(funktioner)
+                    .Kald([this] { Gem(true); });
     mniFilSeparator = funktioner->addSeparator();
     tmpbnfrafil1
-        = Handling(this, "tmpbnfrafil1").Caption(QString::fromUtf8("Åbn fra fil...")).Menu(funktioner).Kald([this] {
-              const QString fil = TQ27FilDialog::AabenFil(this, QString::fromUtf8("Åbn fra fil"), QString(),
-                  QStringLiteral("Skabeloner (*.xml);;Alle filer (*)"));
-              if (fil.isEmpty())
-                  return;
-              bool ok = false;
-              const QString type = QInputDialog::getText(this, QStringLiteral("Angiv skabelontype"),
-                  QStringLiteral("Type"), QLineEdit::Normal, fakturering::UDSKTYPE_FAKTURA.toString(), &ok);
-              // A cancelled question keeps the proposal.
-              AabnFraFil(fil, ok ? type.trimmed() : fakturering::UDSKTYPE_FAKTURA.toString());
-          });
+        = Handling(this, "tmpbnfrafil1")
+              .Dialog()
+              .Caption(QString::fromUtf8("Åbn fra fil..."))
+              .Menu(funktioner)
+              .Kald([this] {
+                  const QString fil = TQ27FilDialog::AabenFil(this, QString::fromUtf8("Åbn fra fil"), QString(),
+                      QStringLiteral("Skabeloner (*.xml);;Alle filer (*)"));
+                  if (fil.isEmpty())
+                      return;
+                  bool ok = false;
+                  const QString type = QInputDialog::getText(this, QStringLiteral("Angiv skabelontype"),
+                      QStringLiteral("Type"), QLineEdit::Normal, fakturering::UDSKTYPE_FAKTURA.toString(), &ok);
+                  // A cancelled question keeps the proposal.
+                  AabnFraFil(fil, ok ? type.trimmed() : fakturering::UDSKTYPE_FAKTURA.toString());
+              });
     tmpGemtilfil1 = Handling(this, "tmpGemtilfil1")
+                        .Dialog()
                         .Caption(QString::fromUtf8("Gem til fil..."))
                         .Menu(funktioner)
                         .Kald([this] {
@@ -295,11 +302,13 @@ void TfrmOpsaetningUdskrifter::StartDesigner()
     // them, the preview and print keys run the buttons' commands while the buttons may be pressed.
     Handling(this, "actObjektInspector").Genvej(QKeySequence(Qt::Key_F11)).Folger(mniObjektInspector);
     if (!Hovedvindue()) {
-        actVisUdskrift = Handling(this, "actVisUdskrift").Genvej(QKeySequence(Qt::CTRL | Qt::Key_U)).Kald([this] {
-            VisUdskrift();
+        actVisUdskrift
+            = Handling(this, "actVisUdskrift").Dialog().Genvej(QKeySequence(Qt::CTRL | Qt::Key_U)).Kald([this] {
+                  VisUdskrift();
+              });
+        actUdskriv = Handling(this, "actUdskriv").Dialog().Genvej(QKeySequence(Qt::CTRL | Qt::Key_P)).Kald([this] {
+            Udskriv();
         });
-        actUdskriv
-            = Handling(this, "actUdskriv").Genvej(QKeySequence(Qt::CTRL | Qt::Key_P)).Kald([this] { Udskriv(); });
     }
     FDesignerStartet = true;
     FDesigner->Arbejdsflade()->setFocus();

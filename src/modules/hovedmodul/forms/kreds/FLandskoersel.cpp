@@ -181,6 +181,7 @@ void TfrmLandskoersel::OpretMenuer()
                                SletLinie();
                        });
     mniFortryd = Handling(this, "mniFortryd")
+                     .Dialog()
                      .Caption(QStringLiteral("Fortryd"))
                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
                      .Menu(rediger)
@@ -193,30 +194,34 @@ void TfrmLandskoersel::OpretMenuer()
     vis->setProperty("GroupIndex", 2);
     funktioner->setProperty("GroupIndex", 3);
     mniAabn = Handling(this, "mniAabn")
+                  .Dialog()
                   .Caption(Utf8Tekst("Åbn..."))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
                   .Menu(funktioner)
                   .Kald([this] { Aabn(); });
-    mniSlet = Handling(this, "mniSlet").Caption(QStringLiteral("Slet refnr.")).Menu(funktioner).Kald([this] {
+    mniSlet = Handling(this, "mniSlet").Dialog().Caption(QStringLiteral("Slet refnr.")).Menu(funktioner).Kald([this] {
         SletKoersel();
     });
-    mniGem = Handling(this, "mniGem").Caption(QStringLiteral("Gem refnr.")).Menu(funktioner).Kald([this] {
+    mniGem = Handling(this, "mniGem").Dialog().Caption(QStringLiteral("Gem refnr.")).Menu(funktioner).Kald([this] {
         GemKoersel();
     });
     mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("Kopi refnr.")).Menu(funktioner).Kald([this] {
         KopierKoersel();
     });
     mniKontoplan = Handling(this, "mniKontoplan")
+                       .Dialog()
                        .Caption(QStringLiteral("Kontoplan"))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
                        .Menu(funktioner)
                        .Kald([this] { Pickere(0); });
     mniProdgren = Handling(this, "mniProdgren")
+                      .Dialog()
                       .Caption(QStringLiteral("P. gren"))
                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
                       .Menu(funktioner)
                       .Kald([this] { Pickere(1); });
     mniSted = Handling(this, "mniSted")
+                  .Dialog()
                   .Caption(QStringLiteral("Sted"))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
                   .Menu(funktioner)

@@ -171,7 +171,7 @@ void TfrmLegalisering::OpretMenuer()
                              .Checkable(true)
                              .Skift([this](bool Vis) { tbLegalisering->setVisible(Vis); });
     QMenu *funktioner = TilfoejGruppeMenu(mmLegalisering, "mniFunktioner", "&Funktioner", 3);
-    mniKredsID = Handling(this, "mniKredsID").Caption(Utf8Tekst("&Kreds-ID...")).Menu(funktioner).Kald([] {
+    mniKredsID = Handling(this, "mniKredsID").Dialog().Caption(Utf8Tekst("&Kreds-ID...")).Menu(funktioner).Kald([] {
         TfrmKredsoplysninger::VisKredsoplysninger();
     });
     mniBrugertyper

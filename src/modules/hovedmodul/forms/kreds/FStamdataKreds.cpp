@@ -239,17 +239,20 @@ void TFrmStamdataKreds::OpretMenuer()
     menu(mniVis, "mniVis", QStringLiteral("&Vis"), 2);
     mniVis->setEnabled(false);
     QMenu *funktioner = menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniSletAfdeling
-        = Handling(this, "mniSletAfdeling").Caption(QStringLiteral("Slet afdeling")).Menu(funktioner).Kald([this] {
-              SletAfdeling();
+    mniSletAfdeling = Handling(this, "mniSletAfdeling")
+                          .Dialog()
+                          .Caption(QStringLiteral("Slet afdeling"))
+                          .Menu(funktioner)
+                          .Kald([this] { SletAfdeling(); });
+    mniSletKontakt = Handling(this, "mniSletKontakt")
+                         .Dialog()
+                         .Caption(QStringLiteral("Slet kontakt"))
+                         .Menu(funktioner)
+                         .Kald([this] { SletKontakt(); });
+    mniSletArkiv
+        = Handling(this, "mniSletArkiv").Dialog().Caption(QStringLiteral("Slet arkiv")).Menu(funktioner).Kald([this] {
+              SletArkiv();
           });
-    mniSletKontakt
-        = Handling(this, "mniSletKontakt").Caption(QStringLiteral("Slet kontakt")).Menu(funktioner).Kald([this] {
-              SletKontakt();
-          });
-    mniSletArkiv = Handling(this, "mniSletArkiv").Caption(QStringLiteral("Slet arkiv")).Menu(funktioner).Kald([this] {
-        SletArkiv();
-    });
     mniRegnemaskine = Handling(this, "mniRegnemaskine")
                           .Caption(QStringLiteral("Re&gnemaskine"))
                           .Shortcut(Qt::CTRL | Qt::Key_Return)

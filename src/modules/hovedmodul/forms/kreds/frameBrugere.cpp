@@ -191,6 +191,7 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
                       .Menu(pmBrugere)
                       .Kald([this] { NyBruger(); });
     pmiSletBruger = Handling(this, "pmiSletBruger")
+                        .Dialog()
                         .Caption(QStringLiteral("Slet bruger"))
                         .Genvej(Qt::CTRL | Qt::Key_Delete)
                         .Menu(pmBrugere)
@@ -203,11 +204,13 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
     pmFunktioner = new QMenu(this);
     pmFunktioner->setObjectName(QStringLiteral("pmFunktioner"));
     pmiBrugertyper = Handling(this, "pmiBrugertyper")
+                         .Dialog()
                          .Caption(QStringLiteral("&Brugertyper..."))
                          .Genvej({})
                          .Menu(pmFunktioner)
                          .Kald([this] { VaelgBrugertype(); });
     pmiAdgangTilEjendomme = Handling(this, "pmiAdgangTilEjendomme")
+                                .Dialog()
                                 .Caption(QStringLiteral("Adgang til ejendomme..."))
                                 .Genvej(Qt::CTRL | Qt::Key_O)
                                 .Menu(pmFunktioner)

@@ -246,19 +246,22 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
                           .Menu(funktioner)
                           .Kald([this] { Regnemaskine(); });
     mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Dialog()
                               .Caption(QStringLiteral("Produktionsgrene..."))
                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
                               .Menu(funktioner)
                               .Kald([this] { Produktionsgrene(); });
     mniSteder = Handling(this, "mniSteder")
+                    .Dialog()
                     .Caption(QStringLiteral("Steder..."))
                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
                     .Menu(funktioner)
                     .Kald([this] { Steder(); });
-    mniMaster
-        = Handling(this, "mniMaster").Caption(QStringLiteral("Master for ref.nr....")).Menu(funktioner).Kald([this] {
-              MasterForRefNr();
-          });
+    mniMaster = Handling(this, "mniMaster")
+                    .Dialog()
+                    .Caption(QStringLiteral("Master for ref.nr...."))
+                    .Menu(funktioner)
+                    .Kald([this] { MasterForRefNr(); });
     mniOpfrisk = Handling(this, "mniOpfrisk")
                      .Caption(QStringLiteral("Opfrisk"))
                      .Shortcut(QKeySequence(Qt::Key_F11))

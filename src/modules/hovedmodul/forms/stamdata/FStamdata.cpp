@@ -343,6 +343,7 @@ void TfrmStamdata::OpretMenu()
                            .Menu(mniPeriodensData);
     mniRegnskaber = Handling(this, "mniRegnskaber").Caption(QStringLiteral("&Regnskaber...")).Menu(mniSidsteAarsTal);
     mniInterntRegnskab = Handling(this, "mniInterntRegnskab")
+                             .Dialog()
                              .Caption(QStringLiteral("&Internt regnskab..."))
                              .Menu(mniSidsteAarsTal)
                              .Kald([this] {
@@ -356,6 +357,7 @@ void TfrmStamdata::OpretMenu()
                              .Menu(mniSidsteAarsTal)
                              .Kald([this] { VisNotater(); });
     mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
+                                .Dialog()
                                 .Caption(QStringLiteral("Kontroller oversigt (&Q)..."))
                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
                                 .Menu(mniSidsteAarsTal)

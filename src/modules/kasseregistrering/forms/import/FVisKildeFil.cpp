@@ -87,7 +87,9 @@ void TfrmVisKildeFil::OpretMenuer()
         = Handling(this, "mniFormHjaelp").Caption(QStringLiteral("H&jælp til ret kildefil")).Menu(hjaelp).Kald([] {
               SystemKlasse()->ShowHelp(HelpContext);
           });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    mniOm = Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] {
+        TfrmOm::VisOm();
+    });
     SaetMenuHjaelp(mmKildeFil);
 
     pmKildeFil = new QMenu(this);

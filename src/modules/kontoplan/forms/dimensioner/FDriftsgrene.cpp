@@ -192,7 +192,7 @@ void TfrmDriftsgrene::OpretMenuer()
     Handling(this, "mniHjaelpDriftsgrene").Caption(Utf8Tekst("H&jælp til driftsgrene")).Menu(hjaelp).Kald([] {
         SystemKlasse()->ShowHelp(HelpContext);
     });
-    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    Handling(this, "mniOm").Dialog().Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));

@@ -141,6 +141,7 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
                             .Menu(pmBetalingsarter)
                             .Kald([this] { NyBetalingsart(); });
     mniSletBetalingsart = Handling(this, "mniSletBetalingsart")
+                              .Dialog()
                               .Caption(QStringLiteral("&Slet betalingsart"))
                               .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                               .Menu(pmBetalingsarter)

@@ -150,6 +150,7 @@ TfmSteder::TfmSteder(QWidget *Parent)
                      .Menu(pmSteder)
                      .Kald([this] { NytSted(); });
     mniSletsted = Handling(this, "mniSletsted")
+                      .Dialog()
                       .Caption(QStringLiteral("&Slet sted"))
                       .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                       .Menu(pmSteder)

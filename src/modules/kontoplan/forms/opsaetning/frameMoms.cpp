@@ -97,6 +97,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
                     .Menu(pmMoms)
                     .Kald([this] { NyMoms(); });
     mniSletMoms = Handling(this, "mniSletMoms")
+                      .Dialog()
                       .Caption(QStringLiteral("&Slet moms"))
                       .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                       .Menu(pmMoms)

@@ -162,6 +162,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis")).first;
     mniViskontokort = Handling(this, "mniViskontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis &kontokort"))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
@@ -178,6 +179,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
     mniToolbar->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner")).first;
     mniIndtastposteringer = Handling(this, "mniIndtastposteringer")
+                                .Dialog()
                                 .Caption(QStringLiteral("&Indtast posteringer..."))
                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
                                 .Menu(funktioner)
@@ -185,6 +187,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
                                 .IFormen()
                                 .Kald([this] { IndtastPosteringer(); });
     mniPosteringsforslag = Handling(this, "mniPosteringsforslag")
+                               .Dialog()
                                .Caption(QStringLiteral("Posterings&forslag..."))
                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
                                .Menu(funktioner)
@@ -207,6 +210,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
                         GenskabPosition();
                     });
     mniVisOpretRetPrimo = Handling(this, "mniVisOpretRetPrimo")
+                              .Dialog()
                               .Caption(QStringLiteral("Opret/ret primo afskrivning..."))
                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
                               .Menu(funktioner)
@@ -214,6 +218,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
                               .IFormen()
                               .Kald([this] { OpretRetPrimo(); });
     mniVisBevUlt = Handling(this, "mniVisBevUlt")
+                       .Dialog()
                        .Caption(QString::fromUtf8("Vis bevægelser/ultimo..."))
                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_V))
                        .Menu(funktioner)
@@ -240,6 +245,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
                            .Kald([this] { VisNotater(); });
     Kontrolleroversigt1
         = Handling(this, "Kontrolleroversigt1")
+              .Dialog()
               .Caption(QStringLiteral("Kontroller oversigt (&Q)..."))
               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
               .Menu(funktioner)

@@ -77,6 +77,7 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
                          .Menu(pmMain)
                          .Kald([this] { NytInterval(); });
     mniSletInterval = Handling(this, "mniSletInterval")
+                          .Dialog()
                           .Caption(QStringLiteral("Sl&et interval"))
                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                           .Menu(pmMain)
@@ -87,6 +88,7 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
                              .Menu(pmMain)
                              .Kald([this] { FortrydRettelse(); });
     mniVisMuligheder = Handling(this, "mniVisMuligheder")
+                           .Dialog()
                            .Caption(QStringLiteral("Vis muligheder"))
                            .Genvej(QKeySequence(Qt::Key_F4))
                            .Menu(pmMain)

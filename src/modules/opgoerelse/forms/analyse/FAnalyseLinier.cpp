@@ -101,6 +101,7 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
                        .Menu(pmMain)
                        .Kald([this] { VaelgKonto(); });
     mniVisOpsamlingstekst = Handling(this, "mniVisOpsamlingstekst")
+                                .Dialog()
                                 .Caption(QStringLiteral("Vis opsamlingstekst"))
                                 .Genvej(QKeySequence())
                                 .Menu(pmMain)

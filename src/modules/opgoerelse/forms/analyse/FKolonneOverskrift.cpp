@@ -116,6 +116,7 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
                              .Menu(pmMain)
                              .Kald([this] { FortrydRettelse(); });
     mniStandardkolonne = Handling(this, "mniStandardkolonne")
+                             .Dialog()
                              .Caption(QStringLiteral("&Standardkolonne..."))
                              .Genvej(QKeySequence())
                              .Menu(pmMain)
@@ -124,6 +125,7 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
                                                                               : QStringLiteral("Steder...");
     const QString indhold = QStringLiteral("Kolonneindhold - ") + art;
     mniKolonneindhold = Handling(this, "mniKolonneindhold")
+                            .Dialog()
                             .Caption(QStringLiteral("K&olonneindhold - ") + art)
                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_O))
                             .Menu(pmMain)

@@ -213,19 +213,26 @@ void TfrmOpgorelseBillede::OpretKommandoer()
                                         if (FFunktioner)
                                             FFunktioner->KonteringAfPrisgrupper();
                                     });
-    mniFormler
-        = Handling(this, "mniFormler").Caption(QString::fromUtf8("Formler")).Menu(mniGrundlag).IFormen().Kald([this] {
-              const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
-              const int konto = linie ? linie->kontoGrund() * 100 + linie->kontoSpecifikation() : 0;
-              TfrmVisMuligeFormler::VisMuligeFormler(this, konto, nullptr, 0, false);
-          });
+    mniFormler = Handling(this, "mniFormler")
+                     .Dialog()
+                     .Caption(QString::fromUtf8("Formler"))
+                     .Menu(mniGrundlag)
+                     .IFormen()
+                     .Kald([this] {
+                         const auto *linie
+                             = dynamic_cast<const TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+                         const int konto = linie ? linie->kontoGrund() * 100 + linie->kontoSpecifikation() : 0;
+                         TfrmVisMuligeFormler::VisMuligeFormler(this, konto, nullptr, 0, false);
+                     });
     mniKursoversigt = Handling(this, "mniKursoversigt")
+                          .Dialog()
                           .Caption(QString::fromUtf8("K&ursoversigt…"))
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
                           .Menu(mniGrundlag)
                           .IFormen()
                           .Kald([this] { TFrmKursoversigt::VisKursoversigt(this, QString()); });
     mniTestSkatteberegning = Handling(this, "mniTestSkatteberegning")
+                                 .Dialog()
                                  .Caption(QString::fromUtf8("Test Skatteberegning..."))
                                  .Menu(mniFunktioner)
                                  .IFormen()

@@ -109,6 +109,7 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     fmErrorPanel->SkjulPanel();
 
     mniAccAdvarsler = Handling(this, "mniAccAdvarsler")
+                          .Dialog()
                           .Caption(QStringLiteral("Acc. advarsler"))
                           .Shortcut(QKeySequence(Qt::Key_F3))
                           .ShortcutContext(Qt::WindowShortcut)

@@ -188,6 +188,7 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
                          .IFormen()
                          .Kald([this] { NyPostering(false); });
     mniSletPostering = Handling(this, "mniSletPostering")
+                           .Dialog()
                            .Caption(QStringLiteral("&Slet"))
                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                            .ShortcutContext(Qt::WidgetWithChildrenShortcut)

@@ -196,6 +196,7 @@ void TfrmKontrolUdfald::OpretMenu()
     QAction *visPunkt = nullptr;
     QMenu *vis = menu(visPunkt, "mniVis", QStringLiteral("&Vis"));
     mniViskontokort = Handling(this, "mniViskontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis &kontokort..."))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
@@ -237,6 +238,7 @@ void TfrmKontrolUdfald::OpretMenu()
                           UpdateControlStates();
                       });
     mniOphaev = Handling(this, "mniOphaev")
+                    .Dialog()
                     .Caption(QString::fromUtf8("Op&hæv acc."))
                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
                     .Menu(funktioner)

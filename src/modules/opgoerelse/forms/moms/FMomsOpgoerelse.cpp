@@ -176,6 +176,7 @@ void TfrmMomsOpgoerelse::OpretMenu()
                 .IFormen()
                 .Kald([this] { Ny(); });
     mniSlet = Handling(this, "mniSlet")
+                  .Dialog()
                   .Caption(QStringLiteral("&Slet"))
                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                   .Menu(rediger)
@@ -191,6 +192,7 @@ void TfrmMomsOpgoerelse::OpretMenu()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     mniViskontokort = Handling(this, "mniViskontokort")
+                          .Dialog()
                           .Caption(QStringLiteral("Vis &kontokort..."))
                           .Shortcut(QKeySequence(Qt::Key_F12))
                           .Menu(vis)
@@ -209,6 +211,7 @@ void TfrmMomsOpgoerelse::OpretMenu()
                   .IFormen()
                   .Kald([this] { Sted(); });
     mniVisKvittering = Handling(this, "mniVisKvittering")
+                           .Dialog()
                            .Caption(QString::fromUtf8("Vis &Overførselskvittering"))
                            .Menu(vis)
                            .ShortcutContext(Qt::WindowShortcut)

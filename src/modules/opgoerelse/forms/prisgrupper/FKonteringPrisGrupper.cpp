@@ -251,14 +251,16 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
     OpretNy(rediger);
     OpretKopi(rediger, QStringLiteral("Kopi"));
-    mniStopSammenhaeng
-        = Handling(this, "mniStopSammenhaeng").Caption(QString::fromUtf8("STOP sammenhæng")).Menu(rediger).Kald([this] {
-              StopSammenhaeng();
-          });
-    mniSletSammenhaeng
-        = Handling(this, "mniSletSammenhaeng").Caption(QString::fromUtf8("Slet sammenhæng")).Menu(rediger).Kald([this] {
-              SletSammenhaeng();
-          });
+    mniStopSammenhaeng = Handling(this, "mniStopSammenhaeng")
+                             .Dialog()
+                             .Caption(QString::fromUtf8("STOP sammenhæng"))
+                             .Menu(rediger)
+                             .Kald([this] { StopSammenhaeng(); });
+    mniSletSammenhaeng = Handling(this, "mniSletSammenhaeng")
+                             .Dialog()
+                             .Caption(QString::fromUtf8("Slet sammenhæng"))
+                             .Menu(rediger)
+                             .Kald([this] { SletSammenhaeng(); });
     OpretFortrydOgVis(
         menuer, rediger, [this] { SletVersionKlik(); }, [this] { HentOverskrifter(); },
         [this](bool Vis) { tbKontering->setVisible(Vis); });
@@ -269,6 +271,7 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
                           .Menu(funktioner)
                           .Kald([] { TQ27Lommeregner::VisLommeregner(); });
     mniPrisgruppe = Handling(this, "mniPrisgruppe")
+                        .Dialog()
                         .Caption(QStringLiteral("&Prisgruppe..."))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
                         .Menu(funktioner)
@@ -280,7 +283,9 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
                        .Menu(funktioner)
                        .Kald([this] { Kontoplan(); });
     mniFormler
-        = Handling(this, "mniFormler").Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] { Formler(); });
+        = Handling(this, "mniFormler").Dialog().Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] {
+              Formler();
+          });
     OpretOpsaetningOgHjaelp(
         menuer, HelpContext, "mniHjaelpKonteringPrisgrupper", QString::fromUtf8("H&jælp til Kontering af prisgrupper"));
     tbKontering = new QToolBar(this);

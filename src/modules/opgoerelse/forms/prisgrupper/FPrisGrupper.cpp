@@ -135,8 +135,11 @@ void TfrmPrisGrupper::OpretMenuer()
                                   TQ27Lommeregner::VisLommeregner();
                           });
     mniFormler
-        = Handling(this, "mniFormler").Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] { Formler(); });
+        = Handling(this, "mniFormler").Dialog().Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] {
+              Formler();
+          });
     mniKursoversigt = Handling(this, "mniKursoversigt")
+                          .Dialog()
                           .Caption(QString::fromUtf8("K&ursoversigt…"))
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
                           .Menu(funktioner)

@@ -289,6 +289,7 @@ void TfrmOpgaveOversigt::OpretMenu()
     mniMenu->setEnabled(false);
     QMenu *rediger = menu(mniRediger, "mniRediger", QStringLiteral("&Rediger"));
     mniSletOpgave = Handling(this, "mniSletOpgave")
+                        .Dialog()
                         .Caption(QStringLiteral("&Slet opgave"))
                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
                         .Menu(rediger)
@@ -375,6 +376,7 @@ void TfrmOpgaveOversigt::OpretMenu()
                                  .IFormen()
                                  .Kald([this] { LaasFaerdiggoerelse(); });
     mniTilstandeOversigt = Handling(this, "mniTilstandeOversigt")
+                               .Dialog()
                                .Caption(QStringLiteral("Tilstande o&versigt"))
                                .Menu(funktioner)
                                .ShortcutContext(Qt::WindowShortcut)

@@ -140,6 +140,7 @@ void TfrmBestillingLandmand::OpretMenu()
                      .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis")).first;
     mniVisPerioder = Handling(this, "mniVisPerioder")
+                         .Dialog()
                          .Caption(QStringLiteral("Vis perio&der"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_D))
                          .Menu(vis)

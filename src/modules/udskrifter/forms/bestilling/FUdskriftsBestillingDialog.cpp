@@ -326,13 +326,15 @@ void TfrmUdskriftsBestillingDialog::OpretMenuer()
                       .Kald([this] { FoldLinier(true); });
     QMenu *funktioner = TilfoejMenu(bar, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniOversigt = Handling(this, "mniOversigt")
+                      .Dialog()
                       .Caption(QStringLiteral("Udskrifter - &Oversigt"))
                       .Shortcut(Qt::CTRL | Qt::Key_O)
                       .Menu(funktioner)
                       .Kald([this] { TUdskriftsController::VisAlleUdskrifter(this); });
     QMenu *opsaetning = TilfoejMenu(bar, punkt, "mniOpsaetning", QStringLiteral("Ops&ætning"));
-    mniGemSom
-        = Handling(this, "mniGemSom").Caption(QStringLiteral("Ge&m som")).Menu(opsaetning).Kald([this] { GemSom(); });
+    mniGemSom = Handling(this, "mniGemSom").Dialog().Caption(QStringLiteral("Ge&m som")).Menu(opsaetning).Kald([this] {
+        GemSom();
+    });
     mniSletUdgave
         = Handling(this, "mniSletUdgave").Caption(QStringLiteral("&Slet udgave")).Menu(opsaetning).Kald([this] {
               SletUdgave();
