@@ -445,9 +445,10 @@ TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandlerAndALostConn
         {"save error", false, [] { throw std::runtime_error("x"); },
             [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleSaveError(E, O); }, 1, "EKOVSaveException",
             "", 1003, 0},
+        // A read behind a save's handler goes once more on the new session; lost again, its 1002 stands.
         {"object save error", false, [] { throw EExternalException(QString()); },
-            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleObjectSaveError(E, O); }, 1,
-            "EKOVSaveException", "", 1002, 1},
+            [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleObjectSaveError(E, O); }, 2,
+            "EKOVSaveException", "", 1002, 2},
         {"only refusals: a refusal", true, [] { throw Refusal(QStringLiteral("w1")); }, callError, 1,
             "EKOVSaveException", "", 1201005, 0},
         {"only refusals: a lost connection reconnects", true, [] { throw EExternalException(QStringLiteral("os")); },

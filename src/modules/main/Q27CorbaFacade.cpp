@@ -128,6 +128,8 @@ bool TQ27CorbaFacade::IsNewSession(const std::exception &E, std::uint64_t Before
 namespace {
 
 thread_local int tNoReadAgain = 0;
+// Whether the last lost connection that a save's handler told as its error (1002) was followed by a new session.
+thread_local bool tReconnectedAfterLoss = false;
 
 } // namespace
 
@@ -149,13 +151,22 @@ TQ27CorbaFacade::TNoReadAgain::~TNoReadAgain()
 bool TQ27CorbaFacade::ReadAgainAfterReconnect(const std::exception &E, std::uint64_t Sent, bool Again)
 {
     const auto *reconnected = dynamic_cast<const EReconnected *>(&E);
+    // A read behind a save's handler tells its lost connection as the error 1002, the session opened again: it goes
+    // once more too, and where it lost that as well, the error is the screen's to show.
+    const auto *lost = dynamic_cast<const EKOVSaveException *>(&E);
+    const bool readLost = lost && TabtSvar::ErTabt(*lost) && std::exchange(tReconnectedAfterLoss, false);
     // A change's lost answer is settled by its rule, and a change sent beside the read may be kept: repeating the
     // body could store it twice.
-    if (!reconnected || dynamic_cast<const ETabtSvar *>(&E) || reconnected->Gentaget() || tNoReadAgain > 0
-        || TabtSvar::AendringerSendt() != Sent || IsClosing())
+    if ((!reconnected && !readLost) || (reconnected && (dynamic_cast<const ETabtSvar *>(&E) || reconnected->Gentaget()))
+        || tNoReadAgain > 0 || TabtSvar::AendringerSendt() != Sent || IsClosing())
         return false;
-    if (!Again)
+    if (!Again) {
+        if (readLost && lost->Object())
+            lost->Object()->SetError(nullptr);
         return true;
+    }
+    if (!reconnected)
+        return false;
     EReconnected marked(*reconnected);
     marked.SetGentaget();
     throw marked;
@@ -266,7 +277,7 @@ void TQ27CorbaFacade::HandleConnectionError(const std::string &Lost, bool TimedO
 
 void TQ27CorbaFacade::RaiseConnectionLost(TKOVForretningsKlasse *Obj, bool MaybeKept)
 {
-    ReconnectSession();
+    tReconnectedAfterLoss = ReconnectSession();
     if (!Obj)
         RaiseSaveException(nullptr, std::unique_ptr<TKOVError>(LostConnectionError(MaybeKept)).get());
     Obj->SetDeleting(false);
@@ -278,7 +289,7 @@ void TQ27CorbaFacade::HandleObjectConnectionLost(TKOVCorbaObject *Obj, bool Mayb
 {
     if (IsClosing())
         return;
-    ReconnectSession();
+    tReconnectedAfterLoss = ReconnectSession();
     EKOVSaveException exception(Obj);
     if (Obj) {
         SetStoredFromID(Obj);

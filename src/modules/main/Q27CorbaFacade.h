@@ -158,9 +158,10 @@ public:
     // The changing calls this thread has sent so far, the reconnect's own not counted.
     static std::uint64_t ChangesSent();
     // From inside the catch of E, what a handler raised: whether the body that sent no change after Sent goes once
-    // more, E being the new session the reconnect made (EReconnected), not a change's lost answer (ETabtSvar), and no
-    // TNoReadAgain standing. Where the body went once more already (Again), E goes on marked as such (Gentaget),
-    // so that no caller repeats it a second time; else false, and E goes on as it is.
+    // more, E being the new session the reconnect made (EReconnected, or the lost connection's error 1002 that a
+    // save's handler raises after it), not a change's lost answer (ETabtSvar), and no TNoReadAgain standing. Where the
+    // body went once more already (Again), E goes on marked as such (Gentaget), so that no caller repeats it a second
+    // time; else false, and E goes on as it is.
     static bool ReadAgainAfterReconnect(const std::exception &E, std::uint64_t Sent, bool Again);
     // While one stands, a read of this thread that meets the reconnect is not made once more by the facade: the
     // caller's own rule for it holds (a logo fetched across the reconnect counts as none, a call its screen does

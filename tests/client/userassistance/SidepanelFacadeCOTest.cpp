@@ -48,8 +48,9 @@ TEST_F(SidepanelFacadeCOTest, AFailureRaisesTheMappedErrorAndLeavesTheAddress)
                     {}, generel::ErrorType(0));
             },
             1201033, 0},
+        // Read once more on the new session, which loses it too.
         {"lost connection", [] { throw EExternalException(QStringLiteral("os")); }, TQ27CorbaFacade::ErrConnectionLost,
-            1},
+            2},
         {"other", [] { throw std::runtime_error("x"); }, TQ27CorbaFacade::ErrUnknownServerError, 0},
     };
     for (const auto &f : failures) {
