@@ -117,13 +117,19 @@ protected:
         const QEvent::Type type = Event->type();
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
             return false;
-        if (type != QEvent::KeyRelease && KommandoTastIAabenMenu(static_cast<QKeyEvent *>(Event))) {
+        if (qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            // No short-cut of any context while a menu is open: the menu takes its keys as presses.
+            if (type == QEvent::ShortcutOverride) {
+                Event->accept();
+                return true;
+            }
             // Dropped where it is first seen, at the menu's window or the menu: the menu hands a key it has no use
             // for on to its menu bar, where the bar's screen would run the command.
-            Event->accept();
-            if (type == QEvent::KeyPress)
+            if (type == QEvent::KeyPress && KommandoTastIAabenMenu(static_cast<QKeyEvent *>(Event))) {
+                Event->accept();
                 KOVBip();
-            return true;
+                return true;
+            }
         }
         // A command's short-cut is decided at the focused control, before the control or the window's own
         // short-cuts take it: the control is told it wants the key, so no short-cut of the window fires, and the
@@ -171,19 +177,16 @@ protected:
 
 private:
     // While a menu is open the keys are the menu's, as a pop-up takes them from its window's short-cuts: it walks and
-    // chooses by its own keys (arrows, Tab, Enter, Escape, letters, Alt with a letter). A command's key typed at it
+    // chooses by its own keys (arrows, Tab, Enter, Escape, letters; Alt itself leaves it). A command's key typed at it
     // (Ctrl or Meta with any key, with an arrow or Enter too, which the menu would take as its own; a function key)
     // runs no command, of the menu or of any screen, whatever its context, so that no dialog comes up that the keys
     // typed on would decide unseen: it is dropped with a beep, and the menu stays open.
     static bool KommandoTastIAabenMenu(const QKeyEvent *Key)
     {
-        if (!qobject_cast<QMenu *>(QApplication::activePopupWidget()) || ErModifikatorTast(Key->key()))
+        if (ErModifikatorTast(Key->key()))
             return false;
-        if (Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35)
-            return true;
-        // Ctrl and Alt together type a character, as the command rule has it.
-        const Qt::KeyboardModifiers ctrlAlt = Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        return (Key->modifiers() & Qt::MetaModifier) || ctrlAlt == Qt::ControlModifier;
+        return (Key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            || (Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35);
     }
     // Where a key typed at Focus counts in its screen: at the control itself, or, typed in a browser a screen
     // shows in a window of its own while the screen takes the browser's keys, at the browser's place.

@@ -2,6 +2,7 @@
 // names it (an item of the screen's menu bar, also made an action of the screen, one whose key works in the screen's
 // fields only, a pop-up item, a button), with its own menu, another menu of the bar or a pop-up menu open; the key is
 // dropped with a beep and the menu stays open. With no menu open the same key runs its command once, without a beep.
+// A pop-up item's plain key (Delete) runs nothing either while a menu is open, and is the field's with none.
 
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct TKommando
     const char *Navn;
     TSted Sted;
     QKeyCombination Tast;
+    // A plain key is the field's with no menu open, and the menu's, which has no use for it, while one is.
+    bool Kommandotast = true;
 };
 
 const TKommando kKommandoer[] = {
@@ -43,6 +46,7 @@ const TKommando kKommandoer[] = {
     {"Feltet", TSted::Feltet, Qt::CTRL | Qt::Key_I},
     {"FunktionstastFeltet", TSted::Feltet, QKeyCombination(Qt::Key_F7)},
     {"Popup", TSted::Popup, Qt::CTRL | Qt::Key_D},
+    {"AlmindeligTastPopup", TSted::Popup, QKeyCombination(Qt::Key_Delete), false},
     {"Knap", TSted::Knap, Qt::CTRL | Qt::Key_B},
 };
 
@@ -86,8 +90,12 @@ protected:
             Handling(&FSkaerm, k.Navn).Caption(QStringLiteral("&Tjek...")).Shortcut(tast).Menu(FFunktioner).Kald(koert);
             break;
         case TSted::IFormen:
-            Handling(&FSkaerm, k.Navn).Caption(QStringLiteral("&Lås...")).Shortcut(tast).Menu(FFunktioner).IFormen().Kald(
-                koert);
+            Handling(&FSkaerm, k.Navn)
+                .Caption(QStringLiteral("&Lås..."))
+                .Shortcut(tast)
+                .Menu(FFunktioner)
+                .IFormen()
+                .Kald(koert);
             break;
         case TSted::Feltet:
             Handling(&FSkaerm, k.Navn)
@@ -120,7 +128,8 @@ protected:
         FFelt->setFocus();
     }
 
-    // The menu of the row open as the user opens it: a menu of the bar by its letter, the pop-up at the field, as its grid opens it.
+    // The menu of the row open as the user opens it: a menu of the bar by its letter, the pop-up at the field, as its
+    // grid opens it.
     QMenu *Aabn(TAaben Aaben)
     {
         const TKommando &k = std::get<0>(GetParam());
@@ -166,16 +175,16 @@ TEST_P(GenvejVedAabenMenuTest, ACommandsShortCutTypedAtAnOpenMenuRunsNothingAndB
     QMenu *menu = Aabn(aaben);
     ASSERT_FALSE(HasFailure());
     // The key as the window system gives it: to the open menu's window, else to the screen's.
-    QTest::keyClick((menu ? static_cast<QWidget *>(menu) : &FSkaerm)->windowHandle(), k.Tast.key(),
-        k.Tast.keyboardModifiers());
+    QTest::keyClick(
+        (menu ? static_cast<QWidget *>(menu) : &FSkaerm)->windowHandle(), k.Tast.key(), k.Tast.keyboardModifiers());
     QApplication::processEvents();
     if (!menu) {
-        EXPECT_EQ(FKoersler, 1) << "the short-cut did not run its command with no menu open";
+        EXPECT_EQ(FKoersler, k.Kommandotast ? 1 : 0) << "the short-cut did not run its command with no menu open";
         EXPECT_EQ(bip, 0);
         return;
     }
     EXPECT_EQ(FKoersler, 0) << "the short-cut ran its command while a menu was open";
-    EXPECT_EQ(bip, 1) << "the key dropped at the open menu did not beep once";
+    EXPECT_EQ(bip, k.Kommandotast ? 1 : 0) << "a command's key dropped at the open menu beeps once, a plain key not";
     EXPECT_TRUE(menu->isVisible()) << "the menu closed";
     QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(VentPaa([menu] { return !menu->isVisible(); }));

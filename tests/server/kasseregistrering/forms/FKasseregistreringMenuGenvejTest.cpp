@@ -115,7 +115,8 @@ TEST_F(KasseMenuGenvejTest, AnItemsShortCutTypedWhileAMenuIsOpenRunsNothingAndBe
         koersler.clear();
         const int foer = bip;
         tast(FHovedvindue.get(), punkt->shortcut());
-        EXPECT_EQ(koersler[punkt], aktiv ? 1 : 0) << (aktiv ? "the enabled item did not run once" : "a disabled item ran");
+        EXPECT_EQ(koersler[punkt], aktiv ? 1 : 0)
+            << (aktiv ? "the enabled item did not run once" : "a disabled item ran");
         EXPECT_EQ(bip - foer, 0);
     }
 }
