@@ -280,8 +280,17 @@ bool TAbstraktGridController::GemAendretRaekke()
     if (FGemmer || FGrid->GemmerRaekke() || !FGrid->HarUgemtAendring())
         return true;
     // A screen that saves the row itself shows its refusal and leaves the row with the server's error.
-    const TKOVForretningsKlasse *raekke = FGrid->GetCurrentObject();
-    return FGrid->UpdateCurrentRow() && !(raekke && FGrid->GetCurrentObject() == raekke && raekke->Error());
+    TKOVForretningsKlasse *raekke = FGrid->GetCurrentObject();
+    const TKOVError *foer = raekke ? raekke->Error() : nullptr;
+    const bool gemt = FGrid->UpdateCurrentRow();
+    TKOVError *fejl = raekke && FGrid->GetCurrentObject() == raekke ? raekke->Error() : nullptr;
+    if (gemt && !fejl)
+        return true;
+    // A row refused before sends nothing new and is refused by the refusal it holds, which the command's start may
+    // have cleared from the screen: shown again, so that the command stops with a word.
+    if (fejl && fejl == foer)
+        FGrid->ReportCellError(fejl, FGrid);
+    return false;
 }
 
 void TAbstraktGridController::LaesIgen(int Noegle)

@@ -163,7 +163,8 @@ public:
     bool genlaesLinie(const TGridKeyItem &Noegle);
     // Before the list's rows are read again, by a re-read or by a command that reads them in a call of its own
     // (a printout of every row found): the row typed and not yet stored is stored. False when it was refused:
-    // the grid shows the refusal, and the command stops. True while the row's own save runs.
+    // the grid shows the refusal, also the one a row refused before still holds, and the command stops. True while
+    // the row's own save runs.
     bool GemAendretRaekke();
     // Fetches more rows when the visible part needs them.
     virtual void hentFlere() = 0;

@@ -40,6 +40,7 @@
 #include "controls/SkaermGenveje.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVAssociationBroker.h"
+#include "kovtools/KOVBip.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -47,6 +48,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrl.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTasterEfterVisning.h"
 #include "kovtools/WinUtils.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
@@ -96,7 +98,7 @@ QSet<const QMetaObject *> &WarnedClasses()
 
 // The key preview of the product forms: every key pressed in a product form reaches the short-cuts of the
 // form's commands (TSkaermGenveje), then the form's FormKeyDown, before the focused control sees it; its
-// release reaches the form's FormKeyUp.
+// release reaches the form's FormKeyUp. While a menu is open no short-cut runs.
 class TKeyPreview : public QObject
 {
 public:
@@ -115,6 +117,20 @@ protected:
         const QEvent::Type type = Event->type();
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
             return false;
+        if (qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            // No short-cut of any context while a menu is open: the menu takes its keys as presses.
+            if (type == QEvent::ShortcutOverride) {
+                Event->accept();
+                return true;
+            }
+            // Dropped where it is first seen, at the menu's window or the menu: the menu hands a key it has no use
+            // for on to its menu bar, where the bar's screen would run the command.
+            if (type == QEvent::KeyPress && KommandoTastIAabenMenu(static_cast<QKeyEvent *>(Event))) {
+                Event->accept();
+                KOVBip();
+                return true;
+            }
+        }
         // A command's short-cut is decided at the focused control, before the control or the window's own
         // short-cuts take it: the control is told it wants the key, so no short-cut of the window fires, and the
         // command runs on the press that follows. The pointer first: an event may reach an object halfway
@@ -160,6 +176,18 @@ protected:
     }
 
 private:
+    // While a menu is open the keys are the menu's, as a pop-up takes them from its window's short-cuts: it walks and
+    // chooses by its own keys (arrows, Tab, Enter, Escape, letters; Alt itself leaves it). A command's key typed at it
+    // (Ctrl or Meta with any key, with an arrow or Enter too, which the menu would take as its own; a function key)
+    // runs no command, of the menu or of any screen, whatever its context, so that no dialog comes up that the keys
+    // typed on would decide unseen: it is dropped with a beep, and the menu stays open.
+    static bool KommandoTastIAabenMenu(const QKeyEvent *Key)
+    {
+        if (ErModifikatorTast(Key->key()))
+            return false;
+        return (Key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            || (Key->key() >= Qt::Key_F1 && Key->key() <= Qt::Key_F35);
+    }
     // Where a key typed at Focus counts in its screen: at the control itself, or, typed in a browser a screen
     // shows in a window of its own while the screen takes the browser's keys, at the browser's place.
     static QWidget *Sted(QWidget *Focus)

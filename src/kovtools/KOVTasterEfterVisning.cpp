@@ -119,9 +119,12 @@ QChar HotKey(const QAction *Punkt)
 }
 
 // Whether Key, typed in the open Menu, runs an item there: Enter on the chosen one, or the letter of the only item with
-// that hot key, enabled (a letter several share, a disabled one among them, only selects one, as the menu does).
+// that hot key, enabled (a letter several share, a disabled one among them, only selects one, as the menu does). A key
+// with Ctrl or Meta runs nothing at an open menu, Enter neither: the screens' key preview drops it.
 bool VaelgerIMenu(const QMenu *Menu, const QKeyEvent *Key)
 {
+    if (Key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     const auto koerer
         = [](const QAction *Punkt) { return Punkt && Punkt->isEnabled() && !Punkt->isSeparator() && !Punkt->menu(); };
     switch (Key->key()) {
@@ -136,7 +139,7 @@ bool VaelgerIMenu(const QMenu *Menu, const QKeyEvent *Key)
     default:
         break;
     }
-    if (Key->text().size() != 1 || (Key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    if (Key->text().size() != 1)
         return false;
     const QChar bogstav = Key->text().at(0).toUpper();
     const QAction *fundet = nullptr;
@@ -151,7 +154,8 @@ bool VaelgerIMenu(const QMenu *Menu, const QKeyEvent *Key)
 }
 
 // A key that opens or walks a menu (a menu bar's underlined letter, an arrow, a letter that selects one of several
-// items) is typed at what the user sees, and makes no run a window comes up in; the key that chooses an item does.
+// items) is typed at what the user sees, and makes no run a window comes up in; the key that chooses an item does. A
+// command's short-cut typed at an open menu runs nothing and is dropped, so it makes none either.
 bool ErMenuGang(const QObject *Watched, const QKeyEvent *Key)
 {
     if (const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))

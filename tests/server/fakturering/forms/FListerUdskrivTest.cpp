@@ -225,5 +225,66 @@ TEST_F(FListerUdskrivTest, TheItemListsFindAndPrintoutsStoreTheTypedRowFirst)
     }
 }
 
+// A row that holds its refusal stops each command that reads the list again, as its first refusal did, with the
+// refusal shown: the item's name emptied and refused by "Find", then "Find" again, "V&is udskrift", "&Udskriv..." or
+// "Udlæs data til E&xcel": nothing is sent, nothing opens, the row keeps what was typed and the panel says why.
+TEST_F(FListerUdskrivTest, AnItemRowThatHoldsItsRefusalStopsEveryCommandWithTheRefusalShown)
+{
+    const struct
+    {
+        const char *Navn;
+        QKeyCombination Tast;
+    } kommandoer[] = {
+        {"Find", Qt::Key_F5},
+        {"Vis udskrift", Qt::CTRL | Qt::Key_U},
+        {"Udskriv", Qt::CTRL | Qt::Key_P},
+        {"Udlæs data til Excel", Qt::CTRL | Qt::Key_Ooblique},
+    };
+    for (const auto &k : kommandoer) {
+        SCOPED_TRACE(k.Navn);
+        TListeKoe::Job = 0;
+        FVarer.reset(TfrmQ27Dialog::Create<TfrmVareListe>(nullptr));
+        FVarer->Forbered(nullptr, true);
+        FVarer->show();
+        QApplication::setActiveWindow(FVarer.get());
+        TQ27Grid *grid = FVarer->grVareListe;
+        ASSERT_TRUE(VentPaa(
+            [&] { return FVarer->Hentning() && !FVarer->Hentning()->henter() && grid->GetObjectList()->Count() > 0; }));
+        int raekke = -1;
+        for (int i = 0; i < grid->GetObjectList()->Count() && raekke < 0; ++i)
+            if (static_cast<TVareStateCO *>(grid->GetObjectList()->Objects(i))->vareNr() == "10")
+                raekke = grid->FixedRows() + i;
+        ASSERT_GE(raekke, 0);
+        int kolonne = -1;
+        ASSERT_TRUE(grid->FindColumnByProperty(QStringLiteral("navn"), false, kolonne));
+        grid->setFocus();
+        grid->FocusCell(kolonne, raekke, true);
+        ASSERT_NE(grid->Editor(), nullptr);
+        QTest::keyClicks(grid->Editor(), QStringLiteral("x"));
+        QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(grid->Editor(), Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        ASSERT_TRUE(FVarer->fmErrorPanel->HarFejlkode(1628202)) << "the emptied name was not refused";
+
+        bool vist = false;
+        VedDialog<QDialog>(FVarer.get(), [&](QDialog *Dialog) {
+            vist = true;
+            Dialog->reject();
+        });
+        QTest::keyClick(QApplication::focusWidget(), k.Tast.key(), k.Tast.keyboardModifiers());
+        ASSERT_TRUE(VentPaa([&] { return !FVarer->Hentning()->henter(); }));
+        EXPECT_TRUE(FVarer->fmErrorPanel->HarFejlkode(1628202)) << "the command stopped without a word";
+        EXPECT_FALSE(vist) << "a dialog opened";
+        EXPECT_EQ(TListeKoe::Job, 0) << "a printout was sent";
+        EXPECT_NE(grid->Col(), grid->FixedCols() + TfrmVareListe::KolVaelg) << "the find ran";
+        EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '10' AND json_extract(vaerdi, '$.navn') = "
+                        "'Hvede'"),
+            1);
+        EXPECT_EQ(static_cast<TVareStateCO *>(grid->GetCurrentObject())->navn(), QString())
+            << "the row lost what was typed";
+        FVarer.reset();
+    }
+}
+
 } // namespace FListerUdskrivTest
 } // namespace StandinTest

@@ -337,6 +337,29 @@ TEST_F(FPrisGrupperTest, YesNoCodeOtherThanJOrNIsRefusedAndKeptInTheRow)
     EXPECT_EQ(EjendomsRaekker(30), 0) << "nothing is stored";
 }
 
+// A row that holds its refusal stops the list's re-read with the refusal shown, as its first refusal did: the code
+// "x" refused in group 30, then "Gå til prisgruppe" 1200, beyond the rows read: the rows are not read again, the row
+// keeps what was typed and the panel says why.
+TEST_F(FPrisGrupperTest, ARowThatHoldsItsRefusalStopsAGoToBeyondTheRowsReadWithTheRefusalShown)
+{
+    Som("DEMO", "demo", 10, true);
+    const auto dialog = AabnPrisgrupper();
+    TQ27Grid *grid = dialog->grPrisgrupper;
+    const int i30 = Index(grid, 30);
+    ASSERT_GE(i30, 0);
+    ASSERT_LT(Index(grid, 1200), 0) << "not on the first page";
+    ASSERT_FALSE(Skriv(grid, i30, "janejKode", QStringLiteral("x")));
+    ASSERT_TRUE(dialog->errPanel->HarFejlkode(1125008));
+    dialog->edGaaTilPrisgruppe->setFocus();
+    QTest::keyClicks(dialog->edGaaTilPrisgruppe, QStringLiteral("1200"));
+    QTest::keyClick(dialog->edGaaTilPrisgruppe, Qt::Key_Return);
+    EXPECT_TRUE(Vent([&] { return !dialog->Hentning()->henter(); }));
+    EXPECT_TRUE(dialog->errPanel->HarFejlkode(1125008)) << "the go-to stopped without a word";
+    ASSERT_EQ(Index(grid, 30), i30) << "the rows were read again";
+    EXPECT_EQ(Gruppe(grid, i30)->janejKode(), QLatin1Char('X')) << "the row lost what was typed";
+    EXPECT_EQ(EjendomsRaekker(30), 0) << "something was stored";
+}
+
 TEST_F(FPrisGrupperTest, GoToANumberBeyondTheFirstPageWithEnter)
 {
     Som("DEMO", "demo", 10, true);
