@@ -31,6 +31,7 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVTasterEfterVisning.h"
+#include "modules/main/SystemKlasse.h"
 
 namespace {
 
@@ -269,9 +270,10 @@ QJsonValue ProbeAnswer(const QString &Line, const QHash<QString, qint64> &Malet,
     }
     if (command == QLatin1String("idle")) {
         // The idle passes so far: one runs each time the event loop has nothing left to do and no server call
-        // waits, so that a pass after a key says the key's effect is shown.
-        return QJsonObject{
-            {"passes", QString::number(TKOVIdle::Instance()->PassCount())}, {"waiting", TKOVIdlePause::Held()}};
+        // waits, so that a pass after a key says the key's effect is shown. While "Ingen forbindelse" stands no
+        // pass runs: the program waits for the user's answer.
+        return QJsonObject{{"passes", QString::number(TKOVIdle::Instance()->PassCount())},
+            {"waiting", TKOVIdlePause::Held()}, {"box", TSystemKlasse::NoConnectionDialogShown()}};
     }
     if (command == QLatin1String("focus")) {
         QWidget *w = QApplication::focusWidget();

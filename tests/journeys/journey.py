@@ -291,6 +291,9 @@ class Journey:
             value = condition()
             if value:
                 return [value]
+            # "Ingen forbindelse" runs no idle step: standing, it waits for the user, as a settled program does.
+            if (self.probe("idle") or {}).get("box"):
+                return [None]
             passes = self.idle_passes()
             if passes is None:
                 first = None

@@ -329,6 +329,8 @@ public:
         std::function<bool(TSystemKlasse &Self, QWidget *Owner)> Show;
     };
     static void SetNoConnectionDialog(TNoConnectionDialog Dialog);
+    // Whether "Ingen forbindelse" stands, waiting for the user (no idle step runs meanwhile).
+    static bool NoConnectionDialogShown();
     // The window the dialog belongs to; null leaves it without an owner.
     void SetHovedvindue(QWidget *Window);
     QWidget *Hovedvindue() const;

@@ -434,6 +434,11 @@ TKOVError *TSystemKlasse::RunAutoUpdate(const QString &Version)
     return fejl.release();
 }
 
+bool TSystemKlasse::NoConnectionDialogShown()
+{
+    return gIngenForbindelseVises;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Keep-alive and single instance
 
