@@ -280,7 +280,7 @@ TEST_F(StandinDataoverforselReglerTest, ANewRowOnAStoredRowsKeyIsRefusedAndChang
             EXPECT_EQ(Count(antal[i]), foer[i]) << antal[i];
     }
 
-    // The group of the steps: typed anew with the numbers of one just stored, it is refused, and the list
+    // A group typed anew with the numbers of one just stored (13/1 "Ra", then "Rb") is refused, and the list
     // shows the stored group once.
     EXPECT_EQ(FStub.gemGruppe(gruppe(13, 1, "Ra", ""))->id(), QStringLiteral("G-13-1"));
     EXPECT_EQ(Afvist([&] { FStub.gemGruppe(gruppe(13, 1, "Rb", "")); }), 1516088);
