@@ -40,6 +40,7 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
+#include "modules/notater/forms/frameNotatVedligehold.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
@@ -306,11 +307,7 @@ const TRegistrer kBankdata{
             notat->SetgyldighedsomraadeKasse(true);
             TNotatKaldParametreCO *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::OPGOERELSE);
             const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-            TNotaterFacadeCO *facade = System().notatFacade();
-            GemEnGang(
-                notat, [&] { return facade->notaterFoer(parametre, notat); },
-                [&] { facade->gemNotat(notater::Handlinger::GEM, parametre, notat); },
-                [&](const QSet<QString> &Foer) { return facade->notatGemt(parametre, notat, Foer); });
+            TfmNotatVedligehold::SendNotat(notat, notater::Handlinger::GEM, parametre);
         }},
     {"NotaterFacade.ophaevAccepterNotat",
         [](TTabtSvarServer &S) {

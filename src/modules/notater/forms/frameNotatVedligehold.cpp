@@ -326,21 +326,25 @@ void TfmNotatVedligehold::SaetRegnskabstype(Regnskabstyper Type)
     notat->SetregnskabstypeNotat(Type);
 }
 
+void TfmNotatVedligehold::SendNotat(TNotatStateCO *Notat, Handlinger Handling, TNotatKaldParametreCO *Parametre)
+{
+    TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
+    // An acceptance that the server asks about stores nothing: there is nothing to look for after its loss.
+    GemEnGang(
+        Notat,
+        [&] { return Handling != Handlinger::ACCEPTER ? facade->notaterFoer(Parametre, Notat) : QSet<QString>(); },
+        [&] { facade->gemNotat(Handling, Parametre, Notat); },
+        [&](const QSet<QString> &Foer) {
+            return Handling != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat, Foer);
+        });
+}
+
 bool TfmNotatVedligehold::GemNotat(
     TNotatStateCO *Notat, Handlinger Handling, TNotatKaldParametreCO *Parametre, TfmErrorPanel *Fejlpanel)
 {
     if (Fejlpanel)
         Fejlpanel->Ryd(true);
-    TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
-    // An acceptance that the server asks about stores nothing: there is nothing to look for after its loss.
-    const auto gemEnGang = [&](Handlinger H) {
-        GemEnGang(
-            Notat, [&] { return H != Handlinger::ACCEPTER ? facade->notaterFoer(Parametre, Notat) : QSet<QString>(); },
-            [&] { facade->gemNotat(H, Parametre, Notat); },
-            [&](const QSet<QString> &Foer) {
-                return H != Handlinger::ACCEPTER && facade->notatGemt(Parametre, Notat, Foer);
-            });
-    };
+    const auto gemEnGang = [&](Handlinger H) { SendNotat(Notat, H, Parametre); };
     const auto gem = [&] {
         gemEnGang(Handling);
         if (const auto *advarsler = dynamic_cast<const TMultiError *>(Notat->Error())) {

@@ -43,6 +43,9 @@ public:
     // is ticked for the parameters' work area.
     void VisNotat(TNotatStateCO *Notat);
     void OpdaterKontroller();
+    // One send of Notat with Handling, its lost answer settled by reading the notes back (none of those the server
+    // held before the save is the new one); a refusal goes up, the server's warnings stay on Notat's error.
+    static void SendNotat(TNotatStateCO *Notat, notater::Handlinger Handling, TNotatKaldParametreCO *Parametre);
     // Saves Notat with Handling (GEM, or ACCEPTER to accept), asking each warning; true when it was
     // saved. A refusal is shown in Fejlpanel.
     static bool GemNotat(
